@@ -1,0 +1,11 @@
+// Entry point and frame hooks of the program.
+#include "apps/metbook/set_struct.h"
+#include "frame/hl_app.h"
+
+set_struct set;
+
+void APPLICATION_update() {}
+void APPLICATION_handlekey(int, int) {}
+void APPLICATION_handlemenu(int) {}
+
+int main(int, char**) { return 0; }

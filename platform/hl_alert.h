@@ -1,0 +1,42 @@
+// The alert every module raises: up to four lines, a type and the caller's
+// source file and line. Type 16 is a message, 17 fatal, 13 the language
+// chooser, 15 the about box.
+//
+// The frame draws alerts in the program's own window once it exists; before
+// that (and in programs or tests without a frame) the alert falls back to a
+// system message box, and a fatal one logs and stops the program. Tests
+// install a sink so that no alert can wait for a button nobody will press.
+#pragma once
+
+#include <string>
+
+inline constexpr int ALERT_LANG = 13;
+inline constexpr int ALERT_ABOUT = 15;
+inline constexpr int ALERT_MESSAGE = 16;
+inline constexpr int ALERT_FATAL = 17;
+
+void __MACIBM_alert(int close_to, const std::string& line1, const std::string& line2,
+                    const std::string& line3, const std::string& line4, int type,
+                    const char* file, int line);
+
+// The same with the caller's file and line filled in.
+#define APP_alert(l1, l2, l3, l4, type) __MACIBM_alert(0, l1, l2, l3, l4, type, __FILE__, __LINE__)
+
+struct alert_record {
+  int close_to;
+  std::string line[4];
+  int type;
+  std::string file;
+  int line_no;
+};
+
+// Where alerts go: the frame installs its window alert, tests their sink.
+// With neither, the fallback above runs.
+using alert_handler = void (*)(const alert_record&);
+void ALERT_set_frame_handler(alert_handler h);
+void ALERT_set_sink(alert_handler h);
+alert_handler ALERT_sink();
+
+// The least fatal path: log "file: ", the name, ", line: ", the line and the
+// four lines to the error log and standard error, then stop.
+[[noreturn]] void ALERT_fatal_stop(const alert_record& rec);

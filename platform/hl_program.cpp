@@ -1,0 +1,87 @@
+// The part of the program-wide records that differs between programs: the
+// shared per-planet constants, the region grids and the simulator's extra
+// buffers. This file is compiled once for each program, with its kind defined.
+#include "platform/hl_types.h"
+
+#if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
+#include "platform/hl_grids.h"
+#endif
+
+#if defined(HL_PROGRAM_SIMULATOR)
+const hl_program_kind hl_program = PROGRAM_SIMULATOR;
+#elif defined(HL_PROGRAM_AIRCRAFT_EDITOR)
+const hl_program_kind hl_program = PROGRAM_AIRCRAFT_EDITOR;
+#elif defined(HL_PROGRAM_SCENERY_EDITOR)
+const hl_program_kind hl_program = PROGRAM_SCENERY_EDITOR;
+#elif defined(HL_PROGRAM_BRIEFING)
+const hl_program_kind hl_program = PROGRAM_BRIEFING;
+#elif defined(HL_PROGRAM_AIRFOIL_EDITOR)
+const hl_program_kind hl_program = PROGRAM_AIRFOIL_EDITOR;
+#else
+#error "define the program kind"
+#endif
+
+const float lat_buff[2] = {0.475f, 1.9f};
+const float lon_buff[2] = {0.95f, 2.375f};
+const int file_imax[2] = {150, 64};
+const int file_jmax[2] = {200, 64};
+
+#if defined(HL_PROGRAM_SCENERY_EDITOR)
+// The scenery editor's region is one scenery file.
+const int lat_secs[2] = {1, 1};
+const int lon_secs[2] = {1, 1};
+const float lat_secs_os[2] = {0.5f, 0.5f};
+const float lon_secs_os[2] = {0.5f, 0.5f};
+const int regn_imax[2] = {150, 64};
+const int regn_jmax[2] = {200, 64};
+#else
+const int lat_secs[2] = {2, 5};
+const int lon_secs[2] = {3, 6};
+const float lat_secs_os[2] = {1.0f, 2.5f};
+const float lon_secs_os[2] = {1.5f, 3.0f};
+const int regn_imax[2] = {3 * 150, 6 * 64};
+const int regn_jmax[2] = {2 * 200, 5 * 64};
+#endif
+
+#if defined(HL_PROGRAM_SIMULATOR)
+const float max_vis_ter_mtrs[2] = {46300.0f, 111120.0f};
+const float max_vis_ter_nm[2] = {25.0f, 60.0f};
+#else
+const float max_vis_ter_mtrs[2] = {1852.0f, 1852.0f};
+const float max_vis_ter_nm[2] = {1.0f, 1.0f};
+#endif
+
+float io_dx = io_x_rgt - io_x_lft;
+float io_cx = (io_x_rgt + io_x_lft) * 0.5f;
+float io_dy = io_y_top - io_y_bot;
+float io_cy = (io_y_top + io_y_bot) * 0.5f;
+float map_border_dx = map_border_rigt + map_border_left;
+float map_border_dy = map_border_top + map_border_bott;
+float max_dis_traff = max_vis_ter_mtrs[0];
+float sqr_max_dis_lite = max_vis_ter_mtrs[0] * max_vis_ter_mtrs[0];
+
+#if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
+float planexyz[GRID_NI][GRID_NJ][3];
+float planest[GRID_NI][GRID_NJ][4][2];
+uint16_t landuse[GRID_NI][GRID_NJ];
+signed char ter_body_id[GRID_NI][GRID_NJ];
+signed char is_apt[GRID_NI][GRID_NJ];
+buc_struct buc[GRID_NI][GRID_NJ];
+float planenrml[GRID_NI][GRID_NJ][3];
+float plotxyz[GRID_NI][GRID_NJ][3];
+signed char ter_inrange[GRID_NI][GRID_NJ];
+uint16_t PLOT_planetex[GRID_NI][GRID_NJ];
+uint16_t BORD_planetex[GRID_NI][GRID_NJ][4];
+uint16_t BORD_alphatex[GRID_NI][GRID_NJ][4];
+#endif
+
+#if defined(HL_PROGRAM_SIMULATOR)
+float parcel_rho[256][64][256];
+alignas(16) unsigned char cockpit_array_raw[9][IMAGE_BUFFER_BYTES + 15];
+unsigned char* cockpit_array[9];
+#endif
+
+#if defined(HL_PROGRAM_SCENERY_EDITOR)
+float planelat[GRID_NI][GRID_NJ], planelon[GRID_NI][GRID_NJ];
+int i_in[GRID_NI][GRID_NJ], j_in[GRID_NI][GRID_NJ], tex_polys[GRID_NI][GRID_NJ];
+#endif

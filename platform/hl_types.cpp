@@ -1,0 +1,123 @@
+// The records shared by every program. Everything is zero when the program
+// starts, apart from the few initial values set here; the owners fill the
+// rest at start-up.
+#include "platform/hl_types.h"
+
+#include "platform/hl_inline.h"
+
+veh_struct veh[ACF_COUNT];
+flt_struct flt[ACF_COUNT];
+mnw_struct mnw;
+stl_struct stl;
+ren_struct ren;
+msc_struct msc;
+nav_struct nav;
+rel_struct rel;
+atm_struct atm;
+con_struct con;
+env_struct env;
+fpl_struct fpl;
+atc_struct atc;
+inet_struct net;
+data_struct net_data[200];
+papt_struct net_papt;
+vehN_struct net_vehN;
+veh1_struct net_veh1;
+vehA_struct net_vehA;
+stat_struct net_stat;
+snap_struct net_snap;
+path_struct pat;
+plug_struct plg;
+
+std::vector<vec_apt_struct> vec_apt;
+std::vector<vec_nav_struct> vec_nav;
+std::vector<vec_fix_struct> vec_fix;
+std::vector<vec_awy_struct> vec_awy;
+std::vector<vec_rwy_geo_struct> vec_rwy_geo;
+std::vector<vec_mod_struct> vec_mod;
+std::vector<vec_any_car_struct> vec_any_car;
+std::vector<vec_puf_struct> vec_puf;
+std::vector<vec_bro_struct> vec_bro;
+
+const vec_awy_struct zero_awy{};
+const vec_fix_struct zero_fix{};
+const vec_nav_struct zero_nav{};
+const vec_rwy_struct zero_rwy{};
+const vec_sta_struct zero_sta{};
+const vec_soc_struct zero_soc{};
+const vec_apt_struct zero_apt{};
+const vec_rwy_pol_struct zero_rwy_pol{};
+const vec_apt_lit_struct zero_apt_lit{};
+const vec_rwy_geo_struct zero_rwy_geo{};
+const vec_lin_struct zero_lin{};
+const vec_act_struct zero_act{};
+const vec_lod_struct zero_lod{};
+const vec_mod_struct zero_mod{};
+const vec_ins_struct zero_ins{};
+const vec_any_car_struct zero_any_car{};
+const vec_puf_struct zero_puf{};
+const vec_bro_struct zero_bro{};
+
+namespace {
+// Both maps start empty with no buckets and may fill to two entries a bucket.
+template <typename M>
+M make_hash() {
+  M m;
+  m.max_load_factor(2.0f);
+  return m;
+}
+}  // namespace
+std::unordered_map<int32_t, int32_t> apt_hash = make_hash<std::unordered_map<int32_t, int32_t>>();
+std::unordered_multimap<int32_t, int32_t> nav_hash =
+    make_hash<std::unordered_multimap<int32_t, int32_t>>();
+
+int apt_lcl_to_wrl[300], ndb_lcl_to_wrl[300], vor_lcl_to_wrl[300], fix_lcl_to_wrl[1200];
+int apt_lcl_max, ndb_lcl_max, vor_lcl_max, fix_lcl_max;
+int apt_wrl, apt_lcl, rwy_wrl, rwy_geo, nav_wrl, nav_lcl;
+
+float randrat[10000];
+float lookup_sin[361], lookup_cos[361];
+float col_rgb[94][3];
+unsigned char rad_col[5][3] = {{0, 0, 0}, {0, 229, 0}, {0, 127, 0}, {255, 255, 0}, {255, 0, 0}};
+float r_manual_lighting = 1.0f, g_manual_lighting = 1.0f, b_manual_lighting = 1.0f;
+float filtered_light_r, filtered_light_g, filtered_light_b;
+unsigned char current_rgb[3];
+int num_texes = 1;
+unsigned char win_gamma[256];
+
+alignas(16) unsigned char scratch_array_raw[IMAGE_BUFFER_BYTES + 15];
+unsigned char* scratch_array;
+
+signed char C_s[500], g_cs_input[500];
+int g_done;
+int g_OGL_inited, g_NET_inited, g_OT_inited, g_SOC_inited;
+int tex_clamp_avail, add_env_avail, dis_fog_avail, tex_comp_avail;
+int return_hit, plot_init_lights, active_popup_code, select_popup_code, popup_menu_select;
+int ins_index, ins_type;
+float ins_size;
+
+std::string g_file[G_FILE_MAX], g_path[G_FILE_MAX];
+int g_file_type[G_FILE_MAX];
+
+FILE* inf[2];
+int inf_use;
+int inf_is_bin[2];
+int rev_inf_bin;
+int extra_char_eoln;
+char x_eln;
+int mapped_files_open;
+FILE* ouf;
+int ouf_is_bin;
+FILE* xer;
+FILE* cyc;
+FILE* dat;
+std::string stl_s;
+
+std::string app_path, wrk_path, gen_path, res_path, eul_path, afl_path, wpn_path, acf_path,
+    sit_path, mov_path, log_path, fms_path, gam_path, tra_path, car_path, spa_path, reg_path,
+    wav_path, bmp_path, pla_path, cus_path, aut_path, ear_path, mar_path, men_path, txt_path,
+    key_path;
+
+void init_rand_rat() {
+  for (float& r : randrat) r = flt_rand(0.0f, 0.9999f);
+}

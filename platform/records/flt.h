@@ -1,0 +1,13 @@
+// The flight state of each aircraft.
+#pragma once
+
+struct flt_struct {
+  int update_type;  // 0 full flight model, 1 program-flown traffic, 2 network peer
+  int smoking;
+  double dob_x, dob_y, dob_z;
+  float the, psi, phi;
+  signed char fail_stat[167];  // 6 = failed
+  float vert_disc_cant_vector[8];
+  float sin_act_sweep[73], cos_act_sweep[73], sin_act_dihed[73], cos_act_dihed[73];
+  float sin_psi, cos_psi, sin_the, cos_the, sin_phi, cos_phi;
+};

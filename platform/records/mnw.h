@@ -1,0 +1,64 @@
+// The frame's record: window and resolution, the virtual screen, windows,
+// mouse and keys, timers, joystick and equipment settings, data-output switches.
+#pragma once
+
+struct mnw_struct {
+  // requested and current display mode
+  int x_res_req, y_res_req, col_res_req, set_res_req;
+  int x_res_now, y_res_now, col_res_now, set_res_now;
+  int tex_res;     // texture-resolution setting, 0..4
+  int lang;        // language, -1 before one is chosen
+  int keylist_up;  // show the key list at start
+
+  // flight-model, interface and maximum frame periods (s)
+  float prd_FM, prd_UI, prd_max;
+
+  // the 1024 x 768 virtual screen inside the window
+  float xy_scale, x_off, y_off;
+  float x1_pix, x2_pix, y1_pix, y2_pix;
+  float win_x, win_y;  // current window's corner
+
+  // windows: -1 before the first, 0 the main view, 996..999 frame windows
+  int top_win;
+  int first_miss_cycle;
+  int entry_field;  // text-entry focus
+
+  // clock and date
+  float zulu_time;
+  int locl_date_jan1;
+  int use_sys_time;
+  float sys_offset_hours;
+  float totl_time, locl_time;
+
+  // sound
+  int sound_on, voice_on, headset_on, radio_chatter_on;
+  float vol_rat;
+
+  // movie
+  int movie_dx, movie_dy;
+  float movie_framerate;
+  int movie_in_prog;
+
+  // data output
+  int Binet[200], Bdisk[200], Bgraf[200], Breal[200];
+  int Psumm[3];
+  int disk_out;
+  float dis_travelled;
+
+  // joysticks and cockpit hardware
+  float PFC_thro_min[9], PFC_thro_max[9];
+  int joy_AXIS_use[15];
+  int joy_BUTN_use[96];
+  int joy_rev_axis[15];
+  float lo_raw_dat[15], hi_raw_dat[15];
+  float joy_null_rat[3], joy_power_rat[3], damp_rat[3];
+  int eq_ped_nobrk, eq_ped_wibrk, eq_FLcollec, eq_FLradios, eq_FLthroquad, eq_VRFseat, eq_rcjoy,
+      eq_eDimensional, eq_pfc_yoke, eq_pfc_pedals, eq_pfc_throt, eq_pfc_centercon,
+      eq_pfc_switches, eq_pfc_brake_tog;
+  int start_qfl, track_net, track_cpu;
+  int fire_key_is_down;
+
+  // 2-D map
+  float map_zoom, map_pix_per_meter, map_os_x, map_os_z;
+  int search_type;
+};

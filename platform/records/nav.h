@@ -1,0 +1,19 @@
+// Radios, autopilot modes and settings.
+#pragma once
+
+struct nav_struct {
+  int mode_thro, mode_hdng, mode_alt_, mode_hnav, mode_vnav, loc_is_back;
+  float asi_hold_kts_mac, hdg_hold_mag, vvi_hold_fpm, alt_hold_ft_dial, alt_hold_ft_use,
+      syn_hold_deg;
+  int Nfreq[6], NfreqSTDBY[6], Cfreq[6], CfreqSTDBY[6];
+  float OBS_mag[6];
+  int transponder;
+  int gps_type, gps_use_index, gps_apt_index, gps_vor_index, gps_ndb_index, gps_fix_index;
+  float baro_setting_HG;
+  int km_is_mach;
+};
+
+// Failures.
+struct rel_struct {
+  float real_MTBF_hours;
+};

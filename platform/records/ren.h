@@ -1,0 +1,39 @@
+// Rendering settings and texture bookkeeping.
+#pragma once
+
+inline constexpr int TEX_COUNT = 9142;  // texture indices 0..9141
+
+struct ren_struct {
+  int view_type_act;  // current view, 1500..1538
+  int trans_panel, night_vision_on, show_path, cockpit_lite_on;
+  int view_bmp_avail[9];
+
+  // per texture index, the size of the image within its texture
+  float tex_dx_tot[TEX_COUNT], tex_dy_tot[TEX_COUNT];
+
+  // OpenGL capabilities
+  int num_tex_units;
+  float max_iso;
+  float current_alpha;
+
+  // land-use textures in use
+  int tex_of_use[49];
+
+  // viewer and light frames for texture-coordinate helpers
+  float view_xyz[3];
+  float reflect_ds_dx, reflect_ds_dz, reflect_dt_dx, reflect_dt_dz;
+  float light_x_cen, light_z_cen, light_ds_dx, light_ds_dz, light_dt_dx, light_dt_dz;
+  float shad_x1, shad_z1, shad_yc, shad_dspm, shad_dtpm;
+  float lgt_dx_by_dy, lgt_dz_by_dy;
+
+  // water waves (terrain grid builder)
+  float wave_osx_units, wave_osz_units, sin_wave_psi_tpu, cos_wave_psi_tpu;
+
+  // view settings kept in the preferences
+  float FOV, off_lat_rat, off_vrt_rat, off_lat_deg, off_vrt_deg, off_phi_deg;
+  float sel_cld_num_rat, sel_cld_rad_rat;
+  int sel_plot_shadows;
+  int elum_renders, elum_dx, elum_dy;
+  float elum_ref_psi, elum_ref_the, elum_ref_phi;
+  int aglevel, agdist;
+};

@@ -1,0 +1,25 @@
+// The simulator's settings record: user options and cockpit switch state.
+#pragma once
+
+struct set_struct {
+  int datW_tab, joyW_tab, mapW_tab;  // open tabs of the settings windows
+  int start_ramp;
+  float cus_lat, cus_lon;  // chosen planet-region position
+  int numacf;              // number of aircraft
+  int auto_coord_helos;
+
+  // option flags kept in the preferences
+  int text_out, warn_frame, warn_oV, warn_oG, warn_oVfe, warn_oVle, warn_bb, drawtexlites,
+      draw_g_load, drawtlines, drawfires, drawboats, drawobjects, drawvectors, drawcars,
+      start_running, reset_on_crash, warn_text, draw_apt_acf;
+
+  // special-start aircraft
+  char acf_path_shuttle[500], acf_path_tow[500], acf_path_ref_airforce[500],
+      acf_path_ref_navy[500], acf_path_carry[500];
+  float ref_v_ktas, ref_alt_ft, ref_psi_true, car_v_ktas, car_alt_ft, car_psi_true;
+
+  // cockpit switches
+  int battery, avionics, fuel_tank_sel;
+};
+
+extern set_struct set;

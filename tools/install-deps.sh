@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the programs needs (Debian 12).
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  build-essential cmake pkg-config \
+  libsdl2-dev libgl-dev libgl1-mesa-dri libglu1-mesa-dev \
+  libpng-dev zlib1g-dev libespeak-ng-dev espeak-ng-data \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xauth >/dev/null
