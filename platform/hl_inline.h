@@ -185,3 +185,14 @@ inline void rev_byte_order4(void* add) {
   b[2] = t1;
   b[3] = t0;
 }
+
+// ---- validity of computed values ---------------------------------------------
+
+// 1 for a value no table should hold: not a number, infinite, or at or beyond
+// 1e10 in magnitude (a finite value there comes from a division by almost zero).
+inline int check_nan(float val) {
+  const float min_val = -10000000000.0f;
+  const float max_val = 10000000000.0f;
+  if (std::isnan(val) || std::isinf(val)) return 1;
+  return (val <= min_val || val >= max_val) ? 1 : 0;
+}

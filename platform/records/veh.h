@@ -2,6 +2,8 @@
 // from it at load time. Index 0 is the user's aircraft.
 #pragma once
 
+#include "platform/records/airfoil.h"
+
 struct wpn_slot_struct {
   int type;  // 0: no weapon
 };
@@ -21,4 +23,7 @@ struct veh_struct {
   float Xarm[73], Yarm[73], Zarm[73], element_len[73], lat_sign[73];
   int els[73];
   float bladesweep[8][10];
+
+  // Derived at load time, never stored in the design file.
+  airfoil_struct afl[44];  // the airfoils of parts 0 to 43 (propellers and lifting parts)
 };

@@ -98,6 +98,14 @@ TEST(Interp, MeanClampAndExtrapolation) {
   EXPECT_FLOAT_EQ(interp(0, 0, 10, 5, 4, 0), 2);
 }
 
+TEST(CheckNan, InvalidAtOrBeyondTenBillion) {
+  struct { float v; int want; } cases[] = {
+      {0, 0},     {-1.5f, 0}, {9.99e9f, 0}, {-9.99e9f, 0}, {1e10f, 1},
+      {-1e10f, 1}, {NaN, 1},  {Inf, 1},     {-Inf, 1},
+  };
+  for (auto& c : cases) EXPECT_EQ(check_nan(c.v), c.want) << c.v;
+}
+
 TEST(Random, GeneratorSequenceAndRatioTable) {
   HL_srand(1);
   const int want[] = {16838, 5758, 10113, 17515, 31051};
