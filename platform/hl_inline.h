@@ -185,3 +185,6 @@ inline void rev_byte_order4(void* add) {
   b[2] = t1;
   b[3] = t0;
 }
+
+// Geometry, rotation and aircraft-query helpers.
+#include "platform/hl_inline_geo.h"
