@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/hl_exception.h"
+#include "platform/hl_thread.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 
@@ -29,6 +31,10 @@ void ALERT_fatal_stop(const alert_record& rec) {
 void __MACIBM_alert(int close_to, const std::string& line1, const std::string& line2,
                     const std::string& line3, const std::string& line4, int type,
                     const char* file, int line) {
+  // Nothing can be shown on a worker thread: whatever its type, the alert
+  // travels to the main thread as an exception, which the pool throws there.
+  if (THREAD_IsInited() && !THREAD_IsMainThread())
+    throw XException(line1, line2, line3, line4, file ? file : "", line);
   alert_record rec{close_to, {line1, line2, line3, line4}, type, file ? file : "", line};
   if (g_sink) {
     g_sink(rec);

@@ -6,6 +6,8 @@
 // that (and in programs or tests without a frame) the alert falls back to a
 // system message box, and a fatal one logs and stops the program. Tests
 // install a sink so that no alert can wait for a button nobody will press.
+// Raised on a worker thread of the running pool, an alert shows nothing and
+// throws an XException with its lines, file and line instead.
 #pragma once
 
 #include <string>

@@ -196,3 +196,6 @@ inline int check_nan(float val) {
   if (std::isnan(val) || std::isinf(val)) return 1;
   return (val <= min_val || val >= max_val) ? 1 : 0;
 }
+
+// Geometry, rotation and aircraft-query helpers.
+#include "platform/hl_inline_geo.h"

@@ -102,7 +102,7 @@ int g_file_type[G_FILE_MAX];
 FILE* inf[2];
 int inf_use;
 int inf_is_bin[2];
-int rev_inf_bin;
+thread_local int rev_inf_bin;
 int extra_char_eoln;
 char x_eln;
 int mapped_files_open;

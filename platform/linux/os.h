@@ -9,6 +9,8 @@
 double OS_clock_sec();
 // Microseconds of the same clock, for the profiler and the governor.
 int64_t OS_clock_usec();
+// Seconds of processor time the calling thread has used so far.
+double OS_thread_cpu_sec();
 
 // Full path of the running program file.
 std::string OS_exe_path();

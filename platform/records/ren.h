@@ -16,8 +16,8 @@ struct ren_struct {
   float max_iso;
   float current_alpha;
 
-  // land-use textures in use
-  int tex_of_use[49];
+  // texture slot of each land-use code 0..96
+  int tex_of_use[97];
 
   // viewer and light frames for texture-coordinate helpers
   float view_xyz[3];
