@@ -307,8 +307,8 @@ const Cut kCuts[14] = {
     {4, 0, -1, {1, 3}},   {4, 1, -1, {0, 2}},
 };
 
-// Alpha at (s, t) of the piece, both 0..1.
-int piece_alpha(const Bmp& im, const Cut& c, double s, double t) {
+// Alpha at (s, t) of the cut-out mask, both 0..1.
+int cut_alpha(const Bmp& im, const Cut& c, double s, double t) {
   int w = im.w / 2, h = c.row < 0 ? im.h : im.h / 2;
   int x = std::clamp(int(s * w), 0, w - 1), y = std::clamp(int(t * h), 0, h - 1);
   return alpha_of(im.px(c.col * w + x, (c.row < 0 ? 0 : c.row * h) + y));
@@ -336,7 +336,7 @@ TEST(TransitionMasks, CoverTheirCornersAndMeetWithoutSeams) {
       for (int k = 0; k < 4; ++k) {
         // Just inside the corner, so the nearest pixel is the corner's own.
         double s = kCorner[k][0] * 0.998 + 0.001, t = kCorner[k][1] * 0.998 + 0.001;
-        int a = piece_alpha(im, c, s, t);
+        int a = cut_alpha(im, c, s, t);
         if (covered(k)) {
           EXPECT_GE(a, 240) << "pattern " << p + 1 << " corner " << k;
         } else {
@@ -352,7 +352,7 @@ TEST(TransitionMasks, CoverTheirCornersAndMeetWithoutSeams) {
           double t = kCorner[k][1] + (kCorner[k2][1] - kCorner[k][1]) * f;
           s = std::clamp(s, 0.001, 0.999);
           t = std::clamp(t, 0.001, 0.999);
-          prof.push_back(piece_alpha(im, c, s, t));
+          prof.push_back(cut_alpha(im, c, s, t));
         }
         std::pair<bool, bool> key{covered(k), covered(k2)};
         auto [it, fresh] = profile.emplace(key, prof);
@@ -364,8 +364,8 @@ TEST(TransitionMasks, CoverTheirCornersAndMeetWithoutSeams) {
     }
     // A diagonal pair of corners is one band: the middle of the cell is
     // covered, so neighbouring cells see a connected strip.
-    EXPECT_GE(piece_alpha(files[4], kCuts[12], 0.5, 0.5), 200);
-    EXPECT_GE(piece_alpha(files[4], kCuts[13], 0.5, 0.5), 200);
+    EXPECT_GE(cut_alpha(files[4], kCuts[12], 0.5, 0.5), 200);
+    EXPECT_GE(cut_alpha(files[4], kCuts[13], 0.5, 0.5), 200);
   }
 }
 
