@@ -1,0 +1,190 @@
+#include "platform/hl_scan.h"
+
+#include <cmath>
+
+#include "platform/hl_alert.h"
+#include "platform/hl_string.h"
+#include "platform/hl_types.h"
+
+float hl_scan_detail::pow10f(int decimals) {
+  static const float table[] = {1e0f,  1e1f,  1e2f,  1e3f,  1e4f,  1e5f,  1e6f,  1e7f,
+                                1e8f,  1e9f,  1e10f, 1e11f, 1e12f, 1e13f, 1e14f, 1e15f,
+                                1e16f, 1e17f, 1e18f, 1e19f, 1e20f};
+  if (decimals >= 0 && decimals <= 20) return table[decimals];
+  return std::pow(10.0f, (float)decimals);
+}
+
+namespace {
+
+hl_ifstream& current() { return inf[inf_use ? 1 : 0]; }
+bool current_is_bin() { return inf_is_bin[inf_use ? 1 : 0] != 0; }
+
+void reverse_bytes(unsigned char* b, int n) {
+  for (int i = 0, j = n - 1; i < j; i++, j--) {
+    unsigned char t = b[i];
+    b[i] = b[j];
+    b[j] = t;
+  }
+}
+
+template <typename T>
+T read_binary(hl_ifstream& in) {
+  unsigned char b[sizeof(T)];
+  T v{};
+  if (in.read(reinterpret_cast<char*>(b), sizeof b)) {
+    if (rev_inf_bin) reverse_bytes(b, (int)sizeof b);
+    std::memcpy(&v, b, sizeof b);
+  }
+  return v;
+}
+
+template <typename T>
+T read_value(const std::string& fname) {
+  hl_ifstream& in = current();
+  T v{};
+  if (current_is_bin())
+    v = read_binary<T>(in);
+  else
+    in >> v;
+  check_scan(fname);
+  return v;
+}
+
+// A line or word that ran into the end of the file was still read whole:
+// the stream stays usable (at its end) rather than failed, as for a number.
+void keep_last_line(hl_ifstream& in, bool read_something) {
+  if (read_something && in.eof() && !in.bad()) in.clear(std::ios::eofbit);
+}
+
+void assign_bounded(std::string& target, const signed char* buf) {
+  const char* p = reinterpret_cast<const char*>(buf);
+  target.assign(p, strnlen(p, C_STR_LEN));
+}
+
+}  // namespace
+
+int eoln(char letter) {
+  return (letter == x_eln || letter == 13 || letter == 10 || current().fail()) ? 1 : 0;
+}
+
+int eowd(char letter) {
+  return (eoln(letter) || letter == 9 || letter == ' ' || letter == ',') ? 1 : 0;
+}
+
+int check_scan(const std::string& fname) {
+  hl_ifstream& in = current();
+  if (!in.fail()) return 1;
+  if (fname == "prefs" || fname == "checklist") {
+    in.close();
+    return 0;
+  }
+  __MACIBM_alert(0, "File-scanning error!", "", "file:", fname, ALERT_FATAL, "hl_string", __LINE__);
+  return 0;
+}
+
+int int_scan(const std::string& fname) { return read_value<int32_t>(fname); }
+float flt_scan(const std::string& fname) { return read_value<float>(fname); }
+double dob_scan(const std::string& fname) { return read_value<double>(fname); }
+
+char chr_scan(const std::string& fname) {
+  hl_ifstream& in = current();
+  char c = 0;
+  if (current_is_bin())
+    in.get(c);
+  else
+    in >> c;
+  check_scan(fname);
+  return c;
+}
+
+void lin_scan(const std::string& fname) {
+  hl_ifstream& in = current();
+  char letter = 0;
+  bool read_any = false;
+  while (!in.fail()) {
+    if (!in.get(letter)) break;
+    read_any = true;
+    if (eoln(letter)) break;
+  }
+  bool at_line_end = !in.fail();
+  keep_last_line(in, read_any);
+  if (at_line_end && extra_char_eoln) in.get(letter);
+  check_scan(fname);
+}
+
+void str_scan(char* C_string, int dim, int stop_for_comma) {
+  hl_ifstream& in = current();
+  if (dim < 1) return;
+  if (current_is_bin()) {
+    in.read(C_string, dim);
+    return;
+  }
+  char letter = 0;
+  bool have = false, stored = false, read_any = false;
+  int count = 0;
+  auto ends_read = [&](char l) { return eoln(l) || (stop_for_comma && l == ','); };
+  while (!in.fail() && !(have && ends_read(letter))) {
+    char ch;
+    if (!in.get(ch)) break;
+    read_any = true;
+    letter = ch;
+    have = true;
+    if ((ch == ' ' || ch == '\t') && !stored) continue;
+    C_string[count] = ch;
+    stored = true;
+    count = (count + 1 < dim - 1) ? count + 1 : dim - 1;
+  }
+  if (!in.fail()) {
+    // The character that ended the read was stored last: the terminator
+    // takes its place.
+    C_string[count > 0 ? count - 1 : 0] = 0;
+    if (extra_char_eoln) in.get(letter);
+  } else {
+    // The file ended the line: every stored character belongs to it.
+    int end = count < dim - 1 ? count : dim - 2;
+    C_string[end > 0 ? end : 0] = 0;
+    keep_last_line(in, read_any);
+  }
+}
+
+void str_scan_to_EOL(std::string& stl_string) {
+  str_scan(reinterpret_cast<char*>(C_s), C_STR_LEN, 0);
+  assign_bounded(stl_string, C_s);
+}
+
+void str_scan_to_LEN(std::string& stl_string, int dim) {
+  if (dim > C_STR_LEN) dim = C_STR_LEN;
+  str_scan(reinterpret_cast<char*>(C_s), dim, 1);
+  if (dim >= 1) assign_bounded(stl_string, C_s);
+}
+
+int wrd_scan(char* C_string, int dim, int forcelen) {
+  hl_ifstream& in = current();
+  if (dim < 1) return in.fail() ? 0 : 1;
+  int count = 0;
+  int cap = forcelen ? dim : dim - 1;
+  bool done = false;
+  while (!done) {
+    char letter = 0;
+    bool got = (bool)in.get(letter);
+    bool sep = !got || eowd(letter);
+    if (forcelen && count >= dim - 1) done = true;
+    if (count > 0 && sep && !forcelen) done = true;
+    if (!got) done = true;
+    if (!sep) {
+      C_string[count] = letter;
+      count = (count + 1 < cap) ? count + 1 : cap;
+    }
+  }
+  C_string[count] = 0;
+  keep_last_line(in, count > 0);
+  return in.fail() ? 0 : 1;
+}
+
+int wrd_scan(std::string& stl_string, int dim, int forcelen) {
+  int limit = forcelen ? C_STR_LEN - 1 : C_STR_LEN;
+  if (dim > limit) dim = limit;
+  int r = wrd_scan(reinterpret_cast<char*>(C_s), dim, forcelen);
+  if (dim >= 1) assign_bounded(stl_string, C_s);
+  return r;
+}

@@ -1,0 +1,239 @@
+// The scanners every file reader takes its values through.
+//
+// Stream scanners read the current input stream `inf[inf_use]` that
+// `inf_open` opened, as text or binary, one value, word or line at a time,
+// and check the stream after each value (`check_scan`).
+//
+// Mapped scanners read a whole file held in memory with a byte cursor `c`
+// and the end `c_max` (one past the last byte). They never fail and never
+// read outside [0, c_max): at the end they give 0 and leave the cursor.
+//
+// Text line ends may be LF, CR LF or CR; the end of the buffer ends a line too.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+// Set while the current binary file holds big-endian numbers (its header
+// letter was 'a'). One per thread: each worker reads its own files.
+extern thread_local int rev_inf_bin;
+
+// ---- stream scanners -------------------------------------------------------------------
+
+// 1 for the file's line-end character `x_eln`, CR and LF, and whenever the
+// current stream has failed.
+int eoln(char letter);
+// 1 for everything eoln accepts and for tab, space and comma.
+int eowd(char letter);
+
+// 1 while the current stream has not failed. Otherwise: for the names
+// "prefs" and "checklist" the stream is closed quietly; any other name stops
+// the program with the "File-scanning error!" alert naming the file. 0.
+int check_scan(const std::string& fname);
+
+// One value: binary files 4 (or 8) raw bytes, reversed when rev_inf_bin is
+// set; text files a number after any white space. Then check_scan(fname).
+int int_scan(const std::string& fname);
+float flt_scan(const std::string& fname);
+double dob_scan(const std::string& fname);
+// Binary: one byte. Text: the next character that is not white space.
+char chr_scan(const std::string& fname);
+// Skips the rest of the current line, then check_scan(fname).
+void lin_scan(const std::string& fname);
+
+// Text files: reads the rest of the line into C_string (dim bytes), leading
+// blanks and tabs dropped, without its line end; a line longer than dim - 2
+// characters keeps its first dim - 2 and the rest is skipped. With
+// stop_for_comma a comma ends the read too (the stream stays just after it).
+// A last line that ends with the file is read whole.
+// Binary files: reads dim raw bytes.
+void str_scan(char* C_string, int dim, int stop_for_comma);
+// str_scan of a whole line (at most 498 characters) into a string.
+void str_scan_to_EOL(std::string& stl_string);
+// str_scan up to a line end or a comma, dim bytes at most (dim <= 500).
+void str_scan_to_LEN(std::string& stl_string, int dim);
+
+// Reads one word: leading separators (eowd) are skipped, the next separator
+// ends it; at most dim - 1 characters are kept, the rest of a longer word is
+// skipped. With forcelen the separators inside are dropped and exactly dim
+// characters are taken (dim - 1 when the last one read was a separator): the
+// buffer must then hold dim + 1 bytes. 1 when the stream is still good.
+int wrd_scan(char* C_string, int dim, int forcelen);
+// The same into a string; dim at most 500 (499 with forcelen).
+int wrd_scan(std::string& stl_string, int dim, int forcelen);
+
+// ---- mapped scanners -------------------------------------------------------------------
+
+namespace hl_scan_detail {
+inline bool is_line_end(unsigned char b) { return b == 0 || b == 13 || b == 10; }
+inline bool ends_value(unsigned char b) { return b == ' ' || b == 13 || b == 10; }
+// Moves the cursor past the byte that ended a value; a CR LF pair counts as
+// one line end, so files with either line end read alike.
+inline void pass_value_end(const unsigned char* MAP_add, int& c, int c_max) {
+  if (c >= c_max) return;
+  if (MAP_add[c] == 13 && c + 1 < c_max && MAP_add[c + 1] == 10) c++;
+  c++;
+}
+float pow10f(int decimals);
+}  // namespace hl_scan_detail
+
+// The byte at the cursor and the cursor + 1; 0 at the end.
+inline char BIN_MAP_chr_scan(const unsigned char* MAP_add, int& c, int c_max) {
+  if (c < 0 || c >= c_max) return 0;
+  return (char)MAP_add[c++];
+}
+
+// The 4 bytes at the cursor (no alignment needed), reversed when
+// rev_inf_bin is set; cursor + 4. 0 at the end; a value cut by the end of
+// the buffer reads 0 and leaves the cursor at the end.
+inline int BIN_MAP_int_scan(const unsigned char* MAP_add, int& c, int c_max) {
+  if (c < 0 || c >= c_max) return 0;
+  if (c_max - c < 4) {
+    c = c_max;
+    return 0;
+  }
+  uint32_t v;
+  std::memcpy(&v, MAP_add + c, 4);
+  c += 4;
+  if (rev_inf_bin) v = __builtin_bswap32(v);
+  return (int)v;
+}
+
+// As BIN_MAP_int_scan but never reversed (a 32-bit value).
+inline int32_t BIN_MAP_lon_scan(const unsigned char* MAP_add, int& c, int c_max) {
+  if (c < 0 || c >= c_max) return 0;
+  if (c_max - c < 4) {
+    c = c_max;
+    return 0;
+  }
+  int32_t v;
+  std::memcpy(&v, MAP_add + c, 4);
+  c += 4;
+  return v;
+}
+
+// The 2 bytes at the cursor as a 16-bit value, never reversed; cursor + 2.
+inline short BIN_MAP_shr_scan(const unsigned char* MAP_add, int& c, int c_max) {
+  if (c < 0 || c >= c_max) return 0;
+  if (c_max - c < 2) {
+    c = c_max;
+    return 0;
+  }
+  int16_t v;
+  std::memcpy(&v, MAP_add + c, 2);
+  c += 2;
+  return v;
+}
+
+// 1 if the byte at `c` is 0, CR or LF, and at (or past) the end.
+inline int TXT_MAP_eoln(const unsigned char* MAP_add, int c, int c_max) {
+  if (c < 0 || c >= c_max) return 1;
+  return hl_scan_detail::is_line_end(MAP_add[c]) ? 1 : 0;
+}
+
+// Moves the cursor past a run of line-end bytes (0, CR, LF), blank lines
+// included; nothing when the cursor is not on one.
+inline void TXT_MAP_finish_line(const unsigned char* MAP_add, int& c, int c_max) {
+  if (c < 0) return;
+  while (c < c_max && hl_scan_detail::is_line_end(MAP_add[c])) c++;
+}
+
+// 0 at the end, or when the line at the cursor is the end marker "99"
+// followed by a line end or the end of the file; else 1.
+inline int TXT_MAP_continue(const unsigned char* MAP_add, int c, int c_max) {
+  if (c < 0 || c >= c_max) return 0;
+  if (c + 1 < c_max && MAP_add[c] == '9' && MAP_add[c + 1] == '9' &&
+      (c + 2 == c_max || MAP_add[c + 2] == 13 || MAP_add[c + 2] == 10))
+    return 0;
+  return 1;
+}
+
+// Skips spaces and takes the bytes up to the next space, CR, LF or the end
+// as one word (into `input` when given); the cursor stays on the byte that
+// ended the word. Nothing at the end.
+inline void TXT_MAP_str_scan_space(const unsigned char* MAP_add, int& c, int c_max,
+                                   std::string* input = nullptr) {
+  if (c < 0 || c >= c_max) return;
+  while (c < c_max && MAP_add[c] == ' ') c++;
+  int start = c;
+  while (c < c_max && !hl_scan_detail::ends_value(MAP_add[c])) c++;
+  if (input) input->assign(reinterpret_cast<const char*>(MAP_add) + start, (std::size_t)(c - start));
+}
+
+// Skips spaces and takes the rest of the line (into `input` when given),
+// then moves past the line end and any blank lines. Nothing at the end.
+inline void TXT_MAP_str_scan_eoln(const unsigned char* MAP_add, int& c, int c_max,
+                                  std::string* input = nullptr) {
+  if (c < 0 || c >= c_max) return;
+  while (c < c_max && MAP_add[c] == ' ') c++;
+  int start = c;
+  while (c < c_max && !hl_scan_detail::is_line_end(MAP_add[c])) c++;
+  if (input) input->assign(reinterpret_cast<const char*>(MAP_add) + start, (std::size_t)(c - start));
+  TXT_MAP_finish_line(MAP_add, c, c_max);
+}
+
+// A whole number: spaces skipped, a '-' and then a '+' taken as signs, then
+// every byte up to a space, CR, LF or the end counts as a digit (byte - '0',
+// unchecked, as the files have always been read: "12a" is 169). The value
+// is held within the int range instead of overflowing. The cursor ends past
+// the byte that ended the number.
+inline int TXT_MAP_int_scan(const unsigned char* MAP_add, int& c, int c_max) {
+  if (c < 0 || c >= c_max) return 0;
+  while (c < c_max && MAP_add[c] == ' ') c++;
+  int64_t sign = 1;
+  if (c < c_max && MAP_add[c] == '-') {
+    sign = -1;
+    c++;
+  }
+  if (c < c_max && MAP_add[c] == '+') {
+    sign = 1;
+    c++;
+  }
+  constexpr int64_t lim = (int64_t)1 << 31;
+  int64_t v = 0;
+  while (c < c_max) {
+    unsigned char b = MAP_add[c];
+    if (hl_scan_detail::ends_value(b)) break;
+    v = v * 10 + ((int)b - '0');
+    if (v > lim) v = lim;
+    if (v < -lim) v = -lim;
+    c++;
+  }
+  hl_scan_detail::pass_value_end(MAP_add, c, c_max);
+  v *= sign;
+  if (v > INT32_MAX) v = INT32_MAX;
+  if (v < INT32_MIN) v = INT32_MIN;
+  return (int)v;
+}
+
+// A decimal number in single precision: spaces skipped, then every byte up
+// to a space, CR, LF or the end: '-' makes it negative and '+' positive
+// wherever they stand, the first '.' is the decimal point (later ones change
+// nothing), any other byte is a digit. No exponents. The cursor ends past
+// the byte that ended the number.
+inline float TXT_MAP_flt_scan(const unsigned char* MAP_add, int& c, int c_max) {
+  if (c < 0 || c >= c_max) return 0.0f;
+  while (c < c_max && MAP_add[c] == ' ') c++;
+  bool negative = false, point = false;
+  int decimals = 0;
+  float v = 0.0f;
+  while (c < c_max) {
+    unsigned char b = MAP_add[c];
+    if (hl_scan_detail::ends_value(b)) break;
+    if (b == '-') {
+      negative = true;
+    } else if (b == '+') {
+      negative = false;
+    } else if (b == '.') {
+      point = true;
+    } else {
+      v = v * 10.0f + (float)((int)b - '0');
+      decimals += point;
+    }
+    c++;
+  }
+  hl_scan_detail::pass_value_end(MAP_add, c, c_max);
+  if (decimals) v /= hl_scan_detail::pow10f(decimals);
+  return negative ? -v : v;
+}
