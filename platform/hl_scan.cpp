@@ -6,13 +6,7 @@
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 
-float hl_scan_detail::pow10f(int decimals) {
-  static const float table[] = {1e0f,  1e1f,  1e2f,  1e3f,  1e4f,  1e5f,  1e6f,  1e7f,
-                                1e8f,  1e9f,  1e10f, 1e11f, 1e12f, 1e13f, 1e14f, 1e15f,
-                                1e16f, 1e17f, 1e18f, 1e19f, 1e20f};
-  if (decimals >= 0 && decimals <= 20) return table[decimals];
-  return std::pow(10.0f, (float)decimals);
-}
+float hl_scan_detail::pow10_far(int decimals) { return std::pow(10.0f, (float)decimals); }
 
 namespace {
 

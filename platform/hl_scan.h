@@ -67,7 +67,14 @@ int wrd_scan(std::string& stl_string, int dim, int forcelen);
 
 namespace hl_scan_detail {
 inline bool is_line_end(unsigned char b) { return b == 0 || b == 13 || b == 10; }
-inline bool ends_value(unsigned char b) { return b == ' ' || b == 13 || b == 10; }
+// Bytes above the blank are never terminators: one compare for most bytes.
+inline bool ends_value(unsigned char b) { return b <= ' ' && (b == ' ' || b == 13 || b == 10); }
+// Whether any of the eight bytes is 0, CR or LF.
+inline bool has_line_end(uint64_t w) {
+  constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  auto has_zero = [](uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
+  return has_zero(w) || has_zero(w ^ (ones * 13)) || has_zero(w ^ (ones * 10));
+}
 // Moves the cursor past the byte that ended a value; a CR LF pair counts as
 // one line end, so files with either line end read alike.
 inline void pass_value_end(const unsigned char* MAP_add, int& c, int c_max) {
@@ -75,7 +82,52 @@ inline void pass_value_end(const unsigned char* MAP_add, int& c, int c_max) {
   if (MAP_add[c] == 13 && c + 1 < c_max && MAP_add[c + 1] == 10) c++;
   c++;
 }
-float pow10f(int decimals);
+// Moves `p` past a run of spaces, eight bytes at a time where it can.
+inline void skip_spaces(const unsigned char* MAP_add, int& p, int c_max) {
+  while (c_max - p >= 8) {
+    uint64_t w;
+    std::memcpy(&w, MAP_add + p, 8);
+    uint64_t x = w ^ 0x2020202020202020ull;  // non-zero bytes are not spaces
+    if (x) {
+      p += __builtin_ctzll(x) >> 3;
+      return;
+    }
+    p += 8;
+  }
+  while (p < c_max && MAP_add[p] == ' ') p++;
+}
+
+// The eight bytes at `p` with '0'..'9' turned into 0..9, and the number of
+// decimal digits they begin with (0 to 8).
+inline int digit_bytes8(const unsigned char* p, uint64_t& d) {
+  constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  d = w ^ (ones * '0');
+  uint64_t other = ((d + ones * 0x76) | d) & highs;  // bytes that were not digits
+  return other ? __builtin_ctzll(other) >> 3 : 8;
+}
+
+// The value of the first k (0 to 8) digits of digit_bytes8.
+inline uint64_t digits_value(uint64_t d, int k) {
+  if (k == 0) return 0;
+  d <<= (8 - k) * 8;  // the digits to the top, zeros (leading zeros) below
+  d = ((d & 0x0F0F0F0F0F0F0F0Full) * 2561) >> 8;
+  d = ((d & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+  d = ((d & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
+  return d;
+}
+
+inline constexpr uint32_t pow10_int[] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
+
+inline constexpr float pow10_table[] = {1e0f,  1e1f,  1e2f,  1e3f,  1e4f,  1e5f,  1e6f,
+                                       1e7f,  1e8f,  1e9f,  1e10f, 1e11f, 1e12f, 1e13f,
+                                       1e14f, 1e15f, 1e16f, 1e17f, 1e18f, 1e19f, 1e20f};
+float pow10_far(int decimals);
+inline float pow10f(int decimals) {
+  return (decimals >= 0 && decimals <= 20) ? pow10_table[decimals] : pow10_far(decimals);
+}
 }  // namespace hl_scan_detail
 
 // The byte at the cursor and the cursor + 1; 0 at the end.
@@ -136,7 +188,9 @@ inline int TXT_MAP_eoln(const unsigned char* MAP_add, int c, int c_max) {
 // included; nothing when the cursor is not on one.
 inline void TXT_MAP_finish_line(const unsigned char* MAP_add, int& c, int c_max) {
   if (c < 0) return;
-  while (c < c_max && hl_scan_detail::is_line_end(MAP_add[c])) c++;
+  int p = c;
+  while (p < c_max && hl_scan_detail::is_line_end(MAP_add[p])) p++;
+  c = p;
 }
 
 // 0 at the end, or when the line at the cursor is the end marker "99"
@@ -155,10 +209,12 @@ inline int TXT_MAP_continue(const unsigned char* MAP_add, int c, int c_max) {
 inline void TXT_MAP_str_scan_space(const unsigned char* MAP_add, int& c, int c_max,
                                    std::string* input = nullptr) {
   if (c < 0 || c >= c_max) return;
-  while (c < c_max && MAP_add[c] == ' ') c++;
-  int start = c;
-  while (c < c_max && !hl_scan_detail::ends_value(MAP_add[c])) c++;
-  if (input) input->assign(reinterpret_cast<const char*>(MAP_add) + start, (std::size_t)(c - start));
+  int p = c;
+  hl_scan_detail::skip_spaces(MAP_add, p, c_max);
+  int start = p;
+  while (p < c_max && !hl_scan_detail::ends_value(MAP_add[p])) p++;
+  c = p;
+  if (input) input->assign(reinterpret_cast<const char*>(MAP_add) + start, (std::size_t)(p - start));
 }
 
 // Skips spaces and takes the rest of the line (into `input` when given),
@@ -166,11 +222,21 @@ inline void TXT_MAP_str_scan_space(const unsigned char* MAP_add, int& c, int c_m
 inline void TXT_MAP_str_scan_eoln(const unsigned char* MAP_add, int& c, int c_max,
                                   std::string* input = nullptr) {
   if (c < 0 || c >= c_max) return;
-  while (c < c_max && MAP_add[c] == ' ') c++;
-  int start = c;
-  while (c < c_max && !hl_scan_detail::is_line_end(MAP_add[c])) c++;
-  if (input) input->assign(reinterpret_cast<const char*>(MAP_add) + start, (std::size_t)(c - start));
-  TXT_MAP_finish_line(MAP_add, c, c_max);
+  int p = c;
+  hl_scan_detail::skip_spaces(MAP_add, p, c_max);
+  int start = p;
+  // Eight bytes at a time while no line end is among them (and all eight
+  // lie inside the buffer), then byte by byte.
+  while (c_max - p >= 8) {
+    uint64_t w;
+    std::memcpy(&w, MAP_add + p, 8);
+    if (hl_scan_detail::has_line_end(w)) break;
+    p += 8;
+  }
+  while (p < c_max && !hl_scan_detail::is_line_end(MAP_add[p])) p++;
+  if (input) input->assign(reinterpret_cast<const char*>(MAP_add) + start, (std::size_t)(p - start));
+  while (p < c_max && hl_scan_detail::is_line_end(MAP_add[p])) p++;
+  c = p;
 }
 
 // A whole number: spaces skipped, a '-' and then a '+' taken as signs, then
@@ -180,27 +246,50 @@ inline void TXT_MAP_str_scan_eoln(const unsigned char* MAP_add, int& c, int c_ma
 // the byte that ended the number.
 inline int TXT_MAP_int_scan(const unsigned char* MAP_add, int& c, int c_max) {
   if (c < 0 || c >= c_max) return 0;
-  while (c < c_max && MAP_add[c] == ' ') c++;
+  int p = c;
+  hl_scan_detail::skip_spaces(MAP_add, p, c_max);
   int64_t sign = 1;
-  if (c < c_max && MAP_add[c] == '-') {
+  if (p < c_max && MAP_add[p] == '-') {
     sign = -1;
-    c++;
+    p++;
   }
-  if (c < c_max && MAP_add[c] == '+') {
+  if (p < c_max && MAP_add[p] == '+') {
     sign = 1;
-    c++;
+    p++;
   }
+  // The common case, a short run of decimal digits ended by a space or line
+  // end, is read eight bytes at a time.
+  if (c_max - p >= 9) {
+    uint64_t d;
+    int k = hl_scan_detail::digit_bytes8(MAP_add + p, d);
+    if (k < 8 && hl_scan_detail::ends_value(MAP_add[p + k])) {
+      p += k;
+      hl_scan_detail::pass_value_end(MAP_add, p, c_max);
+      c = p;
+      return (int)(sign * (int64_t)hl_scan_detail::digits_value(d, k));
+    }
+  }
+  // Sixteen bytes of any value cannot leave the 64-bit range; from there on
+  // the value is held at the edge of the int range.
   constexpr int64_t lim = (int64_t)1 << 31;
   int64_t v = 0;
-  while (c < c_max) {
-    unsigned char b = MAP_add[c];
+  const int fast_end = (c_max - p > 16) ? p + 16 : c_max;
+  for (; p < fast_end; p++) {
+    unsigned char b = MAP_add[p];
     if (hl_scan_detail::ends_value(b)) break;
     v = v * 10 + ((int)b - '0');
+  }
+  for (; p < c_max; p++) {
+    unsigned char b = MAP_add[p];
+    if (hl_scan_detail::ends_value(b)) break;
     if (v > lim) v = lim;
     if (v < -lim) v = -lim;
-    c++;
+    v = v * 10 + ((int)b - '0');
   }
-  hl_scan_detail::pass_value_end(MAP_add, c, c_max);
+  if (v > lim) v = lim;
+  if (v < -lim) v = -lim;
+  hl_scan_detail::pass_value_end(MAP_add, p, c_max);
+  c = p;
   v *= sign;
   if (v > INT32_MAX) v = INT32_MAX;
   if (v < INT32_MIN) v = INT32_MIN;
@@ -214,26 +303,73 @@ inline int TXT_MAP_int_scan(const unsigned char* MAP_add, int& c, int c_max) {
 // the byte that ended the number.
 inline float TXT_MAP_flt_scan(const unsigned char* MAP_add, int& c, int c_max) {
   if (c < 0 || c >= c_max) return 0.0f;
-  while (c < c_max && MAP_add[c] == ' ') c++;
+  int p = c;
+  hl_scan_detail::skip_spaces(MAP_add, p, c_max);
+  // The common case, [-]digits[.digits] with at most 7 digits before the
+  // point and 8 after it, read eight bytes at a time. The first seven digits
+  // are exact in single precision; any later ones are stepped in as below.
+  if (c_max - p >= 20) {
+    int q = p;
+    bool neg = MAP_add[q] == '-';
+    q += neg;
+    uint64_t di, df = 0;
+    int k1 = hl_scan_detail::digit_bytes8(MAP_add + q, di), k2 = 0;
+    int e = q + k1;
+    bool fast = k1 <= 7;
+    if (fast && MAP_add[e] == '.') {
+      k2 = hl_scan_detail::digit_bytes8(MAP_add + e + 1, df);
+      e += 1 + k2;
+    }
+    if (fast && hl_scan_detail::ends_value(MAP_add[e])) {
+      int m = (k1 + k2 <= 7) ? k2 : 7 - k1;  // fraction digits that are exact
+      uint64_t head = hl_scan_detail::digits_value(di, k1) * hl_scan_detail::pow10_int[m] +
+                      hl_scan_detail::digits_value(df, m);
+      float v = (float)head;
+      for (int j = m; j < k2; j++) v = v * 10.0f + (float)((df >> (8 * j)) & 0xff);
+      hl_scan_detail::pass_value_end(MAP_add, e, c_max);
+      c = e;
+      if (k2) v /= hl_scan_detail::pow10f(k2);
+      return neg ? -v : v;
+    }
+  }
   bool negative = false, point = false;
   int decimals = 0;
-  float v = 0.0f;
-  while (c < c_max) {
-    unsigned char b = MAP_add[c];
+  // While the value stays within 2^24 every single-precision step is exact,
+  // so whole numbers give the same result, faster; past that the steps go on
+  // in single precision, rounding as they always have.
+  int64_t whole = 0;
+  for (; p < c_max; p++) {
+    unsigned char b = MAP_add[p];
     if (hl_scan_detail::ends_value(b)) break;
-    if (b == '-') {
+    if (b > '.' || (b != '-' && b != '+' && b != '.')) {
+      if ((uint64_t)(whole + 1677000) > 3354000u) break;  // |whole| > 1677000
+      whole = whole * 10 + ((int)b - '0');
+      decimals += point;
+    } else if (b == '-') {
       negative = true;
     } else if (b == '+') {
       negative = false;
-    } else if (b == '.') {
-      point = true;
     } else {
+      point = true;
+    }
+  }
+  float v = (float)whole;
+  for (; p < c_max; p++) {
+    unsigned char b = MAP_add[p];
+    if (hl_scan_detail::ends_value(b)) break;
+    if (b > '.' || (b != '-' && b != '+' && b != '.')) {
       v = v * 10.0f + (float)((int)b - '0');
       decimals += point;
+    } else if (b == '-') {
+      negative = true;
+    } else if (b == '+') {
+      negative = false;
+    } else {
+      point = true;
     }
-    c++;
   }
-  hl_scan_detail::pass_value_end(MAP_add, c, c_max);
+  hl_scan_detail::pass_value_end(MAP_add, p, c_max);
+  c = p;
   if (decimals) v /= hl_scan_detail::pow10f(decimals);
   return negative ? -v : v;
 }
