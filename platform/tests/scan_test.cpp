@@ -204,6 +204,39 @@ TEST(MappedScanners, Numbers) {
   }
 }
 
+// Numbers are read eight bytes at a time where the buffer has room for it
+// and byte by byte near its end: both must read every number alike.
+TEST(MappedScanners, EightByteReadsAgreeWithByteReads) {
+  std::vector<std::string> numbers = {
+      "0", "7", "-7", "12345678", "-1234567", "99999999", "123456789", "1234567.8", "-47.43538889",
+      "0.00012345678", "16777217", "16777217.5", "-.5", "5.", ".", "-", "-0", "0.1", "123.45678901",
+      "1.234567891", "+5", "-+5", "1-2", "3.2.5", "12a", "7.x", "0000000001", "9.99999999"};
+  unsigned seed = 2024;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  for (int i = 0; i < 3000; i++) {
+    std::string n = (next() % 3 == 0) ? "-" : "";
+    int whole = (int)(next() % 9), frac = (int)(next() % 10);
+    for (int k = 0; k < whole; k++) n += (char)('0' + next() % 10);
+    if (frac) n += '.';
+    for (int k = 1; k < frac; k++) n += (char)('0' + next() % 10);
+    if (!n.empty()) numbers.push_back(n);
+  }
+  for (const std::string& n : numbers) {
+    Buffer bare(n), padded(n + " " + std::string(24, ' '));
+    int cb = 0, cp = 0;
+    float fb = TXT_MAP_flt_scan(bare.add(), cb, bare.size());
+    float fp = TXT_MAP_flt_scan(padded.add(), cp, padded.size());
+    EXPECT_EQ(std::memcmp(&fb, &fp, sizeof fb), 0) << n << ": " << fb << " and " << fp;
+    EXPECT_EQ(cb, (int)n.size()) << n;
+    EXPECT_EQ(cp, (int)n.size() + 1) << n;
+    cb = cp = 0;
+    EXPECT_EQ(TXT_MAP_int_scan(bare.add(), cb, bare.size()),
+              TXT_MAP_int_scan(padded.add(), cp, padded.size()))
+        << n;
+    EXPECT_EQ(cp, cb + 1) << n;
+  }
+}
+
 TEST(MappedScanners, LineEndsWordsAndTheEndMarker) {
   struct { const char* text; int go_on; } markers[] = {
       {"99\n", 0}, {"99\r\n", 0}, {"99", 0}, {"99 \n", 1}, {"990\n", 1}, {"9", 1}, {"", 0},
