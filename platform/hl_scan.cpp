@@ -8,6 +8,73 @@
 
 float hl_scan_detail::pow10_far(int decimals) { return std::pow(10.0f, (float)decimals); }
 
+int hl_scan_detail::int_scan_bytes(const unsigned char* MAP_add, int& c, int c_max) {
+  if (c < 0 || c >= c_max) return 0;
+  int p = c;
+  skip_spaces(MAP_add, p, c_max);
+  int64_t sign = 1;
+  if (p < c_max && MAP_add[p] == '-') {
+    sign = -1;
+    p++;
+  }
+  if (p < c_max && MAP_add[p] == '+') {
+    sign = 1;
+    p++;
+  }
+  // Sixteen bytes of any value cannot leave the 64-bit range; from there on
+  // the value is held at the edge of the int range.
+  constexpr int64_t lim = (int64_t)1 << 31;
+  int64_t v = 0;
+  const int fast_end = (c_max - p > 16) ? p + 16 : c_max;
+  for (; p < fast_end; p++) {
+    unsigned char b = MAP_add[p];
+    if (ends_value(b)) break;
+    v = v * 10 + ((int)b - '0');
+  }
+  for (; p < c_max; p++) {
+    unsigned char b = MAP_add[p];
+    if (ends_value(b)) break;
+    if (v > lim) v = lim;
+    if (v < -lim) v = -lim;
+    v = v * 10 + ((int)b - '0');
+  }
+  if (v > lim) v = lim;
+  if (v < -lim) v = -lim;
+  pass_value_end(MAP_add, p, c_max);
+  c = p;
+  v *= sign;
+  if (v > INT32_MAX) v = INT32_MAX;
+  if (v < INT32_MIN) v = INT32_MIN;
+  return (int)v;
+}
+
+float hl_scan_detail::flt_scan_bytes(const unsigned char* MAP_add, int& c, int c_max) {
+  if (c < 0 || c >= c_max) return 0.0f;
+  int p = c;
+  skip_spaces(MAP_add, p, c_max);
+  bool negative = false, point = false;
+  int decimals = 0;
+  float v = 0.0f;
+  for (; p < c_max; p++) {
+    unsigned char b = MAP_add[p];
+    if (ends_value(b)) break;
+    if (b == '-') {
+      negative = true;
+    } else if (b == '+') {
+      negative = false;
+    } else if (b == '.') {
+      point = true;
+    } else {
+      v = v * 10.0f + (float)((int)b - '0');
+      decimals += point;
+    }
+  }
+  pass_value_end(MAP_add, p, c_max);
+  c = p;
+  if (decimals) v /= pow10f(decimals);
+  return negative ? -v : v;
+}
+
 namespace {
 
 hl_ifstream& current() { return inf[inf_use ? 1 : 0]; }

@@ -239,137 +239,84 @@ inline void TXT_MAP_str_scan_eoln(const unsigned char* MAP_add, int& c, int c_ma
   c = p;
 }
 
+namespace hl_scan_detail {
+// The number readers byte by byte, for every case the quick paths below
+// leave to them (a number near the end of the buffer, unusual bytes, long
+// numbers).
+int int_scan_bytes(const unsigned char* MAP_add, int& c, int c_max);
+float flt_scan_bytes(const unsigned char* MAP_add, int& c, int c_max);
+}  // namespace hl_scan_detail
+
 // A whole number: spaces skipped, a '-' and then a '+' taken as signs, then
 // every byte up to a space, CR, LF or the end counts as a digit (byte - '0',
 // unchecked, as the files have always been read: "12a" is 169). The value
 // is held within the int range instead of overflowing. The cursor ends past
 // the byte that ended the number.
 inline int TXT_MAP_int_scan(const unsigned char* MAP_add, int& c, int c_max) {
-  if (c < 0 || c >= c_max) return 0;
+  // The common case, up to seven blanks, an optional '-' and up to seven
+  // decimal digits ended by a space or line end, is read eight bytes at a
+  // time.
   int p = c;
-  hl_scan_detail::skip_spaces(MAP_add, p, c_max);
-  int64_t sign = 1;
-  if (p < c_max && MAP_add[p] == '-') {
-    sign = -1;
-    p++;
-  }
-  if (p < c_max && MAP_add[p] == '+') {
-    sign = 1;
-    p++;
-  }
-  // The common case, a short run of decimal digits ended by a space or line
-  // end, is read eight bytes at a time.
-  if (c_max - p >= 9) {
-    uint64_t d;
-    int k = hl_scan_detail::digit_bytes8(MAP_add + p, d);
-    if (k < 8 && hl_scan_detail::ends_value(MAP_add[p + k])) {
-      p += k;
-      hl_scan_detail::pass_value_end(MAP_add, p, c_max);
-      c = p;
-      return (int)(sign * (int64_t)hl_scan_detail::digits_value(d, k));
+  if (p >= 0 && c_max - p >= 18) {
+    uint64_t w;
+    std::memcpy(&w, MAP_add + p, 8);
+    uint64_t not_space = w ^ 0x2020202020202020ull;
+    if (not_space) {
+      p += __builtin_ctzll(not_space) >> 3;
+      bool neg = MAP_add[p] == '-';
+      p += neg;
+      uint64_t d;
+      int k = hl_scan_detail::digit_bytes8(MAP_add + p, d);
+      if (k < 8 && hl_scan_detail::ends_value(MAP_add[p + k])) {
+        p += k;
+        hl_scan_detail::pass_value_end(MAP_add, p, c_max);
+        c = p;
+        int v = (int)hl_scan_detail::digits_value(d, k);
+        return neg ? -v : v;
+      }
     }
   }
-  // Sixteen bytes of any value cannot leave the 64-bit range; from there on
-  // the value is held at the edge of the int range.
-  constexpr int64_t lim = (int64_t)1 << 31;
-  int64_t v = 0;
-  const int fast_end = (c_max - p > 16) ? p + 16 : c_max;
-  for (; p < fast_end; p++) {
-    unsigned char b = MAP_add[p];
-    if (hl_scan_detail::ends_value(b)) break;
-    v = v * 10 + ((int)b - '0');
-  }
-  for (; p < c_max; p++) {
-    unsigned char b = MAP_add[p];
-    if (hl_scan_detail::ends_value(b)) break;
-    if (v > lim) v = lim;
-    if (v < -lim) v = -lim;
-    v = v * 10 + ((int)b - '0');
-  }
-  if (v > lim) v = lim;
-  if (v < -lim) v = -lim;
-  hl_scan_detail::pass_value_end(MAP_add, p, c_max);
-  c = p;
-  v *= sign;
-  if (v > INT32_MAX) v = INT32_MAX;
-  if (v < INT32_MIN) v = INT32_MIN;
-  return (int)v;
+  return hl_scan_detail::int_scan_bytes(MAP_add, c, c_max);
 }
 
 // A decimal number in single precision: spaces skipped, then every byte up
 // to a space, CR, LF or the end: '-' makes it negative and '+' positive
 // wherever they stand, the first '.' is the decimal point (later ones change
-// nothing), any other byte is a digit. No exponents. The cursor ends past
-// the byte that ended the number.
+// nothing), any other byte is a digit, value = value x 10 + digit at each
+// step. No exponents. The cursor ends past the byte that ended the number.
 inline float TXT_MAP_flt_scan(const unsigned char* MAP_add, int& c, int c_max) {
-  if (c < 0 || c >= c_max) return 0.0f;
+  // The common case, up to seven blanks, then [-]digits[.digits] with at
+  // most 7 digits before the point and 8 after it, read eight bytes at a
+  // time. The first seven digits are exact in single precision (below 2^24);
+  // any later ones are stepped in one by one, rounding as they always have.
   int p = c;
-  hl_scan_detail::skip_spaces(MAP_add, p, c_max);
-  // The common case, [-]digits[.digits] with at most 7 digits before the
-  // point and 8 after it, read eight bytes at a time. The first seven digits
-  // are exact in single precision; any later ones are stepped in as below.
-  if (c_max - p >= 20) {
-    int q = p;
-    bool neg = MAP_add[q] == '-';
-    q += neg;
-    uint64_t di, df = 0;
-    int k1 = hl_scan_detail::digit_bytes8(MAP_add + q, di), k2 = 0;
-    int e = q + k1;
-    bool fast = k1 <= 7;
-    if (fast && MAP_add[e] == '.') {
-      k2 = hl_scan_detail::digit_bytes8(MAP_add + e + 1, df);
-      e += 1 + k2;
-    }
-    if (fast && hl_scan_detail::ends_value(MAP_add[e])) {
-      int m = (k1 + k2 <= 7) ? k2 : 7 - k1;  // fraction digits that are exact
-      uint64_t head = hl_scan_detail::digits_value(di, k1) * hl_scan_detail::pow10_int[m] +
-                      hl_scan_detail::digits_value(df, m);
-      float v = (float)head;
-      for (int j = m; j < k2; j++) v = v * 10.0f + (float)((df >> (8 * j)) & 0xff);
-      hl_scan_detail::pass_value_end(MAP_add, e, c_max);
-      c = e;
-      if (k2) v /= hl_scan_detail::pow10f(k2);
-      return neg ? -v : v;
-    }
-  }
-  bool negative = false, point = false;
-  int decimals = 0;
-  // While the value stays within 2^24 every single-precision step is exact,
-  // so whole numbers give the same result, faster; past that the steps go on
-  // in single precision, rounding as they always have.
-  int64_t whole = 0;
-  for (; p < c_max; p++) {
-    unsigned char b = MAP_add[p];
-    if (hl_scan_detail::ends_value(b)) break;
-    if (b > '.' || (b != '-' && b != '+' && b != '.')) {
-      if ((uint64_t)(whole + 1677000) > 3354000u) break;  // |whole| > 1677000
-      whole = whole * 10 + ((int)b - '0');
-      decimals += point;
-    } else if (b == '-') {
-      negative = true;
-    } else if (b == '+') {
-      negative = false;
-    } else {
-      point = true;
+  if (p >= 0 && c_max - p >= 27) {
+    uint64_t w;
+    std::memcpy(&w, MAP_add + p, 8);
+    uint64_t not_space = w ^ 0x2020202020202020ull;
+    if (not_space) {
+      p += __builtin_ctzll(not_space) >> 3;
+      bool neg = MAP_add[p] == '-';
+      p += neg;
+      uint64_t di, df = 0;
+      int k1 = hl_scan_detail::digit_bytes8(MAP_add + p, di), k2 = 0;
+      int e = p + k1;
+      if (k1 <= 7 && MAP_add[e] == '.') {
+        k2 = hl_scan_detail::digit_bytes8(MAP_add + e + 1, df);
+        e += 1 + k2;
+      }
+      if (k1 <= 7 && hl_scan_detail::ends_value(MAP_add[e])) {
+        int m = (k1 + k2 <= 7) ? k2 : 7 - k1;  // the fraction digits that are exact
+        uint64_t exact = hl_scan_detail::digits_value(di, k1) * hl_scan_detail::pow10_int[m] +
+                         hl_scan_detail::digits_value(df, m);
+        float v = (float)exact;
+        for (int j = m; j < k2; j++) v = v * 10.0f + (float)((df >> (8 * j)) & 0xff);
+        hl_scan_detail::pass_value_end(MAP_add, e, c_max);
+        c = e;
+        if (k2) v /= hl_scan_detail::pow10f(k2);
+        return neg ? -v : v;
+      }
     }
   }
-  float v = (float)whole;
-  for (; p < c_max; p++) {
-    unsigned char b = MAP_add[p];
-    if (hl_scan_detail::ends_value(b)) break;
-    if (b > '.' || (b != '-' && b != '+' && b != '.')) {
-      v = v * 10.0f + (float)((int)b - '0');
-      decimals += point;
-    } else if (b == '-') {
-      negative = true;
-    } else if (b == '+') {
-      negative = false;
-    } else {
-      point = true;
-    }
-  }
-  hl_scan_detail::pass_value_end(MAP_add, p, c_max);
-  c = p;
-  if (decimals) v /= hl_scan_detail::pow10f(decimals);
-  return negative ? -v : v;
+  return hl_scan_detail::flt_scan_bytes(MAP_add, c, c_max);
 }
