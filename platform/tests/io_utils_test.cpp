@@ -33,8 +33,7 @@ TEST(FileHeader, InfOpenAcceptsOnlyAGoodHeader) {
     const char* want_stl_s;  // null: not checked
   } cases[] = {
       {"lf", "I\n740 version\nbody\n", 0, 740, 1, "version"},
-      {"crlf", "A\r\n740 version\r\nbody\r\n", 0, 740, 1, "version"},
-      {"cr", "I\r740 version\rbody\r", 0, 740, 1, "version"},
+      {"letter_a", "A\n740 version\n", 0, 740, 1, "version"},
       {"no_final_line_end", "I\n740 version", 6, 740, 1, "version"},
       {"version_only", "I\n740", 6, 740, 1, ""},
       {"apt_notice", "I\n715 Notice of the data, 2004.\n1 x\n", 22, 715, 1, "Notice of the data, 2004."},
@@ -54,12 +53,16 @@ TEST(FileHeader, InfOpenAcceptsOnlyAGoodHeader) {
       {"fdr_has_no_header", "anything at all", 20, 740, 1, nullptr},
   };
   for (const Case& c : cases) {
-    std::string path = dir + c.name + ".dat";
-    fixtures::write_file(path, c.bytes);
-    stl_s = "untouched";
-    EXPECT_EQ(inf_open(colon_form(path), c.ftype, c.version, 0), c.want) << c.name;
-    if (c.want_stl_s) {
-      EXPECT_EQ(stl_s, c.want_stl_s) << c.name;
+    // Text files read alike with every line end.
+    for (const char* eol : {"\n", "\r\n", "\r"}) {
+      if ((ftype_is_bin(c.ftype) || c.ftype == 20) && eol[0] != '\n') break;
+      std::string path = dir + c.name + ".dat";
+      fixtures::write_file(path, fixtures::with_line_end(c.bytes, eol));
+      stl_s = "untouched";
+      EXPECT_EQ(inf_open(colon_form(path), c.ftype, c.version, 0), c.want) << c.name << (int)eol[0];
+      if (c.want_stl_s) {
+        EXPECT_EQ(stl_s, c.want_stl_s) << c.name << (int)eol[0];
+      }
     }
   }
   EXPECT_EQ(inf_open(dir + "missing.dat", 0, 740, 0), 0);
@@ -270,42 +273,48 @@ TEST(MappedFile, MapCheckFileReadsTheHeaderInPlace) {
     std::string bytes;
     const char* version;
     int want;
-    int want_cursor;  // checked when the header is good
-    int want_rev;     // -1: not checked
+    std::string want_body;  // what follows the cursor, when the header is good
+    int want_rev;           // -1: not checked
   } cases[] = {
-      {"lf", 0, "I\n740 version\nBODY", "740", 1, 14, -1},
-      {"crlf_blank_lines", 0, "A \r\n740 version\r\n\r\n\r\nBODY", "740", 1, 21, -1},
-      {"cr", 5, "I\r740 version\rBODY", "740", 1, 14, -1},
-      {"only_three_compared", 0, "I\n7400 version\nBODY", "740", 1, 15, -1},
-      {"header_ends_file", 0, "I\n740 version", "740", 1, 13, -1},
-      {"wrong_version", 0, "I\n700 version\n", "740", 0, 0, -1},
-      {"cut_version", 0, "I\n74", "740", 0, 0, -1},
-      {"blank_first", 0, " I\n740 version\n", "740", 0, 0, -1},
-      {"byte_order_mark", 0, "\xEF\xBB\xBFI\n740 version\n", "740", 0, 0, -1},
-      {"foreign_format", 16, "BM whatever", "NOT SOLVANES", 1, 0, -1},
-      {"bin_a", 17, "a" + be32(740) + "xy", "740", 1, 5, 1},
-      {"bin_i", 17, "i" + le32(740) + "xy", "740", 1, 5, 0},
-      {"bin_wrong_version", 4, "i" + le32(741), "740", 0, 0, -1},
-      {"bin_bad_letter", 4, "x" + le32(740), "740", 0, 0, -1},
-      {"bin_short", 4, "i" + le32(740).substr(0, 3), "740", 0, 0, -1},
+      {"lf", 0, "I\n740 version\nBODY\n", "740", 1, "BODY\n", -1},
+      {"blank_lines", 0, "A \n740 version\n\n\nBODY", "740", 1, "BODY", -1},
+      {"only_three_compared", 5, "I\n7400 version\nBODY", "740", 1, "BODY", -1},
+      {"header_ends_file", 0, "I\n740 version", "740", 1, "", -1},
+      {"wrong_version", 0, "I\n700 version\n", "740", 0, "", -1},
+      {"cut_version", 0, "I\n74", "740", 0, "", -1},
+      {"blank_first", 0, " I\n740 version\n", "740", 0, "", -1},
+      {"byte_order_mark", 0, "\xEF\xBB\xBFI\n740 version\n", "740", 0, "", -1},
+      {"foreign_format", 16, "BM whatever", "NOT SOLVANES", 1, "BM whatever", -1},
+      {"bin_a", 17, "a" + be32(740) + "xy", "740", 1, "xy", 1},
+      {"bin_i", 17, "i" + le32(740) + "xy", "740", 1, "xy", 0},
+      {"bin_wrong_version", 4, "i" + le32(741), "740", 0, "", -1},
+      {"bin_bad_letter", 4, "x" + le32(740), "740", 0, "", -1},
+      {"bin_short", 4, "i" + le32(740).substr(0, 3), "740", 0, "", -1},
   };
   for (const Case& k : cases) {
-    std::string path = dir + k.name + ".dat";
-    fixtures::write_file(path, k.bytes);
-    const unsigned char* add = nullptr;
-    XMappedFile map(path.c_str(), add);
-    rev_inf_bin = 7;  // neither value, so a write shows
-    int c = -1, c_max = -1;
-    EXPECT_EQ(MAP_check_file(k.ftype, map, add, c, c_max, k.version), k.want) << k.name;
-    EXPECT_EQ(c_max, (int)k.bytes.size()) << k.name;
-    if (k.want) {
-      EXPECT_EQ(c, k.want_cursor) << k.name;
-    }
-    if (k.want_rev >= 0) {
-      EXPECT_EQ(rev_inf_bin, k.want_rev) << k.name;
-    }
-    if (std::string(k.version) == "NOT SOLVANES") {
-      EXPECT_EQ(rev_inf_bin, 7);
+    // Text headers read alike with every line end.
+    bool text = !ftype_is_bin(k.ftype) && std::string(k.version) != "NOT SOLVANES";
+    for (const char* eol : {"\n", "\r\n", "\r"}) {
+      if (!text && eol[0] != '\n') break;
+      std::string bytes = fixtures::with_line_end(k.bytes, eol);
+      std::string body = fixtures::with_line_end(k.want_body, eol);
+      std::string path = dir + k.name + ".dat";
+      fixtures::write_file(path, bytes);
+      const unsigned char* add = nullptr;
+      XMappedFile map(path.c_str(), add);
+      rev_inf_bin = 7;  // neither value, so a write shows
+      int c = -1, c_max = -1;
+      EXPECT_EQ(MAP_check_file(k.ftype, map, add, c, c_max, k.version), k.want) << k.name << (int)eol[0];
+      EXPECT_EQ(c_max, (int)bytes.size()) << k.name;
+      if (k.want) {
+        EXPECT_EQ(bytes.substr((std::size_t)c), body) << k.name << (int)eol[0];
+      }
+      if (k.want_rev >= 0) {
+        EXPECT_EQ(rev_inf_bin, k.want_rev) << k.name;
+      }
+      if (std::string(k.version) == "NOT SOLVANES") {
+        EXPECT_EQ(rev_inf_bin, 7);
+      }
     }
   }
 }

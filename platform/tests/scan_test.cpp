@@ -94,15 +94,17 @@ TEST(StreamScanners, LongLinesKeepTheirFirstDimMinusTwoCharacters) {
   };
   int k = 0;
   for (auto& c : cases) {
-    std::string path = dir + "long" + std::to_string(k++) + ".txt";
-    fixtures::write_file(path, std::string("I\n740 version\n") + c.text);
-    ASSERT_EQ(inf_open(path, 0, 740, 1), 1);
-    char buf[10];
-    str_scan(buf, 10, 0);
-    EXPECT_STREQ(buf, c.first) << c.text;
-    char next[C_STR_LEN];
-    str_scan(next, C_STR_LEN, 0);
-    EXPECT_STREQ(next, c.second) << c.text;
+    for (const char* eol : kLineEnds) {
+      std::string path = dir + "long" + std::to_string(k++) + ".txt";
+      fixtures::write_file(path, fixtures::with_line_end(std::string("I\n740 version\n") + c.text, eol));
+      ASSERT_EQ(inf_open(path, 0, 740, 1), 1);
+      char buf[10];
+      str_scan(buf, 10, 0);
+      EXPECT_STREQ(buf, c.first) << c.text << (int)eol[0];
+      char next[C_STR_LEN];
+      str_scan(next, C_STR_LEN, 0);
+      EXPECT_STREQ(next, c.second) << c.text << (int)eol[0];
+    }
   }
 }
 
