@@ -66,3 +66,6 @@ inline void stl_sprint(std::string& target, hl_format form, A val1, B val2) {
 #pragma GCC diagnostic pop
   target = buf;
 }
+
+// The text and binary scanners of the file readers.
+#include "platform/hl_scan.h"

@@ -99,14 +99,14 @@ float ins_size;
 std::string g_file[G_FILE_MAX], g_path[G_FILE_MAX];
 int g_file_type[G_FILE_MAX];
 
-FILE* inf[2];
+hl_ifstream inf[2];
 int inf_use;
 int inf_is_bin[2];
 thread_local int rev_inf_bin;
 int extra_char_eoln;
 char x_eln;
 int mapped_files_open;
-FILE* ouf;
+hl_ofstream ouf;
 int ouf_is_bin;
 FILE* xer;
 FILE* cyc;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/hl_stream.h"
 #include "platform/records/atc.h"
 #include "platform/records/atm.h"
 #include "platform/records/con.h"
@@ -127,7 +128,7 @@ extern int g_file_type[G_FILE_MAX];
 
 // ---- file streams and reader state ---------------------------------------------------
 
-extern FILE* inf[2];
+extern hl_ifstream inf[2];
 extern int inf_use;
 extern int inf_is_bin[2];
 // Per thread: worker jobs read their own mapped files while the main thread
@@ -136,7 +137,7 @@ extern thread_local int rev_inf_bin;
 extern int extra_char_eoln;
 extern char x_eln;
 extern int mapped_files_open;
-extern FILE* ouf;
+extern hl_ofstream ouf;
 extern int ouf_is_bin;
 extern FILE* xer;  // the error log
 extern FILE* cyc;  // the cycle dump

@@ -1,0 +1,213 @@
+#include "platform/linux/os_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool same_ignoring_case(const char* a, const std::string& b) {
+  std::size_t i = 0;
+  for (; a[i] && i < b.size(); i++) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = (char)(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = (char)(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return a[i] == 0 && i == b.size();
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// The entry of `dir` whose name matches `name` ignoring case; the smallest
+// such name in byte order when several do, so the choice never depends on
+// the order the folder happens to list them in.
+std::string match_in_folder(const std::string& dir, const std::string& name) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return std::string();
+  std::string best;
+  while (dirent* e = readdir(d)) {
+    if (same_ignoring_case(e->d_name, name) && (best.empty() || best > e->d_name)) best = e->d_name;
+  }
+  closedir(d);
+  return best;
+}
+
+}  // namespace
+
+std::string OS_find_path(const std::string& path) {
+  if (path.empty()) return std::string();
+  if (exists(path)) return path;
+
+  std::vector<std::string> parts;
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    std::size_t next = path.find('/', pos);
+    if (next == std::string::npos) next = path.size();
+    if (next > pos) parts.push_back(path.substr(pos, next - pos));
+    pos = next + 1;
+  }
+  std::string cur = (path[0] == '/') ? "/" : "";
+  for (std::size_t k = 0; k < parts.size(); k++) {
+    const std::string& part = parts[k];
+    std::string exact = cur + part;
+    if (part == "." || part == ".." || exists(exact)) {
+      cur = exact;
+    } else {
+      std::string found = match_in_folder(cur, part);
+      if (found.empty()) return std::string();
+      cur += found;
+    }
+    if (k + 1 < parts.size()) cur += '/';
+  }
+  if (path.back() == '/' && !cur.empty() && cur.back() != '/') cur += '/';
+  return exists(cur) ? cur : std::string();
+}
+
+std::string OS_path_for_writing(const std::string& path) {
+  std::size_t cut = path.rfind('/');
+  if (cut == std::string::npos || cut == 0) return path;
+  std::string dir = path.substr(0, cut + 1);
+  if (exists(dir)) return path;
+  std::string found = OS_find_path(dir);
+  if (found.empty()) return path;
+  if (found.back() != '/') found += '/';
+  return found + path.substr(cut + 1);
+}
+
+bool OS_make_folders(const std::string& path) {
+  for (std::size_t cut = path.find('/', 1); cut != std::string::npos; cut = path.find('/', cut + 1)) {
+    std::string dir = path.substr(0, cut);
+    if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+OS_map_result OS_map_file(const std::string& path, const unsigned char** data, std::size_t* size) {
+  *data = nullptr;
+  *size = 0;
+  std::string found = OS_find_path(path);
+  if (found.empty()) return OS_MAP_NO_FILE;
+  int fd = open(found.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return OS_MAP_NO_FILE;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return OS_MAP_NO_FILE;
+  }
+  if (st.st_size == 0) {
+    close(fd);
+    return OS_MAP_EMPTY;
+  }
+  // Every reader scans the whole file, so the pages are read in at once.
+  void* p = mmap(nullptr, (std::size_t)st.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  close(fd);  // the mapping keeps the file
+  if (p == MAP_FAILED) return OS_MAP_FAILED;
+  *data = static_cast<const unsigned char*>(p);
+  *size = (std::size_t)st.st_size;
+  return OS_MAP_OK;
+}
+
+void OS_unmap_file(const unsigned char* data, std::size_t size) {
+  if (data && size) munmap(const_cast<unsigned char*>(data), size);
+}
+
+bool OS_save_begin(const std::string& path, OS_save_file& s) {
+  OS_save_abort(s);
+  std::string target = OS_path_for_writing(path);
+  // Saving through a link writes the file it points at and keeps the link.
+  struct stat st;
+  if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char real[PATH_MAX];
+    if (realpath(target.c_str(), real)) target = real;
+  }
+  mode_t mode = 0666;
+  bool had_file = false;
+  if (stat(target.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return false;
+    // A file flagged read-only is never replaced, whoever runs the program.
+    if ((st.st_mode & 0222) == 0) return false;
+    mode = st.st_mode & 07777;
+    had_file = true;
+  }
+  std::size_t cut = target.rfind('/');
+  std::string dir = (cut == std::string::npos) ? "" : target.substr(0, cut + 1);
+  std::string name = (cut == std::string::npos) ? target : target.substr(cut + 1);
+  if (name.empty()) return false;
+
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; attempt++) {
+    std::string tmp = dir + "." + name + "." + std::to_string((long)getpid()) + "-" +
+                      std::to_string(counter++) + ".tmp";
+    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    if (had_file) fchmod(fd, mode);  // the replacement keeps the old file's permissions
+    s.fd = fd;
+    s.tmp_path = tmp;
+    s.final_path = target;
+    return true;
+  }
+  return false;
+}
+
+bool OS_save_write(OS_save_file& s, const void* data, std::size_t n) {
+  if (s.fd < 0) return false;
+  const char* p = static_cast<const char*>(data);
+  while (n > 0) {
+    ssize_t w = write(s.fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= (std::size_t)w;
+  }
+  return true;
+}
+
+bool OS_save_commit(OS_save_file& s) {
+  if (s.fd < 0) return false;
+  bool ok = fsync(s.fd) == 0;
+  ok = (close(s.fd) == 0) && ok;
+  s.fd = -1;
+  if (ok) ok = rename(s.tmp_path.c_str(), s.final_path.c_str()) == 0;
+  if (!ok) {
+    unlink(s.tmp_path.c_str());
+  } else {
+    // Make the rename itself durable; a failure here loses nothing written.
+    std::size_t cut = s.final_path.rfind('/');
+    std::string dir = (cut == std::string::npos) ? "." : s.final_path.substr(0, cut + 1);
+    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      fsync(dfd);
+      close(dfd);
+    }
+  }
+  s.tmp_path.clear();
+  s.final_path.clear();
+  return ok;
+}
+
+void OS_save_abort(OS_save_file& s) {
+  if (s.fd >= 0) {
+    close(s.fd);
+    unlink(s.tmp_path.c_str());
+  }
+  s.fd = -1;
+  s.tmp_path.clear();
+  s.final_path.clear();
+}

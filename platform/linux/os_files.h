@@ -1,0 +1,44 @@
+// Files and folders through the operating system: finding a file whatever the
+// case of its name, read-only mappings and safe saves. Paths here are
+// platform paths ('/' between folders); the file layer converts the
+// program's own paths before it calls in.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The path of an existing file or folder: the exact path when it exists,
+// else the first entry that matches each component in turn, ignoring the
+// case of ASCII letters ("Plane.ACF" finds "plane.acf"). Empty when nothing
+// matches. Folders along the way are matched the same way.
+std::string OS_find_path(const std::string& path);
+
+// The path to write a file at: its folder found as OS_find_path finds it
+// (when it exists under another case), its own name kept as given.
+std::string OS_path_for_writing(const std::string& path);
+
+// Creates every missing folder of a platform path (up to its last '/').
+bool OS_make_folders(const std::string& path);
+
+// A whole file mapped read-only into memory.
+enum OS_map_result { OS_MAP_OK, OS_MAP_NO_FILE, OS_MAP_EMPTY, OS_MAP_FAILED };
+OS_map_result OS_map_file(const std::string& path, const unsigned char** data, std::size_t* size);
+void OS_unmap_file(const unsigned char* data, std::size_t size);
+
+// A save that never leaves a half-written file behind: the bytes go to a
+// temporary file in the target's folder, which replaces the target by a
+// rename only once everything is written and on the disk.
+struct OS_save_file {
+  int fd = -1;
+  std::string tmp_path;    // the temporary file being written
+  std::string final_path;  // the file it will replace
+};
+// Starts a save. Fails when the folder is missing or not writable, or when
+// the existing file is flagged read-only (no write permission for anyone).
+bool OS_save_begin(const std::string& path, OS_save_file& s);
+bool OS_save_write(OS_save_file& s, const void* data, std::size_t n);
+// Flushes the temporary file to the disk and renames it over the target.
+// On failure the temporary file is removed and the old file stays whole.
+bool OS_save_commit(OS_save_file& s);
+// Drops the temporary file; the old file stays as it was.
+void OS_save_abort(OS_save_file& s);
