@@ -157,6 +157,10 @@ void push(const SDL_Event& e) {
 
 }  // namespace
 
+// The desktop bus library that SDL's video loads keeps a buffer for the
+// process's lifetime; the leak checker of sanitised builds is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 void OS_set_window_proc(os_window_proc proc) { g_proc = proc; }
 
 bool OS_events_start() {
