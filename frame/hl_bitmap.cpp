@@ -6,12 +6,14 @@
 #include <GL/gl.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "frame/hl_graph.h"
+#include "frame/hl_mnw.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
@@ -218,9 +220,15 @@ int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_pat
     return 0;
   }
   std::string path = hard_path;
-  if (app_path.empty() ||
-      lo_case_strcmp_len(hard_path.c_str(), app_path.c_str(), (int)app_path.size()) != 0)
-    path = bmp_path + hard_path;
+  const bool relative =
+      app_path.empty() ||
+      lo_case_strcmp_len(hard_path.c_str(), app_path.c_str(), (int)app_path.size()) != 0;
+  if (relative) path = bmp_path + hard_path;
+  if (type == -100 && (hl_program != PROGRAM_SIMULATOR || index % 8 == 0)) {
+    std::string name =
+        relative ? hard_path : hard_path.substr(std::min(hard_path.size(), bmp_path.size()));
+    MACIBM_showinit("Loading bitmap " + name + ".");
+  }
   bool rgba = type <= -102 || (filter_type >= -112 && filter_type <= -109);
   int bytes = rgba ? 4 : 3;
   int read = load_png(path, index, type, bytes);
