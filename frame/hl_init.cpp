@@ -40,7 +40,8 @@ void zero(T& record) {
 
 FILE* open_stream(const char* name) { return std::fopen(name, "w"); }
 
-// Step 12 failed: the next start must not use the resolution that failed.
+// The window or its context could not be made: the next start must not use
+// the resolution that failed.
 void graphics_failed() {
   if (ouf_open(res_path, 21, -999)) {
     std::fclose(ouf);
@@ -57,8 +58,8 @@ void graphics_failed() {
             ALERT_FATAL);
 }
 
-// Step 14: the interface art must be where the program expects it; a
-// missing sheet means the program was moved out of its folder.
+// The interface art must be where the program expects it; a missing sheet
+// means the program was moved out of its folder.
 FILE* open_interface_sheet() {
   std::string path = bmp_path + "interface.png";
   set_dir_chars(path);
@@ -85,7 +86,7 @@ std::string bounded(const std::string& s) {
   return std::string(buf);
 }
 
-// Step 15: what the driver offers, logged to the error log.
+// What the driver offers, logged to the error log.
 void gl_report() {
   std::string vendor = bounded(gl_text(GL_VENDOR));
   std::string renderer = bounded(gl_text(GL_RENDERER));
@@ -428,48 +429,48 @@ gl_found MACIBM_parse_gl(const std::string& version, const std::string& extensio
 }
 
 void MACIBM_init() {
-  // 1. The window class: the window procedure that every message goes to.
+  // The window class: the window procedure that every message goes to.
   OS_set_window_proc(IBM_handlewin);
-  // 2-5. Buffers, records, region lists, random table.
+  // Buffers, records, region lists, random table.
   MACIBM_init_buffers();
   MACIBM_init_zero_records();
   FRAME_empty_region_grids();
   MACIBM_init_random(FRAME_program.clock_advances_random);
-  // 6-9. Output streams, input stream, paths, worker pool.
+  // Output streams, input stream, paths, worker pool.
   MACIBM_init_streams(FRAME_program.cycle_dump);
   inf_use = 0;
   MACIBM_init_paths(OS_exe_path());
   THREAD_Init();
-  // 10-11. Tables, resolution and the virtual screen.
+  // Tables, resolution and the virtual screen.
   MACIBM_init_tables();
   MACIBM_init_resolution();
-  // 12. Display mode, window and OpenGL context.
+  // Display mode, window and OpenGL context.
   if (!MACIBM_setres(1) || !MACIBM_getcontext()) {
     graphics_failed();
     return;
   }
-  // 13-16. The interface sheet, the driver's report and the fixed state.
+  // The interface sheet, the driver's report and the fixed state.
   mnw.first_miss_cycle = 1;
   FILE* sheet = open_interface_sheet();
   gl_report();
   gl_fixed_state();
   OGL_texbmp(-100, 468, -110, "interface.png");
   MACIBM_init_interface_colours();
-  // 17-18. The start-up screen is the current window; alerts go to the window from now on.
+  // The start-up screen is the current window; alerts go to the window from now on.
   MACIBM_startwind(-1, "initial init");
   g_OGL_inited = 1;
   g_done = 0;
-  // 19. The language, chosen by the user at the first start.
+  // The language, chosen by the user at the first start.
   if (mnw.lang < 0) {
     mnw.lang = 0;
     __MACIBM_alert(-1, "", "", "", "", ALERT_LANG, __FILE__, __LINE__);
   }
   MACIBM_setupforlang(0);
-  // 20-22. Movie, blank texture, land use.
+  // Movie, blank texture, land use.
   MOV_init();
   OGL_texbmp(-100, 478, -107, "blank.bmp");
   if (FRAME_program.land_use) MACIBM_read_land_use();
-  // 23-24. Devices and plug-ins.
+  // Devices and plug-ins.
   if (FRAME_program.devices) start_devices();
   MACIBM_showinit("Will init plugins.");
   if (FRAME_program.plugins) {
