@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Seconds of a monotonic wall clock, from an arbitrary start.
 double OS_clock_sec();
@@ -21,3 +22,102 @@ void OS_message_box(const char* title, const char* text, bool fatal);
 
 // Number of processors the workers may use (at least 1).
 int OS_processor_count();
+
+// ---- the program's window, its OpenGL context and its events (SDL2) ----------------
+
+// Messages of the window, in the order and form the frame's window procedure
+// expects them. Positions are window pixels, y downward from the top edge.
+enum os_event_type {
+  OS_EV_CREATE,       // the window exists (delivered by the first pump after it was made)
+  OS_EV_DESTROY,      // the window was closed: the program is to end
+  OS_EV_PAINT,        // the window was exposed and needs painting
+  OS_EV_KEYDOWN,      // vkey: the Windows virtual-key code (US layout); repeats too
+  OS_EV_KEYUP,
+  OS_EV_MOUSEMOVE,    // x, y
+  OS_EV_LBUTTONDOWN,  // x, y
+  OS_EV_LBUTTONUP,
+  OS_EV_RBUTTONDOWN,
+  OS_EV_RBUTTONUP,
+  OS_EV_MOUSEWHEEL,   // wheel: signed delta, 120 a notch, positive away from the user
+  OS_EV_TEXT,         // text: typed characters (UTF-8)
+  OS_EV_SOCKET,       // param: 1 a datagram waits on the program's socket
+};
+
+struct os_event {
+  int type = OS_EV_CREATE;
+  int x = 0, y = 0;
+  int vkey = 0;
+  int wheel = 0;
+  long param = 0;
+  char text[32] = {};
+};
+
+using os_window_proc = void (*)(const os_event&);
+// The procedure the pump hands every message to.
+void OS_set_window_proc(os_window_proc proc);
+// Starts the event queue alone, for programs and tests without a window.
+bool OS_events_start();
+// Removes every waiting message and hands each to the window procedure.
+// Does nothing while no event queue exists.
+void OS_pump_events();
+// Shift and Ctrl as they were when the key message being handled was made.
+bool OS_shift_down();
+bool OS_ctrl_down();
+
+// Display modes of the first display. Bits are the bits per pixel SDL reports.
+bool OS_display_mode_now(int* w, int* h, int* bits);
+int OS_display_mode_count();
+bool OS_display_mode(int index, int* w, int* h, int* bits);
+// Switches to listed mode `index`: the window is made full-screen in it (at
+// once when it exists, else when it is made). False when refused.
+bool OS_switch_display_mode(int index);
+// Back to the user's own mode.
+void OS_restore_display_mode();
+
+// Makes the frameless window at the screen's top-left corner with a
+// double-buffered RGBA OpenGL context of `color_bits` colour bits. Depth
+// buffers of 32, 24 and then 16 bits are asked for, the first that the
+// driver offers is kept. The window stays hidden until OS_show_window.
+bool OS_create_window(const char* title, int w, int h, int color_bits);
+// The same with another list of depths to try, in order.
+bool OS_create_window_depths(const char* title, int w, int h, int color_bits, const int* depths,
+                             int n_depths);
+void OS_show_window();
+bool OS_make_gl_current();
+bool OS_window_exists();
+int OS_gl_depth_bits();
+void OS_swap_window();
+void OS_destroy_window();
+// Address of an OpenGL entry point, null when the driver has none.
+void* OS_gl_proc_address(const char* name);
+void OS_show_cursor(bool show);
+
+// Messages put into the real event queue, as the window system would: tests
+// and the test hook of the programs use them.
+void OS_post_quit();
+void OS_post_mouse_move(int x, int y);
+void OS_post_mouse_button(bool right, bool down, int x, int y);
+void OS_post_mouse_wheel(int notches);
+// A key of the US keyboard given by its Windows virtual-key code, with the
+// state of Shift and Ctrl; false when no key has that code.
+bool OS_post_key(int vkey, bool down, bool shift, bool ctrl);
+
+// ---- sound device ---------------------------------------------------------------
+
+// Starts the sound system; false when no sound driver could be started.
+bool OS_sound_start();
+void OS_sound_stop();
+
+// ---- processes and folders (tests and tools) --------------------------------------
+
+int OS_process_id();
+// Runs a program with its own current folder and extra "NAME=value"
+// environment entries, waits at most `timeout_sec`, and gives its exit code;
+// -1 when it could not be started, was killed by a signal or ran too long
+// (it is then killed).
+int OS_run_program(const std::string& exe, const std::string& cwd,
+                   const std::vector<std::string>& env, double timeout_sec);
+// A new empty folder under the system's temporary folder ("" on failure).
+std::string OS_make_temp_dir();
+// Removes a folder and everything in it.
+void OS_remove_tree(const std::string& path);

@@ -22,6 +22,29 @@ struct mnw_struct {
   int top_win;
   int first_miss_cycle;
   int entry_field;  // text-entry focus
+  float win_dx, win_dy;  // current window's size
+  int menu_up;           // open menu, -1 none
+  int menu_prnt[1520];   // -1 a menu on the bar, else the menu holding its parent item
+  float menux1[1520], menuy1[1520], menux2[1520], menuy2[1520];  // title boxes
+  int cursor_type;       // cursor wanted in this pass: 0 arrow, 1 none, 2..11 sprites
+  int paused;            // the simulation is paused
+
+  // mouse and keys, set by the window procedure and the pass
+  float mx, my;  // mouse relative to the current window's corner
+  int mouse_clicked, mouse_lifted, mouse_double_clicked;
+  int now_dragging, delay_dragging;
+  int mouse_wheel;  // wheel notches accumulated
+  int mouse_is_joy;
+  int key_hit, any_key_is_down;
+  int key_pressed;  // character of the last key
+  float m_move_time, m_down_time;
+
+  // the pass clock, interval flags and frame-period governor
+  float real_time;  // seconds since the first full pass
+  int puff01, puff02, puff05, puff1, puff2, puff5, puff10, puff20, puff40;
+  float rt_rat_FM, rt_rat_UI;
+  float pulse_alpha;
+  int framerateOK;
 
   // clock and date
   float zulu_time;
@@ -32,12 +55,14 @@ struct mnw_struct {
 
   // sound
   int sound_on, voice_on, headset_on, radio_chatter_on;
+  int sound_avail, voice_avail;
   float vol_rat;
 
   // movie
   int movie_dx, movie_dy;
   float movie_framerate;
   int movie_in_prog;
+  int has_QT_movie, movie_take;
 
   // data output
   int Binet[200], Bdisk[200], Bgraf[200], Breal[200];

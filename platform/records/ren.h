@@ -10,14 +10,18 @@ struct ren_struct {
 
   // per texture index, the size of the image within its texture
   float tex_dx_tot[TEX_COUNT], tex_dy_tot[TEX_COUNT];
+  // per texture index, the size of the image as read
+  float tex_dx_vis[TEX_COUNT], tex_dy_vis[TEX_COUNT];
 
   // OpenGL capabilities
   int num_tex_units;
   float max_iso;
   float current_alpha;
 
-  // texture slot of each land-use code 0..96
+  // land use: texture per land-use code 0..96, the distinct textures, which are water
   int tex_of_use[97];
+  int num_land_texes;
+  signed char tex_is_water[49];
 
   // viewer and light frames for texture-coordinate helpers
   float view_xyz[3];

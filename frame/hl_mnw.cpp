@@ -1,0 +1,519 @@
+#include "frame/hl_mnw.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "frame/hl_app.h"
+#include "frame/hl_btn.h"
+#include "frame/hl_graph.h"
+#include "frame/hl_movie.h"
+#include "frame/hl_program_frame.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_math_fun.h"
+#include "platform/hl_thread.h"
+#include "platform/hl_types.h"
+#include "platform/io_prf.h"
+#include "simulator/io/joystick.h"
+#include "simulator/io/network.h"
+#include "simulator/io/plugins.h"
+#include "simulator/io/serial.h"
+#include "simulator/io/sound.h"
+#include "simulator/render/clouds.h"
+
+namespace {
+
+// The interval flags: each fires in the first pass after its interval.
+constexpr int PUFFS = 9;
+const float puff_interval[PUFFS] = {10.0f, 5.0f, 2.0f, 1.0f, 0.5f, 0.2f, 0.1f, 0.05f, 0.025f};
+int* const puff_flag[PUFFS] = {&mnw.puff01, &mnw.puff02, &mnw.puff05, &mnw.puff1, &mnw.puff2,
+                               &mnw.puff5,  &mnw.puff10, &mnw.puff20, &mnw.puff40};
+
+struct pass_state {
+  float ot[PUFFS] = {};  // real time at which each flag last fired
+  float last_time_FM = 0.0f, last_time_UI = 0.0f;
+  long cntr_FM = 0, cntr_UI = 0;
+  float start_time = 0.0f;
+  bool start_taken = false;
+  float time1 = 0.0f;
+  float prev_mx = 999.0f, prev_my = 999.0f;
+  int OS_mouse_showing = 1;
+  int have_created_ibm_win = 0;
+  int have_done_first_update = 0;
+  int counter_now = 0;  // start-up screen draws so far
+  int full_passes = 0;
+};
+pass_state g;
+
+mnw_clock g_clock = time_sec;
+
+// Test hook: AVIORA_TEST_PASSES=N closes the window after N full passes, by a
+// quit message through the real event queue. 0 when not asked for.
+int test_passes() {
+  static int n = -1;
+  if (n < 0) {
+    const char* s = std::getenv("AVIORA_TEST_PASSES");
+    n = s ? std::atoi(s) : 0;
+    if (n < 0) n = 0;
+  }
+  return n;
+}
+
+bool is_simulator() { return hl_program == PROGRAM_SIMULATOR; }
+
+bool frame_window(int w) { return w >= 996 && w <= 999; }
+
+void profile(const char* label, int is_last) {
+  if (mnw.track_cpu) profile_chart(label, is_last);
+}
+
+void interval_flags() {
+  for (int k = 0; k < PUFFS; k++) {
+    int fire = (g.ot[k] + puff_interval[k] < mnw.real_time) ? 1 : 0;
+    if (fire) g.ot[k] = mnw.real_time;
+    *puff_flag[k] = fire;
+  }
+}
+
+// The flight-model period follows the measured time per main-view pass, the
+// window period the time per window pass; each every tenth pass of its kind.
+void governor() {
+  if (mnw.top_win == 0) {
+    if (g.cntr_FM % 10 == 0) {
+      mnw.rt_rat_FM = fltlim((mnw.real_time - g.last_time_FM) * 0.1f / mnw.prd_FM, 0.5f, 1.5f);
+      mnw.prd_FM = fltlim(mnw.prd_FM * std::pow(mnw.rt_rat_FM, 0.25f), 0.001f, 0.08f);
+      g.last_time_FM = mnw.real_time;
+    }
+    g.cntr_FM++;
+    g.last_time_UI = mnw.real_time;
+  } else {
+    if (g.cntr_UI % 10 == 0) {
+      mnw.rt_rat_UI = fltlim((mnw.real_time - g.last_time_UI) * 0.1f / mnw.prd_UI, 0.5f, 1.5f);
+      mnw.prd_UI = fltlim(mnw.prd_UI * std::pow(mnw.rt_rat_UI, 0.25f), 0.0001f, 9999.9f);
+      g.last_time_UI = mnw.real_time;
+    }
+    g.cntr_UI++;
+    g.last_time_FM = mnw.real_time;
+  }
+}
+
+void mouse_state() {
+  mnw.delay_dragging = (mnw.now_dragging && mnw.real_time > mnw.m_down_time + 0.25f) ? 1 : 0;
+  mnw.mouse_double_clicked =
+      (mnw.mouse_clicked && mnw.real_time < mnw.m_down_time + 0.25f) ? 1 : 0;
+  if (mnw.mouse_clicked) {
+    mnw.now_dragging = 1;
+    mnw.m_move_time = mnw.m_down_time = mnw.real_time;
+  }
+  if (mnw.mouse_lifted) {
+    mnw.now_dragging = 0;
+    mnw.delay_dragging = 0;
+  }
+  float dx = flt_abs(mnw.mx - g.prev_mx), dy = flt_abs(mnw.my - g.prev_my);
+  bool moved = is_simulator() ? (dx >= 0.5f || dy >= 0.5f) : (dx > 0.5f || dy > 0.5f);
+  if (moved) {
+    mnw.m_move_time = mnw.real_time;
+    g.prev_mx = mnw.mx;
+    g.prev_my = mnw.my;
+  }
+}
+
+// Blinking elements draw in colours 71 to 74, which swing with this.
+float pulse() {
+  float p = 0.7f + 0.3f * std::sin(15.0f * mnw.real_time);
+  OGL_assigncolor(71, p, p, p);
+  OGL_assigncolor(72, p, 0.2f * p, 0.2f * p);
+  OGL_assigncolor(73, p, p, 0.2f * p);
+  OGL_assigncolor(74, 0.2f * p, p, 0.2f * p);
+  return p;
+}
+
+void frame_rate_check() {
+  if (g.cntr_FM == 5) g.time1 = mnw.real_time;
+  if (g.cntr_FM == 6 && mnw.real_time - g.time1 < 0.4f) mnw.framerateOK = 1;
+}
+
+// Moving along the menu bar with a menu open switches menus without a click.
+void menu_hover() {
+  if (mnw.menu_up < 0) return;
+  for (int m = 0; m < 1520; m++) {
+    if (mnw.menu_prnt[m] != -1 || m == mnw.menu_up) continue;
+    if (flt_box(mnw.mx, mnw.my, mnw.menux1[m], mnw.menuy1[m], mnw.menux2[m], mnw.menuy2[m]))
+      MACIBM_handleclick(0);
+  }
+}
+
+void help_balloon() {
+  if (stl.help_message.empty() || mnw.real_time - mnw.m_move_time <= 1.0f) return;
+  int len = (int)stl.help_message.size();
+  float h = fltlim((float)((len / 50) * 10 + 20), 60.0f, 200.0f);
+  float x = fltlim(mnw.mx - 400.0f, 10.0f - mnw.win_x, 1014.0f - mnw.win_x - 400.0f);
+  float y = fltlim(mnw.my, 10.0f - mnw.win_y, 748.0f - mnw.win_y - h);
+  BTN_frame2(14, x - 10.0f, y - 10.0f, 420.0f, h + 20.0f, "");
+  OGL_string(42, x + 3.0f, y + h - 10.0f, stl.help_message, 394.0f, 100);
+}
+
+void cursor() {
+  if (mnw.real_time - mnw.m_move_time > 10.0f) mnw.cursor_type = 1;
+  if (mnw.cursor_type != 0 && g.OS_mouse_showing) {
+    OS_show_cursor(false);
+    g.OS_mouse_showing = 0;
+  }
+  if (mnw.cursor_type == 0 && !g.OS_mouse_showing) {
+    OS_show_cursor(true);
+    g.OS_mouse_showing = 1;
+  }
+  if (mnw.cursor_type < 2 || mnw.cursor_type > 11) return;
+  static const int cell[10][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}, {2, 1},
+                                  {3, 1}, {2, 0}, {3, 0}, {4, 1}, {4, 0}};
+  int c = cell[mnw.cursor_type - 2][0], r = cell[mnw.cursor_type - 2][1];
+  if (mnw.cursor_type >= 10 && mnw.now_dragging) c = 5;
+  float s1 = (32.0f * c + 200.0f) / 512.0f, t1 = (32.0f * r + 293.0f) / 512.0f;
+  float s2 = s1 + 30.0f / 512.0f, t2 = t1 + 30.0f / 512.0f;
+  float x1 = mnw.mx - 15.0f, y1 = mnw.my - 15.0f, x2 = mnw.mx + 15.0f, y2 = mnw.my + 15.0f;
+  OGL_2dquad(468, 45, 1.0f, x1, y1, s1, t1, x1, y2, s1, t2, x2, y2, s2, t2, x2, y1, s2, t1, 1, 5);
+}
+
+}  // namespace
+
+void MNW_set_clock(mnw_clock clock) { g_clock = clock ? clock : time_sec; }
+
+void MNW_reset_pass_state() { g = pass_state(); }
+
+void MACIBM_event_proc() {
+  interval_flags();
+  profile("init", 0);
+
+  return_hit = 0;
+  mnw.mouse_clicked = 0;
+  mnw.mouse_lifted = 0;
+  mnw.key_hit = 0;
+  stl.help_message.clear();
+  if (mnw.top_win == -1) mnw.top_win = 0;
+
+  OS_set_window_proc(IBM_handlewin);
+  OS_pump_events();
+  if (is_simulator()) {
+    // Datagrams are announced to the window procedure as they would arrive,
+    // one notification each.
+    for (int n = NET_waiting(); n > 0; n--) {
+      os_event ev;
+      ev.type = OS_EV_SOCKET;
+      ev.param = 1;
+      IBM_handlewin(ev);
+    }
+    NET_listen();
+    if (mnw.mouse_clicked) SOUND_play_buffer(220, 1.0f, 1.0f);
+  }
+  // Until the window has been painted once, passes only pump messages.
+  if (!g.have_done_first_update) return;
+
+  profile("event", 0);
+  if (!g.start_taken) {
+    g.start_time = g_clock();
+    g.start_taken = true;
+  }
+  mnw.real_time = g_clock() - g.start_time;
+
+  governor();
+  mouse_state();
+  float p = pulse();
+  frame_rate_check();
+  mnw.cursor_type = 0;
+  mnw.pulse_alpha = p;
+  menu_hover();
+
+  profile("menu", 0);
+  if (!frame_window(mnw.top_win)) {
+    APPLICATION_update();
+    mnw.first_miss_cycle = 0;
+  }
+  profile("fill", 0);
+  MACIBM_draw_menus();
+  help_balloon();
+  profile("help", 0);
+  cursor();
+  OGL_sbuf();
+  if (mnw.movie_in_prog) MOV_addframe();
+  if (is_simulator() && mnw.top_win == 4 && mnw.now_dragging == 0) cloud_update_vars();
+  profile("end", 1);
+
+  if (test_passes() > 0 && ++g.full_passes == test_passes()) OS_post_quit();
+}
+
+void IBM_handlewin(const os_event& ev) {
+  const bool sim = is_simulator();
+  switch (ev.type) {
+    case OS_EV_CREATE:
+      g.have_created_ibm_win = 1;
+      break;
+    case OS_EV_DESTROY:
+      // Closing the window ends the program: the loop stops and the program
+      // shuts down as after a quit command.
+      MACIBM_startwind(0, "from update event");
+      g_done = 1;
+      break;
+    case OS_EV_PAINT:
+      if (!mnw.paused) {
+        MACIBM_startwind(mnw.top_win, "from update event");
+        g.have_done_first_update = 1;
+      }
+      break;
+    case OS_EV_KEYDOWN:
+      if (!sim || AVPKeyPressHook(0x100, ev.vkey, 0)) {
+        MACIBM_handlekey((unsigned)ev.vkey);
+        mnw.key_hit = 1;
+        mnw.any_key_is_down = 1;
+      }
+      break;
+    case OS_EV_KEYUP:
+      if (!sim || AVPKeyPressHook(0x101, ev.vkey, 0)) {
+        mnw.any_key_is_down = 0;
+        if (sim) stop_fire();
+      }
+      break;
+    case OS_EV_MOUSEMOVE:
+      mnw.mx = (float)ev.x / mnw.xy_scale - mnw.win_x - mnw.x_off;
+      mnw.my = (float)(mnw.y_res_now - ev.y) / mnw.xy_scale - mnw.win_y;
+      break;
+    case OS_EV_LBUTTONDOWN:
+    case OS_EV_RBUTTONDOWN:
+      if (!sim || AVPMouseClickHook((int)mnw.mx, (int)mnw.my, 1)) {
+        mnw.mouse_clicked = 1;
+        MACIBM_handleclick(0);
+      }
+      break;
+    case OS_EV_LBUTTONUP:
+    case OS_EV_RBUTTONUP:
+      if (!sim || AVPMouseClickHook((int)mnw.mx, (int)mnw.my, 0)) mnw.mouse_lifted = 1;
+      break;
+    case OS_EV_MOUSEWHEEL:
+      mnw.mouse_wheel += ev.wheel / 120;
+      break;
+    case OS_EV_SOCKET:
+      if (sim && (ev.param == 1 || ev.param == 2)) net_interrupt(ev.param);
+      break;
+    default:
+      break;
+  }
+}
+
+int MACIBM_setres(int init_call) {
+  if (mnw.set_res_now == 0) return 1;
+  if (init_call == 0) {
+    OS_restore_display_mode();
+    return 1;
+  }
+  int w = 0, h = 0, bits = 0;
+  if (OS_display_mode_now(&w, &h, &bits) && w == mnw.x_res_now && h == mnw.y_res_now &&
+      bits == mnw.col_res_now)
+    return 1;
+  int n = OS_display_mode_count();
+  for (int i = 0; i < n; i++) {
+    if (!OS_display_mode(i, &w, &h, &bits)) break;
+    if (w == mnw.x_res_now && h == mnw.y_res_now && bits == mnw.col_res_now) {
+      if (!OS_switch_display_mode(i)) return 0;
+      break;
+    }
+  }
+  return 1;
+}
+
+int MACIBM_getcontext() {
+  OS_set_window_proc(IBM_handlewin);
+  if (!OS_create_window(WINDOW_CLASS, mnw.x_res_now, mnw.y_res_now, mnw.col_res_now)) return 0;
+  // The window announces itself through the procedure before anything else.
+  OS_pump_events();
+  if (!g.have_created_ibm_win) return 0;
+  OS_show_window();
+  if (!OS_make_gl_current()) return 0;
+  return 1;
+}
+
+void MACIBM_finishup(int is_normal_exit) {
+  const bool sim = is_simulator();
+  THREAD_Cleanup();
+  MOV_close();
+  if (is_normal_exit) {
+    handle_prefs(0, 7, res_path);
+    if (FRAME_program.main_prefs_at_exit) handle_prefs(1, 7, gen_path);
+  }
+  if (sim) {
+    AVPShutdownPlugins();
+    close_hardware_out(1);
+  }
+  MACIBM_setres(0);
+  if (sim) {
+    NET_close();
+    JOY_close();
+    SOUND_close();
+  }
+  OS_destroy_window();
+  FILE** streams[3] = {&xer, &cyc, &dat};
+  for (FILE** s : streams) {
+    if (!sim && s != &xer) continue;
+    if (*s) std::fclose(*s);
+    *s = nullptr;
+  }
+}
+
+void MACIBM_handlekey(unsigned param) {
+  int int_key = -9999;
+  switch (param) {
+    case 0x25: int_key = 0x7B00; break;
+    case 0x26: int_key = 0x7E00; break;
+    case 0x27: int_key = 0x7C00; break;
+    case 0x28: int_key = 0x7D00; break;
+    case 0x61: case 0x62: case 0x63: case 0x64: case 0x65: case 0x66:
+      int_key = 0x5300 + 0x100 * (int)(param - 0x61);
+      break;
+    case 0x68: int_key = 0x5B00; break;
+    case 0x2D: int_key = 0x6D00; break;
+    case 0x7A: int_key = 0x6700; break;
+    case 0x7B: int_key = 0x6F00; break;
+    case 0x0D: int_key = 0x2400; break;
+    case 0x10: int_key = -999; break;
+    case 0x2E: case 0x08: int_key = 29999; break;
+    case 0x09: int_key = 0x3000; break;
+    default:
+      if (param >= 0x70 && param <= 0x78) {
+        static const int fkeys[9] = {0x7A00, 0x7800, 0x6300, 0x7600, 0x6000,
+                                     0x6100, 0x6200, 0x6400, 0x6500};
+        int_key = fkeys[param - 0x70];
+      }
+      break;
+  }
+
+  int chr = (int)(param & 0xFF);
+  switch (chr) {
+    case 0xBD: chr = '_'; break;
+    case 0xBB: chr = '+'; break;
+    case 0xDB: chr = '{'; break;
+    case 0xDD: chr = '}'; break;
+    case 0xBA: chr = ':'; break;
+    case 0xBC: chr = '<'; break;
+    case 0xBE: chr = '>'; break;
+    case 0xBF: chr = '?'; break;
+    case 0xC0: chr = '`'; break;
+    case 0xDC: chr = '\\'; break;
+    default: break;
+  }
+  if (mnw.lang == 1 && param == 0x36) chr = '_';
+  const bool shift = OS_shift_down();
+  if (!shift) {
+    static const char from[] = "_+{}:<>?~|", to[] = "-=[];,./`\\";
+    if (chr >= 'A' && chr <= 'Z') chr += 'a' - 'A';
+    for (int k = 0; from[k]; k++)
+      if (chr == from[k]) {
+        chr = to[k];
+        break;
+      }
+  } else {
+    static const char digits[] = "1234567890", shifted[] = "!@#$%^&*()";
+    for (int k = 0; digits[k]; k++)
+      if (chr == digits[k]) {
+        chr = shifted[k];
+        break;
+      }
+    if (chr == '`')
+      chr = '~';
+    else if (chr == '\\')
+      chr = '|';
+  }
+
+  // Function keys: F1 to F9, Insert (in place of F10), F11 and F12.
+  int fn = -1;
+  if (param >= 0x70 && param <= 0x78) fn = 50 + (int)(param - 0x70);
+  if (param == 0x2D) fn = 59;
+  if (param == 0x7A) fn = 60;
+  if (param == 0x7B) fn = 61;
+  if (fn >= 0) {
+    APPLICATION_handlekey(4, fn + (shift ? 12 : 0));
+    return;
+  }
+
+  const bool arrow = param >= 0x25 && param <= 0x28;
+  int kind = OS_ctrl_down() ? 3 : 0;
+  if (param == 0x09 || arrow || (param >= 0x61 && param <= 0x66) || param == 0x68) kind = 1;
+  if (shift && arrow) {
+    static const int shifted_arrow[4] = {50001, 50000, 50003, 50002};  // left, up, right, down
+    int_key = shifted_arrow[param - 0x25];
+  }
+  if (param == 0x0D) return_hit = 1;
+  const bool ends_entry =
+      chr == '+' || chr == '=' || chr == '-' || chr == '_' || param == 0x09 || arrow;
+  if (ends_entry) mnw.entry_field = -1;
+  mnw.key_pressed = chr;
+  if (mnw.top_win != 999 && mnw.entry_field < 0)
+    APPLICATION_handlekey(kind, kind == 1 ? int_key : chr);
+  if (!ends_entry) {
+    int n = (int)std::strlen((const char*)g_cs_input);
+    if (param == 0x08 || param == 0x2E) {
+      if (n > 0) g_cs_input[n - 1] = 0;
+    } else if (param != 0x10 && param != 0x0D) {
+      n = intlim(n, 0, 498);
+      g_cs_input[n] = (signed char)chr;
+      g_cs_input[n + 1] = 0;
+    }
+  }
+  if (return_hit) MACIBM_handleclick(1);
+}
+
+// Menus, the pop-up list and the close boxes come with the menu module;
+// until then a click acts only on the program's own widgets.
+void MACIBM_handleclick(int) {}
+
+// Drawn by the menu module once menus exist.
+void MACIBM_draw_menus() {}
+
+void MACIBM_startwind(int new_top_win, const std::string&) {
+  plot_init_lights = 1;
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  mnw.win_dx = (float)mnw.x_res_now;
+  mnw.win_dy = (float)mnw.y_res_now;
+  mnw.entry_field = -1;
+  mnw.menu_up = -1;
+  mnw.top_win = new_top_win;
+  mnw.win_x = (float)intround((1024.0f - mnw.win_dx) * 0.5f);
+  mnw.win_y = (float)intround((768.0f - mnw.win_dy) * 0.5f);
+  if (is_simulator()) mnw.win_x = fltmax2(mnw.win_x, 0.0f);
+  mnw.win_y = fltmax2(mnw.win_y, 0.0f);
+  mnw.now_dragging = 0;
+  mnw.mouse_clicked = 0;
+  mnw.mouse_wheel = 0;
+  mnw.mouse_is_joy = 0;
+}
+
+void MACIBM_showinit(const std::string& init_string) {
+  if (!plot_init_lights) return;
+  if (mnw.top_win == -1) {
+    OGL_plot_background();
+  } else {
+    OGL_setstate(1, 0, 3, 4, 9, 11);
+    OGL_setcolorINDEX(30, 1.0f);
+    glBegin(GL_QUADS);
+    glVertex2f(mnw.x1_pix, mnw.y1_pix);
+    glVertex2f(mnw.x1_pix, mnw.y2_pix);
+    glVertex2f(mnw.x2_pix, mnw.y2_pix);
+    glVertex2f(mnw.x2_pix, mnw.y1_pix);
+    glEnd();
+  }
+  // Positions on the design area: the window's corner is taken off.
+  const float ox = -mnw.win_x, oy = -mnw.win_y;
+  BTN_frame2(15, ox + 10.0f, oy + 31.0f, 310.0f, 206.0f, "");
+  OGL_string(45, ox + 22.0f, oy + 215.0f,
+             "Solvanes 7: Aviora, Hullwright, Landwright, Metbook and Wingwright", 280.0f, 100);
+  if (is_simulator()) {
+    OGL_string(45, ox + 22.0f, oy + 185.0f, stl.text[385], 280.0f, 100);
+    OGL_string(51, ox + 22.0f, oy + 155.0f, stl.text[406], 280.0f, 100);
+    OGL_string(51, ox + 22.0f, oy + 105.0f, stl.text[407], 280.0f, 100);
+  }
+  int counter_now = g.counter_now++;
+  float r = fltlim((float)counter_now / 100.0f, 0.02f, 1.0f);
+  float e = 8.0f + 1008.0f * r;
+  BTN_frame1(4, ox + 512.0f, oy + 15.0f, 1008.0f, 0);
+  BTN_frame1(5, ox + (8.0f + e) / 2.0f, oy + 15.0f, e - 8.0f, 0);
+  OGL_string(57, ox + 22.0f, oy + 65.0f, init_string, 280.0f, 100);
+  OGL_sbuf();
+}

@@ -1,0 +1,41 @@
+// The frame: the event procedure that runs one pass of every program's loop,
+// the window procedure that turns window messages into the input state of
+// `mnw`, the display mode, the window with its OpenGL context, the shutdown,
+// keys and clicks, and the window switch and start-up screen.
+#pragma once
+
+#include <string>
+
+#include "platform/linux/os.h"
+
+// The class and title of the program's one window.
+inline constexpr const char* WINDOW_CLASS = "Solvanes";
+
+// One pass: pump, clock, governor, mouse state, the program's update, menus,
+// help balloon, cursor, swap. Never sleeps.
+void MACIBM_event_proc();
+// The window procedure: every message of the window comes through here.
+void IBM_handlewin(const os_event& ev);
+// 1: switch the display to x_res_now by y_res_now at col_res_now bits when
+// asked for (0 when the platform refuses, 1 otherwise); 0: back to the user's mode.
+int MACIBM_setres(int init_call);
+// Makes the window and its OpenGL context current; 1 on success, 0 on any failure.
+int MACIBM_getcontext();
+// Shuts down in order; a normal exit also writes the preferences.
+void MACIBM_finishup(int is_normal_exit);
+// One key press (a Windows virtual-key code) to the program's key hook and the typed text.
+void MACIBM_handlekey(unsigned param);
+// A click at the mouse (enter_close 0) or Return (1).
+void MACIBM_handleclick(int enter_close);
+// Draws the menu bar and the open menu.
+void MACIBM_draw_menus();
+// Makes window `new_top_win` the open one; -1 is the start-up screen.
+void MACIBM_startwind(int new_top_win, const std::string& from_str);
+// Draws the start-up screen with a message and a progress bar and shows it.
+void MACIBM_showinit(const std::string& init_string);
+
+// The pass clock (seconds); the program clock unless a test gives another.
+using mnw_clock = float (*)();
+void MNW_set_clock(mnw_clock clock);
+// Puts the frame's own pass state back to its start values, as at program start.
+void MNW_reset_pass_state();

@@ -1,0 +1,9 @@
+// Movie recording.
+#pragma once
+
+// Prepares recording at start-up: sets mnw.has_QT_movie when it is possible.
+void MOV_init();
+// Adds the frame just shown to the take being recorded.
+void MOV_addframe();
+// Finishes a take in progress and stops the recorder.
+void MOV_close();

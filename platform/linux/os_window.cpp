@@ -1,0 +1,373 @@
+// The window, its OpenGL context, display modes and the event queue, on SDL2.
+// SDL's events are turned into the messages the frame's window procedure
+// knows, in the order they arrive.
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+#include "platform/linux/os.h"
+
+namespace {
+
+os_window_proc g_proc = nullptr;
+bool g_events = false;       // SDL's event queue is running
+bool g_video = false;        // SDL's video subsystem is running
+SDL_Window* g_window = nullptr;
+SDL_GLContext g_context = nullptr;
+std::deque<os_event> g_pending;  // messages made here rather than by SDL
+Uint16 g_key_mods = 0;           // modifiers of the key message being handled
+
+bool g_mode_switched = false;  // the window runs full-screen in a chosen mode
+bool g_mode_wanted = false;    // a mode was chosen before the window existed
+SDL_DisplayMode g_mode{};
+
+bool video_start() {
+  if (g_video) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // With no display SDL falls back to drivers that show nothing: a program
+  // would then run unseen and could not be closed. Those count as no
+  // display unless they were asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (!asked || !*asked) &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+       std::strcmp(driver, "evdev") == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  g_video = true;
+  g_events = true;  // video brings the event queue with it
+  return true;
+}
+
+// The Windows virtual-key code of a key, by its place on a US keyboard.
+int vkey_of(SDL_Scancode sc) {
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
+  if (sc == SDL_SCANCODE_0) return '0';
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return 0x70 + (sc - SDL_SCANCODE_F1);
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 0x61 + (sc - SDL_SCANCODE_KP_1);
+  switch (sc) {
+    case SDL_SCANCODE_KP_0: return 0x60;
+    case SDL_SCANCODE_KP_MULTIPLY: return 0x6A;
+    case SDL_SCANCODE_KP_PLUS: return 0x6B;
+    case SDL_SCANCODE_KP_MINUS: return 0x6D;
+    case SDL_SCANCODE_KP_PERIOD: return 0x6E;
+    case SDL_SCANCODE_KP_DIVIDE: return 0x6F;
+    case SDL_SCANCODE_KP_ENTER: return 0x0D;
+    case SDL_SCANCODE_RETURN: return 0x0D;
+    case SDL_SCANCODE_BACKSPACE: return 0x08;
+    case SDL_SCANCODE_TAB: return 0x09;
+    case SDL_SCANCODE_ESCAPE: return 0x1B;
+    case SDL_SCANCODE_SPACE: return 0x20;
+    case SDL_SCANCODE_PAGEUP: return 0x21;
+    case SDL_SCANCODE_PAGEDOWN: return 0x22;
+    case SDL_SCANCODE_END: return 0x23;
+    case SDL_SCANCODE_HOME: return 0x24;
+    case SDL_SCANCODE_LEFT: return 0x25;
+    case SDL_SCANCODE_UP: return 0x26;
+    case SDL_SCANCODE_RIGHT: return 0x27;
+    case SDL_SCANCODE_DOWN: return 0x28;
+    case SDL_SCANCODE_INSERT: return 0x2D;
+    case SDL_SCANCODE_DELETE: return 0x2E;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return 0x10;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return 0x11;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT: return 0x12;
+    case SDL_SCANCODE_PAUSE: return 0x13;
+    case SDL_SCANCODE_CAPSLOCK: return 0x14;
+    case SDL_SCANCODE_SEMICOLON: return 0xBA;
+    case SDL_SCANCODE_EQUALS: return 0xBB;
+    case SDL_SCANCODE_COMMA: return 0xBC;
+    case SDL_SCANCODE_MINUS: return 0xBD;
+    case SDL_SCANCODE_PERIOD: return 0xBE;
+    case SDL_SCANCODE_SLASH: return 0xBF;
+    case SDL_SCANCODE_GRAVE: return 0xC0;
+    case SDL_SCANCODE_LEFTBRACKET: return 0xDB;
+    case SDL_SCANCODE_BACKSLASH: return 0xDC;
+    case SDL_SCANCODE_RIGHTBRACKET: return 0xDD;
+    case SDL_SCANCODE_APOSTROPHE: return 0xDE;
+    default: return 0;
+  }
+}
+
+void dispatch(const os_event& ev) {
+  if (g_proc) g_proc(ev);
+}
+
+// One SDL event as a window message; false when the frame has no use for it.
+bool translate(const SDL_Event& e, os_event& ev) {
+  switch (e.type) {
+    case SDL_QUIT:
+      ev.type = OS_EV_DESTROY;
+      return true;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        ev.type = OS_EV_PAINT;
+        return true;
+      }
+      return false;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      ev.type = e.type == SDL_KEYDOWN ? OS_EV_KEYDOWN : OS_EV_KEYUP;
+      ev.vkey = vkey_of(e.key.keysym.scancode);
+      g_key_mods = e.key.keysym.mod;
+      return ev.vkey != 0;
+    case SDL_TEXTINPUT:
+      ev.type = OS_EV_TEXT;
+      std::snprintf(ev.text, sizeof ev.text, "%s", e.text.text);
+      return true;
+    case SDL_MOUSEMOTION:
+      ev.type = OS_EV_MOUSEMOVE;
+      ev.x = e.motion.x;
+      ev.y = e.motion.y;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (e.button.button == SDL_BUTTON_LEFT)
+        ev.type = down ? OS_EV_LBUTTONDOWN : OS_EV_LBUTTONUP;
+      else if (e.button.button == SDL_BUTTON_RIGHT)
+        ev.type = down ? OS_EV_RBUTTONDOWN : OS_EV_RBUTTONUP;
+      else
+        return false;
+      ev.x = e.button.x;
+      ev.y = e.button.y;
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      int notches = e.wheel.y;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      if (notches == 0) return false;
+      ev.type = OS_EV_MOUSEWHEEL;
+      ev.wheel = notches * 120;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// A full-screen window in the chosen mode.
+bool apply_mode() {
+  if (SDL_SetWindowDisplayMode(g_window, &g_mode) != 0) return false;
+  if (SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN) != 0) return false;
+  g_mode_switched = true;
+  return true;
+}
+
+void push(const SDL_Event& e) {
+  if (!g_events) return;
+  SDL_Event copy = e;
+  SDL_PushEvent(&copy);
+}
+
+}  // namespace
+
+// The desktop bus library that SDL's video loads keeps a buffer for the
+// process's lifetime; the leak checker of sanitised builds is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+void OS_set_window_proc(os_window_proc proc) { g_proc = proc; }
+
+bool OS_events_start() {
+  if (g_events) return true;
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
+  g_events = true;
+  return true;
+}
+
+void OS_pump_events() {
+  while (!g_pending.empty()) {
+    os_event ev = g_pending.front();
+    g_pending.pop_front();
+    dispatch(ev);
+  }
+  if (!g_events) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    os_event ev;
+    if (translate(e, ev)) dispatch(ev);
+  }
+}
+
+bool OS_shift_down() { return (g_key_mods & KMOD_SHIFT) != 0; }
+bool OS_ctrl_down() { return (g_key_mods & KMOD_CTRL) != 0; }
+
+bool OS_display_mode_now(int* w, int* h, int* bits) {
+  if (!video_start()) return false;
+  SDL_DisplayMode m;
+  if (SDL_GetCurrentDisplayMode(0, &m) != 0) return false;
+  *w = m.w;
+  *h = m.h;
+  *bits = (int)SDL_BITSPERPIXEL(m.format);
+  return true;
+}
+
+int OS_display_mode_count() {
+  if (!video_start()) return 0;
+  int n = SDL_GetNumDisplayModes(0);
+  return n < 0 ? 0 : n;
+}
+
+bool OS_display_mode(int index, int* w, int* h, int* bits) {
+  if (!video_start()) return false;
+  SDL_DisplayMode m;
+  if (SDL_GetDisplayMode(0, index, &m) != 0) return false;
+  *w = m.w;
+  *h = m.h;
+  *bits = (int)SDL_BITSPERPIXEL(m.format);
+  return true;
+}
+
+bool OS_switch_display_mode(int index) {
+  if (!video_start()) return false;
+  if (SDL_GetDisplayMode(0, index, &g_mode) != 0) return false;
+  g_mode_wanted = true;
+  return g_window ? apply_mode() : true;
+}
+
+void OS_restore_display_mode() {
+  if (g_window && g_mode_switched) SDL_SetWindowFullscreen(g_window, 0);
+  g_mode_switched = false;
+  g_mode_wanted = false;
+}
+
+bool OS_create_window(const char* title, int w, int h, int color_bits) {
+  static const int depths[3] = {32, 24, 16};
+  return OS_create_window_depths(title, w, h, color_bits, depths, 3);
+}
+
+bool OS_create_window_depths(const char* title, int w, int h, int color_bits, const int* depths,
+                             int n_depths) {
+  if (g_window || !video_start()) return false;
+  int channel = color_bits <= 16 ? 5 : 8;
+  for (int k = 0; k < n_depths; k++) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, color_bits <= 16 ? 6 : 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depths[k]);
+    SDL_Window* win = SDL_CreateWindow(title, 0, 0, w, h,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (!win) continue;
+    SDL_GLContext ctx = SDL_GL_CreateContext(win);
+    if (!ctx) {
+      SDL_DestroyWindow(win);
+      continue;
+    }
+    g_window = win;
+    g_context = ctx;
+    if (g_mode_wanted && !apply_mode()) {
+      OS_destroy_window();
+      return false;
+    }
+    // Keys come as key messages; the window procedure does not want the
+    // input method's text events.
+    SDL_StopTextInput();
+    os_event ev;
+    ev.type = OS_EV_CREATE;
+    g_pending.push_back(ev);
+    return true;
+  }
+  return false;
+}
+
+void OS_show_window() {
+  if (g_window) SDL_ShowWindow(g_window);
+}
+
+bool OS_make_gl_current() {
+  return g_window && g_context && SDL_GL_MakeCurrent(g_window, g_context) == 0;
+}
+
+bool OS_window_exists() { return g_window != nullptr; }
+
+int OS_gl_depth_bits() {
+  int bits = 0;
+  if (!g_context || SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &bits) != 0) return 0;
+  return bits;
+}
+
+void OS_swap_window() {
+  if (g_window) SDL_GL_SwapWindow(g_window);
+}
+
+void OS_destroy_window() {
+  if (g_window && g_mode_switched) SDL_SetWindowFullscreen(g_window, 0);
+  g_mode_switched = false;
+  if (g_context) SDL_GL_DeleteContext(g_context);
+  if (g_window) SDL_DestroyWindow(g_window);
+  g_context = nullptr;
+  g_window = nullptr;
+  g_pending.clear();
+}
+
+void* OS_gl_proc_address(const char* name) {
+  if (!g_context) return nullptr;
+  return SDL_GL_GetProcAddress(name);
+}
+
+void OS_show_cursor(bool show) {
+  if (g_window) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void OS_post_quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  push(e);
+}
+
+void OS_post_mouse_move(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  push(e);
+}
+
+void OS_post_mouse_button(bool right, bool down, int x, int y) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = right ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = x;
+  e.button.y = y;
+  push(e);
+}
+
+void OS_post_mouse_wheel(int notches) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = notches;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  push(e);
+}
+
+bool OS_post_key(int vkey, bool down, bool shift, bool ctrl) {
+  for (int sc = 0; sc < SDL_NUM_SCANCODES; sc++) {
+    if (vkey_of((SDL_Scancode)sc) != vkey) continue;
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = (SDL_Scancode)sc;
+    e.key.keysym.sym = SDL_GetKeyFromScancode((SDL_Scancode)sc);
+    e.key.keysym.mod = (Uint16)((shift ? KMOD_LSHIFT : 0) | (ctrl ? KMOD_LCTRL : 0));
+    push(e);
+    return true;
+  }
+  return false;
+}
+
+bool OS_sound_start() { return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+
+void OS_sound_stop() {
+  if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}

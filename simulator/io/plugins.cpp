@@ -1,0 +1,9 @@
+// The least form of the plug-in interface: no plug-in manager is loaded, so
+// every hook answers as if there were none.
+#include "simulator/io/plugins.h"
+
+void AVPInitializePlugins(const char*) {}
+void AVPShutdownPlugins() {}
+int AVPKeyPressHook(int, int, int) { return 1; }
+int AVPMouseClickHook(int, int, int) { return 1; }
+int AVPGetNumberPlanesToHandle(int inMaxPossible, int) { return inMaxPossible; }

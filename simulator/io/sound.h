@@ -1,0 +1,11 @@
+// Sound: the sound system, its slots and the looping sounds.
+#pragma once
+
+// Starts the sound system; non-zero when sound works.
+int SOUND_init();
+// Releases the speech voice and the sound system, if sound was available.
+void SOUND_close();
+// Plays sound slot 0..221 unless sound is off, unavailable or the slot empty.
+void SOUND_play_buffer(int slot, float frq_rat, float vol_rat);
+// 0 stops every sound slot, 1 starts the looping sounds the aircraft calls for.
+void SOUND_start_stop(int start);
