@@ -1,0 +1,87 @@
+// The airfoils the build puts in the program's airfoils folder ("Airfoils:"),
+// shared by their generator and its test: each one set at one Reynolds
+// number, written from set [0][0] with its table generated from these
+// parameters. Angles in degrees, Reynolds numbers in millions.
+#pragma once
+
+#include "platform/records/airfoil.h"
+
+namespace airfoil_set {
+
+struct section {
+  const char* file_name;
+  bool symmetric;  // zero lift and moment at zero angle of attack
+  float re_num, t_rat, mach_div, clM, clB, almin, almax;
+  float Llinrange, Lpow, Lstall, Ldrop1, Lpowstl, Ldrop2;
+  float Dmin, DminCL, Dal10, Dpow;
+  float Bloc, Bwidth, Bdepth, Bpower;
+  float cmal2, cmal3, cm1, cm2, cm3, cm4;
+};
+
+inline constexpr section kSections[] = {
+    // A thin symmetric section for tails and fins. Designs converted from
+    // older files, and weapon fins, name this file as it stands.
+    {"NACA 0009 (symmetrical).afl", true,
+     3.0f, 0.09f, 0.80f, 0.105f, 0.0f, -13.0f, 13.0f,
+     9.0f, 1.5f, 1.25f, 0.15f, 1.4f, 0.55f,
+     0.0054f, 0.0f, 0.0125f, 2.4f,
+     0.0f, 0.0f, 0.0f, 2.0f,
+     -11.0f, 11.0f, 0.04f, 0.0f, 0.0f, -0.04f},
+    // A symmetric tail section of ten percent thickness: a gentler stall.
+    {"Symmetric tail.afl", true,
+     2.0f, 0.10f, 0.78f, 0.106f, 0.0f, -14.0f, 14.0f,
+     10.0f, 1.5f, 1.35f, 0.12f, 1.4f, 0.6f,
+     0.0058f, 0.0f, 0.013f, 2.3f,
+     0.0f, 0.0f, 0.0f, 2.0f,
+     -12.0f, 12.0f, 0.04f, 0.0f, 0.0f, -0.04f},
+    // A cambered wing section of twelve percent thickness, with a shallow
+    // drag bucket round its cruise lift and a nose-down moment.
+    {"Cambered wing.afl", false,
+     4.5f, 0.12f, 0.72f, 0.106f, 0.25f, -15.0f, 16.0f,
+     10.0f, 1.4f, 1.6f, 0.1f, 1.4f, 0.7f,
+     0.0062f, 0.25f, 0.013f, 2.3f,
+     0.3f, 0.4f, 0.0012f, 2.0f,
+     -10.0f, 15.0f, 0.02f, -0.055f, -0.05f, -0.09f},
+    // A thin, strongly cambered propeller section at a low Reynolds number:
+    // high drag-divergence Mach number, narrow linear range, early stall.
+    {"Thin propeller.afl", false,
+     1.2f, 0.06f, 0.84f, 0.1f, 0.35f, -9.0f, 11.0f,
+     6.0f, 1.6f, 1.25f, 0.2f, 1.4f, 0.5f,
+     0.0068f, 0.35f, 0.017f, 2.2f,
+     0.0f, 0.0f, 0.0f, 2.0f,
+     -8.0f, 10.0f, 0.0f, -0.075f, -0.07f, -0.1f},
+};
+
+// Puts the section's parameters in set [0][0] and the shape parameters of
+// `afl` (the table is the generator's).
+inline void put_section(const section& s, airfoil_struct* afl) {
+  afl->re_num[0][0] = s.re_num;
+  afl->t_rat[0] = s.t_rat;
+  afl->mach_div[0] = s.mach_div;
+  afl->clM[0][0] = s.clM;
+  afl->clB[0][0] = s.clB;
+  afl->almin[0][0] = s.almin;
+  afl->almax[0][0] = s.almax;
+  afl->Llinrange = s.Llinrange;
+  afl->Lpow = s.Lpow;
+  afl->Lstall = s.Lstall;
+  afl->Ldrop1 = s.Ldrop1;
+  afl->Lpowstl = s.Lpowstl;
+  afl->Ldrop2 = s.Ldrop2;
+  afl->Dmin = s.Dmin;
+  afl->DminCL = s.DminCL;
+  afl->Dal10 = s.Dal10;
+  afl->Dpow = s.Dpow;
+  afl->Bloc = s.Bloc;
+  afl->Bwidth = s.Bwidth;
+  afl->Bdepth = s.Bdepth;
+  afl->Bpower = s.Bpower;
+  afl->cmal2 = s.cmal2;
+  afl->cmal3 = s.cmal3;
+  afl->cm1 = s.cm1;
+  afl->cm2 = s.cm2;
+  afl->cm3 = s.cm3;
+  afl->cm4 = s.cm4;
+}
+
+}  // namespace airfoil_set
