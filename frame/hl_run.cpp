@@ -1,0 +1,26 @@
+#include "frame/hl_run.h"
+
+#include <cstdio>
+
+#include "frame/hl_init.h"
+#include "frame/hl_mnw.h"
+#include "platform/hl_exception.h"
+#include "platform/hl_types.h"
+
+int MACIBM_run() {
+  try {
+    MACIBM_init();
+    while (!g_done) MACIBM_event_proc();
+    MACIBM_finishup(1);
+  } catch (const XException& e) {
+    e.ReportAndQuit();
+    return 1;
+  } catch (...) {
+    if (xer) {
+      std::fprintf(xer, "catch anything else\n");
+      std::fflush(xer);
+    }
+    return 1;
+  }
+  return 0;
+}
