@@ -1,5 +1,68 @@
-// The least form of the language set-up: the text and menu files are not
-// read yet, so the texts stay empty and there are no menus.
 #include "frame/hl_lang.h"
 
-void MACIBM_setupforlang(int) {}
+#include <cstdio>
+
+#include "frame/hl_bitmap.h"
+#include "frame/hl_program_frame.h"
+#include "platform/hl_alert.h"
+#include "platform/hl_scan.h"
+#include "platform/hl_types.h"
+#include "platform/io_utils.h"
+
+namespace {
+
+constexpr int kTexts = (int)(sizeof stl.text / sizeof stl.text[0]);
+constexpr int kNoFreeText = 9999;
+
+hl_ifstream& current_stream() { return inf[inf_use ? 1 : 0]; }
+
+}  // namespace
+
+std::string LANG_folder(int lang) {
+  static const char* const folders[7] = {
+      "english:", "french:", "german:", "italian:", "spanish:", "korean:", "portugese:"};
+  return (lang >= 0 && lang < 7) ? folders[lang] : "";
+}
+
+void LANG_read_texts(const std::string& path) {
+  if (!inf_open(path, 0, 1, 1)) {
+    APP_alert("Could not open text file!", path, "", "", ALERT_FATAL);
+    return;
+  }
+  // Records of an index and the rest of its line, up to a negative index.
+  for (;;) {
+    const int index = int_scan(path);
+    if (current_stream().fail()) break;  // the scan alert has been raised
+    if (index < 0) break;
+    std::string text;
+    str_scan_to_EOL(text);
+    if (index >= kTexts) {
+      APP_alert("Too many text strings!", "", "", path, ALERT_FATAL);
+      continue;  // the record is dropped
+    }
+    stl.text[index] = text;
+  }
+  current_stream().close();
+
+  int lowest_free = kNoFreeText;
+  for (int i = 0; i < kTexts && lowest_free == kNoFreeText; i++)
+    if (stl.text[i].empty()) lowest_free = i;
+  if (xer) {
+    std::fprintf(xer, "%s lowest free text index=%d\n", path.c_str(), lowest_free);
+    std::fflush(xer);
+  }
+}
+
+void MACIBM_setupforlang(int) {
+  // A change of language in the simulator also reloads the aircraft, the
+  // scenery and the flight; those loaders hook in here when they exist.
+  if (mnw.lang == 5) {
+    stl_s = men_path + "Korean:menu_text.bmp";
+    OGL_texbmp(-100, 469, -109, stl_s);
+  }
+  const std::string folder = txt_path + LANG_folder(mnw.lang);
+  const std::string file = std::string(FRAME_program.name) + ".txt";
+  // The menu file of the same name and language is read here once the
+  // program has menus.
+  LANG_read_texts(folder + file);
+}

@@ -61,6 +61,9 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
                             "found_mul_tex    :", "num_tex_units    :", "max_iso_filtering:",
                             "max texture size :"})
     EXPECT_NE(log.find(label), std::string::npos) << label;
+  // The program's texts came from its file of the language chosen at the first start.
+  EXPECT_NE(log.find(":text:english:" + name + ".txt lowest free text index="), std::string::npos)
+      << log;
   EXPECT_TRUE(exists(dir_ + "/Data.out"));
   EXPECT_EQ(exists(dir_ + "/Aviora.out"), name == "Aviora");
 }

@@ -211,3 +211,24 @@ void OS_save_abort(OS_save_file& s) {
   s.tmp_path.clear();
   s.final_path.clear();
 }
+
+std::vector<OS_folder_entry> OS_list_folder(const std::string& path) {
+  std::vector<OS_folder_entry> out;
+  std::string dir = OS_find_path(path);
+  if (dir.empty()) return out;
+  if (dir.back() != '/') dir += '/';
+  DIR* d = opendir(dir.c_str());
+  if (!d) return out;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    bool folder = e->d_type == DT_DIR;
+    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+      struct stat st;
+      folder = stat((dir + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    out.push_back({name, folder});
+  }
+  closedir(d);
+  return out;
+}

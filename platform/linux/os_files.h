@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The path of an existing file or folder: the exact path when it exists,
 // else the first entry that matches each component in turn, ignoring the
@@ -42,3 +43,13 @@ bool OS_save_write(OS_save_file& s, const void* data, std::size_t n);
 bool OS_save_commit(OS_save_file& s);
 // Drops the temporary file; the old file stays as it was.
 void OS_save_abort(OS_save_file& s);
+
+// The entries of a folder, found as OS_find_path finds it: each name with
+// whether it is a folder (a link counts as what it points at). "." and ".."
+// are left out; the order is the system's. Empty when the folder cannot be
+// read.
+struct OS_folder_entry {
+  std::string name;
+  bool is_folder = false;
+};
+std::vector<OS_folder_entry> OS_list_folder(const std::string& path);

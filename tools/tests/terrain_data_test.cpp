@@ -1,20 +1,26 @@
 // Checks the generated terrain data in the data tree (the tests run from its
-// root): the land-use table reads as the start-up reader reads it, every
+// root): the land-use table reads with the start-up reader, every
 // image the table implies is there in the form the texture loader accepts,
 // the textures tile and the transition masks meet without seams.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "frame/hl_land_use.h"
+#include "platform/hl_exception.h"
+#include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -31,76 +37,43 @@ struct Table {
   std::string error;       // empty when the table read cleanly
 };
 
-bool is_sep(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r'; }
-
-// Reads the table by the reader's rules: header letter, version 3, five free
-// lines, then 80 entries of a word, a code and the rest of the line as the
-// texture name.
-Table read_table(const std::string& text) {
-  Table t;
-  size_t p = 0;
-  auto line = [&]() {
-    size_t e = text.find_first_of("\r\n", p);
-    std::string s = text.substr(p, e == std::string::npos ? std::string::npos : e - p);
-    if (e == std::string::npos) {
-      p = text.size();
-    } else {
-      p = e + ((text[e] == '\r' && e + 1 < text.size() && text[e + 1] == '\n') ? 2 : 1);
-    }
-    return s;
-  };
-  std::string head = line();
-  if (head != "I" && head != "A") return t.error = "bad header letter", t;
-  std::string ver = line();
-  if (std::atoi(ver.c_str()) != 3) return t.error = "bad version", t;
-  for (int i = 0; i < 5; ++i) line();
-  std::vector<std::pair<std::string, int>> seen;  // name and code of each entry
-  for (int n = 0; n < 80; ++n) {
-    while (p < text.size() && is_sep(text[p])) ++p;
-    size_t w = p;
-    while (p < text.size() && !is_sep(text[p])) ++p;
-    if (p - w > 499) return t.error = "word too long", t;
-    while (p < text.size() && std::isspace(uint8_t(text[p]))) ++p;
-    size_t d = p;
-    if (p < text.size() && (text[p] == '-' || text[p] == '+')) ++p;
-    while (p < text.size() && std::isdigit(uint8_t(text[p]))) ++p;
-    if (p == d) return t.error = "entry " + std::to_string(n) + ": no code", t;
-    int code = std::atoi(text.substr(d, p - d).c_str());
-    if (code < 0 || code > 96) return t.error = "code out of range", t;
-    while (p < text.size() && (text[p] == ' ' || text[p] == '\t')) ++p;
-    std::string name = line();
-    if (name.size() > 499) return t.error = "name too long", t;
-    t.codes.push_back(code);
-    bool water = code == 14 || code == 15;
-    // A repeated name takes the current texture of the earlier entry's code.
-    int found = -1;
-    for (auto it = seen.rbegin(); it != seen.rend(); ++it)
-      if (it->first == name) {
-        found = t.tex_of_use[it->second];
-        break;
-      }
-    seen.push_back({name, code});
-    if (found >= 0) {
-      t.tex_of_use[code] = found;
-      continue;
-    }
-    int s = int(t.tex_path.size());
-    if (water && s > 0 && !t.is_water[s - 1]) return t.error = "water after land", t;
-    if (s == 49) return t.error = "too many textures", t;
-    t.tex_of_use[code] = s;
-    t.tex_path.push_back("terrain:" + name + "0_000");
-    t.is_water.push_back(water);
-  }
-  return t;
-}
-
 std::string slurp(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// The table as the programs read it at start; the codes in file order are
+// taken from the entries' second words.
+Table read_table() {
+  Table t;
+  app_path.clear();
+  bmp_path = kBitmaps;
+  try {
+    if (!LAND_read_use_table(bmp_path + "terrain:land_use.txt")) t.error = "not read";
+  } catch (const XException& e) {
+    t.error = e.c1_;
+  }
+  if (!t.error.empty()) return t;
+  for (int n = 0; n < ren.num_land_texes; ++n) {
+    t.tex_path.push_back(stl.tex_path[n]);
+    t.is_water.push_back(ren.tex_is_water[n] != 0);
+  }
+  std::copy(std::begin(ren.tex_of_use), std::end(ren.tex_of_use), t.tex_of_use);
+  std::istringstream lines(slurp(kBitmaps + "terrain/land_use.txt"));
+  std::string line;
+  for (int k = 0; k < 7 && std::getline(lines, line); ++k) {
+  }
+  while (t.codes.size() < 80 && std::getline(lines, line)) {
+    std::istringstream entry(line);
+    std::string word;
+    int code;
+    if (entry >> word >> code) t.codes.push_back(code);
+  }
+  return t;
+}
+
 const Table& table() {
-  static const Table t = read_table(slurp(kBitmaps + "terrain/land_use.txt"));
+  static const Table t = read_table();
   return t;
 }
 
@@ -139,6 +112,13 @@ TEST(LandUseTable, ReadsCleanlyWithWaterFirstAndEveryCodeOnce) {
   EXPECT_NE(t.tex_of_use[81], t.tex_of_use[3]);   // residential, conifer forest
   EXPECT_NE(t.tex_of_use[50], t.tex_of_use[12]);  // sand desert, glacier
   EXPECT_NE(t.tex_of_use[35], t.tex_of_use[10]);  // cropland, grassland
+}
+
+TEST(LandUseTable, PassesTheStartUpTextureCheck) {
+  ASSERT_EQ(table().error, "");
+  testkit::clear_alerts();
+  LAND_check_textures();
+  EXPECT_EQ(testkit::alerts().size(), 0u);
 }
 
 TEST(LandUseTable, TextureNamesAreWorldWideFolders) {
