@@ -42,7 +42,7 @@ function(aviora_program target output kind)
   string(TOUPPER ${kind} upper)
   add_executable(${target} ${P_UNPARSED_ARGUMENTS})
   target_compile_definitions(${target} PRIVATE HL_PROGRAM_${upper}=1)
-  target_link_libraries(${target} PRIVATE hl_records_${kind} ${P_LIBS})
+  target_link_libraries(${target} PRIVATE hl_records_${kind} hl_prefs_${kind} ${P_LIBS})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${output}
                         RUNTIME_OUTPUT_DIRECTORY ${AVIORA_RUN_DIR})
 endfunction()

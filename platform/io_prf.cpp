@@ -1,51 +1,451 @@
-// The least form of the preference files: the resolution file (set 0), which
-// every program reads at start and writes at a normal exit. The other sets
-// are not read or written yet.
+// Preference, situation and replay files: the field routines and the file
+// kinds that every program shares. The main field lists differ per program
+// and live in io_prf_program.cpp, compiled once for each program kind.
 #include "platform/io_prf.h"
 
-#include <cstdio>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "platform/hl_alert.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_scan.h"
+#include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
-#include "platform/hl_scan.h"
+
+static_assert(std::endian::native == std::endian::little,
+              "the binary fields are the writer's little-endian memory");
+static_assert(sizeof(int) == 4 && sizeof(unsigned) == 4 && sizeof(float) == 4 &&
+              sizeof(double) == 8);
 
 namespace {
 
-constexpr int RES_VERSION = 740;
+constexpr int PRF_VERSION = 740;
+constexpr int EULA_VERSION = 1;
+constexpr int PREFS_FILE_TYPE = 21;  // binary preference, situation and replay files
 
-int read_resolution(const std::string& stl_path) {
-  if (!inf_open(stl_path, 0, RES_VERSION, 0)) return 0;
-  int* ints[6] = {&mnw.x_res_req, &mnw.y_res_req, &mnw.col_res_req,
-                  &mnw.set_res_req, &mnw.lang, &mnw.keylist_up};
-  for (int* p : ints) *p = int_scan("io");
-  mnw.prd_FM = flt_scan("io");
-  mnw.prd_UI = flt_scan("io");
-  inf[inf_use].close();
-  return 1;
+// Set while handle_prefs reads a file: a value that cannot be read, or any
+// damage the checks find, marks the file refused instead of stopping the
+// program, and handle_prefs then puts back everything the file changed.
+bool g_reading_prefs = false;
+bool g_refused = false;
+
+hl_ifstream& in_stream() { return inf[inf_use ? 1 : 0]; }
+bool in_is_bin() { return inf_is_bin[inf_use ? 1 : 0] != 0; }
+
+void refuse() {
+  if (g_reading_prefs) g_refused = true;
 }
 
-int write_resolution(const std::string& stl_path) {
-  if (!ouf_open(stl_path, 0, RES_VERSION)) return 0;
-  char line[200];
-  std::snprintf(line, sizeof line, "%6d%6d%6d%6d%6d%6d%12.6f%12.6f", mnw.x_res_req,
-                mnw.y_res_req, mnw.col_res_req, mnw.set_res_req, mnw.lang, mnw.keylist_up,
-                mnw.prd_FM, mnw.prd_UI);
-  ouf << line;
-  return ouf.close() ? 1 : 0;
+// Whether the read just made went through. Outside handle_prefs a failed read
+// is the scanners' fatal "File-scanning error!".
+bool read_went_through() {
+  if (!in_stream().fail()) return true;
+  if (g_reading_prefs)
+    g_refused = true;
+  else
+    check_scan("io");
+  return false;
+}
+
+template <typename T>
+bool read_bytes(T& v) {
+  char b[sizeof(T)];
+  in_stream().read(b, sizeof b);
+  if (!read_went_through()) return false;
+  std::memcpy(&v, b, sizeof b);
+  return true;
+}
+
+template <typename T>
+void write_bytes(const T& v) {
+  char b[sizeof(T)];
+  std::memcpy(b, &v, sizeof b);
+  ouf.write(b, sizeof b);
+}
+
+// A number right-aligned in `width` characters. A number as wide as its
+// field or wider gets a blank before it, so that two values never run
+// together.
+void write_text_number(const char* first, const char* last, int width) {
+  int len = (int)(last - first);
+  int pad = len >= width ? 1 : width - len;
+  for (int k = 0; k < pad; k++) ouf.put(' ');
+  ouf.write(first, len);
+}
+
+void write_text_int(long long v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  write_text_number(buf, r.ptr, 6);
+}
+
+void write_text_fixed(double v) {
+  char buf[400];  // the widest double in fixed notation with 6 decimals fits
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+  if (r.ec != std::errc()) return;
+  write_text_number(buf, r.ptr, 12);
+}
+
+template <typename T>
+void number_io(int apply, T* io, int opr) {
+  if (opr == PRF_READ) {
+    T v{};
+    if (in_is_bin()) {
+      if (!read_bytes(v)) return;
+    } else {
+      in_stream() >> v;
+      if (!read_went_through()) return;
+    }
+    if (apply) *io = v;
+  } else if (opr == PRF_WRITE) {
+    if (ouf_is_bin) {
+      write_bytes(*io);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      write_text_fixed((double)*io);
+    } else {
+      write_text_int((long long)*io);
+    }
+  }
+}
+
+bool is_sep(char c) { return is_a_dir_char(c) != 0; }
+
+// Whether a part of a path (between separators) is "..".
+bool climbs_out(const char* s, std::size_t n) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= n; i++) {
+    if (i == n || is_sep(s[i])) {
+      if (i - start == 2 && s[start] == '.' && s[start + 1] == '.') return true;
+      start = i + 1;
+    }
+  }
+  return false;
+}
+
+// ---- the header ---------------------------------------------------------------------
+
+// Whether a file that is there has a header cut short before its version
+// number: the header reader would stop the program over it. A missing file,
+// or one with another first letter, is left to the header reader, which
+// turns it down quietly.
+bool header_cut_short(const std::string& stl_path, bool bin) {
+  std::string path = stl_path;
+  set_dir_chars(path);
+  hl_ifstream probe;
+  probe.open(path, true);
+  if (!probe.is_open()) return false;
+  char b[512];
+  probe.read(b, sizeof b);
+  const std::size_t n = (std::size_t)probe.gcount();
+  probe.close();
+  if (n == 0) return true;
+  if (bin) return (b[0] == 'i' || b[0] == 'a') && n < 5;
+  if (b[0] != 'I' && b[0] != 'A') return false;
+  std::size_t k = 2;  // the letter and the line end after it
+  while (k < n && (b[k] == ' ' || b[k] == '\t' || b[k] == '\n' || b[k] == '\r' || b[k] == '\v' ||
+                   b[k] == '\f'))
+    k++;
+  bool negative = false;
+  if (k < n && (b[k] == '+' || b[k] == '-')) negative = b[k++] == '-';
+  // A number the version reader cannot take stops it just the same.
+  long long v = 0;
+  std::size_t digits = 0;
+  while (k + 1 < n && b[k] == '0' && b[k + 1] >= '0' && b[k + 1] <= '9') k++;
+  for (; k < n && b[k] >= '0' && b[k] <= '9' && digits <= 10; k++, digits++)
+    v = v * 10 + (b[k] - '0');
+  const long long limit = negative ? -(long long)INT32_MIN : INT32_MAX;
+  return digits == 0 || v > limit;
+}
+
+// ---- what a refused file puts back --------------------------------------------------
+
+// Everything a file may store into, taken before it is read.
+struct kept_values {
+  mnw_struct mnw_;
+  bool all = false;  // more than the resolution values
+  char name[sizeof veh[0].name], path[sizeof veh[0].path];
+  flt_struct flt0;
+  ren_struct ren_;
+  msc_struct msc_;
+  nav_struct nav_;
+  rel_struct rel_;
+  atm_struct atm_;
+  con_struct con_;
+  env_struct env_;
+  inet_struct net_;
+  std::vector<unsigned char> set_;
+  int snap_first = 0;
+  std::vector<snap_struct> snaps;
+};
+
+std::unique_ptr<kept_values> keep_values(int prf) {
+  auto k = std::make_unique<kept_values>();
+  k->mnw_ = mnw;
+  if (prf == 0 || prf == 4) return k;
+  k->all = true;
+  std::memcpy(k->name, veh[0].name, sizeof k->name);
+  std::memcpy(k->path, veh[0].path, sizeof k->path);
+  k->flt0 = flt[0];
+  k->ren_ = ren;
+  k->msc_ = msc;
+  k->nav_ = nav;
+  k->rel_ = rel;
+  k->atm_ = atm;
+  k->con_ = con;
+  k->env_ = env;
+  k->net_ = net;
+  const auto* s = static_cast<const unsigned char*>(PRF_program.set_record);
+  if (s) k->set_.assign(s, s + PRF_program.set_bytes);
+  if (prf == 2) k->snaps.assign(pat.snap, pat.snap + 1);
+  if (prf == 3) k->snaps.assign(pat.snap, pat.snap + PATH_SNAPS);
+  return k;
+}
+
+void put_back(const kept_values& k) {
+  mnw = k.mnw_;
+  if (!k.all) return;
+  std::memcpy(veh[0].name, k.name, sizeof k.name);
+  std::memcpy(veh[0].path, k.path, sizeof k.path);
+  flt[0] = k.flt0;
+  ren = k.ren_;
+  msc = k.msc_;
+  nav = k.nav_;
+  rel = k.rel_;
+  atm = k.atm_;
+  con = k.con_;
+  env = k.env_;
+  net = k.net_;
+  if (!k.set_.empty()) std::memcpy(PRF_program.set_record, k.set_.data(), k.set_.size());
+  if (!k.snaps.empty())
+    std::memcpy((void*)(pat.snap + k.snap_first), k.snaps.data(),
+                k.snaps.size() * sizeof(snap_struct));
+}
+
+void report_refused(const std::string& stl_path) {
+  std::string path = stl_path;
+  set_dir_chars(path);
+  __MACIBM_alert(0, "This file is damaged or cut short, so nothing was taken from it:", path,
+                 "Everything stays as it was before the file was opened.", "", ALERT_MESSAGE,
+                 "io_prf", __LINE__);
+}
+
+// ---- the kinds --------------------------------------------------------------------
+
+void resolution_fields(int opr) {
+  int_io(1, &mnw.x_res_req, opr);
+  int_io(1, &mnw.y_res_req, opr);
+  int_io(1, &mnw.col_res_req, opr);
+  int_io(1, &mnw.set_res_req, opr);
+  int_io(1, &mnw.lang, opr);
+  int_io(1, &mnw.keylist_up, opr);
+  flt_io(1, &mnw.prd_FM, opr);
+  flt_io(1, &mnw.prd_UI, opr);
+}
+
+void snapshot_fields(snap_struct& s, int opr) {
+  for (float& v : s.lcl_tot_time) flt_io(1, &v, opr);
+  for (double& v : s.lat_lon_ele) dob_io(1, &v, opr);
+  for (float& v : s.pln_vel_angs) flt_io(1, &v, opr);
+  for (float& v : s.hi_defs) flt_io(1, &v, opr);
+  for (int32_t& v : s.radio_frqs) int_io(1, &v, opr);
+  uin_io(1, &s.int_sit, opr);
+  for (float& v : s.boat_loc) flt_io(1, &v, opr);
+  for (char& v : s.chr_dat) chr_io(1, &v, opr);
+  // The second byte of a recorded snapshot is the aircraft it belongs to.
+  if (s.chr_dat[0] != 0) PRF_check_range(opr, (unsigned char)s.chr_dat[1], 0, ACF_COUNT - 1);
+}
+
+void snapshots(int prf, int opr) {
+  if (prf == 2) {
+    // A situation is written from the newest snapshot and read into the first.
+    int from = opr == PRF_WRITE ? intlim(pat.cntr_record, 0, PATH_SNAPS - 1) : 0;
+    snapshot_fields(pat.snap[from], opr);
+    return;
+  }
+  for (int i = 0; i < PATH_SNAPS; i++) {
+    snap_struct& s = pat.snap[i];
+    snapshot_fields(s, opr);
+    if (opr == PRF_READ && s.chr_dat[0] != 0 && s.lcl_tot_time[1] < mnw.totl_time)
+      mnw.totl_time = s.lcl_tot_time[1];
+  }
 }
 
 }  // namespace
 
+// ---- the field routines -----------------------------------------------------------
+
+void int_io(int apply, int* io, int opr) { number_io(apply, io, opr); }
+void uin_io(int apply, unsigned* io, int opr) { number_io(apply, io, opr); }
+void flt_io(int apply, float* io, int opr) { number_io(apply, io, opr); }
+void dob_io(int apply, double* io, int opr) { number_io(apply, io, opr); }
+
+void chr_io(int apply, char* io, int opr) {
+  if (opr == PRF_READ) {
+    char c = 0;
+    if (in_is_bin())
+      in_stream().get(c);
+    else
+      in_stream() >> c;
+    if (!read_went_through()) return;
+    if (apply) *io = c;
+  } else if (opr == PRF_WRITE) {
+    ouf.put(*io);
+  }
+}
+
+void str_io(int apply, char* io, int opr, int dim) {
+  if (dim < 1) return;
+  if (opr == PRF_READ) {
+    if (in_is_bin()) {
+      std::vector<char> buf((std::size_t)dim);
+      in_stream().read(buf.data(), dim);
+      if (!read_went_through()) return;
+      if (!std::memchr(buf.data(), 0, (std::size_t)dim)) {
+        refuse();
+        buf[(std::size_t)dim - 1] = 0;
+      }
+      if (apply) C_to_C(buf.data(), io);
+    } else {
+      char buf[C_STR_LEN];
+      wrd_scan(buf, dim < C_STR_LEN ? dim : C_STR_LEN, 0);
+      if (apply) C_to_C(buf, io);
+    }
+  } else if (opr == PRF_WRITE) {
+    if (ouf_is_bin)
+      ouf.write(io, dim);
+    else
+      ouf.write(io, (std::streamsize)strnlen(io, (std::size_t)dim));
+  }
+}
+
+void rev_byte_order8(unsigned char* bytes) {
+  for (int i = 0, j = 7; i < j; i++, j--) {
+    unsigned char t = bytes[i];
+    bytes[i] = bytes[j];
+    bytes[j] = t;
+  }
+}
+
+int prf_is_plain_name(const char* name) {
+  if (!name || !*name) return 0;
+  if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return 0;
+  for (const char* p = name; *p; p++)
+    if (is_sep(*p)) return 0;
+  return 1;
+}
+
+// ---- checks and blocks for the field lists ----------------------------------------
+
+void PRF_block_io(void* block, int bytes, int opr) {
+  if (bytes < 1) return;
+  if (opr == PRF_READ) {
+    std::vector<char> buf((std::size_t)bytes);
+    in_stream().read(buf.data(), bytes);
+    if (!read_went_through()) return;
+    std::memcpy(block, buf.data(), (std::size_t)bytes);
+  } else if (opr == PRF_WRITE) {
+    ouf.write(static_cast<const char*>(block), bytes);
+  }
+}
+
+void PRF_check_string(int opr, const char* s, int dim) {
+  if (opr == PRF_READ && !std::memchr(s, 0, (std::size_t)dim)) refuse();
+}
+
+void PRF_check_name(int opr, const char* name, int dim) {
+  if (opr != PRF_READ) return;
+  PRF_check_string(opr, name, dim);
+  if (std::memchr(name, 0, (std::size_t)dim) && *name && !prf_is_plain_name(name)) refuse();
+}
+
+void PRF_check_path(int opr, const char* path, int dim) {
+  if (opr != PRF_READ) return;
+  PRF_check_string(opr, path, dim);
+  if (climbs_out(path, strnlen(path, (std::size_t)dim))) refuse();
+}
+
+void PRF_check_range(int opr, int value, int lo, int hi) {
+  if (opr == PRF_READ && (value < lo || value > hi)) refuse();
+}
+
+// ---- handle_prefs -------------------------------------------------------------------
+
 int handle_prefs(int prf, int opr, const std::string& stl_path) {
-  if (prf != 0) return 0;
-  int result = opr == 6 ? read_resolution(stl_path) : write_resolution(stl_path);
-  if (mnw.x_res_req < 1024 || mnw.x_res_req > 9999) mnw.x_res_req = 1024;
-  if (mnw.y_res_req < 768 || mnw.y_res_req > 9999) mnw.y_res_req = 768;
-  mnw.x_res_now = mnw.x_res_req;
-  mnw.y_res_now = mnw.y_res_req;
-  mnw.col_res_now = mnw.col_res_req;
-  mnw.set_res_now = mnw.set_res_req;
-  return result;
+  if (prf < 0 || prf > 4 || (opr != PRF_READ && opr != PRF_WRITE)) return 0;
+  const bool list_kind = prf >= 1 && prf <= 3;
+  // Only the simulator has situations and replays; the briefing tool reads
+  // the simulator's main preference file and never writes one.
+  if ((prf == 2 || prf == 3) && !PRF_program.has_situations) return 0;
+  if (prf == 1 && opr == PRF_WRITE && !PRF_program.writes_main) return 0;
+
+  const int version = prf == 4 ? EULA_VERSION : PRF_VERSION;
+  const int ftype = list_kind ? PREFS_FILE_TYPE : 0;
+  const int isprf = prf == 1 ? 1 : 0;
+
+  int open_ok = 0;
+  bool refused = false;
+  std::unique_ptr<kept_values> kept;
+  if (opr == PRF_READ) {
+    if (header_cut_short(stl_path, list_kind)) {
+      refused = true;
+    } else {
+      open_ok = inf_open(stl_path, ftype, version, 0);
+    }
+  } else {
+    open_ok = ouf_open(stl_path, ftype, version);
+  }
+
+  if (opr == PRF_READ && !open_ok) in_stream().close();  // a file of another kind or version
+
+  if (open_ok) {
+    // Reading stays quiet until the end of this call, however it ends.
+    struct quiet_reading {
+      explicit quiet_reading(bool on) {
+        g_reading_prefs = on;
+        g_refused = false;
+      }
+      ~quiet_reading() { g_reading_prefs = false; }
+    } quiet(opr == PRF_READ);
+    if (opr == PRF_READ) kept = keep_values(prf);
+    if (prf == 0) {
+      resolution_fields(opr);
+    } else if (list_kind) {
+      PRF_program.main_fields(isprf, opr);
+      if (prf != 1) snapshots(prf, opr);
+    }
+    if (opr == PRF_READ) {
+      // A file longer than its list is not one of ours either.
+      const bool whole_file = list_kind && !(prf == 1 && PRF_program.reads_longer_file);
+      if (whole_file && !in_stream().fail() && in_stream().peek() != std::char_traits<char>::eof())
+        g_refused = true;
+      refused = g_refused;
+      in_stream().close();
+      if (refused) {
+        put_back(*kept);
+        open_ok = 0;
+      }
+    } else if (!ouf.close()) {
+      open_ok = 0;  // the write failed and was reported; the old file is whole
+    }
+  }
+  if (refused) report_refused(stl_path);
+
+  if (prf == 0) {
+    if (open_ok) {
+      if (mnw.x_res_req < 1024 || mnw.x_res_req > 9999) mnw.x_res_req = 1024;
+      if (mnw.y_res_req < 768 || mnw.y_res_req > 9999) mnw.y_res_req = 768;
+    }
+    mnw.x_res_now = mnw.x_res_req;
+    mnw.y_res_now = mnw.y_res_req;
+    mnw.col_res_now = mnw.col_res_req;
+    mnw.set_res_now = mnw.set_res_req;
+  }
+  return open_ok;
 }
