@@ -1,9 +1,24 @@
 #include "frame/hl_graph.h"
 
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frame/hl_ogl.h"
+#include "platform/hl_alert.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_string.h"
 #include "platform/hl_types.h"
+#include "platform/io_utils.h"
 #include "platform/linux/os.h"
+#include "platform/linux/os_files.h"
 
 int o_tex[4] = {-1, -1, -1, -1};
+int shot = -1;
+float col_r[7] = {0.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.8f};
+float col_g[7] = {0.0f, 0.0f, 0.32f, 1.0f, 1.0f, 0.0f, 0.0f};
+float col_b[7] = {0.0f, 0.0f, 0.08f, 0.0f, 0.0f, 1.0f, 0.8f};
 
 namespace ogl_ext {
 PFN_ActiveTexture glActiveTextureARB = nullptr;
@@ -13,19 +28,19 @@ PFN_MultiTexCoord2fv glMultiTexCoord2fvARB = nullptr;
 
 namespace {
 
-constexpr GLenum TEXTURE0 = 0x84C0;  // GL_TEXTURE0_ARB
-
 void select_unit(int unit) {
-  if (ogl_ext::glActiveTextureARB) ogl_ext::glActiveTextureARB(TEXTURE0 + unit);
+  if (ogl_ext::glActiveTextureARB) ogl_ext::glActiveTextureARB(OGL_TEXTURE0 + unit);
 }
 
-// The simulator's alpha factor and night vision; the other programs have neither.
+bool is_simulator() { return hl_program == PROGRAM_SIMULATOR; }
+
+// The simulator's alpha factor and night vision; the other programs have
+// neither. `always_alpha` false: an alpha above 0.99 is set as opaque.
 void set_color(float r, float g, float b, float a, bool always_alpha) {
-  if (hl_program == PROGRAM_SIMULATOR) {
+  if (is_simulator()) {
     a *= ren.current_alpha;
     if (ren.night_vision_on) {
-      float v = r + g + b;
-      g = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+      g = fltlim(r + g + b, 0.0f, 1.0f);
       r = b = 0.0f;
     }
   }
@@ -35,7 +50,129 @@ void set_color(float r, float g, float b, float a, bool always_alpha) {
     glColor4f(r, g, b, a);
 }
 
+void set_enabled(GLenum what, bool on) {
+  if (on)
+    glEnable(what);
+  else
+    glDisable(what);
+}
+
+// Every 2-D primitive: no fog, no lighting, no depth test or writes.
+void state_2d(int tex, int al) { OGL_setstate(1, tex, 3, al, 9, 11); }
+
+void vertex_2d(float x, float y) { glVertex2f(x + mnw.win_x, y + mnw.win_y); }
+
+// The quad normal u x v with u = p3 - p2 and v = p2 - p1; (0, 1, 0) when the
+// points give no direction.
+void quad_normal(const float* p1, const float* p2, const float* p3) {
+  const float u[3] = {p3[0] - p2[0], p3[1] - p2[1], p3[2] - p2[2]};
+  const float v[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+  float n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+  const float len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  if (len > 0.0f) {
+    glNormal3f(n[0] / len, n[1] / len, n[2] / len);
+  } else {
+    glNormal3f(0.0f, 1.0f, 0.0f);
+  }
+}
+
+// The panel image slot of the current view: which of the nine panel
+// backgrounds it shows.
+int background_slot() {
+  switch (ren.view_type_act) {
+    case 1500:
+    case 1520:
+      return (ren.cockpit_lite_on && ren.view_bmp_avail[8]) ? 8 : 0;
+    case 1506:
+    case 1513:
+      return 1;
+    case 1508:
+      return 2;
+    case 1510:
+      return 3;
+    case 1511:
+      return 4;
+    case 1509:
+      return 5;
+    case 1507:
+      return 6;
+    case 1505:
+    case 1512:
+      return 7;
+    default:
+      return 0;
+  }
+}
+
+// ---- screenshots --------------------------------------------------------------------
+
+// The number of a "screenshot_N.bmp" name (any case), -1 for other names.
+int screenshot_number(const std::string& name) {
+  static const char prefix[] = "screenshot_", suffix[] = ".bmp";
+  const size_t np = sizeof prefix - 1, ns = sizeof suffix - 1;
+  if (name.size() <= np + ns || name.size() > np + ns + 9) return -1;
+  if (lo_case_strcmp_len(name.c_str(), prefix, (int)np) != 0) return -1;
+  if (lo_case_strcmp(name.c_str() + name.size() - ns, suffix) != 0) return -1;
+  int n = 0;
+  for (size_t i = np; i < name.size() - ns; i++) {
+    if (name[i] < '0' || name[i] > '9') return -1;
+    n = n * 10 + (name[i] - '0');
+  }
+  return n;
+}
+
+// The highest screenshot number in the folder, -1 when it has none.
+int highest_screenshot(const std::string& folder) {
+  int highest = -1;
+  for (const std::string& name : OS_folder_entries(folder))
+    highest = intmax2(highest, screenshot_number(name));
+  return highest;
+}
+
+void put16(unsigned char* p, unsigned v) {
+  p[0] = (unsigned char)(v & 0xFF);
+  p[1] = (unsigned char)((v >> 8) & 0xFF);
+}
+void put32(unsigned char* p, uint32_t v) {
+  for (int k = 0; k < 4; k++) p[k] = (unsigned char)((v >> (8 * k)) & 0xFF);
+}
+
+// Writes the first dx x dy 3-byte RGB texels of the scratch image (rows from
+// the bottom) as a 24-bit BMP file, each row padded to four bytes as the
+// format requires. The scratch image is left as it is.
+void write_bmp(const std::string& platform_path, int dx, int dy) {
+  const size_t row = ((size_t)dx * 3 + 3) / 4 * 4;
+  unsigned char head[54] = {'B', 'M'};
+  put32(head + 2, (uint32_t)(54 + row * (size_t)dy));
+  put32(head + 10, 54);
+  put32(head + 14, 40);
+  put32(head + 18, (uint32_t)dx);
+  put32(head + 22, (uint32_t)dy);
+  put16(head + 26, 1);
+  put16(head + 28, 24);
+  ouf.open(platform_path, true);
+  if (!ouf.is_open()) return;
+  ouf.write((const char*)head, sizeof head);
+  unsigned char line[1024 * 3 + 3] = {};
+  for (int j = 0; j < dy; j++) {
+    const unsigned char* src = scratch_array + (size_t)j * dx * 3;
+    for (int i = 0; i < dx; i++) {
+      line[i * 3 + 0] = src[i * 3 + 2];
+      line[i * 3 + 1] = src[i * 3 + 1];
+      line[i * 3 + 2] = src[i * 3 + 0];
+    }
+    ouf.write((const char*)line, (std::streamsize)row);
+  }
+  ouf.close();
+}
+
+// ---- text ---------------------------------------------------------------------------
+
+bool breaks_word(unsigned char c) { return c == 0 || c == ' ' || c == '-' || c == '/' || c == ':'; }
+
 }  // namespace
+
+// ---- colour ------------------------------------------------------------------------
 
 void OGL_assigncolor(int index, float r, float g, float b) {
   if (index < 0 || index > 93) return;
@@ -64,60 +201,56 @@ void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light) {
   set_color(r, g, b, a, true);
 }
 
+void OGL_spectrum_rgb(float rat) {
+  static const float bound[6] = {0.0f, 1.0f / 6.0f, 2.0f / 6.0f, 3.0f / 6.0f, 4.0f / 6.0f,
+                                 5.0f / 6.0f};
+  rat = fltlim(rat, 0.0f, 1.0f);
+  int i = 0;
+  while (i < 5 && rat >= bound[i + 1]) i++;
+  const float f = (rat - bound[i]) * 6.0f;
+  float r = (1.0f - f) * col_r[i] + f * col_r[i + 1];
+  float g = (1.0f - f) * col_g[i] + f * col_g[i + 1];
+  float b = (1.0f - f) * col_b[i] + f * col_b[i + 1];
+  if (is_simulator() && ren.night_vision_on) {
+    g = fltlim(r + g + b, 0.0f, 1.0f);
+    r = b = 0.0f;
+  }
+  glColor4f(r, g, b, ren.current_alpha);
+}
+
+// ---- state -------------------------------------------------------------------------
+
 void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW) {
-  bool fog_on = glIsEnabled(GL_FOG);
-  bool tex_on = glIsEnabled(GL_TEXTURE_2D);
-  bool lit_on = glIsEnabled(GL_LIGHTING);
-  bool dep_on = glIsEnabled(GL_DEPTH_TEST);
-  bool bln_on = glIsEnabled(GL_BLEND);
-  bool alp_on = glIsEnabled(GL_ALPHA_TEST);
-  int tex_now = tex_on ? num_texes : 0;
-  int lit_now = lit_on ? 2 : 3;
-  int dep_now = dep_on ? 8 : 9;
+  const bool fog_on = glIsEnabled(GL_FOG);
+  const bool tex_on = glIsEnabled(GL_TEXTURE_2D);
+  const bool lit_on = glIsEnabled(GL_LIGHTING);
+  const bool dep_on = glIsEnabled(GL_DEPTH_TEST);
+  const bool bln_on = glIsEnabled(GL_BLEND);
+  const bool alp_on = glIsEnabled(GL_ALPHA_TEST);
+  const int tex_now = tex_on ? num_texes : 0;
+  const int lit_now = lit_on ? 2 : 3;
+  const int dep_now = dep_on ? 8 : 9;
 
   if (!fog_on && fog == 0) glEnable(GL_FOG);
   if (fog_on && fog != 0) glDisable(GL_FOG);
-  if (tex != tex_now) {
-    if (tex >= 1)
-      glEnable(GL_TEXTURE_2D);
-    else
-      glDisable(GL_TEXTURE_2D);
-  }
+  if (tex != tex_now) set_enabled(GL_TEXTURE_2D, tex >= 1);
   if (lit != lit_now) {
-    if (lit == 2) {
-      glEnable(GL_LIGHTING);
-      glEnable(GL_LIGHT0);
-    } else {
-      glDisable(GL_LIGHTING);
-      glDisable(GL_LIGHT0);
-    }
+    set_enabled(GL_LIGHTING, lit == 2);
+    set_enabled(GL_LIGHT0, lit == 2);
   }
-  if (deR != dep_now) {
-    if (deR == 8)
-      glEnable(GL_DEPTH_TEST);
-    else
-      glDisable(GL_DEPTH_TEST);
-  }
+  if (deR != dep_now) set_enabled(GL_DEPTH_TEST, deR == 8);
   glDepthMask(deW == 10 ? GL_TRUE : GL_FALSE);
   if (al >= 4 && al <= 7) {
-    bool want_bln = (al == 5 || al == 7), want_alp = (al == 6 || al == 7);
-    if (want_bln != bln_on) {
-      if (want_bln)
-        glEnable(GL_BLEND);
-      else
-        glDisable(GL_BLEND);
-    }
-    if (want_alp != alp_on) {
-      if (want_alp)
-        glEnable(GL_ALPHA_TEST);
-      else
-        glDisable(GL_ALPHA_TEST);
-    }
+    const bool want_bln = (al == 5 || al == 7), want_alp = (al == 6 || al == 7);
+    if (want_bln != bln_on) set_enabled(GL_BLEND, want_bln);
+    if (want_alp != alp_on) set_enabled(GL_ALPHA_TEST, want_alp);
   }
   if (tex != tex_now) {
-    num_texes = tex < 0 ? 0 : (tex > ren.num_tex_units ? ren.num_tex_units : tex);
+    // Every OpenGL has at least the one texture unit, whatever the driver reports.
+    const int units = intlim(ren.num_tex_units, 1, 4);
+    num_texes = intlim(tex, 0, units);
     if ((tex > 1 || tex_now > 1) && ogl_ext::glActiveTextureARB) {
-      for (int k = 0; k < 4 && k < ren.num_tex_units; k++) {
+      for (int k = 0; k < units; k++) {
         if (k < tex) {
           select_unit(k);
           glEnable(GL_TEXTURE_2D);
@@ -134,16 +267,47 @@ void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW) {
 }
 
 void OGL_bind(int tex, int unit) {
-  if (unit < 0 || unit > 3 || o_tex[unit] == tex) return;
-  o_tex[unit] = tex;
-  if (num_texes == 1 || unit == 0 || !ogl_ext::glActiveTextureARB) {
+  if (unit < 0 || unit > 3) return;
+  // With one unit in use every texture goes to unit 0, and the cache records
+  // it there: an entry only ever names what its unit really holds.
+  const int target = (num_texes == 1 || !ogl_ext::glActiveTextureARB) ? 0 : unit;
+  if (o_tex[target] == tex) return;
+  o_tex[target] = tex;
+  if (target == 0) {
     glBindTexture(GL_TEXTURE_2D, (GLuint)tex);
     return;
   }
-  select_unit(unit);
+  select_unit(target);
   glBindTexture(GL_TEXTURE_2D, (GLuint)tex);
   select_unit(0);
 }
+
+void OGL_setspec(float spec) {
+  const GLfloat c[4] = {spec, spec, spec, 1.0f};
+  glLightfv(GL_LIGHT0, GL_SPECULAR, c);
+  glMaterialfv(GL_FRONT, GL_SPECULAR, c);
+  glMaterialf(GL_FRONT, GL_SHININESS, 128.0f);
+}
+
+void OGL_poly_offset(int amount) {
+  if (amount == 0) {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return;
+  }
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-5.0f * (float)amount, 0.0f);
+}
+
+void OGL_scissors(float x, float y, float dx, float dy) {
+  const float left = (mnw.x_off + mnw.win_x + x) * mnw.xy_scale;
+  const float right = (mnw.x_off + mnw.win_x + x + dx) * mnw.xy_scale;
+  const float bottom = (mnw.win_y + y) * mnw.xy_scale;
+  const float top = (mnw.win_y + y + dy) * mnw.xy_scale;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor((GLint)left, (GLint)bottom, (GLsizei)(right - left), (GLsizei)(top - bottom));
+}
+
+void OGL_scissors_end() { glDisable(GL_SCISSOR_TEST); }
 
 void OGL_viewport(int dims, float rat_x1, float rat_y1, float rat_x2, float rat_y2, float pix_x1,
                   float pix_y1, float pix_x2, float pix_y2, float near_clip, float far_clip,
@@ -167,7 +331,7 @@ void OGL_viewport(int dims, float rat_x1, float rat_y1, float rat_x2, float rat_
     pix_y1 *= mnw.xy_scale;
     pix_y2 *= mnw.xy_scale;
   }
-  float dx = pix_x2 - pix_x1, dy = pix_y2 - pix_y1;
+  const float dx = pix_x2 - pix_x1, dy = pix_y2 - pix_y1;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   if (dims == 2) {
@@ -186,50 +350,412 @@ void OGL_sbuf() {
   OS_swap_window();
 }
 
-void OGL_fillrect(int color, float alpha, float x, float y, float dx, float dy) {
-  OGL_setstate(1, 0, 3, 5, 9, 11);
+// ---- 2-D primitives ------------------------------------------------------------------
+
+void OGL_line(int color, float alpha, float x1, float y1, float x2, float y2) {
+  state_2d(0, alpha < 0.99 ? 5 : 4);
   OGL_setcolorINDEX(color, alpha);
-  x += mnw.win_x;
-  y += mnw.win_y;
+  glBegin(GL_LINES);
+  vertex_2d(x1 + 0.5f, y1 + 0.5f);
+  vertex_2d(x2 + 0.5f, y2 + 0.5f);
+  glEnd();
+}
+
+void OGL_fillrect(int color, float alpha, float x, float y, float dx, float dy) {
+  state_2d(0, 5);
+  OGL_setcolorINDEX(color, alpha);
   glBegin(GL_QUADS);
-  glVertex2f(x, y);
-  glVertex2f(x, y + dy);
-  glVertex2f(x + dx, y + dy);
-  glVertex2f(x + dx, y);
+  vertex_2d(x, y);
+  vertex_2d(x, y + dy);
+  vertex_2d(x + dx, y + dy);
+  vertex_2d(x + dx, y);
+  glEnd();
+}
+
+void OGL_framerect(int color, float alpha, float x, float y, float dx, float dy) {
+  state_2d(0, alpha < 0.99 ? 5 : 4);
+  OGL_setcolorINDEX(color, alpha);
+  const float x0 = x + 0.5f, y0 = y + 0.5f;
+  glBegin(GL_LINE_STRIP);
+  vertex_2d(x0, y0);
+  vertex_2d(x0, y0 + dy - 1.0f);
+  vertex_2d(x0 + dx - 1.0f, y0 + dy - 1.0f);
+  vertex_2d(x0 + dx - 1.0f, y0);
+  vertex_2d(x0, y0);
+  glEnd();
+}
+
+void OGL_framecircle(int color, float x, float y, float r) {
+  state_2d(0, 4);
+  OGL_setcolorINDEX(color, 1.0f);
+  glBegin(GL_LINE_STRIP);
+  for (int a = 0; a <= 360; a += 5)
+    vertex_2d(x + r * lookup_sin[a] + 0.5f, y + r * lookup_cos[a] + 0.5f);
+  glEnd();
+}
+
+void OGL_grayrect(float x1, float y1, float x2, float y2, float rat) {
+  state_2d(0, 5);
+  OGL_setcolorINDEX(15, rat);
+  glBegin(GL_QUADS);
+  vertex_2d(x1, y1);
+  vertex_2d(x1, y2);
+  vertex_2d(x2, y2);
+  vertex_2d(x2, y1);
   glEnd();
 }
 
 void OGL_2dquad(int tex, int col, float alp, float x1, float y1, float s1, float t1, float x2,
                 float y2, float s2, float t2, float x3, float y3, float s3, float t3, float x4,
                 float y4, float s4, float t4, int num_tex, int alB) {
-  OGL_setstate(1, num_tex, 3, alB, 9, 11);
+  state_2d(num_tex, alB);
   OGL_setcolorINDEX(col, alp);
   if (tex > 0) OGL_bind(tex, 0);
-  float wx = mnw.win_x, wy = mnw.win_y;
   glBegin(GL_QUADS);
   glTexCoord2f(s1, t1);
-  glVertex2f(x1 + wx, y1 + wy);
+  vertex_2d(x1, y1);
   glTexCoord2f(s2, t2);
-  glVertex2f(x2 + wx, y2 + wy);
+  vertex_2d(x2, y2);
   glTexCoord2f(s3, t3);
-  glVertex2f(x3 + wx, y3 + wy);
+  vertex_2d(x3, y3);
   glTexCoord2f(s4, t4);
-  glVertex2f(x4 + wx, y4 + wy);
+  vertex_2d(x4, y4);
   glEnd();
 }
 
-// The bitmap font arrives with the text module; until then text is not drawn.
-void OGL_string(int, float, float, const std::string&, float, int) {}
+// ---- 3-D primitives ------------------------------------------------------------------
 
-// Until the background texture exists, the whole window takes the colour of
-// the window margins.
-void OGL_plot_background() {
-  OGL_setstate(1, 0, 3, 4, 9, 11);
-  OGL_setcolorINDEX(30, 1.0f);
-  glBegin(GL_QUADS);
-  glVertex2f(mnw.x1_pix, mnw.y1_pix);
-  glVertex2f(mnw.x1_pix, mnw.y2_pix);
-  glVertex2f(mnw.x2_pix, mnw.y2_pix);
-  glVertex2f(mnw.x2_pix, mnw.y1_pix);
+void OGL_3dquad(float* xyzn1, float* xyzn2, float* xyzn3, float* xyzn4) {
+  quad_normal(xyzn1, xyzn2, xyzn3);
+  glTexCoord2f(1.0f, 1.0f);
+  glVertex3fv(xyzn1);
+  glTexCoord2f(1.0f, 0.0f);
+  glVertex3fv(xyzn2);
+  glTexCoord2f(0.0f, 0.0f);
+  glVertex3fv(xyzn3);
+  glTexCoord2f(0.0f, 1.0f);
+  glVertex3fv(xyzn4);
+}
+
+void OGL_3dquad_st(float* xyz1, float* xyz2, float* xyz3, float* xyz4, float s1, float t1,
+                   float s2, float t2) {
+  quad_normal(xyz1, xyz2, xyz3);
+  glTexCoord2f(s1, t1);
+  glVertex3fv(xyz1);
+  glTexCoord2f(s1, t2);
+  glVertex3fv(xyz2);
+  glTexCoord2f(s2, t2);
+  glVertex3fv(xyz3);
+  glTexCoord2f(s2, t1);
+  glVertex3fv(xyz4);
+}
+
+void OGL_3dquad_range(float* xyz1, float* xyz2, float* xyz3, float* xyz4, float xmin, float zmin,
+                      float xrange, float zrange, float s1, float t1, float s2, float t2) {
+  quad_normal(xyz1, xyz2, xyz3);
+  float* p[4] = {xyz1, xyz2, xyz3, xyz4};
+  for (float* q : p) {
+    glTexCoord2f(s1 + (s2 - s1) * (q[0] - xmin) / xrange, t1 + (t2 - t1) * (q[2] - zmin) / zrange);
+    glVertex3fv(q);
+  }
+}
+
+void OGL_cube(float x, float y, float z, float dx, float dy, float dz, float s1, float s2,
+              float t1, float t2, float the) {
+  glPushMatrix();
+  glTranslatef(x, y, z);
+  glRotatef(-the, 0.0f, 0.0f, 1.0f);
+  const float hx = dx * 0.5f, hz = dz * 0.5f;
+  struct side {
+    float nx, nz, px, pz, s;
+  };
+  const side sides[5] = {{0, -1, -hx, -hz, s1},
+                         {0, -1, hx, -hz, s2},
+                         {1, 0, hx, hz, s1},
+                         {0, 1, -hx, hz, s2},
+                         {-1, 0, -hx, -hz, s1}};
+  glBegin(GL_QUAD_STRIP);
+  for (const side& k : sides) {
+    glNormal3f(k.nx, 0.0f, k.nz);
+    glTexCoord2f(k.s, t2);
+    glVertex3f(k.px, dy, k.pz);
+    glTexCoord2f(k.s, t1);
+    glVertex3f(k.px, 0.0f, k.pz);
+  }
   glEnd();
+  glBegin(GL_QUADS);
+  glNormal3f(0.0f, 1.0f, 0.0f);
+  glTexCoord2f(s1, t2);
+  glVertex3f(-hx, dy, -hz);
+  glTexCoord2f(s2, t2);
+  glVertex3f(hx, dy, -hz);
+  glTexCoord2f(s2, t2);
+  glVertex3f(hx, dy, hz);
+  glTexCoord2f(s1, t2);
+  glVertex3f(-hx, dy, hz);
+  glNormal3f(0.0f, -1.0f, 0.0f);
+  glTexCoord2f(s1, t1);
+  glVertex3f(-hx, 0.0f, hz);
+  glTexCoord2f(s2, t1);
+  glVertex3f(hx, 0.0f, hz);
+  glTexCoord2f(s2, t1);
+  glVertex3f(hx, 0.0f, -hz);
+  glTexCoord2f(s1, t1);
+  glVertex3f(-hx, 0.0f, -hz);
+  glEnd();
+  glPopMatrix();
+}
+
+void OGL_disc(float xc, float yc, float zc, float xh, float xt, float rh, float rt, float steer,
+              float rotation) {
+  // Rows 15, 25, 40, 50 and 65 of a 512-texel-high texture; the tread
+  // alternates between two columns every 30 degrees.
+  constexpr float T_HUB_L = 0.029296875f, T_SHOULDER_L = 0.048828125f, T_SHOULDER_R = 0.078125f,
+                  T_HUB_R = 0.09765625f, T_CENTRE_R = 0.126953125f, S_ODD = 0.012903226f;
+  auto s_at = [](int a) { return a % 60 == 0 ? 0.0f : S_ODD; };
+  glPushMatrix();
+  glTranslatef(xc, yc, zc);
+  glRotatef(steer, 0.0f, -1.0f, 0.0f);
+  glRotatef(rotation, -1.0f, 0.0f, 0.0f);
+
+  glBegin(GL_TRIANGLE_FAN);
+  glNormal3f(-1.0f, 0.0f, 0.0f);
+  OGL_multi_st(0.0f, 0.0f);
+  glVertex3f(-xh, 0.0f, 0.0f);
+  for (int a = 360; a >= 0; a -= 30) {
+    OGL_multi_st(s_at(a), T_HUB_L);
+    glVertex3f(-xh, rh * lookup_cos[a], -rh * lookup_sin[a]);
+  }
+  glEnd();
+
+  glBegin(GL_TRIANGLE_FAN);
+  glNormal3f(1.0f, 0.0f, 0.0f);
+  OGL_multi_st(0.0f, T_CENTRE_R);
+  glVertex3f(xh, 0.0f, 0.0f);
+  for (int a = 0; a <= 360; a += 30) {
+    OGL_multi_st(s_at(a), T_HUB_R);
+    glVertex3f(xh, rh * lookup_cos[a], -rh * lookup_sin[a]);
+  }
+  glEnd();
+
+  struct ring {
+    float x, r, t;
+  };
+  struct band {
+    ring first, second;
+    float nx, nr;  // normal: nx along the axle, nr times the rim direction
+  };
+  const band bands[3] = {{{-xh, rh, T_HUB_L}, {-xt, rt, T_SHOULDER_L}, -0.85f, 0.5f},
+                         {{-xt, rt, T_SHOULDER_L}, {xt, rt, T_SHOULDER_R}, 0.0f, 1.0f},
+                         {{xt, rt, T_SHOULDER_R}, {xh, rh, T_HUB_R}, 0.85f, 0.5f}};
+  for (const band& b : bands) {
+    glBegin(GL_QUAD_STRIP);
+    for (int a = 360; a >= 0; a -= 30) {
+      const float c = lookup_cos[a], s = lookup_sin[a];
+      glNormal3f(b.nx, b.nr * c, -b.nr * s);
+      glTexCoord2f(s_at(a), b.first.t);
+      glVertex3f(b.first.x, b.first.r * c, -b.first.r * s);
+      glTexCoord2f(s_at(a), b.second.t);
+      glVertex3f(b.second.x, b.second.r * c, -b.second.r * s);
+    }
+    glEnd();
+  }
+  glPopMatrix();
+}
+
+// ---- whole screen ------------------------------------------------------------------
+
+void OGL_plot_background() {
+  const bool sim = is_simulator();
+  const bool window_open = mnw.top_win != 0;
+  if ((mnw.x_off > 0.5f || mnw.y_off > 0.5f) && (!sim || window_open)) {
+    OGL_setstate(1, 0, 3, 4, 9, 11);
+    OGL_setcolorINDEX(30, 1.0f);
+    glBegin(GL_QUADS);
+    glVertex2f(mnw.x1_pix, mnw.y1_pix);
+    glVertex2f(mnw.x1_pix, mnw.y2_pix);
+    glVertex2f(mnw.x2_pix, mnw.y2_pix);
+    glVertex2f(mnw.x2_pix, mnw.y1_pix);
+    glEnd();
+  }
+  float offset = 0.0f;
+  if (sim && !window_open) {
+    // The panel eases toward the scroll step the user chose.
+    const int k = background_slot();
+    const float* target = nullptr;
+    if (mnw.look_up_mode == 0) target = mnw.look_up_UP;
+    if (mnw.look_up_mode == 1) target = mnw.look_up_CTR;
+    if (mnw.look_up_mode == 2) target = mnw.look_up_DN;
+    if (target) {
+      const float rate = 5.0f * mnw.prd_FM;
+      mnw.look_up = (1.0f - rate) * mnw.look_up + rate * target[k];
+    }
+    offset = mnw.look_up;
+  }
+  OGL_setstate(1, 1, 3, ren.current_alpha <= 0.99 ? 5 : 6, 9, 11);
+  OGL_setcolorINDEX(0, 1.0f);
+  OGL_bind(480, 0);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.0f, 0.0f);
+  glVertex2f(0.0f, -offset);
+  glTexCoord2f(0.0f, 1.0f);
+  glVertex2f(0.0f, 1024.0f - offset);
+  glTexCoord2f(1.0f, 1.0f);
+  glVertex2f(1024.0f, 1024.0f - offset);
+  glTexCoord2f(1.0f, 0.0f);
+  glVertex2f(1024.0f, -offset);
+  glEnd();
+}
+
+void OGL_screenshot() {
+  std::string folder = app_path;
+  set_dir_chars(folder);
+  // A run continues after the screenshots already in the folder, so no
+  // earlier picture is ever overwritten.
+  shot = intmax2(shot, highest_screenshot(folder)) + 1;
+  std::string number;
+  int_to_str(shot, number, 1);
+  std::string path = app_path + "screenshot_" + number + ".bmp";
+  set_dir_chars(path);
+
+  const int w = intlim(mnw.x_res_now, 0, 1024);
+  const int h = intlim(mnw.y_res_now, 0, 1024);
+  if (w < 1 || h < 1) return;
+  glReadPixels((mnw.x_res_now - w) / 2, (mnw.y_res_now - h) / 2, w, h, GL_RGB, GL_UNSIGNED_BYTE,
+               scratch_array);
+  write_bmp(path, w, h);
+}
+
+// ---- text and numbers ----------------------------------------------------------------
+
+int OGL_strtex(int charset, int color, float* s1_pix, float* t1_pix, float* ds_pix,
+               float* dt_pix) {
+  OGL_setstate(1, 1, 3, 5, 9, 11);
+  OGL_setcolorINDEX(color, 1.0f);
+  struct set {
+    int tex;
+    float s, t, ds, dt;
+    int pitch;
+  };
+  static const set sets[4] = {{468, 0.0f, 0.0f, 8.0f, 11.0f, 0},
+                              {468, 168.0f, 0.0f, 8.0f, 11.0f, 6},
+                              {468, 168.0f, 0.0f, 8.0f, 11.0f, 10},
+                              {469, 0.0f, 0.0f, 13.0f, 13.0f, 15}};
+  if (charset < 100 || charset > 103) {
+    __MACIBM_alert(0, "String proc with bad charset!", "", "", "", ALERT_FATAL, "HL_GRAPH",
+                   __LINE__);
+    return 0;
+  }
+  const set& k = sets[charset - 100];
+  OGL_bind(k.tex, 0);
+  *s1_pix = k.s;
+  *t1_pix = k.t;
+  *ds_pix = k.ds;
+  *dt_pix = k.dt;
+  return k.pitch;
+}
+
+float str_dx(const std::string& str) {
+  float w = 0.0f;
+  for (const char& c : str) w += chr_dx(c);
+  return w;
+}
+
+void OGL_string(int color, float x, float y, const std::string& input, float dx, int charset) {
+  float s1, t1, ds, dt;
+  const int pitch = OGL_strtex(charset, color, &s1, &t1, &ds, &dt);
+  const float x1 = (float)intround(x + mnw.win_x);
+  float px = x1;
+  float py = (float)(intround(y + mnw.win_y) - 2);
+  const bool wrap = dx < 9999.0f;
+  const unsigned char* s = (const unsigned char*)input.c_str();
+  const size_t len = input.size();
+
+  glBegin(GL_QUADS);
+  for (size_t p = 0; p < len; p++) {
+    const unsigned char c = s[p];
+    if (c != '\r' && c != '\n' && c != '\t') {
+      int n = c;
+      if (charset == 103) n = (c - 1) * 127 + (s[p + 1] - 1);
+      OGL_char(px, py, s1, t1, ds, dt, n, charset);
+      px += pitch ? (float)pitch : chr_dx((char)c);
+    }
+    if (charset == 103) p++;
+    if (!wrap || p >= len) continue;
+    if (breaks_word(s[p])) {
+      // The next word's end, estimated at 6 units a byte.
+      float end = px;
+      for (size_t q = p + 1; q < len && !breaks_word(s[q]); q++) end += 6.0f;
+      if (end > x1 + dx) {
+        px = x1;
+        py -= 10.0f;
+      }
+    }
+    if (s[p] == '\n') {
+      px = x1;
+      py -= 10.0f;
+    }
+  }
+  glEnd();
+}
+
+void OGL_number(int color, float x, float y, float input, int dig, int dec, int charset) {
+  if (charset != 101 && charset != 102) {
+    __MACIBM_alert(0, "Numbers must be mono-spaced!",
+                   "This is because we increment by a constant step size for each digit.", "", "",
+                   ALERT_FATAL, "HL_GRAPH", __LINE__);
+    return;
+  }
+  float s1, t1, ds, dt;
+  const float p = (float)OGL_strtex(charset, color, &s1, &t1, &ds, &dt);
+  const float x0 = (float)intround(x + mnw.win_x);
+  const float y0 = (float)(intround(y + mnw.win_y) - 2);
+  auto glyph = [&](float gx, float gy, char c) { OGL_char(gx, gy, s1, t1, ds, dt, c, charset); };
+  glBegin(GL_QUADS);
+
+  const bool negative = input < 0.0f;
+  float a = flt_abs(input);
+  // A value gone infinite or undefined shows as the largest number there is,
+  // which the exponent form below can shorten.
+  if (!std::isfinite(a)) a = FLT_MAX;
+  const float scaled = (float)std::pow(10.0, dec) * a;
+  static const float need[9] = {9.0f,      99.0f,      999.0f,     9999.0f,    99999.0f,
+                                999999.0f, 9999999.0f, 99999999.0f, 999999999.0f};
+  int n = 1;
+  while (n < 10 && scaled > need[n - 1]) n++;
+  if (negative && scaled > 0.1) glyph(x0 - p + 1.0f, y0, '-');
+
+  if (n > dig) {
+    // Too large for the field: m.mm x 10^e in five positions.
+    int e = 2;
+    while (a >= 999.0f) {
+      e++;
+      a /= 10.0f;
+    }
+    const int m = intround(a);
+    glyph(x0 + 0.5f * p + 2.0f, y0 - 1.0f, '.');
+    glyph(x0, y0, int_to_chr(m / 100 % 10));
+    glyph(x0 + p, y0, int_to_chr(m / 10 % 10));
+    glyph(x0 + 2.0f * p, y0, int_to_chr(m % 10));
+    glyph(x0 + 3.0f * p, y0, 'x');
+    glyph(x0 + 4.0f * p, y0, int_to_chr(e));
+  } else {
+    const double inum = (double)scaled + 0.5;
+    if (dec > 0) glyph(x0 + ((float)(dig - dec) - 0.5f) * p, y0, '.');
+    const int whole = dig - dec;
+    for (int group = 3; group <= 9; group += 3)
+      if (whole > group) glyph(x0 + ((float)(whole - group) - 0.5f) * p, y0, ',');
+    for (int j = 0; j < dig; j++) {
+      const double place = std::pow(10.0, dig - 1 - j);
+      const int digit = (int)std::fmod(std::trunc(inum / place), 10.0);
+      glyph(x0 + (float)j * p, y0, int_to_chr(digit));
+    }
+  }
+  glEnd();
+}
+
+void gray_string(int color, float x, float y, const std::string& cs) {
+  const float half = str_dx(cs) * 0.5f;
+  OGL_grayrect(x - half - 2.0f, y - 2.0f, x + half + 2.0f, y + 8.0f, 0.5f);
+  OGL_string(color, x - half, y, cs, 9999.0f, 100);
 }

@@ -187,6 +187,8 @@ void start_devices() {
 
 }  // namespace
 
+void MACIBM_gl_fixed_state() { gl_fixed_state(); }
+
 void MACIBM_init_buffers() {
   uintptr_t a = (uintptr_t)scratch_array_raw;
   scratch_array = scratch_array_raw + ((16 - a % 16) % 16);
@@ -394,7 +396,9 @@ void MACIBM_init_interface_colours() {
   static const int col_index[12] = {30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 42};
   for (int k = 0; k < 12; k++) texel(col_index[k], 319, col_y[k]);
   texel(43, 395, 115);
-  texel(35, 395, 107);
+  // Colour 35 has no texel of its own: it is the mean of 31 and 34.
+  OGL_assigncolor(35, (col_rgb[31][0] + col_rgb[34][0]) * 0.5f,
+                  (col_rgb[31][1] + col_rgb[34][1]) * 0.5f, (col_rgb[31][2] + col_rgb[34][2]) * 0.5f);
 }
 
 bool gl_has_extension(const std::string& extensions, const char* name) {
@@ -450,7 +454,7 @@ void MACIBM_init() {
   mnw.first_miss_cycle = 1;
   FILE* sheet = open_interface_sheet();
   gl_report();
-  gl_fixed_state();
+  MACIBM_gl_fixed_state();
   OGL_texbmp(-100, 468, -110, "interface.png");
   MACIBM_init_interface_colours();
   // The start-up screen is the current window; alerts go to the window from now on.

@@ -28,7 +28,11 @@ void MACIBM_init_resolution();
 // The virtual screen from x_res_now and y_res_now: the scale follows the
 // resolution in the simulator (scale_from_res), else it is 1.
 void MACIBM_virtual_screen(int scale_from_res);
-// Takes colours 30 to 43 from the interface sheet's texels in scratch_array.
+// The fixed OpenGL settings all drawing assumes (the drawing kit only turns
+// features on and off) and the multitexture entry points.
+void MACIBM_gl_fixed_state();
+// Takes colours 30 to 34 and 36 to 43 from the interface sheet's texels in
+// scratch_array; colour 35 is the mean of 31 and 34.
 void MACIBM_init_interface_colours();
 
 // What the driver offers, from its version string and extension list.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frame/hl_app.h"
+#include "frame/hl_bitmap.h"
 #include "frame/hl_btn.h"
 #include "frame/hl_graph.h"
 #include "frame/hl_movie.h"
@@ -483,6 +484,23 @@ void MACIBM_startwind(int new_top_win, const std::string&) {
   mnw.mouse_clicked = 0;
   mnw.mouse_wheel = 0;
   mnw.mouse_is_joy = 0;
+  // The window's background: plain window colour, or the start-up picture.
+  if (!is_simulator() || new_top_win != 0) {
+    const unsigned char fill[4] = {(unsigned char)(col_rgb[30][0] * 255.0f),
+                                   (unsigned char)(col_rgb[30][1] * 255.0f),
+                                   (unsigned char)(col_rgb[30][2] * 255.0f), 255};
+    for (size_t i = 0; i < (size_t)IMAGE_BUFFER_BYTES; i += 4) std::memcpy(scratch_array + i, fill, 4);
+  }
+  if (new_top_win == -1) OGL_texbmp(-102, 0, -107, "intro.bmp");
+  MACIBM_update_back_texes();
+}
+
+void MACIBM_update_back_texes() {
+  ren.tex_dx_tot[480] = ren.tex_dy_tot[480] = 1024.0f;
+  // The simulator's main view shows the aircraft's panel image, which the
+  // panel module uploads with the aircraft.
+  if (is_simulator() && mnw.top_win == 0) return;
+  OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, scratch_array);
 }
 
 void MACIBM_showinit(const std::string& init_string) {

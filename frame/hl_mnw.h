@@ -31,6 +31,8 @@ void MACIBM_handleclick(int enter_close);
 void MACIBM_draw_menus();
 // Makes window `new_top_win` the open one; -1 is the start-up screen.
 void MACIBM_startwind(int new_top_win, const std::string& from_str);
+// Uploads the current window's background (scratch_array) as texture 480.
+void MACIBM_update_back_texes();
 // Draws the start-up screen with a message and a progress bar and shows it.
 void MACIBM_showinit(const std::string& init_string);
 

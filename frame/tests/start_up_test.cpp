@@ -256,15 +256,20 @@ TEST(InterfaceSheet, ColoursComeFromItsTexels) {
     p[2] = b;
   };
   put(319, 155, 255, 0, 0);
+  put(319, 147, 51, 0, 0);    // 31
+  put(319, 123, 153, 0, 255);  // 34
   put(319, 67, 0, 51, 0);
   put(395, 115, 0, 0, 255);
-  put(395, 107, 102, 102, 102);
+  put(395, 107, 102, 102, 102);  // no colour's texel
   MACIBM_init_interface_colours();
   EXPECT_EQ(col_rgb[30][0], 1.0f);
   EXPECT_EQ(col_rgb[42][1], 0.2f);
   EXPECT_EQ(col_rgb[43][2], 1.0f);
-  EXPECT_EQ(col_rgb[35][0], 0.4f);
-  EXPECT_EQ(col_rgb[31][0], 0.0f);
+  EXPECT_EQ(col_rgb[31][0], 0.2f);
+  // Colour 35 is the mean of 31 and 34.
+  EXPECT_FLOAT_EQ(col_rgb[35][0], 0.4f);
+  EXPECT_FLOAT_EQ(col_rgb[35][1], 0.0f);
+  EXPECT_FLOAT_EQ(col_rgb[35][2], 0.5f);
 }
 
 TEST(InterfaceSheet, TheDataTreeHoldsTheSheetAndTheBlankTexture) {

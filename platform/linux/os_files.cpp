@@ -94,6 +94,18 @@ bool OS_make_folders(const std::string& path) {
   return true;
 }
 
+std::vector<std::string> OS_folder_entries(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* d = opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return names;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(d);
+  return names;
+}
+
 OS_map_result OS_map_file(const std::string& path, const unsigned char** data, std::size_t* size) {
   *data = nullptr;
   *size = 0;

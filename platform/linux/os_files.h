@@ -21,6 +21,10 @@ std::string OS_path_for_writing(const std::string& path);
 // Creates every missing folder of a platform path (up to its last '/').
 bool OS_make_folders(const std::string& path);
 
+// The names of the entries of a folder, without "." and ".."; empty when it
+// cannot be read. In no particular order.
+std::vector<std::string> OS_folder_entries(const std::string& folder);
+
 // A whole file mapped read-only into memory.
 enum OS_map_result { OS_MAP_OK, OS_MAP_NO_FILE, OS_MAP_EMPTY, OS_MAP_FAILED };
 OS_map_result OS_map_file(const std::string& path, const unsigned char** data, std::size_t* size);

@@ -29,6 +29,12 @@ struct mnw_struct {
   int cursor_type;       // cursor wanted in this pass: 0 arrow, 1 none, 2..11 sprites
   int paused;            // the simulation is paused
 
+  // the panel background's vertical scroll (units): now, the step wanted
+  // (0 up, 1 centre, 2 down) and each of the nine panel views' three offsets
+  float look_up;
+  int look_up_mode;
+  float look_up_UP[9], look_up_CTR[9], look_up_DN[9];
+
   // mouse and keys, set by the window procedure and the pass
   float mx, my;  // mouse relative to the current window's corner
   int mouse_clicked, mouse_lifted, mouse_double_clicked;
