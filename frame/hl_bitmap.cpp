@@ -153,6 +153,12 @@ struct png_job {
   bool staged;  // rows went into the staging image
 };
 
+// Clears the rows of the texture being read, padding included.
+void clear_texture_area(int index, int full_width, int bytes) {
+  const std::size_t n = (std::size_t)full_width * (std::size_t)ren.tex_dy_tot[index] * bytes;
+  std::memset(scratch_array, 0, std::min(n, (std::size_t)IMAGE_BUFFER_BYTES));
+}
+
 // Everything between the libpng return point and the last row. Only plain
 // values live here: libpng may jump out of any of its calls.
 void png_read_rows(png_job& j) {
@@ -205,6 +211,8 @@ void png_read_rows(png_job& j) {
   j.staged = composite || j.factor != 1.0f || j.channels != j.bytes;
 
   if (j.staged) {
+    // A reduced texture is uploaded with its padding: that is cleared.
+    if (!composite) clear_texture_area(j.index, j.full_width, j.bytes);
     // Rows packed at the file's own width: they never overlap.
     const std::size_t stride = (std::size_t)j.width * j.channels;
     for (int r = 0; r < j.height; r++)
@@ -565,6 +573,8 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
   const float factor = get_scale(path, index, type, w, h, os_x, os_y, full_width);
   const float r = 1.0f / factor;
   const bool composite = type == tex_panel_slot || type == tex_overlay;
+  // A texture is uploaded with its padding: that is cleared.
+  if (type == tex_load || type == tex_scaled) clear_texture_area(index, full_width, bytes);
 
   for (int jj = 0; jj < h; jj++) {
     const int sr = std::min((int)(jj * r), file_h - 1);

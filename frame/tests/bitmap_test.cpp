@@ -263,6 +263,16 @@ TEST_F(Loader, ReducedAndCompositedPngs) {
       EXPECT_EQ(t[1], 31 - 4 * j);  // image row 4j is file row 31 - 4j
     }
 
+  // A reduced texture's padding is cleared, whatever the scratch image held.
+  std::vector<unsigned char> odd(12 * 6 * 4, 200);
+  ASSERT_TRUE(write_rgba_png(file("odd.png"), 12, 6, odd.data(), 1.0 / 2.2));
+  std::memset(scratch_array, 0x55, IMAGE_BUFFER_BYTES);
+  ASSERT_EQ(OGL_texbmp(tex_scaled, 5, filt_linear, "odd.png"), 1);
+  EXPECT_EQ(ren.tex_dx_vis[5], 3.0f);
+  EXPECT_EQ(ren.tex_dx_tot[5], 4.0f);
+  EXPECT_EQ(std::vector<int>(scratch_array, scratch_array + 12),
+            (std::vector<int>{200, 200, 200, 200, 200, 200, 200, 200, 200, 0, 0, 0}));
+
   // An overlay blends over what the scratch image holds, alpha adding up.
   for (int k = 0; k < 1024 * 4; k += 4) {
     scratch_array[k] = 100;
@@ -296,6 +306,11 @@ TEST_F(Loader, BmpTexelsGammaAndDerivedAlpha) {
   ASSERT_EQ(OGL_texbmp(tex_scaled, 426, filt_bright_alpha, "b.bmp"), 1);
   EXPECT_EQ(texel(0, 0, 4, 4)[3], 255);
   EXPECT_EQ(texel(1, 0, 4, 4)[3], 0);
+  // A texture's padding is cleared; a plain read leaves the rest as it was.
+  std::memset(scratch_array, 0x55, IMAGE_BUFFER_BYTES);
+  ASSERT_EQ(OGL_texbmp(tex_scaled, 500, filt_linear, "b.bmp"), 1);
+  EXPECT_EQ(ren.tex_dx_tot[500], 4.0f);
+  EXPECT_EQ(std::vector<int>(scratch_array + 9, scratch_array + 13), (std::vector<int>{0, 0, 0, 0x55}));
   // A header that points past a palette is ignored: pixels start at 54.
   std::vector<unsigned char> d = make_bmp(3, 1, bgr);
   put_le(d, 10, 1078, 4);
