@@ -8,6 +8,6 @@ $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake pkg-config \
   libsdl2-dev libgl-dev libgl1-mesa-dri libglu1-mesa-dev \
-  libpng-dev zlib1g-dev libespeak-ng-dev espeak-ng-data \
+  libpng-dev zlib1g-dev libespeak-ng-dev espeak-ng-data netpbm \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth file >/dev/null

@@ -48,6 +48,112 @@ inline constexpr colour_texel kColours[] = {
     {43, 395, 115, 77, 87, 102},    // frames
 };
 
+// The widget art: every cell the widgets, menus and cursors draw from, as
+// its lower-left texel and size. A cell may reach past the top of the sheet
+// (the bars of the top row are 26 texels high from row 487); the texture's
+// edge clamp repeats the top row there.
+enum class cell_kind {
+  element,  // drawn once, as it is
+  bar,      // tiled along s: end caps of `border` texels, the middle repeats
+  column,   // tiled along t likewise
+  box,      // tiled both ways: borders of `border` texels on every side
+};
+
+struct art_cell {
+  const char* name;
+  int s, t, w, h;
+  cell_kind kind = cell_kind::element;
+  float border = 0;
+};
+
+// A cell given by its centre and half-sizes, as the widgets name them.
+constexpr art_cell centred(const char* name, int sc, int tc, int ds, int dt) {
+  return {name, sc - ds, tc - dt, 2 * ds, 2 * dt};
+}
+constexpr art_cell bar(const char* name, int s, int t, int w, int h, float border) {
+  return {name, s, t, w, h, cell_kind::bar, border};
+}
+constexpr art_cell box(const char* name, int s, int t, int size) {
+  return {name, s, t, size, size, cell_kind::box, 0.4f * size};
+}
+// The cursor sprites: 30 x 30 at column c and row r of their grid.
+constexpr art_cell cursor(const char* name, int c, int r) {
+  return {name, 32 * c + 200, 32 * r + 293, 30, 30};
+}
+// The file-type icons of the name list: 12 x 12 centred on row 63.
+constexpr art_cell file_type_icon(const char* name, int sc) { return centred(name, sc, 63, 6, 6); }
+
+inline constexpr art_cell kArt[] = {
+    // Horizontal bars.
+    bar("menu bar", 1, 487, 100, 26, 10),
+    bar("window top bar", 102, 487, 100, 26, 20),
+    bar("button", 304, 486, 52, 26, 10),
+    bar("button pressed", 304, 459, 52, 26, 10),
+    bar("progress track", 112, 161, 28, 16, 10),
+    bar("progress fill", 83, 161, 28, 16, 10),
+    bar("slider track", 240, 242, 65, 24, 10),
+    bar("slider fill", 289, 219, 16, 16, 7),
+    bar("field", 262, 133, 51, 26, 10),
+    bar("pop-up field", 357, 487, 68, 26, 26),
+    bar("panel editor bar", 339, 0, 100, 56, 25),
+    // The vertical track of the scroll slider.
+    {"scroll track", 102, 248, 20, 40, cell_kind::column, 10},
+    // Boxes with titles.
+    box("window with close boxes", 1, 358, 100),
+    box("window", 102, 358, 100),
+    box("sub-window", 203, 358, 100),
+    box("help balloon", 304, 358, 100),
+    box("inset panel", 405, 358, 100),
+    box("name list", 1, 289, 68),
+    box("menu panel", 70, 315, 42),
+    box("panel editor box", 440, 12, 44),
+    // Single cells.
+    centred("menu item checked", 109, 206, 9, 9),
+    centred("menu item unchecked", 109, 187, 9, 9),
+    centred("sub-menu arrow", 167, 187, 9, 9),
+    centred("digit up", 90, 206, 7, 9),
+    centred("digit down", 90, 187, 7, 9),
+    centred("flat digit up", 148, 145, 7, 2),
+    centred("flat digit down", 148, 136, 7, 2),
+    centred("close box", 129, 187, 9, 9),
+    centred("close box pressed", 129, 206, 9, 9),
+    centred("tab selected", 253, 499, 49, 13),
+    centred("tab", 253, 472, 49, 13),
+    centred("slider thumb", 272, 278, 10, 11),
+    centred("scroll up", 92, 277, 9, 11),
+    centred("scroll thumb", 92, 252, 9, 13),
+    centred("scroll down", 92, 227, 9, 11),
+    centred("pan disc", 206, 189, 28, 28),
+    centred("zoom out", 225, 115, 15, 9),
+    centred("zoom in", 256, 115, 15, 9),
+    centred("file icon", 221, 146, 13, 13),
+    centred("check box", 148, 187, 9, 9),
+    centred("check box checked", 148, 206, 9, 9),
+    centred("radio button", 92, 132, 9, 9),
+    centred("radio button chosen", 92, 151, 9, 9),
+    file_type_icon("folder", 40),
+    file_type_icon("aircraft file", 54),
+    file_type_icon("airfoil file", 68),
+    file_type_icon("scenery file", 82),
+    file_type_icon("weapon file", 96),
+    file_type_icon("situation file", 110),
+    file_type_icon("movie file", 124),
+    file_type_icon("flight plan", 138),
+    file_type_icon("object file", 152),
+    cursor("knob small decrease", 0, 1),
+    cursor("knob small increase", 1, 1),
+    cursor("knob large decrease", 0, 0),
+    cursor("knob large increase", 1, 0),
+    cursor("down", 2, 1),
+    cursor("up", 3, 1),
+    cursor("left", 2, 0),
+    cursor("right", 3, 0),
+    cursor("button hand", 4, 1),
+    cursor("button hand pressed", 5, 1),
+    cursor("lever hand", 4, 0),
+    cursor("lever hand gripping", 5, 0),
+};
+
 // The sheet is written with this gamma (1/2.2), which the loader's gamma
 // correction to a 2.2 display leaves unchanged, so the colours above are
 // the colours read back.

@@ -12,6 +12,8 @@ struct ren_struct {
   float tex_dx_tot[TEX_COUNT], tex_dy_tot[TEX_COUNT];
   // per texture index, the size of the image as read
   float tex_dx_vis[TEX_COUNT], tex_dy_vis[TEX_COUNT];
+  // per texture index, the bytes uploaded, all mipmap levels together
+  int tex_vram[TEX_COUNT];
 
   // OpenGL capabilities
   int num_tex_units;
