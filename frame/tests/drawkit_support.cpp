@@ -12,10 +12,7 @@
 #include "frame/hl_init.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
-#include "simulator/ui/set_struct.h"
 #include "tools/interface_sheet_layout.h"
-
-set_struct set;
 
 namespace drawkit_support {
 namespace {
@@ -85,7 +82,13 @@ std::array<int, 3> pixel(int x, int y) {
   return {p[0], p[1], p[2]};
 }
 
-int sheet_alpha(int s, int t) { return g_sheet.empty() ? 0 : g_sheet[((size_t)t * 512 + s) * 4 + 3]; }
+int sheet_alpha(int s, int t) { return sheet_texel(s, t)[3]; }
+
+std::array<int, 4> sheet_texel(int s, int t) {
+  if (g_sheet.empty() || s < 0 || s > 511 || t < 0 || t > 511) return {0, 0, 0, 0};
+  const unsigned char* p = &g_sheet[((size_t)t * 512 + s) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
 
 std::vector<glyph> glyphs(const gl_record::log& log) {
   using namespace interface_sheet;
@@ -118,8 +121,3 @@ std::string text_by_x(const std::vector<glyph>& g) {
 }
 
 }  // namespace drawkit_support
-
-// The program's hooks, which these tests never reach.
-void APPLICATION_update() {}
-void APPLICATION_handlekey(int, int) {}
-void APPLICATION_handlemenu(int) {}

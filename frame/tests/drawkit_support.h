@@ -27,6 +27,8 @@ std::vector<unsigned char> block(int x, int y, int w, int h);
 
 // The interface sheet's texel alpha at (s, t), as the loader left it at start-up.
 int sheet_alpha(int s, int t);
+// The texel itself: red, green, blue and alpha; all 0 outside the sheet.
+std::array<int, 4> sheet_texel(int s, int t);
 
 // One glyph as the text code drew it: its quad and the character its
 // texture coordinates show (the cell found in either Latin set).

@@ -1,0 +1,150 @@
+#include "frame/tests/widget_gallery.h"
+
+#include "frame/hl_btn.h"
+#include "frame/hl_mnw.h"
+#include "frame/tests/bitmap_files.h"
+#include "frame/tests/drawkit_support.h"
+#include "platform/hl_types.h"
+#include "platform/linux/os.h"
+#include "simulator/ui/set_struct.h"
+
+set_struct set;
+
+namespace gallery {
+namespace {
+
+float g_now = 0.0f;
+std::function<void()> g_page;
+bool g_capture = false;
+std::vector<unsigned char> g_shown;
+
+float test_clock() { return g_now; }
+
+int px(float x) { return (int)(x + mnw.win_x + mnw.x_off); }
+int py(float y) { return mnw.y_res_now - (int)(y + mnw.win_y); }
+
+// The gallery's own variables, kept between passes as a window's routine keeps them.
+struct gallery_state {
+  int tab = 0;
+  int pressed = 0;
+  int clicks = 0;
+};
+gallery_state st;
+
+}  // namespace
+
+bool open() {
+  if (!drawkit_support::have_display() || !drawkit_support::open_window()) return false;
+  OS_set_window_proc(IBM_handlewin);
+  OS_pump_events();  // nothing left over from an earlier test
+  MNW_reset_pass_state();
+  MNW_set_clock(test_clock);
+  g_now = 0.0f;
+  g_page = nullptr;
+  st = gallery_state();
+  mnw.prd_FM = mnw.prd_UI = 0.02f;
+  mnw.top_win = kWindow;
+  mnw.menu_up = -1;
+  mnw.mx = mnw.my = 0.0f;
+  mnw.now_dragging = mnw.mouse_clicked = mnw.mouse_lifted = 0;
+  stl.win_name = "Widget Gallery";
+  os_event paint;
+  paint.type = OS_EV_PAINT;
+  IBM_handlewin(paint);
+  return true;
+}
+
+void set_page(std::function<void()> page) { g_page = std::move(page); }
+
+void pass() {
+  g_now += 0.05f;
+  MACIBM_event_proc();
+}
+
+float clock() { return g_now; }
+
+void move_to(float x, float y) {
+  OS_post_mouse_move(px(x), py(y));
+  pass();
+}
+
+void press(float x, float y) {
+  OS_post_mouse_move(px(x), py(y));
+  OS_post_mouse_button(false, true, px(x), py(y));
+  pass();
+}
+
+void release() {
+  OS_post_mouse_button(false, false, px(mnw.mx), py(mnw.my));
+  pass();
+}
+
+void click(float x, float y) {
+  press(x, y);
+  release();
+}
+
+std::vector<unsigned char> shown_frame() {
+  g_shown.clear();
+  g_capture = true;
+  pass();
+  g_capture = false;
+  return g_shown;
+}
+
+bool write_png(const std::string& path, const std::vector<unsigned char>& frame) {
+  std::vector<unsigned char> rgba((size_t)1024 * 768 * 4);
+  for (int y = 0; y < 768; y++)
+    for (int x = 0; x < 1024; x++) {
+      const unsigned char* s = &frame[((size_t)(767 - y) * 1024 + x) * 3];
+      unsigned char* d = &rgba[((size_t)y * 1024 + x) * 4];
+      d[0] = s[0];
+      d[1] = s[1];
+      d[2] = s[2];
+      d[3] = 255;
+    }
+  return bitmap_files::write_rgba_png(path, 1024, 768, rgba.data(), 0.0);
+}
+
+void full_page() {
+  BTN_fillwin(1, 1);
+  const char* tabs[] = {"Controls", "Values", "Files"};
+  for (int k = 0; k < 3; k++) BTN_tab(k, 0, &st.tab, tabs[k]);
+
+  float x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+  BTN_subwin(34, 13, -1, 300, 320, -1, "Buttons", &x2, &y2);
+  if (BTN_action(90, 650, 0, 0, "Apply")) st.clicks++;
+  BTN_action(200, 650, 1, 0, "Held down");
+  BTN_action(110, 610, 0, 1, "Show the press at once");
+  BTN_util_draw_label(160, 560, 0, "Left label");
+  BTN_util_draw_label(170, 560, 2, "Right label");
+  BTN_util_draw_label(160, 530, 0, "A label broken in two");
+  BTN_util_draw_label(170, 530, 2, "-A label kept on one line");
+
+  BTN_subwin(34, 15, x2, 300, -1, -1, "Inset panel", &x3, &y3);
+  BTN_util_draw_boxed_button(420, 620, 55, 2, 4);
+  BTN_util_draw_boxed_button(420, 560, 55, 0, 0);
+
+  BTN_subwin(0, 13, -1, -1, 320, 280, "Bars", &x2, &y2);
+  for (int k = 0; k < 4; k++) BTN_frame1(2, 120, 250 - 30.0f * k, 60 + 40.0f * k, 0);
+  BTN_frame1(9, 120, 130, 151, 0);
+  BTN_frame1(10, 120, 95, 130, 0);
+  BTN_frame0(6, 290, 170, 200);
+}
+
+}  // namespace gallery
+
+// Every buffer swap of the test program comes through here (the program is
+// linked with the OS layer's swap wrapped): the frame about to be shown is
+// read back while a capture is asked for.
+extern "C" void __real__Z14OS_swap_windowv();
+extern "C" void __wrap__Z14OS_swap_windowv() {
+  if (gallery::g_capture) gallery::g_shown = drawkit_support::block(0, 0, 1024, 768);
+  __real__Z14OS_swap_windowv();
+}
+
+void APPLICATION_update() {
+  if (gallery::g_page) gallery::g_page();
+}
+void APPLICATION_handlekey(int, int) {}
+void APPLICATION_handlemenu(int) {}
