@@ -47,34 +47,6 @@ bool in_title(int m, float x, float y) {
 
 int charset_of(bool korean) { return korean ? 103 : 100; }
 
-// ---- stand-ins for drawing-kit pieces not yet there -----------------------------------
-// The width of a text in the proportional interface font, a one-unit line
-// and a cell of the interface sheet. They take the place of the drawing
-// kit's text width, line and interface-cell routines until those exist.
-
-float text_dx(const std::string& s) { return 6.0f * (float)s.size(); }
-
-void line(int color, float x1, float y1, float x2, float y2) {
-  if (x1 == x2)
-    OGL_fillrect(color, 1.0f, x1, fltmin2(y1, y2), 1.0f, flt_abs(y2 - y1));
-  else
-    OGL_fillrect(color, 1.0f, fltmin2(x1, x2), y1, flt_abs(x2 - x1), 1.0f);
-}
-
-void util_element(float xc, float yc, float sc, float tc, float sdx, float sdy, int color) {
-  const float k = 1.0f / 512.0f;  // the interface sheet is 512 texels square
-  const float s1 = (sc - sdx) * k, s2 = (sc + sdx) * k, t1 = (tc - sdy) * k, t2 = (tc + sdy) * k;
-  const float x1 = xc - sdx, x2 = xc + sdx, y1 = yc - sdy, y2 = yc + sdy;
-  OGL_2dquad(468, color, 1.0f, x1, y1, s1, t1, x1, y2, s1, t2, x2, y2, s2, t2, x2, y1, s2, t1, 1,
-             5);
-}
-
-// The two close boxes of a window, drawn pressed.
-void close_boxes_pressed() {
-  OGL_fillrect(36, 1.0f, 0.0f, mnw.win_dy - 20.0f, 25.0f, 20.0f);
-  OGL_fillrect(36, 1.0f, mnw.win_dx - 25.0f, mnw.win_dy - 20.0f, 25.0f, 20.0f);
-}
-
 // ---- reading ------------------------------------------------------------------------
 
 // A menu file line: a number, blanks, and the rest as the text. A line
@@ -203,8 +175,8 @@ void draw_item(int m, int k) {
   const std::string& text = stl.item_name[m][k];
   const float x1 = mnw.itemx1[m][k], y1 = mnw.itemy1[m][k], x2 = mnw.itemx2[m][k];
   if (text[0] == '-') {
-    line(31, x1, y1 + 1.0f, x2 - 1.0f, y1 + 1.0f);
-    line(33, x1, y1, x2 - 1.0f, y1);
+    OGL_line(31, 1.0f, x1, y1 + 1.0f, x2 - 1.0f, y1 + 1.0f);
+    OGL_line(33, 1.0f, x1, y1, x2 - 1.0f, y1);
     return;
   }
   const int color = item_enabled(m, k) ? 34 : 35;
@@ -215,13 +187,13 @@ void draw_item(int m, int k) {
   if (hint != std::string::npos && hint > 0) {
     const std::string hint_text = text.substr(hint);
     OGL_string(color, left, y1 + 3.0f, text.substr(0, hint), 9999.0f, charset);
-    OGL_string(color, x2 - 10.0f - text_dx(hint_text), y1 + 3.0f, hint_text, 9999.0f, charset);
+    OGL_string(color, x2 - 10.0f - str_dx(hint_text), y1 + 3.0f, hint_text, 9999.0f, charset);
   } else {
     OGL_string(color, left, y1 + 3.0f, text, 9999.0f, charset);
   }
   const int state = MENU_check_state(m, k, mnw.item_code[m][k]);
   if (state == 0 || state == 1)
-    util_element(x1 + 8.0f, y1 + 6.0f, 109.0f, state ? 206.0f : 187.0f, 9.0f, 9.0f, 0);
+    BTN_util_element(x1 + 8.0f, y1 + 6.0f, 109.0f, state ? 206.0f : 187.0f, 9.0f, 9.0f, 0);
 }
 
 void draw_open_menu(int m) {
@@ -237,8 +209,8 @@ void draw_open_menu(int m) {
   for (int k = 1; k < MENU_ITEMS; k++) {
     if (!present(m, k) || mnw.itemx1[m][k] == mnw.itemx1[m][k - 1]) continue;
     const float x = mnw.itemx1[m][k];
-    line(31, x - 1.0f, b.y1 - 1.0f, x - 1.0f, b.y2);
-    line(33, x, b.y2, x, b.y1 - 1.0f);
+    OGL_line(31, 1.0f, x - 1.0f, b.y1 - 1.0f, x - 1.0f, b.y2);
+    OGL_line(33, 1.0f, x, b.y2, x, b.y1 - 1.0f);
   }
   for (int k = 0; k < MENU_ITEMS; k++)
     if (present(m, k)) draw_item(m, k);
@@ -246,7 +218,7 @@ void draw_open_menu(int m) {
   // An arrow on each item that opens a sub-menu.
   for (int sub = 0; sub < MENU_COUNT; sub++)
     if (mnw.menu_prnt[sub] == m)
-      util_element(mnw.menux2[sub] - 8.0f, mnw.menuy1[sub] + 6.0f, 167.0f, 187.0f, 9.0f, 9.0f, 0);
+      BTN_util_element(mnw.menux2[sub] - 8.0f, mnw.menuy1[sub] + 6.0f, 167.0f, 187.0f, 9.0f, 9.0f, 0);
 }
 
 // ---- keys ---------------------------------------------------------------------------
@@ -297,7 +269,7 @@ void MACIBM_create_menu(int m, int i, const std::string& stl_string) {
     mnw.menu_prnt[m] = -1;
     if (m == 0) bar_x = 10.0f;
     const float w =
-        mnw.lang == KOREAN ? (float)((int)title.size() / 2) * 16.0f : text_dx(title);
+        mnw.lang == KOREAN ? (float)((int)title.size() / 2) * 16.0f : str_dx(title);
     mnw.menux1[m] = bar_x;
     mnw.menux2[m] = bar_x + w + 20.0f;
     mnw.menuy1[m] = mnw.y_off + 750.0f;
@@ -391,7 +363,7 @@ void MACIBM_handleclick(int enter_close) {
                         (fltrange(mnw.mx, 0.0f, 25.0f) ||
                          fltrange(mnw.mx, mnw.win_dx - 25.0f, mnw.win_dx));
     if (enter_close == 1 || on_box) {
-      close_boxes_pressed();
+      BTN_zap_boxes(1);
       OGL_sbuf();
       // An instructor station goes back to its map rather than the main view.
       const int next = (sim && net.use_ip[17] && w != 19) ? 19 : 0;
