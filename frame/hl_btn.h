@@ -69,3 +69,28 @@ int BTN_tab(int tab_this, int row, int* tab_variable, std::string label);
 // A press while no menu is open returns 1; with show_press the pressed look
 // is put on screen at once, before the caller acts.
 int BTN_action(float x_center, float y_center, int pressed, int show_press, std::string label0);
+
+// ---- check boxes and value fields ------------------------------------------------------
+// These act only while no menu or pop-up list is open (mnw.menu_up -1). For
+// the digit fields (x, y) is the left edge of the first digit and the digits'
+// baseline; each digit is a 10-unit column with an up and a down arrow.
+
+// A check box (or a radio button when is_radio is not 0) centred on
+// (x, y + 4) for an on/off flag; a press flips *var between 0 and 1.
+int BTN_bool(float x, float y, int* var, std::string label0, int is_radio);
+// One radio button of a group sharing *var: chosen while *var is target; a
+// press makes it so.
+int BTN_is_int(float x, float y, int* var, int target, std::string label0);
+// A field of `dig` digits, `dec` of them decimals: a press on a column's
+// upper half adds that digit's step, on its lower half takes it off. The
+// value is kept within lo..hi in every pass, pressed or not. 1 in the pass a
+// press stepped it, even when the limit then took the step back.
+int BTN_flt_range(float x, float y, float* var, int dig, int dec, float lo, float hi,
+                  std::string label0);
+// The same field limited to what its digits can show (negative too when
+// sign is not 0). dig must be 1 to 10.
+int BTN_flt(float x, float y, float* var, int dig, int dec, int sign, std::string label0);
+// The field for an integer; the value is truncated toward zero.
+int BTN_int_range(float x, float y, int* var, int dig, float lo, float hi, std::string label0);
+// A number shown in a field without arrows.
+void BTN_display_number(float x, float y, float var, int dig, int dec, std::string label0);
