@@ -28,5 +28,8 @@ void AVPInitializePlugins(const char*) {}
 void AVPShutdownPlugins() {}
 int AVPKeyPressHook(int, int, int) { return 1; }
 int AVPMouseClickHook(int, int, int) { return 1; }
+int AVPHandleMenu(int) { return 1; }
+int AVPCheckMenu(int, int, int*) { return 1; }
+int AVPMenuItemEnabled(int, int) { return 1; }
 int AVPGetNumberPlanesToHandle(int inMaxPossible, int) { return inMaxPossible; }
 void cloud_update_vars() {}

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/hl_bitmap.h"
+#include "frame/hl_menu.h"
 #include "frame/hl_program_frame.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_scan.h"
@@ -62,7 +63,7 @@ void MACIBM_setupforlang(int) {
   }
   const std::string folder = txt_path + LANG_folder(mnw.lang);
   const std::string file = std::string(FRAME_program.name) + ".txt";
-  // The menu file of the same name and language is read here once the
-  // program has menus.
+  // The menu file has the same name, in the same language's folder of the menus.
+  MACIBM_read_menus(file);
   LANG_read_texts(folder + file);
 }

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "frame/hl_app.h"
 #include "frame/hl_bitmap.h"
 #include "frame/hl_btn.h"
 #include "frame/hl_graph.h"
+#include "frame/hl_menu.h"
 #include "frame/hl_movie.h"
 #include "frame/hl_program_frame.h"
 #include "platform/hl_inline.h"
@@ -358,115 +358,6 @@ void MACIBM_finishup(int is_normal_exit) {
     *s = nullptr;
   }
 }
-
-void MACIBM_handlekey(unsigned param) {
-  int int_key = -9999;
-  switch (param) {
-    case 0x25: int_key = 0x7B00; break;
-    case 0x26: int_key = 0x7E00; break;
-    case 0x27: int_key = 0x7C00; break;
-    case 0x28: int_key = 0x7D00; break;
-    case 0x61: case 0x62: case 0x63: case 0x64: case 0x65: case 0x66:
-      int_key = 0x5300 + 0x100 * (int)(param - 0x61);
-      break;
-    case 0x68: int_key = 0x5B00; break;
-    case 0x2D: int_key = 0x6D00; break;
-    case 0x7A: int_key = 0x6700; break;
-    case 0x7B: int_key = 0x6F00; break;
-    case 0x0D: int_key = 0x2400; break;
-    case 0x10: int_key = -999; break;
-    case 0x2E: case 0x08: int_key = 29999; break;
-    case 0x09: int_key = 0x3000; break;
-    default:
-      if (param >= 0x70 && param <= 0x78) {
-        static const int fkeys[9] = {0x7A00, 0x7800, 0x6300, 0x7600, 0x6000,
-                                     0x6100, 0x6200, 0x6400, 0x6500};
-        int_key = fkeys[param - 0x70];
-      }
-      break;
-  }
-
-  int chr = (int)(param & 0xFF);
-  switch (chr) {
-    case 0xBD: chr = '_'; break;
-    case 0xBB: chr = '+'; break;
-    case 0xDB: chr = '{'; break;
-    case 0xDD: chr = '}'; break;
-    case 0xBA: chr = ':'; break;
-    case 0xBC: chr = '<'; break;
-    case 0xBE: chr = '>'; break;
-    case 0xBF: chr = '?'; break;
-    case 0xC0: chr = '`'; break;
-    case 0xDC: chr = '\\'; break;
-    default: break;
-  }
-  if (mnw.lang == 1 && param == 0x36) chr = '_';
-  const bool shift = OS_shift_down();
-  if (!shift) {
-    static const char from[] = "_+{}:<>?~|", to[] = "-=[];,./`\\";
-    if (chr >= 'A' && chr <= 'Z') chr += 'a' - 'A';
-    for (int k = 0; from[k]; k++)
-      if (chr == from[k]) {
-        chr = to[k];
-        break;
-      }
-  } else {
-    static const char digits[] = "1234567890", shifted[] = "!@#$%^&*()";
-    for (int k = 0; digits[k]; k++)
-      if (chr == digits[k]) {
-        chr = shifted[k];
-        break;
-      }
-    if (chr == '`')
-      chr = '~';
-    else if (chr == '\\')
-      chr = '|';
-  }
-
-  // Function keys: F1 to F9, Insert (in place of F10), F11 and F12.
-  int fn = -1;
-  if (param >= 0x70 && param <= 0x78) fn = 50 + (int)(param - 0x70);
-  if (param == 0x2D) fn = 59;
-  if (param == 0x7A) fn = 60;
-  if (param == 0x7B) fn = 61;
-  if (fn >= 0) {
-    APPLICATION_handlekey(4, fn + (shift ? 12 : 0));
-    return;
-  }
-
-  const bool arrow = param >= 0x25 && param <= 0x28;
-  int kind = OS_ctrl_down() ? 3 : 0;
-  if (param == 0x09 || arrow || (param >= 0x61 && param <= 0x66) || param == 0x68) kind = 1;
-  if (shift && arrow) {
-    static const int shifted_arrow[4] = {50001, 50000, 50003, 50002};  // left, up, right, down
-    int_key = shifted_arrow[param - 0x25];
-  }
-  if (param == 0x0D) return_hit = 1;
-  const bool ends_entry =
-      chr == '+' || chr == '=' || chr == '-' || chr == '_' || param == 0x09 || arrow;
-  if (ends_entry) mnw.entry_field = -1;
-  mnw.key_pressed = chr;
-  if (mnw.top_win != 999 && mnw.entry_field < 0)
-    APPLICATION_handlekey(kind, kind == 1 ? int_key : chr);
-  if (!ends_entry) {
-    int n = (int)std::strlen((const char*)g_cs_input);
-    if (param == 0x08 || param == 0x2E) {
-      if (n > 0) g_cs_input[n - 1] = 0;
-    } else if (param != 0x10 && param != 0x0D) {
-      n = intlim(n, 0, 498);
-      g_cs_input[n] = (signed char)chr;
-      g_cs_input[n + 1] = 0;
-    }
-  }
-  if (return_hit) MACIBM_handleclick(1);
-}
-
-// Menus, the pop-up list and the close boxes come with the menu module;
-// until then a click acts only on the program's own widgets.
-void MACIBM_handleclick(int) {}
-
-// Drawn by the menu module once menus exist.
-void MACIBM_draw_menus() {}
 
 void MACIBM_startwind(int new_top_win, const std::string&) {
   plot_init_lights = 1;

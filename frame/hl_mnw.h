@@ -1,11 +1,12 @@
 // The frame: the event procedure that runs one pass of every program's loop,
 // the window procedure that turns window messages into the input state of
 // `mnw`, the display mode, the window with its OpenGL context, the shutdown,
-// keys and clicks, and the window switch and start-up screen.
+// and the window switch and start-up screen. Menus, clicks and keys: hl_menu.h.
 #pragma once
 
 #include <string>
 
+#include "frame/hl_menu.h"
 #include "platform/linux/os.h"
 
 // The class and title of the program's one window.
@@ -23,12 +24,6 @@ int MACIBM_setres(int init_call);
 int MACIBM_getcontext();
 // Shuts down in order; a normal exit also writes the preferences.
 void MACIBM_finishup(int is_normal_exit);
-// One key press (a Windows virtual-key code) to the program's key hook and the typed text.
-void MACIBM_handlekey(unsigned param);
-// A click at the mouse (enter_close 0) or Return (1).
-void MACIBM_handleclick(int enter_close);
-// Draws the menu bar and the open menu.
-void MACIBM_draw_menus();
 // Makes window `new_top_win` the open one; -1 is the start-up screen.
 void MACIBM_startwind(int new_top_win, const std::string& from_str);
 // Uploads the current window's background (scratch_array) as texture 480.

@@ -13,6 +13,7 @@ namespace frame_support {
 
 float now = 0.0f;
 std::vector<std::pair<int, int>> keys;
+std::vector<int> menus;
 int updates = 0;
 
 namespace {
@@ -34,6 +35,7 @@ void start_frame(int x_res, int y_res) {
   g_done = 0;
   now = 0.0f;
   keys.clear();
+  menus.clear();
   updates = 0;
   os_event paint;
   paint.type = OS_EV_PAINT;
@@ -49,4 +51,4 @@ void pass_at(float t) {
 
 void APPLICATION_update() { frame_support::updates++; }
 void APPLICATION_handlekey(int kind, int code) { frame_support::keys.push_back({kind, code}); }
-void APPLICATION_handlemenu(int) {}
+void APPLICATION_handlemenu(int item_code) { frame_support::menus.push_back(item_code); }

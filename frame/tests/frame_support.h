@@ -12,6 +12,8 @@ namespace frame_support {
 extern float now;
 // Every APPLICATION_handlekey call since the last reset, as (kind, code).
 extern std::vector<std::pair<int, int>> keys;
+// Every APPLICATION_handlemenu code since the last reset.
+extern std::vector<int> menus;
 extern int updates;
 
 // Records zeroed, a 1024 x 768 simulator screen, the pass state as at start,

@@ -133,8 +133,8 @@ TEST(TextFile, FailuresStopWithTheirAlerts) {
   clear_texts();
 }
 
-// The text file of the chosen language: the folder of mnw.lang in the text
-// folder, named after the program.
+// The text and menu files of the chosen language: the folder of mnw.lang in
+// the text and menus folders, named after the program.
 TEST(Language, TextsComeFromTheChosenLanguagesFolder) {
   const std::string dir = fixtures::test_folder();
   txt_path = dir;
@@ -145,14 +145,21 @@ TEST(Language, TextsComeFromTheChosenLanguagesFolder) {
     EXPECT_EQ(LANG_folder(lang), std::string(folders[lang]) + ":");
     fixtures::write_file(dir + folders[lang] + "/Aviora.txt",
                          std::string("I\n1 version\n1 ") + folders[lang] + "\n-1\n");
+    fixtures::write_file(dir + "menus/" + folders[lang] + "/Aviora.txt",
+                         std::string("I\n1 version\n\n0 ") + folders[lang] + "\n308 Quit\n\n");
   }
   fixtures::write_file(dir + "Aviora.txt", "I\n1 version\n1 no folder\n-1\n");
+  fixtures::write_file(dir + "menus/Aviora.txt", "I\n1 version\n\n0 no folder\n308 Quit\n\n");
   clear_texts();
   for (int lang : {0, 1, 2, 3, 4, 5, 6, 7, -1}) {
     SCOPED_TRACE(lang);
     mnw.lang = lang;
     MACIBM_setupforlang(0);
     EXPECT_EQ(stl.text[1], (lang >= 0 && lang < 7) ? folders[lang] : "no folder");
+    // The menus of the same language come with the texts (Korean ones as glyph numbers).
+    if (lang != 5) {
+      EXPECT_EQ(stl.menu_name[0], (lang >= 0 && lang < 7) ? folders[lang] : "no folder");
+    }
   }
   EXPECT_EQ(testkit::alerts().size(), 0u);
 

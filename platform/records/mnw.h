@@ -26,8 +26,12 @@ struct mnw_struct {
   int menu_up;           // open menu, -1 none
   int menu_prnt[1520];   // -1 a menu on the bar, else the menu holding its parent item
   float menux1[1520], menuy1[1520], menux2[1520], menuy2[1520];  // title boxes
+  int item_code[1520][300];  // the command an item sends
+  int is_korean[1520][300];  // 1: the item text is in the Korean glyph encoding
+  float itemx1[1520][300], itemy1[1520][300], itemx2[1520][300], itemy2[1520][300];  // item boxes
   int cursor_type;       // cursor wanted in this pass: 0 arrow, 1 none, 2..11 sprites
   int paused;            // the simulation is paused
+  int replay_mode;       // a replay plays (0 none)
 
   // the panel background's vertical scroll (units): now, the step wanted
   // (0 up, 1 centre, 2 down) and each of the nine panel views' three offsets

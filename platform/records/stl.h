@@ -13,6 +13,7 @@ struct stl_struct {
   std::string verbal_string;
   std::string buff_text_disp;
   std::string buff_checklist[200];
+  signed char show_text_disp, show_checklist;  // the text display and checklist are shown
   std::string tex_path[49];
   std::string custom_scene_path;
   std::string movie_entered_name;

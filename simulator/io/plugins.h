@@ -10,5 +10,13 @@ void AVPShutdownPlugins();
 // 0 means a plug-in took it. Without a manager the answer is 1.
 int AVPKeyPressHook(int message, int wParam, int lParam);
 int AVPMouseClickHook(int x, int y, int down);
+// Menu commands, check marks and enabled items are asked of the plug-ins
+// first. AVPHandleMenu: 0 means a plug-in carried the command out.
+// AVPCheckMenu: 0 means the plug-ins decided the mark, left in *state (-1 no
+// mark, 0 off, 1 on). AVPMenuItemEnabled: 0 means the item is disabled.
+// Without a manager each answers 1 and leaves *state as it was.
+int AVPHandleMenu(int item_code);
+int AVPCheckMenu(int menu, int item, int* state);
+int AVPMenuItemEnabled(int menu, int item);
 // The number of aircraft the simulator handles itself.
 int AVPGetNumberPlanesToHandle(int inMaxPossible, int inLoading);
