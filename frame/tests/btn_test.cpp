@@ -438,13 +438,19 @@ TEST(Gallery, RunsAndShows) {
   testkit::clear_alerts();
   gallery::set_page(gallery::full_page);
   gallery::click(150, 730);  // the second tab
-  for (int k = 0; k < 5; k++) gallery::pass();
+  // Rest over the visibility field until its help balloon shows.
+  gallery::move_to(485, 520);
+  const float rest_from = gallery::clock();
+  while (gallery::clock() < rest_from + 1.2f) gallery::pass();
+  EXPECT_EQ(stl.help_message, "How far the weather lets you see");
   EXPECT_TRUE(testkit::alerts().empty());
   const std::vector<unsigned char> shown = gallery::shown_frame();
-  // The window frame's title bar is drawn where the window's top is.
-  long lit = 0;
-  for (unsigned char v : shown) lit += v;
-  EXPECT_GT(lit, 0);
+  ASSERT_EQ(shown.size(), 1024u * 768 * 3);
+  // What was read back is the frame as shown: the red close box at the
+  // window's top left corner.
+  const unsigned char* p = &shown[((size_t)758 * 1024 + 10) * 3];
+  EXPECT_GT(p[0], 120);
+  EXPECT_LT(p[1], p[0] / 2);
   if (const char* path = std::getenv("AVIORA_GALLERY_PNG")) {
     EXPECT_TRUE(gallery::write_png(path, shown));
   }

@@ -30,12 +30,21 @@ int px(float x) { return (int)(x + mnw.win_x + mnw.x_off); }
 int py(float y) { return mnw.y_res_now - (int)(y + mnw.win_y); }
 
 // The gallery's own variables, kept between passes as a window's routine keeps them.
+}  // namespace
+
+std::vector<int> pan_zoom_codes;
+
+namespace {
+
 struct gallery_state {
   int tab = 0;
   int clicks = 0;
   int sound = 1, shadows = 0, units = 1;
   float visibility = 12.5f, heading = 270.0f, trim = -1.5f;
   int passengers = 4;
+  float volume = 0.6f, fuel = 35.0f, range = 0.75f;
+  int first_row = 3;
+  std::string file = "Cessna 172.acf", path = "Aircraft:Cessna 172.acf";
 };
 gallery_state st;
 
@@ -50,6 +59,8 @@ bool open() {
   g_now = 0.0f;
   g_page = nullptr;
   st = gallery_state();
+  pan_zoom_codes.clear();
+  slider_grabbed = 0;
   mnw.prd_FM = mnw.prd_UI = 0.02f;
   mnw.top_win = kWindow;
   mnw.menu_up = -1;
@@ -147,6 +158,15 @@ void full_page() {
   BTN_frame1(9, 120, 130, 151, 0);
   BTN_frame1(10, 120, 95, 130, 0);
   BTN_frame0(6, 290, 170, 200);
+
+  BTN_subwin(0, 13, x2, -1, -1, 280, "Sliders, map and files", &x3, &y3);
+  BTN_slide_scale(440, 240, 200, 46, 0, 1, &st.volume, 1, "Volume{ How loud everything is",
+                  std::to_string((int)(st.volume * 100)));
+  BTN_slide_scale(440, 190, 200, 58, 0, 100, &st.fuel, 0, "Fuel|lb", "");
+  BTN_slide_scale(440, 140, 200, 15, 0, 1, &st.range, 1, "Range", "Long range");
+  BTN_vert_slider(800, 40, 250, 0, 20, &st.first_row);
+  BTN_pan_zoom(920, 190);
+  BTN_select_file(440, 60, &st.file, &st.path, 4, 998, "Aircraft{ Choose the aircraft to fly");
 }
 
 std::vector<line> lines_of(const gl_record::log& log) {
@@ -189,6 +209,8 @@ extern "C" void __wrap__Z14OS_swap_windowv() {
   if (gallery::g_capture) gallery::g_shown = drawkit_support::block(0, 0, 1024, 768);
   __real__Z14OS_swap_windowv();
 }
+
+void handle_pan_zoom(int z_type) { gallery::pan_zoom_codes.push_back(z_type); }
 
 void APPLICATION_update() {
   if (gallery::g_page) gallery::g_page();

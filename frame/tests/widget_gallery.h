@@ -49,6 +49,9 @@ void release();
 // A press and a release at (x, y): two passes.
 void click(float x, float y);
 
+// The codes the pan-and-zoom control handed to the program's handler, in order.
+extern std::vector<int> pan_zoom_codes;
+
 // Runs one more pass and reads its frame back just before it is shown:
 // 1024 x 768 pixels, 3 bytes each, rows from the bottom.
 std::vector<unsigned char> shown_frame();
