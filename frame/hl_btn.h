@@ -109,7 +109,8 @@ int BTN_slide_scale(float x, float y, float dx_max, int col, float data1, float 
                     float* data, int allow_change, std::string label0, std::string overwrite);
 // A vertical scroll bar from lo_y to hi_y over the indices lo_ind..hi_ind,
 // the first at the top; its arrows step *center_index by one a press, a drag
-// on the track sets it (1 in such a pass). Whole-number coordinates.
+// on the track sets it (1 in such a pass). x_center and the track's middle
+// (lo_y + hi_y) / 2 must be whole numbers.
 int BTN_vert_slider(float x_center, float lo_y, float hi_y, int lo_ind, int hi_ind,
                     int* center_index);
 // The pan disc of a 2-D map centred on (x, y) with its zoom buttons below:
