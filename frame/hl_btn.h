@@ -69,3 +69,60 @@ int BTN_tab(int tab_this, int row, int* tab_variable, std::string label);
 // A press while no menu is open returns 1; with show_press the pressed look
 // is put on screen at once, before the caller acts.
 int BTN_action(float x_center, float y_center, int pressed, int show_press, std::string label0);
+
+// ---- check boxes and value fields ------------------------------------------------------
+// These act only while no menu or pop-up list is open (mnw.menu_up -1). For
+// the digit fields (x, y) is the left edge of the first digit and the digits'
+// baseline; each digit is a 10-unit column with an up and a down arrow.
+
+// A check box (or a radio button when is_radio is not 0) centred on
+// (x, y + 4) for an on/off flag; a press flips *var between 0 and 1.
+int BTN_bool(float x, float y, int* var, std::string label0, int is_radio);
+// One radio button of a group sharing *var: chosen while *var is target; a
+// press makes it so.
+int BTN_is_int(float x, float y, int* var, int target, std::string label0);
+// A field of `dig` digits, `dec` of them decimals: a press on a column's
+// upper half adds that digit's step, on its lower half takes it off. The
+// value is kept within lo..hi in every pass, pressed or not. 1 in the pass a
+// press stepped it, even when the limit then took the step back.
+int BTN_flt_range(float x, float y, float* var, int dig, int dec, float lo, float hi,
+                  std::string label0);
+// The same field limited to what its digits can show (negative too when
+// sign is not 0). dig must be 1 to 10.
+int BTN_flt(float x, float y, float* var, int dig, int dec, int sign, std::string label0);
+// The field for an integer; the value is truncated toward zero.
+int BTN_int_range(float x, float y, int* var, int dig, float lo, float hi, std::string label0);
+// A number shown in a field without arrows.
+void BTN_display_number(float x, float y, float var, int dig, int dec, std::string label0);
+
+// ---- sliders, pan-and-zoom and the file selector ---------------------------------------
+
+// 1 while a slide scale holds the drag: set by the scale that took it,
+// cleared by any changeable scale drawn while the button is up.
+extern int slider_grabbed;
+
+// A horizontal scale from x to x + dx_max on the centre line y, data1 at its
+// left end and data2 at its right end, with a fill bar in colour col (15:
+// none) and the text `overwrite` above it. With allow_change a thumb shows
+// the value and a drag over the scale sets *data; 1 in such a pass.
+int BTN_slide_scale(float x, float y, float dx_max, int col, float data1, float data2,
+                    float* data, int allow_change, std::string label0, std::string overwrite);
+// A vertical scroll bar from lo_y to hi_y over the indices lo_ind..hi_ind,
+// the first at the top; its arrows step *center_index by one a press, a drag
+// on the track sets it (1 in such a pass). x_center and the track's middle
+// (lo_y + hi_y) / 2 must be whole numbers.
+int BTN_vert_slider(float x_center, float lo_y, float hi_y, int lo_ind, int hi_ind,
+                    int* center_index);
+// The pan disc of a 2-D map centred on (x, y) with its zoom buttons below:
+// a press on the disc pans the map view (mnw.map_os_x, mnw.map_os_z), the
+// buttons go to the program's handle_pan_zoom.
+void BTN_pan_zoom(float x, float y);
+// A file field: the file icon before x opens the file dialog (open_save 998
+// open, 999 save) for file_type, which may change *stl_file and *stl_path;
+// the name is shown from x. 1 in the pass the icon was pressed.
+int BTN_select_file(float x, float y, std::string* stl_file, std::string* stl_path, int file_type,
+                    int open_save, std::string label0);
+
+// Each program that shows a 2-D map provides its pan and zoom command
+// handler: 31745 zooms in, 31746 zooms out.
+void handle_pan_zoom(int z_type);

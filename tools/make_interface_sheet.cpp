@@ -507,8 +507,10 @@ void draw_bars(sheet& img) {
     recessed(c, 2, 14, 63, 21, 3);
   }
   {  // The slide scale's fill, white so that it takes the colour it is drawn in.
+    // Its rounded end stops 5 texels short of the cell's end, where the
+    // thumb's outline begins when the fill runs up to the thumb's centre.
     canvas c = cell_canvas(img, "slider fill");
-    c.fill(rrect(4, 6, 18, 11, 2), vertical(rgb(255, 255, 255), rgb(196, 196, 196), 6, 11));
+    c.fill(rrect(4, 6, 11, 11, 2), vertical(rgb(255, 255, 255), rgb(196, 196, 196), 6, 11));
   }
   {  // Value, name and text fields.
     canvas c = cell_canvas(img, "field");
@@ -725,10 +727,11 @@ void draw_controls(sheet& img) {
   }
   {  // The file selector's icon: an open folder with a sheet in it.
     canvas c = cell_canvas(img, "file icon");
-    outlined(c, {{3, 4}, {3, 21}, {10, 21}, {12, 19}, {22, 19}, {22, 4}}, rgb(214, 168, 70), kInk, 1);
-    outlined(c, {{7, 7}, {7, 22}, {19, 22}, {19, 7}}, rgb(245, 245, 240), kInk, 1);
-    for (int k = 0; k < 4; k++) c.fill(rect(9, 18.0f - 3 * k, 17, 19.0f - 3 * k), rgb(150, 160, 176));
-    outlined(c, {{2, 3}, {5, 14}, {25, 14}, {22, 3}}, rgb(236, 190, 86), kInk, 1);
+    // It keeps two texels clear on the left, where the field's label ends.
+    outlined(c, {{5, 4}, {5, 21}, {11, 21}, {13, 19}, {22, 19}, {22, 4}}, rgb(214, 168, 70), kInk, 1);
+    outlined(c, {{8, 7}, {8, 22}, {19, 22}, {19, 7}}, rgb(245, 245, 240), kInk, 1);
+    for (int k = 0; k < 4; k++) c.fill(rect(10, 18.0f - 3 * k, 17, 19.0f - 3 * k), rgb(150, 160, 176));
+    outlined(c, {{4, 3}, {7, 14}, {25, 14}, {22, 3}}, rgb(236, 190, 86), kInk, 1);
   }
   {  // Check boxes and radio buttons, each "on" cell whole (it is drawn over the "off" one).
     for (int on = 0; on < 2; on++) {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,49 +23,9 @@
 
 namespace {
 
-#define NEED_WINDOW()                                                        \
-  do {                                                                       \
-    if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display";    \
-    ASSERT_TRUE(drawkit_support::open_window());                             \
-  } while (0)
-
-#define NEED_GALLERY()                                                       \
-  do {                                                                       \
-    if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display";    \
-    ASSERT_TRUE(gallery::open());                                            \
-  } while (0)
-
-// One line of text as drawn: where its first glyph stands and what it says.
-struct line {
-  float x, y;
-  std::string text;
-};
-// The lines of text of a record, top line first; glyphs of one line share a
-// height. Glyphs are told from the widget art by their 8 x 11 quads.
-std::vector<line> lines_of(const gl_record::log& log) {
-  std::map<float, std::vector<drawkit_support::glyph>> by_y;
-  for (const auto& g : drawkit_support::glyphs(log))
-    if (g.w == 8 && g.h == 11) by_y[-g.y].push_back(g);
-  std::vector<line> out;
-  for (const auto& [neg_y, gs] : by_y) {
-    float x = gs[0].x;
-    for (const auto& g : gs) x = std::min(x, g.x);
-    out.push_back({x, -neg_y, drawkit_support::text_by_x(gs)});
-  }
-  return out;
-}
-
-// The quads of a record whose first corner takes texel (s, t) of the sheet.
-int quads_from(const gl_record::log& log, float s, float t) {
-  int n = 0;
-  for (const auto& p : log.prims) {
-    if (p.mode != GL_QUADS) continue;
-    for (size_t i = 0; i + 3 < p.v.size(); i += 4)
-      if (std::fabs(p.v[i].s * 512.0f - s) < 0.01f && std::fabs(p.v[i].t * 512.0f - t) < 0.01f)
-        n++;
-  }
-  return n;
-}
+using gallery::line;
+using gallery::lines_of;
+using gallery::quads_from;
 
 TEST(Labels, SplitIntoLeftRightAndHelp) {
   const struct {
@@ -479,13 +438,19 @@ TEST(Gallery, RunsAndShows) {
   testkit::clear_alerts();
   gallery::set_page(gallery::full_page);
   gallery::click(150, 730);  // the second tab
-  for (int k = 0; k < 5; k++) gallery::pass();
+  // Rest over the visibility field until its help balloon shows.
+  gallery::move_to(485, 520);
+  const float rest_from = gallery::clock();
+  while (gallery::clock() < rest_from + 1.2f) gallery::pass();
+  EXPECT_EQ(stl.help_message, "How far the weather lets you see");
   EXPECT_TRUE(testkit::alerts().empty());
   const std::vector<unsigned char> shown = gallery::shown_frame();
-  // The window frame's title bar is drawn where the window's top is.
-  long lit = 0;
-  for (unsigned char v : shown) lit += v;
-  EXPECT_GT(lit, 0);
+  ASSERT_EQ(shown.size(), 1024u * 768 * 3);
+  // What was read back is the frame as shown: the red close box at the
+  // window's top left corner.
+  const unsigned char* p = &shown[((size_t)758 * 1024 + 10) * 3];
+  EXPECT_GT(p[0], 120);
+  EXPECT_LT(p[1], p[0] / 2);
   if (const char* path = std::getenv("AVIORA_GALLERY_PNG")) {
     EXPECT_TRUE(gallery::write_png(path, shown));
   }

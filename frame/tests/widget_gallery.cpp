@@ -1,5 +1,11 @@
 #include "frame/tests/widget_gallery.h"
 
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "frame/hl_btn.h"
 #include "frame/hl_mnw.h"
 #include "frame/tests/bitmap_files.h"
@@ -24,10 +30,21 @@ int px(float x) { return (int)(x + mnw.win_x + mnw.x_off); }
 int py(float y) { return mnw.y_res_now - (int)(y + mnw.win_y); }
 
 // The gallery's own variables, kept between passes as a window's routine keeps them.
+}  // namespace
+
+std::vector<int> pan_zoom_codes;
+
+namespace {
+
 struct gallery_state {
   int tab = 0;
-  int pressed = 0;
   int clicks = 0;
+  int sound = 1, shadows = 0, units = 1;
+  float visibility = 12.5f, heading = 270.0f, trim = -1.5f;
+  int passengers = 4;
+  float volume = 0.6f, fuel = 35.0f, range = 0.75f;
+  int first_row = 3;
+  std::string file = "Cessna 172.acf", path = "Aircraft:Cessna 172.acf";
 };
 gallery_state st;
 
@@ -42,6 +59,8 @@ bool open() {
   g_now = 0.0f;
   g_page = nullptr;
   st = gallery_state();
+  pan_zoom_codes.clear();
+  slider_grabbed = 0;
   mnw.prd_FM = mnw.prd_UI = 0.02f;
   mnw.top_win = kWindow;
   mnw.menu_up = -1;
@@ -121,15 +140,63 @@ void full_page() {
   BTN_util_draw_label(160, 530, 0, "A label broken in two");
   BTN_util_draw_label(170, 530, 2, "-A label kept on one line");
 
-  BTN_subwin(34, 15, x2, 300, -1, -1, "Inset panel", &x3, &y3);
-  BTN_util_draw_boxed_button(420, 620, 55, 2, 4);
-  BTN_util_draw_boxed_button(420, 560, 55, 0, 0);
+  BTN_subwin(34, 15, x2, 300, -1, -1, "Check boxes and fields", &x3, &y3);
+  BTN_bool(480, 640, &st.sound, "Sound{ Plays the engine and the wind", 0);
+  BTN_bool(480, 615, &st.shadows, "Shadows", 0);
+  BTN_is_int(480, 580, &st.units, 0, "Units|feet");
+  BTN_is_int(540, 580, &st.units, 1, "|metres");
+  BTN_is_int(610, 580, &st.units, 2, "|nautical miles");
+  BTN_flt_range(480, 520, &st.visibility, 4, 1, 0.0f, 100.0f,
+                "Visibility|km{ How far the weather lets you see");
+  BTN_flt(480, 460, &st.heading, 3, 0, 0, "Heading|degrees");
+  BTN_flt(480, 400, &st.trim, 2, 1, 1, "Trim|units");
+  BTN_int_range(760, 520, &st.passengers, 2, 0, 12, "Passengers");
+  BTN_display_number(760, 460, 1234.5f, 6, 1, "Fuel used|lb");
 
   BTN_subwin(0, 13, -1, -1, 320, 280, "Bars", &x2, &y2);
   for (int k = 0; k < 4; k++) BTN_frame1(2, 120, 250 - 30.0f * k, 60 + 40.0f * k, 0);
   BTN_frame1(9, 120, 130, 151, 0);
   BTN_frame1(10, 120, 95, 130, 0);
   BTN_frame0(6, 290, 170, 200);
+
+  BTN_subwin(0, 13, x2, -1, -1, 280, "Sliders, map and files", &x3, &y3);
+  BTN_slide_scale(440, 240, 200, 46, 0, 1, &st.volume, 1, "Volume{ How loud everything is",
+                  std::to_string((int)(st.volume * 100)));
+  BTN_slide_scale(440, 190, 200, 58, 0, 100, &st.fuel, 0, "Fuel|lb", "");
+  BTN_slide_scale(440, 140, 200, 15, 0, 1, &st.range, 1, "Range", "Long range");
+  BTN_vert_slider(800, 40, 250, 0, 20, &st.first_row);
+  BTN_pan_zoom(920, 190);
+  BTN_select_file(440, 60, &st.file, &st.path, 4, 998, "Aircraft{ Choose the aircraft to fly");
+}
+
+std::vector<line> lines_of(const gl_record::log& log) {
+  std::map<float, std::vector<drawkit_support::glyph>> by_y;
+  for (const auto& g : drawkit_support::glyphs(log))
+    if (g.w == 8 && g.h == 11) by_y[-g.y].push_back(g);
+  std::vector<line> out;
+  for (auto& [neg_y, gs] : by_y) {
+    std::stable_sort(gs.begin(), gs.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    // Texts side by side on one height are told apart by the gap between them.
+    size_t from = 0;
+    for (size_t k = 1; k <= gs.size(); k++) {
+      if (k < gs.size() && gs[k].x - gs[k - 1].x <= 12.0f) continue;
+      const std::vector<drawkit_support::glyph> run(gs.begin() + (long)from, gs.begin() + (long)k);
+      out.push_back({run[0].x, -neg_y, drawkit_support::text_by_x(run)});
+      from = k;
+    }
+  }
+  return out;
+}
+
+int quads_from(const gl_record::log& log, float s, float t) {
+  int n = 0;
+  for (const auto& p : log.prims) {
+    if (p.mode != GL_QUADS) continue;
+    for (size_t i = 0; i + 3 < p.v.size(); i += 4)
+      if (std::fabs(p.v[i].s * 512.0f - s) < 0.01f && std::fabs(p.v[i].t * 512.0f - t) < 0.01f)
+        n++;
+  }
+  return n;
 }
 
 }  // namespace gallery
@@ -142,6 +209,8 @@ extern "C" void __wrap__Z14OS_swap_windowv() {
   if (gallery::g_capture) gallery::g_shown = drawkit_support::block(0, 0, 1024, 768);
   __real__Z14OS_swap_windowv();
 }
+
+void handle_pan_zoom(int z_type) { gallery::pan_zoom_codes.push_back(z_type); }
 
 void APPLICATION_update() {
   if (gallery::g_page) gallery::g_page();
