@@ -10,16 +10,6 @@
 
 #include <string>
 
-#include "frame/hl_btn.h"
-
-#if !EDITOR_FRAME_HAS_VALUE_FIELDS
-// The frame's digit fields and check box, until the frame has them.
-int BTN_flt_range(float x, float y, float* var, int dig, int dec, float lo, float hi,
-                  std::string label0);
-int BTN_flt(float x, float y, float* var, int dig, int dec, int sign, std::string label0);
-int BTN_bool(float x, float y, int* var, std::string label0, int is_radio);
-#endif
-
 // ---- the save prompt ------------------------------------------------------------------
 
 // Asks what to do with the unsaved changes of the document `name` before the
