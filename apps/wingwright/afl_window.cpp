@@ -42,7 +42,8 @@ struct param_field {
   int group;  // the scale_type an edit selects; -1 leaves it
 };
 
-// Step-4 limits: least drag above zero, stall angles beyond the linear range.
+// The limits every pass keeps: least drag above zero, stall angles beyond
+// the linear range.
 void apply_limits(airfoil_struct& a) {
   a.Dmin = fltmax2(a.Dmin, 0.0001f);
   a.Dal10 = fltmax2(a.Dal10, 0.0002f);
