@@ -97,49 +97,71 @@ class WingwrightProgram : public ::testing::Test {
     ASSERT_TRUE(OS_make_folders(dir_ + "/Resources/Preferences/"));
     ASSERT_TRUE(OS_make_folders(dir_ + "/Airfoils/"));
     MACIBM_init_tables();
+    start_with_fixture();
   }
   void TearDown() override {
     if (!dir_.empty()) OS_remove_tree(dir_);
   }
+
+  // The airfoil the user worked on last, named in the preferences as the
+  // program names it: its folder followed by the part below it. The
+  // language was chosen at an earlier start.
+  void start_with_fixture() {
+    auto foil = std::make_unique<airfoil_struct>();
+    afl_set_default(foil.get());
+    foil->Llinrange = 10.0f;
+    foil->clB[0][0] = 0.3f;
+    gen_cl_cd_cm(foil.get(), 0, 0);
+    ASSERT_EQ(IO_afl(AFL_IO_WRITE, foil.get(), 0, 0, fixture()), 700);
+    std::memset(&set, 0, sizeof set);
+    C_to_C("Fixture.afl", set.C_file);
+    C_to_C((dir_ + "/Airfoils:Fixture.afl").c_str(), set.C_path);
+    ASSERT_EQ(handle_prefs(1, PRF_WRITE, prefs("Solvanes 7 Wingwright.prf")), 1);
+    mnw.x_res_req = 1024;
+    mnw.y_res_req = 768;
+    mnw.col_res_req = 32;
+    mnw.set_res_req = 1;
+    mnw.lang = 0;
+    mnw.keylist_up = 1;
+    mnw.prd_FM = mnw.prd_UI = 0.02f;
+    ASSERT_EQ(handle_prefs(0, PRF_WRITE, prefs("Solvanes 7 Resolution.prf")), 1);
+  }
+
+  // Runs the program on the script until it ends by itself: its exit code.
+  int run(const std::string& script) {
+    std::ofstream(dir_ + "/script.txt") << script;
+    return OS_run_program(dir_ + "/Wingwright", dir_,
+                          {"AVIORA_TEST_SCRIPT=" + dir_ + "/script.txt",
+                           "AVIORA_NO_MESSAGE_BOX=1", "SDL_AUDIODRIVER=dummy"},
+                          90.0);
+  }
+
+  // The file's lift at zero angle, and what the preferences kept.
+  void expect_saved(float clB, int airfoil_mod) {
+    auto back = std::make_unique<airfoil_struct>();
+    ASSERT_EQ(IO_afl(AFL_IO_READ, back.get(), 0, 0, fixture()), 700);
+    EXPECT_NEAR(back->clB[0][0], clB, 1e-5);
+    EXPECT_NEAR(back->cl[0][0][360], clB, 1e-5);
+    std::memset(&set, 0, sizeof set);
+    ASSERT_EQ(handle_prefs(1, PRF_READ, prefs("Solvanes 7 Wingwright.prf")), 1);
+    EXPECT_STREQ(set.C_file, "Fixture.afl");
+    EXPECT_EQ(set.airfoil_mod, airfoil_mod);
+  }
+
+  std::string fixture() { return dir_ + "/Airfoils/Fixture.afl"; }
   std::string prefs(const char* name) { return dir_ + "/Resources/Preferences/" + name; }
   std::string dir_;
 };
 
-TEST_F(WingwrightProgram, ArrowClickMovesTheLiftCurveAndSaveWritesTheNewValue) {
-  // The airfoil the user worked on last, named in the preferences as the
-  // program names it: its folder followed by the part below it.
-  auto foil = std::make_unique<airfoil_struct>();
-  afl_set_default(foil.get());
-  foil->Llinrange = 10.0f;
-  foil->clB[0][0] = 0.3f;
-  gen_cl_cd_cm(foil.get(), 0, 0);
-  const std::string file = dir_ + "/Airfoils/Fixture.afl";
-  ASSERT_EQ(IO_afl(AFL_IO_WRITE, foil.get(), 0, 0, file), 700);
-  std::memset(&set, 0, sizeof set);
-  C_to_C("Fixture.afl", set.C_file);
-  C_to_C((dir_ + "/Airfoils:Fixture.afl").c_str(), set.C_path);
-  ASSERT_EQ(handle_prefs(1, PRF_WRITE, prefs("Solvanes 7 Wingwright.prf")), 1);
-  // The language was chosen at an earlier start.
-  mnw.x_res_req = 1024;
-  mnw.y_res_req = 768;
-  mnw.col_res_req = 32;
-  mnw.set_res_req = 1;
-  mnw.lang = 0;
-  mnw.keylist_up = 1;
-  mnw.prd_FM = mnw.prd_UI = 0.02f;
-  ASSERT_EQ(handle_prefs(0, PRF_WRITE, prefs("Solvanes 7 Resolution.prf")), 1);
+// The up arrow over the second digit of the lift at zero angle: +0.1.
+std::string click_lift_up() {
+  return "click " + std::to_string(BTN_grid_x(0, 5) + 15.0f) + " " +
+         std::to_string(BTN_grid_y(9.5f) + 12.0f) + "\n";
+}
 
-  // The up arrow over the second digit of the lift at zero angle: +0.1.
-  const float x = BTN_grid_x(0, 5) + 15.0f, y = BTN_grid_y(9.5f) + 12.0f;
-  const std::string script = "wait 10\nshot before.bmp\nclick " + std::to_string(x) + " " +
-                             std::to_string(y) +
-                             "\nwait 3\nshot after.bmp\n"
-                             "pick 302\nwait 3\npick 307\nwait 5\nquit\n";
-  std::ofstream(dir_ + "/script.txt") << script;
-  const int code = OS_run_program(dir_ + "/Wingwright", dir_,
-                                  {"AVIORA_TEST_SCRIPT=" + dir_ + "/script.txt",
-                                   "AVIORA_NO_MESSAGE_BOX=1", "SDL_AUDIODRIVER=dummy"},
-                                  90.0);
+TEST_F(WingwrightProgram, ArrowClickMovesTheLiftCurveAndSaveWritesTheNewValue) {
+  const int code = run("wait 10\nshot before.bmp\n" + click_lift_up() +
+                       "wait 3\nshot after.bmp\npick 302\nwait 3\npick 307\nwait 5\nquit\n");
   ASSERT_EQ(code, 0) << read_all(dir_ + "/Error.out");
 
   // On screen: the lift curve of the linear range rose by 0.1 x 0.5 x 355 units.
@@ -152,17 +174,22 @@ TEST_F(WingwrightProgram, ArrowClickMovesTheLiftCurveAndSaveWritesTheNewValue) {
     ASSERT_GT(y1, 0.0f) << column;
     EXPECT_NEAR(y1 - y0, 17.75f, 2.5f) << column;
   }
+  // On disk: the new value; the preferences name the file with nothing to save.
+  expect_saved(0.4f, 0);
+}
 
-  // On disk: the new value, read back; the preferences name the file with
-  // nothing left to save.
-  auto back = std::make_unique<airfoil_struct>();
-  ASSERT_EQ(IO_afl(AFL_IO_READ, back.get(), 0, 0, file), 700);
-  EXPECT_NEAR(back->clB[0][0], 0.4f, 1e-5);
-  EXPECT_NEAR(back->cl[0][0][360], 0.4f, 1e-5);
-  std::memset(&set, 0, sizeof set);
-  ASSERT_EQ(handle_prefs(1, PRF_READ, prefs("Solvanes 7 Wingwright.prf")), 1);
-  EXPECT_STREQ(set.C_file, "Fixture.afl");
-  EXPECT_EQ(set.airfoil_mod, 0);
+TEST_F(WingwrightProgram, QuitWithChangesAsksAndSavesOrLeavesTheFile) {
+  // The edit, Quit from the menu, then a button of the question.
+  auto quit_answering = [](const char* button) {
+    return "wait 10\n" + click_lift_up() + "wait 3\npick 307\nwait 5\nclick " + button +
+           "\nwait 5\nquit\n";
+  };
+  // Save: written, then the program ends.
+  ASSERT_EQ(run(quit_answering("80 60")), 0) << read_all(dir_ + "/Error.out");
+  expect_saved(0.4f, 0);
+  // Don't Save: the file stays, and the next start knows there were changes.
+  ASSERT_EQ(run(quit_answering("80 25")), 0) << read_all(dir_ + "/Error.out");
+  expect_saved(0.4f, 1);
 }
 
 }  // namespace
