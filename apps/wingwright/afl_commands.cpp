@@ -40,13 +40,21 @@ bool file_exists(std::string path) {
   return f != nullptr;
 }
 
+// Save As: the file named in the save dialog, then the write.
+void save_as_command() {
+  std::string file = set.C_file, path = set.C_path;
+  if (!AFL_file_dialog(999, &file, &path)) return;
+  C_to_C(file.c_str(), set.C_file);
+  C_to_C(path.c_str(), set.C_path);
+  AFL_write();
+}
+
 // Save: an airfoil that has never had a file (a new one) is named first.
 void save_command() {
-  if (set.C_path[0] == 0) {
-    if (AFL_file_dialog(999)) AFL_write();
-    return;
-  }
-  AFL_write();
+  if (set.C_path[0] == 0)
+    save_as_command();
+  else
+    AFL_write();
 }
 
 // The question about unsaved changes, then the command. A save that did not
@@ -65,24 +73,8 @@ void ask_then(int request) {
 }
 
 void open_command() {
-  char old_file[C_STR_LEN], old_path[C_STR_LEN];
-  std::memcpy(old_file, set.C_file, sizeof old_file);
-  std::memcpy(old_path, set.C_path, sizeof old_path);
-  if (!AFL_file_dialog(998)) return;
-  const int version = IO_afl(AFL_IO_READ, edited(), 0, 0, set.C_path);
-  set.airfoil_mod = version == 0 ? 1 : 0;
-  if (version != 0) return;
-  // The reader left the airfoil as it was: it keeps its own name, and the
-  // user is told why the file did not open.
-  const std::string path = set.C_path;
-  std::memcpy(set.C_file, old_file, sizeof old_file);
-  std::memcpy(set.C_path, old_path, sizeof old_path);
-  __MACIBM_alert(0, "I could not open this airfoil!", path,
-                 "It may be an older version than is supported!",
-                 "Try opening and re-saving this foil with Wingwright version 7.30 to get it up "
-                 "to the new format. Version 7.40 and later have dropped support for very old "
-                 "foils!",
-                 ALERT_MESSAGE, "AFL_MAIN", 125);
+  std::string file = set.C_file, path = set.C_path;
+  if (AFL_file_dialog(998, &file, &path)) AFL_open(file, path);
 }
 
 }  // namespace
@@ -102,6 +94,24 @@ void reset_to_default() {
   set.airfoil_mod = 0;
   C_to_C("Untitled.afl", set.C_file);
   gen_cl_cd_cm(edited(), 0, 0);
+}
+
+int AFL_open(const std::string& file, const std::string& path) {
+  const int version = IO_afl(AFL_IO_READ, edited(), 0, 0, path);
+  set.airfoil_mod = version == 0 ? 1 : 0;
+  if (version == 0) {
+    // The reader left the airfoil as it was; it keeps its own name.
+    __MACIBM_alert(0, "I could not open this airfoil!", path,
+                   "It may be an older version than is supported!",
+                   "Try opening and re-saving this foil with Wingwright version 7.30 to get it "
+                   "up to the new format. Version 7.40 and later have dropped support for very "
+                   "old foils!",
+                   ALERT_MESSAGE, "AFL_MAIN", 125);
+    return 0;
+  }
+  C_to_C(file.c_str(), set.C_file);
+  C_to_C(path.c_str(), set.C_path);
+  return 1;
 }
 
 void AFL_write() {
@@ -148,7 +158,7 @@ void APPLICATION_handlemenu(int item) {
       save_command();
       break;
     case AFL_SAVE_AS:
-      if (AFL_file_dialog(999)) AFL_write();
+      save_as_command();
       break;
     case AFL_RESAVE_OLD:
       batch_update();

@@ -19,6 +19,10 @@ void AFL_start();
 void reset_to_default();
 // New, Open or Quit once the question about unsaved changes is settled.
 void dothing(int request);
+// Reads the airfoil file at `path` (called `file`) into the edited airfoil
+// and names it so. A file that does not read leaves the airfoil and its
+// name as they were, the user is told, and it counts as unsaved; 0 then.
+int AFL_open(const std::string& file, const std::string& path);
 // Writes the airfoil to C_path; airfoil_mod stays 1 when the write failed.
 void AFL_write();
 // Re-saves every airfoil file older than the current format in the airfoils
@@ -27,9 +31,9 @@ void batch_update();
 // Re-saves the older airfoil files of one folder and its subfolders.
 void handle_level(std::string* path_input);
 
-// The file dialog over C_file and C_path (998 open, 999 save as): 1 when a
-// file was chosen or named.
-int AFL_file_dialog(int open_save);
+// The file dialog for airfoil files (998 open, 999 save as) over a name and
+// path: 1 when a file was chosen or named, and they hold it.
+int AFL_file_dialog(int open_save, std::string* file, std::string* path);
 // The entries of the folder wrk_path that the batch visits: subfolders and
 // airfoil files, in g_file, g_path and g_file_type; their number.
 int AFL_list_folder();

@@ -1,17 +1,19 @@
 // The file dialog and the folder listing the editor's commands go through.
-// Until the frame's dialog is in the build, Open and Save As find no file
-// (as if cancelled) and the batch lists folders itself, the way the
-// dialog's listing does for airfoil files.
+// Until the frame lists folders for its dialog, the batch lists them itself,
+// the way the dialog's listing does for airfoil files.
 #include <algorithm>
 #include <vector>
 
 #include "apps/wingwright/afl_commands.h"
+#include "frame/hl_opensave.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
 #include "platform/linux/os_files.h"
 
-int AFL_file_dialog(int) { return 0; }
+int AFL_file_dialog(int open_save, std::string* file, std::string* path) {
+  return dialog_opensave(open_save, 2, file, path);
+}
 
 int AFL_list_folder() {
   std::string folder = wrk_path;

@@ -177,6 +177,28 @@ TEST_F(AirfoilCommands, NewMakesTheDefaultAirfoilThatSaveDoesNotWriteOverTheOldF
   EXPECT_EQ(set.airfoil_mod, 1);
 }
 
+TEST_F(AirfoilCommands, OpenReadsTheFileOrKeepsTheAirfoilAndItsName) {
+  ASSERT_EQ(IO_afl(AFL_IO_WRITE, sample().get(), 0, 0, folder_ + "Good.afl"), 700);
+  write_file(folder_ + "Short.afl", "I\n700 version\n1234 device type code\n1 2 3\n");
+  name_file("Editing.afl");
+  afl().Lstall = 1.3f;
+  set.airfoil_mod = 1;
+
+  EXPECT_EQ(AFL_open("Short.afl", folder_ + "Short.afl"), 0);
+  EXPECT_GE(testkit::count_alerts(ALERT_MESSAGE), 1);
+  EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0);
+  EXPECT_STREQ(set.C_file, "Editing.afl");
+  EXPECT_EQ(std::string(set.C_path), folder_ + "Editing.afl");
+  EXPECT_FLOAT_EQ(afl().Lstall, 1.3f);
+  EXPECT_EQ(set.airfoil_mod, 1);
+
+  EXPECT_EQ(AFL_open("Good.afl", folder_ + "Good.afl"), 1);
+  EXPECT_STREQ(set.C_file, "Good.afl");
+  EXPECT_EQ(std::string(set.C_path), folder_ + "Good.afl");
+  EXPECT_FLOAT_EQ(afl().Lstall, 1.45f);
+  EXPECT_EQ(set.airfoil_mod, 0);
+}
+
 TEST_F(AirfoilCommands, SavePromptAnswersAndHowItEnds) {
   EXPECT_EQ(stl.text[610].back(), ' ');  // the name follows the first part
   for (int k = 607; k <= 611; k++) EXPECT_FALSE(stl.text[k].empty()) << k;
