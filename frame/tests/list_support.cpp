@@ -1,5 +1,7 @@
 #include "frame/tests/list_support.h"
 
+#include <GL/gl.h>
+
 #include "frame/hl_mnw.h"
 #include "frame/tests/bitmap_files.h"
 #include "frame/tests/drawkit_support.h"
@@ -118,12 +120,34 @@ void script(std::vector<std::function<void()>> steps) {
   g_scripted = true;
 }
 
-int scripted_passes() { return g_passes; }
+int steps_done() { return (int)g_next_step; }
+
+void end_script() {
+  g_scripted = false;
+  g_steps.clear();
+  g_next_step = 0;
+}
 
 std::vector<unsigned char> frame_now() {
   if (!g_frame_read) g_frame = drawkit_support::block(0, 0, 1024, 768);
   g_frame_read = true;
   return g_frame;
+}
+
+std::vector<line> lines_of(const gl_record::log& log) {
+  std::vector<line> out;
+  for (const auto& p : log.prims) {
+    if (p.mode != GL_QUADS) continue;
+    gl_record::log one;
+    one.prims.push_back(p);
+    std::vector<drawkit_support::glyph> gs;
+    for (const auto& g : drawkit_support::glyphs(one))
+      if (g.w == 8 && g.h == 11) gs.push_back(g);
+    if (gs.empty()) continue;
+    // Glyphs stand 2 units below their baseline.
+    out.push_back({gs[0].x, gs[0].y + 2.0f, drawkit_support::text_by_x(gs)});
+  }
+  return out;
 }
 
 bool write_png(const std::string& path, const std::vector<unsigned char>& frame) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/tests/gl_record.h"
+
 namespace list_support {
 
 // The program window the pages run in.
@@ -41,12 +43,22 @@ void key(int vkey, bool shift = false);
 // shown. Once they are done, a quit message goes in after 40 more passes, so
 // a dialog the steps failed to close cannot hold the test.
 void script(std::vector<std::function<void()>> steps);
-// Passes whose end a step has seen since the script was set.
-int scripted_passes();
+// Steps run so far, and the end of the script (no more steps, no quit).
+int steps_done();
+void end_script();
 
 // The frame being shown at the end of this pass, read back (1024 x 768,
 // 3 bytes a pixel, rows from the bottom); for a script step.
 std::vector<unsigned char> frame_now();
+// One string of text as drawn: where its first glyph stands and what it says.
+struct line {
+  float x, y;  // y: the baseline, in the whole screen's units
+  std::string text;
+};
+// The strings of text of a record in the order drawn (each string is one run
+// of quads, of which the glyphs are the 8 x 11 ones).
+std::vector<line> lines_of(const gl_record::log& log);
+
 // Writes a frame as a PNG, rows from the top.
 bool write_png(const std::string& path, const std::vector<unsigned char>& frame);
 

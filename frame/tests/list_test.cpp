@@ -25,6 +25,8 @@
 #include "platform/testkit/testkit.h"
 
 namespace ls = list_support;
+using ls::line;
+using ls::lines_of;
 
 namespace {
 
@@ -33,28 +35,6 @@ namespace {
     if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display"; \
     ASSERT_TRUE(ls::open());                                              \
   } while (0)
-
-// One string of text as drawn: where its first glyph stands and what it says.
-struct line {
-  float x, y;  // y: the baseline
-  std::string text;
-};
-// The strings of text of a record in the order drawn: each string is one run
-// of quads, of which the glyphs are the 8 x 11 ones, 2 units below the baseline.
-std::vector<line> lines_of(const gl_record::log& log) {
-  std::vector<line> out;
-  for (const auto& p : log.prims) {
-    if (p.mode != GL_QUADS) continue;
-    gl_record::log one;
-    one.prims.push_back(p);
-    std::vector<drawkit_support::glyph> gs;
-    for (const auto& g : drawkit_support::glyphs(one))
-      if (g.w == 8 && g.h == 11) gs.push_back(g);
-    if (gs.empty()) continue;
-    out.push_back({gs[0].x, gs[0].y + 2.0f, drawkit_support::text_by_x(gs)});
-  }
-  return out;
-}
 
 // The line strips of a record as their corner boxes (x1, y1, x2, y2).
 std::vector<std::array<float, 4>> strips_of(const gl_record::log& log) {
