@@ -14,7 +14,7 @@
 namespace list_support {
 
 // The program window the pages run in.
-inline constexpr int kWindow = 5;
+inline constexpr int kWindow = 1;  // no table entry: the whole screen
 
 // Opens the drawing window (once per test program), puts the frame's pass
 // state back to its start and enters the page window; no pass yet. False
