@@ -12,7 +12,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_string.h"
-#include "simulator/atc/atc.h"
+#include "simulator/world/atc.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
 #include "simulator/io/sound.h"
