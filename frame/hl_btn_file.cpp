@@ -2,7 +2,7 @@
 // file dialog.
 #include "frame/hl_btn.h"
 #include "frame/hl_graph.h"
-#include "frame/hl_opensave.h"
+#include "frame/hl_dialog.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 

@@ -76,34 +76,6 @@ void quad_normal(const float* p1, const float* p2, const float* p3) {
   }
 }
 
-// The panel image slot of the current view: which of the nine panel
-// backgrounds it shows.
-int background_slot() {
-  switch (ren.view_type_act) {
-    case 1500:
-    case 1520:
-      return (ren.cockpit_lite_on && ren.view_bmp_avail[8]) ? 8 : 0;
-    case 1506:
-    case 1513:
-      return 1;
-    case 1508:
-      return 2;
-    case 1510:
-      return 3;
-    case 1511:
-      return 4;
-    case 1509:
-      return 5;
-    case 1507:
-      return 6;
-    case 1505:
-    case 1512:
-      return 7;
-    default:
-      return 0;
-  }
-}
-
 // ---- screenshots --------------------------------------------------------------------
 
 // The number of a "screenshot_N.bmp" name (any case), -1 for other names.
@@ -171,6 +143,32 @@ void write_bmp(const std::string& platform_path, int dx, int dy) {
 bool breaks_word(unsigned char c) { return c == 0 || c == ' ' || c == '-' || c == '/' || c == ':'; }
 
 }  // namespace
+
+int background_slot() {
+  switch (ren.view_type_act) {
+    case 1500:
+    case 1520:
+      return (ren.cockpit_lite_on && ren.view_bmp_avail[8]) ? 8 : 0;
+    case 1506:
+    case 1513:
+      return 1;
+    case 1508:
+      return 2;
+    case 1510:
+      return 3;
+    case 1511:
+      return 4;
+    case 1509:
+      return 5;
+    case 1507:
+      return 6;
+    case 1505:
+    case 1512:
+      return 7;
+    default:
+      return 0;
+  }
+}
 
 // ---- colour ------------------------------------------------------------------------
 

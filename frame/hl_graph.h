@@ -92,6 +92,10 @@ void OGL_disc(float xc, float yc, float zc, float xh, float xt, float rh, float 
 
 // Fills the window margins and draws the background texture 480.
 void OGL_plot_background();
+// Which of the nine panel images of the simulator's aircraft the current view
+// shows behind it (ren.view_type_act; the lit forward panel when the cockpit
+// lights are on and it exists).
+int background_slot();
 // Writes the centre of the frame (1024 wide, at most 1024 high) as the next
 // numbered "screenshot_N.bmp" in the program folder.
 void OGL_screenshot();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "frame/hl_alert_window.h"
 #include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
 #include "frame/hl_land_use.h"
@@ -430,6 +431,9 @@ gl_found MACIBM_parse_gl(const std::string& version, const std::string& extensio
 }
 
 void MACIBM_init() {
+  // Alerts are the frame's from the start: a system message box until the
+  // window exists, the alert window after that.
+  ALERT_set_frame_handler(MACIBM_alert_window);
   // The window class: the window procedure that every message goes to.
   OS_set_window_proc(IBM_handlewin);
   // Buffers, records, region lists, random table.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frame/hl_alert_window.h"
 #include "frame/hl_app.h"
 #include "frame/hl_bitmap.h"
 #include "frame/hl_btn.h"
@@ -11,6 +12,7 @@
 #include "frame/hl_menu.h"
 #include "frame/hl_movie.h"
 #include "frame/hl_program_frame.h"
+#include "frame/hl_window_program.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_thread.h"
@@ -49,15 +51,21 @@ pass_state g;
 
 mnw_clock g_clock = time_sec;
 
-// Test hook: AVIORA_TEST_PASSES=N closes the window after N full passes, by a
-// quit message through the real event queue. 0 when not asked for.
+// Test hooks, 0 when not asked for. AVIORA_TEST_PASSES=N closes the window
+// after N full passes, by a quit message through the real event queue;
+// AVIORA_TEST_FATAL=N raises a fatal alert at the end of full pass N, as a
+// program's own failure would.
+int test_env(const char* name) {
+  const char* s = std::getenv(name);
+  const int n = s ? std::atoi(s) : 0;
+  return n < 0 ? 0 : n;
+}
 int test_passes() {
-  static int n = -1;
-  if (n < 0) {
-    const char* s = std::getenv("AVIORA_TEST_PASSES");
-    n = s ? std::atoi(s) : 0;
-    if (n < 0) n = 0;
-  }
+  static const int n = test_env("AVIORA_TEST_PASSES");
+  return n;
+}
+int test_fatal_pass() {
+  static const int n = test_env("AVIORA_TEST_FATAL");
   return n;
 }
 
@@ -240,7 +248,12 @@ void MACIBM_event_proc() {
   if (is_simulator() && mnw.top_win == 4 && mnw.now_dragging == 0) cloud_update_vars();
   profile("end", 1);
 
-  if (test_passes() > 0 && ++g.full_passes == test_passes()) OS_post_quit();
+  if (test_passes() > 0 || test_fatal_pass() > 0) {
+    ++g.full_passes;
+    if (g.full_passes == test_passes()) OS_post_quit();
+    if (g.full_passes == test_fatal_pass())
+      APP_alert("A fatal alert asked for by the test.", "", "", "", ALERT_FATAL);
+  }
 }
 
 void IBM_handlewin(const os_event& ev) {
@@ -359,22 +372,42 @@ void MACIBM_finishup(int is_normal_exit) {
   }
 }
 
-void MACIBM_startwind(int new_top_win, const std::string&) {
+void MACIBM_startwind(int new_top_win, const std::string& from_str) {
+  const int old_win = mnw.top_win;
   plot_init_lights = 1;
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  FRAME_window_switching(old_win, new_top_win, from_str);
+
   mnw.win_dx = (float)mnw.x_res_now;
   mnw.win_dy = (float)mnw.y_res_now;
+  std::string title;
+  float dx = 0.0f, dy = 0.0f;
+  if (FRAME_window_entry(new_top_win, &title, &dx, &dy)) {
+    stl.win_name = title;
+    if (dx > 0.0f && dy > 0.0f) {
+      mnw.win_dx = dx;
+      mnw.win_dy = dy;
+    }
+  }
   mnw.entry_field = -1;
   mnw.menu_up = -1;
   mnw.top_win = new_top_win;
+
+  // Centred on the design area; the simulator keeps the corner on it, the
+  // companion programs only its height (their main view starts at the
+  // screen's left edge).
   mnw.win_x = (float)intround((1024.0f - mnw.win_dx) * 0.5f);
   mnw.win_y = (float)intround((768.0f - mnw.win_dy) * 0.5f);
   if (is_simulator()) mnw.win_x = fltmax2(mnw.win_x, 0.0f);
   mnw.win_y = fltmax2(mnw.win_y, 0.0f);
+
   mnw.now_dragging = 0;
   mnw.mouse_clicked = 0;
   mnw.mouse_wheel = 0;
   mnw.mouse_is_joy = 0;
+  mnw.menux1[MENU_POPUP] = mnw.menuy1[MENU_POPUP] = -1.0f;
+  mnw.menux2[MENU_POPUP] = mnw.menuy2[MENU_POPUP] = -1.0f;
+
   // The window's background: plain window colour, or the start-up picture.
   if (!is_simulator() || new_top_win != 0) {
     const unsigned char fill[4] = {(unsigned char)(col_rgb[30][0] * 255.0f),
@@ -388,10 +421,7 @@ void MACIBM_startwind(int new_top_win, const std::string&) {
 
 void MACIBM_update_back_texes() {
   ren.tex_dx_tot[480] = ren.tex_dy_tot[480] = 1024.0f;
-  // The simulator's main view shows the aircraft's panel image, which the
-  // panel module uploads with the aircraft.
-  if (is_simulator() && mnw.top_win == 0) return;
-  OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, scratch_array);
+  OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, FRAME_background_image());
 }
 
 void MACIBM_showinit(const std::string& init_string) {
@@ -411,8 +441,7 @@ void MACIBM_showinit(const std::string& init_string) {
   // Positions on the design area: the window's corner is taken off.
   const float ox = -mnw.win_x, oy = -mnw.win_y;
   BTN_frame2(15, ox + 10.0f, oy + 31.0f, 310.0f, 206.0f, "");
-  OGL_string(45, ox + 22.0f, oy + 215.0f,
-             "Solvanes 7: Aviora, Hullwright, Landwright, Metbook and Wingwright", 280.0f, 100);
+  OGL_string(45, ox + 22.0f, oy + 215.0f, ALERT_startup_credit, 280.0f, 100);
   if (is_simulator()) {
     OGL_string(45, ox + 22.0f, oy + 185.0f, stl.text[385], 280.0f, 100);
     OGL_string(51, ox + 22.0f, oy + 155.0f, stl.text[406], 280.0f, 100);

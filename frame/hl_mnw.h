@@ -24,11 +24,19 @@ int MACIBM_setres(int init_call);
 int MACIBM_getcontext();
 // Shuts down in order; a normal exit also writes the preferences.
 void MACIBM_finishup(int is_normal_exit);
-// Makes window `new_top_win` the open one; -1 is the start-up screen.
+// Makes window `new_top_win` the open one (0 the main view, -1 the start-up
+// screen with its picture): its title and size from the program's window
+// table, centred on the design area, input and menus reset, its background
+// prepared. In the simulator it also starts and stops the looping sounds
+// and carries out what leaving or entering some windows means; from_str
+// says why ("select airport" and "planet region" start flights).
 void MACIBM_startwind(int new_top_win, const std::string& from_str);
-// Uploads the current window's background (scratch_array) as texture 480.
+// Uploads the current window's background as texture 480: scratch_array, or
+// in the simulator's main view the panel image of the current view.
 void MACIBM_update_back_texes();
-// Draws the start-up screen with a message and a progress bar and shows it.
+// Draws the start-up screen with a message and a progress bar that grows by
+// a hundredth at each call (at least 2 %, full from the 101st), and shows it.
+// Only while plot_init_lights is set.
 void MACIBM_showinit(const std::string& init_string);
 
 // The pass clock (seconds); the program clock unless a test gives another.

@@ -17,7 +17,18 @@ void ALERT_set_frame_handler(alert_handler h) { g_frame_handler = h; }
 void ALERT_set_sink(alert_handler h) { g_sink = h; }
 alert_handler ALERT_sink() { return g_sink; }
 
-void ALERT_fatal_stop(const alert_record& rec) {
+std::string ALERT_box_text(const std::string (&line)[4]) {
+  std::string text = line[0] + "\n\n" + line[1] + "\n\n" + line[2] + "\n\n" + line[3];
+  constexpr size_t kBuffer = 2000;
+  if (text.size() > kBuffer - 1) text.resize(kBuffer - 1);
+  return text;
+}
+
+void ALERT_message_box(const std::string (&line)[4], bool fatal) {
+  OS_message_box(ALERT_BOX_TITLE, ALERT_box_text(line).c_str(), fatal);
+}
+
+void ALERT_log_fatal(const alert_record& rec) {
   FILE* logs[2] = {xer, stderr};
   for (FILE* f : logs) {
     if (!f) continue;
@@ -25,7 +36,18 @@ void ALERT_fatal_stop(const alert_record& rec) {
     for (const std::string& l : rec.line) std::fprintf(f, "%s\n", l.c_str());
     std::fflush(f);
   }
-  std::exit(1);
+}
+
+void ALERT_stop() {
+  // No destructors or exit handlers: the program is in the middle of
+  // whatever failed, and workers that did not stop in time may still run.
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+void ALERT_fatal_stop(const alert_record& rec) {
+  ALERT_log_fatal(rec);
+  ALERT_stop();
 }
 
 void __MACIBM_alert(int close_to, const std::string& line1, const std::string& line2,
@@ -44,7 +66,7 @@ void __MACIBM_alert(int close_to, const std::string& line1, const std::string& l
     g_frame_handler(rec);
     return;
   }
-  std::string text = line1 + "\n" + line2 + "\n" + line3 + "\n" + line4;
-  OS_message_box(type == ALERT_FATAL ? "Error" : "Message", text.c_str(), type == ALERT_FATAL);
-  if (type == ALERT_FATAL) ALERT_fatal_stop(rec);
+  if (type == ALERT_FATAL) ALERT_log_fatal(rec);
+  ALERT_message_box(rec.line, type == ALERT_FATAL);
+  if (type == ALERT_FATAL) ALERT_stop();
 }

@@ -39,6 +39,21 @@ void ALERT_set_frame_handler(alert_handler h);
 void ALERT_set_sink(alert_handler h);
 alert_handler ALERT_sink();
 
-// The least fatal path: log "file: ", the name, ", line: ", the line and the
-// four lines to the error log and standard error, then stop.
+// The pieces the fallback and the frame's alert share.
+
+// The title of the system message box.
+inline constexpr const char* ALERT_BOX_TITLE = "Solvanes Message";
+// The four lines as the system message box shows them: a blank line between
+// each two, cut to the box's 2000-character buffer (1999 and the end).
+std::string ALERT_box_text(const std::string (&line)[4]);
+// The system message box with that text; returns when it is closed.
+void ALERT_message_box(const std::string (&line)[4], bool fatal);
+// Writes "file: ", the name, ", line: ", the line, a line break and each of
+// the four lines with a line break to the error log (and standard error),
+// and flushes it.
+void ALERT_log_fatal(const alert_record& rec);
+// Stops the process at once with a failure status; what was to be closed
+// has been closed by then.
+[[noreturn]] void ALERT_stop();
+// The least fatal path: the log, then the stop.
 [[noreturn]] void ALERT_fatal_stop(const alert_record& rec);

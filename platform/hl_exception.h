@@ -22,8 +22,8 @@ class XException {
   virtual ~XException();
 
   // Shows the four lines in a fatal alert on the main thread, naming this
-  // code's own file and line (not file_ and line_). Returns only when that
-  // alert returns at once, as it does while another alert is up.
+  // code's own file and line (not file_ and line_). The alert stops the
+  // program; only an alert sink that returns lets this return.
   void ReportAndQuit() const;
 
   std::string c1_, c2_, c3_, c4_;

@@ -3,6 +3,8 @@
 // the widget gallery.
 #include <gtest/gtest.h>
 
+#include "platform/linux/os.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -228,7 +230,11 @@ TEST(VerticalSlider, ArrowsStepAndTheTrackFollowsTheDrag) {
     gallery::set_page([&] { results.push_back(BTN_vert_slider(500, 200, 400, 0, 10, &index)); });
     gallery::move_to(c.x, c.y);
     results.clear();
+    // The dialog is the real one: a quit request waiting in the queue makes
+    // it cancel at once, as when the user closes the window.
+    OS_post_quit();
     gallery::press(c.x, c.y);
+    g_done = 0;
     EXPECT_EQ(index, c.want) << c.start << " at " << c.x << "," << c.y;
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results[0], c.returned) << c.start << " at " << c.x << "," << c.y;
@@ -330,7 +336,8 @@ TEST(PanZoom, PressesPanTowardThePointerAndZoom) {
 
 TEST(FileSelector, TheIconOpensTheDialog) {
   NEED_GALLERY();
-  std::string file = "Cessna 172.acf", path = "Aircraft:Cessna 172.acf";
+  std::string file = "Trainer 12.acf", path = "Aircraft:Trainer 12.acf";
+  acf_path = "./";  // the dialog lists a real folder
   std::vector<int> results;
   gallery::set_page([&] {
     results.push_back(
@@ -353,13 +360,17 @@ TEST(FileSelector, TheIconOpensTheDialog) {
     gallery::move_to(c.x, c.y);
     EXPECT_EQ(stl.help_message, c.help) << c.x << "," << c.y;
     results.clear();
+    // The dialog is the real one: a quit request waiting in the queue makes
+    // it cancel at once, as when the user closes the window.
+    OS_post_quit();
     gallery::press(c.x, c.y);
+    g_done = 0;
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results[0], c.returned) << c.x << "," << c.y;
     gallery::release();
     // A cancelled dialog leaves both strings as they were.
-    EXPECT_EQ(file, "Cessna 172.acf");
-    EXPECT_EQ(path, "Aircraft:Cessna 172.acf");
+    EXPECT_EQ(file, "Trainer 12.acf");
+    EXPECT_EQ(path, "Aircraft:Trainer 12.acf");
   }
   // The name from x in colour 40, the labels around the field.
   gl_record::start();
@@ -371,7 +382,7 @@ TEST(FileSelector, TheIconOpensTheDialog) {
     ADD_FAILURE() << "no \"" << t << "\" drawn";
     return 0.0f;
   };
-  EXPECT_FLOAT_EQ(x_of("Cessna 172.acf"), 300);
+  EXPECT_FLOAT_EQ(x_of("Trainer 12.acf"), 300);
   EXPECT_FLOAT_EQ(x_of("Aircraft"), std::round(272 - str_dx("Aircraft")));
   EXPECT_FLOAT_EQ(x_of("(.acf)"), 600);
   EXPECT_EQ(cells_from(gl_record::got(), 221, 146, 13, 13), 1);

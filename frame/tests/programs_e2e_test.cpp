@@ -4,12 +4,15 @@
 // was started from.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/linux/os.h"
+#include "platform/linux/os_files.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -48,7 +51,7 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
   const std::string exe = std::string(AVIORA_RUN_DIR) + "/" + name;
   const std::vector<std::string> env = {
       "AVIORA_TEST_PASSES=30",   // then the window is closed through the event queue
-      "AVIORA_NO_MESSAGE_BOX=1",  // a first start asks for the language: nobody answers here
+      "AVIORA_NO_MESSAGE_BOX=1",  // nobody would answer a system message box here
       "SDL_AUDIODRIVER=dummy",
   };
   int code = OS_run_program(exe, dir_, env, 90.0);
@@ -67,6 +70,76 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
   EXPECT_TRUE(exists(dir_ + "/Data.out"));
   EXPECT_EQ(exists(dir_ + "/Aviora.out"), name == "Aviora");
 }
+
+// A program of its own: linked into a fresh folder beside the data tree
+// with everything of the tree but its preferences, so that it starts as on
+// a new machine and what it writes there can be seen.
+class OwnTree : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    const char* d = std::getenv("DISPLAY");
+    if (!d || !*d) GTEST_SKIP() << "no X display";
+    const std::string run = AVIORA_RUN_DIR;
+    tree_ = run + "/test_files/own_tree_" + GetParam() + "/";
+    OS_remove_tree(tree_);
+    ASSERT_TRUE(OS_make_folders(tree_ + "Resources/Preferences/"));
+    for (const std::string& e : OS_folder_entries(run)) {
+      if (e == "Resources" || e == "test_files") continue;
+      // The program itself is a hard link: it finds its folder from its own path.
+      ASSERT_TRUE(OS_link(run + "/" + e, tree_ + e, e != GetParam())) << e;
+    }
+    for (const std::string& e : OS_folder_entries(run + "/Resources")) {
+      if (e == "Preferences") continue;
+      ASSERT_TRUE(OS_link(run + "/Resources/" + e, tree_ + "Resources/" + e, true)) << e;
+    }
+  }
+  void TearDown() override {
+    if (!tree_.empty()) OS_remove_tree(tree_);
+  }
+  // Runs the program in its folder with the test's settings; its exit code.
+  int run(const std::vector<std::string>& settings) {
+    std::remove((tree_ + "Error.out").c_str());
+    std::vector<std::string> env = settings;
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    return OS_run_program(tree_ + GetParam(), tree_, env, 90.0);
+  }
+  bool has_prefs(const std::string& name) {
+    return exists(tree_ + "Resources/Preferences/Solvanes 7 " + name + ".prf");
+  }
+  std::string tree_;
+};
+
+// The first start asks for the language in the program's own window (a
+// system message box would wait here for ever); closing the window answers
+// it, and the program goes on, ends normally and writes its preferences. A
+// fatal alert later logs where it was raised, stops the program with a
+// failure status and writes no preferences, also when it comes while the
+// language is being asked for.
+TEST_P(OwnTree, FirstStartThenFatalAlertsWithAndWithoutAnAlertUp) {
+  const std::string name = GetParam();
+  ASSERT_EQ(run({"AVIORA_TEST_PASSES=30"}), 0) << read_all(tree_ + "Error.out");
+  EXPECT_TRUE(has_prefs("Resolution"));
+  EXPECT_TRUE(has_prefs(name));
+  EXPECT_NE(read_all(tree_ + "Error.out").find(":text:english:" + name + ".txt"), std::string::npos);
+
+  for (bool first_start : {false, true}) {
+    std::remove((tree_ + "Resources/Preferences/Solvanes 7 " + name + ".prf").c_str());
+    if (first_start) std::remove((tree_ + "Resources/Preferences/Solvanes 7 Resolution.prf").c_str());
+    const int code = run({"AVIORA_TEST_FATAL=5", "AVIORA_TEST_PASSES=30"});
+    const std::string log = read_all(tree_ + "Error.out");
+    EXPECT_EQ(code, 1) << log;
+    const size_t at = log.find("file: ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::string entry = log.substr(at);
+    EXPECT_NE(entry.find("hl_mnw.cpp, line: "), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nA fatal alert asked for by the test.\n\n\n\n"), std::string::npos) << entry;
+    EXPECT_FALSE(has_prefs(name)) << first_start;
+    EXPECT_EQ(has_prefs("Resolution"), !first_start) << first_start;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, OwnTree, ::testing::Values("Aviora", "Wingwright"),
+                         [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Programs, Program,
                          ::testing::Values("Aviora", "Hullwright", "Landwright", "Metbook",

@@ -44,7 +44,7 @@ struct gallery_state {
   int passengers = 4;
   float volume = 0.6f, fuel = 35.0f, range = 0.75f;
   int first_row = 3;
-  std::string file = "Cessna 172.acf", path = "Aircraft:Cessna 172.acf";
+  std::string file = "Trainer 12.acf", path = "Aircraft:Trainer 12.acf";
 };
 gallery_state st;
 

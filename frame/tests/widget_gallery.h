@@ -27,7 +27,7 @@
 namespace gallery {
 
 // The window the gallery runs in (a program window, so close boxes show).
-inline constexpr int kWindow = 5;
+inline constexpr int kWindow = 1;  // no table entry: the whole screen
 
 // Opens the drawing window (once per test program), puts the frame's pass
 // state back to its start, opens the gallery's window and runs no pass yet.

@@ -119,5 +119,8 @@ int OS_run_program(const std::string& exe, const std::string& cwd,
                    const std::vector<std::string>& env, double timeout_sec);
 // A new empty folder under the system's temporary folder ("" on failure).
 std::string OS_make_temp_dir();
-// Removes a folder and everything in it.
+// Removes a folder and everything in it (links themselves, not what they point at).
 void OS_remove_tree(const std::string& path);
+// A second name for an existing file or folder: a symbolic link, or a hard
+// link (files only, on the same file system). False when it cannot be made.
+bool OS_link(const std::string& existing, const std::string& new_name, bool symbolic);

@@ -67,3 +67,8 @@ void OS_remove_tree(const std::string& path) {
   if (path.empty() || path == "/") return;
   nftw(path.c_str(), remove_one, 16, FTW_DEPTH | FTW_PHYS);
 }
+
+bool OS_link(const std::string& existing, const std::string& new_name, bool symbolic) {
+  if (symbolic) return symlink(existing.c_str(), new_name.c_str()) == 0;
+  return link(existing.c_str(), new_name.c_str()) == 0;
+}

@@ -2,3 +2,4 @@
 #include "simulator/io/speech.h"
 
 int SPEECH_init() { return 0; }
+void SPEECH_speakstring(const std::string&, int) {}

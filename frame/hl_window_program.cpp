@@ -1,0 +1,213 @@
+// Compiled once for each program, with its kind defined.
+#include "frame/hl_window_program.h"
+
+#include "platform/hl_types.h"
+
+#if defined(HL_PROGRAM_SIMULATOR)
+#include <cstring>
+
+#include "frame/hl_graph.h"
+#include "platform/hl_grids.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_math_fun.h"
+#include "platform/hl_string.h"
+#include "simulator/world/atc.h"
+#include "simulator/io/network.h"
+#include "simulator/io/plugins.h"
+#include "simulator/io/sound.h"
+#include "simulator/io/speech.h"
+#include "simulator/shell/flight_start.h"
+#include "simulator/ui/set_struct.h"
+#include "simulator/world/region.h"
+#endif
+
+namespace {
+
+// A window of a program's table: its number, the text entry of its title
+// (-1: the literal title instead), its size (0 by 0: the whole screen).
+struct window_entry {
+  int win;
+  int text;
+  float dx, dy;
+  const char* title = nullptr;
+};
+
+// The frame's own modal windows, the same in every program.
+constexpr window_entry kFrameWindows[] = {
+    {996, 600, 400, 220}, {997, 601, 300, 166}, {998, 601, 341, 484}, {999, 601, 341, 484}};
+
+#if defined(HL_PROGRAM_SIMULATOR)
+constexpr window_entry kWindows[] = {
+    {2, 351, 631, 328},    {3, 353, 1024, 762},  {4, 358, 1002, 766},  {5, 357, 572, 268},
+    {6, 359, 1024, 650},   {7, 360, 1009, 756},  {8, 363, 810, 410},   {9, 362, 977, 766},
+    {10, 352, 620, 306},   {11, 355, 840, 766},  {12, 356, 700, 500},
+    {13, -1, 1020, 750, "Flight Data Recorder"},
+    {14, 354, 1024, 768},  {15, 361, 374, 452},  {16, 364, 1024, 768}, {17, 365, 1020, 760},
+    {18, 366, 1020, 750},  {19, 364, 1024, 768}, {20, 368, 831, 636},  {21, 371, 835, 674},
+    {23, -1, 1024, 768},   {24, 369, 590, 356},
+};
+#elif defined(HL_PROGRAM_AIRCRAFT_EDITOR)
+constexpr window_entry kWindows[] = {
+    {600, 350, 1024, 740}, {601, 383, 1020, 766}, {602, 351, 0, 0},      {604, 353, 1024, 768},
+    {605, 352, 417, 466},  {607, 355, 1020, 724}, {608, 386, 1020, 724}, {609, 362, 1020, 724},
+    {611, 364, 1024, 768}, {612, 500, 1024, 768}, {613, 365, 1024, 768}, {614, 374, 1024, 768},
+    {616, 375, 990, 742},  {618, 376, 1020, 764}, {620, 378, 1006, 660}, {900, 379, 1024, 722},
+    {902, 381, 1014, 750}, {903, 380, 1024, 764}, {905, 382, 1020, 740}, {907, 462, 1020, 674},
+    {908, 588, 1024, 768},
+};
+#else
+// The scenery editor, the briefing tool and the airfoil editor have only the
+// frame's windows.
+constexpr window_entry kWindows[] = {{-2, 0, 0, 0}};
+#endif
+
+const window_entry* find(int win) {
+  for (const window_entry& e : kFrameWindows)
+    if (e.win == win) return &e;
+  for (const window_entry& e : kWindows)
+    if (e.win == win) return &e;
+  return nullptr;
+}
+
+#if defined(HL_PROGRAM_SIMULATOR)
+
+bool valid_airport(int index) { return index >= 0 && index < (int)vec_apt.size(); }
+
+std::string field_text(const char* field, size_t size) {
+  return std::string(field, strnlen(field, size));
+}
+
+// Window 23 shows the map around one airport: its name, identifier and elevation.
+std::string airport_map_title() {
+  if (!valid_airport(msc.plt_apt_wrl)) return std::string();
+  const vec_apt_struct& a = vec_apt[(size_t)msc.plt_apt_wrl];
+  std::string elev;
+  int_to_str((int)(a.h * con.mtrstoft), elev, 0);
+  return a.apt_name + " (" + field_text(a.apt_id, sizeof a.apt_id) + ")" + " elev " + elev + " ft.";
+}
+
+// The 20 bytes of the "PAPT" message, field by field: the identifier in 5
+// bytes and 3 of padding, then the start type, the ramp or runway and the
+// direction, each 4 bytes, low byte first.
+void send_papt() {
+  unsigned char image[20] = {};
+  std::memcpy(image, net_papt.apt_ID, sizeof net_papt.apt_ID);
+  const int values[3] = {net_papt.type_start, net_papt.lcl_rwy_ram, net_papt.backwards};
+  for (int k = 0; k < 3; k++)
+    for (int b = 0; b < 4; b++) image[8 + 4 * k + b] = (unsigned char)((unsigned)values[k] >> (8 * b));
+  NET_send("PAPT", (const char*)image, 20, 17);
+}
+
+// The world map's airport choice starts a flight there, from the ramp or on
+// the runway as the user set it. An instructor station tells its
+// simulator which airport first.
+void start_at_chosen_airport() {
+  if (!valid_airport(msc.loc_apt_wrl)) return;
+  const vec_apt_struct& a = vec_apt[(size_t)msc.loc_apt_wrl];
+  if (net.use_ip[17]) {
+    const size_t n = strnlen(a.apt_id, sizeof a.apt_id - 1);
+    std::memset(net_papt.apt_ID, 0, sizeof net_papt.apt_ID);
+    std::memcpy(net_papt.apt_ID, a.apt_id, n);
+    net_papt.type_start = 601;
+    net_papt.lcl_rwy_ram = 0;
+    net_papt.backwards = 0;
+    send_papt();
+  }
+  if (!a.rwy.empty()) check_for_shift(a.rwy[0].lat, a.rwy[0].lon);
+  init_flt_0(608, set.start_ramp ? 600 : 601);
+}
+
+void controller_says(const std::string& sentence) {
+  std::string phrase;
+  start_command_string(&phrase, 0);
+  SPEECH_speakstring(phrase + sentence, 1);
+}
+
+// Leaving the flight-plan window files the plan with the controllers.
+void file_flight_plan() {
+  float lat = 0.0f, lon = 0.0f, ele = 0.0f;
+  latlonel_with_xyz(&lat, &lon, &ele, flt[0].dob_x, flt[0].dob_y, flt[0].dob_z);
+  if (!get_index_from_id(fpl.arr_id_str, 1, &atc.plan_apt_wrl, lat, lon)) {
+    controller_says("I am unable to find an airport with that identifier. You will need to file "
+                    "to an airport that I have in my computer.");
+    return;
+  }
+  atc.vectors_in_progress = 0;
+  if (fpl.activated) {
+    controller_says("flight plan amended as requested.");
+  } else {
+    fpl.onfile = 1;
+    fpl.activated = 0;
+  }
+}
+
+#endif
+
+}  // namespace
+
+bool FRAME_window_entry(int win, std::string* title, float* dx, float* dy) {
+  const window_entry* e = find(win);
+  if (!e) return false;
+#if defined(HL_PROGRAM_SIMULATOR)
+  if (win == 23)
+    *title = airport_map_title();
+  else
+#endif
+    *title = e->title ? std::string(e->title) : stl.text[e->text];
+  *dx = e->dx;
+  *dy = e->dy;
+  return true;
+}
+
+#if defined(HL_PROGRAM_SIMULATOR)
+
+void FRAME_window_switching(int old_win, int new_win, const std::string& from_str) {
+  SOUND_start_stop(new_win == 0 ? 1 : 0);
+  if (new_win == 996) return;
+  const bool leaving_3 = old_win == 3 && new_win != 3;
+  const bool leaving_14 = old_win == 14 && new_win != 14;
+  const bool entering_14 = new_win == 14 && old_win != 14;
+  const bool leaving_24 = old_win == 24 && new_win != 24;
+
+  if (leaving_3 && set.datW_tab == 0) set_dataoutput_params();
+  if (from_str == "select airport") start_at_chosen_airport();
+  if (new_win == 0 && old_win == 18 && from_str == "planet region") {
+    check_for_shift(set.cus_lat, set.cus_lon);
+    init_flt_0(1200, 0);
+  }
+  // Empty traffic slots get an aircraft; the count comes from the
+  // preferences, so it is kept to the slots there are.
+  int planes = AVPGetNumberPlanesToHandle(set.numacf, 1);
+  if (planes > ACF_COUNT) planes = ACF_COUNT;
+  for (int p = 0; p < planes; p++) {
+    if (veh[p].name[0] != 0) continue;
+    get_random_plane(p);
+    init_flt_p_other_ai(p);
+  }
+  if (entering_14 && set.joyW_tab == 1) {
+    for (int k = 0; k < 9; k++) {
+      mnw.PFC_thro_min[k] = 9999.9f;
+      mnw.PFC_thro_max[k] = -9999.9f;
+    }
+  }
+  if (leaving_24) file_flight_plan();
+  if (leaving_14) {
+    for (int use : mnw.joy_AXIS_use)
+      if (use == 3) set.auto_coord_helos = 0;
+  }
+}
+
+unsigned char* FRAME_background_image() {
+  const int k = background_slot();
+  mnw.look_up_mode = 1;
+  mnw.look_up = mnw.look_up_CTR[k];
+  return mnw.top_win == 0 ? cockpit_array[k] : scratch_array;
+}
+
+#else
+
+void FRAME_window_switching(int, int, const std::string&) {}
+unsigned char* FRAME_background_image() { return scratch_array; }
+
+#endif

@@ -1,0 +1,6 @@
+// The scenery region that follows the flight.
+#pragma once
+
+// Makes the scenery region follow a new position (shift or reload as needed)
+// before a flight starts there.
+void check_for_shift(double lat, double lon);
