@@ -1,4 +1,3 @@
-#include "apps/common/editor_test_input.h"
 #include "apps/common/hl_editor.h"
 #include "frame/hl_btn.h"
 #include "frame/hl_graph.h"
@@ -28,7 +27,6 @@ int MACIBM_nuke_alert(std::string name, int can_cancel) {
       MACIBM_startwind(0, "from MACIBM_nuke_alert");
       return answer;
     }
-    EDITOR_test_input_pass();
     MACIBM_event_proc();
   }
   // Another window took over: as if cancelled.

@@ -10,6 +10,7 @@
 #include "frame/hl_app.h"
 #include "frame/hl_bitmap.h"
 #include "frame/hl_menu.h"
+#include "frame/hl_mnw.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
@@ -40,10 +41,14 @@ std::vector<step> parse(const std::string& text) {
     std::istringstream words(line);
     step s;
     if (!(words >> s.op) || s.op[0] == '#') continue;
-    if (s.op == "shot")
+    if (s.op == "shot") {
       words >> s.file;
-    else
-      words >> s.a >> s.b;
+    } else if (s.op == "type") {
+      std::getline(words >> std::ws, s.file);
+    } else {
+      words >> s.a;
+      if (!(words >> s.b)) s.b = 0.0f;
+    }
     out.push_back(s);
   }
   return out;
@@ -80,6 +85,25 @@ void shot(const std::string& file) {
   OGL_make_bmp(file, w, h);
 }
 
+void press(int vkey, bool shift) {
+  OS_post_key(vkey, true, shift, false);
+  OS_post_key(vkey, false, shift, false);
+}
+
+// Letters (capitals with Shift), digits, blanks, '.', '-' and '_'.
+void type(const std::string& text) {
+  for (char c : text) {
+    if (c >= 'a' && c <= 'z')
+      press(c - 'a' + 'A', false);
+    else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ')
+      press(c, c >= 'A' && c <= 'Z');
+    else if (c == '.')
+      press(0xBE, false);
+    else if (c == '-' || c == '_')
+      press(0xBD, c == '_');
+  }
+}
+
 // The menu item that sends `code` chosen as a user does: a click on its
 // menu's title, then one on the item. Nothing when no bar menu has it.
 void pick(int code) {
@@ -102,6 +126,8 @@ void pick(int code) {
 }
 
 }  // namespace
+
+void EDITOR_test_input_install() { MNW_set_pass_hook(EDITOR_test_input_pass); }
 
 void EDITOR_test_input_set(const std::string& script) {
   g = script_state();
@@ -136,6 +162,10 @@ void EDITOR_test_input_pass() {
         g.release = true;
         return;  // the press is a pass of its own
       }
+    } else if (s.op == "key") {
+      for (int k = 0; k < intmax2((int)s.b, 1); k++) press((int)s.a, false);
+    } else if (s.op == "type") {
+      type(s.file);
     } else if (s.op == "pick") {
       pick((int)s.a);
     } else if (s.op == "menu") {

@@ -8,10 +8,12 @@
 #include "apps/wingwright/afl_window.h"
 #include "apps/wingwright/set_struct.h"
 #include "frame/hl_app.h"
+#include "frame/hl_dialog.h"
 #include "frame/hl_mnw.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
+#include "platform/io_opensave.h"
 #include "platform/io_prf.h"
 #include "platform/io_utils.h"
 #include "simulator/aircraft/acf_airfoil.h"
@@ -40,10 +42,21 @@ bool file_exists(std::string path) {
   return f != nullptr;
 }
 
-// Save As: the file named in the save dialog, then the write.
+bool has_afl_ext(const std::string& name) {
+  const size_t n = name.size();
+  return n >= 4 && lo_case_strcmp(name.substr(n - 4).c_str(), ".afl") == 0;
+}
+
+// Save As: the file named in the save dialog, then the write. A name typed
+// without the airfoil extension gets it, so the file is one that Open lists
+// and the batch and the simulator find.
 void save_as_command() {
   std::string file = set.C_file, path = set.C_path;
-  if (!AFL_file_dialog(999, &file, &path)) return;
+  if (!dialog_opensave(DIALOG_SAVE, 2, &file, &path)) return;
+  if (!has_afl_ext(file)) {
+    file += ".afl";
+    path += ".afl";
+  }
   C_to_C(file.c_str(), set.C_file);
   C_to_C(path.c_str(), set.C_path);
   AFL_write();
@@ -74,7 +87,7 @@ void ask_then(int request) {
 
 void open_command() {
   std::string file = set.C_file, path = set.C_path;
-  if (AFL_file_dialog(998, &file, &path)) AFL_open(file, path);
+  if (dialog_opensave(DIALOG_OPEN, 2, &file, &path)) AFL_open(file, path);
 }
 
 }  // namespace
@@ -199,11 +212,11 @@ void batch_update() {
 
 void handle_level(std::string* path_input) {
   wrk_path = *path_input;
-  const int n = AFL_list_folder();
+  const int n = opensave_getitems(2);
   for (int i = 0; i < n; i++) {
     // A folder below lists into the same arrays: list this one again.
     wrk_path = *path_input;
-    if (i >= AFL_list_folder()) break;
+    if (i >= opensave_getitems(2)) break;
     if (g_file_type[i] == 1) {
       std::string sub = g_path[i];
       handle_level(&sub);

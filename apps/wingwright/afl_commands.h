@@ -30,10 +30,3 @@ void AFL_write();
 void batch_update();
 // Re-saves the older airfoil files of one folder and its subfolders.
 void handle_level(std::string* path_input);
-
-// The file dialog for airfoil files (998 open, 999 save as) over a name and
-// path: 1 when a file was chosen or named, and they hold it.
-int AFL_file_dialog(int open_save, std::string* file, std::string* path);
-// The entries of the folder wrk_path that the batch visits: subfolders and
-// airfoil files, in g_file, g_path and g_file_type; their number.
-int AFL_list_folder();

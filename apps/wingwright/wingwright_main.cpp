@@ -11,12 +11,10 @@
 
 int main(int, char**) {
   try {
+    EDITOR_test_input_install();
     MACIBM_init();
     AFL_start();
-    while (!g_done) {
-      EDITOR_test_input_pass();
-      MACIBM_event_proc();
-    }
+    while (!g_done) MACIBM_event_proc();
     MACIBM_finishup(1);
   } catch (const XException& e) {
     e.ReportAndQuit();

@@ -199,6 +199,37 @@ TEST_F(AirfoilCommands, OpenReadsTheFileOrKeepsTheAirfoilAndItsName) {
   EXPECT_EQ(set.airfoil_mod, 0);
 }
 
+TEST_F(AirfoilCommands, SaveAsAndOpenThroughTheFileDialog) {
+  name_file("Untitled.afl");
+  afl().clB[0][0] = 0.2f;
+  gen_cl_cd_cm(&afl(), 0, 0);
+  set.airfoil_mod = 1;
+  wrk_path = folder_;
+
+  // Cancelled: nothing changes.
+  command_with_script(AFL_SAVE_AS, "wait 3\nclick 45 28\nwait 2\n");
+  EXPECT_STREQ(set.C_file, "Untitled.afl");
+  EXPECT_EQ(std::string(set.C_path), folder_ + "Untitled.afl");
+  EXPECT_EQ(set.airfoil_mod, 1);
+
+  // A name typed over the proposed one, without an extension.
+  command_with_script(AFL_SAVE_AS, "wait 3\nkey 8 20\ntype My Wing\nwait 1\nkey 13\nwait 2\n");
+  EXPECT_STREQ(set.C_file, "My Wing.afl");
+  EXPECT_EQ(set.airfoil_mod, 0);
+  auto back = std::make_unique<airfoil_struct>();
+  ASSERT_EQ(IO_afl(AFL_IO_READ, back.get(), 0, 0, folder_ + "My Wing.afl"), 700);
+  EXPECT_FLOAT_EQ(back->clB[0][0], 0.2f);
+
+  // The only airfoil of the folder, opened with Return.
+  APPLICATION_handlemenu(AFL_NEW);
+  EXPECT_FLOAT_EQ(afl().clB[0][0], 0.25f);
+  command_with_script(AFL_OPEN, "wait 3\nkey 13\nwait 2\n");
+  EXPECT_STREQ(set.C_file, "My Wing.afl");
+  EXPECT_FLOAT_EQ(afl().clB[0][0], 0.2f);
+  EXPECT_EQ(set.airfoil_mod, 0);
+  EXPECT_TRUE(testkit::alerts().empty());
+}
+
 TEST_F(AirfoilCommands, SavePromptAnswersAndHowItEnds) {
   EXPECT_EQ(stl.text[610].back(), ' ');  // the name follows the first part
   for (int k = 607; k <= 611; k++) EXPECT_FALSE(stl.text[k].empty()) << k;

@@ -84,13 +84,13 @@ bool start(const std::string& folder) {
   IBM_handlewin(paint);
   reset_to_default();
   AFL_window_reset();
+  EDITOR_test_input_install();
   EDITOR_test_input_set("");
   return true;
 }
 
 void pass() {
   g_now += 0.02f;
-  EDITOR_test_input_pass();
   MACIBM_event_proc();
 }
 

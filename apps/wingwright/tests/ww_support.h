@@ -17,7 +17,7 @@ bool have_display();
 // window state back to its start; the preference file in `folder` (which is
 // created). False when the window could not be made.
 bool start(const std::string& folder);
-// One pass of the program's loop: the scripted input, then the frame's pass.
+// One pass of the program's loop (the scripted input runs at its start).
 void pass();
 // Hands the script to the driver and runs passes until it is done, then
 // `extra` more.
