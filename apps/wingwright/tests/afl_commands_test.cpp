@@ -172,7 +172,7 @@ TEST_F(AirfoilCommands, NewMakesTheDefaultAirfoilThatSaveDoesNotWriteOverTheOldF
 
   // Save of the new airfoil asks for a name; with none given nothing is written.
   set.airfoil_mod = 1;
-  APPLICATION_handlemenu(AFL_SAVE);
+  command_with_script(AFL_SAVE, "wait 3\nclick 45 28\nwait 2\n");  // the dialog's Cancel
   EXPECT_EQ(read_file(folder_ + "Old.afl"), old_bytes);
   EXPECT_EQ(set.airfoil_mod, 1);
 }

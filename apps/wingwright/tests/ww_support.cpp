@@ -1,5 +1,7 @@
 #include "apps/wingwright/tests/ww_support.h"
 
+#include <gtest/gtest.h>
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -26,6 +28,19 @@ namespace {
 
 float g_now = 0.0f;
 float test_clock() { return g_now; }
+
+// A test whose script leaves a dialog or prompt waiting would hang: after
+// this many passes the window is closed, which ends every modal loop.
+constexpr int kPassLimit = 1000;
+int g_passes = 0;
+
+void scripted_pass() {
+  if (++g_passes == kPassLimit) {
+    ADD_FAILURE() << "still running after " << kPassLimit << " passes: a window waits for input";
+    OS_post_quit();
+  }
+  EDITOR_test_input_pass();
+}
 
 bool open_window() {
   static int made = 0;  // 1 made, -1 failed
@@ -84,7 +99,8 @@ bool start(const std::string& folder) {
   IBM_handlewin(paint);
   reset_to_default();
   AFL_window_reset();
-  EDITOR_test_input_install();
+  MNW_set_pass_hook(scripted_pass);
+  g_passes = 0;
   EDITOR_test_input_set("");
   return true;
 }
