@@ -50,6 +50,7 @@ struct pass_state {
 pass_state g;
 
 mnw_clock g_clock = time_sec;
+mnw_pass_hook g_pass_hook = nullptr;
 
 // Test hooks, 0 when not asked for. AVIORA_TEST_PASSES=N closes the window
 // after N full passes, by a quit message through the real event queue;
@@ -188,9 +189,12 @@ void cursor() {
 
 void MNW_set_clock(mnw_clock clock) { g_clock = clock ? clock : time_sec; }
 
+void MNW_set_pass_hook(mnw_pass_hook hook) { g_pass_hook = hook; }
+
 void MNW_reset_pass_state() { g = pass_state(); }
 
 void MACIBM_event_proc() {
+  if (g_pass_hook) g_pass_hook();
   interval_flags();
   profile("init", 0);
 

@@ -42,5 +42,10 @@ void MACIBM_showinit(const std::string& init_string);
 // The pass clock (seconds); the program clock unless a test gives another.
 using mnw_clock = float (*)();
 void MNW_set_clock(mnw_clock clock);
+// A routine run at the start of every pass, before the pass takes in its
+// messages, whichever loop runs the pass (the program's own, a dialog's, an
+// alert's): the scripted input of the end-to-end tests. Null for none.
+using mnw_pass_hook = void (*)();
+void MNW_set_pass_hook(mnw_pass_hook hook);
 // Puts the frame's own pass state back to its start values, as at program start.
 void MNW_reset_pass_state();

@@ -244,3 +244,35 @@ std::vector<OS_folder_entry> OS_list_folder(const std::string& path) {
   closedir(d);
   return out;
 }
+
+bool OS_copy_file(const std::string& from, const std::string& to) {
+  int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st;
+  if (fstat(in, &st) != 0) {
+    close(in);
+    return false;
+  }
+  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777);
+  bool ok = out >= 0;
+  char buf[1 << 16];
+  while (ok) {
+    ssize_t n = read(in, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      ok = errno == EINTR;
+      continue;
+    }
+    for (ssize_t done = 0; ok && done < n;) {
+      ssize_t w = write(out, buf + done, (size_t)(n - done));
+      if (w < 0 && errno != EINTR) ok = false;
+      if (w > 0) done += w;
+    }
+  }
+  if (out >= 0) {
+    if (ok) ok = fchmod(out, st.st_mode & 07777) == 0;
+    if (close(out) != 0) ok = false;
+  }
+  close(in);
+  return ok;
+}

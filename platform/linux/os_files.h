@@ -57,3 +57,7 @@ struct OS_folder_entry {
   bool is_folder = false;
 };
 std::vector<OS_folder_entry> OS_list_folder(const std::string& path);
+
+// Copies a file with its permission bits, so a copied program stays
+// runnable; the copy replaces any file at `to`. False on any failure.
+bool OS_copy_file(const std::string& from, const std::string& to);

@@ -1,0 +1,33 @@
+// Scripted input for the end-to-end tests of the editors. A test starts a
+// program with AVIORA_TEST_SCRIPT naming a script file (or, inside a test
+// program, hands the script over as text); once installed, the driver runs
+// at the start of every pass of the frame, whichever loop runs it, and the
+// script's steps go into the window system's event queue as a user's input
+// would. Without a script nothing happens.
+//
+// One step a line; blank lines and lines beginning with '#' are skipped:
+//   wait N       let N passes go by before the next step
+//   move X Y     the pointer to (X, Y) of the open window, in screen units; a
+//                negative X counts from the window's right edge, a negative Y
+//                from its top
+//   click X Y    the pointer there and the button pressed; released one pass later
+//   pick N       the menu item that sends command N, chosen with the mouse:
+//                a click on its menu's title, then one on the item
+//   menu N       the menu command N handed to the program directly
+//   key N [M]    the key of Windows virtual-key code N pressed and let go, M times
+//   type TEXT    the rest of the line typed: letters, digits, blanks, '.', '-', '_'
+//   shot FILE    the frame last shown, as a 24-bit BMP in the current folder
+//   quit         the window's close message
+// Every step but wait takes no pass of its own: the steps up to the next wait
+// are done in one call.
+#pragma once
+
+#include <string>
+
+// Makes the frame run EDITOR_test_input_pass at the start of every pass.
+void EDITOR_test_input_install();
+void EDITOR_test_input_pass();
+// Replaces the script; the next call starts at its first step.
+void EDITOR_test_input_set(const std::string& script);
+// True once every step of the script has been done (and with no script).
+bool EDITOR_test_input_done();
