@@ -42,6 +42,7 @@ constexpr float kMenuX = 170.5f, kMenuY = 438.0f;
 // and two folders) and a few files the aircraft dialog does not show.
 std::string make_program_folder() {
   const std::string app = fixtures::test_folder() + "app/";
+  OS_remove_tree(app.substr(0, app.size() - 1));  // nothing left from an earlier run
   for (const char* f : {"Alpha.acf", "Bravo.acf", "zeta.ACF", "notes.txt", ".hidden.acf",
                         "Gliders/g1.acf", "Gliders/g2.acf", "Gliders/g3.acf", "Gliders/g4.acf"})
     fixtures::write_file(app + "Aircraft/" + f, "x");

@@ -35,6 +35,8 @@ bool open_window() {
     mnw.y_res_now = 768;
     MACIBM_virtual_screen(1);
     if (!OS_create_window("Solvanes", 1024, 768, 32) || !OS_make_gl_current()) return false;
+    // The tests post their pointer; the display's own pointer is not theirs.
+    OS_pointer_from_posts_only(true);
     OS_show_window();
     OS_pump_events();
     MACIBM_gl_fixed_state();

@@ -101,6 +101,11 @@ void OS_post_mouse_wheel(int notches);
 // A key of the US keyboard given by its Windows virtual-key code, with the
 // state of Shift and Ctrl; false when no key has that code.
 bool OS_post_key(int vkey, bool down, bool shift, bool ctrl);
+// With `posted_only`, pointer messages from the window system are dropped and
+// only posted ones come through: for a test whose pointer is scripted, on a
+// display other programs' windows come and go over (each time the window
+// system reports where its own pointer is).
+void OS_pointer_from_posts_only(bool posted_only);
 
 // ---- sound device ---------------------------------------------------------------
 

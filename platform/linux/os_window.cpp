@@ -19,6 +19,15 @@ SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
 std::deque<os_event> g_pending;  // messages made here rather than by SDL
 Uint16 g_key_mods = 0;           // modifiers of the key message being handled
+// The window's first expose is its first paint. Later exposes (another
+// window passing over it) are not: the frame redraws everything every pass,
+// and a paint message enters the current window afresh, which would close an
+// open menu, drop a click and put an open dialog's size back to the screen's.
+bool g_painted = false;
+bool g_posted_pointer_only = false;
+
+// Posted pointer events name no window; the window system's name ours.
+bool dropped_pointer(Uint32 window_id) { return g_posted_pointer_only && window_id != 0; }
 
 bool g_mode_switched = false;  // the window runs full-screen in a chosen mode
 bool g_mode_wanted = false;    // a mode was chosen before the window existed
@@ -107,7 +116,8 @@ bool translate(const SDL_Event& e, os_event& ev) {
       ev.type = OS_EV_DESTROY;
       return true;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED && !g_painted) {
+        g_painted = true;
         ev.type = OS_EV_PAINT;
         return true;
       }
@@ -123,12 +133,14 @@ bool translate(const SDL_Event& e, os_event& ev) {
       std::snprintf(ev.text, sizeof ev.text, "%s", e.text.text);
       return true;
     case SDL_MOUSEMOTION:
+      if (dropped_pointer(e.motion.windowID)) return false;
       ev.type = OS_EV_MOUSEMOVE;
       ev.x = e.motion.x;
       ev.y = e.motion.y;
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      if (dropped_pointer(e.button.windowID)) return false;
       bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (e.button.button == SDL_BUTTON_LEFT)
         ev.type = down ? OS_EV_LBUTTONDOWN : OS_EV_LBUTTONUP;
@@ -141,6 +153,7 @@ bool translate(const SDL_Event& e, os_event& ev) {
       return true;
     }
     case SDL_MOUSEWHEEL: {
+      if (dropped_pointer(e.wheel.windowID)) return false;
       int notches = e.wheel.y;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
       if (notches == 0) return false;
@@ -264,6 +277,7 @@ bool OS_create_window_depths(const char* title, int w, int h, int color_bits, co
     }
     g_window = win;
     g_context = ctx;
+    g_painted = false;
     if (g_mode_wanted && !apply_mode()) {
       OS_destroy_window();
       return false;
@@ -342,6 +356,8 @@ void OS_post_mouse_button(bool right, bool down, int x, int y) {
   e.button.y = y;
   push(e);
 }
+
+void OS_pointer_from_posts_only(bool posted_only) { g_posted_pointer_only = posted_only; }
 
 void OS_post_mouse_wheel(int notches) {
   SDL_Event e{};

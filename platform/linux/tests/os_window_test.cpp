@@ -116,6 +116,29 @@ TEST_F(Window, DepthFallsBackToTheFirstTheDriverOffers) {
     if (!painted) SDL_Delay(5);
   }
   EXPECT_TRUE(painted);
+  // Exposed again (another window passed over it): no second paint.
+  SDL_Event expose{};
+  expose.type = SDL_WINDOWEVENT;
+  expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&expose);
+  for (const os_event& ev : pump()) EXPECT_NE(ev.type, OS_EV_PAINT);
+  // A scripted pointer: the window system's pointer messages are dropped.
+  SDL_Event real{};
+  real.type = SDL_MOUSEMOTION;
+  real.motion.windowID = 1;
+  real.motion.x = 7;
+  OS_pointer_from_posts_only(true);
+  SDL_PushEvent(&real);
+  OS_post_mouse_move(11, 12);
+  std::vector<int> xs;
+  for (const os_event& ev : pump())
+    if (ev.type == OS_EV_MOUSEMOVE) xs.push_back(ev.x);
+  EXPECT_EQ(xs, std::vector<int>{11});
+  OS_pointer_from_posts_only(false);
+  SDL_PushEvent(&real);
+  bool real_seen = false;
+  for (const os_event& ev : pump()) real_seen |= ev.type == OS_EV_MOUSEMOVE && ev.x == 7;
+  EXPECT_TRUE(real_seen);
   // Only one window at a time.
   EXPECT_FALSE(OS_create_window("Solvanes", 320, 240, 32));
 }
