@@ -7,9 +7,11 @@
 #include "platform/hl_exception.h"
 #include "platform/hl_types.h"
 
-int MACIBM_run() {
+int MACIBM_run(void (*before_init)(), void (*after_init)()) {
   try {
+    if (before_init) before_init();
     MACIBM_init();
+    if (after_init) after_init();
     while (!g_done) MACIBM_event_proc();
     MACIBM_finishup(1);
   } catch (const XException& e) {
