@@ -5,6 +5,7 @@ struct flt_struct {
   int update_type;  // 0 full flight model, 1 program-flown traffic, 2 network peer
   int smoking;
   double dob_x, dob_y, dob_z;
+  double dob_lat, dob_lon;  // position, degrees
   float the, psi, phi;
   signed char fail_stat[167];  // 6 = failed
   float vert_disc_cant_vector[8];

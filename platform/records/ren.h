@@ -42,4 +42,6 @@ struct ren_struct {
   int elum_renders, elum_dx, elum_dy;
   float elum_ref_psi, elum_ref_the, elum_ref_phi;
   int aglevel, agdist;
+
+  int DL_planet_map;  // display list of the planet globe; 0 none
 };
