@@ -199,6 +199,8 @@ TEST(AirportFile, MalformedRowsAreSkippedAndTheRestReads) {
         "14 1.0 2.0\n"
         " 99 a row code of no meaning\n"
         "15 1.5 2.5 90 Good ramp\n"
+        "1 1O0 0 0 BBB Bad header\n"  // its rows go nowhere
+        "10 5.0 6.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n"
         "99");  // the end marker without a line end still ends the file
   ASSERT_EQ(IO_apt(0, ""), 1);
   ASSERT_EQ(vec_apt.size(), 1u);
