@@ -19,17 +19,26 @@ inline bool sim() { return hl_program == PROGRAM_SIMULATOR; }
 // A file length in the records: metres in the simulator, feet elsewhere.
 inline float rec_ft(float ft) { return sim() ? ft * 0.3048f : ft; }
 
-// A fresh folder of the running test's own in the system's temporary folder
-// (tests run in parallel, so each process takes a folder of a random name).
+// The process's own folder in the system's temporary folder (tests run in
+// parallel, so each process takes a random name); removed at exit.
+struct run_folder {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("aviora_world_" + std::to_string(std::random_device{}()));
+  ~run_folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+// A fresh folder of the running test's own.
 inline std::string test_folder() {
+  static run_folder run;
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  namespace fs = std::filesystem;
-  static const std::string run = "aviora_world_" + std::to_string(std::random_device{}());
-  const fs::path dir = fs::temp_directory_path() / run /
-                       (std::string(info->test_suite_name()) + "." + info->name());
+  const std::filesystem::path dir =
+      run.path / (std::string(info->test_suite_name()) + "." + info->name());
   std::error_code ec;
-  fs::remove_all(dir, ec);
-  fs::create_directories(dir, ec);
+  std::filesystem::remove_all(dir, ec);
+  std::filesystem::create_directories(dir, ec);
   return dir.string() + "/";
 }
 
