@@ -145,7 +145,8 @@ bool header_cut_short(const std::string& stl_path, bool bin) {
   probe.read(b, sizeof b);
   const std::size_t n = (std::size_t)probe.gcount();
   probe.close();
-  if (n == 0) return true;
+  // An empty file has no header at all: like a missing one, not damage.
+  if (n == 0) return false;
   if (bin) return (b[0] == 'i' || b[0] == 'a') && n < 5;
   if (b[0] != 'I' && b[0] != 'A') return false;
   std::size_t k = 2;  // the letter and the line end after it
@@ -441,6 +442,9 @@ int handle_prefs(int prf, int opr, const std::string& stl_path) {
     if (open_ok) {
       if (mnw.x_res_req < 1024 || mnw.x_res_req > 9999) mnw.x_res_req = 1024;
       if (mnw.y_res_req < 768 || mnw.y_res_req > 9999) mnw.y_res_req = 768;
+      // The language picks the folders of the texts and menus: one outside
+      // the list counts as none, so the user is asked again as at a first start.
+      if (mnw.lang < 0 || mnw.lang >= PRF_LANGUAGES) mnw.lang = -1;
     }
     mnw.x_res_now = mnw.x_res_req;
     mnw.y_res_now = mnw.y_res_req;

@@ -12,7 +12,7 @@
 // same list; a field a reader must not take over (a setting, when a
 // situation or replay is read) is read and dropped.
 //
-// A file that is cut short, too long or damaged (a string without its end,
+// An empty file counts as a missing one. A file that is cut short, too long or damaged (a string without its end,
 // a value that would index outside an array, a name or path that could lead
 // out of its folder) is refused whole: every value keeps what it held, the
 // user is told with a message alert, and the result is 0. Writes go through
@@ -33,6 +33,10 @@ inline constexpr int PRF_MAIN_BYTES = 9698;
 inline constexpr int PRF_SIT_BYTES = PRF_MAIN_BYTES + PRF_SNAP_BYTES;
 inline constexpr int PRF_MOV_BYTES = PRF_MAIN_BYTES + 12000 * PRF_SNAP_BYTES;
 inline constexpr int PRF_BRIEFING_BYTES = 6378;
+
+// The languages a resolution file can name (0 to 6); any other number read
+// from it becomes -1, no language chosen yet.
+inline constexpr int PRF_LANGUAGES = 7;
 
 // Reads or writes the file of kind `prf` (0 to 4) at `stl_path` (':' between
 // folders). 1 when the file was opened, its header accepted and, on reading,
