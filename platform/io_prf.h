@@ -49,7 +49,10 @@ int handle_prefs(int prf, int opr, const std::string& stl_path);
 // The field routines: one value each, on the file opened last by the file
 // layer (inf[inf_use] for opr 6, ouf for 7; any other opr does nothing). On
 // reading, the value is stored only when `apply` is non-zero. Binary fields
-// are the value's little-endian bytes, never swapped. Text: numbers are
+// are the value's little-endian bytes, never swapped. While handle_prefs
+// reads, each store first keeps the bytes it replaces, to put them back if
+// the file is refused: the field lists store only into the records, never
+// into memory that ends before handle_prefs returns. Text: numbers are
 // written right-aligned, ints in 6 characters and floats and doubles in 12
 // with 6 decimals, always with a blank before them; a number that cannot be
 // read stops the program with "File-scanning error!" (handle_prefs refuses
@@ -80,8 +83,8 @@ int prf_is_plain_name(const char* name);
 // test that calls handle_prefs links one and defines `set`.
 
 struct prf_program {
-  void* set_record;       // the program's settings record `set`, kept whole
-  std::size_t set_bytes;  //   while a file is read, restored if it is refused
+  void* set_record;       // the program's settings record `set`
+  std::size_t set_bytes;
   int reads_longer_file;  // reads only the front of a longer file (the briefing tool)
   int writes_main;        // writes its main preference file
   int has_situations;     // kinds 2 and 3 (the simulator)
