@@ -76,3 +76,33 @@ function(aviora_program target output kind)
                         RUNTIME_OUTPUT_DIRECTORY ${AVIORA_RUN_DIR})
 endfunction()
 
+# aviora_fuzz(NAME SOURCES... LIBS libs... CORPUS folders... [DEPENDS targets...])
+# A fuzz target for one reader of outside input. With AVIORA_FUZZ (a clang
+# build) it is the libFuzzer program NAME_fuzz; with the tests it is also
+# NAME_replay, which feeds each corpus file to the target once, registered
+# as the test fuzz_replay_NAME. The corpus folders are written to
+# fuzz/NAME.corpus in the build tree for tools/fuzz.sh.
+function(aviora_fuzz name)
+  cmake_parse_arguments(F "" "" "LIBS;CORPUS;DEPENDS" ${ARGN})
+  set(source ${F_UNPARSED_ARGUMENTS})
+  set(libs hl_fuzz_support ${F_LIBS})
+  if(AVIORA_FUZZ)
+    add_executable(${name}_fuzz ${source})
+    target_link_libraries(${name}_fuzz PRIVATE ${libs})
+    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+    if(F_DEPENDS)
+      add_dependencies(${name}_fuzz ${F_DEPENDS})
+    endif()
+  endif()
+  if(AVIORA_TESTS)
+    add_executable(${name}_replay ${source} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+    target_link_libraries(${name}_replay PRIVATE ${libs})
+    if(F_DEPENDS)
+      add_dependencies(${name}_replay ${F_DEPENDS})
+    endif()
+    add_test(NAME fuzz_replay_${name} COMMAND ${name}_replay ${F_CORPUS})
+    set_tests_properties(fuzz_replay_${name} PROPERTIES LABELS fuzz)
+  endif()
+  string(REPLACE ";" "\n" lines "${F_CORPUS}")
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.corpus "${lines}\n")
+endfunction()
