@@ -449,7 +449,16 @@ void MACIBM_init() {
   // Tables, resolution and the virtual screen.
   MACIBM_init_tables();
   MACIBM_init_resolution();
-  // Display mode, window and OpenGL context.
+  // Display mode, window and OpenGL context. Without any display there is
+  // nothing wrong with the machine or the stored resolution: say so plainly
+  // and leave the preferences alone.
+  if (!OS_display_available()) {
+    APP_alert(std::string("No display could be opened, so ") + FRAME_program.name +
+                  " cannot show its window.",
+              "Start it from a desktop session, or set DISPLAY to the display to use.", "", "",
+              ALERT_FATAL);
+    return;
+  }
   if (!MACIBM_setres(1) || !MACIBM_getcontext()) {
     graphics_failed();
     return;

@@ -102,7 +102,7 @@ int g_file_type[G_FILE_MAX];
 hl_ifstream inf[2];
 int inf_use;
 int inf_is_bin[2];
-thread_local int rev_inf_bin;
+constinit thread_local int rev_inf_bin = 0;
 int extra_char_eoln;
 char x_eln;
 int mapped_files_open;

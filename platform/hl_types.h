@@ -133,7 +133,7 @@ extern int inf_use;
 extern int inf_is_bin[2];
 // Per thread: worker jobs read their own mapped files while the main thread
 // reads others, and each file has its own byte order.
-extern thread_local int rev_inf_bin;
+extern constinit thread_local int rev_inf_bin;
 extern int extra_char_eoln;
 extern char x_eln;
 extern int mapped_files_open;
