@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -25,7 +26,8 @@ const std::string& bench_file() {
     con.nmtomtrs = con.fttomtrs * 6076.1155f;
     con.sm_to_nm = 1.0f / 1.1507795f;
     con.milto_hg = 0.029528745f;
-    const std::string dir = OS_make_temp_dir();
+    static const std::string dir = OS_make_temp_dir();
+    std::atexit([] { OS_remove_tree(dir); });
     app_path = dir + "/";
     char id[5];
     for (int k = 0; k < kStations; k++) {
