@@ -2,6 +2,7 @@
 // gets before anything indexes an array with the design's values.
 #include "simulator/aircraft/acf_io.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -47,13 +48,29 @@ static_assert(runs_on_words(), "the one-byte fields fill whole words");
 static_assert(offsetof(veh_body_struct, Vmca_kts) == offsetof(veh_body_struct, descrip) + 500);
 static_assert(offsetof(veh_body_struct, els) == offsetof(veh_body_struct, Tafl1) + 73 * 40);
 
+// Reverses the bytes of every 4-byte word, 16 bytes at a time where it can.
 void reverse_words(unsigned char* b, std::size_t n) {
-  for (std::size_t i = 0; i + 4 <= n; i += 4) {
+  typedef uint32_t words4 __attribute__((vector_size(16)));
+  typedef uint16_t halves8 __attribute__((vector_size(16)));
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    words4 w;
+    std::memcpy(&w, b + i, 16);
+    w = (w << 16) | (w >> 16);  // the two halves of each word
+    halves8 h = (halves8)w;
+    h = (h << 8) | (h >> 8);  // the two bytes of each half
+    std::memcpy(b + i, &h, 16);
+  }
+  for (; i + 4 <= n; i += 4) {
     uint32_t w;
     std::memcpy(&w, b + i, 4);
     w = __builtin_bswap32(w);
     std::memcpy(b + i, &w, 4);
   }
+}
+
+void restore_byte_runs(unsigned char* b) {
+  for (const byte_run& r : kByteRuns) reverse_words(b + r.off, r.len);
 }
 
 unsigned char* body_bytes(int p) { return reinterpret_cast<unsigned char*>(&veh_body(veh[p])); }
@@ -133,7 +150,7 @@ void rev_bytes_new(int p) {
   if (p < 0 || p >= ACF_COUNT || veh[p].is_APL == 0) return;
   unsigned char* b = body_bytes(p);
   reverse_words(b, VEH_BODY_BYTES);
-  for (const byte_run& r : kByteRuns) reverse_words(b + r.off, r.len);
+  restore_byte_runs(b);
 }
 
 int ACF_validate(int p) {
@@ -183,12 +200,12 @@ int ACF_validate(int p) {
 
 int ACF_read_body(const std::string& path, int p) {
   if (p < 0 || p >= ACF_COUNT) return 0;
-  clear_body(p);
   const std::string plat = platform_of(path);
   const std::string found = OS_find_path(plat);
   if (found.empty()) return -1;
   std::FILE* f = std::fopen(found.c_str(), "rb");
   if (!f) return -1;
+  std::setvbuf(f, nullptr, _IONBF, 0);  // the body goes straight into the slot
 
   unsigned char head[5];
   const std::size_t got = std::fread(head, 1, sizeof head, f);
@@ -198,6 +215,7 @@ int ACF_read_body(const std::string& path, int p) {
   }
   if (got < sizeof head) {
     std::fclose(f);
+    clear_body(p);
     alert_cut_short(path);
     return 0;
   }
@@ -205,14 +223,33 @@ int ACF_read_body(const std::string& path, int p) {
     std::fclose(f);
     return -1;
   }
-  const std::size_t n = std::fread(body_bytes(p), 1, VEH_BODY_BYTES, f);
+  // The byte-order flag first: a little-endian body is then read as one
+  // block; a big-endian one in pieces small enough to stay in the cache
+  // while each is swapped right behind the read.
+  unsigned char* b = body_bytes(p);
+  std::size_t n = std::fread(b, 1, 4, f);
+  const bool swap = n == 4 && veh[p].is_APL != 0;
+  const std::size_t piece_size = swap ? 256 * 1024 : (std::size_t)VEH_BODY_BYTES;
+  std::size_t swapped = 0;
+  bool ended = n < 4;
+  while (!ended && n < (std::size_t)VEH_BODY_BYTES) {
+    const std::size_t want = std::min(piece_size, (std::size_t)VEH_BODY_BYTES - n);
+    const std::size_t piece = std::fread(b + n, 1, want, f);
+    n += piece;
+    ended = piece < want;
+    if (swap) {
+      const std::size_t whole_words = n & ~(std::size_t)3;
+      reverse_words(b + swapped, whole_words - swapped);
+      swapped = whole_words;
+    }
+  }
   std::fclose(f);
   if (n < (std::size_t)VEH_BODY_BYTES) {
     clear_body(p);
     alert_cut_short(path);
     return 0;
   }
-  rev_bytes_new(p);
+  if (swap) restore_byte_runs(b);
   ACF_validate(p);
   return 1;
 }

@@ -37,11 +37,12 @@ int IO_acf(int IO_type, int p, int is_batch);
 void rev_bytes_new(int p);
 
 // The body read alone, as IO_acf does it once its checks on the name and path
-// have passed: clears the body of slot p, reads the header and body of the
-// file at `path`, restores the byte order and makes the values that index
-// arrays safe. 1 on success; 0 with a message for a file cut short; -1 when
-// the file is missing or of another version (the older-version reader's
-// case). Exposed for the aircraft editor's tests and the benchmark.
+// have passed: reads the header and body of the file at `path` into slot p,
+// restores the byte order and makes the values that index arrays safe.
+// 1 on success; 0 with a message for a file cut short, the body then
+// cleared; -1, the body untouched, when the file is missing or of another
+// version (the older-version reader's case). Exposed for the tests and the
+// benchmark.
 int ACF_read_body(const std::string& path, int p);
 
 // Brings the values of slot p that index arrays (element counts, engine,
