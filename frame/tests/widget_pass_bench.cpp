@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "frame/tests/widget_gallery.h"
 
@@ -17,6 +18,9 @@ double seconds_of(void (*page)()) {
 }
 
 void BM_WidgetPassBesideEmptyPass(benchmark::State& state) {
+  // The interface sheet is read from the data tree, as in the tests.
+  std::error_code err;
+  std::filesystem::current_path(AVIORA_RUN_DIR, err);
   if (!gallery::open()) {
     state.SkipWithError("no X display");
     return;
