@@ -121,3 +121,10 @@ std::string app_path, wrk_path, gen_path, res_path, eul_path, afl_path, wpn_path
 void init_rand_rat() {
   for (float& r : randrat) r = flt_rand(0.0f, 0.9999f);
 }
+
+bool records_as_started() {
+  static bool first = true;
+  const bool was = first;
+  first = false;
+  return was;
+}

@@ -182,3 +182,8 @@ enum hl_program_kind {
   PROGRAM_AIRFOIL_EDITOR,
 };
 extern const hl_program_kind hl_program;
+
+// True on the first call only. The records are zero when the program
+// starts (static storage), so the first start-up need not zero them again;
+// any later start-up in the same process still does.
+bool records_as_started();

@@ -137,6 +137,19 @@ TEST(MenuFile, MenusItemsAndSubMenusWithTheirBoxes) {
   }
 }
 
+// Reading again without the records zeroed resets only the boxes laid out
+// since: those of items now gone, and of a gap the new file leaves, are
+// not laid out any more.
+TEST(MenuFile, ReadingAgainResetsTheBoxesOfItemsGone) {
+  const std::string dir = fixtures::test_folder();
+  frame_with_menus(dir, "I\n1 version\n\n0 File\n1 Open\n2 Save\n3 Close\n4 Quit\n\n");
+  ASSERT_NE(item_box(0, 3).x1, -9999.0f);
+  fixtures::write_file(dir + "english/menus.txt", "I\n1 version\n\n0 File\n1 Open\n\n");
+  MACIBM_read_menus("menus.txt");
+  EXPECT_NE(item_box(0, 0).x1, -9999.0f);
+  for (int k = 1; k <= 4; k++) EXPECT_EQ(item_box(0, k), (box{-9999, -9999, -9999, -9999})) << k;
+}
+
 TEST(MenuFile, EdgesOfTheFormat) {
   const std::string dir = fixtures::test_folder();
   // An empty first menu line: no menus.
