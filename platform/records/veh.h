@@ -6,6 +6,8 @@
 
 struct wpn_slot_struct {
   int type;  // 0: no weapon
+  int free_flyer, action_mode;  // a weapon in flight: free flyer in action mode 1
+  float vx, vy, vz, x, y, z;    // its velocity (m/s) and position (m), local frame
 };
 
 struct veh_struct {
