@@ -420,8 +420,9 @@ TEST_F(Region, WorkerStepsRunOffTheMainThreadBesideTheirMainSteps) {
   // has started, and the partner waits for it. Run one after the other they
   // would fail the wait, not hang.
   static std::atomic<int> started[4];
-  static std::atomic<bool> off_main[4];
+  static std::atomic<bool> off_main[4], met[4];
   for (auto& s : started) s = 0;
+  for (auto& m : met) m = false;
   region_step_probe = [](int step) {
     off_main[step] = !THREAD_IsMainThread();
     started[step] = 1;
@@ -429,12 +430,15 @@ TEST_F(Region, WorkerStepsRunOffTheMainThreadBesideTheirMainSteps) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!started[partner] && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    met[step] = started[partner] == 1;
   };
-  ren.ground_is_vis = 0;
+  ren.ground_is_vis = 1;
+  ren.num_land_texes = 0;  // no land textures to load without a display
   load_region(1);
+  for (int s = 0; s < 4; s++) EXPECT_TRUE(met[s]) << "step " << s << " ran alone";
   EXPECT_TRUE(off_main[0]);
   EXPECT_FALSE(off_main[1]);
-  EXPECT_EQ(started[2], 0) << "no finishing worker while the ground is hidden";
+  EXPECT_TRUE(off_main[2]);
   EXPECT_FALSE(off_main[3]);
   region_step_probe = nullptr;
 }
@@ -449,6 +453,22 @@ TEST_F(Region, AWorkerPastItsTimeLimitIsFatal) {
   EXPECT_EQ(testkit::alerts()[0].line[0], "Timed out MP_shift_and_clear_call thread after 60 seconds.");
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   region_step_probe = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RegionBounds, LongitudesCompareAcrossTheAntimeridian) {
+  env.planet = 0;
+  env.lat_sou = 10.0f;
+  env.lon_wes = -181.0f;  // a reload near the antimeridian
+  EXPECT_TRUE(region_holds(10.5f, 179.5f, 0.0f));
+  EXPECT_TRUE(region_holds(10.5f, -178.5f, 0.0f));
+  EXPECT_FALSE(region_holds(10.5f, -177.5f, 0.0f));
+  EXPECT_TRUE(region_holds(12.0f, -178.0f, 0.0f));
+  EXPECT_FALSE(region_holds(12.0f, -178.0f, 0.0f, true));
+  EXPECT_FALSE(region_holds(10.005f, 179.5f, 0.01f));
 }
 
 }  // namespace
