@@ -139,6 +139,8 @@ TEST_F(Region, NodesObjectsAndTextureNamesReadInBothByteOrders) {
           if (i == 1 && j == 0) return 2100014;    // body 2, orientation 1, water
           if (i == 2 && j == 0) return 3000008;    // body 3, no orientation
           if (i == 3 && j == 0) return 500;        // no class has this code
+          if (i == 150 && j == 200) return 1003;   // the file's last column and row
+          if (i == 7 && j == 7) return 1009;       // a slot without a name
           return 8;
         },
         [](int i, int) { return std::pair<unsigned char, unsigned char>(0x27, i == 5 ? 0x20 : 0x10); });
@@ -181,6 +183,8 @@ TEST_F(Region, NodesObjectsAndTextureNamesReadInBothByteOrders) {
     EXPECT_EQ(landuse[2][0], 8);
     EXPECT_EQ(ter_body_id[2][0], 3);
     EXPECT_EQ(landuse[3][0], 10) << "a code no table covers takes the default class";
+    EXPECT_EQ(landuse[7][7], 10) << "so does a custom slot that names no texture";
+    EXPECT_EQ(landuse[150][200], 1000) << "the last column and row are translated too";
     // 0x27 0x10 is sea level: the vertex lies on the sphere.
     double lat, lon, ele;
     xdob_latlonel_with_xyz(&lat, &lon, &ele, planexyz[4][0][0], planexyz[4][0][1], planexyz[4][0][2]);
