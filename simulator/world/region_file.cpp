@@ -1,5 +1,6 @@
 // The scenery file reader: one square degree of nodes, objects, linear
 // features and custom texture names into its place in the region grids.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -118,8 +119,9 @@ void walk_linear_lists(const unsigned char* MAP_add, int& c, int c_max, int lat_
       }
     } else {
       while (c < c_max) {
-        const int code = BIN_MAP_int_scan(MAP_add, c, c_max);
+        int code = BIN_MAP_int_scan(MAP_add, c, c_max);
         if (code == 99) break;
+        if (code < 0) code = (code == INT32_MIN) ? INT32_MAX : -code;  // the last point of a chain
         float lat, lon;
         code_to_lat_lon(code, &lat, &lon, (float)lat_file, (float)lon_file);
         check(lat, lon);

@@ -236,6 +236,48 @@ TEST_F(Region, CustomPackagesComeFirstInNameOrder) {
   EXPECT_NE(stl.custom_scene_path.find("a package"), std::string::npos);
 }
 
+TEST_F(Region, LinearListsEndAtTheirMarksOrAtTheEndOfTheFile) {
+  auto base = [] {
+    env_writer w(false);
+    w.nodes([](int, int) { return 8; }, [](int, int) { return std::pair<unsigned char, unsigned char>(0x27, 0x10); });
+    w.i32(99);  // no objects
+    return w;
+  };
+  // Roads without their end mark: the reader stops with the file.
+  env_writer cut = base();
+  cut.i32(50002500);
+  cut.i32(-50002600);
+  cut.save(file_path(33, -119));
+  read_a_quadrant(33, 0, -119, 0, 1);
+  EXPECT_EQ(testkit::alerts().size(), 0u);
+  EXPECT_EQ(landuse[20][20], 8);
+
+  // A road point north of the file's square degree.
+  env_writer out = base();
+  out.i32(100010000);
+  out.save(file_path(33, -119));
+  EXPECT_THROW(read_a_quadrant(33, 0, -119, 0, 1), XException);
+  ASSERT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
+  EXPECT_EQ(testkit::alerts()[0].line[0], "Lat lon out of range for linear segment!");
+}
+
+TEST(FloatScan, ReadsAtTheCursorAndZeroAtOrPastTheEnd) {
+  const unsigned char bytes[6] = {0x00, 0x00, 0x80, 0x3F, 0x00, 0x00};  // 1.0f little-endian, then 2 bytes
+  int c = 0;
+  rev_inf_bin = 0;
+  EXPECT_EQ(BIN_MAP_flt_scan(bytes, &c, 6), 1.0f);
+  EXPECT_EQ(c, 4);
+  EXPECT_EQ(BIN_MAP_flt_scan(bytes, &c, 6), 0.0f) << "cut by the end";
+  EXPECT_EQ(c, 8);
+  EXPECT_EQ(BIN_MAP_flt_scan(bytes, &c, 6), 0.0f);
+  EXPECT_EQ(c, 8) << "at the end the cursor stays";
+  const unsigned char big[4] = {0x3F, 0x80, 0x00, 0x00};
+  c = 0;
+  rev_inf_bin = 1;
+  EXPECT_EQ(BIN_MAP_flt_scan(big, &c, 4), 1.0f);
+  rev_inf_bin = 0;
+}
+
 TEST_F(Region, AFileOutsideTheRegionIsFatal) {
   EXPECT_THROW(read_a_quadrant(40, 0, -119, 0, 1), XException);
   ASSERT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
