@@ -278,6 +278,25 @@ TEST(FloatScan, ReadsAtTheCursorAndZeroAtOrPastTheEnd) {
   rev_inf_bin = 0;
 }
 
+TEST_F(Region, ALoadFreesCustomTexturesNoVertexUses) {
+  // The file's slot 0 names a texture its vertices use; entry 5 is left
+  // from an earlier region.
+  env_writer w(false);
+  w.nodes([](int i, int) { return i < 10 ? 1000 : 8; },
+          [](int, int) { return std::pair<unsigned char, unsigned char>(0x27, 0x10); });
+  w.ends();
+  w.name("fields/wheat");
+  for (int n = 1; n < 500; n++) w.name("");
+  w.save(file_path(33, -119));
+  cus_tex_path[5] = cus_path + "old/one.bmp";
+  ren.tex_vram[1005] = 4096;
+  load_region(1);
+  EXPECT_TRUE(cus_tex_path[5].empty());
+  EXPECT_EQ(ren.tex_vram[1005], 0);
+  EXPECT_EQ(cus_tex_path[0], cus_path + "fields/wheat.bmp");
+  EXPECT_EQ(landuse[3][3], 1000);
+}
+
 TEST_F(Region, AFileOutsideTheRegionIsFatal) {
   EXPECT_THROW(read_a_quadrant(40, 0, -119, 0, 1), XException);
   ASSERT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
