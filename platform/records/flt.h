@@ -10,4 +10,8 @@ struct flt_struct {
   float vert_disc_cant_vector[8];
   float sin_act_sweep[73], cos_act_sweep[73], sin_act_dihed[73], cos_act_dihed[73];
   float sin_psi, cos_psi, sin_the, cos_the, sin_phi, cos_phi;
+  // masses (kg)
+  float m_fuel[3], m_fixed, m_jettison;
+  // limits exceeded in this flight: load factor, Vne, Vfe, Vle
+  int over_g, over_vne, over_vfe, over_vle;
 };
