@@ -11,4 +11,6 @@ struct flt_struct {
   float vert_disc_cant_vector[8];
   float sin_act_sweep[73], cos_act_sweep[73], sin_act_dihed[73], cos_act_dihed[73];
   float sin_psi, cos_psi, sin_the, cos_the, sin_phi, cos_phi;
+  float vx, vy, vz;  // velocity in the local frame, m/s
+  float q[4];        // attitude quaternion: scalar, then north, east, down
 };

@@ -117,8 +117,14 @@ struct vec_mod_struct {
 };
 
 struct vec_any_car_struct {};
-struct vec_puf_struct {};
-struct vec_bro_struct {};
+struct vec_puf_struct {
+  signed char in_play;
+  float s_x, s_y, s_z, s_miny;  // position and lowest height, local frame
+};
+struct vec_bro_struct {
+  int type;  // 0: slot free
+  float vx, vy, vz, x, y, z;
+};
 
 struct vec_lin_struct {
   float v[12];  // one line segment

@@ -1,5 +1,9 @@
-// The least form of the world rendering set-up: there are no sky tables or
-// world textures to load yet.
+// The rendering set-up of the world by set-up type; type 4 builds the
+// region's terrain mesh.
 #include "simulator/render/world_rendering.h"
 
-void init_world_rendering(int) {}
+#include "simulator/render/terrain.h"
+
+void init_world_rendering(int type) {
+  if (type == 4) build_region_mesh();
+}
