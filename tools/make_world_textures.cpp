@@ -255,6 +255,21 @@ Image lights() {
           double v = std::exp(-r * r * 9.0) + 0.4 * std::exp(-r * r * 40.0);
           im.set(cx * C + x, cy * C + y, scale(cols[(cx + cy) % 8], std::min(1.0, v)));
         }
+  // the sun's disc in the upper quarter of the left half (s 0..0.25, t 0.5..1),
+  // the glare over the whole right half (s 0.5..1)
+  for (int y = N / 2; y < N; y++)
+    for (int x = 0; x < N / 4; x++) {
+      const double dx = (x + 0.5) / (N / 4) * 2 - 1, dy = (y - N / 2 + 0.5) / (N / 2) * 2 - 1;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      im.set(x, y, scale({1, 0.98, 0.92}, std::clamp((1.0 - r) * 8.0, 0.0, 1.0)));
+    }
+  for (int y = 0; y < N; y++)
+    for (int x = N / 2; x < N; x++) {
+      const double dx = (x - N / 2 + 0.5) / (N / 2) * 2 - 1, dy = (y + 0.5) / N * 2 - 1;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      const double rays = 0.5 + 0.5 * std::pow(std::cos(std::atan2(dy, dx) * 6), 8);
+      im.set(x, y, scale({1, 0.95, 0.85}, std::pow(std::max(0.0, 1 - r), 3) * (0.6 + 0.4 * rays)));
+    }
   return im;
 }
 
