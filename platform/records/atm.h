@@ -13,5 +13,7 @@ struct atm_struct {
   int wave_dir, meteorite_code, rway_fric_code, rway_patchy;
   float therm_prt, therm_vvi_fpm;
   int plot_aurora;
+  float vis_frmult;  // visibility multiplier of the frame, 1 by default
+  float vis_ground, vis_sky;  // visibility of the ground and of the sky this pass, m
   float dewp_sea_C;  // dew point of the weather report, Celsius
 };

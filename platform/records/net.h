@@ -10,6 +10,7 @@ struct inet_struct {
   int auto_set_mp;
   int mp_dig[4];
   int getting_terrain;  // a peer supplies the terrain plane under the user's aircraft
+  float con_time[40];  // time of the slot's last contact; -9999 none
 };
 
 struct data_struct {

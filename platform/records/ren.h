@@ -50,4 +50,91 @@ struct ren_struct {
   float cld_buc_dx, cld_buc_dz;  // cloud-field cell size
   float cld_buc00_origin_x, cld_buc00_origin_z;  // origin of the cloud field
   float tex_tiles[49];  // per land slot, its image's width over its height
+
+  // visibility of the pass
+  int stars_are_vis;  // 0 below an overcast's tops: no stars, sun, moon or aurora
+  float local_y_vp;   // ground height under the eye, m
+  float deg_per_mtr_x, deg_per_mtr_z;  // map scale at the region's centre latitude
+
+  // view selection and view state
+  int mouse_look;
+  float mouse_look_os_psi, mouse_look_os_the;  // degrees
+  int view_menu_TYPE, view_menu_ACTION;        // waiting selection; 0 or -1 none
+  int wpn_to_track;                            // weapon slot the camera follows, -1 none
+  int view_is_external;
+  int vert1, vert2;  // image turned -90 / +90 degrees about the line of sight
+  int view_oct;      // octant of final_psi, 1..8
+
+  // eye position
+  float view_lat, view_lon, view_ele;
+
+  // culling: the ground cone's four corners and the scratch box of a test
+  float cone_buffer_ground, cone_dissqr_ground;
+  float x0_cone_ground, z0_cone_ground, x1_cone_ground, z1_cone_ground;
+  float x2_cone_ground, z2_cone_ground, x3_cone_ground, z3_cone_ground;
+  float xyz_lo_cone_ground[3], xyz_hi_cone_ground[3];
+  float xyz_lo_cone_sky[3], xyz_hi_cone_sky[3];
+
+  // camera attitude, degrees
+  float basic_the, basic_psi, basic_phi;
+  float final_the, sin_final_the, cos_final_the;
+  float final_psi, sin_final_psi, cos_final_psi;
+  float final_phi, sin_final_phi, cos_final_phi;
+
+  // terrain window of the pass
+  int ic_plot, jc_plot, i1_plot, j1_plot, i2_plot, j2_plot;
+
+  // view control
+  float spot_vx, spot_vy, spot_vz;  // m/s
+  float circ_dist;                  // m
+  float circ_psi_rad, circ_the_rad;
+  float cock_the, cock_psi, cock_phi;
+  float zoom_req, zoom_act, plan_zoom;
+
+  // time-of-day tables by condition and row, and the colours of the pass
+  float raw_sun_amb[5][512][3];
+  float lgt_amb[3];
+  float raw_sun_dir[5][512][3];
+  float lgt_dir[3];
+  float raw_mon_amb[5][512][3];
+  float raw_mon_dir[5][512][3];
+  float raw_sun_rgb[5][512][3];
+  float sun_rgb[3];
+  float raw_mon_rgb[5][512][3];
+  float mon_rgb[3];
+  float raw_wat_rgb[5][512][3];
+  float wat_rgb[3];
+  float raw_cld_drk[5][512][3];
+  float cld_drk[3];
+  float raw_cld_lgt[5][512][3];
+  float cld_lgt[3];
+  unsigned char raw_sky_256[5][16][64][16][3];  // condition, frame, column, row, channel
+  unsigned char sky_256[16][64][3];             // the sky texture of the pass
+  float fog_rgb[4];
+
+  // ground light, reflection and shadow layers
+  int plot_lan_litemap, plot_sun_reflect;
+  float shadow_alpha;
+  int shadow_build_tex, shadow_final_tex;
+  int sha_or_lit_or_sun;
+  float sin_azi_any, sin_dec_any, cos_azi_any, cos_dec_any;
+  float light_xyz[3];
+
+  // cloud field
+  int max_puf_num;
+  float act_puf_rad;
+  float all_bucs_dx, parcel_dx, cld_buc_dh, all_bucs_dh, parcel_dh, all_bucs_dz, parcel_dz;
+
+  // point-light batch state
+  int tex_lites;
+  float size_prv, size_mult;
+  float x_matrix, y_matrix, z_matrix, the_matrix;
+  signed char matrix_is_tilted;
+  float psi_matrix, phi_matrix;
+
+  int DL_stars[6];  // star groups by brightness, 0 the brightest
+
+  float lite_rat_on;  // share of the night lights on, 0..1
+  float glare_rat;    // glare of the sun or moon, 0..1
+  int car_size;       // filled entries of the pass's vehicle list
 };

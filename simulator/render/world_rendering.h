@@ -1,7 +1,25 @@
-// The rendering set-up of the world: the planet's sky and light tables, the
-// fixed world textures and the region's terrain mesh, by set-up type.
+// The rendering set-up of the world, by set-up type:
+//   0  rendering and frame defaults, the radio-chatter sounds, the main
+//      preference file over the defaults, the autogen texture specifications;
+//   1  the planet's star catalogue into six display lists by brightness;
+//   2  the fixed world textures and the texture-resolution watch (start-up,
+//      then every frame while no window is open);
+//   3  the planet's sky and light colour tables;
+//   4  the region's terrain mesh and land textures.
 #pragma once
 
-// Type 3: the current planet's sky and light colour tables; type 4: the
-// region's terrain mesh and land textures.
+#include <string>
+
 void init_world_rendering(int type);
+
+// The star catalogue at `path` into ren.DL_stars (needs a GL context); the
+// number of stars added, -1 when the file is missing or its header fails.
+int read_star_catalogue(const std::string& path);
+
+// The sky and light tables of condition k from the two images (paths
+// relative to the texture folder); false, with the tables left as they
+// were, when an image is missing or too small.
+bool load_sky_condition(int k, const std::string& sky_path, const std::string& light_path);
+
+// Restarts the texture-resolution watch as at program start (tests).
+void world_rendering_reset_watch();

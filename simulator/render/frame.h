@@ -1,0 +1,19 @@
+// The drawing of one frame of the flight view: one render per display
+// channel, each placing the camera, working out visibility, sky and light,
+// and drawing sky, terrain and the later passes in order.
+#pragma once
+
+void WORLD_scene_all_cases();
+void WORLD_scene_per_dome();
+
+// Values of the last render, for the passes and for tests.
+struct frame_values {
+  float near_clip, far_clip, dome_rad;
+  float view_sig_earth_rat, view_sig_planet_rat, vis_nm;
+  int renders;  // renders in the last frame
+};
+extern frame_values frame_last;
+
+// The terrain pass: the cells of the plot window, lit, with water and the
+// transition layers.
+void terrain_grid_2d_3d();

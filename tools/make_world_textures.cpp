@@ -1,0 +1,394 @@
+// Generates the fixed world textures of the bitmaps folder: runway markings,
+// buildings, clouds, fire, overlays, lights, moon phases, sea states, roads,
+// trees and the planet maps, as 24-bit BMP files.
+//
+//   make_world_textures BITMAPS_DIR
+//
+// Lights, sun glow and reflection, the landing-light pool, the moon phases,
+// the aurora, the sea frames and the planet maps are drawn to look right; the
+// other images are plain placeholders in their cell layout until their
+// drawing code gives them a real design. Images on black are read by the
+// loader as brightness-alpha, images keyed on magenta as cut-outs. The output
+// is the same on every run.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct RGB {
+  double r, g, b;
+};
+RGB mix(RGB a, RGB b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+RGB scale(RGB a, double k) { return {a.r * k, a.g * k, a.b * k}; }
+
+uint8_t pre_gamma(double v01) {
+  v01 = std::clamp(v01, 0.0, 1.0);
+  return uint8_t(std::lround(255.0 * std::pow(v01, 2.2 / 1.8)));
+}
+
+struct Image {
+  int w, h;
+  std::vector<uint8_t> rgb;
+  Image(int width, int height, RGB fill = {0, 0, 0}) : w(width), h(height), rgb(size_t(width) * height * 3) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) set(x, y, fill);
+  }
+  void set(int x, int y, RGB c) {  // y from the bottom row
+    uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
+    p[0] = pre_gamma(c.r);
+    p[1] = pre_gamma(c.g);
+    p[2] = pre_gamma(c.b);
+  }
+  void raw(int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+    uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
+    p[0] = r;
+    p[1] = g;
+    p[2] = b;
+  }
+};
+
+void put16(std::vector<uint8_t>& b, uint32_t v) {
+  b.push_back(uint8_t(v));
+  b.push_back(uint8_t(v >> 8));
+}
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+  put16(b, v & 0xffff);
+  put16(b, v >> 16);
+}
+
+std::string g_root;
+bool g_ok = true;
+
+void make_dirs(const std::string& path) {
+  for (size_t i = 1; i <= path.size(); ++i)
+    if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
+}
+
+// Writes the image at a path given with ':' between folders, below the root.
+void save(const std::string& rel, const Image& im) {
+  std::string p = g_root;
+  for (char c : rel) p += (c == ':') ? '/' : c;
+  make_dirs(p.substr(0, p.rfind('/')));
+  const uint32_t row = (uint32_t(im.w) * 3 + 3) & ~3u, body = row * uint32_t(im.h);
+  std::vector<uint8_t> b{'B', 'M'};
+  for (uint32_t v : {54 + body, 0u, 54u, 40u, uint32_t(im.w), uint32_t(im.h)}) put32(b, v);
+  put16(b, 1);
+  put16(b, 24);
+  for (uint32_t v : {0u, body, 2835u, 2835u, 0u, 0u}) put32(b, v);
+  for (int y = 0; y < im.h; ++y) {
+    const uint8_t* q = &im.rgb[size_t(y) * im.w * 3];
+    for (int x = 0; x < im.w; ++x, q += 3) {
+      b.push_back(q[2]);
+      b.push_back(q[1]);
+      b.push_back(q[0]);
+    }
+    for (uint32_t k = uint32_t(im.w) * 3; k < row; ++k) b.push_back(0);
+  }
+  std::string tmp = p + ".tmp";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  bool ok = f && std::fwrite(b.data(), 1, b.size(), f) == b.size();
+  if (f) ok = (std::fclose(f) == 0) && ok;
+  ok = ok && std::rename(tmp.c_str(), p.c_str()) == 0;
+  if (!ok) {
+    std::fprintf(stderr, "make_world_textures: could not write %s\n", p.c_str());
+    g_ok = false;
+  }
+}
+
+// Periodic value noise on a square of side `period` cells, so images tile.
+struct Noise {
+  uint32_t seed;
+  double lattice(int x, int y, int period) const {
+    x = ((x % period) + period) % period;
+    y = ((y % period) + period) % period;
+    uint32_t h = seed ^ (uint32_t(x) * 374761393u) ^ (uint32_t(y) * 668265263u);
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return double(h & 0xffff) / 65535.0;
+  }
+  double at(double u, double v, int period) const {  // u, v in cells
+    int x = int(std::floor(u)), y = int(std::floor(v));
+    double fx = u - x, fy = v - y;
+    fx = fx * fx * (3 - 2 * fx);
+    fy = fy * fy * (3 - 2 * fy);
+    double a = lattice(x, y, period), b = lattice(x + 1, y, period);
+    double c = lattice(x, y + 1, period), d = lattice(x + 1, y + 1, period);
+    return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+  }
+  double fbm(double u, double v, int period, int oct = 4) const {
+    double s = 0, amp = 0.5, tot = 0;
+    for (int o = 0; o < oct; ++o) {
+      s += amp * at(u, v, period);
+      tot += amp;
+      u *= 2;
+      v *= 2;
+      period *= 2;
+      amp *= 0.5;
+    }
+    return s / tot;
+  }
+};
+
+Image plain(int w, int h, RGB c) { return Image(w, h, c); }
+
+// A round glow on black: brightness alpha falls off from the centre.
+Image glow(int n, RGB c, double power) {
+  Image im(n, n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      double dx = (x + 0.5) / n * 2 - 1, dy = (y + 0.5) / n * 2 - 1;
+      double r = std::sqrt(dx * dx + dy * dy);
+      im.set(x, y, scale(c, std::pow(std::max(0.0, 1 - r), power)));
+    }
+  return im;
+}
+
+// Runway marking placeholder: pavement with a white bar in the middle.
+Image marking(RGB pave, bool bar) {
+  Image im(64, 128, pave);
+  if (bar)
+    for (int y = 16; y < 112; ++y)
+      for (int x = 24; x < 40; ++x) im.set(x, y, {0.92, 0.92, 0.9});
+  return im;
+}
+
+// Moon phase n of 23 (1 new, 12 full): the lit part of the disc on black.
+Image moon(int n) {
+  const int N = 64;
+  Image im(N, N);
+  double phase = (n - 1) / 22.0;                  // 0 new .. 0.5 full .. 1 new
+  double k = std::cos(2 * kPi * phase);           // terminator: 1 new, -1 full
+  bool waxing = phase < 0.5;
+  Noise maria{77};
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      double dx = (x + 0.5) / N * 2 - 1, dy = (y + 0.5) / N * 2 - 1;
+      double r2 = dx * dx + dy * dy;
+      if (r2 > 0.92) continue;
+      double half = std::sqrt(std::max(0.0, 0.92 - dy * dy));
+      double xs = waxing ? dx : -dx;                // lit side to +x while waxing
+      double term = k * half;                       // terminator's x on this row
+      if (xs < term) continue;
+      double tone = 0.75 + 0.25 * maria.fbm(x / 8.0, y / 8.0, 8);
+      im.set(x, y, scale({0.95, 0.94, 0.9}, tone));
+    }
+  return im;
+}
+
+Image aurora(int n) {
+  Image im(128, 128);
+  Noise no{uint32_t(100 + n)};
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      double curtain = no.fbm(x / 16.0, 0.5, 8, 3);
+      double band = std::pow(std::sin(kPi * y / 128.0), 2) * std::pow(curtain, 2.0);
+      RGB c = mix({0.1, 0.9, 0.4}, {0.6, 0.2, 0.7}, double(y) / 128.0);
+      im.set(x, y, scale(c, band * 1.4));
+    }
+  return im;
+}
+
+// Sea state s (1 calm .. 7 high), frame f of 16: waves that drift through
+// the frames and tile in space and time.
+Image sea(int s, int f) {
+  const int N = 128;
+  Image im(N, N);
+  Noise a{uint32_t(s * 31)}, b{uint32_t(s * 31 + 7)};
+  double t = f / 16.0, amp = 0.04 + 0.04 * s;
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      double u = x / 16.0, v = y / 16.0;
+      double w1 = a.fbm(u + 8 * t, v, 8, 3), w2 = b.fbm(u, v - 8 * t, 8, 3);
+      double h = (w1 + w2) * 0.5;
+      double foam = std::max(0.0, h - (0.78 - 0.03 * s)) * (s >= 4 ? 3.0 : 0.0);
+      RGB c = scale({0.75, 0.85, 0.95}, 1.0 - amp + 2 * amp * h);
+      im.set(x, y, mix(c, {1, 1, 1}, foam));
+    }
+  return im;
+}
+
+// Half a planet map (east or west of the prime meridian).
+Image planet(bool mars, int half) {
+  Image im(256, 256);
+  Noise land{mars ? 11u : 5u};
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x) {
+      double u = (x + 256 * half) / 64.0, v = y / 64.0;
+      double h = land.fbm(u, v, 8, 5);
+      double lat = std::abs(y / 255.0 * 2 - 1);
+      RGB c;
+      if (mars) {
+        c = mix({0.55, 0.3, 0.18}, {0.8, 0.5, 0.3}, h);
+        if (lat > 0.9) c = {0.95, 0.95, 0.95};
+      } else if (h < 0.52) {
+        c = {0.06, 0.15, 0.38};
+      } else {
+        c = mix({0.25, 0.45, 0.18}, {0.6, 0.5, 0.35}, (h - 0.52) * 4);
+        if (lat > 0.85) c = {0.95, 0.95, 0.97};
+      }
+      im.set(x, y, c);
+    }
+  return im;
+}
+
+// The point-light cells: an 8 x 8 grid of glows in the light colours.
+Image lights() {
+  const int N = 256, C = 32;
+  const RGB cols[8] = {{1, 1, 1},     {1, 0.9, 0.5}, {0.2, 1, 0.3}, {1, 0.15, 0.1},
+                       {0.3, 0.4, 1}, {1, 0.6, 0.1}, {0.9, 1, 1},  {1, 0.3, 0.9}};
+  Image im(N, N);
+  for (int cy = 0; cy < N / C; ++cy)
+    for (int cx = 0; cx < N / C; ++cx)
+      for (int y = 0; y < C; ++y)
+        for (int x = 0; x < C; ++x) {
+          double dx = (x + 0.5) / C * 2 - 1, dy = (y + 0.5) / C * 2 - 1;
+          double r = std::sqrt(dx * dx + dy * dy);
+          double v = std::exp(-r * r * 9.0) + 0.4 * std::exp(-r * r * 40.0);
+          im.set(cx * C + x, cy * C + y, scale(cols[(cx + cy) % 8], std::min(1.0, v)));
+        }
+  // the sun's disc in the upper quarter of the left half (s 0..0.25, t 0.5..1),
+  // the glare over the whole right half (s 0.5..1)
+  for (int y = N / 2; y < N; y++)
+    for (int x = 0; x < N / 4; x++) {
+      const double dx = (x + 0.5) / (N / 4) * 2 - 1, dy = (y - N / 2 + 0.5) / (N / 2) * 2 - 1;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      im.set(x, y, scale({1, 0.98, 0.92}, std::clamp((1.0 - r) * 8.0, 0.0, 1.0)));
+    }
+  for (int y = 0; y < N; y++)
+    for (int x = N / 2; x < N; x++) {
+      const double dx = (x - N / 2 + 0.5) / (N / 2) * 2 - 1, dy = (y + 0.5) / N * 2 - 1;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      const double rays = 0.5 + 0.5 * std::pow(std::cos(std::atan2(dy, dx) * 6), 8);
+      im.set(x, y, scale({1, 0.95, 0.85}, std::pow(std::max(0.0, 1 - r), 3) * (0.6 + 0.4 * rays)));
+    }
+  return im;
+}
+
+// Magenta-keyed cut-out placeholder: a shape of colour c in a magenta field.
+Image cutout(int w, int h, RGB c) {
+  Image im(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      double dx = (x + 0.5) / w * 2 - 1, dy = (y + 0.5) / h * 2 - 1;
+      if (std::abs(dx) < 0.7 - 0.5 * (dy + 1) * 0.5 && dy > -0.95)
+        im.set(x, y, c);
+      else
+        im.raw(x, y, 255, 0, 255);
+    }
+  return im;
+}
+
+Image cloud(int n, double density) {
+  Image im(128, 128);
+  Noise no{uint32_t(300 + n)};
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      double v = std::max(0.0, no.fbm(x / 16.0, y / 16.0, 8, 5) - (1 - density)) / density;
+      im.set(x, y, scale({1, 1, 1}, std::min(1.0, v * 1.6)));
+    }
+  return im;
+}
+
+void runways() {
+  const char* surf[2] = {"asphalt", "concrete"};
+  const RGB pave[2] = {{0.22, 0.22, 0.23}, {0.6, 0.6, 0.58}};
+  for (int k = 0; k < 2; ++k) {
+    std::string d = std::string("runways:") + surf[k] + ":";
+    for (const char* n : {"rway_blas", "rway_dis1", "rway_dis2", "rway_dis3", "rway_thr0",
+                          "rway_thr1", "rway_thr2", "rway_fdmk", "rway_tdz1", "rway_tdz2",
+                          "rway_tdz3", "rway_turn", "rway_Lat_L_Blast", "rway_Lat_R_Blast",
+                          "rway_line"})
+      save(d + n + ".bmp", marking(pave[k], true));
+    save(d + "rway_pave.bmp", marking(pave[k], false));
+    save(d + "helipad.bmp", marking(pave[k], true));
+    std::vector<std::string> nums = {"rway_L", "rway_C", "rway_R", "rway_space", "rway_semi"};
+    for (int i = 1; i <= 36; ++i) nums.push_back("rway_" + std::to_string(i));
+    for (auto& n : nums) save(d + "numbers:" + n + ".bmp", marking(pave[k], n != "rway_space"));
+  }
+  const char* soft[4] = {"grass", "dirt", "grav", "lakebed"};
+  for (const char* s : soft) {
+    save(std::string("runways:") + s + ":rway_line.bmp", cutout(64, 64, {0.9, 0.9, 0.9}));
+    save(std::string("runways:") + s + ":rway_thr1.bmp", cutout(64, 64, {0.9, 0.9, 0.9}));
+  }
+  save("runways:grass:helipad.bmp", plain(64, 64, {0.3, 0.45, 0.2}));
+  save("runways:dirt:helipad.bmp", plain(64, 64, {0.45, 0.35, 0.25}));
+  save("runways:skids.bmp", glow(64, {0.3, 0.3, 0.3}, 1.0));
+  save("runways:taxiline.bmp", marking({0, 0, 0}, true));
+}
+
+void world() {
+  save("world:buildings:buildings.bmp", plain(128, 128, {0.6, 0.58, 0.55}));
+  save("world:buildings:buildings_LIT.bmp", plain(128, 128, {0.05, 0.05, 0.03}));
+  save("world:buildings:deck.bmp", plain(64, 64, {0.35, 0.35, 0.37}));
+  save("world:buildings:surfaces.bmp", plain(64, 64, {0.5, 0.5, 0.5}));
+  save("world:roads:cars.bmp", plain(64, 64, {0.7, 0.1, 0.1}));
+  save("world:person.bmp", cutout(32, 64, {0.3, 0.3, 0.6}));
+  save("world:HITS1.bmp", glow(64, {1, 0.6, 0.2}, 1.5));
+  save("world:HITS2.bmp", glow(64, {1, 0.8, 0.4}, 2.0));
+  save("world:chute.bmp", plain(64, 64, {0.9, 0.9, 0.85}));
+  for (int i = 1; i <= 4; ++i)
+    save("world:balloons:balloon" + std::to_string(i) + ".bmp",
+         plain(64, 64, {0.3 + 0.15 * i, 0.2, 0.8 - 0.15 * i}));
+  for (int i = 1; i <= 9; ++i) save("world:clouds:cld_cirrus_" + std::to_string(i) + ".bmp", cloud(i, 0.4));
+  for (int i = 1; i <= 2; ++i) save("world:clouds:cld_stratus_" + std::to_string(i) + ".bmp", cloud(20 + i, 0.7));
+  save("world:clouds:cld_ocast_1.bmp", cloud(30, 0.95));
+  for (int i = 1; i <= 3; ++i) save("world:clouds:cld_puff_" + std::to_string(i) + ".bmp", glow(64, {1, 1, 1}, 1.2));
+  for (const char* n : {"fire", "flame_burner_fast", "flame_burner_slow", "flame_rocket_liq",
+                        "flame_rocket_sol"})
+    save(std::string("world:fire:") + n + ".bmp", glow(64, {1, 0.55, 0.15}, 1.3));
+  for (int i = 1; i <= 4; ++i) save("world:overlays:aurora_" + std::to_string(i) + ".bmp", aurora(i));
+  for (const char* n : {"fence", "ice", "scratches", "snow", "wake", "win_damage", "static"})
+    save(std::string("world:overlays:") + n + ".bmp", plain(64, 64, {0, 0, 0}));
+  save("world:lites:landing_light.bmp", glow(128, {1, 1, 0.92}, 1.6));
+  save("world:lites:lights.bmp", lights());
+  save("world:lites:sun_glow.bmp", glow(128, {1, 0.95, 0.8}, 3.0));
+  save("world:lites:sun_reflection.bmp", glow(128, {1, 0.97, 0.85}, 4.0));
+  for (int n = 1; n <= 23; ++n) {
+    char name[64];
+    std::snprintf(name, sizeof name, "world:moon:moon%02d.bmp", n);
+    save(name, moon(n));
+  }
+  const char* states[7] = {"1 Calm", "2 Smooth", "3 Slight", "4 Moderate", "5 Rough",
+                           "6 Very Rough", "7 High"};
+  for (int s = 1; s <= 7; ++s)
+    for (int f = 1; f <= 16; ++f) {
+      char name[128];
+      std::snprintf(name, sizeof name, "terrain:water -90+90 -180+180:%s:sea%02d.bmp", states[s - 1], f);
+      save(name, sea(s, f - 1));
+    }
+  save("world:movie.bmp", plain(64, 64, {0, 0, 0}));
+  for (const char* n : {"highway", "highway_bridge", "trail", "trail_bridge", "railroad",
+                        "railroad_bridge"})
+    save(std::string("world:roads:") + n + ".bmp", cutout(64, 128, {0.3, 0.3, 0.3}));
+  save("world:roads:riverbank.bmp", plain(64, 64, {0.35, 0.3, 0.2}));
+  save("world:trees:tree_side.bmp", glow(64, {0.15, 0.35, 0.12}, 0.5));
+  save("world:trees:tree1_0_0.bmp", glow(64, {0.15, 0.35, 0.12}, 0.5));
+  for (int i = 1; i <= 5; ++i)
+    save("world:trees:tree1_" + std::to_string(i) + "_0.bmp", cutout(64, 64, {0.12 + 0.02 * i, 0.32, 0.1}));
+  save("earth1.bmp", planet(false, 0));
+  save("earth2.bmp", planet(false, 1));
+  save("mars1.bmp", planet(true, 0));
+  save("mars2.bmp", planet(true, 1));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_world_textures BITMAPS_DIR\n");
+    return 2;
+  }
+  g_root = std::string(argv[1]) + "/";
+  runways();
+  world();
+  return g_ok ? 0 : 1;
+}
