@@ -145,7 +145,10 @@ float icon_s(int kind) {
   return 0.0f;
 }
 
-std::string id_text(const char (&id)[5]) { return std::string(id, strnlen(id, sizeof id)); }
+template <std::size_t N>
+std::string id_text(const char (&id)[N]) {
+  return std::string(id, strnlen(id, N));
+}
 
 // The entry's name and identifier for the list kind; false for an entry the
 // kind's table does not hold.

@@ -28,6 +28,7 @@ stat_struct net_stat;
 snap_struct net_snap;
 path_struct pat;
 plug_struct plg;
+scn_struct scn;
 
 std::vector<vec_apt_struct> vec_apt;
 std::vector<vec_nav_struct> vec_nav;

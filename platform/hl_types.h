@@ -20,6 +20,7 @@
 #include "platform/records/nav.h"
 #include "platform/records/net.h"
 #include "platform/records/ren.h"
+#include "platform/records/scn.h"
 #include "platform/records/snap.h"
 #include "platform/records/stl.h"
 #include "platform/records/vectors.h"
@@ -52,6 +53,7 @@ extern stat_struct net_stat;
 extern snap_struct net_snap;
 extern path_struct pat;
 extern plug_struct plg;
+extern scn_struct scn;
 // `set` differs per program: each program declares its own set_struct.
 
 // ---- navigation and object vectors with their prototypes ---------------------------

@@ -347,7 +347,9 @@ TEST(NameList, SearchByNameAndByIdentifier) {
     v.apt_name = a.name;
     std::memcpy(v.apt_id, a.id, 4);
     v.apt_id[4] = 0;
-    v.rwy.push_back(vec_rwy_struct{a.lat, 0.0f, {}, 0});
+    vec_rwy_struct r{};
+    r.lat = a.lat;
+    v.rwy.push_back(r);
     vec_apt.push_back(v);
   }
   mnw.search_type = 1;

@@ -17,6 +17,7 @@ struct con_struct {
 
   float sl_P_pas, sl_T_cel, sl_r_met;
   float planet_rad, planet_mu_air, planet_rho_water, planet_mu, g;
+  float planet_deg_mtrs;  // metres per degree of latitude on the current planet
   float lcl_a, lcl_sig;
   int metric_temp, metric_press;
 };

@@ -5,6 +5,7 @@ struct flt_struct {
   int update_type;  // 0 full flight model, 1 program-flown traffic, 2 network peer
   int smoking;
   double dob_x, dob_y, dob_z;
+  double dob_lat, dob_lon;  // position, degrees
   float the, psi, phi;
   signed char fail_stat[167];  // 6 = failed
   float vert_disc_cant_vector[8];
@@ -14,4 +15,6 @@ struct flt_struct {
   float m_fuel[3], m_fixed, m_jettison;
   // limits exceeded in this flight: load factor, Vne, Vfe, Vle
   int over_g, over_vne, over_vfe, over_vle;
+  float vx, vy, vz;  // velocity in the local frame, m/s
+  float q[4];        // attitude quaternion: scalar, then north, east, down
 };

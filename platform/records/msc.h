@@ -9,4 +9,5 @@ struct msc_struct {
   char log_pilot[40];
   int lcl_rwy_ram;
   int backwards;
+  float radio_busy_fac;  // how busy the local radio traffic is, 0..1
 };

@@ -9,6 +9,7 @@ struct inet_struct {
   char their_port_str[40][6];
   int auto_set_mp;
   int mp_dig[4];
+  int getting_terrain;  // a peer supplies the terrain plane under the user's aircraft
 };
 
 struct data_struct {

@@ -42,4 +42,12 @@ struct ren_struct {
   int elum_renders, elum_dx, elum_dy;
   float elum_ref_psi, elum_ref_the, elum_ref_phi;
   int aglevel, agdist;
+
+  int DL_planet_map;  // display list of the planet globe; 0 none
+  int DL_planet_real;  // display list of the globe in the region frame; 0 none
+  int ground_is_vis;   // the ground is within visibility of the viewpoint
+  float spot_x, spot_y, spot_z;  // the camera's spot point
+  float cld_buc_dx, cld_buc_dz;  // cloud-field cell size
+  float cld_buc00_origin_x, cld_buc00_origin_z;  // origin of the cloud field
+  float tex_tiles[49];  // per land slot, its image's width over its height
 };

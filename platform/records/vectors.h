@@ -6,37 +6,97 @@
 #include <string>
 #include <vector>
 
+// One runway, taxiway ("x..") or helipad ("H..") of an airport. Lengths
+// and widths are metres in the simulator and the file's feet in the companion
+// programs; disp and blast always hold the file's packed feet.
 struct vec_rwy_struct {
-  float lat, lon;
-  char num_str[3];  // designator characters
-  int code;         // lighting code
+  int geo_ind;        // index into vec_rwy_geo, set by the region loader
+  float lat, lon;     // centre of the pavement, degrees
+  char num_str[3];    // designator characters, NUL-padded, no terminator when full
+  float psi_true;     // true heading seen from the designator's own end, degrees
+  float len, width;
+  float disp, blast;  // packed: whole feet at the own end, fraction x 10000 at the other
+  int code;           // lighting code: own end code / 1000, other end code % 1000
+  int surf_tex;       // surface as the runway texture that shows it; 0 none given
+  int shoulder;       // 0..2
+  int markings;       // 0 none .. 3 full
+  float roughness;    // 0..1
+  signed char dis_left;  // 1 with distance-remaining signs
 };
-struct vec_sta_struct {};
-struct vec_soc_struct {};
 
+// A ramp start.
+struct vec_sta_struct {
+  float lat, lon;
+  float psi;  // heading, degrees, within 0..360
+  std::string sta_name;
+};
+
+// A windsock.
+struct vec_soc_struct {
+  float lat, lon;
+  signed char lit;
+};
+
+// One airport. Elevation and tower height are metres in the simulator and
+// feet in the companion programs. Frequencies are hundredths of a megahertz;
+// 0 or less means the airport has no such facility.
 struct vec_apt_struct {
-  char apt_id[5];
+  signed char inreg;  // 1 while a local airport of the loaded region
+  int apt_type;       // 1 airport, 16 seaplane base, 17 heliport, 20 raised heliport
+  char apt_id[5];     // NUL-padded, no terminator when all five are used
   std::string apt_name;
-  float h;  // elevation, metres
-  float twr_lat, twr_lon;
+  float h;  // field elevation
+  signed char atc_twr, def_bld, twr_vis;
+  float twr_lat, twr_lon, twr_hgt;  // tower viewpoint; both 0 when none
+  float bcn_lat, bcn_lon;           // rotating beacon; both 0 when none
+  int bcn_typ;
+  int int_AWOS;
+  std::string str_AWOS;
+  int int_unicom;
+  std::string str_unicom;
+  int int_clearance;
+  std::string str_clearance;
+  int int_ground;
+  std::string str_ground;
+  int int_tower;
+  std::string str_tower;
+  int int_approach;
+  std::string str_approach;
+  int int_departure;
+  std::string str_departure;
   std::vector<vec_rwy_struct> rwy;
   std::vector<vec_sta_struct> sta;
   std::vector<vec_soc_struct> soc;
 };
 
+// One radio navaid. Elevation is metres in the simulator and feet in the
+// companion programs; sqr_range_deg holds (range / 40)^2 x 1.5 in the
+// simulator and the file's range in nautical miles in the companions.
 struct vec_nav_struct {
-  int type;
+  int type;  // 2 NDB, 3 VOR, 4 and 5 localizer, 6 glide slope, 7-9 markers, 12 DME
   float lat, lon;
-  char nav_id[5];
+  float h;
+  int frq;  // kHz for an NDB, hundredths of a MHz for the VHF kinds; markers 0 in the simulator
+  float sqr_range_deg;
+  float psi_true;  // per kind; a glide slope keeps its code 100000 x angle + course
+  char nav_id[6];  // at most five characters and the terminator
   std::string nav_name;
+  signed char inreg;
 };
 
 struct vec_fix_struct {
   float lat, lon;
-  char fix_name[6];
+  char fix_name[6];  // at most five characters and the terminator
+  signed char inreg;
 };
 
-struct vec_awy_struct {};
+// One airway segment between two fixes (the fix names are not kept).
+struct vec_awy_struct {
+  float lat[2], lon[2];
+  std::string awy_name;
+  signed char lohi;  // 1 low, 2 high
+  signed char inreg;
+};
 
 struct vec_rwy_pol_struct {};
 struct vec_apt_lit_struct {};
@@ -57,8 +117,14 @@ struct vec_mod_struct {
 };
 
 struct vec_any_car_struct {};
-struct vec_puf_struct {};
-struct vec_bro_struct {};
+struct vec_puf_struct {
+  signed char in_play;
+  float s_x, s_y, s_z, s_miny;  // position and lowest height, local frame
+};
+struct vec_bro_struct {
+  int type;  // 0: slot free
+  float vx, vy, vz, x, y, z;
+};
 
 struct vec_lin_struct {
   float v[12];  // one line segment

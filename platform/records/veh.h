@@ -28,6 +28,8 @@ inline constexpr int VEH_BODY_WORDS = VEH_BODY_BYTES / 4;
 
 struct wpn_slot_struct {
   int type;  // 0: no weapon
+  int free_flyer, action_mode;  // a weapon in flight: free flyer in action mode 1
+  float vx, vy, vz, x, y, z;    // its velocity (m/s) and position (m), local frame
 };
 
 // Only int32_t, float and char arrays, in file order: no padding anywhere but

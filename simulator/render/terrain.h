@@ -1,0 +1,37 @@
+// The terrain of the loaded region: its mesh (normals, texture slots, the
+// region's land textures and the transition layers where textures meet) and
+// the ground-height query under any horizontal position.
+#pragma once
+
+#include <string>
+
+// init_world_rendering(4): normals, slots, the texture set and the border
+// layers of the whole region. Main thread.
+void build_region_mesh();
+
+// The mesh's steps, in the order build_region_mesh runs them.
+// Normals and PLOT_planetex of every vertex; has[s] set for each land slot used.
+void mesh_normals_and_slots(bool has[49]);
+// Loads the textures and masks of the used slots that need it (never
+// loaded, resolution changed, or another texture region).
+void load_region_texture_set(const bool has[49]);
+// The layers of every quad where different textures meet.
+void build_border_layers();
+
+// The corner pattern (1..14) of slot t among the quad's corner slots; 0
+// when t is at no corner or at all four.
+int border_which_index(int t0, int t1, int t2, int t3, int t);
+// Whether the diagonal pattern (13 or 14) of quad (i, j) stays one band.
+bool border_is_land_bridge(int i, int j, int which_border);
+// Cuts part (i_os, j_os) of the mask image in the scratch image (rows of
+// full_dx four-byte pixels) into the alpha texture tex.
+void border_make_texture(int tex, int full_dx, int semi_dx, int semi_dy, int i_os, int j_os,
+                         const std::string& path);
+// Land slots loaded by load_region_texture_set since the program started.
+extern int terrain_slot_loads;
+
+// The surface height (local frame, m) under (x, z); see the notes at the
+// definition. i and j carry the caller's remembered cell (0, 0: none) and
+// return the cell used; vx, vy, vz the surface point's velocity.
+float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j,
+                   int fullcheck);

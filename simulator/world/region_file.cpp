@@ -1,0 +1,397 @@
+// The scenery file reader: one square degree of nodes, objects, linear
+// features and custom texture names into its place in the region grids.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/hl_alert.h"
+#include "platform/hl_grids.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_math_fun.h"
+#include "platform/hl_rand.h"
+#include "platform/hl_scan.h"
+#include "platform/hl_string.h"
+#include "platform/hl_types.h"
+#include "platform/io_opensave.h"
+#include "platform/io_utils.h"
+#include "simulator/world/region.h"
+
+namespace {
+
+constexpr int NAME_BYTES = 150;
+// Land use given to vertices whose code no table covers: grass.
+constexpr int LANDUSE_DEFAULT = 10;
+
+void fatal(const std::string& l1, const std::string& l2, const std::string& l3,
+           const std::string& l4, int line) {
+  __MACIBM_alert(0, l1, l2, l3, l4, ALERT_FATAL, "INITNAV", line);
+}
+
+// A 150-byte name field at the cursor; always moves the cursor by 150. The
+// name ends at its first zero byte or at the field's end. A field cut by the
+// end of the file gives an empty name.
+std::string read_name(const unsigned char* MAP_add, int& c, int c_max) {
+  std::string name;
+  if (c >= 0 && c_max - c >= NAME_BYTES) {
+    const char* p = (const char*)MAP_add + c;
+    name.assign(p, strnlen(p, NAME_BYTES));
+  }
+  c += NAME_BYTES;
+  return name;
+}
+
+// A name that becomes part of a path inside the package: no climbing out,
+// no absolute paths.
+bool plain_package_name(const std::string& name) {
+  if (name.empty()) return false;
+  if (name[0] == ':' || name[0] == '/' || name[0] == '\\') return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find_first_of(":/\\", start);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+void set_planest(int i, int j, int orient, int d8, int d7, int d6) {
+  const float p = (float)d6, u = (float)d8, v = (float)d7, d = 1.0f / (p + 1.0f);
+  float(*st)[2] = planest[i][j];
+  auto put = [st](int k, float s, float t) {
+    st[k][0] = s;
+    st[k][1] = t;
+  };
+  switch (orient) {
+    case 4:
+      put(0, u * d, v * d);
+      put(1, u * d, (v + 1) * d);
+      put(2, (u + 1) * d, (v + 1) * d);
+      put(3, (u + 1) * d, v * d);
+      break;
+    case 3: {
+      const float A = (p - v) * d, B = u * d;
+      put(0, A + d, B);
+      put(1, A, B);
+      put(2, A, B + d);
+      put(3, A + d, B + d);
+      break;
+    }
+    case 2: {
+      const float A = (p - u) * d, B = (p - v) * d;
+      put(0, A + d, B + d);
+      put(1, A + d, B);
+      put(2, A, B);
+      put(3, A, B + d);
+      break;
+    }
+    case 1: {
+      const float A = v * d, B = (p - u) * d;
+      put(0, A, B + d);
+      put(1, A + d, B + d);
+      put(2, A + d, B);
+      put(3, A, B);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Reads the six linear-feature lists. Each is walked to its end mark; the
+// cutting into cells belongs to the linear-feature step. A list whose end
+// mark is missing ends with the file instead of reading zeros for ever.
+void walk_linear_lists(const unsigned char* MAP_add, int& c, int c_max, int lat_file, int lon_file) {
+  auto check = [&](float lat, float lon) {
+    if (!flt_box(lat, lon, (float)lat_file, (float)lon_file, (float)lat_file + 1.0f,
+                 (float)lon_file + 1.0f))
+      fatal("Lat lon out of range for linear segment!", "", "", "", 200);
+  };
+  for (int list = 0; list < 6; list++) {
+    if (list == 4) {
+      while (c < c_max) {
+        const float lat = BIN_MAP_flt_scan(MAP_add, &c, c_max);
+        const float lon = BIN_MAP_flt_scan(MAP_add, &c, c_max);
+        const char kind = BIN_MAP_chr_scan(MAP_add, c, c_max);
+        if (kind == 'g') break;
+        check(lat, lon);
+      }
+    } else {
+      while (c < c_max) {
+        const int code = BIN_MAP_int_scan(MAP_add, c, c_max);
+        if (code == 99) break;
+        float lat, lon;
+        code_to_lat_lon(code, &lat, &lon, (float)lat_file, (float)lon_file);
+        check(lat, lon);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+float BIN_MAP_flt_scan(const unsigned char* MAP_add, int* c, int c_max) {
+  if (*c >= c_max) return 0.0f;
+  const int at = *c;
+  *c += 4;
+  if (at < 0 || c_max - at < 4) return 0.0f;
+  uint32_t v;
+  std::memcpy(&v, MAP_add + at, 4);
+  if (rev_inf_bin) v = __builtin_bswap32(v);
+  float f;
+  std::memcpy(&f, &v, 4);
+  return f;
+}
+
+void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int force_read) {
+  const int P = (env.planet == 1) ? 1 : 0;
+  const int i0 = lon_os * file_imax[P], j0 = lat_os * file_jmax[P];
+
+  // 1. The file must belong to the region.
+  if (!((int)env.lon_wes <= lon_file && lon_file <= (int)((float)lon_secs[P] + env.lon_wes - 1.0f) &&
+        (int)env.lat_sou <= lat_file && lat_file <= (int)((float)lat_secs[P] + env.lat_sou - 1.0f))) {
+    fatal("Trying to read a lat/lon file that is out of range of the lat_sou/lon_wes region!", "", "",
+          "", 241);
+    return;
+  }
+  lat_file = intlim(lat_file, -90, 90);
+  while (lon_file < -179) lon_file += 360;
+  while (lon_file > 180) lon_file -= 360;
+
+  // 2. Find the file: custom packages first, then the default folder.
+  stl.custom_scene_path.clear();
+  if (!ren.ground_is_vis && !force_read) return;
+  std::string env_file;
+  return_latlon_str_ENV(lat_file, lon_file, &env_file);
+
+  const unsigned char* MAP_add = nullptr;
+  XMappedFile MAP_file("", MAP_add);
+  int c_use = 0, c_max = 0;
+  bool found = false;
+  std::string env_path;
+
+  wrk_path = cus_path;
+  set_dir_chars(wrk_path);
+  const int n_pkg = opensave_getitems(OPENSAVE_FOLDER);
+  std::vector<std::string> packages(g_path, g_path + n_pkg);
+  for (const std::string& pkg : packages) {
+    env_path = pkg + (P == 0 ? "Earth nav data:" : "Mars nav data:") + env_file;
+    set_dir_chars(env_path);
+    MAP_add = MAP_file.retry(env_path.c_str());
+    if (MAP_add && MAP_check_file(17, MAP_file, MAP_add, c_use, c_max, "650")) {
+      stl.custom_scene_path = pkg;
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    env_path = (P == 0 ? ear_path : mar_path) + env_file;
+    set_dir_chars(env_path);
+    MAP_add = MAP_file.retry(env_path.c_str());
+    found = MAP_add && MAP_check_file(17, MAP_file, MAP_add, c_use, c_max, "650");
+  }
+  if (!found) return;
+
+  // 3. Nodes, south to north, west to east.
+  bool odd_code = false;
+  const int imax = file_imax[P], jmax = file_jmax[P];
+  for (int b = 0; b <= jmax; b++) {
+    for (int a = 0; a <= imax; a++) {
+      const int i = i0 + a, j = j0 + b;
+      int pos = BIN_MAP_int_scan(MAP_add, c_use, c_max);
+      if (pos < 0) pos += 10000;
+      const float lat = (float)lat_file + (float)(pos / 10000) / 9999.0f;
+      const float lon = (float)lon_file + (float)(pos % 10000) / 9999.0f;
+      const unsigned char e_hi = (unsigned char)BIN_MAP_chr_scan(MAP_add, c_use, c_max);
+      const unsigned char e_lo = (unsigned char)BIN_MAP_chr_scan(MAP_add, c_use, c_max);
+      if (!(lon >= (float)lon_file - 0.001f && lon <= (float)lon_file + 1.001f &&
+            lat >= (float)lat_file - 0.001f && lat <= (float)lat_file + 1.001f)) {
+        fatal("Terrain lat/lon out of range!", env_path, "", "", 304);
+        return;
+      }
+      const float elev = (float)(256 * e_hi + e_lo) - 10000.0f;
+
+      const int code = BIN_MAP_int_scan(MAP_add, c_use, c_max);
+      const int d8 = code / 100000000;
+      const int d7 = (code % 100000000) / 10000000;
+      const int d6 = (code % 10000000) / 1000000;
+      int rest = code % 1000000;
+      ter_body_id[i][j] = (signed char)(100 * d8 + 10 * d7 + d6);
+      int orient = 0;
+      if (rest >= 400000) {
+        rest -= 400000;
+        orient = 4;
+      } else if (rest >= 300000) {
+        rest -= 300000;
+        orient = 3;
+      } else if (rest >= 200000) {
+        rest -= 200000;
+        orient = 2;
+      } else if (rest >= 100000) {
+        rest -= 100000;
+        orient = 1;
+      }
+      if (orient) set_planest(i, j, orient, d8, d7, d6);
+      int use = (uint16_t)rest;
+      // A code that is neither a land-use class nor a custom texture slot.
+      if ((use >= 97 && use < 1000) || use >= 1500 || rest < 0) {
+        use = LANDUSE_DEFAULT;
+        odd_code = true;
+      }
+      landuse[i][j] = (uint16_t)use;
+      if (use >= 1000) ter_body_id[i][j] = 0;
+
+      double x, y, z;
+      xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, elev);
+      planexyz[i][j][0] = (float)x;
+      planexyz[i][j][1] = (float)y;
+      planexyz[i][j][2] = (float)z;
+    }
+  }
+
+  // 4. Untangle vertices that were moved onto or past a diagonal.
+  for (int b = 1; b <= jmax - 2; b++) {
+    for (int a = 1; a <= imax - 2; a++) {
+      const int i = i0 + a, j = j0 + b;
+      float* V = planexyz[i][j];
+      const float* W = planexyz[i - 1][j];
+      const float* S = planexyz[i][j - 1];
+      const float* E = planexyz[i + 1][j];
+      const float* N = planexyz[i][j + 1];
+      while (inside_cw_reg(W[0], W[2], S[0], S[2], V[0], V[2], 10.0f) && V[0] < S[0] && V[2] > W[2]) {
+        V[0] += 10.0f;
+        V[2] -= 10.0f;
+      }
+      while (inside_cw_reg(E[0], E[2], N[0], N[2], V[0], V[2], 10.0f) && V[0] > N[0] && V[2] < E[2]) {
+        V[0] -= 10.0f;
+        V[2] += 10.0f;
+      }
+    }
+  }
+
+  // 5. Urban land use grows into outlay, residential, commercial and industrial.
+  if (P == 0) {
+    for (int a = 0; a <= imax; a++)
+      for (int b = 0; b <= jmax; b++)
+        if (landuse[i0 + a][j0 + b] == 1) landuse[i0 + a][j0 + b] = 80;
+    for (int a = 0; a <= imax; a++) {
+      for (int b = 0; b <= jmax; b++) {
+        const int i = i0 + a, j = j0 + b;
+        if (landuse[i][j] != 80) continue;
+        bool all = true;
+        for (int di = -2; di <= 2 && all; di += 2)
+          for (int dj = -2; dj <= 2 && all; dj += 2) {
+            const int u = landuse[intlim(i + di, 0, regn_imax[P])][intlim(j + dj, 0, regn_jmax[P])];
+            if (u < 80) all = false;
+          }
+        if (all) landuse[i][j] = 81;
+        if (i % 10 < 4 && j % 10 < 4) landuse[i][j] = 82;
+        if (i % 8 < 2 && j % 8 < 2) landuse[i][j] = 83;
+      }
+    }
+  }
+
+  // 6. The runways of the region's airports are levelled by the runway step.
+
+  // 7. Objects, until type 99. A file cut short reads type 0 at 0, 0, which
+  // is reported as an object outside the file.
+  for (;;) {
+    const int type = BIN_MAP_int_scan(MAP_add, c_use, c_max);
+    if (type == 99) break;
+    const float lat = BIN_MAP_flt_scan(MAP_add, &c_use, c_max);
+    const float lon = BIN_MAP_flt_scan(MAP_add, &c_use, c_max);
+    const float v = BIN_MAP_flt_scan(MAP_add, &c_use, c_max);
+    if (!((float)lat_file <= lat && lat <= (float)lat_file + 1.0f && (float)lon_file <= lon &&
+          lon <= (float)lon_file + 1.0f)) {
+      fatal("Found an object outside of the ENV file!", "This is not acceptable!", "The file is",
+            env_path, 522);
+      return;
+    }
+    std::string path;
+    if (type == 8) {
+      std::string name = read_name(MAP_add, c_use, c_max);
+      if (!plain_package_name(name)) continue;
+      rel_abs_custom_file_path(5, &name, &path, 1);
+      if (path.empty()) continue;
+    }
+    double x, y, z;
+    xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, 0.0);
+    const float fx = (float)x, fz = (float)z, dh = v * con.fttomtrs;
+    switch (type) {
+      case 1:
+      case 4:
+        break;
+      case 2:
+        if (v < 300.0f)
+          MPSP_manage_obs_lis(fx, fz, 0, dh, "block", 2, 1);
+        else
+          MPSP_manage_obs_lis(fx, fz, 0, dh, "block", 90 + (4 * HL_rand()) / 32768, 1);
+        break;
+      case 3:
+        MPSP_manage_obs_lis(fx, fz, 0, dh, "radio tower", 3, 1);
+        break;
+      case 5:
+        MPSP_manage_obs_lis(fx, fz, 0, dh, "cooling tower", 5, 1);
+        break;
+      case 6:
+        MPSP_manage_obs_lis(fx, fz, 0, dh, "stacks", 6, 1);
+        break;
+      case 8:
+        MPSP_manage_obs_lis(fx, fz, v, 0, path, 8, 1);
+        break;
+      default:
+        fatal("Bad object type!", "", "", "", 547);
+        return;
+    }
+  }
+
+  // 8. Linear features.
+  walk_linear_lists(MAP_add, c_use, c_max, lat_file, lon_file);
+
+  // 9. Custom terrain texture names, translated to region-wide entries.
+  for (int n = 0; n < 500; n++) {
+    std::string name = read_name(MAP_add, c_use, c_max);
+    if (name.empty()) continue;
+    std::string low = name;
+    for (char& ch : low) ch = xchr_to_lower(ch);
+    if (low == "untitled") continue;
+    if (!plain_package_name(name)) continue;
+    std::string path;
+    rel_abs_custom_file_path(18, &name, &path, 1);
+    if (path.empty()) continue;
+    int g = -1;
+    for (int k = 0; k < CUS_TEX_MAX && g < 0; k++)
+      if (cus_tex_path[k] == path) g = k;
+    for (int k = 0; k < CUS_TEX_MAX && g < 0; k++)
+      if (cus_tex_path[k].empty()) {
+        g = k;
+        cus_tex_path[k] = path;
+      }
+    if (g < 0) continue;  // every entry in use: the slot's vertices take the default below
+    for (int a = 0; a < imax; a++)
+      for (int b = 0; b < jmax; b++) {
+        const int i = i0 + a, j = j0 + b;
+        if (tex_use_is_other_quadrant[i][j] == 0 && landuse[i][j] == 1000 + n) {
+          tex_use_is_other_quadrant[i][j] = 1;
+          landuse[i][j] = (uint16_t)(1000 + g);
+        }
+      }
+  }
+
+  // Custom codes whose slot names no texture would draw with nothing. The
+  // file's last column and row are read again by the next file, if there
+  // is one, which translates them itself.
+  for (int a = 0; a <= imax; a++)
+    for (int b = 0; b <= jmax; b++) {
+      const int i = i0 + a, j = j0 + b;
+      if (landuse[i][j] >= 1000 && !tex_use_is_other_quadrant[i][j]) {
+        landuse[i][j] = LANDUSE_DEFAULT;
+        odd_code = true;
+      }
+    }
+  if (odd_code) {
+    FILE* out = xer ? xer : stderr;
+    std::fprintf(out, "Scenery file %s: land-use codes no table covers were drawn as code %d\n",
+                 env_path.c_str(), LANDUSE_DEFAULT);
+  }
+}

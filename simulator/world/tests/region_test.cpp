@@ -1,0 +1,454 @@
+// The scenery region without drawing: the file reader on fixtures written
+// here in both byte orders, the shift check, the shift itself, the object
+// queue, the local airport lists and menus, the finishing step, and the two
+// worker steps running beside their main-thread steps.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "platform/hl_exception.h"
+#include "platform/hl_grids.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_thread.h"
+#include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
+#include "simulator/ui/set_struct.h"
+#include "simulator/world/region.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void earth_constants() {
+  env.planet = 0;
+  con.planet_rad = 6378145.0f;
+  con.degtorad = 0.017453292f;
+  con.radtodeg = 57.29578f;
+  con.nmtomtrs = 1852.0f;
+  con.fttomtrs = 0.3048f;
+}
+
+std::string temp_folder(const char* name) {
+  fs::path p = fs::temp_directory_path() / ("aviora_region_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name);
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p.string() + "/";
+}
+
+// A scenery file written field by field in either byte order.
+struct env_writer {
+  bool big;
+  std::vector<unsigned char> b;
+  explicit env_writer(bool big_endian) : big(big_endian) {
+    b.push_back(big ? 'a' : 'i');
+    i32(650);
+  }
+  void i32(int32_t v) {
+    uint32_t u = (uint32_t)v;
+    for (int k = 0; k < 4; k++) b.push_back((unsigned char)(big ? u >> (24 - 8 * k) : u >> (8 * k)));
+  }
+  void f32(float f) {
+    int32_t v;
+    std::memcpy(&v, &f, 4);
+    i32(v);
+  }
+  void name(const std::string& s) {
+    for (int k = 0; k < 150; k++) b.push_back(k < (int)s.size() ? (unsigned char)s[k] : 0);
+  }
+  // 151 x 201 nodes on their grid positions; `state` and `elev` per node.
+  template <class State, class Elev>
+  void nodes(State state, Elev elev) {
+    for (int j = 0; j <= 200; j++)
+      for (int i = 0; i <= 150; i++) {
+        const int sl = (int)std::lround(j / 200.0 * 9999.0), so = (int)std::lround(i / 150.0 * 9999.0);
+        i32(sl * 10000 + so);
+        const auto e = elev(i, j);
+        b.push_back(e.first);
+        b.push_back(e.second);
+        i32(state(i, j));
+      }
+  }
+  void ends() {
+    i32(99);
+    for (int l = 0; l < 6; l++) {
+      if (l == 4) {
+        f32(99.0f);
+        f32(99.0f);
+        b.push_back('g');
+      } else {
+        i32(99);
+      }
+    }
+  }
+  void save(const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary).write((const char*)b.data(), (std::streamsize)b.size());
+  }
+};
+
+class Region : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { THREAD_Init(); }
+  static void TearDownTestSuite() { THREAD_Cleanup(); }
+  void SetUp() override {
+    earth_constants();
+    testkit::clear_alerts();
+    app_path.clear();
+    root = temp_folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ear_path = root + "Earth nav data:";
+    cus_path = root + "Custom Scenery:";
+    fs::create_directories(root + "Custom Scenery");
+    env.lat_sou = 33.0f;
+    env.lon_wes = -119.0f;
+    ren.ground_is_vis = 0;
+    set.numacf = 1;
+    region_worker_wait_sec = 60.0f;
+    region_step_probe = nullptr;
+    vec_apt.clear();
+    vec_nav.clear();
+    vec_fix.clear();
+    vec_awy.clear();
+    for (auto& s : cus_tex_path) s.clear();
+    std::memset(tex_use_is_other_quadrant, 0, sizeof tex_use_is_other_quadrant);
+    region_planes_to_handle = 1;
+    MP_shift_and_clear(1);
+  }
+  std::string file_path(int lat, int lon) {
+    return root + "Earth nav data/+30-120/+" + std::to_string(lat) + "-" + std::to_string(-lon) + ".env";
+  }
+  std::string root;
+};
+
+// ---- the scenery file reader -------------------------------------------------------------
+
+TEST_F(Region, NodesObjectsAndTextureNamesReadInBothByteOrders) {
+  for (bool big : {false, true}) {
+    SetUp();
+    env_writer w(big);
+    w.nodes(
+        [](int i, int j) {
+          if (i == 0 && j == 0) return 101401003;  // tile (1, 0) of 2 x 2, orientation 4, slot 3
+          if (i == 1 && j == 0) return 2100014;    // body 2, orientation 1, water
+          if (i == 2 && j == 0) return 3000008;    // body 3, no orientation
+          if (i == 3 && j == 0) return 500;        // no class has this code
+          return 8;
+        },
+        [](int i, int) { return std::pair<unsigned char, unsigned char>(0x27, i == 5 ? 0x20 : 0x10); });
+    // Objects: a tall block, an ordinary one, a dropped type, a custom
+    // object whose name climbs out of its package.
+    w.i32(2), w.f32(33.5f), w.f32(-118.5f), w.f32(300.0f);
+    w.i32(2), w.f32(33.5f), w.f32(-118.5f), w.f32(299.9f);
+    w.i32(1), w.f32(33.5f), w.f32(-118.5f), w.f32(50.0f);
+    w.i32(8), w.f32(33.5f), w.f32(-118.5f), w.f32(90.0f), w.name("../../etc/thing");
+    w.i32(8), w.f32(33.5f), w.f32(-118.5f), w.f32(90.0f), w.name("sheds/shed");
+    w.ends();
+    w.name("");
+    w.name("Untitled");
+    w.name("UNTITLED");
+    w.name("roofs/red");  // slot 3
+    for (int n = 4; n < 500; n++) w.name("");
+    w.save(file_path(33, -119));
+    stl.custom_scene_path.clear();
+    MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
+
+    read_a_quadrant(33, 0, -119, 0, 1);
+
+    SCOPED_TRACE(big ? "big-endian" : "little-endian");
+    EXPECT_EQ(testkit::alerts().size(), 0u);
+    // 101,401,003: tile (1, 0) of a 2 x 2 texture; the slot became a region entry.
+    EXPECT_EQ(ter_body_id[0][0], 0);
+    ASSERT_EQ(cus_tex_path[0], cus_path + "roofs/red.bmp");
+    EXPECT_EQ(landuse[0][0], 1000);
+    const float want0[4][2] = {{0.5f, 0}, {0.5f, 0.5f}, {1, 0.5f}, {1, 0}};
+    for (int k = 0; k < 4; k++)
+      for (int c = 0; c < 2; c++) EXPECT_FLOAT_EQ(planest[0][0][k][c], want0[k][c]);
+    // 2,100,014: body 2, water, orientation 1 from the digits 0, 0, 2.
+    EXPECT_EQ(ter_body_id[1][0], 2);
+    EXPECT_EQ(landuse[1][0], 14);
+    const float want1[4][2] = {{0, 1}, {1 / 3.f, 1}, {1 / 3.f, 2 / 3.f}, {0, 2 / 3.f}};
+    for (int k = 0; k < 4; k++)
+      for (int c = 0; c < 2; c++) EXPECT_NEAR(planest[1][0][k][c], want1[k][c], 1e-6);
+    // Below 100,000: the cleared corners stay.
+    EXPECT_FLOAT_EQ(planest[2][0][1][1], 1.0f);
+    EXPECT_EQ(landuse[2][0], 8);
+    EXPECT_EQ(ter_body_id[2][0], 3);
+    EXPECT_EQ(landuse[3][0], 10) << "a code no table covers takes the default class";
+    // 0x27 0x10 is sea level: the vertex lies on the sphere.
+    double lat, lon, ele;
+    xdob_latlonel_with_xyz(&lat, &lon, &ele, planexyz[4][0][0], planexyz[4][0][1], planexyz[4][0][2]);
+    EXPECT_NEAR(ele, 0.0, 0.05);
+    xdob_latlonel_with_xyz(&lat, &lon, &ele, planexyz[5][0][0], planexyz[5][0][1], planexyz[5][0][2]);
+    EXPECT_NEAR(ele, 16.0, 0.05);
+
+    ASSERT_EQ(obs_lis.size(), 3u);
+    EXPECT_GE(obs_lis[0].typ, 90);
+    EXPECT_LE(obs_lis[0].typ, 93);
+    EXPECT_NEAR(obs_lis[0].dh, 300 * 0.3048f, 1e-3);
+    EXPECT_EQ(obs_lis[1].typ, 2);
+    EXPECT_EQ(obs_lis[2].typ, 8);
+    EXPECT_EQ(obs_lis[2].basic_path, cus_path + "sheds/shed.obj");
+    EXPECT_FLOAT_EQ(obs_lis[2].psi, 90.0f);
+  }
+}
+
+TEST_F(Region, MissingFilesLeaveFlatSeaAndForeignVersionsAreSkipped) {
+  env_writer w(false);
+  w.b[1] = 0x8B;  // version 651
+  w.nodes([](int, int) { return 8; }, [](int, int) { return std::pair<unsigned char, unsigned char>(0x28, 0); });
+  w.ends();
+  w.save(file_path(33, -119));
+  read_a_quadrant(33, 0, -119, 0, 1);
+  read_a_quadrant(34, 1, -118, 1, 1);
+  for (int i : {0, 75, 150, 300})
+    for (int j : {0, 100, 400}) {
+      EXPECT_EQ(landuse[i][j], 15);
+      double lat, lon, ele;
+      xdob_latlonel_with_xyz(&lat, &lon, &ele, planexyz[i][j][0], planexyz[i][j][1], planexyz[i][j][2]);
+      EXPECT_NEAR(ele, 0.0, 0.05);
+    }
+  EXPECT_EQ(testkit::alerts().size(), 0u);
+}
+
+TEST_F(Region, CustomPackagesComeFirstInNameOrder) {
+  auto write = [&](const std::string& pkg, int code) {
+    env_writer w(false);
+    w.nodes([code](int, int) { return code; }, [](int, int) { return std::pair<unsigned char, unsigned char>(0x27, 0x10); });
+    w.ends();
+    for (int n = 0; n < 500; n++) w.name("");
+    w.save(root + "Custom Scenery/" + pkg + "/Earth nav data/+30-120/+33-119.env");
+  };
+  write("b package", 22);
+  write("a package", 46);
+  read_a_quadrant(33, 0, -119, 0, 1);
+  EXPECT_EQ(landuse[10][10], 46);
+  EXPECT_NE(stl.custom_scene_path.find("a package"), std::string::npos);
+}
+
+TEST_F(Region, AFileOutsideTheRegionIsFatal) {
+  EXPECT_THROW(read_a_quadrant(40, 0, -119, 0, 1), XException);
+  ASSERT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
+}
+
+// ---- the shift check ------------------------------------------------------------------
+
+TEST_F(Region, ShiftCheckStaysShiftsOrReloads) {
+  struct {
+    double dlat, lat;
+    float lat_sou;
+    bool reload;
+  } cases[] = {
+      {0.5, 0, 33.0f, false},     // inside the margin: stays
+      {0.475, 0, 33.0f, false},   // on the margin: strict test
+      {0.47, 0, 32.0f, false},    // shift south
+      {-0.53, 0, 31.0f, true},    // past the reload limit: around the position (32.47 - 1)
+  };
+  for (const auto& c : cases) {
+    env.lat_sou = 33.0f;
+    env.lon_wes = -119.0f;
+    env.boat_x[0] = 5.0f;
+    check_for_shift(33.0 + c.dlat, -117.5);
+    EXPECT_FLOAT_EQ(env.lat_sou, c.lat_sou) << c.dlat;
+    EXPECT_FLOAT_EQ(env.lon_wes, -119.0f) << c.dlat;
+    EXPECT_EQ(env.boat_x[0] < -1e9f, c.reload) << c.dlat;
+    EXPECT_DOUBLE_EQ(flt[0].dob_lat, 33.0 + c.dlat);
+  }
+  check_for_shift(47.6, 8.2);
+  EXPECT_FLOAT_EQ(env.lat_sou, 47.0f);
+  EXPECT_FLOAT_EQ(env.lon_wes, 7.0f);
+  EXPECT_EQ(testkit::alerts().size(), 0u);
+}
+
+TEST_F(Region, OutOfRangePositionsAreFatalOrDroppedByTheCheckedCall) {
+  const double bad[][2] = {{91, 0}, {0, 181}, {NAN, 0}, {0, NAN}};
+  for (const auto& p : bad) {
+    testkit::clear_alerts();
+    EXPECT_THROW(check_for_shift(p[0], p[1]), XException);
+    EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
+    testkit::clear_alerts();
+    flt[0].dob_lat = 1.0;
+    EXPECT_EQ(check_for_shift_checked(p[0], p[1]), 0);
+    EXPECT_EQ(flt[0].dob_lat, 1.0);
+    EXPECT_EQ(testkit::alerts().size(), 0u);
+  }
+}
+
+// ---- the shift ---------------------------------------------------------------------------
+
+TEST_F(Region, AShiftKeepsFixedPointsOnThePlanet) {
+  for (int code : {2, 3, 4, 5}) {
+    env.lat_sou = 33.0f;
+    env.lon_wes = -119.0f;
+    const double lat0 = 34.37, lon0 = -117.81, ele0 = 1234.0;
+    double x, y, z;
+    xdob_xyz_with_latlonel(&x, &y, &z, lat0, lon0, ele0);
+    flt[0].dob_x = x, flt[0].dob_y = y, flt[0].dob_z = z;
+    init_quaternion(40.0f, 5.0f, -10.0f, flt[0].q);
+    scn.firexyz[3][0] = (float)x, scn.firexyz[3][1] = (float)y, scn.firexyz[3][2] = (float)z;
+    if (code == 2) env.lon_wes -= 1;
+    if (code == 3) env.lon_wes += 1;
+    if (code == 4) env.lat_sou += 1;
+    if (code == 5) env.lat_sou -= 1;
+    MP_shift_and_clear(code);
+    double lat, lon, ele;
+    xdob_latlonel_with_xyz(&lat, &lon, &ele, flt[0].dob_x, flt[0].dob_y, flt[0].dob_z);
+    EXPECT_NEAR(lat, lat0, 2e-5) << code;
+    EXPECT_NEAR(lon, lon0, 2e-5) << code;
+    EXPECT_NEAR(ele, ele0, 1.0) << code;
+    xdob_latlonel_with_xyz(&lat, &lon, &ele, scn.firexyz[3][0], scn.firexyz[3][1], scn.firexyz[3][2]);
+    EXPECT_NEAR(lat, lat0, 2e-5) << code;
+    const float* q = flt[0].q;
+    EXPECT_NEAR(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3], 1.0f, 1e-5f);
+    EXPECT_GE(flt[0].psi, 0.0f);
+    EXPECT_LT(flt[0].psi, 360.0f);
+  }
+}
+
+TEST_F(Region, NorthboundOnTheCentralMeridianStaysNorthbound) {
+  env.lat_sou = 33.0f;
+  env.lon_wes = -119.0f;
+  flt[0].dob_x = 0, flt[0].dob_y = 1000, flt[0].dob_z = -50000;
+  init_quaternion(0.0f, 0.0f, 0.0f, flt[0].q);
+  env.lat_sou += 1;
+  MP_shift_and_clear(4);
+  const float psi = flt[0].psi;
+  EXPECT_TRUE(psi < 1e-3f || psi > 360.0f - 1e-3f) << psi;
+  // Level in the old frame is a degree nose-up against the new, northern one.
+  EXPECT_NEAR(flt[0].the, 1.0f, 1e-3f);
+}
+
+TEST_F(Region, TheQueueBuildsEachQueuedObjectOncePerBuild) {
+  MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
+  placed_obs.clear();
+  for (int k = 0; k < 3; k++) MPSP_manage_obs_lis(k, 2 * k, 0, 0, "block", 2, 1);
+  MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 2);
+  EXPECT_EQ(placed_obs.size(), 3u);
+  MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 2);
+  EXPECT_EQ(placed_obs.size(), 6u);
+  MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 7);
+  EXPECT_EQ(placed_obs.size(), 6u);
+}
+
+// ---- airports, menus, finish -------------------------------------------------------------
+
+vec_apt_struct airport(const std::string& name, float lat, float lon, int runways) {
+  vec_apt_struct a = zero_apt;
+  a.apt_name = name;
+  a.h = 300.0f;
+  for (int r = 0; r < runways; r++) {
+    vec_rwy_struct w = zero_rwy;
+    w.lat = lat;
+    w.lon = lon;
+    std::memcpy(w.num_str, r == 1 ? "xA1" : "09x", 3);
+    w.psi_true = 90.0f;
+    w.len = 2000.0f;
+    w.width = 45.0f;
+    a.rwy.push_back(w);
+  }
+  return a;
+}
+
+TEST_F(Region, LocalAirportsStopAtThreeHundredAndRunwaysFillTheirMenuItems) {
+  for (int k = 0; k < 301; k++)
+    vec_apt.push_back(airport("Field number " + std::to_string(k) + " with a long name", 33.5f, -118.0f, 4));
+  vec_apt.push_back(airport("Elsewhere", 40.0f, -118.0f, 1));
+  MP_make_airports_and_menus(1);
+  EXPECT_EQ(apt_lcl_max, 299);
+  EXPECT_EQ(vec_apt[300].inreg, 1);
+  EXPECT_EQ(apt_lcl_to_wrl[299], 299);
+  EXPECT_EQ(vec_apt[301].inreg, 0);
+  EXPECT_EQ(stl.item_name[8][5], std::string("Field number 5 with a lon"));
+  // Runway entry 3 of local airport 7: items 6 and 7; the taxiway (entry 1)
+  // leaves its places empty.
+  for (int m : {320 + 7, 620 + 7, 920 + 7}) {
+    EXPECT_EQ(mnw.item_code[m][6], m * 300 + 6);
+    EXPECT_EQ(mnw.item_code[m][7], m * 300 + 7);
+    EXPECT_FALSE(stl.item_name[m][6].empty());
+    EXPECT_TRUE(stl.item_name[m][2].empty());
+  }
+  EXPECT_EQ(testkit::alerts().size(), 0u);
+}
+
+TEST_F(Region, LongRampAndBeaconNamesAreCutForTheMenus) {
+  vec_apt.push_back(airport("Short", 33.5f, -118.0f, 1));
+  vec_apt[0].sta.push_back({33.5f, -118.0f, 0.0f, std::string(60, 'R')});
+  vec_nav_struct v = zero_nav;
+  v.type = 3, v.lat = 33.6f, v.lon = -118.1f, v.nav_name = std::string(50, 'V');
+  vec_nav.push_back(v);
+  MP_make_airports_and_menus(1);
+  EXPECT_EQ(stl.item_name[20][0].size(), 39u);
+  EXPECT_EQ(stl.item_name[12][0].size(), 39u);
+  EXPECT_EQ(testkit::alerts().size(), 0u);
+}
+
+TEST_F(Region, HangarsStandBesideTheFirstRunwayAndNeverOnItOrAtTheEdge) {
+  vec_apt.push_back(airport("Inland", 34.0f, -117.5f, 1));
+  vec_apt.push_back(airport("Edge", 33.002f, -118.0f, 1));  // south of it is outside
+  for (auto& a : vec_apt) a.def_bld = 1;
+  MP_make_airports_and_menus(1);
+  MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
+  MP_finish_planet(1);
+  std::vector<obs_lis_struct> hangars;
+  for (const auto& o : obs_lis)
+    if (o.typ == 94) hangars.push_back(o);
+  ASSERT_GE(hangars.size(), 4u);
+  double cx, cy, cz;
+  xdob_xyz_with_latlonel(&cx, &cy, &cz, 34.0, -117.5, 300.0);
+  for (int k = 0; k < 4; k++) {
+    // Runway heading 090: along is east, right is south (+z).
+    const float along = hangars[k].x_cent - (float)cx, right = hangars[k].z_cent - (float)cz;
+    EXPECT_NEAR(along, -700.0f + 45.0f * (k + 1), 0.5f);
+    EXPECT_NEAR(right, 189.0f, 0.5f);
+    EXPECT_FALSE(in_runway(0, -1, 0, hangars[k].x_cent, hangars[k].z_cent));
+  }
+  for (size_t k = 4; k < hangars.size(); k++) {
+    double lat, lon, ele;
+    xdob_latlonel_with_xyz(&lat, &lon, &ele, hangars[k].x_cent, 0.0, hangars[k].z_cent);
+    EXPECT_GE(lat, 33.01);
+  }
+}
+
+TEST_F(Region, WorkerStepsRunOffTheMainThreadBesideTheirMainSteps) {
+  // A two-sided latch: each worker step waits until its main-thread partner
+  // has started, and the partner waits for it. Run one after the other they
+  // would fail the wait, not hang.
+  static std::atomic<int> started[4];
+  static std::atomic<bool> off_main[4];
+  for (auto& s : started) s = 0;
+  region_step_probe = [](int step) {
+    off_main[step] = !THREAD_IsMainThread();
+    started[step] = 1;
+    const int partner = step ^ 1;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!started[partner] && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  ren.ground_is_vis = 0;
+  load_region(1);
+  EXPECT_TRUE(off_main[0]);
+  EXPECT_FALSE(off_main[1]);
+  EXPECT_EQ(started[2], 0) << "no finishing worker while the ground is hidden";
+  EXPECT_FALSE(off_main[3]);
+  region_step_probe = nullptr;
+}
+
+TEST_F(Region, AWorkerPastItsTimeLimitIsFatal) {
+  region_worker_wait_sec = 0.05f;
+  region_step_probe = [](int step) {
+    if (step == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  };
+  EXPECT_THROW(load_region(1), XException);
+  ASSERT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
+  EXPECT_EQ(testkit::alerts()[0].line[0], "Timed out MP_shift_and_clear_call thread after 60 seconds.");
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  region_step_probe = nullptr;
+}
+
+}  // namespace
