@@ -13,4 +13,8 @@ struct atm_struct {
   int wave_dir, meteorite_code, rway_fric_code, rway_patchy;
   float therm_prt, therm_vvi_fpm;
   int plot_aurora;
+  // the weather at the user's aircraft, interpolated each frame
+  float wind_X_msc, wind_Y_msc, wind_Z_msc;  // mean wind, world axes, m/s
+  float now_turb_inc, level_rat_amb;          // turbulence setting; how far inside cloud, 0..1
+  float therm_alt_ft;                         // thermal tops, ft
 };

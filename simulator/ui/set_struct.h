@@ -25,6 +25,11 @@ struct set_struct {
   // switches present, and the mean panel x of each kind of handle
   int auto_fea_EQ, battery_EQ, avionics_EQ, generator_EQ, inverter_EQ, fuelpump_EQ;
   float thro_x_ctr, prop_x_ctr, mixt_x_ctr, heat_x_ctr, cowl_x_ctr;
+
+  // flight-model switches
+  int cat_waiting, cat_inprog, jato_on, puffers_on, generator[8];
+  int car_inprog, tow_inprog, pre_rotating, chute_on;
+  float chute_deploy_rat;
 };
 
 extern set_struct set;
