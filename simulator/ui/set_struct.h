@@ -30,6 +30,9 @@ struct set_struct {
   int cat_waiting, cat_inprog, jato_on, puffers_on, generator[8];
   int car_inprog, tow_inprog, pre_rotating, chute_on;
   float chute_deploy_rat;
+
+  // the default aircraft: its path below the program folder and its file name
+  char def_pln_path[500], def_pln_file[500];
 };
 
 extern set_struct set;
