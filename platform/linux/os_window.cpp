@@ -183,8 +183,11 @@ void push(const SDL_Event& e) {
 }  // namespace
 
 // The desktop bus library that SDL's video loads keeps a buffer for the
-// process's lifetime; the leak checker of sanitised builds is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// process's lifetime, and so does the software renderer for textures read
+// back; the leak checker of sanitised builds is told so.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:swrast_dri.so\n";
+}
 
 void OS_set_window_proc(os_window_proc proc) { g_proc = proc; }
 

@@ -238,6 +238,7 @@ struct apt_reader {
 
   void read_rows(int c) {
     fields f;
+    bool rejected_airport = false;
     while (TXT_MAP_continue(b, c, c_max)) {
       split_row(b, c, c_max, f);
       if (f.n > 0) {
@@ -247,11 +248,14 @@ struct apt_reader {
           int code = TXT_MAP_int_scan(b, p, c_max);
           if (code == 1 || code == 16 || code == 17 || code == 20) {
             ok = header(f, code);
+            // The rows of an airport whose header was rejected must not
+            // land on the airport before it.
+            rejected_airport = !ok;
           } else if (code == 10 || code == 14 || code == 15 || code == 18 || code == 19 ||
                      (code >= 50 && code <= 56)) {
             // A row before any airport belongs to the last airport in memory;
             // with none there is nothing to give it to.
-            if (vec_apt.empty())
+            if (vec_apt.empty() || rejected_airport)
               ok = false;
             else if (code == 10)
               ok = runway(f);

@@ -89,6 +89,15 @@ void check_for_shift(double lat, double lon) {
   load_region(code);
 }
 
+bool region_holds(float lat, float lon, float margin, bool strict) {
+  const int P = (env.planet == 1) ? 1 : 0;
+  const float dlat = lat - env.lat_sou;
+  const float dlon = fltwrap(lon - env.lon_wes, -180.0f, 180.0f);
+  const float hi_lat = (float)lat_secs[P] - margin, hi_lon = (float)lon_secs[P] - margin;
+  if (strict) return margin < dlat && dlat < hi_lat && margin < dlon && dlon < hi_lon;
+  return margin <= dlat && dlat <= hi_lat && margin <= dlon && dlon <= hi_lon;
+}
+
 int check_for_shift_checked(double lat, double lon) {
   if (!(lat >= -90.0 && lat <= 90.0) || !(lon >= -180.0 && lon <= 180.0)) return 0;
   check_for_shift(lat, lon);

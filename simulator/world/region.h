@@ -84,6 +84,12 @@ extern std::vector<obs_lis_struct> obs_lis;
 void MPSP_manage_obs_lis(float x_cent, float z_cent, float psi, float dh, std::string basic_path,
                          int typ, int manage);
 
+// Whether (lat, lon) lies inside the region shrunk by margin degrees at each
+// edge (edges included unless strict); longitudes are compared as wrapped
+// differences, so a region reaching past the antimeridian holds the places
+// beyond it.
+bool region_holds(float lat, float lon, float margin, bool strict = false);
+
 // ---- local airports and menus -------------------------------------------------------
 
 // Marks the database entries inside the region, makes the local airport,

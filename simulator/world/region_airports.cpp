@@ -29,12 +29,7 @@ std::string runway_menu_text(std::string label) {
 
 int MP_make_airports_and_menus(int) {
   if (region_step_probe) region_step_probe(1);
-  const int P = (env.planet == 1) ? 1 : 0;
-  const float lo_lat = env.lat_sou, hi_lat = lo_lat + (float)lat_secs[P];
-  const float lo_lon = env.lon_wes, hi_lon = lo_lon + (float)lon_secs[P];
-  auto inside = [&](float lat, float lon) {
-    return lo_lat <= lat && lat <= hi_lat && lo_lon <= lon && lon <= hi_lon;
-  };
+  auto inside = [](float lat, float lon) { return region_holds(lat, lon, 0.0f); };
 
   // 1. Database flags.
   for (vec_awy_struct& a : vec_awy)

@@ -1,5 +1,6 @@
 // The scenery file reader: one square degree of nodes, objects, linear
 // features and custom texture names into its place in the region grids.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -118,8 +119,9 @@ void walk_linear_lists(const unsigned char* MAP_add, int& c, int c_max, int lat_
       }
     } else {
       while (c < c_max) {
-        const int code = BIN_MAP_int_scan(MAP_add, c, c_max);
+        int code = BIN_MAP_int_scan(MAP_add, c, c_max);
         if (code == 99) break;
+        if (code < 0) code = (code == INT32_MIN) ? INT32_MAX : -code;  // the last point of a chain
         float lat, lon;
         code_to_lat_lon(code, &lat, &lon, (float)lat_file, (float)lon_file);
         check(lat, lon);
@@ -239,6 +241,9 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
         odd_code = true;
       }
       landuse[i][j] = (uint16_t)use;
+      // A fresh code: this file translates it, even where an earlier file
+      // translated the code it had before.
+      tex_use_is_other_quadrant[i][j] = 0;
       if (use >= 1000) ter_body_id[i][j] = 0;
 
       double x, y, z;
@@ -368,8 +373,10 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
         cus_tex_path[k] = path;
       }
     if (g < 0) continue;  // every entry in use: the slot's vertices take the default below
-    for (int a = 0; a < imax; a++)
-      for (int b = 0; b < jmax; b++) {
+    // The file's last column and row too: on the region's north and east
+    // edges no later file translates them.
+    for (int a = 0; a <= imax; a++)
+      for (int b = 0; b <= jmax; b++) {
         const int i = i0 + a, j = j0 + b;
         if (tex_use_is_other_quadrant[i][j] == 0 && landuse[i][j] == 1000 + n) {
           tex_use_is_other_quadrant[i][j] = 1;
@@ -378,9 +385,7 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
       }
   }
 
-  // Custom codes whose slot names no texture would draw with nothing. The
-  // file's last column and row are read again by the next file, if there
-  // is one, which translates them itself.
+  // Custom codes whose slot names no texture would draw with nothing.
   for (int a = 0; a <= imax; a++)
     for (int b = 0; b <= jmax; b++) {
       const int i = i0 + a, j = j0 + b;

@@ -46,8 +46,6 @@ void queue_navaid(const vec_nav_struct& n, float x, float z) {
 int MP_finish_planet(int typeshift) {
   if (region_step_probe) region_step_probe(2);
   const int P = (env.planet == 1) ? 1 : 0;
-  const float lo_lat = env.lat_sou, hi_lat = lo_lat + (float)lat_secs[P];
-  const float lo_lon = env.lon_wes, hi_lon = lo_lon + (float)lon_secs[P];
 
   // 1. Hangars and towers of the local airports.
   for (int i = 0; i <= apt_lcl_max; i++) {
@@ -69,8 +67,7 @@ int MP_finish_planet(int typeshift) {
         z += -45.0f * cp;
         double lat, lon, ele;
         xdob_latlonel_with_xyz(&lat, &lon, &ele, x, y, z);
-        if (lo_lat + 0.01f <= lat && lat <= hi_lat - 0.01f && lo_lon + 0.01f <= lon &&
-            lon <= hi_lon - 0.01f && !in_runway(a, -1, 0, x, z))
+        if (region_holds((float)lat, (float)lon, 0.01f) && !in_runway(a, -1, 0, x, z))
           MPSP_manage_obs_lis(x, z, 0, 0, "hangar", 94, 1);
       }
     }
@@ -85,7 +82,8 @@ int MP_finish_planet(int typeshift) {
   // 2. Navaid antennas (not the six ship navaids at the front).
   for (int n = 6; n < (int)vec_nav.size(); n++) {
     const vec_nav_struct& v = vec_nav[n];
-    if (!v.inreg || !(lo_lat < v.lat && v.lat < hi_lat && lo_lon < v.lon && v.lon < hi_lon)) continue;
+    // Strictly inside: a navaid on the edge gets no antenna.
+    if (!v.inreg || !region_holds(v.lat, v.lon, 0.0f, true)) continue;
     double x, y, z;
     xdob_xyz_with_latlonel(&x, &y, &z, v.lat, v.lon, v.h);
     queue_navaid(v, (float)x, (float)z);

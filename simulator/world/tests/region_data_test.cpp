@@ -71,7 +71,10 @@ class DefaultRegion : public ::testing::Test {
     check_for_shift(kKsbdLat, kKsbdLon);
     alerts_after_load = (int)testkit::alerts().size();
   }
-  static void TearDownTestSuite() { THREAD_Cleanup(); }
+  static void TearDownTestSuite() {
+    THREAD_Cleanup();
+    if (open_window()) OS_destroy_window();
+  }
   void SetUp() override {
     if (!open_window()) GTEST_SKIP() << "no X display";
   }

@@ -139,6 +139,8 @@ TEST_F(Region, NodesObjectsAndTextureNamesReadInBothByteOrders) {
           if (i == 1 && j == 0) return 2100014;    // body 2, orientation 1, water
           if (i == 2 && j == 0) return 3000008;    // body 3, no orientation
           if (i == 3 && j == 0) return 500;        // no class has this code
+          if (i == 150 && j == 200) return 1003;   // the file's last column and row
+          if (i == 7 && j == 7) return 1009;       // a slot without a name
           return 8;
         },
         [](int i, int) { return std::pair<unsigned char, unsigned char>(0x27, i == 5 ? 0x20 : 0x10); });
@@ -181,6 +183,8 @@ TEST_F(Region, NodesObjectsAndTextureNamesReadInBothByteOrders) {
     EXPECT_EQ(landuse[2][0], 8);
     EXPECT_EQ(ter_body_id[2][0], 3);
     EXPECT_EQ(landuse[3][0], 10) << "a code no table covers takes the default class";
+    EXPECT_EQ(landuse[7][7], 10) << "so does a custom slot that names no texture";
+    EXPECT_EQ(landuse[150][200], 1000) << "the last column and row are translated too";
     // 0x27 0x10 is sea level: the vertex lies on the sphere.
     double lat, lon, ele;
     xdob_latlonel_with_xyz(&lat, &lon, &ele, planexyz[4][0][0], planexyz[4][0][1], planexyz[4][0][2]);
@@ -230,6 +234,67 @@ TEST_F(Region, CustomPackagesComeFirstInNameOrder) {
   read_a_quadrant(33, 0, -119, 0, 1);
   EXPECT_EQ(landuse[10][10], 46);
   EXPECT_NE(stl.custom_scene_path.find("a package"), std::string::npos);
+}
+
+TEST_F(Region, LinearListsEndAtTheirMarksOrAtTheEndOfTheFile) {
+  auto base = [] {
+    env_writer w(false);
+    w.nodes([](int, int) { return 8; }, [](int, int) { return std::pair<unsigned char, unsigned char>(0x27, 0x10); });
+    w.i32(99);  // no objects
+    return w;
+  };
+  // Roads without their end mark: the reader stops with the file.
+  env_writer cut = base();
+  cut.i32(50002500);
+  cut.i32(-50002600);
+  cut.save(file_path(33, -119));
+  read_a_quadrant(33, 0, -119, 0, 1);
+  EXPECT_EQ(testkit::alerts().size(), 0u);
+  EXPECT_EQ(landuse[20][20], 8);
+
+  // A road point north of the file's square degree.
+  env_writer out = base();
+  out.i32(100010000);
+  out.save(file_path(33, -119));
+  EXPECT_THROW(read_a_quadrant(33, 0, -119, 0, 1), XException);
+  ASSERT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
+  EXPECT_EQ(testkit::alerts()[0].line[0], "Lat lon out of range for linear segment!");
+}
+
+TEST(FloatScan, ReadsAtTheCursorAndZeroAtOrPastTheEnd) {
+  const unsigned char bytes[6] = {0x00, 0x00, 0x80, 0x3F, 0x00, 0x00};  // 1.0f little-endian, then 2 bytes
+  int c = 0;
+  rev_inf_bin = 0;
+  EXPECT_EQ(BIN_MAP_flt_scan(bytes, &c, 6), 1.0f);
+  EXPECT_EQ(c, 4);
+  EXPECT_EQ(BIN_MAP_flt_scan(bytes, &c, 6), 0.0f) << "cut by the end";
+  EXPECT_EQ(c, 8);
+  EXPECT_EQ(BIN_MAP_flt_scan(bytes, &c, 6), 0.0f);
+  EXPECT_EQ(c, 8) << "at the end the cursor stays";
+  const unsigned char big[4] = {0x3F, 0x80, 0x00, 0x00};
+  c = 0;
+  rev_inf_bin = 1;
+  EXPECT_EQ(BIN_MAP_flt_scan(big, &c, 4), 1.0f);
+  rev_inf_bin = 0;
+}
+
+TEST_F(Region, ALoadFreesCustomTexturesNoVertexUses) {
+  // The file's slot 0 names a texture its vertices use; entry 5 is left
+  // from an earlier region.
+  env_writer w(false);
+  w.nodes([](int i, int) { return i < 10 ? 1000 : 8; },
+          [](int, int) { return std::pair<unsigned char, unsigned char>(0x27, 0x10); });
+  w.ends();
+  w.name("fields/wheat");
+  for (int n = 1; n < 500; n++) w.name("");
+  w.save(file_path(33, -119));
+  cus_tex_path[5] = cus_path + "old/one.bmp";
+  ren.tex_vram[1005] = 4096;
+  load_region(1);
+  EXPECT_TRUE(cus_tex_path[5].empty());
+  EXPECT_EQ(ren.tex_vram[1005], 0);
+  EXPECT_EQ(cus_tex_path[0], cus_path + "fields/wheat.bmp");
+  EXPECT_EQ(landuse[3][3], 1000);
 }
 
 TEST_F(Region, AFileOutsideTheRegionIsFatal) {
@@ -420,8 +485,9 @@ TEST_F(Region, WorkerStepsRunOffTheMainThreadBesideTheirMainSteps) {
   // has started, and the partner waits for it. Run one after the other they
   // would fail the wait, not hang.
   static std::atomic<int> started[4];
-  static std::atomic<bool> off_main[4];
+  static std::atomic<bool> off_main[4], met[4];
   for (auto& s : started) s = 0;
+  for (auto& m : met) m = false;
   region_step_probe = [](int step) {
     off_main[step] = !THREAD_IsMainThread();
     started[step] = 1;
@@ -429,12 +495,15 @@ TEST_F(Region, WorkerStepsRunOffTheMainThreadBesideTheirMainSteps) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!started[partner] && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    met[step] = started[partner] == 1;
   };
-  ren.ground_is_vis = 0;
+  ren.ground_is_vis = 1;
+  ren.num_land_texes = 0;  // no land textures to load without a display
   load_region(1);
+  for (int s = 0; s < 4; s++) EXPECT_TRUE(met[s]) << "step " << s << " ran alone";
   EXPECT_TRUE(off_main[0]);
   EXPECT_FALSE(off_main[1]);
-  EXPECT_EQ(started[2], 0) << "no finishing worker while the ground is hidden";
+  EXPECT_TRUE(off_main[2]);
   EXPECT_FALSE(off_main[3]);
   region_step_probe = nullptr;
 }
@@ -449,6 +518,22 @@ TEST_F(Region, AWorkerPastItsTimeLimitIsFatal) {
   EXPECT_EQ(testkit::alerts()[0].line[0], "Timed out MP_shift_and_clear_call thread after 60 seconds.");
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   region_step_probe = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RegionBounds, LongitudesCompareAcrossTheAntimeridian) {
+  env.planet = 0;
+  env.lat_sou = 10.0f;
+  env.lon_wes = -181.0f;  // a reload near the antimeridian
+  EXPECT_TRUE(region_holds(10.5f, 179.5f, 0.0f));
+  EXPECT_TRUE(region_holds(10.5f, -178.5f, 0.0f));
+  EXPECT_FALSE(region_holds(10.5f, -177.5f, 0.0f));
+  EXPECT_TRUE(region_holds(12.0f, -178.0f, 0.0f));
+  EXPECT_FALSE(region_holds(12.0f, -178.0f, 0.0f, true));
+  EXPECT_FALSE(region_holds(10.005f, 179.5f, 0.01f));
 }
 
 }  // namespace
