@@ -16,4 +16,8 @@ struct atm_struct {
   float vis_frmult;  // visibility multiplier of the frame, 1 by default
   float vis_ground, vis_sky;  // visibility of the ground and of the sky this pass, m
   float dewp_sea_C;  // dew point of the weather report, Celsius
+  // the weather at the user's aircraft, interpolated each frame
+  float wind_X_msc, wind_Y_msc, wind_Z_msc;  // mean wind, world axes, m/s
+  float now_turb_inc, level_rat_amb;          // turbulence setting; how far inside cloud, 0..1
+  float therm_alt_ft;                         // thermal tops, ft
 };

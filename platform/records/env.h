@@ -18,4 +18,5 @@ struct env_struct {
   // the surface plane of the last ground-height query: a point and the
   // orientation (on terrain x and z are the negated slopes)
   float terrain_ctr[3], terrain_nrm[3];
+  float tow_line_alph, tow_line_beta;  // deg, the tow line's angles at the glider
 };

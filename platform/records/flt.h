@@ -11,11 +11,52 @@ struct flt_struct {
   float vert_disc_cant_vector[8];
   float sin_act_sweep[73], cos_act_sweep[73], sin_act_dihed[73], cos_act_dihed[73];
   float sin_psi, cos_psi, sin_the, cos_the, sin_phi, cos_phi;
-  float vx, vy, vz;  // velocity in the local frame, m/s
-  float q[4];        // attitude quaternion: scalar, then north, east, down
-
   // masses (kg)
   float m_fuel[3], m_fixed, m_jettison;
   // limits exceeded in this flight: load factor, Vne, Vfe, Vle
   int over_g, over_vne, over_vfe, over_vle;
+  float vx, vy, vz;  // velocity in the local frame, m/s
+  float q[4];        // attitude quaternion: scalar, then north, east, down
+
+  // ---- flight model ----
+  // force totals (N, aircraft axes: side x right, normal y up, axial z aft)
+  // and moment totals about the centre of gravity (N m)
+  float faxil_gear_acf, fside_gear_acf, fnrml_gear_acf;
+  float faxil_prop_acf, fside_prop_acf, fnrml_prop_acf;
+  float faxil_aero_acf, fside_aero_acf, fnrml_aero_acf;
+  float L, M, N;
+  float sin_alph, cos_alph, sin_beta, cos_beta;
+  float force_XYZ[73][10][3];  // last path-axes force of each element: side, normal, axial
+  float alpha, beta;           // deg
+  float P, Q, R;               // body rates, deg/s
+  float Prad, Qrad, Rrad;      // body rates, rad/s
+  float Pdot, Qdot, Rdot;      // deg/s2
+  float ax, ay, az;            // world-axis acceleration, m/s2
+  float g_nrml, g_axil, g_side, g_total;
+  float m_total, Jxx_total, Jyy_total, Jzz_total;
+  int i, j;  // terrain cell under the aircraft, kept by the ground query
+  // per part: lift and drag along the path, wheel torque, ground effect
+  float nrml_force_path[73], axil_force_path[73], tire_trq[73];
+  float CL_grndeffect[73], CD_grndeffect[73];
+  // wheels
+  float tire_omega[73], term_omega[73], tire_rotation[73], tire_skid_rat[73];
+  float tire_vrt_frc_veh[73], tire_vrt_def_veh[73], tire_net_thrust[73], tire_net_power[73];
+  float tire_drag_dis[73];
+  float blown_flap_engage_rat, lift_fan_total_power, pre_rot_total_power;
+  float lift_path_axis, side_path_axis, drag_path_axis;
+  float C_m, C_n, cl_overall, cd_overall, l_o_d;
+  float ENGN_gen_amp[8], ENGN_bat_amp[8], ENGN_bat_volt[8], ENGN_N1_[8];
+  float jato_left;  // s
+  // air data and state the flight loop refreshes between sub-steps
+  float V_msc, AV_msc, AV_sig_kts, Mach, Qstatic;
+  float terrain_y_cg, y_agl_mtr;
+  double dob_ele;
+  int onground_all;
+  float parkbrake, FC_ptch, FC_roll, FC_hdng, flap_rat;
+  float frame_ice, disp_rat, cgz_ref_to_default;
+  int rocket_mode;
+  float rocket_timeout;
+  float vert_disc_cant_cyclic[8], side_disc_cant_cyclic[8];  // deg
+  float vx_air_on_acf, vy_air_on_acf, vz_air_on_acf;
+  float POINT_XYZ[8][3];  // hub of each disc from the centre of gravity, aircraft axes, m  // air on the aircraft at the CG, aircraft axes
 };

@@ -96,4 +96,6 @@ struct mnw_struct {
   // 2-D map
   float map_zoom, map_pix_per_meter, map_os_x, map_os_z;
   int search_type;
+
+  int cyc_out;  // dump the next flight-model sub-step to the cycle dump
 };

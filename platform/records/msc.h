@@ -10,4 +10,6 @@ struct msc_struct {
   int lcl_rwy_ram;
   int backwards;
   float radio_busy_fac;  // how busy the local radio traffic is, 0..1
+  float crash_damp_timeout;  // s of total time until which a crash damps the motion
+  int stab_ptch_test, stab_hdng_test;  // 0 none, 2 requested, 1 offset applied
 };

@@ -30,6 +30,9 @@ struct wpn_slot_struct {
   int type;  // 0: no weapon
   int free_flyer, action_mode;  // a weapon in flight: free flyer in action mode 1
   float vx, vy, vz, x, y, z;    // its velocity (m/s) and position (m), local frame
+  float added_mass;             // kg of rack that stays on the aircraft
+  float total_weapon_mass_now;  // kg of the weapon while carried
+  float x_wpn_att, y_wpn_att, z_wpn_att;  // m, the weapon's own attach point from its centre
 };
 
 // Only int32_t, float and char arrays, in file order: no padding anywhere but

@@ -26,6 +26,11 @@ struct set_struct {
   int auto_fea_EQ, battery_EQ, avionics_EQ, generator_EQ, inverter_EQ, fuelpump_EQ;
   float thro_x_ctr, prop_x_ctr, mixt_x_ctr, heat_x_ctr, cowl_x_ctr;
 
+  // flight-model switches
+  int cat_waiting, cat_inprog, jato_on, puffers_on, generator[8];
+  int car_inprog, tow_inprog, pre_rotating, chute_on;
+  float chute_deploy_rat;
+
   // the default aircraft: its path below the program folder and its file name
   char def_pln_path[500], def_pln_file[500];
 };

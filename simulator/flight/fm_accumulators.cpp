@@ -1,0 +1,99 @@
+#include "simulator/flight/fm_accumulators.h"
+
+#include "platform/hl_types.h"
+
+void addFagear(int w, float faxil, float X, float Y) {
+  flt_struct& f = flt[w];
+  f.faxil_gear_acf += faxil;
+  f.M += faxil * Y;
+  f.N += faxil * X;
+}
+
+void addFsgear(int w, float fside, float Y, float Z) {
+  flt_struct& f = flt[w];
+  f.fside_gear_acf += fside;
+  f.L += fside * Y;
+  f.N -= fside * Z;
+}
+
+void addFngear(int w, float fnrml, float X, float Z) {
+  flt_struct& f = flt[w];
+  f.fnrml_gear_acf += fnrml;
+  f.L -= fnrml * X;
+  f.M -= fnrml * Z;
+}
+
+void addFaprop(int w, float faxil, float X, float Y) {
+  flt_struct& f = flt[w];
+  f.faxil_prop_acf += faxil;
+  f.M += faxil * Y;
+  f.N += faxil * X;
+}
+
+void addFsprop(int w, float fside, float Y, float Z) {
+  flt_struct& f = flt[w];
+  f.fside_prop_acf += fside;
+  f.L += fside * Y;
+  f.N -= fside * Z;
+}
+
+void addFnprop(int w, float fnrml, float X, float Z) {
+  flt_struct& f = flt[w];
+  f.fnrml_prop_acf += fnrml;
+  f.L -= fnrml * X;
+  f.M -= fnrml * Z;
+}
+
+void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N) {
+  *M += faxil * Y;
+  *N += faxil * X;
+}
+
+void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N) {
+  *L += fside * Y;
+  *N -= fside * Z;
+}
+
+void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M) {
+  *L -= fnrml * X;
+  *M -= fnrml * Z;
+}
+
+void addFaero(float faxil_path, float fside_path, float fnrml_path, float X, float Y, float Z, int en,
+              int el) {
+  flt_struct& f = flt[0];
+  if (en >= 0 && el >= 0) {
+    f.force_XYZ[en][el][0] = fside_path;
+    f.force_XYZ[en][el][1] = fnrml_path;
+    f.force_XYZ[en][el][2] = faxil_path;
+  }
+  const float sa = f.sin_alph, ca = f.cos_alph, sb = f.sin_beta, cb = f.cos_beta;
+  const float faxil_alph = faxil_path * ca - fnrml_path * sa;
+  const float fnrml_alph = fnrml_path * ca + faxil_path * sa;
+  const float fside_alph = fside_path;
+  const float faxil_beta = faxil_alph * cb - fside_alph * sb;
+  const float fside_beta = fside_alph * cb + faxil_path * sb;  // the unrotated axial force
+  const float fnrml_beta = fnrml_alph;
+  f.fside_aero_acf += fside_beta;
+  f.L += fside_beta * Y - fnrml_beta * X;
+  f.fnrml_aero_acf += fnrml_beta;
+  f.M += faxil_beta * Y - fnrml_beta * Z;
+  f.faxil_aero_acf += faxil_beta;
+  f.N += faxil_beta * X - fside_beta * Z;
+}
+
+void addFaero_BOMB(float sin_alph, float cos_alph, float sin_beta, float cos_beta, float faxil_path,
+                   float X, float fside_path, float Y, float fnrml_path, float Z, float* faxil_aero,
+                   float* L, float* fside_aero, float* M, float* fnrml_aero, float* N) {
+  const float faxil_alph = faxil_path * cos_alph - fnrml_path * sin_alph;
+  const float fnrml_alph = fnrml_path * cos_alph + faxil_path * sin_alph;
+  const float faxil_beta = faxil_alph * cos_beta - fside_path * sin_beta;
+  const float fside_beta = fside_path * cos_beta + faxil_path * sin_beta;
+  const float fnrml_beta = fnrml_alph;
+  *faxil_aero += faxil_path;
+  *fside_aero += fside_path;
+  *fnrml_aero += fnrml_path;
+  *L += fside_beta * Y - fnrml_beta * X;
+  *M += faxil_beta * Y - fnrml_beta * Z;
+  *N += faxil_beta * X - fside_beta * Z;
+}

@@ -1,0 +1,38 @@
+// The force and moment accumulators of the flight model. Each member takes
+// one force component (N) and the point it acts at (m from the centre of
+// gravity, aircraft axes: x right, y up, z aft) and adds the force to a
+// running total and its moment to the roll, pitch and yaw totals L, M, N.
+// Axial forces act along z (thrust negative), side along x, normal along y.
+// A force of (side, normal, axial) at (X, Y, Z) adds
+//   L += side*Y - normal*X;  M += axial*Y - normal*Z;  N += axial*X - side*Z.
+#pragma once
+
+// Gear (and float) totals of aircraft w.
+void addFagear(int w, float faxil, float X, float Y);
+void addFsgear(int w, float fside, float Y, float Z);
+void addFngear(int w, float fnrml, float X, float Z);
+
+// Propulsive totals of aircraft w.
+void addFaprop(int w, float faxil, float X, float Y);
+void addFsprop(int w, float fside, float Y, float Z);
+void addFnprop(int w, float fnrml, float X, float Z);
+
+// Only the moment of a force, into the caller's two totals.
+void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N);
+void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N);
+void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M);
+
+// An aerodynamic force of the user's aircraft given in flight-path axes,
+// turned to aircraft axes by its angle of attack, then sideslip (the sines
+// and cosines in flt[0]). The side term of the sideslip turn takes the
+// unrotated axial force, as the model has always done; with both angles
+// non-zero the turned force is therefore not of the same size. Part en and
+// element el (both >= 0) record the path-axes force for the force display.
+void addFaero(float faxil_path, float fside_path, float fnrml_path, float X, float Y, float Z, int en,
+              int el);
+
+// The same turn with a weapon's own angles, into the caller's totals: the
+// forces stay in path axes, the moments are summed in aircraft axes.
+void addFaero_BOMB(float sin_alph, float cos_alph, float sin_beta, float cos_beta, float faxil_path,
+                   float X, float fside_path, float Y, float fnrml_path, float Z, float* faxil_aero,
+                   float* L, float* fside_aero, float* M, float* fnrml_aero, float* N);

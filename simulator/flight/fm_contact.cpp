@@ -1,0 +1,285 @@
+#include "simulator/flight/fm_contact.h"
+
+#include <cmath>
+
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_types.h"
+#include "simulator/aircraft/acf_build.h"
+#include "simulator/flight/fm_dump.h"
+#include "simulator/io/sound.h"
+#include "simulator/render/puffs.h"
+#include "simulator/render/terrain.h"
+#include "simulator/ui/set_struct.h"
+
+namespace {
+
+// Per gear (part 67 + k), for the whole run.
+float gain[6] = {2, 2, 2, 2, 2, 2};
+float o_slide_x_vel_tir[6];
+float o_slide_z_vel_tir[6];
+
+inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline float sgn(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+inline float ssqrt(float v) { return v < 0.0f ? -std::sqrt(-v) : std::sqrt(v); }
+
+// World axes to the aircraft's: heading, then pitch, then roll.
+inline void wrl_to_veh(const flt_struct& f, float x, float y, float z, float* xb, float* yb, float* zb) {
+  const float x1 = x * f.cos_psi + z * f.sin_psi;
+  const float z1 = z * f.cos_psi - x * f.sin_psi;
+  const float y2 = y * f.cos_the + z1 * f.sin_the;
+  const float z2 = z1 * f.cos_the - y * f.sin_the;
+  *xb = x1 * f.cos_phi - y2 * f.sin_phi;
+  *yb = y2 * f.cos_phi + x1 * f.sin_phi;
+  *zb = z2;
+}
+
+void dump_force(const char* label, float v, const char* tail) {
+  cyc_txt(label);
+  cyc_num(v, 10, 2);
+  cyc_txt(tail);
+}
+
+}  // namespace
+
+float contact_surface_factor(int code, float lcl_T_cel, bool on_patch) {
+  const bool warm = lcl_T_cel > 0.0f;
+  switch (code) {
+    case 0: return warm ? 1.0f : 0.8f;
+    case 1: return on_patch ? (warm ? 0.75f : 0.45f) : 1.0f;
+    case 2: return on_patch ? (warm ? 0.5f : 0.1f) : 1.0f;
+    default: return 1.0f;
+  }
+}
+
+void contact_reset_for_tests() {
+  for (int k = 0; k < 6; k++) {
+    gain[k] = 2.0f;
+    o_slide_x_vel_tir[k] = o_slide_z_vel_tir[k] = 0.0f;
+  }
+}
+
+int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float x_veh, float vx_veh,
+                         float fco_roll, float y_glo_ctr, float vy_glo_ctr, float y_veh, float vy_veh,
+                         float fco_stat, float spr_con, float* tire_steer, float z_glo_ctr,
+                         float vz_glo_ctr, float z_veh, float vz_veh, float fco_kine, float spr_dmp) {
+  flt_struct& f = flt[w];
+  const veh_struct& v = veh[w];
+  const bool is_tire = en >= 67 && en <= 72;
+  const int k = en - 67;
+  const float dt = mnw.prd_FM;
+
+  // 1.-2. Catapult hold and castoring.
+  const bool held = (set.cat_waiting || set.cat_inprog) && is_tire && z_veh < 0.0f;
+  const bool castors = v.gear_steers[en] != 0 && v.nw_steerdeg1 < 0.01f;
+
+  // 3. The point and its velocity in world axes.
+  const float vx = vx_veh + y_veh * f.Prad - z_veh * f.Rrad;
+  const float vy = vy_veh - x_veh * f.Prad - z_veh * f.Qrad;
+  const float vz = vz_veh + x_veh * f.Rrad + y_veh * f.Qrad;
+  float px, py, pz, pvx, pvy, pvz;
+  veh_to_wrl(x_veh, y_veh, z_veh, &px, &py, &pz, w);
+  veh_to_wrl(vx, vy, vz, &pvx, &pvy, &pvz, w);
+  const float x_glo = x_glo_ctr + px, y_glo = y_glo_ctr + py, z_glo = z_glo_ctr + pz;
+  const float vx_glo = vx_glo_ctr + pvx, vy_glo = vy_glo_ctr + pvy, vz_glo = vz_glo_ctr + pvz;
+
+  // 4. The surface under it.
+  float vx_srf = 0.0f, vy_srf = 0.0f, vz_srf = 0.0f;
+  const float y_grnd_wrl = find_local_y(x_glo, z_glo, &vx_srf, &vy_srf, &vz_srf, &f.i, &f.j, 1);
+  const float vxr = vx_glo - vx_srf, vyr = vy_glo - vy_srf, vzr = vz_glo - vz_srf;
+
+  // 5.-6. Deflection, its rate and the normal force.
+  float def = y_grnd_wrl - y_glo;
+  if (!(def > 0.0f)) def = 0.0f;
+  float def_dot = -(vxr * env.terrain_nrm[0] + vyr * env.terrain_nrm[1] + vzr * env.terrain_nrm[2]);
+  if (def == 0.0f) def_dot = 0.0f;
+  const float frc = clampf(def * spr_con + def_dot * spr_dmp, 0.0f, 4.0f * con.g * v.m_max);
+
+  const bool contact = frc > 0.0f || held;
+  float frc_max = 0.0f, v_roll = 0.0f, fz_friction_veh = 0.0f, total_fric_rat = 0.0f, slide = 0.0f;
+  float nrm_veh_y = 1.0f;
+  const float r = v.tire_radius[en];
+  float s = *tire_steer;
+
+  if (contact) {
+    // 8. Spring force along the surface normal.
+    float nx, ny, nz;
+    wrl_to_veh(f, env.terrain_nrm[0], env.terrain_nrm[1], env.terrain_nrm[2], &nx, &ny, &nz);
+    nrm_veh_y = ny;
+    const float fx_spring_veh = frc * nx, fy_spring_veh = frc * ny, fz_spring_veh = frc * nz;
+
+    // 9.-10. Road speed and slide angle.
+    float vxb, vyb, vzb;
+    wrl_to_veh(f, vxr, vyr, vzr, &vxb, &vyb, &vzb);
+    const float v_road = std::sqrt(vxb * vxb + vyb * vyb + vzb * vzb);
+    const float beta_road = std::atan2(-vxb, -vzb) * con.radtodeg;
+    float beta;
+    if (castors) {
+      s = -beta_road * clampf(10.0f * std::sqrt(vxb * vxb + vzb * vzb), 0.0f, 1.0f);
+      *tire_steer = s;
+      beta = 0.0f;
+    } else {
+      beta = beta_road + s;
+    }
+
+    // 11. Runway condition.
+    bool on_patch = true;
+    if (atm.rway_patchy) {
+      const int idx = (int)(0.5f * std::sqrt(x_glo * x_glo + z_glo * z_glo)) % 10000;
+      on_patch = !(randrat[idx < 0 ? -idx : idx] < 0.5f);
+    }
+    const float surf = contact_surface_factor(atm.rway_fric_code, con.lcl_T_cel, on_patch);
+    fco_stat *= surf;
+    fco_kine *= surf;
+
+    // 12.-14. Tyre speeds, slide slope, ratios.
+    const float beta_rad = beta * con.degtorad;
+    v_roll = v_road * std::cos(beta_rad);
+    const float slide_z = v_roll - f.tire_omega[en] * r;
+    const float slide_x = v_road * std::sin(beta_rad);
+    slide = std::sqrt(slide_x * slide_x + slide_z * slide_z);
+    float slope = 2.0f;
+    if (is_tire) {
+      const bool reversal = sgn(o_slide_x_vel_tir[k]) != sgn(slide_x) || sgn(o_slide_z_vel_tir[k]) != sgn(slide_z);
+      o_slide_x_vel_tir[k] = slide_x;
+      o_slide_z_vel_tir[k] = slide_z;
+      gain[k] = clampf(gain[k] * (reversal ? 0.9f : 1.1f), 0.2f, 20.0f);
+      slope = gain[k];
+    }
+    const float r_roll = clampf(v_roll * slope, -1.0f, 1.0f);
+    const float r_z = clampf(slide_z * slope, -1.0f, 1.0f);
+    const float r_x = clampf(slide_x * slope, -1.0f, 1.0f);
+    total_fric_rat = clampf(std::sqrt(r_x * r_x + r_z * r_z), 0.0f, 1.0f);
+
+    // 15.-17. Friction in the tyre's axes, then the aircraft's.
+    const float fco_max = total_fric_rat > 0.999f ? fco_kine : fco_stat;
+    frc_max = frc * fco_max;
+    const float fx_friction_tir = clampf(frc * fco_max * r_x, -frc_max, frc_max);
+    const float fz_friction_tir =
+        clampf(frc * fco_roll * r_roll - f.tire_trq[en] / fltmax2(r, 0.01f), -frc_max, frc_max);
+    const float s_rad = s * con.degtorad, cs = std::cos(s_rad), ss = std::sin(s_rad);
+    float fx_friction_veh = fx_friction_tir * cs - fz_friction_tir * ss;
+    fz_friction_veh = fz_friction_tir * cs + fx_friction_tir * ss;
+    if (v.gear_steers[en] != 0 && v.nw_side_k > 0.01f) {
+      const float lim = v.nw_side_k * flt_abs(beta);
+      fx_friction_veh = clampf(fx_friction_veh, -lim, lim);
+    }
+
+    // 18. Into the totals, with the lever at the compressed contact point.
+    const float h = y_veh + def;
+    const float fx = fx_spring_veh + fx_friction_veh;
+    const float fz = fz_spring_veh + fz_friction_veh;
+    f.fside_gear_acf += fx;
+    f.L += fx * h;
+    f.N -= fx * z_veh;
+    f.fnrml_gear_acf += fy_spring_veh;
+    f.L -= fy_spring_veh * x_veh;
+    f.M -= fy_spring_veh * z_veh;
+    f.faxil_gear_acf += fz;
+    f.M += fz * h;
+    f.N += fz * x_veh;
+
+    // 19. Cycle dump.
+    if (mnw.cyc_out) {
+      cyc_a5(3);
+      cyc_txt("GROUND-CONTACT ON ");
+      cyc_txt(acf_part_name(en));
+      cyc_txt(":");
+      cyc_a5(67);
+      cyc_txt("\nvertical location=");
+      cyc_num(y_glo, 7, 2);
+      cyc_txt(" m.\n     v_road      =");
+      cyc_num(v_road, 7, 2);
+      cyc_txt(" m/s.\n  beta_road      =");
+      cyc_num(beta, 7, 2);
+      cyc_txt(" deg.\n  fco_max        =");
+      cyc_num(fco_max, 10, 5);
+      cyc_txt(".\n  frc_max        =");
+      cyc_num(frc_max, 10, 5);
+      cyc_txt(".\n");
+      dump_force("  fx_friction_tir=", fx_friction_tir, " N.\n");
+      dump_force("  fz_friction_tir=", fz_friction_tir, " N.\n");
+      dump_force("  fx_friction_veh=", fx_friction_veh, " N.\n");
+      dump_force("  fz_friction_veh=", fz_friction_veh, " N.\n");
+      dump_force("  fx_spring_veh  =", fx_spring_veh, " N.\n");
+      dump_force("  fy_spring_veh  =", fy_spring_veh, " N.\n");
+      dump_force("  fz_spring_veh  =", fz_spring_veh, " N.\n\n");
+      gear_forcerep("After landing gear:");
+    }
+  }
+
+  // 20. Wheel bookkeeping, in contact or not.
+  if (is_tire) {
+    const float skid = clampf((total_fric_rat - 0.8f) * 5.0f, 0.0f, 1.0f) *
+                       clampf((slide / 2.0f) * (slide / 2.0f), 0.0f, 1.0f);
+    f.tire_skid_rat[en] = skid < 0.1f ? 0.0f : skid;
+    f.tire_vrt_frc_veh[en] = contact ? frc * nrm_veh_y : 0.0f;
+    f.tire_vrt_def_veh[en] = contact ? def * nrm_veh_y : 0.0f;
+    f.tire_net_thrust[en] = -fz_friction_veh;
+    f.tire_net_power[en] = v_roll * fz_friction_veh;
+    const float w0 = f.tire_omega[en];
+    if (v.gear_type[en] == 1) {
+      f.term_omega[en] = f.tire_omega[en] = 0.0f;
+    } else {
+      const float term = v_roll / fltmax2(r, 0.01f);
+      f.term_omega[en] = term;
+      const float lim = frc_max * r;
+      const float T = clampf(f.tire_trq[en] + (w0 - term) * v.tire_mi[en] / dt, -lim, lim);
+      float w1 = w0 + (f.tire_trq[en] - T) / fltmax2(v.tire_mi[en], 0.01f) * dt;
+      if ((w0 < term - 0.01f && w1 > term + 0.01f) || (w0 > term + 0.01f && w1 < term - 0.01f)) w1 = term;
+      if ((w0 < -0.01f && w1 > 0.01f) || (w0 > 0.01f && w1 < -0.01f)) w1 = 0.0f;
+      f.tire_omega[en] = w1;
+    }
+    float rot = f.tire_rotation[en] + con.radtodeg * f.tire_omega[en] * dt;
+    if (std::isfinite(rot)) {
+      rot = std::fmod(rot, 360.0f);
+      if (rot < 0.0f) rot += 360.0f;
+    } else {
+      rot = 0.0f;
+    }
+    f.tire_rotation[en] = rot;
+    if (contact) {
+      const float a = flt_abs(f.term_omega[en] * r - f.tire_omega[en] * r);
+      const float b = flt_abs(f.tire_omega[en] * r);
+      if (b < 0.5f && a > 0.5f) {
+        f.tire_drag_dis[en] += a * dt;
+        if (f.tire_drag_dis[en] > 100.0f) f.fail_stat[37 + k] = 6;
+      }
+    }
+    f.tire_drag_dis[en] *= 1.0f - 0.05f * dt;
+  }
+
+  if (contact) {
+    // 21. Smoke, spray and dust.
+    if (mnw.puff20) {
+      float size = 0.3f * ssqrt(slide - 0.8f);
+      int colour = 7;
+      if (atm.rway_fric_code > 0) {
+        size = 0.3f * ssqrt(v_roll);
+        colour = 24;
+      }
+      if (env.surf_tex < 50) size = 0.3f * ssqrt(v_roll);
+      if (size > 0.01f) {
+        const float om = f.tire_omega[en], s_rad = s * con.degtorad;
+        float rx, ry, rz;
+        veh_to_wrl(-om * r * std::sin(s_rad), 0.0f, om * r * std::cos(s_rad), &rx, &ry, &rz, w);
+        spawn_puff(x_glo, y_glo, z_glo, vxr + rx, vyr + ry, vzr + rz, (is_tire ? r : 0.25f) * size, colour,
+                   size);
+      }
+    }
+    // 22. Touchdown sound on the rebound.
+    if (w == 0) {
+      int slot = -1;
+      if (def_dot < -4.0f)
+        slot = 43;
+      else if (def_dot < -3.0f)
+        slot = 42;
+      else if (def_dot < -2.0f)
+        slot = 41;
+      else if (def_dot < -1.0f)
+        slot = 40;
+      if (slot >= 0) SOUND_play_buffer(slot, 1.0f, 1.0f);
+    }
+  }
+  return contact ? 1 : 0;
+}

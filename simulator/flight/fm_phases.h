@@ -1,0 +1,33 @@
+// The physical phases of the flight-model sub-step, one file each, called
+// by set_vel_flight in this order. Each writes its forces and moments into
+// the shared accumulators of flt[0].
+#pragma once
+
+// Engines, rockets, jets (fm_engines.cpp). burn_fuel is set in sub-step 0.
+void init_engine_specs(int en, int burn_fuel);
+void do_a_jet(int en);
+void do_rocket(int en);
+// Propellers and rotors (fm_props.cpp).
+void do_all_props();
+// Maneuvering rockets, JATO and puffers (fm_thrusters.cpp).
+void maneuvering_rockets();
+void jato_thrust();
+void puffer_moments();
+// Generators and batteries (fm_electrics.cpp).
+float gen_avail(int en);
+void electrical_balance();
+// Tow, winch and sling lines (fm_tow.cpp).
+void tow_line_forces();
+// Wing elements (fm_wings.cpp).
+void wing_element_forces();
+// Bodies, gear drag, fuselage speedbrakes and the drag chute (fm_bodies.cpp).
+void body_drag_forces();
+// Contact points, water, gear, tyre sound and catapult (fm_gear.cpp).
+void gear_contact_forces();
+// Carried weapons (fm_weapons.cpp).
+void force_weapons();
+// Mass and inertia (fm_mass.cpp).
+void inc_mass_mi(float x, float y, float z, float m, const char* comment);
+void mass_and_inertia();
+// Ground effect (fm_ground_effect.cpp): both factors of every part.
+void ground_effect_factors();

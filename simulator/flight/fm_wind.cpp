@@ -1,0 +1,112 @@
+#include "simulator/flight/fm_wind.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/hl_rand.h"
+#include "platform/hl_types.h"
+
+namespace {
+
+wind_state s;
+constexpr float wave_len = 60.0f;
+
+inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Keeps a drift within +-1000 m by whole 2000 m steps; a value that is not
+// finite (a broken wind) starts again from 0 rather than looping forever.
+inline float wrap_drift(float v) {
+  if (!std::isfinite(v)) return 0.0f;
+  if (v < -1000.0f || v > 1000.0f) {
+    v = std::fmod(v + 1000.0f, 2000.0f);
+    if (v < 0.0f) v += 2000.0f;
+    v -= 1000.0f;
+  }
+  return v;
+}
+
+inline float rand_target() { return (float)HL_rand() * 50.0f / (float)HL_RAND_MAX - 25.0f; }
+
+void step_state() {
+  const float dt = mnw.prd_FM;
+  // 1. Drift with the mean wind.
+  s.wind_os_x = wrap_drift(s.wind_os_x + atm.wind_X_msc * dt);
+  s.wind_os_y = wrap_drift(s.wind_os_y + atm.wind_Y_msc * dt);
+  s.wind_os_z = wrap_drift(s.wind_os_z + atm.wind_Z_msc * dt);
+  // 2. New wandering targets once a second.
+  if (mnw.puff1) {
+    s.term_os_x = rand_target();
+    s.term_os_y = rand_target();
+    s.term_os_z = rand_target();
+  }
+  // 3.-4. Wandering and the total offset.
+  s.crnt_os_x = (1.0f - dt) * s.crnt_os_x + s.term_os_x * dt;
+  s.crnt_os_y = (1.0f - dt) * s.crnt_os_y + s.term_os_y * dt;
+  s.crnt_os_z = (1.0f - dt) * s.crnt_os_z + s.term_os_z * dt;
+  s.totl_os_x = s.crnt_os_x + s.wind_os_x;
+  s.totl_os_y = s.crnt_os_y + s.wind_os_y;
+  s.totl_os_z = s.crnt_os_z + s.wind_os_z;
+  s.totl_os_t += dt;
+
+  const flt_struct& f = flt[0];
+  // 5. Turbulence: halved near the ground, fading above the highest layer.
+  const float top = atm.set_wind_alt_mtrs[2] > 6000.0f ? atm.set_wind_alt_mtrs[2] : 6000.0f;
+  const float agl_fac = clampf(f.y_agl_mtr / 20.0f, 0.5f, 1.0f);
+  const float alt_fac = clampf((top + 2000.0f - (float)f.dob_ele) / 1000.0f, 0.1f, 1.0f);
+  s.trb_rat = (atm.now_turb_inc * 0.1f + atm.level_rat_amb) * agl_fac * alt_fac;
+
+  // 6. Thermal of the grid cell under the aircraft. The cell is kept on the
+  // grid and the table index is never negative.
+  const int P = env.planet == 1 ? 1 : 0;
+  const long ci = f.i < 0 ? 0 : (f.i >= regn_imax[P] ? regn_imax[P] - 1 : f.i);
+  const long cj = f.j < 0 ? 0 : (f.j >= regn_jmax[P] ? regn_jmax[P] - 1 : f.j);
+  float therm_rat = 0.0f;
+  if (randrat[(ci * cj) % 10000] < atm.therm_prt) therm_rat = randrat[(ci + cj) % 10000] + 0.5f;
+  const float T = atm.therm_alt_ft * con.fttomtrs;
+  const float hgt_fac = clampf((T + 500.0f - f.y_agl_mtr) / 1000.0f, 0.0f, 1.0f);
+  const float gnd_fac = clampf(f.y_agl_mtr / 100.0f, 0.0f, 1.0f);
+  s.therm_vy = therm_rat * atm.therm_vvi_fpm * con.fpmtomsc * hgt_fac * gnd_fac;
+
+  // 7. Ridge lift: wind blowing up a slope rises.
+  const float rf = clampf(1.0f - 0.001f * f.y_agl_mtr, 0.0f, 1.0f);
+  s.slope_vy = (-atm.wind_X_msc * env.terrain_nrm[0] - atm.wind_Z_msc * env.terrain_nrm[2]) * rf;
+}
+
+}  // namespace
+
+const wind_state& wind_state_now() { return s; }
+
+void wind_reset_for_tests() { std::memset(&s, 0, sizeof s); }
+
+void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz, int init_cycle) {
+  if (init_cycle) step_state();
+  const float dx = x_wrl - s.totl_os_x, dy = y_wrl - s.totl_os_y, dz = z_wrl - s.totl_os_z;
+  const float t = s.totl_os_t;
+  const float k = con.pim2 / wave_len;
+  const float a = 10.0f * s.trb_rat;
+  auto P = [&](float n, float d) { return k * n * d + t; };
+  *rx = a * (std::sin(P(1.4f, dx)) - std::cos(P(0.9f, dy)) + std::sin(P(0.8f, dz))) + atm.wind_X_msc;
+  *ry = a * (std::cos(P(0.8f, dx)) + std::sin(P(1.3f, dy)) - std::cos(P(1.2f, dz))) + atm.wind_Y_msc +
+        s.slope_vy + s.therm_vy;
+  *rz = a * (std::sin(P(0.7f, dx)) + std::cos(P(0.6f, dy)) - std::sin(P(0.7f, dz))) + atm.wind_Z_msc;
+}
+
+void ret_wind_spds_acf(float x, float y, float z, float* wind_x_acf, float* wind_y_acf, float* wind_z_acf,
+                       int init_cycle) {
+  const flt_struct& f = flt[0];
+  const float a = x * f.cos_phi + y * f.sin_phi;
+  const float b = y * f.cos_phi - x * f.sin_phi;
+  const float c = b * f.sin_the + z * f.cos_the;
+  const float x_wrl = (float)(a * f.cos_psi - c * f.sin_psi + f.dob_x);
+  const float y_wrl = (float)(b * f.cos_the - z * f.sin_the + f.dob_y);
+  const float z_wrl = (float)(a * f.sin_psi + c * f.cos_psi + f.dob_z);
+  float wx, wy, wz;
+  ret_wind_spds_wrl(x_wrl, y_wrl, z_wrl, &wx, &wy, &wz, init_cycle);
+  const float dx = wx - f.vx, dy = wy - f.vy, dz = wz - f.vz;
+  const float A = dz * f.sin_psi + dx * f.cos_psi;
+  const float C = dz * f.cos_psi - dx * f.sin_psi;
+  const float B = C * f.sin_the + dy * f.cos_the;
+  *wind_x_acf = A * f.cos_phi - B * f.sin_phi;
+  *wind_y_acf = A * f.sin_phi + B * f.cos_phi;
+  *wind_z_acf = C * f.cos_the - dy * f.sin_the;
+}

@@ -1,0 +1,44 @@
+// The flight-model test harness: an aircraft designed in code (one of the
+// generator's designs, or a bare one the test fills), flown as the flight
+// loop flies the user's aircraft: the period halved, sub-step 0 and 1, each
+// followed by the attitude, position and air-data refresh and the wind at
+// the centre of gravity; the dump switch cleared after sub-step 0. It can
+// hold the aircraft on a stand (position and velocity kept) or at a fixed
+// attitude. The ground is a flat still surface at a settable height.
+#pragma once
+
+#include "platform/records/veh.h"
+
+namespace fm_harness {
+
+struct options {
+  bool stand = false;           // position and velocity held after each sub-step
+  bool fixed_attitude = false;  // attitude held after each sub-step
+};
+extern options opt;
+
+// Program tables, random table, Earth, sea-level air, part names, a flat
+// ground at height 0, every flight-model state as at program start, and an
+// empty aircraft record.
+void init();
+
+// The region's ground flat at height h (m).
+void flat_ground(float h);
+
+// One of the generator's designs (aircraft_designs::build_*) put through the
+// automatic settings and the build-up, as a load puts it, with its current
+// geometry; the flight state at rest on the design's equilibrium height.
+void load_design(void (*build)(veh_struct&));
+
+// Position, attitude (deg) and world velocity of the user's aircraft, with
+// the derived state refreshed.
+void place(double x, double y, double z, float psi, float the, float phi, float vx, float vy, float vz);
+
+// The state the next sub-step reads: sines and cosines, angle of attack and
+// sideslip, speeds and dynamic pressure, terrain under the aircraft.
+void refresh_air_data();
+
+// One frame of prd seconds: two sub-steps of prd / 2.
+void frame(float prd);
+
+}  // namespace fm_harness

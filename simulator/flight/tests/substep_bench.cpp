@@ -1,0 +1,65 @@
+// Cost of one whole flight-model sub-step of the four-seat trainer, beside
+// one evaluation of the wind at a point measured in the same loop (the
+// counter "x_wind"), with the cost per wing element and per blade element
+// of the design. Aim: a whole frame (two sub-steps) under 20 microseconds.
+#include <benchmark/benchmark.h>
+
+#include "platform/hl_alert.h"
+#include "platform/hl_types.h"
+#include "platform/linux/os.h"
+#include "simulator/flight/fm_substep.h"
+#include "simulator/flight/fm_wind.h"
+#include "simulator/flight/tests/fm_harness.h"
+#include "tools/make_aircraft_designs.h"
+
+namespace {
+
+void ignore_alert(const alert_record&) {}
+
+void trainer_in_flight() {
+  ALERT_set_sink(ignore_alert);
+  fm_harness::init();
+  fm_harness::load_design(aircraft_designs::build_trainer);
+  fm_harness::place(0.0, 300.0, 0.0, 0, 0, 0, 0, 0, -50.0f);
+  atm.wind_X_msc = 5.0f;
+  atm.now_turb_inc = 3.0f;
+  fm_harness::frame(1.0f / 30.0f);
+}
+
+void SubStepBesideWind(benchmark::State& state) {
+  trainer_in_flight();
+  const veh_struct& v = veh[0];
+  int wing_els = 0, blade_els = 0;
+  for (int p = 8; p < 44; p++)
+    if (v.part_eq[p]) wing_els += v.els[p];
+  for (int en = 0; en < v.num_engines && en < 8; en++) blade_els += v.els[en] * (int)v.num_blades[en];
+  mnw.prd_FM = 1.0f / 60.0f;
+  double step = 0.0, wind = 0.0;
+  const int kWind = 64;
+  float rx, ry, rz, x = 0.0f;
+  for (auto _ : state) {
+    const double t0 = OS_clock_sec();
+    set_vel_flight(1);
+    const double t1 = OS_clock_sec();
+    for (int k = 0; k < kWind; k++) {
+      ret_wind_spds_wrl(x, 300.0f, -x, &rx, &ry, &rz, 0);
+      x += 0.37f;
+    }
+    const double t2 = OS_clock_sec();
+    benchmark::DoNotOptimize(rx);
+    step += t1 - t0;
+    wind += (t2 - t1) / kWind;
+  }
+  const double n = (double)state.iterations();
+  state.counters["substep_us"] = step / n * 1e6;
+  state.counters["frame_us"] = 2.0 * step / n * 1e6;
+  state.counters["wind_ns"] = wind / n * 1e9;
+  state.counters["x_wind"] = wind > 0.0 ? step / wind : 0.0;
+  state.counters["wing_els"] = wing_els;
+  state.counters["blade_els"] = blade_els;
+  if (wing_els) state.counters["per_wing_el_ns"] = step / n / wing_els * 1e9;
+  if (blade_els) state.counters["per_blade_el_ns"] = step / n / blade_els * 1e9;
+}
+BENCHMARK(SubStepBesideWind);
+
+}  // namespace

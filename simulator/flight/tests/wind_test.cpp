@@ -1,0 +1,129 @@
+// The wind at a point: mean wind, turbulence field, thermals, ridge lift.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "platform/hl_types.h"
+#include "simulator/flight/fm_wind.h"
+#include "simulator/flight/tests/fm_harness.h"
+
+namespace {
+
+void calm_day() {
+  fm_harness::init();
+  atm.wind_X_msc = 7.0f;
+  atm.wind_Y_msc = 0.5f;
+  atm.wind_Z_msc = -3.0f;
+  flt[0].y_agl_mtr = 300.0f;
+  flt[0].dob_ele = 300.0;
+  mnw.prd_FM = 0.02f;
+}
+
+TEST(Wind, WithoutTurbulenceTheMeanWindExactly) {
+  calm_day();
+  float rx, ry, rz;
+  for (int n = 0; n < 10; n++) ret_wind_spds_wrl(0, 0, 0, &rx, &ry, &rz, 1);
+  for (float x : {-500.0f, 3.0f, 1234.5f}) {
+    ret_wind_spds_wrl(x, 2.0f * x, -x, &rx, &ry, &rz, 0);
+    EXPECT_EQ(rx, 7.0f);
+    EXPECT_EQ(ry, 0.5f);
+    EXPECT_EQ(rz, -3.0f);
+  }
+  // At the aircraft, flying north at 50 m/s level: the air comes from ahead.
+  flt[0].vz = -50.0f;
+  fm_harness::refresh_air_data();
+  float wx, wy, wz;
+  ret_wind_spds_acf(0, 0, 0, &wx, &wy, &wz, 0);
+  EXPECT_FLOAT_EQ(wx, 7.0f);
+  EXPECT_FLOAT_EQ(wy, 0.5f);
+  EXPECT_FLOAT_EQ(wz, 47.0f);
+}
+
+TEST(Wind, TurbulenceRepeatsAlongXAndOnlyTheCycleCallMovesIt) {
+  calm_day();
+  atm.now_turb_inc = 5.0f;
+  mnw.puff1 = 1;
+  float rx, ry, rz, rx2, ry2, rz2;
+  ret_wind_spds_wrl(0, 0, 0, &rx, &ry, &rz, 1);
+  EXPECT_FLOAT_EQ(wind_state_now().trb_rat, 0.5f);
+  for (float x : {0.0f, 17.0f, 250.0f}) {
+    ret_wind_spds_wrl(x, 30, 40, &rx, &ry, &rz, 0);
+    ret_wind_spds_wrl(x + 60.0f / 1.4f, 30, 40, &rx2, &ry2, &rz2, 0);
+    EXPECT_NEAR(rx, rx2, 2e-3) << x;
+    EXPECT_GT(std::fabs(rx - 7.0f), 0.0f);
+  }
+  wind_state before = wind_state_now();
+  for (int n = 0; n < 5; n++) ret_wind_spds_wrl(n * 10.0f, 0, 0, &rx, &ry, &rz, 0);
+  EXPECT_EQ(std::memcmp(&before, &wind_state_now(), sizeof before), 0);
+  ret_wind_spds_acf(1, 2, 3, &rx, &ry, &rz, 1);
+  EXPECT_NE(std::memcmp(&before, &wind_state_now(), sizeof before), 0);
+  EXPECT_FLOAT_EQ(wind_state_now().totl_os_t, 2 * mnw.prd_FM);
+}
+
+TEST(Wind, ThermalFadesAcrossItsTops) {
+  calm_day();
+  atm.therm_prt = 2.0f;  // every cell
+  atm.therm_vvi_fpm = 600.0f;
+  flt[0].i = 3;
+  flt[0].j = 4;
+  const float full = (randrat[7] + 0.5f) * 600.0f * con.fpmtomsc;
+  struct Row {
+    float tops_above;  // m above the aircraft
+    float factor;
+  } rows[] = {{500, 1.0f}, {0, 0.5f}, {-500, 0.0f}, {2000, 1.0f}};
+  for (const Row& r : rows) {
+    atm.therm_alt_ft = (flt[0].y_agl_mtr + r.tops_above) / con.fttomtrs;
+    float rx, ry, rz;
+    ret_wind_spds_wrl(0, 0, 0, &rx, &ry, &rz, 1);
+    EXPECT_NEAR(wind_state_now().therm_vy, full * r.factor, 1e-4) << r.tops_above;
+    EXPECT_FLOAT_EQ(ry, 0.5f + wind_state_now().therm_vy);
+  }
+  // Fading in over the lowest 100 m above the ground.
+  flt[0].y_agl_mtr = 25.0f;
+  float rx, ry, rz;
+  ret_wind_spds_wrl(0, 0, 0, &rx, &ry, &rz, 1);
+  EXPECT_NEAR(wind_state_now().therm_vy, full * 0.25f, 1e-4);
+}
+
+TEST(Wind, WindUpASlopeRises) {
+  calm_day();
+  atm.wind_Z_msc = 0.0f;
+  // Ground rising to the east by 1 in 10: the wind from the west climbs it.
+  env.terrain_nrm[0] = -0.0995037f;
+  env.terrain_nrm[1] = 0.995037f;
+  float rx, ry, rz;
+  ret_wind_spds_wrl(0, 0, 0, &rx, &ry, &rz, 1);
+  EXPECT_NEAR(ry - 0.5f, 7.0f * 0.0995037f * 0.7f, 1e-4);  // faded by 300 m of height
+  atm.wind_X_msc = -7.0f;
+  ret_wind_spds_wrl(0, 0, 0, &rx, &ry, &rz, 1);
+  EXPECT_LT(ry, 0.5f);  // and sinks blowing down it
+}
+
+TEST(Wind, BrokenInputsStaySafe) {
+  calm_day();
+  atm.therm_prt = 2.0f;
+  atm.therm_vvi_fpm = 600.0f;
+  atm.therm_alt_ft = 10000.0f;
+  flt[0].i = -70000;  // a cell off the grid either way
+  flt[0].j = 90000;
+  atm.wind_X_msc = std::numeric_limits<float>::infinity();
+  atm.wind_Z_msc = std::numeric_limits<float>::quiet_NaN();
+  float rx, ry, rz;
+  ret_wind_spds_wrl(0, 0, 0, &rx, &ry, &rz, 1);
+  EXPECT_EQ(wind_state_now().wind_os_x, 0.0f);
+  EXPECT_EQ(wind_state_now().wind_os_z, 0.0f);
+  EXPECT_TRUE(std::isfinite(wind_state_now().therm_vy));
+
+  // A drift past 1000 m jumps back by 2000 m.
+  calm_day();
+  atm.wind_X_msc = 100.0f;
+  mnw.prd_FM = 1.0f;
+  for (int n = 0; n < 10; n++) ret_wind_spds_wrl(0, 0, 0, &rx, &ry, &rz, 1);
+  EXPECT_FLOAT_EQ(wind_state_now().wind_os_x, 1000.0f);
+  ret_wind_spds_wrl(0, 0, 0, &rx, &ry, &rz, 1);
+  EXPECT_FLOAT_EQ(wind_state_now().wind_os_x, -900.0f);
+}
+
+}  // namespace
