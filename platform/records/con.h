@@ -20,4 +20,5 @@ struct con_struct {
   float planet_deg_mtrs;  // metres per degree of latitude on the current planet
   float lcl_a, lcl_sig;
   int metric_temp, metric_press;
+  float lcl_T_cel;  // temperature at the user's aircraft, Celsius
 };

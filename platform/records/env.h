@@ -18,4 +18,5 @@ struct env_struct {
   // the surface plane of the last ground-height query: a point and the
   // orientation (on terrain x and z are the negated slopes)
   float terrain_ctr[3], terrain_nrm[3];
+  float mag_var;  // magnetic variation at the user's aircraft, deg
 };

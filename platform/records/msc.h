@@ -10,4 +10,13 @@ struct msc_struct {
   int lcl_rwy_ram;
   int backwards;
   float radio_busy_fac;  // how busy the local radio traffic is, 0..1
+
+  // the logbook: entries 0 to log_index (-1 none)
+  int log_index;
+  int log_date[5000];  // (year - 2000) * 10000 + month * 100 + day
+  char log_depa[5000][5], log_dest[5000][5];
+  int log_numb_land[5000];
+  float log_flit_time[5000], log_nigt_time[5000], log_inst_time[5000], log_xcnt_time[5000];
+  char log_tail[5000][7];
+  char log_acft[5000][40];
 };
