@@ -228,8 +228,9 @@ void snapshot_fields(snap_struct& s, int opr) {
   uin_io(1, &s.int_sit, opr);
   for (float& v : s.boat_loc) flt_io(1, &v, opr);
   for (char& v : s.chr_dat) chr_io(1, &v, opr);
-  // The second byte of a recorded snapshot is the aircraft it belongs to.
-  if (s.chr_dat[0] != 0) PRF_check_range(opr, (unsigned char)s.chr_dat[1], 0, ACF_COUNT - 1);
+  // The second byte of a recorded snapshot is the aircraft it belongs to:
+  // situations and replays record the user's aircraft only.
+  if (s.chr_dat[0] != 0) PRF_check_range(opr, (unsigned char)s.chr_dat[1], 0, 0);
 }
 
 void snapshots(int prf, int opr) {

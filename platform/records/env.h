@@ -19,4 +19,5 @@ struct env_struct {
   // orientation (on terrain x and z are the negated slopes)
   float terrain_ctr[3], terrain_nrm[3];
   float tow_line_alph, tow_line_beta;  // deg, the tow line's angles at the glider
+  float mag_var;  // magnetic variation at the user's aircraft, deg
 };

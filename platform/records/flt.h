@@ -59,4 +59,22 @@ struct flt_struct {
   float vert_disc_cant_cyclic[8], side_disc_cant_cyclic[8];  // deg
   float vx_air_on_acf, vy_air_on_acf, vz_air_on_acf;
   float POINT_XYZ[8][3];  // hub of each disc from the centre of gravity, aircraft axes, m  // air on the aircraft at the CG, aircraft axes
+  // situation snapshots: what a snapshot carries beyond the fields above
+  float v_ind_kts;  // indicated airspeed (kt), height above ground (m)
+  int onground_any, is_dumping_water, stall_warning;
+  float gear_handle;
+  int nav_lite, bea_lite, str_lite, lan_lite, tax_lite;
+  float flap_rqst, slat_rat, sbrk_rqst, sbrk_rat, vect_rat, swdi_rat, elev_trim;
+  float window_ice, inlet_ice, prop_ice, pitot_ice;
+  float tire_steer[73];        // steering angle of each gear part, deg
+  float cyclic_elev_disc_tilt[2], cyclic_ailn_disc_tilt[2];  // deg
+  float com_ind_mag, vvi_ind_fpm;
+  float TR_roll_ind_deg, TR_hdng_ind_deg, slip_ind_deg;
+  float h_ind_ft, the_ind[2], phi_ind[2], psi_ind_mag[2], h_path;
+  // engine controls and readings, per engine
+  float CONT_thro_ref[8], CONT_prop_rsc[8], CONT_mixt[8];
+  float ENGN_N2_[8], ENGN_MPR[8], ENGN_EPR[8], ENGN_TRQ_nm[8], ENGN_FF_kgs[8];
+  float ENGN_ITT[8], ENGN_EGT[8];
+  float POINT_pitch_deg_ref[8], POINT_tac_rad[8], POINT_DVinc[8];
+  int ENGN_burning_fuel[8], ENGN_burner_on[8];
 };

@@ -12,4 +12,13 @@ struct msc_struct {
   float radio_busy_fac;  // how busy the local radio traffic is, 0..1
   float crash_damp_timeout;  // s of total time until which a crash damps the motion
   int stab_ptch_test, stab_hdng_test;  // 0 none, 2 requested, 1 offset applied
+
+  // the logbook: entries 0 to log_index (-1 none)
+  int log_index;
+  int log_date[5000];  // (year - 2000) * 10000 + month * 100 + day
+  char log_depa[5000][5], log_dest[5000][5];
+  int log_numb_land[5000];
+  float log_flit_time[5000], log_nigt_time[5000], log_inst_time[5000], log_xcnt_time[5000];
+  char log_tail[5000][7];
+  char log_acft[5000][40];
 };

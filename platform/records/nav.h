@@ -14,6 +14,13 @@ struct nav_struct {
   // the autopilot's attitude and heading sources are vacuum instruments (1)
   // or electric ones (0), from the aircraft's panel
   int otto_ah_vac_ele, otto_dg_vac_ele;
+  // situation snapshots: radios, indications and flight director
+  int has_dme[2], ovr_OM, ovr_MM, ovr_IM;
+  float radalt_bug_ft;
+  int mode_fdir;
+  float fd_ptch, fd_roll;
+  float dme_dist_nm[2], hdef_dot[2], vdef_dot[2];
+  int ntf[2], type[2];
 };
 
 // Failures.

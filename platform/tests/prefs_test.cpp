@@ -536,6 +536,7 @@ TEST_F(Prefs, ADamagedFileChangesNothingAndIsReported) {
       {"too_many_aircraft", 1, with(prf, 6414, fixtures::le32(11))},
       {"situation_cut_in_its_snapshot", 2, sit.substr(0, 9800)},
       {"situation_for_another_aircraft", 2, with(sit, 9698 + 137, std::string(1, (char)10))},
+      {"situation_for_a_peer", 2, with(sit, 9698 + 137, std::string(1, (char)1))},
       {"situation_path_that_climbs", 2, with(sit, 505, std::string("..:x.acf", 9))},
   };
   for (const Case& c : cases) {

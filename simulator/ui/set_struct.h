@@ -33,6 +33,9 @@ struct set_struct {
 
   // the default aircraft: its path below the program folder and its file name
   char def_pln_path[500], def_pln_file[500];
+
+  // the warning annunciators of a snapshot
+  int BB_pullup, ann_code[2];
 };
 
 extern set_struct set;

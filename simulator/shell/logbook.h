@@ -1,0 +1,22 @@
+// The pilot's logbook in "Output:logbooks:": one entry a flight, kept in msc
+// (at most 5,000 entries) and in one text file per pilot.
+#pragma once
+
+#include <string>
+
+// Starts the entry of the flight now starting, or reuses the current one
+// when it holds 3 minutes of flight or less.
+void logbook_entry();
+// Empties the logbook and starts entry 0 for the present flight.
+void logbook_clear();
+// Writes entries 0 to msc.log_index to the pilot's logbook file.
+void logbook_write();
+// Reads the entries of the pilot's logbook file (msc.log_pilot) into msc. A
+// missing file gives an empty logbook; a damaged one keeps what came before
+// the damage and shows a message.
+void logbook_read();
+
+// The path of the pilot's logbook file.
+std::string logbook_path();
+// The calendar date as the logbook stores it: 20 July 2004 is 40720.
+int logbook_date(int year, int month, int day);
