@@ -20,8 +20,8 @@ float gen_avail(int en) {
 
 void electrical_balance() {
   flt_struct& f = flt[0];
-  const int n = veh[0].num_engines;
-  if (n == 0) f.ENGN_bat_volt[0] = 1.0f;
+  const int n = veh[0].num_engines < 8 ? veh[0].num_engines : 8;
+  if (n <= 0) f.ENGN_bat_volt[0] = 1.0f;
   float needed = 0.0f, avail = 0.0f;
   for (int en = 0; en < n; en++) {
     needed += -f.ENGN_bat_amp[en] + 4.0f * (1.0f - f.ENGN_bat_volt[en]);

@@ -129,9 +129,10 @@ void refresh_air_data() {
   float ax, ay, az;
   wrl_to_any(-f.vx + atm.wind_X_msc, -f.vy + atm.wind_Y_msc, -f.vz + atm.wind_Z_msc, &ax, &ay, &az, f.sin_psi,
              f.cos_psi, f.sin_the, f.cos_the, f.sin_phi, f.cos_phi);
-  // Air moving aft and down past the aircraft is a positive angle of attack.
+  // Air moving aft and up past the aircraft is a positive angle of attack,
+  // air moving to the right a positive sideslip (nose right of the path).
   const float v = std::sqrt(ax * ax + ay * ay + az * az);
-  f.alpha = v > 0.01f ? std::atan2(-ay, az) * con.radtodeg : 0.0f;
+  f.alpha = v > 0.01f ? std::atan2(ay, az) * con.radtodeg : 0.0f;
   f.beta = v > 0.01f ? std::atan2(ax, std::sqrt(ay * ay + az * az)) * con.radtodeg : 0.0f;
   f.sin_alph = std::sin(f.alpha * con.degtorad);
   f.cos_alph = std::cos(f.alpha * con.degtorad);

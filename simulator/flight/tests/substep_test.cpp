@@ -161,3 +161,27 @@ TEST(SubStep, TheTrainerFliesWithoutAllocating) {
 }
 
 }  // namespace
+
+namespace {
+
+// The harness's air data, which every flight-model test relies on.
+TEST(Harness, AngleOfAttackAndSideslipFromAttitudeAndPath) {
+  fm_harness::init();
+  struct Row {
+    float psi, the, vy;
+    float alpha, beta;
+  } rows[] = {
+      {0, 10, 0, 10, 0},         // nose up, level path
+      {0, 0, 50 * 0.0874887f, -5, 0},  // level nose, climbing path
+      {10, 0, 0, 0, 10},         // nose right of a northward path
+  };
+  for (const Row& r : rows) {
+    fm_harness::place(0.0, 500.0, 0.0, r.psi, r.the, 0, 0, r.vy, -50.0f);
+    EXPECT_NEAR(flt[0].alpha, r.alpha, 1e-3) << r.psi << " " << r.the << " " << r.vy;
+    EXPECT_NEAR(flt[0].beta, r.beta, 1e-3) << r.psi << " " << r.the << " " << r.vy;
+  }
+  EXPECT_NEAR(flt[0].Qstatic, 0.5f * 1.225f * 2500.0f, 0.5f);
+  EXPECT_FLOAT_EQ(flt[0].y_agl_mtr, 500.0f);
+}
+
+}  // namespace
