@@ -1,20 +1,51 @@
 # Helpers shared by every folder's CMakeLists.
 
-# aviora_test(NAME SOURCES... [LIBS libs...] [LABELS labels...])
-# A GoogleTest executable registered with CTest, run from the data tree so
-# tests that open files see the layout the programs see. Every test runs
-# with the alert sink, so no alert can wait for a button.
+# The options a test or benchmark executable may take:
+#   LIBS libs...        what it links
+#   PROGRAM kind        built as one of the programs (SIMULATOR, AIRCRAFT_EDITOR,
+#                       SCENERY_EDITOR, BRIEFING, AIRFOIL_EDITOR): HL_PROGRAM_<kind>=1
+#   WRAP symbols...     calls to these symbols go to __wrap_<symbol> (the linker's --wrap)
+#   DEFINES defs...     further compile definitions
+#   DEPENDS targets...  built before it (the data tree, the programs it starts)
+#   RUN_DIR             AVIORA_RUN_DIR is defined as the data tree's folder
+function(_aviora_executable name extra_libs)
+  cmake_parse_arguments(X "RUN_DIR" "PROGRAM" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
+  add_executable(${name} ${X_UNPARSED_ARGUMENTS})
+  set(libs ${X_LIBS})
+  # A test is built as one of the programs; the simulator unless it says otherwise.
+  if(extra_libs MATCHES "hl_testkit" AND NOT libs MATCHES "hl_records_")
+    list(APPEND libs hl_records_simulator)
+  endif()
+  target_link_libraries(${name} PRIVATE ${libs} ${extra_libs})
+  if(X_PROGRAM)
+    target_compile_definitions(${name} PRIVATE HL_PROGRAM_${X_PROGRAM}=1)
+  endif()
+  if(X_DEFINES)
+    target_compile_definitions(${name} PRIVATE ${X_DEFINES})
+  endif()
+  if(X_RUN_DIR)
+    target_compile_definitions(${name} PRIVATE AVIORA_RUN_DIR="${AVIORA_RUN_DIR}")
+  endif()
+  if(X_WRAP)
+    list(JOIN X_WRAP ",--wrap=" wraps)
+    target_link_options(${name} PRIVATE "LINKER:--wrap=${wraps}")
+  endif()
+  if(X_DEPENDS)
+    add_dependencies(${name} ${X_DEPENDS})
+  endif()
+endfunction()
+
+# aviora_test(NAME SOURCES... [options above] [LABELS labels...])
+# A GoogleTest executable registered with CTest, started in the data tree so
+# tests that open files see the layout the programs see; the test kit's main
+# moves each test program into a scratch copy of it. Every test runs with the
+# alert sink, so no alert can wait for a button.
 function(aviora_test name)
   if(NOT AVIORA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
-  # A test is built as one of the programs; the simulator unless it says otherwise.
-  if(NOT T_LIBS MATCHES "hl_records_")
-    list(APPEND T_LIBS hl_records_simulator)
-  endif()
-  target_link_libraries(${name} PRIVATE ${T_LIBS} hl_testkit GTest::gtest)
+  cmake_parse_arguments(T "RUN_DIR" "PROGRAM" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
+  _aviora_executable(${name} "hl_testkit;GTest::gtest" ${ARGN})
   include(GoogleTest)
   set(props "")
   if(T_LABELS)
@@ -24,14 +55,12 @@ function(aviora_test name)
                        DISCOVERY_TIMEOUT 60 ${props})
 endfunction()
 
-# aviora_benchmark(NAME SOURCES... LIBS libs...)
+# aviora_benchmark(NAME SOURCES... [options above])
 function(aviora_benchmark name)
   if(NOT AVIORA_BENCHMARKS)
     return()
   endif()
-  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
-  add_executable(${name} ${B_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  _aviora_executable(${name} "benchmark::benchmark;benchmark::benchmark_main" ${ARGN})
 endfunction()
 
 # aviora_program(TARGET OUTPUT_NAME KIND SOURCES... LIBS libs...)
@@ -45,4 +74,35 @@ function(aviora_program target output kind)
   target_link_libraries(${target} PRIVATE hl_records_${kind} hl_prefs_${kind} ${P_LIBS})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${output}
                         RUNTIME_OUTPUT_DIRECTORY ${AVIORA_RUN_DIR})
+endfunction()
+
+# aviora_fuzz(NAME SOURCES... LIBS libs... CORPUS folders... [DEPENDS targets...])
+# A fuzz target for one reader of outside input. With AVIORA_FUZZ (a clang
+# build) it is the libFuzzer program NAME_fuzz; with the tests it is also
+# NAME_replay, which feeds each corpus file to the target once, registered
+# as the test fuzz_replay_NAME. The corpus folders are written to
+# fuzz/NAME.corpus in the build tree for tools/fuzz.sh.
+function(aviora_fuzz name)
+  cmake_parse_arguments(F "" "" "LIBS;CORPUS;DEPENDS" ${ARGN})
+  set(source ${F_UNPARSED_ARGUMENTS})
+  set(libs hl_fuzz_support ${F_LIBS})
+  if(AVIORA_FUZZ)
+    add_executable(${name}_fuzz ${source})
+    target_link_libraries(${name}_fuzz PRIVATE ${libs})
+    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+    if(F_DEPENDS)
+      add_dependencies(${name}_fuzz ${F_DEPENDS})
+    endif()
+  endif()
+  if(AVIORA_TESTS)
+    add_executable(${name}_replay ${source} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+    target_link_libraries(${name}_replay PRIVATE ${libs})
+    if(F_DEPENDS)
+      add_dependencies(${name}_replay ${F_DEPENDS})
+    endif()
+    add_test(NAME fuzz_replay_${name} COMMAND ${name}_replay ${F_CORPUS})
+    set_tests_properties(fuzz_replay_${name} PROPERTIES LABELS fuzz)
+  endif()
+  string(REPLACE ";" "\n" lines "${F_CORPUS}")
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.corpus "${lines}\n")
 endfunction()

@@ -563,8 +563,13 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
     return 0;
   }
   const std::size_t row_len = ((std::size_t)std::max(w, 0) * 3 + 3) / 4 * 4;
-  // Every pixel the header promises must lie in the file; nothing is read past it.
-  if (w >= 1 && h >= 1 && 54 + row_len * (std::size_t)(h - 1) + (std::size_t)w * 3 > size) {
+  // The pixels start where the file header says: 54 after the smallest info
+  // header, later after the larger ones image tools write. Every pixel the
+  // header promises must lie in the file; nothing is read past it.
+  const std::size_t pixels_at = le_field(d, size, 10, 4);
+  if (pixels_at > size ||
+      (w >= 1 && h >= 1 &&
+       pixels_at + row_len * (std::size_t)(h - 1) + (std::size_t)w * 3 > size)) {
     fatal("Bitmap file is shorter than its pixel rows!", "", "", path, 522);
     return 0;
   }
@@ -586,7 +591,7 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
       const int sc = std::min((int)(i * r), file_w - 1);
       const std::size_t at = ((std::size_t)dr * full_width + dc) * bytes;
       if (at + bytes > (std::size_t)IMAGE_BUFFER_BYTES) continue;
-      const unsigned char* src = d + 54 + (std::size_t)sr * row_len + (std::size_t)sc * 3;
+      const unsigned char* src = d + pixels_at + (std::size_t)sr * row_len + (std::size_t)sc * 3;
       if (composite && bytes == 4 && src[2] == 255 && src[1] == 0 && src[0] == 255) continue;
       const unsigned char texel[4] = {win_gamma[src[2]], win_gamma[src[1]], win_gamma[src[0]], 255};
       std::memcpy(scratch_array + at, texel, (std::size_t)bytes);

@@ -5,6 +5,7 @@
 #include "frame/hl_btn.h"
 
 #include "frame/hl_graph.h"
+#include "frame/hl_ogl.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
@@ -29,6 +30,13 @@ void sheet_quad(int color, float x1, float y1, float x2, float y2, float s1, flo
   t2 *= kTexel;
   OGL_2dquad(kSheet, color, 1.0f, x1, y1, s1, t1, x1, y2, s1, t2, x2, y2, s2, t2, x2, y1, s2, t1,
              1, 5);
+}
+
+// The tiles of a frame all come from the sheet in one colour: one state
+// set for all of them, then each tile as a texel rectangle.
+void tiles_state(int color) { OGL_2dquad_state(kSheet, color, 1.0f, 1, 5); }
+void tile(float x1, float y1, float x2, float y2, float s1, float t1, float s2, float t2) {
+  OGL_2drect_st(x1, y1, x2, y2, s1 * kTexel, t1 * kTexel, s2 * kTexel, t2 * kTexel);
 }
 
 // One piece of a tiled frame along one axis: positions p0..p1 from the
@@ -165,10 +173,13 @@ void BTN_frame0(int type, float x_center, float y_center, float dy_control) {
   const float y0 = y_center - length * 0.5f;
   const float x1 = x_center - kColumnW * 0.5f, x2 = x_center + kColumnW * 0.5f;
   const int n = whole_tiles(length, kColumnBorder, kColumnH - 2.0f * kColumnBorder);
+  tiles_state(0);
   for (int i = -1; i <= n + 1; i++) {
     const piece p = tile_piece(i, n, length, kColumnBorder, kColumnH);
-    sheet_quad(0, x1, y0 + p.p0, x2, y0 + p.p1, kColumnS, kColumnT + p.c0, kColumnS + kColumnW,
-               kColumnT + p.c1);
+    glBegin(GL_QUADS);
+    tile(x1, y0 + p.p0, x2, y0 + p.p1, kColumnS, kColumnT + p.c0, kColumnS + kColumnW,
+         kColumnT + p.c1);
+    glEnd();
   }
 }
 
@@ -184,10 +195,12 @@ void BTN_frame1(int type, float x_center, float y_center, float dx_control, int 
   const float x0 = x_center - length * 0.5f;
   const float y1 = y_center + b->y_shift - b->height * 0.5f, y2 = y1 + b->height;
   const int n = whole_tiles(length, b->border, b->width - 2.0f * b->border);
+  tiles_state(color);
   for (int i = -1; i <= n + 1; i++) {
     const piece p = tile_piece(i, n, length, b->border, b->width);
-    sheet_quad(color, x0 + p.p0, y1, x0 + p.p1, y2, b->s + p.c0, b->t, b->s + p.c1,
-               b->t + b->height);
+    glBegin(GL_QUADS);
+    tile(x0 + p.p0, y1, x0 + p.p1, y2, b->s + p.c0, b->t, b->s + p.c1, b->t + b->height);
+    glEnd();
   }
 }
 
@@ -199,18 +212,22 @@ void BTN_frame2(int type, float x, float y, float dx, float dy, std::string labe
     fatal("Bad BTN_frame2 call!", label0, __LINE__);
     return;
   }
-  const float border = 0.4f * b->size, tile = 0.2f * b->size;
+  const float border = 0.4f * b->size, middle = 0.2f * b->size;
   const float x0 = x - b->shadow_lr, y0 = y - b->shadow_below;
   const float w = dx + 2.0f * b->shadow_lr, h = dy + b->shadow_below + b->shadow_above;
-  const int n = whole_tiles(w, border, tile), m = whole_tiles(h, border, tile);
+  const int n = whole_tiles(w, border, middle), m = whole_tiles(h, border, middle);
+  // The box is the widgets' most drawn art: all its tiles in one batch.
+  tiles_state(0);
+  glBegin(GL_QUADS);
   for (int j = -1; j <= m + 1; j++) {
     const piece r = tile_piece(j, m, h, border, b->size);
     for (int i = -1; i <= n + 1; i++) {
       const piece c = tile_piece(i, n, w, border, b->size);
-      sheet_quad(0, x0 + c.p0, y0 + r.p0, x0 + c.p1, y0 + r.p1, b->s + c.c0, b->t + r.c0,
-                 b->s + c.c1, b->t + r.c1);
+      tile(x0 + c.p0, y0 + r.p0, x0 + c.p1, y0 + r.p1, b->s + c.c0, b->t + r.c0, b->s + c.c1,
+           b->t + r.c1);
     }
   }
+  glEnd();
   OGL_string(b->title_color, x + dx * 0.5f - str_dx(label0) * 0.5f, y + dy - b->title_drop,
              label0, 9999.0f, 100);
   if (type == 11 && program_window_up()) BTN_zap_boxes(0);

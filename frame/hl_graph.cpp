@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -218,50 +220,108 @@ void OGL_spectrum_rgb(float rat) {
 
 // ---- state -------------------------------------------------------------------------
 
-void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW) {
-  const bool fog_on = glIsEnabled(GL_FOG);
-  const bool tex_on = glIsEnabled(GL_TEXTURE_2D);
-  const bool lit_on = glIsEnabled(GL_LIGHTING);
-  const bool dep_on = glIsEnabled(GL_DEPTH_TEST);
-  const bool bln_on = glIsEnabled(GL_BLEND);
-  const bool alp_on = glIsEnabled(GL_ALPHA_TEST);
-  const int tex_now = tex_on ? num_texes : 0;
-  const int lit_now = lit_on ? 2 : 3;
-  const int dep_now = dep_on ? 8 : 9;
+// The kit's own record of the OpenGL state it switches, so that a switch
+// costs nothing when nothing changes and never asks OpenGL: every change of
+// these goes through the kit, or the change is announced with
+// OGL_state_changed(), which makes the record unknown until the next switch
+// sets each part again. -1 unknown, 0 off, 1 on.
+namespace {
+struct kit_state {
+  signed char fog = -1, lit = -1, depth = -1, mask = -1, blend = -1, alpha = -1;
+  signed char unit[4] = {-1, -1, -1, -1};  // texturing on units 0..3
+};
+kit_state g_state;
 
-  if (!fog_on && fog == 0) glEnable(GL_FOG);
-  if (fog_on && fog != 0) glDisable(GL_FOG);
-  if (tex != tex_now) set_enabled(GL_TEXTURE_2D, tex >= 1);
-  if (lit != lit_now) {
+// Turns `what` on or off unless the record says it already is.
+void switch_to(signed char& known, GLenum what, bool on) {
+  if (known == (on ? 1 : 0)) return;
+  set_enabled(what, on);
+  known = on ? 1 : 0;
+}
+
+// Texturing on unit k (unit 0 is the active unit between calls).
+void switch_unit(int k, bool on) {
+  if (g_state.unit[k] == (on ? 1 : 0)) return;
+  if (k > 0) select_unit(k);
+  set_enabled(GL_TEXTURE_2D, on);
+  if (k > 0) select_unit(0);
+  g_state.unit[k] = on ? 1 : 0;
+}
+}  // namespace
+
+void OGL_state_changed() {
+  g_state = kit_state();
+  for (int& t : o_tex) t = -1;
+}
+
+void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW) {
+  switch_to(g_state.fog, GL_FOG, fog == 0);
+  if (g_state.lit != (lit == 2 ? 1 : 0)) {
     set_enabled(GL_LIGHTING, lit == 2);
     set_enabled(GL_LIGHT0, lit == 2);
+    g_state.lit = lit == 2 ? 1 : 0;
   }
-  if (deR != dep_now) set_enabled(GL_DEPTH_TEST, deR == 8);
-  glDepthMask(deW == 10 ? GL_TRUE : GL_FALSE);
+  switch_to(g_state.depth, GL_DEPTH_TEST, deR == 8);
+  if (g_state.mask != (deW == 10 ? 1 : 0)) {
+    glDepthMask(deW == 10 ? GL_TRUE : GL_FALSE);
+    g_state.mask = deW == 10 ? 1 : 0;
+  }
   if (al >= 4 && al <= 7) {
-    const bool want_bln = (al == 5 || al == 7), want_alp = (al == 6 || al == 7);
-    if (want_bln != bln_on) set_enabled(GL_BLEND, want_bln);
-    if (want_alp != alp_on) set_enabled(GL_ALPHA_TEST, want_alp);
+    switch_to(g_state.blend, GL_BLEND, al == 5 || al == 7);
+    switch_to(g_state.alpha, GL_ALPHA_TEST, al == 6 || al == 7);
   }
-  if (tex != tex_now) {
+  // The units in use: num_texes while unit 0 textures. When the record does
+  // not know, every unit is set as the wanted count calls for.
+  const bool known = g_state.unit[0] >= 0;
+  const int tex_now = g_state.unit[0] == 1 ? num_texes : 0;
+  if (!known || tex != tex_now) {
     // Every OpenGL has at least the one texture unit, whatever the driver reports.
     const int units = intlim(ren.num_tex_units, 1, 4);
     num_texes = intlim(tex, 0, units);
-    if ((tex > 1 || tex_now > 1) && ogl_ext::glActiveTextureARB) {
-      for (int k = 0; k < units; k++) {
-        if (k < tex) {
-          select_unit(k);
-          glEnable(GL_TEXTURE_2D);
-        }
-        if (k < tex_now && k >= tex) {
-          select_unit(k);
-          glDisable(GL_TEXTURE_2D);
-        }
+    switch_unit(0, tex >= 1);
+    if (ogl_ext::glActiveTextureARB) {
+      for (int k = 1; k < units; k++) {
+        if (k < tex)
+          switch_unit(k, true);
+        else if (!known || g_state.unit[k] < 0 || k < tex_now)
+          switch_unit(k, false);
       }
-      select_unit(0);
     }
   }
   OGL_setcolorINDEX(45, 1.0f);
+}
+
+std::string OGL_state_check() {
+  std::string bad;
+  auto compare = [&](const char* name, signed char known, bool on) {
+    if (known >= 0 && (known == 1) != on) bad += std::string(bad.empty() ? "" : ", ") + name;
+  };
+  compare("fog", g_state.fog, glIsEnabled(GL_FOG));
+  compare("lighting", g_state.lit, glIsEnabled(GL_LIGHTING));
+  compare("light 0", g_state.lit, glIsEnabled(GL_LIGHT0));
+  compare("depth test", g_state.depth, glIsEnabled(GL_DEPTH_TEST));
+  compare("blending", g_state.blend, glIsEnabled(GL_BLEND));
+  compare("alpha test", g_state.alpha, glIsEnabled(GL_ALPHA_TEST));
+  GLboolean mask = GL_FALSE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+  compare("depth writes", g_state.mask, mask == GL_TRUE);
+  GLint active = 0;
+  if (ogl_ext::glActiveTextureARB) {
+    glGetIntegerv(0x84E0, &active);  // GL_ACTIVE_TEXTURE
+    if (active != (GLint)OGL_TEXTURE0) bad += std::string(bad.empty() ? "" : ", ") + "active unit";
+  }
+  const int units = ogl_ext::glActiveTextureARB ? intlim(ren.num_tex_units, 1, 4) : 1;
+  for (int k = 0; k < units; k++) {
+    if (k > 0) select_unit(k);
+    const std::string unit = " on unit " + std::to_string(k);
+    compare(("texturing" + unit).c_str(), g_state.unit[k], glIsEnabled(GL_TEXTURE_2D));
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    if (o_tex[k] >= 0 && bound != o_tex[k])
+      bad += std::string(bad.empty() ? "" : ", ") + "texture" + unit;
+    if (k > 0) select_unit(0);
+  }
+  return bad;
 }
 
 void OGL_bind(int tex, int unit) {
@@ -344,6 +404,16 @@ void OGL_viewport(int dims, float rat_x1, float rat_y1, float rat_x2, float rat_
 }
 
 void OGL_sbuf() {
+#ifndef NDEBUG
+  // Debug builds compare the record with OpenGL once a frame: a change made
+  // behind the kit's back would otherwise go unseen until something draws wrong.
+  const std::string drift = OGL_state_check();
+  if (!drift.empty()) {
+    std::fprintf(stderr, "The drawing kit's record of the OpenGL state is wrong: %s\n",
+                 drift.c_str());
+    std::abort();
+  }
+#endif
   OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 1);
   OS_swap_window();
 }
@@ -403,12 +473,16 @@ void OGL_grayrect(float x1, float y1, float x2, float y2, float rat) {
   glEnd();
 }
 
-void OGL_2dquad(int tex, int col, float alp, float x1, float y1, float s1, float t1, float x2,
-                float y2, float s2, float t2, float x3, float y3, float s3, float t3, float x4,
-                float y4, float s4, float t4, int num_tex, int alB) {
+void OGL_2dquad_state(int tex, int col, float alp, int num_tex, int alB) {
   state_2d(num_tex, alB);
   OGL_setcolorINDEX(col, alp);
   if (tex > 0) OGL_bind(tex, 0);
+}
+
+void OGL_2dquad(int tex, int col, float alp, float x1, float y1, float s1, float t1, float x2,
+                float y2, float s2, float t2, float x3, float y3, float s3, float t3, float x4,
+                float y4, float s4, float t4, int num_tex, int alB) {
+  OGL_2dquad_state(tex, col, alp, num_tex, alB);
   glBegin(GL_QUADS);
   glTexCoord2f(s1, t1);
   vertex_2d(x1, y1);

@@ -32,9 +32,18 @@ extern float col_r[7], col_g[7], col_b[7];
 
 // State switch: fog 0 on / 1 off; tex units 0..4; lit 2 on / 3 off; al 4 none,
 // 5 blend, 6 alpha test, 7 both; deR 8 depth test on / 9 off; deW 10 writes
-// on, else off. Asks OpenGL what is on and changes only what differs; leaves
-// colour 45 (white) current.
+// on, else off. Changes only what differs from the kit's own record of the
+// state (OpenGL is never asked); leaves colour 45 (white) current.
 void OGL_setstate(int fog, int tex, int lit, int al, int deR, int deW);
+// Announces a change of the switched state, of the texture bindings or of
+// the active unit made without the kit (a new context, a direct OpenGL
+// call): the kit forgets what it knew and sets everything again on its next
+// switch and bind.
+void OGL_state_changed();
+// The switched state and bindings where the record and OpenGL differ, as a
+// readable list; empty when they agree. Asks OpenGL: for tests and for the
+// once-a-frame check of debug builds.
+std::string OGL_state_check();
 // Binds texture `tex` on unit `unit` (0..3) unless the cache says it is bound
 // there. Every bind in the system goes through here.
 void OGL_bind(int tex, int unit);
@@ -72,6 +81,11 @@ void OGL_grayrect(float x1, float y1, float x2, float y2, float rat);
 void OGL_2dquad(int tex, int col, float alp, float x1, float y1, float s1, float t1, float x2,
                 float y2, float s2, float t2, float x3, float y3, float s3, float t3, float x4,
                 float y4, float s4, float t4, int num_tex, int alB);
+
+// The state, colour and texture of OGL_2dquad without the quad: for callers
+// that draw many quads of one texture and colour in a row (tiled frames),
+// each then given with OGL_2drect_st.
+void OGL_2dquad_state(int tex, int col, float alp, int num_tex, int alB);
 
 // ---- 3-D primitives (the caller has set the state) -----------------------------------
 

@@ -13,6 +13,7 @@
 #include "frame/hl_graph.h"
 #include "frame/hl_land_use.h"
 #include "frame/hl_lang.h"
+#include "frame/hl_menu.h"
 #include "frame/hl_mnw.h"
 #include "frame/hl_movie.h"
 #include "frame/hl_program_frame.h"
@@ -188,7 +189,10 @@ void start_devices() {
 
 }  // namespace
 
-void MACIBM_gl_fixed_state() { gl_fixed_state(); }
+void MACIBM_gl_fixed_state() {
+  gl_fixed_state();
+  OGL_state_changed();  // a new context: the drawing kit knows nothing of it yet
+}
 
 void MACIBM_init_buffers() {
   uintptr_t a = (uintptr_t)scratch_array_raw;
@@ -216,6 +220,7 @@ void MACIBM_init_zero_records() {
   zero(net_vehA);
   zero(net_stat);
   zero(net_snap);
+  MENU_boxes_zeroed();
 }
 
 void MACIBM_init_random(int advance_by_clock) {
@@ -438,8 +443,10 @@ void MACIBM_init() {
   OS_set_window_proc(IBM_handlewin);
   // Buffers, records, region lists, random table.
   MACIBM_init_buffers();
-  MACIBM_init_zero_records();
-  FRAME_empty_region_grids();
+  if (!records_as_started()) {
+    MACIBM_init_zero_records();
+    FRAME_empty_region_grids();
+  }
   MACIBM_init_random(FRAME_program.clock_advances_random);
   // Output streams, input stream, paths, worker pool.
   MACIBM_init_streams(FRAME_program.cycle_dump);
@@ -449,7 +456,16 @@ void MACIBM_init() {
   // Tables, resolution and the virtual screen.
   MACIBM_init_tables();
   MACIBM_init_resolution();
-  // Display mode, window and OpenGL context.
+  // Display mode, window and OpenGL context. Without any display there is
+  // nothing wrong with the machine or the stored resolution: say so plainly
+  // and leave the preferences alone.
+  if (!OS_display_available()) {
+    APP_alert(std::string("No display could be opened, so ") + FRAME_program.name +
+                  " cannot show its window.",
+              "Start it from a desktop session, or set DISPLAY to the display to use.", "", "",
+              ALERT_FATAL);
+    return;
+  }
   if (!MACIBM_setres(1) || !MACIBM_getcontext()) {
     graphics_failed();
     return;

@@ -67,7 +67,29 @@ hl_ifstream& current_stream() { return inf[inf_use ? 1 : 0]; }
 
 // ---- layout ---------------------------------------------------------------------------
 
+// How far each menu's item boxes may hold a laid-out box: from there on a
+// box holds -9999 or, until the first reading of the menus after the
+// program started, the zero every record starts with (or what a caller put
+// there itself). Reading the menus resets the boxes only this far.
+int g_boxes_used[MENU_COUNT];
+// The records were zeroed since: the next reading resets every box.
+bool g_boxes_unknown = false;
+
+// An item box edge as it stands; -9999 for a box never written since the
+// program started (beyond the laid-out part, all four edges still zero).
+float laid(const float (&edge)[MENU_COUNT][MENU_ITEMS], int m, int k) {
+  if (k < g_boxes_used[m]) return edge[m][k];
+  const bool untouched = mnw.itemx1[m][k] == 0.0f && mnw.itemy1[m][k] == 0.0f &&
+                         mnw.itemx2[m][k] == 0.0f && mnw.itemy2[m][k] == 0.0f;
+  return untouched ? MENU_NO_BOX : edge[m][k];
+}
+
 void set_item_box(int m, int k, float x1, float y1, float x2, float y2) {
+  // The boxes passed over on the way are not laid out.
+  for (int g = g_boxes_used[m]; g < k; g++) {
+    mnw.itemx1[m][g] = mnw.itemy1[m][g] = mnw.itemx2[m][g] = mnw.itemy2[m][g] = MENU_NO_BOX;
+  }
+  if (k >= g_boxes_used[m]) g_boxes_used[m] = k + 1;
   mnw.itemx1[m][k] = x1;
   mnw.itemy1[m][k] = y1;
   mnw.itemx2[m][k] = x2;
@@ -98,16 +120,16 @@ void layout_menu(int m, bool korean) {
       x2 = x1 + W;
     } else {
       // An item after a gap is placed from the gap's box.
-      y2 = mnw.itemy1[m][k - 1];
+      y2 = laid(mnw.itemy1, m, k - 1);
       y1 = y2 - s;
-      x1 = mnw.itemx1[m][k - 1];
-      x2 = mnw.itemx2[m][k - 1];
+      x1 = laid(mnw.itemx1, m, k - 1);
+      x2 = laid(mnw.itemx2, m, k - 1);
     }
     if (k % COLUMN_ROWS == 0 && k > 0) {
       x1 += W;
       x2 += W;
-      y1 = mnw.itemy1[m][0];
-      y2 = mnw.itemy2[m][0];
+      y1 = laid(mnw.itemy1, m, 0);
+      y2 = laid(mnw.itemy2, m, 0);
     }
     set_item_box(m, k, x1, y1, x2, y2);
   }
@@ -278,10 +300,10 @@ void MACIBM_create_menu(int m, int i, const std::string& stl_string) {
   } else {
     const int parent = i / MENU_ITEMS, item = i % MENU_ITEMS;
     mnw.menu_prnt[m] = parent;
-    mnw.menux1[m] = mnw.itemx1[parent][item];
-    mnw.menuy1[m] = mnw.itemy1[parent][item];
-    mnw.menux2[m] = mnw.itemx2[parent][item];
-    mnw.menuy2[m] = mnw.itemy2[parent][item];
+    mnw.menux1[m] = laid(mnw.itemx1, parent, item);
+    mnw.menuy1[m] = laid(mnw.itemy1, parent, item);
+    mnw.menux2[m] = laid(mnw.itemx2, parent, item);
+    mnw.menuy2[m] = laid(mnw.itemy2, parent, item);
   }
 }
 
@@ -304,13 +326,21 @@ void MACIBM_append_menu(int m, int i, int code, const std::string& stl_string, i
   layout_menu(m, mnw.is_korean[m][i] != 0);
 }
 
+void MENU_boxes_zeroed() { g_boxes_unknown = true; }
+
 void MACIBM_read_menus(const std::string& name) {
   for (int m = 0; m < MENU_COUNT; m++) {
     mnw.menu_prnt[m] = -1;
     mnw.menux1[m] = mnw.menuy1[m] = mnw.menux2[m] = mnw.menuy2[m] = MENU_NO_BOX;
-    for (int k = 0; k < MENU_ITEMS; k++)
-      set_item_box(m, k, MENU_NO_BOX, MENU_NO_BOX, MENU_NO_BOX, MENU_NO_BOX);
+    // The pop-up list's boxes are set by the choice fields themselves: all
+    // of them are reset, and all count as laid out.
+    const bool all = g_boxes_unknown || m == MENU_POPUP;
+    const int used = all ? MENU_ITEMS : g_boxes_used[m];
+    for (int k = 0; k < used; k++)
+      mnw.itemx1[m][k] = mnw.itemy1[m][k] = mnw.itemx2[m][k] = mnw.itemy2[m][k] = MENU_NO_BOX;
+    g_boxes_used[m] = m == MENU_POPUP ? MENU_ITEMS : 0;
   }
+  g_boxes_unknown = false;
   const std::string path = men_path + LANG_folder(mnw.lang) + name;
   if (!inf_open(path, 0, 1, 1)) {
     APP_alert("Cannot open file!", path, "Trash this copy and re-install Aviora.", "",

@@ -22,6 +22,9 @@ inline constexpr float MENU_NO_BOX = -9999.0f;
 // that cannot be opened, or holds more menus or items than there are or a
 // parent outside the menus, is fatal.
 void MACIBM_read_menus(const std::string& name);
+// The records were zeroed: the next MACIBM_read_menus resets every item box,
+// not only those laid out since the last reading.
+void MENU_boxes_zeroed();
 // Makes menu m with a title (cut to 40 characters): i <= 0 puts it on the
 // bar after the menus made before it, i > 0 makes it the sub-menu of item
 // i mod 300 of menu i / 300.

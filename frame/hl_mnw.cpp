@@ -46,11 +46,14 @@ struct pass_state {
   int have_done_first_update = 0;
   int counter_now = 0;  // start-up screen draws so far
   int full_passes = 0;
+  int close_asked = 0;  // a close request waits for the program's own loop
 };
 pass_state g;
 
 mnw_clock g_clock = time_sec;
 mnw_pass_hook g_pass_hook = nullptr;
+mnw_close_hook g_close_hook = nullptr;
+bool g_in_close_hook = false;
 
 // Test hooks, 0 when not asked for. AVIORA_TEST_PASSES=N closes the window
 // after N full passes, by a quit message through the real event queue;
@@ -193,6 +196,21 @@ void MNW_set_pass_hook(mnw_pass_hook hook) { g_pass_hook = hook; }
 
 void MNW_reset_pass_state() { g = pass_state(); }
 
+void MNW_set_close_hook(mnw_close_hook hook) { g_close_hook = hook; }
+
+void MACIBM_run_pass() {
+  MACIBM_event_proc();
+  if (!g.close_asked || g_done) return;
+  g.close_asked = 0;
+  if (!g_close_hook) {
+    g_done = 1;
+    return;
+  }
+  g_in_close_hook = true;
+  g_close_hook();
+  g_in_close_hook = false;
+}
+
 void MACIBM_event_proc() {
   if (g_pass_hook) g_pass_hook();
   interval_flags();
@@ -267,8 +285,16 @@ void IBM_handlewin(const os_event& ev) {
       g.have_created_ibm_win = 1;
       break;
     case OS_EV_DESTROY:
-      // Closing the window ends the program: the loop stops and the program
-      // shuts down as after a quit command.
+      if (g_close_hook) {
+        // The program decides, from its own loop, once any modal window is
+        // gone: an alert, prompt or file dialog that is up ends as cancelled.
+        // A second request while the program is asking only cancels its question.
+        if (frame_window(mnw.top_win)) MACIBM_startwind(0, "from update event");
+        if (!g_in_close_hook) g.close_asked = 1;
+        break;
+      }
+      // Without a program's own answer closing the window ends the program:
+      // the loop stops and the program shuts down as after a quit command.
       MACIBM_startwind(0, "from update event");
       g_done = 1;
       break;

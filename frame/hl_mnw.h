@@ -47,5 +47,15 @@ void MNW_set_clock(mnw_clock clock);
 // alert's): the scripted input of the end-to-end tests. Null for none.
 using mnw_pass_hook = void (*)();
 void MNW_set_pass_hook(mnw_pass_hook hook);
+// What closing the window (the window manager's close request) does. With no
+// routine the program ends at once, as after its quit command. With one, a
+// modal window that is up ends as cancelled, and the routine is called after
+// the pass, from the program's own loop (MACIBM_run_pass), so a program with
+// unsaved changes can ask about them; the program ends only if it sets g_done.
+using mnw_close_hook = void (*)();
+void MNW_set_close_hook(mnw_close_hook hook);
+// One pass of the program's own loop: MACIBM_event_proc, then the program's
+// answer to a close request that came in. Modal loops call MACIBM_event_proc.
+void MACIBM_run_pass();
 // Puts the frame's own pass state back to its start values, as at program start.
 void MNW_reset_pass_state();

@@ -34,6 +34,22 @@ inline void OGL_3dline(float x1, float y1, float z1, float x2, float y2, float z
   glVertex3f(x2, y2, z2);
 }
 
+// One window-relative rectangle with its texture rectangle, its corners in
+// the order OGL_2dquad takes them (lower-left, upper-left, upper-right,
+// lower-right); the caller has set the state and begun quads.
+inline void OGL_2drect_st(float x1, float y1, float x2, float y2, float s1, float t1, float s2,
+                          float t2) {
+  const float wx = mnw.win_x, wy = mnw.win_y;
+  glTexCoord2f(s1, t1);
+  glVertex2f(x1 + wx, y1 + wy);
+  glTexCoord2f(s1, t2);
+  glVertex2f(x1 + wx, y2 + wy);
+  glTexCoord2f(s2, t2);
+  glVertex2f(x2 + wx, y2 + wy);
+  glTexCoord2f(s2, t1);
+  glVertex2f(x2 + wx, y1 + wy);
+}
+
 // ---- the bitmap font -------------------------------------------------------------
 
 namespace ogl_font {

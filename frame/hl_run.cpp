@@ -12,7 +12,7 @@ int MACIBM_run(void (*before_init)(), void (*after_init)()) {
     if (before_init) before_init();
     MACIBM_init();
     if (after_init) after_init();
-    while (!g_done) MACIBM_event_proc();
+    while (!g_done) MACIBM_run_pass();
     MACIBM_finishup(1);
   } catch (const XException& e) {
     e.ReportAndQuit();

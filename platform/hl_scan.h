@@ -17,7 +17,7 @@
 
 // Set while the current binary file holds big-endian numbers (its header
 // letter was 'a'). One per thread: each worker reads its own files.
-extern thread_local int rev_inf_bin;
+extern constinit thread_local int rev_inf_bin;
 
 // ---- stream scanners -------------------------------------------------------------------
 

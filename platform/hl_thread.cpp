@@ -65,6 +65,8 @@ struct pool_state {
   int gCPUCount = 0;
   std::vector<worker> gWorkerThreads;
   xqueue* gCallQueue = nullptr;
+  std::mutex gStartLock;          // guards the start of the workers
+  bool gWorkersStarted = false;
 
   // gLock guards the call counter and the four tables; gDone is signalled
   // (with gLock) each time a call finishes.
@@ -131,16 +133,13 @@ void XTaskProc(xqueue* queue) {
   }
 }
 
-}  // namespace
-
-void THREAD_Init() {
-  pool_state& p = pool();
-  if (p.gInited.load()) return;
-  p.gMainThread.store(std::this_thread::get_id());
-  int count = OS_processor_count();
-  p.gCallQueue = new xqueue;
-  p.gWorkerThreads.clear();
-  for (int n = 0; n < count; n++) {
+// Starts the workers, once, when the first job is queued: a program that
+// never hands a job to the pool never pays for its threads.
+void start_workers(pool_state& p) {
+  std::lock_guard<std::mutex> hold(p.gStartLock);
+  if (p.gWorkersStarted) return;
+  p.gWorkersStarted = true;
+  for (int n = 0; n < p.gCPUCount; n++) {
     try {
       std::packaged_task<void()> task([queue = p.gCallQueue] { XTaskProc(queue); });
       worker w;
@@ -152,8 +151,19 @@ void THREAD_Init() {
       break;
     }
   }
-  // Set only once the workers exist: until then every job runs at once.
-  p.gCPUCount = count;
+}
+
+}  // namespace
+
+void THREAD_Init() {
+  pool_state& p = pool();
+  if (p.gInited.load()) return;
+  p.gMainThread.store(std::this_thread::get_id());
+  p.gCallQueue = new xqueue;
+  p.gWorkerThreads.clear();
+  p.gWorkersStarted = false;
+  // The workers themselves start with the first queued job.
+  p.gCPUCount = OS_processor_count();
   p.gInited.store(1);
 }
 
@@ -173,6 +183,7 @@ void THREAD_Cleanup() {
     }
   }
   p.gWorkerThreads.clear();
+  p.gWorkersStarted = false;
   if (all_ended) delete p.gCallQueue;
   p.gCallQueue = nullptr;
   // Later jobs run at once on the caller's thread rather than waiting in a
@@ -192,8 +203,10 @@ int THREAD_RunAsync(THREAD_job inFunc, int inParam, int inDiskIO) {
   }
   if (p.gCPUCount == 0 || (p.gCPUCount == 1 && inDiskIO == 0) || inFunc == nullptr) {
     RunOneCall(call, inFunc, inParam);
-  } else if (MPNotifyQueue(*p.gCallQueue, call, inFunc, inParam) != 0) {
-    fatal("enqueue failed for async dispatch.", __LINE__);
+  } else {
+    start_workers(p);
+    if (MPNotifyQueue(*p.gCallQueue, call, inFunc, inParam) != 0)
+      fatal("enqueue failed for async dispatch.", __LINE__);
   }
   return call;
 }

@@ -15,7 +15,8 @@
 // A job: takes one int, returns an int.
 using THREAD_job = int (*)(int);
 
-// Starts the pool and records the calling thread as the main thread.
+// Starts the pool and records the calling thread as the main thread. The
+// workers themselves start when the first job is queued.
 void THREAD_Init();
 // Stops the pool: jobs still queued run first, then each worker is given up
 // to a second to end. Afterwards jobs run at once on the caller's thread.

@@ -103,7 +103,7 @@ int g_file_type[G_FILE_MAX];
 hl_ifstream inf[2];
 int inf_use;
 int inf_is_bin[2];
-thread_local int rev_inf_bin;
+constinit thread_local int rev_inf_bin = 0;
 int extra_char_eoln;
 char x_eln;
 int mapped_files_open;
@@ -121,4 +121,11 @@ std::string app_path, wrk_path, gen_path, res_path, eul_path, afl_path, wpn_path
 
 void init_rand_rat() {
   for (float& r : randrat) r = flt_rand(0.0f, 0.9999f);
+}
+
+bool records_as_started() {
+  static bool first = true;
+  const bool was = first;
+  first = false;
+  return was;
 }

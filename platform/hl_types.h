@@ -135,7 +135,7 @@ extern int inf_use;
 extern int inf_is_bin[2];
 // Per thread: worker jobs read their own mapped files while the main thread
 // reads others, and each file has its own byte order.
-extern thread_local int rev_inf_bin;
+extern constinit thread_local int rev_inf_bin;
 extern int extra_char_eoln;
 extern char x_eln;
 extern int mapped_files_open;
@@ -184,3 +184,8 @@ enum hl_program_kind {
   PROGRAM_AIRFOIL_EDITOR,
 };
 extern const hl_program_kind hl_program;
+
+// True on the first call only. The records are zero when the program
+// starts (static storage), so the first start-up need not zero them again;
+// any later start-up in the same process still does.
+bool records_as_started();

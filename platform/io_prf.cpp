@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -41,6 +40,37 @@ bool in_is_bin() { return inf_is_bin[inf_use ? 1 : 0] != 0; }
 
 void refuse() {
   if (g_reading_prefs) g_refused = true;
+}
+
+// ---- what a refused file puts back --------------------------------------------------
+
+// While a file is read, every store the field routines make first keeps the
+// bytes it overwrites; a refused file puts them back, newest first. Only
+// what the file touched is kept, so reading a file costs no copy of the
+// records it could reach (megabytes for the window and replay records).
+struct kept_bytes {
+  void* at;
+  std::size_t from, n;
+};
+std::vector<kept_bytes> g_kept;
+std::vector<unsigned char> g_kept_bytes;
+
+void keep_before_store(void* at, std::size_t n) {
+  if (!g_reading_prefs) return;
+  g_kept.push_back({at, g_kept_bytes.size(), n});
+  const auto* p = static_cast<const unsigned char*>(at);
+  g_kept_bytes.insert(g_kept_bytes.end(), p, p + n);
+}
+
+void forget_kept() {
+  g_kept.clear();
+  g_kept_bytes.clear();
+}
+
+void put_back() {
+  for (auto it = g_kept.rbegin(); it != g_kept.rend(); ++it)
+    std::memcpy(it->at, g_kept_bytes.data() + it->from, it->n);
+  forget_kept();
 }
 
 // Whether the read just made went through. Outside handle_prefs a failed read
@@ -103,7 +133,10 @@ void number_io(int apply, T* io, int opr) {
       in_stream() >> v;
       if (!read_went_through()) return;
     }
-    if (apply) *io = v;
+    if (apply) {
+      keep_before_store(io, sizeof *io);
+      *io = v;
+    }
   } else if (opr == PRF_WRITE) {
     if (ouf_is_bin) {
       write_bytes(*io);
@@ -145,7 +178,8 @@ bool header_cut_short(const std::string& stl_path, bool bin) {
   probe.read(b, sizeof b);
   const std::size_t n = (std::size_t)probe.gcount();
   probe.close();
-  if (n == 0) return true;
+  // An empty file has no header at all: like a missing one, not damage.
+  if (n == 0) return false;
   if (bin) return (b[0] == 'i' || b[0] == 'a') && n < 5;
   if (b[0] != 'I' && b[0] != 'A') return false;
   std::size_t k = 2;  // the letter and the line end after it
@@ -162,70 +196,6 @@ bool header_cut_short(const std::string& stl_path, bool bin) {
     v = v * 10 + (b[k] - '0');
   const long long limit = negative ? -(long long)INT32_MIN : INT32_MAX;
   return digits == 0 || v > limit;
-}
-
-// ---- what a refused file puts back --------------------------------------------------
-
-// Everything a file may store into, taken before it is read.
-struct kept_values {
-  mnw_struct mnw_;
-  bool all = false;  // more than the resolution values
-  char name[sizeof veh[0].name], path[sizeof veh[0].path];
-  flt_struct flt0;
-  ren_struct ren_;
-  msc_struct msc_;
-  nav_struct nav_;
-  rel_struct rel_;
-  atm_struct atm_;
-  con_struct con_;
-  env_struct env_;
-  inet_struct net_;
-  std::vector<unsigned char> set_;
-  int snap_first = 0;
-  std::vector<snap_struct> snaps;
-};
-
-std::unique_ptr<kept_values> keep_values(int prf) {
-  auto k = std::make_unique<kept_values>();
-  k->mnw_ = mnw;
-  if (prf == 0 || prf == 4) return k;
-  k->all = true;
-  std::memcpy(k->name, veh[0].name, sizeof k->name);
-  std::memcpy(k->path, veh[0].path, sizeof k->path);
-  k->flt0 = flt[0];
-  k->ren_ = ren;
-  k->msc_ = msc;
-  k->nav_ = nav;
-  k->rel_ = rel;
-  k->atm_ = atm;
-  k->con_ = con;
-  k->env_ = env;
-  k->net_ = net;
-  const auto* s = static_cast<const unsigned char*>(PRF_program.set_record);
-  if (s) k->set_.assign(s, s + PRF_program.set_bytes);
-  if (prf == 2) k->snaps.assign(pat.snap, pat.snap + 1);
-  if (prf == 3) k->snaps.assign(pat.snap, pat.snap + PATH_SNAPS);
-  return k;
-}
-
-void put_back(const kept_values& k) {
-  mnw = k.mnw_;
-  if (!k.all) return;
-  std::memcpy(veh[0].name, k.name, sizeof k.name);
-  std::memcpy(veh[0].path, k.path, sizeof k.path);
-  flt[0] = k.flt0;
-  ren = k.ren_;
-  msc = k.msc_;
-  nav = k.nav_;
-  rel = k.rel_;
-  atm = k.atm_;
-  con = k.con_;
-  env = k.env_;
-  net = k.net_;
-  if (!k.set_.empty()) std::memcpy(PRF_program.set_record, k.set_.data(), k.set_.size());
-  if (!k.snaps.empty())
-    std::memcpy((void*)(pat.snap + k.snap_first), k.snaps.data(),
-                k.snaps.size() * sizeof(snap_struct));
 }
 
 void report_refused(const std::string& stl_path) {
@@ -272,8 +242,10 @@ void snapshots(int prf, int opr) {
   for (int i = 0; i < PATH_SNAPS; i++) {
     snap_struct& s = pat.snap[i];
     snapshot_fields(s, opr);
-    if (opr == PRF_READ && s.chr_dat[0] != 0 && s.lcl_tot_time[1] < mnw.totl_time)
+    if (opr == PRF_READ && s.chr_dat[0] != 0 && s.lcl_tot_time[1] < mnw.totl_time) {
+      keep_before_store(&mnw.totl_time, sizeof mnw.totl_time);
       mnw.totl_time = s.lcl_tot_time[1];
+    }
   }
 }
 
@@ -294,7 +266,10 @@ void chr_io(int apply, char* io, int opr) {
     else
       in_stream() >> c;
     if (!read_went_through()) return;
-    if (apply) *io = c;
+    if (apply) {
+      keep_before_store(io, 1);
+      *io = c;
+    }
   } else if (opr == PRF_WRITE) {
     ouf.put(*io);
   }
@@ -311,11 +286,17 @@ void str_io(int apply, char* io, int opr, int dim) {
         refuse();
         buf[(std::size_t)dim - 1] = 0;
       }
-      if (apply) C_to_C(buf.data(), io);
+      if (apply) {
+        keep_before_store(io, std::strlen(buf.data()) + 1);
+        C_to_C(buf.data(), io);
+      }
     } else {
       char buf[C_STR_LEN];
       wrd_scan(buf, dim < C_STR_LEN ? dim : C_STR_LEN, 0);
-      if (apply) C_to_C(buf, io);
+      if (apply) {
+        keep_before_store(io, std::strlen(buf) + 1);
+        C_to_C(buf, io);
+      }
     }
   } else if (opr == PRF_WRITE) {
     if (ouf_is_bin)
@@ -349,6 +330,7 @@ void PRF_block_io(void* block, int bytes, int opr) {
     std::vector<char> buf((std::size_t)bytes);
     in_stream().read(buf.data(), bytes);
     if (!read_went_through()) return;
+    keep_before_store(block, (std::size_t)bytes);
     std::memcpy(block, buf.data(), (std::size_t)bytes);
   } else if (opr == PRF_WRITE) {
     ouf.write(static_cast<const char*>(block), bytes);
@@ -391,7 +373,6 @@ int handle_prefs(int prf, int opr, const std::string& stl_path) {
 
   int open_ok = 0;
   bool refused = false;
-  std::unique_ptr<kept_values> kept;
   if (opr == PRF_READ) {
     if (header_cut_short(stl_path, list_kind)) {
       refused = true;
@@ -410,10 +391,13 @@ int handle_prefs(int prf, int opr, const std::string& stl_path) {
       explicit quiet_reading(bool on) {
         g_reading_prefs = on;
         g_refused = false;
+        forget_kept();
       }
-      ~quiet_reading() { g_reading_prefs = false; }
+      ~quiet_reading() {
+        g_reading_prefs = false;
+        forget_kept();
+      }
     } quiet(opr == PRF_READ);
-    if (opr == PRF_READ) kept = keep_values(prf);
     if (prf == 0) {
       resolution_fields(opr);
     } else if (list_kind) {
@@ -428,7 +412,7 @@ int handle_prefs(int prf, int opr, const std::string& stl_path) {
       refused = g_refused;
       in_stream().close();
       if (refused) {
-        put_back(*kept);
+        put_back();
         open_ok = 0;
       }
     } else if (!ouf.close()) {
@@ -441,6 +425,9 @@ int handle_prefs(int prf, int opr, const std::string& stl_path) {
     if (open_ok) {
       if (mnw.x_res_req < 1024 || mnw.x_res_req > 9999) mnw.x_res_req = 1024;
       if (mnw.y_res_req < 768 || mnw.y_res_req > 9999) mnw.y_res_req = 768;
+      // The language picks the folders of the texts and menus: one outside
+      // the list counts as none, so the user is asked again as at a first start.
+      if (mnw.lang < 0 || mnw.lang >= PRF_LANGUAGES) mnw.lang = -1;
     }
     mnw.x_res_now = mnw.x_res_req;
     mnw.y_res_now = mnw.y_res_req;

@@ -12,7 +12,7 @@
 // same list; a field a reader must not take over (a setting, when a
 // situation or replay is read) is read and dropped.
 //
-// A file that is cut short, too long or damaged (a string without its end,
+// An empty file counts as a missing one. A file that is cut short, too long or damaged (a string without its end,
 // a value that would index outside an array, a name or path that could lead
 // out of its folder) is refused whole: every value keeps what it held, the
 // user is told with a message alert, and the result is 0. Writes go through
@@ -34,6 +34,10 @@ inline constexpr int PRF_SIT_BYTES = PRF_MAIN_BYTES + PRF_SNAP_BYTES;
 inline constexpr int PRF_MOV_BYTES = PRF_MAIN_BYTES + 12000 * PRF_SNAP_BYTES;
 inline constexpr int PRF_BRIEFING_BYTES = 6378;
 
+// The languages a resolution file can name (0 to 6); any other number read
+// from it becomes -1, no language chosen yet.
+inline constexpr int PRF_LANGUAGES = 7;
+
 // Reads or writes the file of kind `prf` (0 to 4) at `stl_path` (':' between
 // folders). 1 when the file was opened, its header accepted and, on reading,
 // its contents taken over; 0 otherwise (missing file, wrong letter or version,
@@ -45,7 +49,10 @@ int handle_prefs(int prf, int opr, const std::string& stl_path);
 // The field routines: one value each, on the file opened last by the file
 // layer (inf[inf_use] for opr 6, ouf for 7; any other opr does nothing). On
 // reading, the value is stored only when `apply` is non-zero. Binary fields
-// are the value's little-endian bytes, never swapped. Text: numbers are
+// are the value's little-endian bytes, never swapped. While handle_prefs
+// reads, each store first keeps the bytes it replaces, to put them back if
+// the file is refused: the field lists store only into the records, never
+// into memory that ends before handle_prefs returns. Text: numbers are
 // written right-aligned, ints in 6 characters and floats and doubles in 12
 // with 6 decimals, always with a blank before them; a number that cannot be
 // read stops the program with "File-scanning error!" (handle_prefs refuses
@@ -76,8 +83,8 @@ int prf_is_plain_name(const char* name);
 // test that calls handle_prefs links one and defines `set`.
 
 struct prf_program {
-  void* set_record;       // the program's settings record `set`, kept whole
-  std::size_t set_bytes;  //   while a file is read, restored if it is refused
+  void* set_record;       // the program's settings record `set`
+  std::size_t set_bytes;
   int reads_longer_file;  // reads only the front of a longer file (the briefing tool)
   int writes_main;        // writes its main preference file
   int has_situations;     // kinds 2 and 3 (the simulator)

@@ -33,6 +33,15 @@ int BTN_fltij(float i, float j, float* var, int dig, int dec, int sign, std::str
 // A check box on a one-byte flag; 1 in the pass it was toggled.
 int BTN_xchr(float x, float y, char* var, std::string label0);
 
+// ---- the file field over character buffers -------------------------------------------
+
+// The frame's file field (icon, dialog, name) on a name and a path buffer of
+// 500 characters each, copied back in every pass. 1 in the pass the dialog
+// ran. A chosen name or path of 500 characters or more is refused with a
+// message and both buffers stay as they were (0 then).
+int BTN_select_file(float x, float y, char* c_file, char* c_path, int file_type, int open_save,
+                    std::string label0);
+
 // ---- runway codes of the scenery tools ------------------------------------------------
 
 // The 6-digit runway lighting code of both runway ends (index 0 and 1):

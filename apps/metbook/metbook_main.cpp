@@ -1,12 +1,6 @@
-// Entry point and frame hooks of the program.
-#include "apps/metbook/set_struct.h"
-#include "frame/hl_app.h"
+// Entry point of the program.
+#include "apps/common/editor_test_input.h"
+#include "apps/metbook/metbook.h"
 #include "frame/hl_run.h"
 
-set_struct set;
-
-void APPLICATION_update() {}
-void APPLICATION_handlekey(int, int) {}
-void APPLICATION_handlemenu(int) {}
-
-int main(int, char**) { return MACIBM_run(); }
+int main(int, char**) { return MACIBM_run(EDITOR_test_input_install, MB_start); }

@@ -92,7 +92,10 @@ void open_command() {
 
 }  // namespace
 
+void AFL_close_request() { APPLICATION_handlemenu(AFL_QUIT); }
+
 void AFL_start() {
+  MNW_set_close_hook(AFL_close_request);
   for (int k = 0; k < 201; k++) MACIBM_showinit("");
   // The default airfoil takes the linear range of the airfoil before it; at
   // the start there is none, and it gets the range older files are read with.
@@ -111,9 +114,9 @@ void reset_to_default() {
 
 int AFL_open(const std::string& file, const std::string& path) {
   const int version = IO_afl(AFL_IO_READ, edited(), 0, 0, path);
-  set.airfoil_mod = version == 0 ? 1 : 0;
   if (version == 0) {
-    // The reader left the airfoil as it was; it keeps its own name.
+    // The reader left the airfoil as it was; it keeps its own name and its
+    // changed flag, so a refused file never asks to save edits not made.
     __MACIBM_alert(0, "I could not open this airfoil!", path,
                    "It may be an older version than is supported!",
                    "Try opening and re-saving this foil with Wingwright version 7.30 to get it "
@@ -122,6 +125,7 @@ int AFL_open(const std::string& file, const std::string& path) {
                    ALERT_MESSAGE, "AFL_MAIN", 125);
     return 0;
   }
+  set.airfoil_mod = 0;
   C_to_C(file.c_str(), set.C_file);
   C_to_C(path.c_str(), set.C_path);
   return 1;

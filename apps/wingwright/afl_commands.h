@@ -15,13 +15,16 @@ inline constexpr int AFL_ABOUT = 0, AFL_NEW = 300, AFL_OPEN = 301, AFL_SAVE = 30
 // preferences and the airfoil they name.
 void AFL_start();
 
+// Closing the window: Quit, with the question about unsaved changes.
+void AFL_close_request();
+
 // The default airfoil, named "Untitled.afl", with nothing to save.
 void reset_to_default();
 // New, Open or Quit once the question about unsaved changes is settled.
 void dothing(int request);
 // Reads the airfoil file at `path` (called `file`) into the edited airfoil
-// and names it so. A file that does not read leaves the airfoil and its
-// name as they were, the user is told, and it counts as unsaved; 0 then.
+// and names it so. A file that does not read leaves the airfoil, its name
+// and its changed flag as they were, and the user is told; 0 then.
 int AFL_open(const std::string& file, const std::string& path);
 // Writes the airfoil to C_path; airfoil_mod stays 1 when the write failed.
 void AFL_write();

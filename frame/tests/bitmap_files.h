@@ -1,33 +1,19 @@
-// Image files made by the tests themselves: PNG through libpng in any colour
-// type, depth, interlace and gamma, and BMP byte by byte, in a folder of
-// their own that serves as the program and bitmap folder.
+// Image files made by the tests themselves: PNG through the test kit, and
+// BMP byte by byte, in a folder of their own that serves as the program and
+// bitmap folder.
 #pragma once
-
-#include <png.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/testkit/testkit_png.h"
+
 namespace bitmap_files {
 
-struct png_spec {
-  int width = 1, height = 1;
-  int color = PNG_COLOR_TYPE_RGB;
-  int depth = 8;
-  bool interlaced = false;
-  double gamma = 0.0;  // 0: no gAMA chunk
-  std::vector<png_color> palette;
-  std::vector<unsigned char> trns;  // palette alphas
-  // Rows from the top, packed as the file stores them (16-bit big-endian).
-  std::vector<std::vector<unsigned char>> rows;
-};
-
-// Writes the PNG; false when libpng refused it.
-bool write_png(const std::string& path, const png_spec& spec);
-// A plain 8-bit RGBA image from an RGBA buffer, rows from the top.
-bool write_rgba_png(const std::string& path, int w, int h, const unsigned char* rgba,
-                    double gamma);
+using testkit::png_spec;
+using testkit::write_png;
+using testkit::write_rgba_png;
 
 // A 24-bit BMP: `bgr` holds width x height pixels (blue, green, red) from
 // the bottom row up; rows are padded to 4 bytes. Header fields can be

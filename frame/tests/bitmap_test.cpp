@@ -36,12 +36,7 @@ class Loader : public ::testing::Test {
     mnw.tex_res = 4;
   }
   std::string file(const char* name) const { return files.dir + name; }
-  // The first line of the last alert, which must be fatal.
-  static std::string last_fatal() {
-    const auto& a = testkit::alerts();
-    if (a.empty() || a.back().type != ALERT_FATAL) return "(no fatal alert)";
-    return a.back().line[0];
-  }
+  static std::string last_fatal() { return testkit::last_fatal_line(); }
   folder files;
 };
 
@@ -311,12 +306,7 @@ TEST_F(Loader, BmpTexelsGammaAndDerivedAlpha) {
   ASSERT_EQ(OGL_texbmp(tex_scaled, 500, filt_linear, "b.bmp"), 1);
   EXPECT_EQ(ren.tex_dx_tot[500], 4.0f);
   EXPECT_EQ(std::vector<int>(scratch_array + 9, scratch_array + 13), (std::vector<int>{0, 0, 0, 0x55}));
-  // A header that points past a palette is ignored: pixels start at 54.
-  std::vector<unsigned char> d = make_bmp(3, 1, bgr);
-  put_le(d, 10, 1078, 4);
-  write_file(file("c.bmp"), d);
-  ASSERT_EQ(OGL_texbmp(tex_scaled, 500, filt_linear, "c.bmp"), 1);
-  EXPECT_EQ(std::vector<int>(scratch_array, scratch_array + 3), (std::vector<int>{109, 138, 165}));
+  write_file(file("c.bmp"), make_bmp(3, 1, bgr));
   // A PNG of the same name wins whatever extension is asked for; a PNG of
   // seven bytes or fewer counts as missing.
   write_file(file("c.png"), {0x89, 'P', 'N', 'G', 13, 10, 26});
@@ -328,6 +318,42 @@ TEST_F(Loader, BmpTexelsGammaAndDerivedAlpha) {
   EXPECT_EQ(std::vector<int>(scratch_array, scratch_array + 3), (std::vector<int>{255, 0, 0}));
   EXPECT_EQ(OGL_texbmp(tex_load, 500, filt_linear, "world:none.bmp"), 0);
   EXPECT_TRUE(testkit::alerts().empty());
+}
+
+// The same 24-bit image with the larger info headers image tools write: the
+// pixels are where the file header says, after the info header (and after a
+// gap some writers leave), not at 54.
+TEST_F(Loader, BmpPixelsStartWhereTheFileHeaderSays) {
+  const std::vector<unsigned char> bgr = {150, 120, 90, 10, 20, 30};
+  const std::vector<unsigned char> plain = make_bmp(2, 1, bgr);
+  const struct {
+    uint32_t info_bytes, gap;
+  } cases[] = {{40, 0}, {108, 0}, {124, 0}, {124, 6}};
+  for (const auto& c : cases) {
+    std::vector<unsigned char> d(plain.begin(), plain.begin() + 54);
+    d.resize(14 + c.info_bytes + c.gap, 0);
+    put_le(d, 10, 14 + c.info_bytes + c.gap, 4);
+    put_le(d, 14, c.info_bytes, 4);
+    d.insert(d.end(), plain.begin() + 54, plain.end());
+    put_le(d, 2, (uint32_t)d.size(), 4);
+    write_file(file("big.bmp"), d);
+    std::memset(scratch_array, 0, 16);
+    ASSERT_EQ(OGL_texbmp(tex_plain, 500, filt_linear, "big.bmp"), 1) << c.info_bytes;
+    EXPECT_EQ(std::vector<int>(scratch_array, scratch_array + 8),
+              (std::vector<int>{109, 138, 165, 255, corrected(30), corrected(20), corrected(10), 255}))
+        << c.info_bytes << " + " << c.gap;
+  }
+  EXPECT_TRUE(testkit::alerts().empty());
+
+  // An offset that leaves no room for the pixels, or lies past the end, is refused.
+  for (uint32_t at : {(uint32_t)plain.size() - 5, (uint32_t)plain.size() + 1, 0xFFFFFFF0u}) {
+    std::vector<unsigned char> d = plain;
+    put_le(d, 10, at, 4);
+    write_file(file("off.bmp"), d);
+    testkit::clear_alerts();
+    EXPECT_THROW(OGL_texbmp(tex_plain, 500, filt_linear, "off.bmp"), XException) << at;
+    EXPECT_EQ(last_fatal(), "Bitmap file is shorter than its pixel rows!") << at;
+  }
 }
 
 TEST_F(Loader, InstrumentImagesCompositeAtTheirSlot) {

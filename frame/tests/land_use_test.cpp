@@ -40,18 +40,7 @@ std::string table(const std::vector<std::pair<int, std::string>>& entries,
   return t + after;
 }
 
-// The four lines of the fatal alert that stopped `run`, or "no alert".
-template <typename F>
-std::vector<std::string> fatal_lines(F run) {
-  testkit::clear_alerts();
-  try {
-    run();
-  } catch (const XException&) {
-    const alert_record& a = testkit::alerts().back();
-    if (a.type == ALERT_FATAL) return {a.line[0], a.line[1], a.line[2], a.line[3]};
-  }
-  return {"no alert"};
-}
+using testkit::fatal_lines;
 
 TEST(LandUseReader, EntriesMakeTexturesWaterFirst) {
   const std::string path = fresh_folder() + "land_use.txt";

@@ -40,18 +40,7 @@ class ErrorLog {
   FILE* saved_;
 };
 
-// The four lines of the fatal alert that stopped `load`, or "no alert".
-template <typename F>
-std::vector<std::string> fatal_lines(F load) {
-  testkit::clear_alerts();
-  try {
-    load();
-  } catch (const XException&) {
-    const alert_record& a = testkit::alerts().back();
-    if (a.type == ALERT_FATAL) return {a.line[0], a.line[1], a.line[2], a.line[3]};
-  }
-  return {"no alert"};
-}
+using testkit::fatal_lines;
 
 TEST(TextFile, RecordsFillTheTableUpToANegativeIndex) {
   const std::string dir = fixtures::test_folder();

@@ -72,19 +72,7 @@ int cells_at(const gl_record::log& log, float s, float t) {
   return n;
 }
 
-// The four lines of the fatal alert `f` raised, or "no alert".
-template <typename F>
-std::vector<std::string> fatal_lines(F f, std::string* file = nullptr) {
-  testkit::clear_alerts();
-  try {
-    f();
-  } catch (const XException&) {
-    const alert_record& a = testkit::alerts().back();
-    if (file) *file = a.file;
-    if (a.type == ALERT_FATAL) return {a.line[0], a.line[1], a.line[2], a.line[3]};
-  }
-  return {"no alert"};
-}
+using testkit::fatal_lines;
 
 float mid(float a, float b) { return (a + b) * 0.5f; }
 

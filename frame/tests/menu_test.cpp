@@ -61,18 +61,7 @@ void click_item(int m, int k, float t) {
   pass_at(t);
 }
 
-// The four lines of the fatal alert that stopped `load`, or "no alert".
-template <typename F>
-std::vector<std::string> fatal_lines(F load) {
-  testkit::clear_alerts();
-  try {
-    load();
-  } catch (const XException&) {
-    const alert_record& a = testkit::alerts().back();
-    if (a.type == ALERT_FATAL) return {a.line[0], a.line[1], a.line[2], a.line[3]};
-  }
-  return {"no alert"};
-}
+using testkit::fatal_lines;
 
 struct box {
   float x1, y1, x2, y2;
@@ -146,6 +135,19 @@ TEST(MenuFile, MenusItemsAndSubMenusWithTheirBoxes) {
     EXPECT_EQ(item_box(2, 1),
               (box{mnw.itemx1[1][1], mnw.itemy1[1][1] - 12, sub_x2, mnw.itemy1[1][1]}));
   }
+}
+
+// Reading again without the records zeroed resets only the boxes laid out
+// since: those of items now gone, and of a gap the new file leaves, are
+// not laid out any more.
+TEST(MenuFile, ReadingAgainResetsTheBoxesOfItemsGone) {
+  const std::string dir = fixtures::test_folder();
+  frame_with_menus(dir, "I\n1 version\n\n0 File\n1 Open\n2 Save\n3 Close\n4 Quit\n\n");
+  ASSERT_NE(item_box(0, 3).x1, -9999.0f);
+  fixtures::write_file(dir + "english/menus.txt", "I\n1 version\n\n0 File\n1 Open\n\n");
+  MACIBM_read_menus("menus.txt");
+  EXPECT_NE(item_box(0, 0).x1, -9999.0f);
+  for (int k = 1; k <= 4; k++) EXPECT_EQ(item_box(0, k), (box{-9999, -9999, -9999, -9999})) << k;
 }
 
 TEST(MenuFile, EdgesOfTheFormat) {

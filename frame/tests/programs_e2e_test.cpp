@@ -29,6 +29,28 @@ std::string read_all(const std::string& path) {
 
 bool exists(const std::string& path) { return std::ifstream(path).good(); }
 
+// A folder of the program's own beside the data tree, with everything of the
+// tree but its preferences, so that the program starts as on a new machine
+// and writes nothing into the build's tree. The program itself is a hard
+// link: it finds its folder from its own path. The folder ends in '/'.
+std::string own_tree(const std::string& program) {
+  const std::string run = AVIORA_RUN_DIR;
+  std::string tree = OS_make_temp_dir();
+  if (tree.empty()) return tree;
+  tree += "/";
+  bool ok = OS_make_folders(tree + "Resources/Preferences/");
+  for (const std::string& e : OS_folder_entries(run)) {
+    if (e == "Resources" || e == "test_files") continue;
+    ok = ok && OS_link(run + "/" + e, tree + e, e != program);
+  }
+  for (const std::string& e : OS_folder_entries(run + "/Resources")) {
+    if (e == "Preferences") continue;
+    ok = ok && OS_link(run + "/Resources/" + e, tree + "Resources/" + e, true);
+  }
+  if (!ok) OS_remove_tree(tree);
+  return ok ? tree : std::string();
+}
+
 class Program : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
@@ -36,11 +58,14 @@ class Program : public ::testing::TestWithParam<const char*> {
     if (!d || !*d) GTEST_SKIP() << "no X display";
     dir_ = OS_make_temp_dir();
     ASSERT_FALSE(dir_.empty());
+    tree_ = own_tree(GetParam());
+    ASSERT_FALSE(tree_.empty());
   }
   void TearDown() override {
     if (!dir_.empty()) OS_remove_tree(dir_);
+    if (!tree_.empty()) OS_remove_tree(tree_);
   }
-  std::string dir_;
+  std::string dir_, tree_;
 };
 
 TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
@@ -48,7 +73,7 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
   // A log left by an earlier run is emptied at the start.
   std::ofstream(dir_ + "/Error.out") << "left from an earlier run\n";
 
-  const std::string exe = std::string(AVIORA_RUN_DIR) + "/" + name;
+  const std::string exe = tree_ + name;
   const std::vector<std::string> env = {
       "AVIORA_TEST_PASSES=30",   // then the window is closed through the event queue
       "AVIORA_NO_MESSAGE_BOX=1",  // nobody would answer a system message box here
@@ -71,27 +96,14 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
   EXPECT_EQ(exists(dir_ + "/Aviora.out"), name == "Aviora");
 }
 
-// A program of its own: linked into a fresh folder beside the data tree
-// with everything of the tree but its preferences, so that it starts as on
-// a new machine and what it writes there can be seen.
+// A program of its own, whose preferences the test watches.
 class OwnTree : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     const char* d = std::getenv("DISPLAY");
     if (!d || !*d) GTEST_SKIP() << "no X display";
-    const std::string run = AVIORA_RUN_DIR;
-    tree_ = run + "/test_files/own_tree_" + GetParam() + "/";
-    OS_remove_tree(tree_);
-    ASSERT_TRUE(OS_make_folders(tree_ + "Resources/Preferences/"));
-    for (const std::string& e : OS_folder_entries(run)) {
-      if (e == "Resources" || e == "test_files") continue;
-      // The program itself is a hard link: it finds its folder from its own path.
-      ASSERT_TRUE(OS_link(run + "/" + e, tree_ + e, e != GetParam())) << e;
-    }
-    for (const std::string& e : OS_folder_entries(run + "/Resources")) {
-      if (e == "Preferences") continue;
-      ASSERT_TRUE(OS_link(run + "/Resources/" + e, tree_ + "Resources/" + e, true)) << e;
-    }
+    tree_ = own_tree(GetParam());
+    ASSERT_FALSE(tree_.empty());
   }
   void TearDown() override {
     if (!tree_.empty()) OS_remove_tree(tree_);
@@ -102,6 +114,9 @@ class OwnTree : public ::testing::TestWithParam<const char*> {
     std::vector<std::string> env = settings;
     env.push_back("SDL_AUDIODRIVER=dummy");
     return OS_run_program(tree_ + GetParam(), tree_, env, 90.0);
+  }
+  std::string prefs_path(const std::string& name) {
+    return tree_ + "Resources/Preferences/Solvanes 7 " + name + ".prf";
   }
   bool has_prefs(const std::string& name) {
     return exists(tree_ + "Resources/Preferences/Solvanes 7 " + name + ".prf");
@@ -136,6 +151,29 @@ TEST_P(OwnTree, FirstStartThenFatalAlertsWithAndWithoutAnAlertUp) {
     EXPECT_FALSE(has_prefs(name)) << first_start;
     EXPECT_EQ(has_prefs("Resolution"), !first_start) << first_start;
   }
+}
+
+// Without any display the program says so and stops, and the stored
+// resolution and language stay as they were for the next start on a display.
+// A stored language outside the list is no language: the next start asks for
+// it again and writes a repaired file.
+TEST_P(OwnTree, NoDisplayLeavesThePreferencesAndABadLanguageIsAskedAgain) {
+  const std::string res = "I\n740 version\n  1024   768    32     1     3     1    0.020000    0.020000";
+  std::ofstream(prefs_path("Resolution"), std::ios::binary) << res;
+  const int code = run({"DISPLAY=", "WAYLAND_DISPLAY=", "AVIORA_NO_MESSAGE_BOX=1"});
+  const std::string log = read_all(tree_ + "Error.out");
+  EXPECT_EQ(code, 1) << log;
+  EXPECT_NE(log.find("No display could be opened"), std::string::npos) << log;
+  EXPECT_EQ(log.find("monitor"), std::string::npos) << log;
+  EXPECT_EQ(read_all(prefs_path("Resolution")), res);
+
+  std::ofstream(prefs_path("Resolution"), std::ios::binary)
+      << "I\n740 version\n  1024   768    32     1     7     1    0.020000    0.020000";
+  ASSERT_EQ(run({"AVIORA_TEST_PASSES=30"}), 0) << read_all(tree_ + "Error.out");
+  const std::string repaired = read_all(prefs_path("Resolution"));
+  EXPECT_NE(repaired.find("     1     0     1 "), std::string::npos) << repaired;
+  EXPECT_NE(read_all(tree_ + "Error.out").find(std::string(":text:english:") + GetParam() + ".txt"),
+            std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, OwnTree, ::testing::Values("Aviora", "Wingwright"),

@@ -64,6 +64,9 @@ void OS_pump_events();
 bool OS_shift_down();
 bool OS_ctrl_down();
 
+// Whether a display can be opened at all (SDL's invisible fallback drivers
+// do not count unless asked for by name).
+bool OS_display_available();
 // Display modes of the first display. Bits are the bits per pixel SDL reports.
 bool OS_display_mode_now(int* w, int* h, int* bits);
 int OS_display_mode_count();

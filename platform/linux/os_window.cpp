@@ -215,6 +215,8 @@ void OS_pump_events() {
 bool OS_shift_down() { return (g_key_mods & KMOD_SHIFT) != 0; }
 bool OS_ctrl_down() { return (g_key_mods & KMOD_CTRL) != 0; }
 
+bool OS_display_available() { return video_start(); }
+
 bool OS_display_mode_now(int* w, int* h, int* bits) {
   if (!video_start()) return false;
   SDL_DisplayMode m;

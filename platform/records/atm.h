@@ -13,4 +13,5 @@ struct atm_struct {
   int wave_dir, meteorite_code, rway_fric_code, rway_patchy;
   float therm_prt, therm_vvi_fpm;
   int plot_aurora;
+  float dewp_sea_C;  // dew point of the weather report, Celsius
 };

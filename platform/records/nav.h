@@ -11,6 +11,9 @@ struct nav_struct {
   int gps_type, gps_use_index, gps_apt_index, gps_vor_index, gps_ndb_index, gps_fix_index;
   float baro_setting_HG;
   int km_is_mach;
+  // the autopilot's attitude and heading sources are vacuum instruments (1)
+  // or electric ones (0), from the aircraft's panel
+  int otto_ah_vac_ele, otto_dg_vac_ele;
 };
 
 // Failures.

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
+#include <system_error>
+
+#include "platform/linux/os.h"
 
 namespace testkit {
 namespace {
+namespace fs = std::filesystem;
+
 std::mutex g_lock;
 std::vector<alert_record> g_alerts;
+std::vector<std::string> g_scratch;  // removed at the end
+std::string g_original;
 
 void sink(const alert_record& rec) {
   {
@@ -22,6 +30,44 @@ void sink(const alert_record& rec) {
 class SinkListener : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override { clear_alerts(); }
 };
+
+constexpr std::uintmax_t kCopyBelow = 64 * 1024;
+
+bool mirror(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
+    const fs::path target = to / e.path().filename();
+    if (e.is_directory(ec)) {
+      if (!fs::create_directory(target, ec) && ec) return false;
+      if (!mirror(e.path(), target)) return false;
+    } else if (e.is_regular_file(ec)) {
+      if (e.file_size(ec) < kCopyBelow) {
+        if (!fs::copy_file(e.path(), target, ec)) return false;
+      } else {
+        fs::create_hard_link(e.path(), target, ec);
+        if (ec) fs::create_symlink(fs::absolute(e.path()), target, ec);
+        if (ec) return false;
+      }
+    }
+  }
+  return !ec;
+}
+
+std::string new_temp() {
+  std::string dir = OS_make_temp_dir();
+  if (dir.empty()) return dir;
+  std::lock_guard<std::mutex> hold(g_lock);
+  g_scratch.push_back(dir);
+  return dir + "/";
+}
+
+void remove_scratch() {
+  std::error_code ec;
+  // Out of the folders before they go.
+  if (!g_original.empty()) fs::current_path(g_original, ec);
+  for (const std::string& dir : g_scratch) fs::remove_all(dir, ec);
+  g_scratch.clear();
+}
 }  // namespace
 
 const std::vector<alert_record>& alerts() { return g_alerts; }
@@ -35,6 +81,34 @@ int count_alerts(int type) {
   for (const alert_record& a : g_alerts) n += (a.type == type);
   return n;
 }
+std::string last_fatal_line() {
+  std::lock_guard<std::mutex> hold(g_lock);
+  if (g_alerts.empty() || g_alerts.back().type != ALERT_FATAL) return "(no fatal alert)";
+  return g_alerts.back().line[0];
+}
+
+std::vector<std::string> fatal_lines(const std::function<void()>& f, std::string* file) {
+  clear_alerts();
+  try {
+    f();
+  } catch (const XException&) {
+    std::lock_guard<std::mutex> hold(g_lock);
+    const alert_record& a = g_alerts.back();
+    if (file) *file = a.file;
+    if (a.type == ALERT_FATAL) return {a.line[0], a.line[1], a.line[2], a.line[3]};
+  }
+  return {"no alert"};
+}
+
+std::string scratch_folder() { return new_temp(); }
+
+std::string scratch_program_folder(const std::string& from) {
+  const std::string dir = new_temp();
+  if (dir.empty() || !mirror(from, dir)) return std::string();
+  return dir;
+}
+
+const std::string& original_folder() { return g_original; }
 
 }  // namespace testkit
 
@@ -42,5 +116,20 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ALERT_set_sink(testkit::sink);
   ::testing::UnitTest::GetInstance()->listeners().Append(new testkit::SinkListener);
-  return RUN_ALL_TESTS();
+  // The build's data tree stays as the build laid it out: the tests run in a copy.
+  std::error_code ec;
+  testkit::g_original = std::filesystem::current_path(ec).string() + "/";
+  // Only a data tree is copied; started anywhere else a test program works
+  // in an empty folder.
+  const bool data_tree = std::filesystem::is_directory("Resources", ec);
+  const std::string scratch =
+      data_tree ? testkit::scratch_program_folder(".") : testkit::scratch_folder();
+  if (scratch.empty()) {
+    std::fprintf(stderr, "no scratch copy of the program folder could be made\n");
+    return 2;
+  }
+  std::filesystem::current_path(scratch, ec);
+  const int result = RUN_ALL_TESTS();
+  testkit::remove_scratch();
+  return result;
 }

@@ -1,9 +1,21 @@
-// Test support shared by every test program: the alert sink, which records
-// each alert instead of showing it. A message alert is dismissed at once; a
-// fatal one is recorded and then thrown as an XException, so a test can see
-// that the program would have stopped without stopping the test run.
+// Test support shared by every test program.
+//
+// The alert sink records each alert instead of showing it. A message alert
+// is dismissed at once; a fatal one is recorded and then thrown as an
+// XException, so a test can see that the program would have stopped without
+// stopping the test run.
+//
+// Scratch folders: every test program runs in a scratch copy of the folder
+// it is started from when that is a data tree (the build's "run" folder;
+// elsewhere an empty one), made by the kit's main
+// before the first test and removed after the last one. A test may read the
+// data tree through relative paths as the programs do, and write beside it
+// (preferences, test files) without touching the build's own tree. A test
+// that needs a folder of its own takes scratch_folder().
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/hl_alert.h"
@@ -16,5 +28,34 @@ const std::vector<alert_record>& alerts();
 void clear_alerts();
 // The number of recorded alerts of this type.
 int count_alerts(int type);
+// The first line of the last alert if it was fatal; "(no fatal alert)" otherwise.
+std::string last_fatal_line();
+// Runs `f` with the alerts cleared: the four lines of the fatal alert that
+// stopped it, or {"no alert"}. `file` (when given) gets where it was raised.
+std::vector<std::string> fatal_lines(const std::function<void()>& f, std::string* file = nullptr);
+
+// A scratch copy of the program folder `from` in a new temporary folder: the
+// folders are made anew, files under 64 KB are copied, larger ones (the
+// programs, images) are hard links (symbolic ones across file systems).
+// A save through the safe-save stream replaces a link and leaves the
+// original alone; a test must not write into a large data file in place.
+// The folder's path ending in '/', or "" on failure. Removed at the end of
+// the test program.
+std::string scratch_program_folder(const std::string& from);
+// A new empty temporary folder, its path ending in '/'; removed at the end
+// of the test program.
+std::string scratch_folder();
+// The folder the test program was started from (the build's data tree),
+// before the kit moved into its scratch copy; ends in '/'.
+const std::string& original_folder();
+
+// Makes the program's window, w by h, with its OpenGL context current, shown
+// and its first messages taken in. False without a display or a context.
+bool open_window(int w, int h);
+// Sends the window the close request a window manager sends when the user
+// clicks its close box (X11's WM_DELETE_WINDOW), from a display connection of
+// its own; once this returns the request waits in the window's queue. False
+// without an X11 window.
+bool request_window_close();
 
 }  // namespace testkit

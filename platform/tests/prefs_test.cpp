@@ -525,7 +525,6 @@ TEST_F(Prefs, ADamagedFileChangesNothingAndIsReported) {
       {"cut_in_a_string", 1, prf.substr(0, 300)},
       {"header_cut_short", 1, prf.substr(0, 3)},
       {"letter_alone", 1, prf.substr(0, 1)},
-      {"empty", 1, ""},
       {"one_byte_long", 1, prf + "x"},
       {"name_without_end", 1, with(prf, 5, std::string(500, 'x'))},
       {"port_without_end", 1, with(prf, 5930 + 3 * 6, "123456")},
@@ -559,6 +558,7 @@ TEST_F(Prefs, ADamagedFileChangesNothingAndIsReported) {
   const std::pair<const char*, std::string> quiet[] = {
       {"other_letter.prf", "x" + prf.substr(1)},
       {"other_version.prf", with(prf, 1, fixtures::le32(739))},
+      {"empty.prf", ""},
   };
   for (const auto& [name, bytes] : quiet) {
     fixtures::write_file(dir_ + name, bytes);
@@ -629,6 +629,29 @@ TEST_F(Prefs, ResolutionRequestsOutsideTheRangeBecomeTheLeast) {
     EXPECT_EQ(mnw.lang, 3);
     EXPECT_FLOAT_EQ(mnw.prd_UI, 0.04f);
   }
+}
+
+TEST_F(Prefs, ALanguageOutsideTheListIsNoLanguage) {
+  const std::pair<int, int> cases[] = {{0, 0}, {6, 6}, {7, -1}, {99999, -1}, {-7, -1}};
+  for (const auto& [stored, want] : cases) {
+    fixtures::write_file(dir_ + "res.prf",
+                         "I\n740 version\n  1280  1024    32     1 " + std::to_string(stored) +
+                             "     1    0.020000    0.020000");
+    resolution_defaults();
+    mnw.lang = 2;
+    EXPECT_EQ(handle_prefs(0, 6, stl("res.prf")), 1) << stored;
+    EXPECT_EQ(mnw.lang, want) << stored;
+    EXPECT_EQ(mnw.x_res_req, 1280) << stored;  // the rest of the file is taken
+  }
+  EXPECT_TRUE(testkit::alerts().empty());
+}
+
+TEST_F(Prefs, AnEmptyResolutionFileIsLikeNone) {
+  fixtures::write_file(dir_ + "res.prf", "");
+  resolution_defaults();
+  EXPECT_EQ(handle_prefs(0, 6, stl("res.prf")), 0);
+  EXPECT_EQ(mnw.lang, -1);
+  EXPECT_TRUE(testkit::alerts().empty());
 }
 
 TEST_F(Prefs, AShortResolutionFileKeepsTheDefaults) {

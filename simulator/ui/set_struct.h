@@ -20,6 +20,11 @@ struct set_struct {
 
   // cockpit switches
   int battery, avionics, fuel_tank_sel;
+
+  // what the aircraft's panel carries, found when the design is read:
+  // switches present, and the mean panel x of each kind of handle
+  int auto_fea_EQ, battery_EQ, avionics_EQ, generator_EQ, inverter_EQ, fuelpump_EQ;
+  float thro_x_ctr, prop_x_ctr, mixt_x_ctr, heat_x_ctr, cowl_x_ctr;
 };
 
 extern set_struct set;

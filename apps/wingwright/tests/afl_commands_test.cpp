@@ -197,6 +197,12 @@ TEST_F(AirfoilCommands, OpenReadsTheFileOrKeepsTheAirfoilAndItsName) {
   EXPECT_EQ(std::string(set.C_path), folder_ + "Good.afl");
   EXPECT_FLOAT_EQ(afl().Lstall, 1.45f);
   EXPECT_EQ(set.airfoil_mod, 0);
+
+  // A refused file leaves an unchanged airfoil unchanged: New asks nothing.
+  EXPECT_EQ(AFL_open("Short.afl", folder_ + "Short.afl"), 0);
+  EXPECT_EQ(set.airfoil_mod, 0);
+  command_with_script(AFL_NEW, "");
+  EXPECT_STREQ(set.C_file, "Untitled.afl");
 }
 
 TEST_F(AirfoilCommands, SaveAsAndOpenThroughTheFileDialog) {
@@ -238,10 +244,46 @@ TEST_F(AirfoilCommands, SavePromptAnswersAndHowItEnds) {
   EXPECT_EQ(MACIBM_nuke_alert("Wing.afl", 1), 2);
   EXPECT_EQ(mnw.top_win, 0);
 
-  // Without Cancel a click where it would be does nothing; closing the window ends it.
+  // Without Cancel a click where it would be does nothing; closing the window
+  // ends the prompt as cancelled, and the program's loop then answers the close.
   g_done = 0;
   EDITOR_test_input_set("wait 2\nclick -80 25\nwait 3\nquit\nwait 1\n");
   EXPECT_EQ(MACIBM_nuke_alert("Wing.afl", 0), 3);
+  EXPECT_EQ(g_done, 0);
+  ww_support::pass();
+  EXPECT_EQ(g_done, 1);  // nothing to save
+}
+
+// The window manager's close request goes through the same question as Quit:
+// Cancel keeps the program running with its changes.
+TEST_F(AirfoilCommands, ClosingTheWindowAsksAboutUnsavedChanges) {
+  const struct {
+    const char* what;
+    const char* click;
+    int want_done, want_mod;
+    bool want_written;
+  } cases[] = {
+      {"Cancel", "click -80 25", 0, 1, false},
+      {"Don't Save", "click 80 25", 1, 1, false},
+      {"Save", "click 80 60", 1, 0, true},
+  };
+  for (const auto& c : cases) {
+    g_done = 0;
+    name_file("Close.afl");
+    std::remove((folder_ + "Close.afl").c_str());
+    set.airfoil_mod = 1;
+    ASSERT_TRUE(testkit::request_window_close()) << c.what;
+    ww_support::run(std::string("wait 2\n") + c.click + "\nwait 1\n", 2);
+    EXPECT_EQ(g_done, c.want_done) << c.what;
+    EXPECT_EQ(set.airfoil_mod, c.want_mod) << c.what;
+    EXPECT_EQ(read_file(folder_ + "Close.afl") != "<missing>", c.want_written) << c.what;
+    EXPECT_EQ(mnw.top_win, 0) << c.what;
+  }
+  // Nothing to save: the close ends the program at once.
+  g_done = 0;
+  set.airfoil_mod = 0;
+  ASSERT_TRUE(testkit::request_window_close());
+  ww_support::pass();
   EXPECT_EQ(g_done, 1);
 }
 

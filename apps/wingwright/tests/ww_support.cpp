@@ -21,6 +21,7 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
+#include "platform/testkit/testkit.h"
 #include "tools/interface_sheet_layout.h"
 
 namespace ww_support {
@@ -37,6 +38,8 @@ int g_passes = 0;
 void scripted_pass() {
   if (++g_passes == kPassLimit) {
     ADD_FAILURE() << "still running after " << kPassLimit << " passes: a window waits for input";
+    // Without the program's own answer a close ends every modal loop at once.
+    MNW_set_close_hook(nullptr);
     OS_post_quit();
   }
   EDITOR_test_input_pass();
@@ -52,9 +55,7 @@ bool open_window() {
     mnw.x_res_now = 1024;
     mnw.y_res_now = 768;
     MACIBM_virtual_screen(0);
-    if (!OS_create_window("Solvanes", 1024, 768, 32) || !OS_make_gl_current()) return false;
-    OS_show_window();
-    OS_pump_events();
+    if (!testkit::open_window(1024, 768)) return false;
     MACIBM_gl_fixed_state();
     app_path.clear();
     bmp_path = "Resources:bitmaps:";
@@ -100,6 +101,7 @@ bool start(const std::string& folder) {
   reset_to_default();
   AFL_window_reset();
   MNW_set_pass_hook(scripted_pass);
+  MNW_set_close_hook(AFL_close_request);
   g_passes = 0;
   EDITOR_test_input_set("");
   return true;
@@ -107,7 +109,7 @@ bool start(const std::string& folder) {
 
 void pass() {
   g_now += 0.02f;
-  MACIBM_event_proc();
+  MACIBM_run_pass();
 }
 
 void run(const std::string& script, int extra) {

@@ -13,11 +13,12 @@ namespace ww_support {
 
 // False without an X display (the test is then skipped).
 bool have_display();
-// Records as at start-up, the default airfoil, window 0 painted once and the
-// window state back to its start; the preference file in `folder` (which is
+// Records as at start-up, the default airfoil, window 0 painted once, the
+// window state back to its start and the program's answer to a close; the preference file in `folder` (which is
 // created). False when the window could not be made.
 bool start(const std::string& folder);
-// One pass of the program's loop (the scripted input runs at its start).
+// One pass of the program's own loop (the scripted input runs at its start),
+// with its answer to a close request.
 void pass();
 // Hands the script to the driver and runs passes until it is done, then
 // `extra` more.

@@ -1,0 +1,42 @@
+// Window helpers of the test kit: a window for drawing tests, and the close
+// request a window manager sends when the user clicks the window's close box.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include "platform/linux/os.h"
+#include "platform/testkit/testkit.h"
+
+namespace testkit {
+
+bool open_window(int w, int h) {
+  if (!OS_create_window("Solvanes", w, h, 32) || !OS_make_gl_current()) return false;
+  OS_show_window();
+  OS_pump_events();
+  return true;
+}
+
+bool request_window_close() {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (!window) return false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  // From a connection of its own, as the window manager would send it.
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return false;
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = info.info.x11.window;
+  ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+  ev.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(d, info.info.x11.window, False, NoEventMask, &ev) != 0;
+  // Once the server has handled the request, the message waits for the program.
+  XSync(d, False);
+  XCloseDisplay(d);
+  return sent;
+}
+
+}  // namespace testkit

@@ -1,0 +1,344 @@
+// Reading and writing the aircraft design file, and the repairs every read
+// gets before anything indexes an array with the design's values.
+#include "simulator/aircraft/acf_io.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/hl_alert.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_string.h"
+#include "platform/hl_types.h"
+#include "platform/io_utils.h"
+#include "platform/linux/os_files.h"
+#include "simulator/aircraft/acf_cockpit.h"
+
+namespace {
+
+// The runs of one-byte fields in the body. Each begins and ends on a word
+// boundary, so a big-endian body gets them back by reversing their words a
+// second time.
+struct byte_run {
+  std::size_t off, len;
+};
+constexpr byte_run kByteRuns[] = {
+    // name, path, tailnum, author, descrip
+    {offsetof(veh_body_struct, name), offsetof(veh_body_struct, Vmca_kts) - offsetof(veh_body_struct, name)},
+    // Rafl0, Rafl1, Tafl0, Tafl1
+    {offsetof(veh_body_struct, Rafl0), offsetof(veh_body_struct, els) - offsetof(veh_body_struct, Rafl0)},
+    {offsetof(veh_body_struct, wpn_name), sizeof(veh_body_struct::wpn_name)},
+    // is_hm, is_ga, ICAO and its two zero bytes
+    {offsetof(veh_body_struct, is_hm), offsetof(veh_body_struct, part_psi) - offsetof(veh_body_struct, is_hm)},
+    // rev_con, xchr_overflow
+    {offsetof(veh_body_struct, rev_con), VEH_BODY_BYTES - offsetof(veh_body_struct, rev_con)},
+};
+constexpr bool runs_on_words() {
+  for (const byte_run& r : kByteRuns)
+    if (r.off % 4 != 0 || r.len % 4 != 0) return false;
+  return true;
+}
+static_assert(runs_on_words(), "the one-byte fields fill whole words");
+static_assert(offsetof(veh_body_struct, Vmca_kts) == offsetof(veh_body_struct, descrip) + 500);
+static_assert(offsetof(veh_body_struct, els) == offsetof(veh_body_struct, Tafl1) + 73 * 40);
+
+// Reverses the bytes of every 4-byte word, 16 bytes at a time where it can.
+void reverse_words(unsigned char* b, std::size_t n) {
+  typedef uint32_t words4 __attribute__((vector_size(16)));
+  typedef uint16_t halves8 __attribute__((vector_size(16)));
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    words4 w;
+    std::memcpy(&w, b + i, 16);
+    w = (w << 16) | (w >> 16);  // the two halves of each word
+    halves8 h = (halves8)w;
+    h = (h << 8) | (h >> 8);  // the two bytes of each half
+    std::memcpy(b + i, &h, 16);
+  }
+  for (; i + 4 <= n; i += 4) {
+    uint32_t w;
+    std::memcpy(&w, b + i, 4);
+    w = __builtin_bswap32(w);
+    std::memcpy(b + i, &w, 4);
+  }
+}
+
+void restore_byte_runs(unsigned char* b) {
+  for (const byte_run& r : kByteRuns) reverse_words(b + r.off, r.len);
+}
+
+unsigned char* body_bytes(int p) { return reinterpret_cast<unsigned char*>(&veh_body(veh[p])); }
+
+void clear_body(int p) { std::memset(body_bytes(p), 0, VEH_BODY_BYTES); }
+
+void clear_derived(int p) {
+  unsigned char* all = reinterpret_cast<unsigned char*>(&veh[p]);
+  std::memset(all + sizeof(veh_body_struct), 0, sizeof(veh_struct) - sizeof(veh_body_struct));
+}
+
+bool fits(const char* field) { return strnlen(field, C_STR_LEN) < (std::size_t)C_STR_LEN; }
+
+std::string platform_of(std::string path) {
+  set_dir_chars(path);
+  return path;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = xchr_to_lower(c);
+  return s;
+}
+
+// The path with its links and "." and ".." resolved; a file that exists under
+// another case of its name is resolved where it is.
+std::string resolved(const std::string& platform_path) {
+  std::string found = OS_find_path(platform_path);
+  if (found.empty()) found = platform_path;
+  std::error_code ec;
+  std::filesystem::path r = std::filesystem::weakly_canonical(found, ec);
+  std::string s = ec ? found : r.string();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+// Whether the design lies in the program folder, compared without regard to
+// case on the resolved paths, so ".." and links cannot lead outside it.
+bool in_program_folder(const std::string& path) {
+  const std::string app = lower(resolved(platform_of(app_path)));
+  const std::string file = lower(resolved(platform_of(path)));
+  if (app == "/") return !file.empty() && file[0] == '/';
+  return file.size() > app.size() + 1 && file.compare(0, app.size(), app) == 0 && file[app.size()] == '/';
+}
+
+int32_t word_of(const unsigned char* b, bool big_endian) {
+  uint32_t w;
+  std::memcpy(&w, b, 4);
+  if (big_endian) w = __builtin_bswap32(w);
+  return (int32_t)w;
+}
+
+void alert_cut_short(const std::string& path) {
+  __MACIBM_alert(0, "This aircraft file is cut short and cannot be read:", path,
+                 "It may have been damaged when it was copied.", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
+}
+
+// Clamps v into lo..hi; counts a change.
+template <typename T>
+void keep_in(T& v, T lo, T hi, int& repaired) {
+  if (v < lo) {
+    v = lo;
+    repaired++;
+  } else if (v > hi) {
+    v = hi;
+    repaired++;
+  }
+}
+
+template <std::size_t N>
+void end_text(char (&field)[N]) {
+  field[N - 1] = 0;
+}
+
+}  // namespace
+
+void rev_bytes_new(int p) {
+  if (p < 0 || p >= ACF_COUNT || veh[p].is_APL == 0) return;
+  unsigned char* b = body_bytes(p);
+  reverse_words(b, VEH_BODY_BYTES);
+  restore_byte_runs(b);
+}
+
+int ACF_validate(int p) {
+  if (p < 0 || p >= ACF_COUNT) return 0;
+  veh_struct& v = veh[p];
+  int repaired = 0;
+  for (int32_t& e : v.els) keep_in(e, 0, 10, repaired);
+  keep_in(v.num_engines, 0, 8, repaired);
+  keep_in(v.num_thrustpoints, 0, 8, repaired);
+  keep_in(v.num_tanks, 0, 3, repaired);
+  keep_in(v.flap_detents, 0, 7, repaired);
+  keep_in(v.steer_gear, 67, 72, repaired);
+  keep_in(v.collective_en, 0, 7, repaired);
+  keep_in(v.cockpit_type, 0, 7, repaired);
+  for (int32_t& t : v.ins_type) {
+    if (t < -1 || t >= INS_TYPES) {
+      t = -1;  // an instrument nobody knows: the slot is empty
+      repaired++;
+    }
+  }
+  for (int32_t& w : v.wpn_att_prt) keep_in(w, 0, 72, repaired);
+  for (int32_t& w : v.wpn_att_con) keep_in(w, 0, 17, repaired);
+
+  end_text(v.name);
+  end_text(v.path);
+  end_text(v.tailnum);
+  end_text(v.author);
+  end_text(v.descrip);
+  end_text(v.ICAO);
+  for (int k = 0; k < 73; k++) {
+    end_text(v.Rafl0[k]);
+    end_text(v.Rafl1[k]);
+    end_text(v.Tafl0[k]);
+    end_text(v.Tafl1[k]);
+  }
+  for (auto& w : v.wpn_name) end_text(w);
+
+  if (repaired > 0) {
+    std::string count;
+    int_to_str(repaired, count, 1);
+    __MACIBM_alert(0, "This aircraft file holds values out of their range; they were set to the nearest allowed value:",
+                   v.path, count + " values were repaired.",
+                   "Save the aircraft in Hullwright to keep the repair.", ALERT_MESSAGE, "IO_ACF", __LINE__);
+  }
+  return repaired;
+}
+
+int ACF_read_body(const std::string& path, int p) {
+  if (p < 0 || p >= ACF_COUNT) return 0;
+  const std::string plat = platform_of(path);
+  const std::string found = OS_find_path(plat);
+  if (found.empty()) return -1;
+  std::FILE* f = std::fopen(found.c_str(), "rb");
+  if (!f) return -1;
+  std::setvbuf(f, nullptr, _IONBF, 0);  // the body goes straight into the slot
+
+  unsigned char head[5];
+  const std::size_t got = std::fread(head, 1, sizeof head, f);
+  if (got == 0 || (head[0] != 'i' && head[0] != 'a')) {
+    std::fclose(f);
+    return -1;
+  }
+  if (got < sizeof head) {
+    std::fclose(f);
+    clear_body(p);
+    alert_cut_short(path);
+    return 0;
+  }
+  if (word_of(head + 1, head[0] == 'a') != ACF_VERSION) {
+    std::fclose(f);
+    return -1;
+  }
+  // The byte-order flag first: a little-endian body is then read as one
+  // block; a big-endian one in pieces small enough to stay in the cache
+  // while each is swapped right behind the read.
+  unsigned char* b = body_bytes(p);
+  std::size_t n = std::fread(b, 1, 4, f);
+  const bool swap = n == 4 && veh[p].is_APL != 0;
+  const std::size_t piece_size = swap ? 256 * 1024 : (std::size_t)VEH_BODY_BYTES;
+  std::size_t swapped = 0;
+  bool ended = n < 4;
+  while (!ended && n < (std::size_t)VEH_BODY_BYTES) {
+    const std::size_t want = std::min(piece_size, (std::size_t)VEH_BODY_BYTES - n);
+    const std::size_t piece = std::fread(b + n, 1, want, f);
+    n += piece;
+    ended = piece < want;
+    if (swap) {
+      const std::size_t whole_words = n & ~(std::size_t)3;
+      reverse_words(b + swapped, whole_words - swapped);
+      swapped = whole_words;
+    }
+  }
+  std::fclose(f);
+  if (n < (std::size_t)VEH_BODY_BYTES) {
+    clear_body(p);
+    alert_cut_short(path);
+    return 0;
+  }
+  if (swap) restore_byte_runs(b);
+  ACF_validate(p);
+  return 1;
+}
+
+int OLD_IO_acf(const std::string& path, int p) {
+  (void)path;
+  (void)p;
+  return 0;
+}
+
+namespace {
+
+int read_acf(int p, int is_batch) {
+  veh_struct& v = veh[p];
+  if (!fits(v.name) || !fits(v.path)) {
+    const char* which = fits(v.name) ? v.path : v.name;
+    __MACIBM_alert(0, "The name or path of this aircraft file is too long to read:",
+                   std::string(which, 120) + "...", "Names and paths must be shorter than 500 characters.", "",
+                   ALERT_MESSAGE, "IO_ACF", __LINE__);
+    return 0;
+  }
+  if (!in_program_folder(v.path)) return 0;
+
+  char name[C_STR_LEN], path[C_STR_LEN];
+  std::memcpy(name, v.name, sizeof name);
+  std::memcpy(path, v.path, sizeof path);
+
+  clear_derived(p);
+  int result = ACF_read_body(path, p);
+  if (result < 0) {
+    clear_body(p);
+    result = OLD_IO_acf(path, p) ? 1 : 0;
+  }
+
+  std::memcpy(v.name, name, sizeof name);
+  std::memcpy(v.path, path, sizeof path);
+  v.cockpit_M = -1;
+  if (!result) return 0;
+
+  if (hl_program != PROGRAM_BRIEFING) {
+    const bool simulator = hl_program == PROGRAM_SIMULATOR;
+    for (int part = 0; part < 44; part++) {
+      if (!have_this_part(p, part, 6)) continue;
+      const char* foils[4] = {v.Rafl0[part], v.Rafl1[part], v.Tafl0[part], v.Tafl1[part]};
+      for (int set = 0; set < 4; set++) {
+        // The simulator flies nothing on a part without sound tables; the
+        // editor reads on and shows what it has.
+        if (!load_foil_for_part(foils[set], p, part, set / 2, set % 2) && simulator) return 0;
+      }
+      for (int rt = 0; rt < 2; rt++) {
+        float* re = v.afl[part].re_num[rt];
+        // Two sets at one Reynolds number: the first covers everything below
+        // the second, which covers everything above.
+        if (std::fabs(re[1] - re[0]) < 0.01f) {
+          re[0] = 0.0f;
+          re[1] = 99.9f;
+        }
+      }
+    }
+    std::string cockpit = path;
+    nuke_ext(cockpit);
+    cockpit += "_cockpit.obj";
+    v.cockpit_M = acf_cockpit_model(cockpit);
+  }
+
+  ACF_autoset(p);
+  if (!ACF_check(p, is_batch) && hl_program == PROGRAM_SIMULATOR) return 0;
+  return 1;
+}
+
+int write_acf(int p) {
+  veh_struct& v = veh[p];
+  ACF_check(p, 0);
+  v.is_APL = 0;
+  if (!fits(v.path)) {
+    __MACIBM_alert(0, "The path of this aircraft file is too long to save:", std::string(v.path, 120) + "...",
+                   "Paths must be shorter than 500 characters.", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
+    return 0;
+  }
+  if (!ouf_open(v.path, 4, ACF_VERSION)) return 0;  // ouf_open has said why
+  ouf.write(reinterpret_cast<const char*>(body_bytes(p)), VEH_BODY_BYTES);
+  return ouf.close() ? 1 : 0;  // a failed write is reported and leaves the old file
+}
+
+}  // namespace
+
+int IO_acf(int IO_type, int p, int is_batch) {
+  if (p < 0 || p >= ACF_COUNT) return 0;
+  if (IO_type == ACF_IO_READ) return read_acf(p, is_batch);
+  if (IO_type == ACF_IO_WRITE) return write_acf(p);
+  return 0;
+}

@@ -1,0 +1,77 @@
+// The aircraft design file (".acf"): a five-byte header ('i' or 'a' and the
+// version 740 as an int32) and the persistent body of veh_struct, 647,096
+// bytes read and written as one block. After a read the slot is completed:
+// its airfoils, its cockpit object, the automatic settings and the design
+// checks. Shared by the simulator, the aircraft editor and the briefing tool,
+// which differ in the airfoils they load and in how they raise a failed check.
+#pragma once
+
+#include <string>
+
+inline constexpr int ACF_VERSION = 740;
+inline constexpr int ACF_FILE_BYTES = 5 + 647096;  // header and body
+inline constexpr int ACF_IO_READ = 0;
+inline constexpr int ACF_IO_WRITE = 1;
+
+// IO_type 0 reads the file named by veh[p].path into slot p (the caller sets
+// veh[p].name and veh[p].path first); 1 writes slot p to that path. Any other
+// IO_type, or a slot outside 0..9, returns 0 and does nothing.
+//
+// A read returns 1 when a design was read and completed, 0 otherwise. A path
+// that does not lie in the program folder, or a name or path that does not
+// fit its field, returns 0 and leaves the slot untouched. Otherwise the slot
+// is cleared first and keeps its name and path, with cockpit_M -1. A file of
+// another version goes to the older-version reader. In the simulator a
+// missing or corrupt airfoil or a failed design check is a message and the
+// read returns 0, so the loader can fall back on the default aircraft.
+//
+// A write runs the design checks (messages), stores is_APL 0 and writes the
+// file through a temporary file renamed into place. It returns 1, or 0 after
+// the "could not save" message when the file could not be written.
+int IO_acf(int IO_type, int p, int is_batch);
+
+// Puts the body of slot p into this machine's byte order after a raw read of
+// a big-endian file (is_APL nonzero): every 4-byte word is reversed, then the
+// one-byte fields (texts and byte flags) are put back in their file order.
+// Nothing happens when is_APL is 0.
+void rev_bytes_new(int p);
+
+// The body read alone, as IO_acf does it once its checks on the name and path
+// have passed: reads the header and body of the file at `path` into slot p,
+// restores the byte order and makes the values that index arrays safe.
+// 1 on success; 0 with a message for a file cut short, the body then
+// cleared; -1, the body untouched, when the file is missing or of another
+// version (the older-version reader's case). Exposed for the tests and the
+// benchmark.
+int ACF_read_body(const std::string& path, int p);
+
+// Brings the values of slot p that index arrays (element counts, engine,
+// tank and detent counts, the steering gear, the rotor with collective, the
+// default panel, the instrument types and the weapon attach fields) into
+// their ranges, ends every text field in a zero, and reports a repaired
+// design once with a message. Returns the number of values repaired.
+int ACF_validate(int p);
+
+// Loads the airfoil file `foil_name` into set [RT][Re] of veh[p].afl[en]:
+// from the design's own "airfoils:" folder when it holds the file, else from
+// the program's. Names holding a separator or ".." are not opened. Returns 1
+// when the set was loaded and holds sound values. Otherwise: in the simulator
+// a message and 0; in the aircraft editor a missing file goes unreported
+// (corrupt tables are a message) and the result is 0.
+int load_foil_for_part(const std::string& foil_name, int p, int en, int RT, int Re);
+
+// Completes the design in slot p: the flags, counts, element geometry and
+// defaults that the flight model, panel and checks expect. May run any number
+// of times; a second run changes nothing. In the simulator, for slot 0, it
+// also sets the cockpit's equipment flags and handle centres in `set`.
+void ACF_autoset(int p);
+
+// Tests the design in slot p and raises one alert for the first failed
+// check: a message in the simulator and the editors, fatal in batch mode.
+// Returns 1 when every check passed. In the simulator, for slot 0, it then
+// sets the autopilot's vacuum-instrument flags from the panel.
+int ACF_check(int p, int is_batch);
+
+// The older design files (versions 600, 626, 700): 1 when one was read into
+// slot p. Until their conversion exists every such file reads as nothing.
+int OLD_IO_acf(const std::string& path, int p);

@@ -1,0 +1,381 @@
+#include "simulator/world/metar.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/hl_inline.h"
+#include "platform/hl_rand.h"
+#include "platform/hl_string.h"
+#include "platform/hl_types.h"
+#include "platform/io_utils.h"
+#include "platform/linux/os_files.h"
+
+namespace {
+
+constexpr int kLineMax = 499;  // characters of a line; longer lines are no reports
+constexpr int kGroupsMax = 40;
+constexpr int kBlock = 4096;
+
+// The line being gathered from the file, across block boundaries.
+struct line_buf {
+  char c[kLineMax + 1];
+  int len = 0;
+  bool too_long = false;
+};
+
+// The report chosen so far.
+struct nearest {
+  float min_sqr_dis = 99999.0f;
+  int apt_used = -1;
+  float h_report = 0.0f;
+  char wxr[kLineMax + 1] = {0};
+  int wxr_len = 0;
+};
+
+bool is_prefix(const char* s, int len, const char* word) {
+  const int n = (int)std::strlen(word);
+  return len >= n && std::memcmp(s, word, (size_t)n) == 0;
+}
+
+// One line of the file: taken when it is a report of an airport of the
+// database that lies nearer to the position than the report taken so far.
+void examine(const line_buf& line, float lat_des, float lon_des, nearest* best) {
+  if (line.too_long || line.len < 11) return;
+  const char* s = line.c;
+  const int os = (is_prefix(s, line.len, "METAR") || is_prefix(s, line.len, "SPECI")) ? 6 : 0;
+  if (os + 4 >= line.len || is_space(s[os]) || !is_space(s[os + 4])) return;
+
+  const unsigned char* k = (const unsigned char*)s + os;
+  const int32_t key = (int32_t)((uint32_t)k[0] | ((uint32_t)k[1] << 8) | ((uint32_t)k[2] << 16) |
+                                ((uint32_t)k[3] << 24));
+  // Looked up, never entered: a station the database does not know is no report.
+  const auto found = apt_hash.find(key);
+  if (found == apt_hash.end()) return;
+  const int idx = found->second;
+  if (idx < 0 || idx >= (int)vec_apt.size()) return;
+  apt_wrl = idx;
+  const vec_apt_struct& apt = vec_apt[(size_t)idx];
+  // The first runway stands for the airport; without one it has no place.
+  if (apt.rwy.empty()) return;
+
+  const float d_lat = lat_des - apt.rwy[0].lat;
+  const float d_lon = lon_des - apt.rwy[0].lon;
+  const float sqr_dis = d_lat * d_lat + d_lon * d_lon;
+  if (!(flt_abs(d_lat) < 1.0f && flt_abs(d_lon) < 1.0f && sqr_dis < best->min_sqr_dis)) return;
+  best->min_sqr_dis = sqr_dis;
+  best->apt_used = idx;
+  best->h_report = apt.h;
+  std::memcpy(best->wxr, s, (size_t)line.len);
+  best->wxr[line.len] = 0;
+  best->wxr_len = line.len;
+}
+
+// Reads the whole file; false when it cannot be opened.
+bool find_nearest(float lat_des, float lon_des, nearest* best) {
+  std::string path = app_path + "metar.lwf";
+  set_dir_chars(path);
+  std::string found = OS_find_path(path);
+  std::FILE* f = std::fopen(found.empty() ? path.c_str() : found.c_str(), "rb");
+  if (!f) return false;
+
+  char block[kBlock];
+  line_buf line;
+  size_t n;
+  while ((n = std::fread(block, 1, sizeof block, f)) > 0) {
+    for (size_t i = 0; i < n; i++) {
+      const char ch = block[i];
+      if (ch == '\r' || ch == '\n') {
+        examine(line, lat_des, lon_des, best);
+        line.len = 0;
+        line.too_long = false;
+      } else if (line.len < kLineMax) {
+        line.c[line.len++] = ch;
+      } else {
+        line.too_long = true;
+      }
+    }
+  }
+  // The last line counts without a line end after it.
+  examine(line, lat_des, lon_des, best);
+  std::fclose(f);
+  return true;
+}
+
+// One group of the report: its characters and length.
+struct group {
+  const char* s;
+  int L;
+  char c(int k) const { return (k >= 0 && k < L) ? s[k] : 0; }
+  int d(int k) const { return chr_to_int(c(k)); }
+  bool digit(int k) const { return chr_is_int(c(k)) != 0; }
+  bool is(const char* word) const {
+    return (int)std::strlen(word) == L && std::memcmp(s, word, (size_t)L) == 0;
+  }
+  bool ends(const char* word) const {
+    const int n = (int)std::strlen(word);
+    return L >= n && std::memcmp(s + L - n, word, (size_t)n) == 0;
+  }
+  bool begins(const char* word) const {
+    const int n = (int)std::strlen(word);
+    return L >= n && std::memcmp(s, word, (size_t)n) == 0;
+  }
+  // Characters from..to-1 all digits (and at least one).
+  bool digits(int from, int to) const {
+    if (from >= to) return false;
+    for (int k = from; k < to; k++)
+      if (!digit(k)) return false;
+    return true;
+  }
+  // Every character a digit, '-' or '+' (the empty group too).
+  bool int_like(int from) const {
+    for (int k = from; k < L; k++)
+      if (!chr_is_int(s[k]) && s[k] != '-' && s[k] != '+') return false;
+    return true;
+  }
+};
+
+struct weather_code {
+  const char* code;
+  int obs_vis, obs_den;
+};
+constexpr weather_code kWeather[] = {{"DZ", 1, 1}, {"RA", 1, 3}, {"SG", 1, 2}, {"SN", 1, 3},
+                                     {"GS", 2, 2}, {"GR", 2, 3}, {"SQ", 2, 3}, {"TS", 2, 3}};
+
+// A digit run of 2 or 3 from p: its value, and p moved past it; -1 otherwise.
+int speed_at(const group& g, int* p) {
+  int n = 0, v = 0;
+  while (n < 3 && g.digit(*p + n)) v = v * 10 + g.d(*p + n++);
+  if (n < 2) return -1;
+  *p += n;
+  return v;
+}
+
+// Wind: direction (three digits or VRB), speed, gust, "KT". False when the
+// group does not hold its digits.
+bool parse_wind(const group& g, float* dir, float* spd, float* gus) {
+  const bool vrb = g.begins("VRB");
+  if (!vrb && !g.digits(0, 3)) return false;
+  int p = 3;
+  const int speed = speed_at(g, &p);
+  if (speed < 0) return false;
+  int gust = -1;
+  if (g.c(p) == 'G') {
+    p++;
+    gust = speed_at(g, &p);
+    if (gust < 0) return false;
+  }
+  if (p != g.L - 2) return false;
+  *dir = vrb ? (float)HL_rand() * 360.0f / 32767.0f
+             : (float)(g.d(0) * 100 + g.d(1) * 10 + g.d(2));
+  *spd = (float)speed;
+  *gus = gust < 0 ? 0.0f : (float)(gust - speed);
+  return true;
+}
+
+// Wind shear "WShhh/dddffKT": the shear speed, or -1.
+int parse_shear(const group& g) {
+  if (!g.digits(2, 5) || !g.digits(6, 9) || !g.ends("KT")) return -1;
+  int p = 9;
+  const int s = speed_at(g, &p);
+  return (s >= 0 && p == g.L - 2) ? s : -1;
+}
+
+// The number in characters from..to-1: 1 to 3 digits; -1 otherwise.
+int number(const group& g, int from, int to) {
+  if (to - from < 1 || to - from > 3 || !g.digits(from, to)) return -1;
+  int v = 0;
+  for (int k = from; k < to; k++) v = v * 10 + g.d(k);
+  return v;
+}
+
+// Statute miles: "10SM", "1/2SM", "M1/4SM", "P6SM", and a whole number in
+// the group before ("1 1/2SM"). -1 when the group holds no such value.
+float parse_statute_miles(const group& g, const group* before) {
+  const int a = (g.c(0) == 'M' || g.c(0) == 'P') ? 1 : 0, b = g.L - 2;
+  int k = a;
+  while (k < b && g.c(k) != '/') k++;
+  if (k == b) return (float)number(g, a, b);
+  const int num = number(g, a, k), den = number(g, k + 1, b);
+  if (num < 0 || den <= 0) return -1.0f;
+  float v = (float)num / (float)den;
+  if (a == 0 && before && before->L == 1 && before->digit(0)) v += (float)before->d(0);
+  return v;
+}
+
+// Temperature and dew point: tt/tt with an optional 'M' before either.
+bool parse_temperature(const group& g, float* t, float* dp) {
+  int p = 0;
+  auto value = [&](float* out) {
+    const bool minus = g.c(p) == 'M';
+    if (minus) p++;
+    if (!g.digit(p) || !g.digit(p + 1)) return false;
+    *out = (float)(g.d(p) * 10 + g.d(p + 1)) * (minus ? -1.0f : 1.0f);
+    p += 2;
+    return true;
+  };
+  float tt = 0.0f, dd = 0.0f;
+  if (!value(&tt) || g.c(p) != '/') return false;
+  p++;
+  if (!value(&dd) || p != g.L) return false;
+  *t = tt;
+  *dp = dd;
+  return true;
+}
+
+}  // namespace
+
+int find_str(const char* look_for, const char* source_str) {
+  const size_t n = std::strlen(look_for), m = std::strlen(source_str);
+  if (n > m) return 0;
+  for (size_t i = 0; i + n <= m; i++)
+    if (std::strncmp(source_str + i, look_for, n) == 0) return 1;
+  return 0;
+}
+
+int is_space(char test) { return (test == ' ' || (unsigned char)test == 0xCA) ? 1 : 0; }
+
+int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float* cld_base,
+              float* cld_tops, float* vis, int* obs_vis, int* obs_den, float* temp_SL,
+              float* dewp_SL, float* wnd_dir_mag, float* wnd_spd_kts, float* wnd_gus,
+              float* baro_inhg) {
+  nearest best;
+  if (!find_nearest(lat_des, lon_des, &best) || best.apt_used < 0) return -1;
+  const bool briefing = hl_program == PROGRAM_BRIEFING;
+
+  // Cutting into groups at runs of blanks; groups past the 40th are dropped.
+  char part_rep[kGroupsMax][kLineMax + 1];
+  group groups[kGroupsMax];
+  int count = 0;
+  for (int i = 0; i < best.wxr_len && count < kGroupsMax;) {
+    const char ch = best.wxr[i];
+    if (is_space(ch) || ch == 0) {
+      i++;
+      continue;
+    }
+    int len = 0;
+    while (i < best.wxr_len && !is_space(best.wxr[i]) && best.wxr[i] != 0)
+      part_rep[count][len++] = best.wxr[i++];
+    part_rep[count][len] = 0;
+    groups[count] = group{part_rep[count], len};
+    count++;
+  }
+
+  for (int n = 0; n < 2; n++) {
+    cld_type[n] = 0;
+    cld_base[n] = cld_tops[n] = 10000.0f * con.fttomtrs;
+  }
+  *obs_vis = *obs_den = 0;
+
+  int got_remark = 0, wnd_seg = -999, vis_seg = -999, cld_lay = 0;
+  const char* skipped = nullptr;
+  int skipped_len = 0;
+  auto skip = [&](const group& g) {
+    if (!skipped) {
+      skipped = g.s;
+      skipped_len = g.L;
+    }
+  };
+
+  for (int i = 0; i < count && !got_remark; i++) {
+    const group& g = groups[i];
+    const int L = g.L;
+    if (g.is("RMK")) got_remark = 1;
+
+    if (L == 7 && g.c(6) == 'Z') {
+      const int hh = g.d(2) * 10 + g.d(3), mm = g.d(4) * 10 + g.d(5);
+      if (g.digits(0, 6) && hh <= 23 && mm <= 59)
+        *z_time = (float)(hh * 3600 + mm * 60);
+      else
+        skip(g);
+    }
+
+    if (L != 8 && g.ends("KT") && !g.begins("WS")) {
+      if (parse_wind(g, wnd_dir_mag, wnd_spd_kts, wnd_gus))
+        wnd_seg = i;
+      else
+        skip(g);
+    }
+
+    if (g.begins("WS") && g.c(5) == '/') {
+      const int s = parse_shear(g);
+      if (s >= 0) {
+        *wnd_gus = (float)s - *wnd_spd_kts;
+        wnd_seg = i;
+      } else {
+        skip(g);
+      }
+    }
+
+    if (g.ends("SM")) {
+      const float sm = parse_statute_miles(g, i > 0 ? &groups[i - 1] : nullptr);
+      if (sm >= 0.0f) {
+        *vis = sm * con.sm_to_nm * con.nmtomtrs;
+        vis_seg = i;
+      } else {
+        skip(g);
+      }
+    }
+
+    if (g.is("9999")) {
+      *vis = 15.0f * con.nmtomtrs;
+      vis_seg = i;
+    }
+
+    if (i == wnd_seg + 1 && L < 5 && g.int_like(0) && L > 0) {
+      if (g.digits(0, L)) {
+        *vis = (float)str_to_int(std::string(g.s, (size_t)L));
+        vis_seg = i;
+      } else {
+        skip(g);
+      }
+    }
+
+    for (const weather_code& w : kWeather) {
+      if (g.is(w.code) || (i == vis_seg + 1 && find_str(w.code, g.s))) {
+        *obs_vis = intmax2(*obs_vis, w.obs_vis);
+        *obs_den = intmax2(*obs_den, w.obs_den);
+      }
+    }
+
+    if (cld_lay < 2 && L == 6) {
+      int kind = 0;
+      if (g.begins("FEW") || g.begins("SCT")) kind = 3;
+      if (g.begins("BKN")) kind = 4;
+      if (g.begins("OVC")) kind = 5;
+      if (kind) {
+        const float height = (float)(g.d(3) * 10000 + g.d(4) * 1000 + g.d(5) * 100) * con.fttomtrs;
+        const float base = briefing ? height : best.h_report + height;
+        const float depth = briefing ? 152.04f : 914.4f;
+        cld_base[cld_lay] = base;
+        cld_tops[cld_lay] = fltmax2(cld_tops[cld_lay], base + depth * con.mtrstoft);
+        cld_type[cld_lay] = (kind == 3 && base > 5000.0f) ? 1 : kind;
+        cld_lay++;
+      }
+    }
+
+    if (L == 5 && (g.c(0) == 'A' || g.c(0) == 'Q') && g.int_like(1)) {
+      if (!g.digits(1, 5)) {
+        skip(g);
+      } else if (g.c(0) == 'A') {
+        *baro_inhg = (float)(g.d(1) * 10 + g.d(2)) + (float)g.d(3) * 0.1f + (float)g.d(4) * 0.01f;
+      } else {
+        *baro_inhg =
+            (float)(g.d(1) * 1000 + g.d(2) * 100 + g.d(3) * 10 + g.d(4)) * con.milto_hg;
+      }
+    }
+
+    float t = 0.0f, dp = 0.0f;
+    if (parse_temperature(g, &t, &dp)) {
+      *dewp_SL = dp;
+      *temp_SL = briefing ? t : t + best.h_report * con.mtrstoft * 0.001f * 2.0f;
+    }
+  }
+
+  if (skipped && xer) {
+    std::fprintf(xer, "metar.lwf: report of %.4s: group \"%.*s\" skipped, it does not read\n",
+                 vec_apt[(size_t)best.apt_used].apt_id, skipped_len, skipped);
+    std::fflush(xer);
+  }
+  return best.apt_used;
+}

@@ -1,0 +1,738 @@
+// The designs of the data tree, entered in metres, kilograms, kilowatts and
+// kilonewtons and stored in the file's units (feet, pounds, horsepower,
+// pounds-force). Positions are in design axes from the nose: X right, Y up,
+// Z aft. Chords, spans and masses are those of each aircraft's class.
+#include "tools/make_aircraft_designs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+namespace aircraft_designs {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float FT = 1.0f / 0.3048f;      // feet per metre
+constexpr float LB = 1.0f / 0.4535925f;   // pounds per kilogram
+constexpr float HP = 1.0f / 0.7457f;      // horsepower per kilowatt
+constexpr float LBF = 1000.0f / 4.448222f;  // pounds-force per kilonewton
+constexpr float LB_PER_FT = 0.3048f / 4.448222f;  // (lb/ft) per (N/m)
+
+float rad(float deg) { return deg * kPi / 180.0f; }
+
+template <std::size_t N>
+void text(char (&field)[N], const char* s) {
+  std::memset(field, 0, N);
+  std::strncpy(field, s, N - 1);
+}
+
+void foils(veh_struct& v, int part, const char* root, const char* tip) {
+  text(v.Rafl0[part], root);
+  text(v.Rafl1[part], root);
+  text(v.Tafl0[part], tip);
+  text(v.Tafl1[part], tip);
+}
+
+void fill(int32_t (&flags)[73][10], int part, int from, int to) {
+  for (int el = from; el <= to; el++) flags[part][el] = 1;
+}
+
+struct point {
+  float x, y, z;  // metres; z of a wing root is its leading edge
+};
+
+// One lifting part; root at p (X of a left part is mirrored by the caller).
+void surface(veh_struct& v, int part, point p, float semilen, float croot, float ctip, float dihed,
+             float sweep, int els, float inc_root, float inc_tip, const char* foil, float joined) {
+  v.part_eq[part] = 1;
+  v.els[part] = els;
+  v.Xarm[part] = p.x * FT;
+  v.Yarm[part] = p.y * FT;
+  v.Zarm[part] = p.z * FT;
+  v.semilen_SEG[part] = semilen * FT;
+  v.semilen_JND[part] = joined * FT;
+  v.Croot[part] = croot * FT;
+  v.Ctip[part] = ctip * FT;
+  v.dihed1[part] = v.dihed2[part] = v.dihednow[part] = dihed;
+  v.sweep1[part] = v.sweep2[part] = v.sweepnow[part] = sweep;
+  for (int el = 0; el < els; el++)
+    v.incidence[part][el] = inc_root + (inc_tip - inc_root) * ((float)el + 0.5f) / (float)els;
+  foils(v, part, foil, foil);
+}
+
+// A left and right pair from the fuselage's centre plane outwards; returns
+// the root of the next panel outboard, chained along the quarter-chord line.
+point panel_pair(veh_struct& v, int left, point root, float semilen, float croot, float ctip, float dihed,
+                 float sweep, int els, float inc_root, float inc_tip, const char* foil, float joined) {
+  surface(v, left, {-root.x, root.y, root.z}, semilen, croot, ctip, dihed, sweep, els, inc_root, inc_tip, foil,
+          joined);
+  surface(v, left + 1, root, semilen, croot, ctip, dihed, sweep, els, inc_root, inc_tip, foil, joined);
+  const float along = semilen * std::cos(rad(sweep));
+  const float quarter_tip = root.z + 0.25f * croot + semilen * std::sin(rad(sweep));
+  return {root.x + along * std::cos(rad(dihed)), root.y + along * std::sin(rad(dihed)), quarter_tip - 0.25f * ctip};
+}
+
+struct station {
+  float z, half_width, half_height, centre_y;  // metres
+};
+
+// A body of elliptic sections through the given stations, its points in
+// two half-rings from the top: down the right side, then up the left.
+void body(veh_struct& v, int part, point root, std::initializer_list<station> shape) {
+  const int sdim = part == 44 ? 20 : part <= 60 ? 12 : 8;
+  const int rdim = part <= 60 ? 18 : 10;
+  const int rsem = rdim / 2;
+  const station* k = shape.begin();
+  const int n = (int)shape.size();
+  v.part_eq[part] = 1;
+  v.Xarm[part] = root.x * FT;
+  v.Yarm[part] = root.y * FT;
+  v.Zarm[part] = root.z * FT;
+  float widest = 0.0f;
+  for (int s = 0; s < sdim; s++) {
+    const float z = k[0].z + (k[n - 1].z - k[0].z) * (float)s / (float)(sdim - 1);
+    int i = 0;
+    while (i < n - 2 && z > k[i + 1].z) i++;
+    const float t = std::clamp((z - k[i].z) / (k[i + 1].z - k[i].z), 0.0f, 1.0f);
+    const float a = k[i].half_width + (k[i + 1].half_width - k[i].half_width) * t;
+    const float b = k[i].half_height + (k[i + 1].half_height - k[i].half_height) * t;
+    const float yc = k[i].centre_y + (k[i + 1].centre_y - k[i].centre_y) * t;
+    widest = std::max({widest, a, b});
+    for (int r = 0; r < rsem; r++) {
+      const float th = kPi * (float)r / (float)(rsem - 1);
+      const float x = a * std::sin(th), y = yc + b * std::cos(th);
+      v.body_X[part][s][r] = x * FT;
+      v.body_Y[part][s][r] = y * FT;
+      v.body_Z[part][s][r] = z * FT;
+      v.body_X[part][s][rdim - 1 - r] = -x * FT;
+      v.body_Y[part][s][rdim - 1 - r] = y * FT;
+      v.body_Z[part][s][rdim - 1 - r] = z * FT;
+    }
+  }
+  v.body_r[part] = widest * FT;
+}
+
+// A propeller or rotor of `blades` blades on thrust point en. With a
+// helical twist the blade keeps one geometric pitch (pitch75 at 75 % of the
+// radius); otherwise it is twisted linearly by `twist` from root to tip.
+void propeller(veh_struct& v, int en, point hub, float blades, float radius, float croot, float ctip,
+               float pitch_fine, float pitch_coarse, bool helical, float twist, const char* foil, float gear_ratio,
+               int els) {
+  v.els[en] = els;
+  v.Xarm[en] = hub.x * FT;
+  v.Yarm[en] = hub.y * FT;
+  v.Zarm[en] = hub.z * FT;
+  v.semilen_SEG[en] = radius * FT;
+  v.semilen_JND[en] = radius * FT;
+  v.Croot[en] = croot * FT;
+  v.Ctip[en] = ctip * FT;
+  v.num_blades[en] = blades;
+  v.prop_gear_rat[en] = gear_ratio;
+  v.prop_dir[en] = 1.0f;
+  v.min_pitch[en] = pitch_fine;
+  v.max_pitch[en] = pitch_coarse;
+  const float r75 = 0.75f * radius;
+  const float lead = 2.0f * kPi * r75 * std::tan(rad(pitch_fine));
+  for (int el = 0; el < els; el++) {
+    const float r = radius * ((float)el + 0.5f) / (float)els;
+    if (helical)
+      v.incidence[en][el] = std::atan(lead / (2.0f * kPi * r)) * 180.0f / kPi - pitch_fine;
+    else
+      v.incidence[en][el] = twist * (r - r75) / radius;
+  }
+  foils(v, en, foil, foil);
+}
+
+struct strut {
+  float k_N_per_m, c_Ns_per_m, static_deflection_m;
+};
+
+void gear(veh_struct& v, int part, point attach, float leglen, float tire_r, float tire_w, int type, bool steers,
+          strut s) {
+  v.part_eq[part] = 1;
+  v.gear_type[part] = type;
+  v.Xarm[part] = attach.x * FT;
+  v.Yarm[part] = attach.y * FT;
+  v.Zarm[part] = attach.z * FT;
+  v.gear_leglen[part] = leglen * FT;
+  v.tire_radius[part] = tire_r * FT;
+  v.tire_swidth[part] = tire_w * FT;
+  v.gearcon[part] = s.k_N_per_m * LB_PER_FT;
+  v.geardmp[part] = s.c_Ns_per_m * LB_PER_FT;
+  v.gearstatdef[part] = s.static_deflection_m * FT;
+  v.gear_deploy[part] = 1.0f;
+  v.gear_steers[part] = steers ? 1 : 0;
+  v.gear_xnodef[part] = attach.x * FT;
+  v.gear_ynodef[part] = (attach.y - leglen) * FT;
+  v.gear_znodef[part] = attach.z * FT;
+}
+
+// The wing's aerodynamic centre: the area-weighted quarter-chord position
+// of the main wing panels (parts 8 to 15), metres aft of the nose.
+float wing_ac_z(const veh_struct& v) {
+  float area = 0.0f, moment = 0.0f;
+  for (int part = 8; part <= 15; part++) {
+    if (!v.part_eq[part]) continue;
+    const float along = v.semilen_SEG[part] * std::cos(rad(v.sweep1[part]));
+    const float s = 0.5f * (v.Croot[part] + v.Ctip[part]) * along;
+    // The quarter-chord line at the panel's area centre.
+    const float cr = v.Croot[part], ct = v.Ctip[part];
+    const float eta = (cr + 2.0f * ct) / (3.0f * (cr + ct));
+    const float zq = v.Zarm[part] + 0.25f * cr + eta * v.semilen_SEG[part] * std::sin(rad(v.sweep1[part]));
+    area += s;
+    moment += s * zq;
+  }
+  return area > 0.0f ? moment / area / FT : 0.0f;
+}
+
+// The height of the centre of gravity above the ground and the ground
+// attitude, from the lowest points of the gear (or of `keel_y` for a craft
+// that rests on floats), metres in design axes.
+void rest_on_ground(veh_struct& v, float cg_y, float keel_y) {
+  float lowest = keel_y;
+  float front_z = 1e9f, front_y = 0.0f, rear_z = -1e9f, rear_y = 0.0f;
+  for (int part = 67; part <= 72; part++) {
+    if (!v.part_eq[part]) continue;
+    const float y = (v.Yarm[part] - v.gear_leglen[part] - v.tire_radius[part]) / FT;
+    const float z = v.Zarm[part] / FT;
+    lowest = std::min(lowest, y);
+    if (z < front_z) front_z = z, front_y = y;
+    if (z > rear_z) rear_z = z, rear_y = y;
+  }
+  v.cgY = cg_y * FT;
+  v.h_eqlbm = (cg_y - lowest) * FT;
+  if (rear_z - front_z > 0.5f) v.the_eqlbm = std::atan2(rear_y - front_y, rear_z - front_z) * 180.0f / kPi;
+}
+
+void identity(veh_struct& v, const char* tail, const char* icao, const char* descrip) {
+  text(v.tailnum, tail);
+  text(v.ICAO, icao);
+  text(v.author, "Aviora project");
+  text(v.descrip, descrip);
+  for (int32_t& t : v.ins_type) t = -1;  // an empty panel
+  v.asi_is_kts = 1;
+  v.steer_gear = 67;
+}
+
+void speeds(veh_struct& v, float vso, float vs, float vfe, float vle, float vno, float vne, float mmo, float gpos,
+            float gneg) {
+  v.Vso_kts = vso;
+  v.Vs_kts = vs;
+  v.Vfe_kts = vfe;
+  v.Vle_kts = vle;
+  v.Vno_kts = vno;
+  v.Vne_kts = vne;
+  v.Mmo = mmo;
+  v.Gpos = gpos;
+  v.Gneg = gneg;
+}
+
+void masses(veh_struct& v, float empty_kg, float max_kg, float fuel_kg) {
+  v.m_empty = empty_kg * LB;
+  v.m_max = max_kg * LB;
+  v.m_fuel_tot = fuel_kg * LB;
+}
+
+void tank(veh_struct& v, int t, float ratio, point at) {
+  v.num_tanks = std::max(v.num_tanks, t + 1);
+  v.tank_rat[t] = ratio;
+  v.tank_X[t] = at.x * FT;
+  v.tank_Y[t] = at.y * FT;
+  v.tank_Z[t] = at.z * FT;
+}
+
+void flap_detents(veh_struct& v, std::initializer_list<float> degrees) {
+  int i = 0;
+  for (float d : degrees) v.flap_dn[i++] = d;
+  v.flap_detents = i - 1;
+}
+
+void piston_engine(veh_struct& v, int type, float kw, float idle, float redline, float green_lo) {
+  v.engn_type[0] = type;
+  v.power_max = kw * HP;
+  v.MP_max = 29.92f;
+  v.RSC_idlespeed_ENGN = idle;
+  v.RSC_redline_ENGN = redline;
+  v.RSC_mingreen_ENGN = green_lo;
+  v.RSC_maxgreen_ENGN = redline;
+  v.SFC[0] = 0.45f;
+  v.throt_max_FWD = 1.0f;
+  v.idle_rat[0] = 0.08f;
+  v.idle_rat[1] = 0.12f;
+  v.starter_rat = 1.0f;
+  v.battery_rat = 1.0f;
+  v.trans_loss = 0.02f;
+}
+
+void jet_engines(veh_struct& v, int count, float kn, float fan_diameter_m, float sfc) {
+  v.num_engines = v.num_thrustpoints = count;
+  for (int en = 0; en < count; en++) {
+    v.engn_type[en] = 5;
+    v.SFC[en] = sfc;
+  }
+  v.thrust_max = kn * LBF;
+  v.face_jet = kPi * 0.25f * fan_diameter_m * fan_diameter_m * FT * FT;
+  v.max_mach_eff = 0.9f;
+  v.throt_max_FWD = 1.0f;
+  v.spool_time_jet = 5.0f;
+  v.starter_rat = 1.0f;
+  v.battery_rat = 1.0f;
+}
+
+void surfaces(veh_struct& v) {
+  v.ail1_cratR = v.ail1_cratT = 0.25f;
+  v.ail1_up = 20.0f;
+  v.ail1_dn = 15.0f;
+  v.elev_cratR = v.elev_cratT = 0.4f;
+  v.elev_up = 25.0f;
+  v.elev_dn = 20.0f;
+  v.rudd_cratR = v.rudd_cratT = 0.35f;
+  v.rudd_lr = 25.0f;
+  v.ail1_vmax = v.ail2_vmax = v.spo1_vmax = v.spo2_vmax = 999.0f;
+  v.roll_co = 0.025f;
+  v.brake_co = 0.5f;
+  v.fuse_cd = 0.1f;
+}
+
+}  // namespace
+
+float wing_area_m2(const veh_struct& v) {
+  float s = 0.0f;
+  for (int part = 8; part <= 15; part++)
+    if (v.part_eq[part])
+      s += 0.5f * (v.Croot[part] + v.Ctip[part]) * v.semilen_SEG[part] * std::cos(rad(v.sweep1[part]));
+  return s / (FT * FT);
+}
+
+float wing_span_m(const veh_struct& v) {
+  float half = 0.0f;
+  for (int part = 8; part <= 15; part++) {
+    if (!v.part_eq[part]) continue;
+    const float out = std::fabs(v.Xarm[part]) +
+                      v.semilen_SEG[part] * std::cos(rad(v.sweep1[part])) * std::cos(rad(v.dihed1[part]));
+    half = std::max(half, out);
+  }
+  return 2.0f * half / FT;
+}
+
+// A four-seat high-wing trainer: 180 hp, fixed-pitch propeller, fixed
+// tricycle gear, plain flaps.
+void build_trainer(veh_struct& v) {
+  identity(v, "N401TF", "TF40", "Four-seat high-wing trainer, 180 hp, fixed-pitch propeller, fixed tricycle gear.");
+  v.cockpit_type = 0;
+  speeds(v, 48, 53, 85, 0, 129, 163, 0, 3.8f, 1.52f);
+  surfaces(v);
+
+  body(v, 44, {0, 0, 0},
+       {{0.10f, 0.20f, 0.22f, 0.00f}, {0.50f, 0.40f, 0.45f, 0.02f}, {1.00f, 0.50f, 0.60f, 0.05f},
+        {1.60f, 0.55f, 0.725f, 0.10f}, {2.40f, 0.55f, 0.725f, 0.12f}, {3.40f, 0.50f, 0.62f, 0.12f},
+        {4.50f, 0.38f, 0.45f, 0.15f}, {5.50f, 0.28f, 0.35f, 0.20f}, {6.50f, 0.20f, 0.28f, 0.25f},
+        {7.40f, 0.14f, 0.24f, 0.30f}, {8.20f, 0.08f, 0.20f, 0.35f}});
+
+  // Wing: an inner panel of constant chord and a tapered outer panel,
+  // 3 degrees of washout over the outer panel.
+  const char* wing = "Cambered wing.afl";
+  point root{0.0f, 0.85f, 1.75f};
+  root = panel_pair(v, 8, root, 2.5f, 1.63f, 1.63f, 1.7f, 0.0f, 4, 1.5f, 1.5f, wing, 5.5f);
+  panel_pair(v, 10, root, 3.0f, 1.63f, 1.05f, 1.7f, 0.0f, 5, 1.5f, -1.5f, wing, 5.5f);
+  for (int part : {10, 11}) fill(v.ail1, part, 2, 4);
+  for (int part : {8, 9}) fill(v.flap, part, 1, 3);
+  v.flap_cratR = v.flap_cratT = 0.25f;
+  flap_detents(v, {0, 10, 20, 30});
+  v.flap_deftime = 6.0f;
+  v.flap_cl = 0.8f;
+  v.flap_cd = 0.06f;
+  v.flap_cm = -0.12f;
+
+  panel_pair(v, 16, {0.0f, 0.30f, 6.75f}, 1.7f, 1.05f, 0.85f, 0.0f, 3.0f, 3, -1.5f, -1.5f,
+             "NACA 0009 (symmetrical).afl", 1.7f);
+  for (int part : {16, 17}) fill(v.elev, part, 0, 2);
+  v.elev_up = 28.0f;
+  v.elev_dn = 23.0f;
+  surface(v, 18, {0.0f, 0.55f, 6.90f}, 1.35f, 1.25f, 0.70f, 90.0f, 35.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", 1.35f);
+  fill(v.rudd, 18, 0, 2);
+  v.rudd_lr = 20.0f;
+
+  v.num_engines = v.num_thrustpoints = 1;
+  piston_engine(v, 0, 134.0f, 650.0f, 2700.0f, 2100.0f);
+  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.16f, 0.09f, 18.2f, 18.2f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
+  v.des_rpm_prp[0] = 2700.0f;
+  v.des_kts_prp[0] = 60.0f;
+  v.des_kts_acf[0] = 110.0f;
+
+  // Nose wheel that steers, two main wheels on spring legs.
+  gear(v, 67, {0.0f, -0.39f, 0.90f}, 0.55f, 0.19f, 0.13f, 2, true, {36000, 3300, 0.08f});
+  gear(v, 68, {-1.25f, -0.40f, 2.55f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
+  gear(v, 69, {1.25f, -0.40f, 2.55f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
+  v.nw_steerdeg1 = 30.0f;
+  v.nw_steerdeg2 = 8.0f;
+  v.nw_cutoff_omega = 20.0f;
+
+  masses(v, 760.0f, 1110.0f, 144.0f);
+  tank(v, 0, 0.5f, {-1.5f, 0.92f, 2.15f});
+  tank(v, 1, 0.5f, {1.5f, 0.92f, 2.15f});
+  v.cgZ = wing_ac_z(v) * FT;
+  v.cgZ_fwd = (1.75f + 0.15f * 1.63f) * FT;
+  v.cgZ_aft = (1.75f + 0.36f * 1.63f) * FT;
+  rest_on_ground(v, 0.10f, 0.0f);
+
+  v.pe_xyz[0] = -0.3f * FT;
+  v.pe_xyz[1] = 0.55f * FT;
+  v.pe_xyz[2] = 2.0f * FT;
+  v.has_navlites = 1;
+  v.has_lanlite1 = 1;
+  v.lanlite1_xyz[0] = -2.0f * FT;
+  v.lanlite1_xyz[1] = 0.85f * FT;
+  v.lanlite1_xyz[2] = 1.75f * FT;
+  v.has_fuserb1 = 1;
+  v.fuserb1_xyz[1] = 1.90f * FT;
+  v.fuserb1_xyz[2] = 7.6f * FT;
+}
+
+// A four-engine wide-body airliner.
+void build_jumbo(veh_struct& v) {
+  identity(v, "AV-400", "J400", "Four-engine wide-body airliner, high-bypass turbofans.");
+  v.cockpit_type = 1;
+  speeds(v, 125, 150, 180, 270, 340, 365, 0.92f, 2.5f, 1.0f);
+  v.Vmca_kts = 110.0f;
+  surfaces(v);
+  v.fuse_cd = 0.08f;
+
+  body(v, 44, {0, 0, 0},
+       {{0.0f, 0.3f, 0.3f, -0.5f}, {1.5f, 1.8f, 1.9f, -0.3f}, {4.0f, 2.8f, 3.2f, 0.3f}, {8.0f, 3.2f, 3.9f, 0.7f},
+        {12.0f, 3.25f, 3.9f, 0.7f}, {20.0f, 3.25f, 3.5f, 0.3f}, {40.0f, 3.25f, 3.25f, 0.0f},
+        {50.0f, 3.1f, 3.1f, 0.2f}, {58.0f, 2.4f, 2.6f, 0.8f}, {64.0f, 1.5f, 1.8f, 1.5f}, {70.6f, 0.5f, 0.8f, 2.2f}});
+
+  const char* wing = "Cambered wing.afl";
+  const float cos_sw = std::cos(rad(37.5f));
+  point root{0.0f, -2.4f, 24.0f};
+  root = panel_pair(v, 8, root, 10.0f / cos_sw, 14.5f, 9.5f, 7.0f, 37.5f, 5, 2.0f, 0.5f, wing, 32.2f / cos_sw);
+  panel_pair(v, 10, root, 22.2f / cos_sw, 9.5f, 3.3f, 7.0f, 37.5f, 8, 0.5f, -1.5f, wing, 32.2f / cos_sw);
+  for (int part : {8, 9}) {
+    fill(v.flap, part, 0, 4);
+    fill(v.spo1, part, 2, 4);
+    fill(v.slat, part, 1, 4);
+  }
+  for (int part : {10, 11}) {
+    fill(v.flap, part, 0, 2);
+    fill(v.ail2, part, 3, 4);
+    fill(v.ail1, part, 5, 7);
+    fill(v.spo1, part, 0, 4);
+    fill(v.slat, part, 0, 7);
+  }
+  v.ail1_vmax = 250.0f;  // the outboard ailerons lock out at speed
+  v.ail2_cratR = v.ail2_cratT = 0.25f;
+  v.ail2_up = 20.0f;
+  v.ail2_dn = 15.0f;
+  v.spo1_cratR = v.spo1_cratT = 0.15f;
+  v.spo1_up = 45.0f;
+  v.roll_to_eng_spo1 = 0.2f;
+  v.slat_inc = 15.0f;
+  v.flap_cratR = v.flap_cratT = 0.3f;
+  flap_detents(v, {0, 1, 5, 10, 20, 25, 30});
+  v.flap_deftime = 40.0f;
+  v.flap_cl = 1.1f;
+  v.flap_cd = 0.09f;
+  v.flap_cm = -0.25f;
+
+  const float cos_ht = std::cos(rad(34.0f));
+  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, -1.0f, -1.0f,
+             "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);
+  for (int part : {16, 17}) {
+    fill(v.elev, part, 0, 4);
+    fill(v.inc_trim, part, 0, 4);
+  }
+  v.elev_cratR = v.elev_cratT = 0.3f;
+  v.hstb_trim_up = 3.0f;
+  v.hstb_trim_dn = 12.0f;
+  const float fin_len = 10.5f / std::cos(rad(45.0f));
+  surface(v, 18, {0.0f, 3.5f, 57.0f}, fin_len, 12.0f, 4.5f, 90.0f, 45.0f, 5, 0.0f, 0.0f, "Symmetric tail.afl", fin_len);
+  fill(v.rudd, 18, 0, 4);
+  v.rudd_cratR = v.rudd_cratT = 0.3f;
+
+  jet_engines(v, 4, 250.0f, 2.6f, 0.55f);
+  v.rev_thrust_EQ = 1;
+  v.throt_max_REV = 0.7f;
+  const point engines[4] = {{-21.0f, -3.3f, 33.0f}, {-12.0f, -4.3f, 27.0f}, {12.0f, -4.3f, 27.0f}, {21.0f, -3.3f, 33.0f}};
+  for (int en = 0; en < 4; en++) {
+    const point e = engines[en];
+    v.Xarm[en] = e.x * FT;
+    v.Yarm[en] = e.y * FT;
+    v.Zarm[en] = e.z * FT;
+    body(v, 53 + en, e, {{0.0f, 1.45f, 1.45f, 0.0f}, {1.0f, 1.55f, 1.55f, 0.0f}, {4.5f, 1.45f, 1.45f, 0.0f},
+                         {7.0f, 0.7f, 0.7f, 0.0f}});
+  }
+
+  // Twin nose wheels that steer; four four-wheel bogies, retracting.
+  gear(v, 67, {0.0f, -3.8f, 7.5f}, 1.8f, 0.62f, 0.4f, 3, true, {780000, 136000, 0.30f});
+  const point mains[4] = {{-5.5f, -3.6f, 35.0f}, {5.5f, -3.6f, 35.0f}, {-1.9f, -3.6f, 37.5f}, {1.9f, -3.6f, 37.5f}};
+  for (int g = 0; g < 4; g++) gear(v, 68 + g, mains[g], 2.0f, 0.62f, 0.45f, 5, false, {3050000, 532000, 0.30f});
+  v.gear_retract = 1;
+  for (int part = 67; part <= 71; part++) v.gear_cyctim[part] = 10.0f;
+  v.nw_steerdeg1 = 70.0f;
+  v.nw_steerdeg2 = 7.0f;
+  v.nw_cutoff_omega = 30.0f;
+  v.fbrk_on_td_EQ = 1;
+  v.sbrk_on_td_EQ = 1;
+  v.anti_ice_EQ = 1;
+  v.warn_gear_EQ = 1;
+  v.max_press_diff = 8.9f;
+
+  masses(v, 180000.0f, 397000.0f, 174000.0f);
+  tank(v, 0, 0.35f, {-10.0f, -2.8f, 32.0f});
+  tank(v, 1, 0.30f, {0.0f, -2.8f, 30.0f});
+  tank(v, 2, 0.35f, {10.0f, -2.8f, 32.0f});
+  v.cgZ = wing_ac_z(v) * FT;
+  rest_on_ground(v, -0.5f, 0.0f);
+
+  v.pe_xyz[0] = -0.55f * FT;
+  v.pe_xyz[1] = 2.2f * FT;
+  v.pe_xyz[2] = 6.0f * FT;
+  v.has_navlites = 1;
+  v.has_lanlite1 = v.has_lanlite2 = v.has_taxilite = 1;
+  v.has_fuserb1 = v.has_fuserb2 = v.has_taillite = 1;
+}
+
+// A standard-class sailplane: 15 m span, water ballast, spoilers.
+void build_glider(veh_struct& v) {
+  identity(v, "AV1GL", "SP15", "Single-seat sailplane, 15 m span, airbrakes, water ballast.");
+  v.cockpit_type = 3;
+  speeds(v, 38, 40, 0, 0, 108, 146, 0, 5.3f, 2.65f);
+  surfaces(v);
+  v.fuse_cd = 0.06f;
+
+  body(v, 44, {0, 0, 0},
+       {{0.0f, 0.05f, 0.05f, 0.0f}, {0.6f, 0.25f, 0.30f, 0.0f}, {1.5f, 0.32f, 0.45f, 0.05f},
+        {2.6f, 0.30f, 0.40f, 0.05f}, {3.6f, 0.16f, 0.20f, 0.10f}, {5.2f, 0.09f, 0.12f, 0.15f},
+        {6.7f, 0.05f, 0.10f, 0.20f}});
+
+  const char* wing = "Cambered wing.afl";
+  point root{0.0f, 0.25f, 2.55f};
+  root = panel_pair(v, 8, root, 3.5f, 0.95f, 0.75f, 3.0f, 0.0f, 4, 1.0f, 0.5f, wing, 7.5f);
+  panel_pair(v, 10, root, 4.0f, 0.75f, 0.40f, 3.0f, 0.0f, 5, 0.5f, -1.5f, wing, 7.5f);
+  for (int part : {10, 11}) fill(v.ail1, part, 2, 4);
+  for (int part : {8, 9}) fill(v.spo1, part, 2, 3);
+  v.spo1_cratR = v.spo1_cratT = 0.2f;
+  v.spo1_up = 60.0f;
+
+  surface(v, 18, {0.0f, 0.30f, 5.70f}, 1.2f, 1.0f, 0.6f, 90.0f, 20.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", 1.2f);
+  fill(v.rudd, 18, 0, 2);
+  panel_pair(v, 16, {0.0f, 1.45f, 6.25f}, 1.4f, 0.62f, 0.40f, 0.0f, 3.0f, 3, -1.0f, -1.0f,
+             "NACA 0009 (symmetrical).afl", 1.4f);
+  for (int part : {16, 17}) fill(v.elev, part, 0, 2);
+
+  // One main wheel that retracts and a small tail wheel.
+  gear(v, 67, {0.0f, -0.35f, 2.95f}, 0.15f, 0.19f, 0.10f, 2, false, {30000, 2500, 0.05f});
+  gear(v, 68, {0.0f, -0.30f, 6.30f}, 0.15f, 0.10f, 0.05f, 2, false, {8000, 600, 0.03f});
+  v.gear_retract = 1;
+  v.gear_cyctim[67] = 3.0f;
+  v.tow_hook_Y = -0.25f * FT;
+  v.tow_hook_Z = 0.30f * FT;
+  v.win_hook_Y = -0.35f * FT;
+  v.win_hook_Z = 2.80f * FT;
+
+  masses(v, 250.0f, 525.0f, 0.0f);
+  v.m_jettison = 150.0f * LB;  // water ballast
+  v.cgZ = wing_ac_z(v) * FT;
+  rest_on_ground(v, 0.05f, 0.0f);
+  v.pe_xyz[1] = 0.35f * FT;
+  v.pe_xyz[2] = 1.3f * FT;
+}
+
+// A light business jet: two rear-mounted turbofans, T-tail.
+void build_twin_jet(veh_struct& v) {
+  identity(v, "AV2TJ", "TJ9", "Light business jet, two rear-mounted turbofans, T-tail.");
+  v.cockpit_type = 1;
+  speeds(v, 95, 105, 200, 200, 300, 305, 0.78f, 3.0f, 1.0f);
+  v.Vmca_kts = 90.0f;
+  surfaces(v);
+
+  body(v, 44, {0, 0, 0},
+       {{0.0f, 0.10f, 0.10f, -0.1f}, {1.2f, 0.55f, 0.60f, 0.0f}, {3.0f, 0.85f, 0.95f, 0.1f},
+        {8.0f, 0.85f, 0.95f, 0.1f}, {11.0f, 0.65f, 0.75f, 0.25f}, {13.5f, 0.35f, 0.45f, 0.45f},
+        {15.0f, 0.12f, 0.20f, 0.6f}});
+
+  const char* wing = "Cambered wing.afl";
+  const float cos_sw = std::cos(rad(20.0f));
+  point root{0.0f, -0.65f, 5.6f};
+  root = panel_pair(v, 8, root, 2.4f / cos_sw, 2.6f, 2.0f, 4.0f, 20.0f, 3, 2.0f, 1.5f, wing, 7.9f / cos_sw);
+  panel_pair(v, 10, root, 5.5f / cos_sw, 2.0f, 1.1f, 4.0f, 20.0f, 6, 1.5f, -1.0f, wing, 7.9f / cos_sw);
+  for (int part : {8, 9}) fill(v.flap, part, 0, 2);
+  for (int part : {10, 11}) {
+    fill(v.flap, part, 0, 1);
+    fill(v.spo1, part, 0, 2);
+    fill(v.ail1, part, 3, 5);
+  }
+  v.spo1_cratR = v.spo1_cratT = 0.15f;
+  v.spo1_up = 40.0f;
+  v.flap_cratR = v.flap_cratT = 0.28f;
+  flap_detents(v, {0, 15, 35});
+  v.flap_deftime = 12.0f;
+  v.flap_cl = 0.9f;
+  v.flap_cd = 0.07f;
+  v.flap_cm = -0.15f;
+
+  const float fin_len = 2.3f / std::cos(rad(40.0f));
+  surface(v, 18, {0.0f, 0.9f, 12.0f}, fin_len, 2.9f, 1.6f, 90.0f, 40.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", fin_len);
+  fill(v.rudd, 18, 0, 2);
+  const float fin_top_z = 12.0f + 0.25f * 2.9f + fin_len * std::sin(rad(40.0f)) - 0.25f * 1.5f;
+  panel_pair(v, 16, {0.0f, 3.2f, fin_top_z}, 2.9f / std::cos(rad(25.0f)), 1.5f, 0.8f, 0.0f, 25.0f, 3, -1.0f, -1.0f,
+             "NACA 0009 (symmetrical).afl", 2.9f / std::cos(rad(25.0f)));
+  for (int part : {16, 17}) fill(v.elev, part, 0, 2);
+
+  jet_engines(v, 2, 15.0f, 0.72f, 0.5f);
+  const point engines[2] = {{-1.35f, 0.6f, 10.2f}, {1.35f, 0.6f, 10.2f}};
+  for (int en = 0; en < 2; en++) {
+    v.Xarm[en] = engines[en].x * FT;
+    v.Yarm[en] = engines[en].y * FT;
+    v.Zarm[en] = engines[en].z * FT;
+    body(v, 53 + en, engines[en], {{0.0f, 0.42f, 0.42f, 0.0f}, {0.6f, 0.48f, 0.48f, 0.0f}, {2.2f, 0.44f, 0.44f, 0.0f},
+                                   {2.8f, 0.28f, 0.28f, 0.0f}});
+  }
+
+  gear(v, 67, {0.0f, -0.75f, 2.4f}, 0.75f, 0.28f, 0.18f, 3, true, {150000, 20000, 0.10f});
+  gear(v, 68, {-1.4f, -0.85f, 7.6f}, 0.70f, 0.33f, 0.20f, 2, false, {420000, 50000, 0.12f});
+  gear(v, 69, {1.4f, -0.85f, 7.6f}, 0.70f, 0.33f, 0.20f, 2, false, {420000, 50000, 0.12f});
+  v.gear_retract = 1;
+  for (int part = 67; part <= 69; part++) v.gear_cyctim[part] = 6.0f;
+  v.nw_steerdeg1 = 60.0f;
+  v.nw_steerdeg2 = 6.0f;
+  v.nw_cutoff_omega = 25.0f;
+
+  masses(v, 5200.0f, 9000.0f, 2700.0f);
+  tank(v, 0, 0.4f, {-2.5f, -0.6f, 6.8f});
+  tank(v, 1, 0.2f, {0.0f, -0.4f, 8.5f});
+  tank(v, 2, 0.4f, {2.5f, -0.6f, 6.8f});
+  v.cgZ = wing_ac_z(v) * FT;
+  rest_on_ground(v, 0.0f, 0.0f);
+  v.pe_xyz[0] = -0.4f * FT;
+  v.pe_xyz[1] = 0.55f * FT;
+  v.pe_xyz[2] = 2.3f * FT;
+  v.has_navlites = v.has_lanlite1 = v.has_fuserb1 = 1;
+}
+
+// A light single-turbine helicopter: a three-blade main rotor with
+// collective, a two-blade tail rotor, skids.
+void build_helicopter(veh_struct& v) {
+  identity(v, "AV3HE", "RU5", "Light utility helicopter, single turboshaft, skids.");
+  v.cockpit_type = 4;
+  speeds(v, 0, 0, 0, 0, 130, 155, 0, 3.5f, 0.5f);
+  surfaces(v);
+
+  body(v, 44, {0, 0, 0},
+       {{0.0f, 0.2f, 0.3f, 0.0f}, {0.8f, 0.70f, 0.75f, 0.1f}, {2.0f, 0.80f, 0.85f, 0.2f}, {3.6f, 0.75f, 0.80f, 0.25f},
+        {4.6f, 0.35f, 0.40f, 0.45f}, {6.0f, 0.18f, 0.20f, 0.55f}, {9.5f, 0.10f, 0.12f, 0.65f}});
+
+  v.num_engines = 1;
+  v.num_thrustpoints = 2;
+  v.engn_type[0] = v.engn_type[1] = 2;  // a free turbine drives both rotors
+  v.power_max = 470.0f * HP;
+  v.RSC_idlespeed_ENGN = 3000.0f;
+  v.RSC_redline_ENGN = 6180.0f;
+  v.RSC_mingreen_ENGN = 5900.0f;
+  v.RSC_maxgreen_ENGN = 6180.0f;
+  v.SFC[0] = 0.6f;
+  v.throt_max_FWD = 1.0f;
+  v.idle_rat[0] = 0.6f;
+  v.idle_rat[1] = 0.7f;
+  v.starter_rat = v.battery_rat = 1.0f;
+  v.trans_loss = 0.03f;
+
+  const char* blade = "NACA 0009 (symmetrical).afl";
+  propeller(v, 0, {0.0f, 1.6f, 2.9f}, 3.0f, 5.35f, 0.30f, 0.30f, 1.0f, 15.0f, false, -8.0f, blade, 6000.0f / 395.0f, 8);
+  v.prop_type[0] = 3;
+  v.vert_cant_init[0] = 90.0f;
+  propeller(v, 1, {0.15f, 1.1f, 9.3f}, 2.0f, 0.93f, 0.18f, 0.18f, -8.0f, 20.0f, false, 0.0f, blade, 6000.0f / 2100.0f, 4);
+  v.prop_type[1] = 5;
+  v.side_cant_init[1] = 90.0f;
+  v.cyclic_def_elev = 12.0f;
+  v.cyclic_def_ailn = 8.0f;
+  v.tail_with_coll = 0.3f;
+  v.rotor_mi_rat = 1.0f;
+  v.tip_mach_des_100 = 0.65f;
+  v.tip_mach_des_50 = 0.33f;
+  v.warn_lorot_EQ = 1;
+
+  panel_pair(v, 16, {0.0f, 0.55f, 7.2f}, 1.0f, 0.45f, 0.40f, 0.0f, 0.0f, 2, -2.0f, -2.0f, "Symmetric tail.afl", 1.0f);
+  surface(v, 18, {0.0f, 0.6f, 8.9f}, 1.0f, 0.70f, 0.45f, 90.0f, 40.0f, 2, 0.0f, 0.0f, "Symmetric tail.afl", 1.0f);
+
+  // Four skid contact points.
+  const point skids[4] = {{-1.1f, -0.9f, 1.8f}, {1.1f, -0.9f, 1.8f}, {-1.1f, -0.9f, 4.0f}, {1.1f, -0.9f, 4.0f}};
+  for (int g = 0; g < 4; g++) gear(v, 67 + g, skids[g], 0.5f, 0.05f, 0.08f, 1, false, {90000, 9000, 0.05f});
+  v.is_skid_gear = 1;
+
+  masses(v, 1200.0f, 2250.0f, 430.0f);
+  tank(v, 0, 1.0f, {0.0f, 0.1f, 3.3f});
+  v.cgZ = 2.9f * FT;
+  rest_on_ground(v, 0.6f, 0.0f);
+  v.pe_xyz[0] = 0.4f * FT;
+  v.pe_xyz[1] = 0.6f * FT;
+  v.pe_xyz[2] = 1.2f * FT;
+  v.has_navlites = v.has_fuserb1 = 1;
+}
+
+// A six-seat utility float plane: high wing, 300 hp, constant-speed
+// propeller, twin floats with water rudders.
+void build_float_plane(veh_struct& v) {
+  identity(v, "AV4FP", "FU6", "Six-seat utility float plane, 300 hp, constant-speed propeller.");
+  v.cockpit_type = 0;
+  speeds(v, 52, 58, 100, 0, 140, 178, 0, 3.8f, 1.52f);
+  surfaces(v);
+
+  body(v, 44, {0, 0, 0},
+       {{0.10f, 0.25f, 0.25f, 0.00f}, {0.60f, 0.50f, 0.55f, 0.02f}, {1.30f, 0.62f, 0.70f, 0.08f},
+        {2.00f, 0.65f, 0.78f, 0.12f}, {3.80f, 0.62f, 0.72f, 0.12f}, {5.20f, 0.42f, 0.50f, 0.18f},
+        {7.00f, 0.25f, 0.32f, 0.28f}, {9.30f, 0.10f, 0.22f, 0.40f}});
+  for (int side = 0; side < 2; side++) {
+    const float x = side ? 1.35f : -1.35f;
+    body(v, 45 + side, {x, -2.2f, 0.6f},
+         {{0.0f, 0.10f, 0.15f, 0.10f}, {0.8f, 0.38f, 0.38f, 0.02f}, {2.5f, 0.42f, 0.42f, 0.0f},
+          {4.2f, 0.40f, 0.40f, 0.0f}, {6.0f, 0.25f, 0.25f, 0.08f}, {7.6f, 0.06f, 0.08f, 0.15f}});
+  }
+
+  const char* wing = "Cambered wing.afl";
+  point root{0.0f, 0.95f, 1.9f};
+  root = panel_pair(v, 8, root, 3.0f, 1.8f, 1.8f, 1.5f, 0.0f, 4, 1.5f, 1.5f, wing, 7.3f);
+  panel_pair(v, 10, root, 4.3f, 1.8f, 1.2f, 1.5f, 0.0f, 5, 1.5f, -1.5f, wing, 7.3f);
+  for (int part : {10, 11}) fill(v.ail1, part, 2, 4);
+  for (int part : {8, 9}) fill(v.flap, part, 0, 3);
+  v.flap_cratR = v.flap_cratT = 0.28f;
+  flap_detents(v, {0, 10, 20, 30, 40});
+  v.flap_deftime = 8.0f;
+  v.flap_cl = 0.9f;
+  v.flap_cd = 0.07f;
+  v.flap_cm = -0.14f;
+
+  panel_pair(v, 16, {0.0f, 0.35f, 7.8f}, 2.0f, 1.2f, 0.9f, 0.0f, 3.0f, 3, -1.5f, -1.5f,
+             "NACA 0009 (symmetrical).afl", 2.0f);
+  for (int part : {16, 17}) fill(v.elev, part, 0, 2);
+  // A taller fin, for the floats' side area ahead of the centre of gravity.
+  surface(v, 18, {0.0f, 0.6f, 7.9f}, 1.7f, 1.45f, 0.80f, 90.0f, 35.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", 1.7f);
+  fill(v.rudd, 18, 0, 2);
+
+  v.num_engines = v.num_thrustpoints = 1;
+  piston_engine(v, 1, 224.0f, 600.0f, 2700.0f, 2200.0f);
+  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 3.0f, 1.07f, 0.20f, 0.10f, 12.0f, 32.0f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
+  v.prop_type[0] = 1;
+  v.des_rpm_prp[0] = 2700.0f;
+  v.des_kts_prp[0] = 70.0f;
+  v.des_kts_acf[0] = 120.0f;
+
+  v.water_rud_longarm = 4.8f * FT;
+  v.water_rud_area = 0.09f * FT * FT;
+  v.water_rud_maxdef = 30.0f;
+
+  masses(v, 1300.0f, 1750.0f, 250.0f);
+  tank(v, 0, 0.5f, {-1.6f, 1.0f, 2.3f});
+  tank(v, 1, 0.5f, {1.6f, 1.0f, 2.3f});
+  v.cgZ = wing_ac_z(v) * FT;
+  rest_on_ground(v, 0.10f, -2.2f - 0.42f);
+  v.pe_xyz[0] = -0.35f * FT;
+  v.pe_xyz[1] = 0.6f * FT;
+  v.pe_xyz[2] = 2.1f * FT;
+  v.has_navlites = v.has_lanlite1 = v.has_fuserb1 = 1;
+}
+
+}  // namespace aircraft_designs

@@ -1,0 +1,48 @@
+// The aircraft the build writes into the data tree's "Aircraft:" folder: the
+// trainer, the default airliner and the designs the tests fly (a glider, a
+// twin jet, a helicopter, a float plane). Each is built in file units into a
+// cleared slot, as a designer would enter it in the aircraft editor; the
+// automatic settings are left to the writer.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/records/veh.h"
+
+namespace aircraft_designs {
+
+struct design {
+  const char* path;  // below the program folder, ':' between folders
+  const char* name;  // the file's name
+  void (*build)(veh_struct& v);
+};
+
+inline constexpr const char* kTrainerPath = "Aircraft:General Aviation:Trainer Four:Trainer Four.acf";
+inline constexpr const char* kDefaultPath = "Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf";
+inline constexpr const char* kGliderPath = "Aircraft:Gliders:Sailplane 15:Sailplane 15.acf";
+inline constexpr const char* kTwinJetPath = "Aircraft:Business Jets:Twin Jet 9:Twin Jet 9.acf";
+inline constexpr const char* kHelicopterPath = "Aircraft:Helicopters:Rotor Utility:Rotor Utility.acf";
+inline constexpr const char* kFloatPlanePath = "Aircraft:Seaplanes:Float Utility:Float Utility.acf";
+
+void build_trainer(veh_struct& v);
+void build_jumbo(veh_struct& v);
+void build_glider(veh_struct& v);
+void build_twin_jet(veh_struct& v);
+void build_helicopter(veh_struct& v);
+void build_float_plane(veh_struct& v);
+
+inline constexpr design kDesigns[] = {
+    {kTrainerPath, "Trainer Four.acf", build_trainer},
+    {kDefaultPath, "Jumbo-400.acf", build_jumbo},
+    {kGliderPath, "Sailplane 15.acf", build_glider},
+    {kTwinJetPath, "Twin Jet 9.acf", build_twin_jet},
+    {kHelicopterPath, "Rotor Utility.acf", build_helicopter},
+    {kFloatPlanePath, "Float Utility.acf", build_float_plane},
+};
+
+// Wing area of the lifting parts 8 to 15 (the main wing panels), square
+// metres, and their span, metres, as the designs enter them.
+float wing_area_m2(const veh_struct& v);
+float wing_span_m(const veh_struct& v);
+
+}  // namespace aircraft_designs
