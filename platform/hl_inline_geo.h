@@ -367,3 +367,25 @@ inline float get_el_base_loc(int p, int en, float el, char axis) {
   }
   return sum;
 }
+
+// The stations of a body (or of a part's own drawn shape below part 44) and
+// the points around each of its rings: a weapon has 12 rings of 18; parts
+// below 44 twice their element count of 14; part 44 20 of 18, parts 45 to 60
+// 12 of 18, parts 61 to 66 8 of 10; higher parts none.
+inline int f_body_s_DIM(int p, int en, int is_wpn) {
+  if (is_wpn) return 12;
+  if (en < 0) return 0;
+  if (en < 44) return 2 * veh[p].els[en];
+  if (en == 44) return 20;
+  if (en <= 60) return 12;
+  if (en <= 66) return 8;
+  return 0;
+}
+inline int f_body_r_DIM(int en, int is_wpn) {
+  if (is_wpn) return 18;
+  if (en < 0) return 0;
+  if (en < 44) return 14;
+  if (en <= 60) return 18;
+  if (en <= 66) return 10;
+  return 0;
+}

@@ -13,4 +13,9 @@ struct flt_struct {
   float sin_psi, cos_psi, sin_the, cos_the, sin_phi, cos_phi;
   float vx, vy, vz;  // velocity in the local frame, m/s
   float q[4];        // attitude quaternion: scalar, then north, east, down
+
+  // masses (kg)
+  float m_fuel[3], m_fixed, m_jettison;
+  // limits exceeded in this flight: load factor, Vne, Vfe, Vle
+  int over_g, over_vne, over_vfe, over_vle;
 };

@@ -25,6 +25,9 @@ struct set_struct {
   // switches present, and the mean panel x of each kind of handle
   int auto_fea_EQ, battery_EQ, avionics_EQ, generator_EQ, inverter_EQ, fuelpump_EQ;
   float thro_x_ctr, prop_x_ctr, mixt_x_ctr, heat_x_ctr, cowl_x_ctr;
+
+  // the default aircraft: its path below the program folder and its file name
+  char def_pln_path[500], def_pln_file[500];
 };
 
 extern set_struct set;

@@ -1,0 +1,91 @@
+// The aircraft load: the design file of the slot, or the default aircraft,
+// read and built up.
+#include "simulator/aircraft/acf_load.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/hl_alert.h"
+#include "platform/hl_string.h"
+#include "platform/hl_types.h"
+#include "simulator/aircraft/acf_build.h"
+#include "simulator/aircraft/acf_io.h"
+#include "simulator/ui/set_struct.h"
+
+namespace {
+
+void copy_field(char (&field)[500], const std::string& text) {
+  std::memset(field, 0, sizeof field);
+  std::strncpy(field, text.c_str(), sizeof field - 1);
+}
+
+// The name is what follows the path's last separator; the path is scanned
+// from its end down to its second character.
+void name_from_path(int p) {
+  veh_struct& v = veh[p];
+  const int len = (int)strnlen(v.path, sizeof v.path);
+  for (int i = len - 1; i >= 1; i--) {
+    if (is_a_dir_char(v.path[i])) {
+      copy_field(v.name, std::string(v.path + i + 1, v.path + len));
+      return;
+    }
+  }
+}
+
+std::string default_path() {
+  return app_path + std::string(set.def_pln_path, strnlen(set.def_pln_path, sizeof set.def_pln_path));
+}
+
+bool is_default(int p) {
+  return std::string(veh[p].path, strnlen(veh[p].path, sizeof veh[p].path)) == default_path();
+}
+
+// Reads the default aircraft into the slot; without it the program cannot go on.
+void read_default(int p) {
+  checklen(set.def_pln_file);
+  checklen(app_path.c_str());
+  checklen(set.def_pln_path);
+  const std::string path = default_path();
+  checklen(path.c_str());
+  copy_field(veh[p].name, std::string(set.def_pln_file, strnlen(set.def_pln_file, sizeof set.def_pln_file)));
+  copy_field(veh[p].path, path);
+  if (IO_acf(ACF_IO_READ, p, 0)) return;
+  __MACIBM_alert(0, "I could not find the plane requested, and I could also not find the following:", path,
+                 "Be sure that default plane is in the 'Heavy Metal' folder in the 'Airplanes' folder.",
+                 "That (default) airplane is required to start up. Please re-install the aircraft folder "
+                 "from your copy of the program.",
+                 ALERT_FATAL, "INITPLN", __LINE__);
+}
+
+}  // namespace
+
+int load_plane(int p) {
+  if (p < 0 || p >= ACF_COUNT) return 0;
+  if (set.numacf <= p) set.numacf = p + 1;
+  std::memset(flt[p].fail_stat, 0, sizeof flt[p].fail_stat);
+  name_from_path(p);
+
+  int retval = IO_acf(ACF_IO_READ, p, 0);
+  if (!retval) read_default(p);
+  bool on_default = !retval || is_default(p);
+
+  for (;;) {
+    const int body = acf_build_up(p);
+    if (body < 0) break;
+    // The flight model divides by a body's frontal area. A user's design
+    // without one gives way to the default aircraft; only the default's own
+    // fault stops the program, since the saved preferences would name the
+    // faulty design at every start.
+    const std::string name(veh[p].name, strnlen(veh[p].name, sizeof veh[p].name));
+    __MACIBM_alert(0, "I have found a body with no frontal area!. This is bad news for the math engine!",
+                   "This is the body with no frontal area, which you must give some area or remove from the "
+                   "plane in Hullwright:",
+                   name, acf_part_name(body), on_default ? ALERT_FATAL : ALERT_MESSAGE, "INITPLN", __LINE__);
+    if (on_default) break;
+    read_default(p);
+    on_default = true;
+    retval = 0;
+  }
+  return retval;
+}
