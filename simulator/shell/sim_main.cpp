@@ -1,9 +1,6 @@
 // Entry point and frame hooks of the simulator.
-#include "simulator/ui/set_struct.h"
 #include "frame/hl_app.h"
 #include "frame/hl_run.h"
-
-set_struct set;
 
 void APPLICATION_update() {}
 void APPLICATION_handlekey(int, int) {}
