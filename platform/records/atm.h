@@ -13,4 +13,6 @@ struct atm_struct {
   int wave_dir, meteorite_code, rway_fric_code, rway_patchy;
   float therm_prt, therm_vvi_fpm;
   int plot_aurora;
+  float therm_alt_ft;
+  signed char weather_seed;  // shared with peers so their weather matches, 0 to 127
 };

@@ -11,9 +11,13 @@ struct nav_struct {
   int gps_type, gps_use_index, gps_apt_index, gps_vor_index, gps_ndb_index, gps_fix_index;
   float baro_setting_HG;
   int km_is_mach;
+  int marker_aud, audio_sel;
 };
 
 // Failures.
 struct rel_struct {
   float real_MTBF_hours;
+  float hyd_rat;
+  int fail_key_hit;  // the failure key was pressed: fail what is set to fail on it
+  int RAT_on;
 };

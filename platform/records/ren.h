@@ -42,4 +42,12 @@ struct ren_struct {
   int elum_renders, elum_dx, elum_dy;
   float elum_ref_psi, elum_ref_the, elum_ref_phi;
   int aglevel, agdist;
+  // display lists of the balloon, the road and harbour vehicles and the ships
+  int DL_balloon, DL_vett0, DL_vett1, DL_vett2, DL_vett3, DL_vett4, DL_vett5, DL_vett6,
+      DL_vett7, DL_cop, DL_fire, DL_tractor, DL_boat;
+  int DL_carr, DL_frig, DL_opla, DL_orig;
+  float apt_lite_rat;            // airport-light brightness
+  float hud_brt, pan_brt, ins_brt;  // HUD, panel and instrument brightness, 0 to 1
+  int ground_is_vis;             // the ground is within visibility of the viewpoint
+  float cld_buc00_origin_x, cld_buc00_origin_z;  // origin of the cloud grid
 };

@@ -26,4 +26,17 @@ struct veh_struct {
 
   // Derived at load time, never stored in the design file.
   airfoil_struct afl[44];  // the airfoils of parts 0 to 43 (propellers and lifting parts)
+
+  // Design values the engine controls and key commands read; the aircraft
+  // file's own layout defines them under the same names.
+  int prop_type[8];
+  float throt_max_FWD, throt_max_REV;
+  int beta_prop_EQ, rev_thrust_EQ;
+  float RSC_mingreen_PROP, RSC_redline_PROP;
+  float feathered_pitch, min_pitch[8], max_pitch[8];
+  float power_max, thrust_max, burner_inc, SFC[8];
+  int has_collective, has_prerotate, has_FADECswitch;
+  int flap_detents;
+  float flap_dn[8];
+  int sbrk_on_td_EQ;
 };
