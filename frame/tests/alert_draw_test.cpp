@@ -23,7 +23,6 @@
 #include "platform/linux/os.h"
 #include "platform/tests/file_fixtures.h"
 
-
 void APPLICATION_update() {}
 void APPLICATION_handlekey(int, int) {}
 void APPLICATION_handlemenu(int) {}

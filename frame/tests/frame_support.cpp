@@ -6,7 +6,6 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 
-
 namespace frame_support {
 
 float now = 0.0f;

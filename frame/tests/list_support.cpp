@@ -8,7 +8,6 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 
-
 namespace list_support {
 namespace {
 

@@ -23,7 +23,6 @@
 #error "the data tree's folder is needed"
 #endif
 
-
 namespace {
 float g_now = 0.0f;
 float test_clock() { return g_now; }

@@ -13,7 +13,6 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 
-
 namespace gallery {
 namespace {
 

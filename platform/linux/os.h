@@ -143,6 +143,8 @@ bool OS_ip_is_loopback(unsigned addr);
 // port); -1 when it cannot be opened.
 int OS_udp_open(int port);
 void OS_udp_close(int sock);
+// The port the socket is bound to; 0 when unknown.
+int OS_udp_port(int sock);
 // Sends one datagram; false when it could not be handed to the system.
 bool OS_udp_send(int sock, unsigned addr, int port, const void* data, int len);
 // The datagrams waiting now (0 or 1: whether one waits), asked with no wait.

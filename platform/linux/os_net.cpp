@@ -45,6 +45,13 @@ void OS_udp_close(int sock) {
   if (sock >= 0) close(sock);
 }
 
+int OS_udp_port(int sock) {
+  sockaddr_in a{};
+  socklen_t n = sizeof a;
+  if (sock < 0 || getsockname(sock, (sockaddr*)&a, &n) != 0) return 0;
+  return ntohs(a.sin_port);
+}
+
 bool OS_udp_send(int sock, unsigned addr, int port, const void* data, int len) {
   sockaddr_in a{};
   a.sin_family = AF_INET;
