@@ -1,7 +1,8 @@
 // The least forms of the terrain, the frame driver and the scenery drawing:
 // the rendering defaults and the main preference file; no textures, sky,
 // ships or vehicles to draw yet, and the ground always in view.
-#include "frame/hl_graph.h"
+#include <GL/gl.h>
+
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
 #include "simulator/render/render_services.h"
@@ -16,8 +17,8 @@ void init_world_rendering(int init_type) {
 
 void WORLD_math_all_cases() { ren.ground_is_vis = 1; }
 
-// The sky colour over the whole view until the world is drawn.
-void WORLD_scene_all_cases() { OGL_plot_background(); }
+// An empty view until the world is drawn.
+void WORLD_scene_all_cases() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
 
 void build_a_carr() {}
 void build_a_frig() {}

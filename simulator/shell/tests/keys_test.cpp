@@ -2,12 +2,14 @@
 // (kind 2) and typed (kinds 0, 1, 3, 4).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "frame/hl_app.h"
 #include "platform/hl_types.h"
+#include "simulator/shell/peer_messages.h"
 #include "simulator/shell/update.h"
 #include "simulator/ui/set_struct.h"
 
@@ -203,6 +205,50 @@ TEST(Keys, SpecialKeys) {
   atc.menu_up = 1;
   APPLICATION_handlekey(1, 32000);
   EXPECT_EQ(atc.sel_j, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Peer messages are checked before they act: a bad one is logged and dropped.
+TEST(PeerMessages, CheckedBeforeTheyAct) {
+  fresh();
+  std::FILE* log = std::tmpfile();
+  xer = log;
+  struct {
+    const char* label;
+    std::string payload;
+    int done;
+  } cases[] = {
+      {"CHAR", std::string(1, (char)mnw.key[4]), 1},  // full brakes
+      {"MENU", std::string("308\0", 4), 1},
+      {"MENU", "99999", 0},
+      {"MENU", "-5", 0},
+      {"MENU", "0", 0},
+      {"MENU", "12a", 0},
+      {"LSIT", "../Resources/Preferences/x.sit", 0},
+      {"LSIT", "a:b.sit", 0},
+      {"LSIT", "..", 0},
+      {"LSIT", "", 0},
+      {"BOOM", "", 0},
+  };
+  int refused = 0;
+  for (const auto& c : cases) {
+    EXPECT_EQ(SHELL_peer_message(c.label, c.payload.data(), (int)c.payload.size()), c.done)
+        << c.label << " " << c.payload;
+    refused += !c.done;
+  }
+  EXPECT_EQ(flt[0].parkbrake, 1.0f);
+  EXPECT_EQ(g_done, 1);
+  g_done = 0;
+  std::rewind(log);
+  int lines = 0;
+  char line[300];
+  while (std::fgets(line, sizeof line, log)) lines++;
+  EXPECT_EQ(lines, refused);
+  xer = nullptr;
+  std::fclose(log);
 }
 
 }  // namespace

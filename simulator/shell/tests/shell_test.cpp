@@ -147,6 +147,7 @@ TEST_F(Shell, OtherAircraftAsThePlugInsAllow) {
 
 TEST_F(Shell, TermsNoticeShowsOncePerFolder) {
   if (!window()) GTEST_SKIP() << "no X display";
+  std::remove((seen::folder + "Solvanes 7 EULA.prf").c_str());  // left by an earlier run
   testkit::clear_alerts();
   init_sim();
   EXPECT_EQ(testkit::count_alerts(ALERT_MESSAGE), 1);
