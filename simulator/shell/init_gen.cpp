@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "frame/hl_graph.h"
 #include "frame/hl_mnw.h"
@@ -132,7 +133,9 @@ void GEN_defaults() {
   copy_path(set.def_apt_idst, "KSBD");
   copy_path(set.def_pln_path, "Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf");
   copy_path(set.def_pln_file, "Jumbo-400.acf");
-  std::snprintf(msc.apt_id_str, sizeof msc.apt_id_str, "%s", set.def_apt_idst);
+  std::memset(msc.apt_id_str, 0, sizeof msc.apt_id_str);
+  std::memcpy(msc.apt_id_str, set.def_apt_idst,
+              strnlen(set.def_apt_idst, sizeof msc.apt_id_str - 1));
   copy_path(veh[0].path, app_path + set.def_pln_path);
   copy_path(veh[0].name, set.def_pln_file);
 

@@ -117,8 +117,11 @@ bool send_states() {
 void scan_address() {
   if (!NET_is_open()) NET_re_init();
   net.mp_dig[3] = (net.mp_dig[3] + 1) % 256;
-  std::snprintf(net.their_ip_str[21], sizeof net.their_ip_str[21], "%d.%d.%d.%d",
-                net.mp_dig[0] & 255, net.mp_dig[1] & 255, net.mp_dig[2] & 255, net.mp_dig[3]);
+  char text[32];
+  std::snprintf(text, sizeof text, "%d.%d.%d.%d", net.mp_dig[0] & 255, net.mp_dig[1] & 255,
+                net.mp_dig[2] & 255, net.mp_dig[3]);
+  std::memcpy(net.their_ip_str[21], text, sizeof net.their_ip_str[21] - 1);
+  net.their_ip_str[21][sizeof net.their_ip_str[21] - 1] = 0;
   update_ip_with_str(21);
   int addr = 0;
   ip_str_to_int(&addr, net.their_ip_str[21]);
