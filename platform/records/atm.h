@@ -14,4 +14,6 @@ struct atm_struct {
   float therm_prt, therm_vvi_fpm;
   int plot_aurora;
   float dewp_sea_C;  // dew point of the weather report, Celsius
+  float therm_alt_ft;
+  signed char weather_seed;  // shared with peers so their weather matches, 0 to 127
 };

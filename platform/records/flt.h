@@ -18,4 +18,18 @@ struct flt_struct {
   float m_fuel[3], m_fixed, m_jettison;
   // limits exceeded in this flight: load factor, Vne, Vfe, Vle
   int over_g, over_vne, over_vfe, over_vle;
+  double dob_ele;
+  int i, j;  // grid cell under the aircraft
+  float last_time_rcvd;
+  float cgz_ref_to_default;
+  // controls
+  float gear_handle, parkbrake, flap_rqst, sbrk_rqst;
+  int lan_lite;
+  // engine controls and state, per engine
+  float CONT_thro_ref[8], CONT_thro_use[8], CONT_prop_rsc[8], CONT_mixt[8], CONT_heat[8];
+  int CONT_prop_mode[8];  // 0 feather, 1 normal, 2 beta, 3 reverse
+  int CONT_ignition[8];   // 0 off to 3 both and start
+  float POINT_pitch_deg_ref[8];
+  float ENGN_sigma[8], ENGN_burning_rat[8];
+  int ENGN_burner_on[8];
 };

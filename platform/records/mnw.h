@@ -96,4 +96,9 @@ struct mnw_struct {
   // 2-D map
   float map_zoom, map_pix_per_meter, map_os_x, map_os_z;
   int search_type;
+  // the key map: the key letter of each of the 97 command slots
+  signed char key[97];
+  int typing_message;  // a chat message is being typed
+  float miss_time;     // elapsed mission time (s)
+  float YK_ptch, YK_roll, YK_hdng;  // the keyboard yoke, -1 to 1
 };

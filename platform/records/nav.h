@@ -14,9 +14,13 @@ struct nav_struct {
   // the autopilot's attitude and heading sources are vacuum instruments (1)
   // or electric ones (0), from the aircraft's panel
   int otto_ah_vac_ele, otto_dg_vac_ele;
+  int marker_aud, audio_sel;
 };
 
 // Failures.
 struct rel_struct {
   float real_MTBF_hours;
+  float hyd_rat;
+  int fail_key_hit;  // the failure key was pressed: fail what is set to fail on it
+  int RAT_on;
 };

@@ -50,4 +50,10 @@ struct ren_struct {
   float cld_buc_dx, cld_buc_dz;  // cloud-field cell size
   float cld_buc00_origin_x, cld_buc00_origin_z;  // origin of the cloud field
   float tex_tiles[49];  // per land slot, its image's width over its height
+  // display lists of the balloon, the road and harbour vehicles and the ships
+  int DL_balloon, DL_vett0, DL_vett1, DL_vett2, DL_vett3, DL_vett4, DL_vett5, DL_vett6,
+      DL_vett7, DL_cop, DL_fire, DL_tractor, DL_boat;
+  int DL_carr, DL_frig, DL_opla, DL_orig;
+  float apt_lite_rat;            // airport-light brightness
+  float hud_brt, pan_brt, ins_brt;  // HUD, panel and instrument brightness, 0 to 1
 };

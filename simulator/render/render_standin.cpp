@@ -1,0 +1,18 @@
+// The least forms of the frame driver and the scenery drawing: no sky,
+// ships or vehicles to draw yet, and the ground always in view.
+#include <GL/gl.h>
+
+#include "platform/hl_types.h"
+#include "simulator/render/render_services.h"
+
+void WORLD_math_all_cases() { ren.ground_is_vis = 1; }
+
+// An empty view until the world is drawn.
+void WORLD_scene_all_cases() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+
+void build_a_carr() {}
+void build_a_frig() {}
+void build_a_opla() {}
+void build_a_orig() {}
+void init_a_car_geo(int) {}
+void handle_pan_zoom(int) {}
