@@ -463,7 +463,7 @@ struct veh_body_struct {
   float size_x;  // set at load: Lateral size of the aircraft's drawn geometry, computed by the geometry build-up.
   float size_z;  // set at load: Longitudinal size of the aircraft's drawn geometry, computed by the geometry build-up.
   float tire_s_contact;  // m² (set at load): Total tire contact area, computed by the loader (used for hydroplaning).
-  float m_displaced_y;  // see Left to the implementer: Height of the centre of buoyancy (the point the buoyancy of m_displaced acts at).
+  float m_displaced_y;  // Height of the centre of buoyancy (the point the buoyancy of m_displaced acts at).
   float h_eqlbm;  // ft → m: Height of the centre of gravity above the ground when the aircraft rests on its gear; below 0.01 the ...
   float the_eqlbm;  // deg: Pitch attitude of the aircraft at rest on its gear (ground attitude).
   int32_t steer_gear;  // index: Gear part (67 to 72) that steers.

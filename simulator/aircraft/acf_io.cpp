@@ -191,8 +191,9 @@ int ACF_validate(int p) {
   if (repaired > 0) {
     std::string count;
     int_to_str(repaired, count, 1);
+    count += repaired == 1 ? " value was repaired." : " values were repaired.";
     __MACIBM_alert(0, "This aircraft file holds values out of their range; they were set to the nearest allowed value:",
-                   v.path, count + " values were repaired.",
+                   v.path, count,
                    "Save the aircraft in Hullwright to keep the repair.", ALERT_MESSAGE, "IO_ACF", __LINE__);
   }
   return repaired;
