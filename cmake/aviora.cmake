@@ -65,13 +65,14 @@ endfunction()
 
 # aviora_program(TARGET OUTPUT_NAME KIND SOURCES... LIBS libs...)
 # KIND is one of simulator, aircraft_editor, scenery_editor, briefing,
-# airfoil_editor. The program is put in the data tree's folder.
+# airfoil_editor. The program is put in the data tree's folder. LIBS name
+# the program's own hooks (what it hands to the frame, frame/hl_app.h).
 function(aviora_program target output kind)
   cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
   string(TOUPPER ${kind} upper)
   add_executable(${target} ${P_UNPARSED_ARGUMENTS})
   target_compile_definitions(${target} PRIVATE HL_PROGRAM_${upper}=1)
-  target_link_libraries(${target} PRIVATE hl_records_${kind} hl_prefs_${kind} ${P_LIBS})
+  target_link_libraries(${target} PRIVATE hl_records_${kind} ${P_LIBS})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${output}
                         RUNTIME_OUTPUT_DIRECTORY ${AVIORA_RUN_DIR})
 endfunction()

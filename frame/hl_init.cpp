@@ -16,7 +16,7 @@
 #include "frame/hl_menu.h"
 #include "frame/hl_mnw.h"
 #include "frame/hl_movie.h"
-#include "frame/hl_program_frame.h"
+#include "frame/hl_app.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
@@ -27,10 +27,6 @@
 #include "platform/io_prf.h"
 #include "platform/io_utils.h"
 #include "platform/linux/os.h"
-#include "simulator/io/joystick.h"
-#include "simulator/io/plugins.h"
-#include "simulator/io/sound.h"
-#include "simulator/io/speech.h"
 
 namespace {
 
@@ -171,20 +167,6 @@ void gl_fixed_state() {
       (ogl_ext::PFN_MultiTexCoord2fv)OS_gl_proc_address("glMultiTexCoord2fvARB");
   ogl_ext::glActiveTextureARB =
       (ogl_ext::PFN_ActiveTexture)OS_gl_proc_address("glActiveTextureARB");
-}
-
-void start_devices() {
-  mnw.vol_rat = 1.0f;
-  MACIBM_showinit("Will init sound.");
-  mnw.sound_avail = mnw.sound_on = SOUND_init();
-  MACIBM_showinit("Will init speech.");
-  mnw.voice_avail = mnw.voice_on = SPEECH_init();
-  MACIBM_showinit("Will init joy.");
-  JOY_init();
-  if (!mnw.sound_avail)
-    APP_alert("Sound init failure!", "I cannot init your computer's sound system.",
-              "This would indicate lack of a sound card or drivers for the sound card.",
-              "You need to fix this before flying Aviora", ALERT_FATAL);
 }
 
 }  // namespace
@@ -492,11 +474,11 @@ void MACIBM_init() {
   OGL_texbmp(-100, 478, -107, "blank.bmp");
   if (FRAME_program.land_use) MACIBM_read_land_use();
   // Devices and plug-ins.
-  if (FRAME_program.devices) start_devices();
+  if (FRAME_program.devices) APP_start_devices();
   MACIBM_showinit("Will init plugins.");
   if (FRAME_program.plugins) {
     C_to_C(app_path.c_str(), (char*)C_s);
-    AVPInitializePlugins((const char*)C_s);
+    APP_start_plugins((const char*)C_s);
   }
   MACIBM_showinit("Did init plugins.");
   if (sheet) std::fclose(sheet);

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "frame/hl_app.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_scan.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
-#include "simulator/render/terrain_tex_paths.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ void LAND_check_textures() {
     const std::string& stem = stl.tex_path[n];
     std::string path[5] = {stem + ".bmp", stem + "_C1.bmp", stem + "_C2.bmp", stem + "_C3.bmp",
                            stem + "_C4.bmp"};
-    border_get_tex_paths(n, &path[0], &path[1], &path[2], &path[3], &path[4], 0.0f, 0.0f);
+    if (FRAME_program.tex_paths)
+      FRAME_program.tex_paths(n, &path[0], &path[1], &path[2], &path[3], &path[4], 0.0f, 0.0f);
     for (std::string& p : path) {
       p = bmp_path + p;
       set_dir_chars(p);

@@ -4,7 +4,7 @@
 
 #include "frame/hl_bitmap.h"
 #include "frame/hl_menu.h"
-#include "frame/hl_program_frame.h"
+#include "frame/hl_app.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_scan.h"
 #include "platform/hl_types.h"

@@ -12,7 +12,6 @@
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
-#include "simulator/io/plugins.h"
 
 namespace {
 
@@ -174,7 +173,7 @@ menu_box bounding_box(int m) {
   return b;
 }
 
-bool item_enabled(int m, int k) { return !is_simulator() || AVPMenuItemEnabled(m, k) != 0; }
+bool item_enabled(int m, int k) { return !is_simulator() || APP_menu_item_enabled(m, k) != 0; }
 
 // The last choosable, enabled item under the mouse; the top edge of a row
 // belongs to the row above it.
@@ -419,7 +418,7 @@ void MACIBM_handleclick(int enter_close) {
     for (int k = 0; k < MENU_ITEMS; k++) {
       if (!choosable(up, k) || !in_item(up, k, mnw.mx, mnw.my)) continue;
       const int code = mnw.item_code[up][k];
-      if (!sim || AVPHandleMenu(code)) {
+      if (!sim || APP_menu_hook(code)) {
         if (up == MENU_POPUP) {
           select_popup_code = active_popup_code;
           active_popup_code = 0;

@@ -45,10 +45,6 @@ void MACIBM_handlekey(unsigned param);
 // Draws the menu bar and the open menu; once a pass, after the program's update.
 void MACIBM_draw_menus();
 
-// The check mark of item `item` of menu `menu`, whose command is `code`:
-// -1 none, 0 off, 1 on. Each program has its own items with marks.
-int MENU_check_state(int menu, int item, int code);
-
 // Korean menu texts are given as glyph numbers separated by blanks; each
 // number becomes two bytes, n / 127 + 1 and n mod 127 + 1. Empty texts and
 // texts beginning with '-' or '=' stay as they are.

@@ -11,19 +11,11 @@
 #include "frame/hl_graph.h"
 #include "frame/hl_menu.h"
 #include "frame/hl_movie.h"
-#include "frame/hl_program_frame.h"
-#include "frame/hl_window_program.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
-#include "simulator/io/joystick.h"
-#include "simulator/io/network.h"
-#include "simulator/io/plugins.h"
-#include "simulator/io/serial.h"
-#include "simulator/io/sound.h"
-#include "simulator/render/clouds.h"
 
 namespace {
 
@@ -228,14 +220,14 @@ void MACIBM_event_proc() {
   if (is_simulator()) {
     // Datagrams are announced to the window procedure as they would arrive,
     // one notification each.
-    for (int n = NET_waiting(); n > 0; n--) {
+    for (int n = APP_net_waiting(); n > 0; n--) {
       os_event ev;
       ev.type = OS_EV_SOCKET;
       ev.param = 1;
       IBM_handlewin(ev);
     }
-    NET_listen();
-    if (mnw.mouse_clicked) SOUND_play_buffer(220, 1.0f, 1.0f);
+    APP_net_apply();
+    if (mnw.mouse_clicked) APP_click_sound();
   }
   // Until the window has been painted once, passes only pump messages.
   if (!g.have_done_first_update) return;
@@ -267,7 +259,7 @@ void MACIBM_event_proc() {
   cursor();
   OGL_sbuf();
   if (mnw.movie_in_prog) MOV_addframe();
-  if (is_simulator() && mnw.top_win == 4 && mnw.now_dragging == 0) cloud_update_vars();
+  APP_pass_end();
   profile("end", 1);
 
   if (test_passes() > 0 || test_fatal_pass() > 0) {
@@ -305,16 +297,16 @@ void IBM_handlewin(const os_event& ev) {
       }
       break;
     case OS_EV_KEYDOWN:
-      if (!sim || AVPKeyPressHook(0x100, ev.vkey, 0)) {
+      if (!sim || APP_key_hook(0x100, ev.vkey)) {
         MACIBM_handlekey((unsigned)ev.vkey);
         mnw.key_hit = 1;
         mnw.any_key_is_down = 1;
       }
       break;
     case OS_EV_KEYUP:
-      if (!sim || AVPKeyPressHook(0x101, ev.vkey, 0)) {
+      if (!sim || APP_key_hook(0x101, ev.vkey)) {
         mnw.any_key_is_down = 0;
-        if (sim) stop_fire();
+        APP_key_up();
       }
       break;
     case OS_EV_MOUSEMOVE:
@@ -323,20 +315,20 @@ void IBM_handlewin(const os_event& ev) {
       break;
     case OS_EV_LBUTTONDOWN:
     case OS_EV_RBUTTONDOWN:
-      if (!sim || AVPMouseClickHook((int)mnw.mx, (int)mnw.my, 1)) {
+      if (!sim || APP_click_hook((int)mnw.mx, (int)mnw.my, 1)) {
         mnw.mouse_clicked = 1;
         MACIBM_handleclick(0);
       }
       break;
     case OS_EV_LBUTTONUP:
     case OS_EV_RBUTTONUP:
-      if (!sim || AVPMouseClickHook((int)mnw.mx, (int)mnw.my, 0)) mnw.mouse_lifted = 1;
+      if (!sim || APP_click_hook((int)mnw.mx, (int)mnw.my, 0)) mnw.mouse_lifted = 1;
       break;
     case OS_EV_MOUSEWHEEL:
       mnw.mouse_wheel += ev.wheel / 120;
       break;
     case OS_EV_SOCKET:
-      if (sim && (ev.param == 1 || ev.param == 2)) net_interrupt(ev.param);
+      if (sim && (ev.param == 1 || ev.param == 2)) APP_net_receive(ev.param);
       break;
     default:
       break;
@@ -383,16 +375,10 @@ void MACIBM_finishup(int is_normal_exit) {
     handle_prefs(0, 7, res_path);
     if (FRAME_program.main_prefs_at_exit) handle_prefs(1, 7, gen_path);
   }
-  if (sim) {
-    AVPShutdownPlugins();
-    close_hardware_out(1);
-  }
+  APP_stop_plugins();
+  APP_close_console();
   MACIBM_setres(0);
-  if (sim) {
-    NET_close();
-    JOY_close();
-    SOUND_close();
-  }
+  APP_stop_devices();
   OS_destroy_window();
   FILE** streams[3] = {&xer, &cyc, &dat};
   for (FILE** s : streams) {
@@ -406,7 +392,7 @@ void MACIBM_startwind(int new_top_win, const std::string& from_str) {
   const int old_win = mnw.top_win;
   plot_init_lights = 1;
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
-  FRAME_window_switching(old_win, new_top_win, from_str);
+  APP_window_switching(old_win, new_top_win, from_str);
 
   mnw.win_dx = (float)mnw.x_res_now;
   mnw.win_dy = (float)mnw.y_res_now;
@@ -451,7 +437,7 @@ void MACIBM_startwind(int new_top_win, const std::string& from_str) {
 
 void MACIBM_update_back_texes() {
   ren.tex_dx_tot[480] = ren.tex_dy_tot[480] = 1024.0f;
-  OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, FRAME_background_image());
+  OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, APP_background_image());
 }
 
 void MACIBM_showinit(const std::string& init_string) {

@@ -7,3 +7,7 @@ void MOV_init();
 void MOV_addframe();
 // Finishes a take in progress and stops the recorder.
 void MOV_close();
+// Starts or stops recording a movie.
+void MOV_toggle();
+// The movie settings window (window 12).
+void manage_mov();

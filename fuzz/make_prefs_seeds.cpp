@@ -12,8 +12,6 @@
 #include "platform/linux/os.h"
 #include "simulator/ui/set_struct.h"
 
-set_struct set;
-
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const std::string out = std::string(argv[1]) + "/";

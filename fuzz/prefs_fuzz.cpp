@@ -4,8 +4,6 @@
 #include "platform/io_prf.h"
 #include "simulator/ui/set_struct.h"
 
-set_struct set;
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quiet_alerts();
   if (size == 0) return 0;

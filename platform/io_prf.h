@@ -77,10 +77,10 @@ void rev_byte_order8(unsigned char* bytes);
 int prf_is_plain_name(const char* name);
 
 // ---- what differs between the programs ------------------------------------------------
-// Each program defines PRF_program in the part compiled for its kind
-// (io_prf_program.cpp, the object library hl_prefs_<kind>), which holds its
-// main field list. Every program links its own through aviora_program; a
-// test that calls handle_prefs links one and defines `set`.
+// Each program defines PRF_program with its own hooks (the simulator's
+// aviora_prefs, each companion program's <prog>_hooks), which holds its main
+// field list and its settings record `set`. A test that calls handle_prefs
+// links its program's one.
 
 struct prf_program {
   void* set_record;       // the program's settings record `set`

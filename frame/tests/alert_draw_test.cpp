@@ -22,9 +22,6 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/tests/file_fixtures.h"
-#include "simulator/ui/set_struct.h"
-
-set_struct set;
 
 void APPLICATION_update() {}
 void APPLICATION_handlekey(int, int) {}

@@ -5,9 +5,6 @@
 #include "frame/hl_mnw.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
-#include "simulator/ui/set_struct.h"
-
-set_struct set;
 
 namespace frame_support {
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/hl_app.h"
 #include "frame/hl_land_use.h"
 #include "platform/hl_exception.h"
 #include "platform/hl_types.h"
@@ -15,7 +16,6 @@
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit.h"
 #include "platform/tests/file_fixtures.h"
-#include "simulator/render/terrain_tex_paths.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ void make_folder(const std::string& bmp, const std::string& folder, const std::s
 
 std::vector<std::string> resolve(int tex, float lat, float lon) {
   std::vector<std::string> p(5, "unset");
-  border_get_tex_paths(tex, &p[0], &p[1], &p[2], &p[3], &p[4], lat, lon);
+  FRAME_program.tex_paths(tex, &p[0], &p[1], &p[2], &p[3], &p[4], lat, lon);
   return p;
 }
 

@@ -18,13 +18,10 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/tests/file_fixtures.h"
-#include "simulator/ui/set_struct.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
 #endif
-
-set_struct set;
 
 namespace {
 float g_now = 0.0f;

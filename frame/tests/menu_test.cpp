@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/hl_app.h"
 #include "frame/hl_menu.h"
 #include "frame/hl_mnw.h"
 #include "frame/tests/frame_support.h"

@@ -11,7 +11,7 @@
 
 #include "frame/hl_bitmap.h"
 #include "frame/hl_init.h"
-#include "frame/hl_program_frame.h"
+#include "frame/hl_app.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"

@@ -12,9 +12,6 @@
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
-#include "simulator/ui/set_struct.h"
-
-set_struct set;
 
 namespace gallery {
 namespace {

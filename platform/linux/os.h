@@ -132,3 +132,26 @@ void OS_remove_tree(const std::string& path);
 // A second name for an existing file or folder: a symbolic link, or a hard
 // link (files only, on the same file system). False when it cannot be made.
 bool OS_link(const std::string& existing, const std::string& new_name, bool symbolic);
+
+// ---- UDP sockets ----------------------------------------------------------------------------
+// Addresses are IPv4 in network byte order as the address parser gives them.
+
+// Parses a dotted address ("127.0.0.1"); false for anything else.
+bool OS_ip_parse(const char* text, unsigned* addr);
+// The address in dotted form.
+std::string OS_ip_text(unsigned addr);
+// True for an address in 127.0.0.0/8.
+bool OS_ip_is_loopback(unsigned addr);
+// A non-blocking UDP socket bound to `port` on every interface (0: any free
+// port); -1 when it cannot be opened.
+int OS_udp_open(int port);
+void OS_udp_close(int sock);
+// The port the socket is bound to; 0 when unknown.
+int OS_udp_port(int sock);
+// Sends one datagram; false when it could not be handed to the system.
+bool OS_udp_send(int sock, unsigned addr, int port, const void* data, int len);
+// The datagrams waiting now (0 or 1: whether one waits), asked with no wait.
+int OS_udp_waiting(int sock);
+// Receives one waiting datagram into buf (at most cap bytes); its length, or
+// -1 when none waits. The sender's address and port go to *addr and *port.
+int OS_udp_receive(int sock, void* buf, int cap, unsigned* addr, int* port);

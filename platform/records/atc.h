@@ -11,4 +11,6 @@ struct fpl_struct {
 struct atc_struct {
   int plan_apt_wrl;  // destination airport index
   int vectors_in_progress;
+  int menu_up, menu_level;  // the controllers' menu is up, and its level
+  int sel_i, sel_j;         // its selected option
 };

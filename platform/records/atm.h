@@ -20,4 +20,5 @@ struct atm_struct {
   float wind_X_msc, wind_Y_msc, wind_Z_msc;  // mean wind, world axes, m/s
   float now_turb_inc, level_rat_amb;          // turbulence setting; how far inside cloud, 0..1
   float therm_alt_ft;                         // thermal tops, ft
+  signed char weather_seed;  // shared with peers so their weather matches, 0 to 127
 };

@@ -11,6 +11,7 @@ struct flt_struct {
   float vert_disc_cant_vector[8];
   float sin_act_sweep[73], cos_act_sweep[73], sin_act_dihed[73], cos_act_dihed[73];
   float sin_psi, cos_psi, sin_the, cos_the, sin_phi, cos_phi;
+
   // masses (kg)
   float m_fuel[3], m_fixed, m_jettison;
   // limits exceeded in this flight: load factor, Vne, Vfe, Vle
@@ -77,4 +78,11 @@ struct flt_struct {
   float ENGN_ITT[8], ENGN_EGT[8];
   float POINT_pitch_deg_ref[8], POINT_tac_rad[8], POINT_DVinc[8];
   int ENGN_burning_fuel[8], ENGN_burner_on[8];
+  float last_time_rcvd;
+  // controls
+  // engine controls and state, per engine
+  float CONT_thro_use[8], CONT_heat[8];
+  int CONT_prop_mode[8];  // 0 feather, 1 normal, 2 beta, 3 reverse
+  int CONT_ignition[8];   // 0 off to 3 both and start
+  float ENGN_sigma[8], ENGN_burning_rat[8];
 };

@@ -98,4 +98,9 @@ struct mnw_struct {
   int search_type;
 
   int cyc_out;  // dump the next flight-model sub-step to the cycle dump
+  // the key map: the key letter of each of the 97 command slots
+  signed char key[97];
+  int typing_message;  // a chat message is being typed
+  float miss_time;     // elapsed mission time (s)
+  float YK_ptch, YK_roll, YK_hdng;  // the keyboard yoke, -1 to 1
 };

@@ -21,9 +21,13 @@ struct nav_struct {
   float fd_ptch, fd_roll;
   float dme_dist_nm[2], hdef_dot[2], vdef_dot[2];
   int ntf[2], type[2];
+  int marker_aud, audio_sel;
 };
 
 // Failures.
 struct rel_struct {
   float real_MTBF_hours;
+  float hyd_rat;
+  int fail_key_hit;  // the failure key was pressed: fail what is set to fail on it
+  int RAT_on;
 };

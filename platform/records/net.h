@@ -11,6 +11,9 @@ struct inet_struct {
   int mp_dig[4];
   int getting_terrain;  // a peer supplies the terrain plane under the user's aircraft
   float con_time[40];  // time of the slot's last contact; -9999 none
+  int got_ip[40];          // the slot's address is known
+  int our_ip_int;          // this machine's address as the address parser gives it
+  char str_mess_snd[150];  // the chat message being typed
 };
 
 struct data_struct {
@@ -24,10 +27,27 @@ struct papt_struct {
   int type_start, lcl_rwy_ram, backwards;
 };
 
-struct vehN_struct {};
+// "VEHN": the design file of one aircraft; 156 bytes on the wire.
+struct vehN_struct {
+  int p;
+  char path[150];
+};
 struct veh1_struct {};
 struct vehA_struct {};
-struct stat_struct {};
+// "STAT": the shared state of the flight (weather, failures, loads); 328
+// bytes on the wire, numbers big-endian.
+struct stat_struct {
+  signed char chr_dat[3];
+  signed char cld_type[2];
+  signed char fail_stat[167];
+  float tops_h_MSL[2], base_h_MSL[2];
+  float set_wind_alt_mtrs[3], set_wind_dir_mag[3], set_wind_spd_kts[3];
+  float set_shear_dir[3], set_shear_spd_kts[3], set_turb_inc[3];
+  float z_time, local_date, vis_rep, rain_set, tstm_set, sl_T_cel, sl_P_pas, wave_amp, wave_dir;
+  float cld_buc00_origin_x, cld_buc00_origin_z;
+  float m_fuel[3];
+  float m_fixed, m_jettison, cgz_ref_to_default;
+};
 
 struct plug_struct {
   int disable_draw_cockpit_object;

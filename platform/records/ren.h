@@ -137,4 +137,10 @@ struct ren_struct {
   float lite_rat_on;  // share of the night lights on, 0..1
   float glare_rat;    // glare of the sun or moon, 0..1
   int car_size;       // filled entries of the pass's vehicle list
+  // display lists of the balloon, the road and harbour vehicles and the ships
+  int DL_balloon, DL_vett0, DL_vett1, DL_vett2, DL_vett3, DL_vett4, DL_vett5, DL_vett6,
+      DL_vett7, DL_cop, DL_fire, DL_tractor, DL_boat;
+  int DL_carr, DL_frig, DL_opla, DL_orig;
+  float apt_lite_rat;            // airport-light brightness
+  float hud_brt, pan_brt, ins_brt;  // HUD, panel and instrument brightness, 0 to 1
 };

@@ -10,3 +10,4 @@ int AVPHandleMenu(int) { return 1; }
 int AVPCheckMenu(int, int, int*) { return 1; }
 int AVPMenuItemEnabled(int, int) { return 1; }
 int AVPGetNumberPlanesToHandle(int inMaxPossible, int) { return inMaxPossible; }
+int AVPEventHook(int, float, float, long, long) { return 1; }

@@ -20,3 +20,8 @@ int AVPCheckMenu(int menu, int item, int* state);
 int AVPMenuItemEnabled(int menu, int item);
 // The number of aircraft the simulator handles itself.
 int AVPGetNumberPlanesToHandle(int inMaxPossible, int inLoading);
+// Forwards a simulator event to the plug-in manager and returns its answer;
+// 1 without a manager. 0 the per-pass event, 1 the view changed, 3 an
+// aircraft loaded, 4 the flight reset.
+int AVPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1,
+                 long inFuture2);

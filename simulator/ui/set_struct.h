@@ -36,6 +36,18 @@ struct set_struct {
 
   // the warning annunciators of a snapshot
   int BB_pullup, ann_code[2];
+  // the default airport
+  char def_apt_idst[500];
+  float cus_alt, cus_v;  // custom start height (m) and speed (m/s)
+  // engines and systems of the user's aircraft
+  float start_time[8];  // the starter runs until this total time
+  int fuel_pump[8], fadec_on[8];
+  int clutch_trq_engag;
+  int win_inprog;  // carrier drop, tow, winch in progress
+  int p_targ;                              // the weapons' target aircraft
+  int tran_mode;                           // transponder mode, 0 to 4
+  int tran_ID;                             // the transponder is identing
+  float tran_wink_time_left;               // seconds of ident left
 };
 
 extern set_struct set;

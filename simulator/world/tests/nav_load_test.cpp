@@ -15,9 +15,6 @@
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/tests/world_files.h"
 
-// The simulator's settings record, which the frame's simulator parts reach.
-set_struct set;
-
 using namespace world_test;
 
 namespace {

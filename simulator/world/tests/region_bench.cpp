@@ -22,8 +22,6 @@
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/region.h"
 
-set_struct set;
-
 namespace {
 
 const std::string kRun = AVIORA_RUN_DIR;

@@ -19,8 +19,6 @@
 #include "simulator/world/nav_db.h"
 #include "simulator/world/nav_load.h"
 
-set_struct set;
-
 namespace {
 
 using world_rows::put_fixed;

@@ -1,19 +1,11 @@
-// The menu items that carry a check mark, per program. Compiled once for
-// each program, with its kind defined.
-#include "frame/hl_menu.h"
+// The simulator's menu items that carry a check mark.
+#include "frame/hl_app.h"
 #include "platform/hl_types.h"
-
-#if defined(HL_PROGRAM_SIMULATOR)
 #include "simulator/io/plugins.h"
-#elif defined(HL_PROGRAM_SCENERY_EDITOR)
-#include "apps/landwright/set_struct.h"
-#endif
 
 namespace {
-[[maybe_unused]] int mark(bool on) { return on ? 1 : 0; }
+int mark(bool on) { return on ? 1 : 0; }
 }  // namespace
-
-#if defined(HL_PROGRAM_SIMULATOR)
 
 // The plug-ins decide first; only when they leave it to the simulator does
 // the first table apply. The second table applies in every case.
@@ -72,32 +64,3 @@ int MENU_check_state(int menu, int item, int code) {
   return state;
 }
 
-#elif defined(HL_PROGRAM_SCENERY_EDITOR)
-
-int MENU_check_state(int, int, int code) {
-  switch (code) {
-    case 616:
-      return mark(set.show_tex != 0);
-    case 617:
-      return mark(set.show_polynum != 0);
-    case 618:
-      return mark(set.show_texname != 0);
-    case 300:
-      return mark(env.planet == 0);
-    case 301:
-      return mark(env.planet == 1);
-    case 625:
-      return mark(set.units == 625);
-    case 626:
-      return mark(set.units == 626);
-    default:
-      return -1;
-  }
-}
-
-#else
-
-// The aircraft editor, the briefing tool and the airfoil editor mark nothing.
-int MENU_check_state(int, int, int) { return -1; }
-
-#endif

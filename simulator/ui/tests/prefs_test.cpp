@@ -16,7 +16,6 @@
 #include "platform/tests/file_fixtures.h"
 #include "simulator/ui/set_struct.h"
 
-set_struct set;
 
 namespace {
 

@@ -1,76 +1,26 @@
-// Compiled once for each program, with its kind defined.
-#include "frame/hl_window_program.h"
-
-#include "platform/hl_types.h"
-
-#if defined(HL_PROGRAM_SIMULATOR)
+// What leaving or entering some of the simulator's windows means, the title
+// of its airport map, and the image behind its main view.
 #include <cstring>
+#include <string>
 
+#include "frame/hl_app.h"
 #include "frame/hl_graph.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_string.h"
-#include "simulator/world/atc.h"
+#include "platform/hl_types.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
 #include "simulator/io/sound.h"
 #include "simulator/io/speech.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/atc.h"
 #include "simulator/world/region.h"
-#endif
 
 namespace {
-
-// A window of a program's table: its number, the text entry of its title
-// (-1: the literal title instead), its size (0 by 0: the whole screen).
-struct window_entry {
-  int win;
-  int text;
-  float dx, dy;
-  const char* title = nullptr;
-};
-
-// The frame's own modal windows, the same in every program.
-constexpr window_entry kFrameWindows[] = {
-    {996, 600, 400, 220}, {997, 601, 300, 166}, {998, 601, 341, 484}, {999, 601, 341, 484}};
-
-#if defined(HL_PROGRAM_SIMULATOR)
-constexpr window_entry kWindows[] = {
-    {2, 351, 631, 328},    {3, 353, 1024, 762},  {4, 358, 1002, 766},  {5, 357, 572, 268},
-    {6, 359, 1024, 650},   {7, 360, 1009, 756},  {8, 363, 810, 410},   {9, 362, 977, 766},
-    {10, 352, 620, 306},   {11, 355, 840, 766},  {12, 356, 700, 500},
-    {13, -1, 1020, 750, "Flight Data Recorder"},
-    {14, 354, 1024, 768},  {15, 361, 374, 452},  {16, 364, 1024, 768}, {17, 365, 1020, 760},
-    {18, 366, 1020, 750},  {19, 364, 1024, 768}, {20, 368, 831, 636},  {21, 371, 835, 674},
-    {23, -1, 1024, 768},   {24, 369, 590, 356},
-};
-#elif defined(HL_PROGRAM_AIRCRAFT_EDITOR)
-constexpr window_entry kWindows[] = {
-    {600, 350, 1024, 740}, {601, 383, 1020, 766}, {602, 351, 0, 0},      {604, 353, 1024, 768},
-    {605, 352, 417, 466},  {607, 355, 1020, 724}, {608, 386, 1020, 724}, {609, 362, 1020, 724},
-    {611, 364, 1024, 768}, {612, 500, 1024, 768}, {613, 365, 1024, 768}, {614, 374, 1024, 768},
-    {616, 375, 990, 742},  {618, 376, 1020, 764}, {620, 378, 1006, 660}, {900, 379, 1024, 722},
-    {902, 381, 1014, 750}, {903, 380, 1024, 764}, {905, 382, 1020, 740}, {907, 462, 1020, 674},
-    {908, 588, 1024, 768},
-};
-#else
-// The scenery editor, the briefing tool and the airfoil editor have only the
-// frame's windows.
-constexpr window_entry kWindows[] = {{-2, 0, 0, 0}};
-#endif
-
-const window_entry* find(int win) {
-  for (const window_entry& e : kFrameWindows)
-    if (e.win == win) return &e;
-  for (const window_entry& e : kWindows)
-    if (e.win == win) return &e;
-  return nullptr;
-}
-
-#if defined(HL_PROGRAM_SIMULATOR)
 
 bool valid_airport(int index) { return index >= 0 && index < (int)vec_apt.size(); }
 
@@ -142,27 +92,16 @@ void file_flight_plan() {
   }
 }
 
-#endif
-
 }  // namespace
 
-bool FRAME_window_entry(int win, std::string* title, float* dx, float* dy) {
-  const window_entry* e = find(win);
-  if (!e) return false;
-#if defined(HL_PROGRAM_SIMULATOR)
-  if (win == 23)
-    *title = airport_map_title();
-  else
-#endif
-    *title = e->title ? std::string(e->title) : stl.text[e->text];
-  *dx = e->dx;
-  *dy = e->dy;
+// Window 23 shows the map around one airport: its name, identifier and elevation.
+bool APP_window_title(int win, std::string* title) {
+  if (win != 23) return false;
+  *title = airport_map_title();
   return true;
 }
 
-#if defined(HL_PROGRAM_SIMULATOR)
-
-void FRAME_window_switching(int old_win, int new_win, const std::string& from_str) {
+void APP_window_switching(int old_win, int new_win, const std::string& from_str) {
   SOUND_start_stop(new_win == 0 ? 1 : 0);
   if (new_win == 996) return;
   const bool leaving_3 = old_win == 3 && new_win != 3;
@@ -198,16 +137,10 @@ void FRAME_window_switching(int old_win, int new_win, const std::string& from_st
   }
 }
 
-unsigned char* FRAME_background_image() {
+unsigned char* APP_background_image() {
   const int k = background_slot();
   mnw.look_up_mode = 1;
   mnw.look_up = mnw.look_up_CTR[k];
   return mnw.top_win == 0 ? cockpit_array[k] : scratch_array;
 }
 
-#else
-
-void FRAME_window_switching(int, int, const std::string&) {}
-unsigned char* FRAME_background_image() { return scratch_array; }
-
-#endif

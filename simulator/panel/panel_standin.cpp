@@ -1,0 +1,88 @@
+// The panel's switches and tuning steps as far as the keys use them; the
+// trims and the GPS selection wait for the panel itself.
+#include "platform/hl_types.h"
+#include "simulator/panel/panel_services.h"
+#include "simulator/ui/set_struct.h"
+
+namespace {
+
+int wrap_in(int v, int lo, int hi) {
+  const int n = hi - lo + 1;
+  return lo + (((v - lo) % n) + n) % n;
+}
+
+// One channel of the 25 kHz raster up or down; the fraction shows the
+// channel's frequency cut to two decimals (.00, .02, .05, .07 ...).
+int raster_step(int frac, int inc) {
+  int k = (int)(frac / 2.5f + 0.5f);
+  k = wrap_in(k + (inc >= 0 ? 1 : -1), 0, 39);
+  return (int)(k * 2.5f);
+}
+
+void mhz_step(int* in, int inc, int part, int lo, int hi) {
+  int mhz = *in / 100, frac = *in % 100;
+  if (part == 1) mhz = wrap_in(mhz + inc, lo, hi);
+  if (part == 2) frac = raster_step(frac, inc);
+  *in = mhz * 100 + frac;
+}
+
+}  // namespace
+
+void update_dashbool(int manual_type, int) {
+  flt_struct& f = flt[0];
+  switch (manual_type) {
+    case 20:
+      f.gear_handle = f.gear_handle != 0.0f ? 0.0f : 1.0f;
+      break;
+    case 446:
+      set.clutch_trq_engag = !set.clutch_trq_engag;
+      break;
+    case 11:
+      f.m_jettison = 0.0f;
+      break;
+    default:
+      break;
+  }
+}
+
+void update_trims(int, int) {}
+
+void COMinc(int* in, int inc, int part) { mhz_step(in, inc, part, 118, 136); }
+void NAVinc(int* in, int inc, int part) { mhz_step(in, inc, part, 108, 117); }
+
+void ADFinc(int* in, int inc, int part) {
+  int d[3] = {(*in / 100) % 10, (*in / 10) % 10, *in % 10};
+  if (part >= 1 && part <= 3) d[part - 1] = wrap_in(d[part - 1] + inc, 0, 9);
+  *in = d[0] * 100 + d[1] * 10 + d[2];
+}
+
+void XPNinc(int* in, int inc, int part) {
+  int d[4] = {(*in / 1000) % 10, (*in / 100) % 10, (*in / 10) % 10, *in % 10};
+  if (part >= 1 && part <= 4) d[part - 1] = wrap_in(d[part - 1] + inc, 0, 7);
+  *in = d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3];
+}
+
+void update_XPNDR(int manual_press) {
+  if (!manual_press) return;
+  set.tran_ID = 1;
+  set.tran_wink_time_left = 5.0f;
+}
+
+void update_GPS(int input) {
+  static const int pages[4] = {1, 11, 2, 3};  // airport, fix, NDB, VOR
+  switch (input) {
+    case 10: nav.gps_type = 1; break;
+    case 11: nav.gps_type = 3; break;
+    case 12: nav.gps_type = 2; break;
+    case 13: nav.gps_type = 11; break;
+    case 3:
+      for (int k = 0; k < 4; k++)
+        if (nav.gps_type == pages[k]) {
+          nav.gps_type = pages[(k + 1) % 4];
+          break;
+        }
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,22 @@
+// The settings and tool windows: each manager draws its window and handles
+// its clicks and typing for one pass; closing it sets mnw.top_win back to 0.
+#pragma once
+
+void manage_apt();
+void manage_wxr();
+void manage_tim();
+void manage_wgt();
+void manage_rel();
+void manage_acf();
+void manage_qfl();
+void manage_snd();
+void manage_ren();
+void manage_fdr();
+void manage_joy();
+void manage_wrn();
+void manage_thr();
+void manage_wrl();
+void manage_log();
+void manage_ins();
+void manage_env();
+void manage_pln();
