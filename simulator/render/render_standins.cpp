@@ -2,7 +2,6 @@
 // subsystems exist; each real definition replaces its stand-in.
 #include "simulator/render/render_services.h"
 
-__attribute__((weak)) int load_plane(int) { return 0; }
 __attribute__((weak)) void SOUND_fill_buffer(int, const std::string&, const std::string&) {}
 __attribute__((weak)) void init_tex_specs() {}
 __attribute__((weak)) int AVPDoDrawingHook(int) { return 1; }

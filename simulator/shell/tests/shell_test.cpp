@@ -77,6 +77,12 @@ void __wrap__Z15read_planet_navv() { seen::nav_loads++; }
 // The region follows the flight in its own subsystem.
 void __wrap__Z15check_for_shiftdd(double, double) {}
 void __wrap__Z11load_regioni(int) {}
+// The rendering set-up reads sounds and textures from the data tree, which the
+// wrapped frame start-up has not laid out here; its reading of the main
+// preference file is what the shell's later steps depend on.
+void __wrap__Z20init_world_renderingi(int type) {
+  if (type == 0) handle_prefs(1, PRF_READ, gen_path);
+}
 void __wrap__Z16get_random_planei(int p) { seen::random_planes.push_back(p); }
 int __real__Z26AVPGetNumberPlanesToHandleii(int, int);
 int __wrap__Z26AVPGetNumberPlanesToHandleii(int max_possible, int loading) {
