@@ -120,6 +120,9 @@ void body(veh_struct& v, int part, point root, std::initializer_list<station> sh
 void propeller(veh_struct& v, int en, point hub, float blades, float radius, float croot, float ctip,
                float pitch_fine, float pitch_coarse, bool helical, float twist, const char* foil, float gear_ratio,
                int els) {
+  // Blades of ordinary construction: the build-up's blade mass and inertia
+  // take this factor, and a design that leaves it 0 has weightless blades.
+  if (v.rotor_mi_rat == 0.0f) v.rotor_mi_rat = 1.0f;
   v.els[en] = els;
   v.Xarm[en] = hub.x * FT;
   v.Yarm[en] = hub.y * FT;
