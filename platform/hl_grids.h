@@ -43,3 +43,7 @@ extern unsigned char* cockpit_array[9];
 extern float planelat[GRID_NI][GRID_NJ], planelon[GRID_NI][GRID_NJ];
 extern int i_in[GRID_NI][GRID_NJ], j_in[GRID_NI][GRID_NJ], tex_polys[GRID_NI][GRID_NJ];
 #endif
+
+// Empties the per-cell buckets, the world vectors and the land use of the
+// region, ready for a new one.
+void empty_region_grids();

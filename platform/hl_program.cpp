@@ -1,6 +1,8 @@
 // The part of the program-wide records that differs between programs: the
 // shared per-planet constants, the region grids and the simulator's extra
 // buffers. This file is compiled once for each program, with its kind defined.
+#include <cstring>
+
 #include "platform/hl_types.h"
 
 #if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
@@ -84,4 +86,33 @@ unsigned char* cockpit_array[9];
 #if defined(HL_PROGRAM_SCENERY_EDITOR)
 float planelat[GRID_NI][GRID_NJ], planelon[GRID_NI][GRID_NJ];
 int i_in[GRID_NI][GRID_NJ], j_in[GRID_NI][GRID_NJ], tex_polys[GRID_NI][GRID_NJ];
+#endif
+
+#if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
+// Region grids and the vectors filled with a region, emptied before a new one.
+void empty_region_grids() {
+  for (int i = 0; i < regn_imax[env.planet]; i++) {
+    for (int j = 0; j < regn_jmax[env.planet]; j++) {
+      buc_struct& b = buc[i][j];
+      b.vec_roads.clear();
+      b.vec_trail.clear();
+      b.vec_rails.clear();
+      b.vec_power.clear();
+      b.vec_taxis.clear();
+      b.vec_river.clear();
+      b.vec_hwy_car.clear();
+      b.vec_ins.clear();
+    }
+  }
+  vec_awy.clear();
+  vec_fix.clear();
+  vec_nav.clear();
+  vec_apt.clear();
+  vec_any_car.clear();
+  vec_rwy_geo.clear();
+  vec_puf.clear();
+  vec_bro.clear();
+  vec_mod.clear();
+  std::memset(landuse, 0, sizeof landuse);
+}
 #endif

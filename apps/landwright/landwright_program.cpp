@@ -19,31 +19,7 @@ const frame_program FRAME_program = {"Landwright", "Solvanes 7 Landwright.prf", 
 
 void FRAME_zero_program_set() { std::memset((void*)&set, 0, sizeof set); }
 
-void FRAME_empty_region_grids() {
-  for (int i = 0; i < regn_imax[env.planet]; i++) {
-    for (int j = 0; j < regn_jmax[env.planet]; j++) {
-      buc_struct& b = buc[i][j];
-      b.vec_roads.clear();
-      b.vec_trail.clear();
-      b.vec_rails.clear();
-      b.vec_power.clear();
-      b.vec_taxis.clear();
-      b.vec_river.clear();
-      b.vec_hwy_car.clear();
-      b.vec_ins.clear();
-    }
-  }
-  vec_awy.clear();
-  vec_fix.clear();
-  vec_nav.clear();
-  vec_apt.clear();
-  vec_any_car.clear();
-  vec_rwy_geo.clear();
-  vec_puf.clear();
-  vec_bro.clear();
-  vec_mod.clear();
-  std::memset(landuse, 0, sizeof landuse);
-}
+void FRAME_empty_region_grids() { empty_region_grids(); }
 
 int MENU_check_state(int, int, int code) {
   auto mark = [](bool on) { return on ? 1 : 0; };
