@@ -1,5 +1,7 @@
-// Controls of the flight model's stand-in: the body rates it holds and
-// whether a constant gravity pulls the aircraft down.
+// The flight model's stand-in for the flight-loop tests and the test build
+// of Aviora: the body rates the test sets, no forces but an optional
+// constant gravity, and one explicit Euler step of the velocity per call.
+// It takes the place of set_vel_flight through the linker's wrap.
 #pragma once
 
 struct flight_model_stub_state {

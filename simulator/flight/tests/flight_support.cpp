@@ -4,27 +4,57 @@
 #include <cstring>
 
 #include "frame/hl_init.h"
+#include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
-#include "simulator/flight/flight_model_stub.h"
-#include "simulator/render/effects_standin.h"
-#include "simulator/render/terrain_standin.h"
+#include "simulator/flight/fm_wind.h"
+#include "simulator/flight/tests/flight_model_stub.h"
 #include "simulator/render/world_math.h"
 #include "simulator/ui/set_struct.h"
 
 std::vector<int> sound_start_stop_calls;
 int init_flt_0_calls = 0;
 std::vector<sent_datagram> sent;
+std::vector<effect_call> puffs, washes;
 
+extern "C" void __real__Z8NET_sendPKcS0_ii(const char* label, const char* data, int len, int slot);
 extern "C" void __wrap__Z8NET_sendPKcS0_ii(const char* label, const char* data, int len, int slot) {
   sent.push_back({std::string(label, 4), std::vector<unsigned char>(data, data + len), slot});
+  __real__Z8NET_sendPKcS0_ii(label, data, len, slot);
 }
 
 extern "C" void __wrap__Z16SOUND_start_stopi(int play) { sound_start_stop_calls.push_back(play); }
 extern "C" void __wrap__Z10init_flt_0ii(int, int) {
   init_flt_0_calls++;
   mnw.first_miss_cycle = 1;
+}
+extern "C" void __wrap__Z10spawn_pufffffffffif(float x, float y, float z, float vx, float vy, float vz,
+                                               float size, int color, float alpha) {
+  puffs.push_back({x, y, z, vx, vy, vz, size, 0.0f, color, alpha});
+}
+extern "C" void __wrap__Z14spawn_vis_washfffffffffi(float x, float y, float z, float vx, float vy,
+                                                    float vz, float size, float grow, float age,
+                                                    int en) {
+  washes.push_back({x, y, z, vx, vy, vz, size, age, en, grow});
+}
+
+void flat_ground(float h) {
+  constexpr float kCell = 90.0f;
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++) {
+      planexyz[i][j][0] = kCell * (float)(i - GRID_NI / 2);
+      planexyz[i][j][1] = h;
+      planexyz[i][j][2] = -kCell * (float)(j - GRID_NJ / 2);
+    }
+  env.lo_x = -kCell * (float)(GRID_NI / 2);
+  env.hi_x = kCell * (float)(GRID_NI - 1 - GRID_NI / 2);
+  env.hi_z = kCell * (float)(GRID_NJ / 2);
+  env.lo_z = -kCell * (float)(GRID_NJ - 1 - GRID_NJ / 2);
+  env.over_obs = env.over_carr = env.over_frig = 0;
+  env.roughness = 0.0f;
+  env.surf_tex = 60;  // a paved surface: no texture bumps
+  for (int p = 0; p < ACF_COUNT; p++) flt[p].i = flt[p].j = 0;
 }
 
 void flight_fresh() {
@@ -51,10 +81,11 @@ void flight_fresh() {
   env.planet = 0;
   env.lat_sou = 46.0f;  // reference point 47 N, 9.5 E
   env.lon_wes = 8.0f;
+  flat_ground(0.0f);
   flight_model_stub() = flight_model_stub_state();
-  terrain_standin_set_ground(0.0f);
-  recorded_puffs().clear();
-  recorded_washes().clear();
+  wind_reset_for_tests();
+  puffs.clear();
+  washes.clear();
   WORLD_reset_world_math();
   WORLD_set_clock_source(nullptr);
   sound_start_stop_calls.clear();

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os.h"
+#include "simulator/flight/snap.h"
+#include "simulator/io/network.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/flight_support.h"
-#include "simulator/render/effects_standin.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
@@ -64,27 +70,95 @@ TEST(FrameStep, GeodeticPositionReadsBack) {
   }
 }
 
-TEST(FrameStep, SnapshotsGoToTheSlotsThatWantThem) {
+// Peer slots pointed at sockets of the test's own on 127.0.0.1.
+struct loopback_peers {
+  std::vector<int> slots, socks;
+  explicit loopback_peers(std::initializer_list<int> s) : slots(s) {
+    for (int slot : slots) {
+      const int sock = OS_udp_open(0);
+      socks.push_back(sock);
+      net.use_ip[slot] = 1;
+      std::snprintf(net.their_ip_str[slot], sizeof net.their_ip_str[slot], "127.0.0.1");
+      std::snprintf(net.their_port_str[slot], sizeof net.their_port_str[slot], "%d", OS_udp_port(sock));
+    }
+    NET_re_init();
+  }
+  ~loopback_peers() {
+    NET_close();
+    for (int sock : socks) OS_udp_close(sock);
+  }
+  // The datagrams that reached peer k.
+  std::vector<std::vector<unsigned char>> received(int k) {
+    std::vector<std::vector<unsigned char>> out;
+    unsigned char buf[3000];
+    unsigned addr;
+    int port;
+    // Loopback datagrams are queued on the receiving socket as they are sent.
+    for (;;) {
+      const int n = OS_udp_receive(socks[(size_t)k], buf, sizeof buf, &addr, &port);
+      if (n < 0) break;
+      out.emplace_back(buf, buf + n);
+    }
+    return out;
+  }
+};
+
+TEST(FrameStep, SnapshotsReachTheSlotsThatWantThem) {
   flight_fresh();
-  for (int s : {0, 9, 15}) net.use_ip[s] = net.got_ip[s] = 1;
   for (int p = 1; p < 4; p++) flt[p].update_type = 1;
   mnw.replay_mode = 1;
+  flt[2].dob_y = 1234.0;
+  loopback_peers peers({0, 9, 15});
+  ASSERT_TRUE(net.got_ip[0] && net.got_ip[9] && net.got_ip[15]);
   mnw.puff20 = 1;
   for (int p = 3; p >= 0; p--) PLANE_math_in_flight(p);
-  int per_slot[40] = {};
-  for (const sent_datagram& d : sent) {
-    ASSERT_EQ(d.label, "SNAP");
-    ASSERT_EQ(d.data.size(), 260u);
-    per_slot[d.slot]++;
+  // Slot 0 hears the user's aircraft only, slot 9 every aircraft, slot 15 none.
+  const auto at0 = peers.received(0), at9 = peers.received(1), at15 = peers.received(2);
+  ASSERT_EQ(at0.size(), 1u);
+  EXPECT_EQ(at9.size(), 4u);
+  EXPECT_EQ(at15.size(), 0u);
+  // "SNAP", the slot byte and the snapshot's wire image from snap_save.
+  const std::vector<unsigned char>& d = at0[0];
+  ASSERT_EQ(d.size(), 265u);
+  EXPECT_EQ(std::string(d.begin(), d.begin() + 4), "SNAP");
+  EXPECT_EQ(d[4], 0);
+  snap_struct got;
+  ASSERT_EQ(snap_from_wire(d.data() + 5, 260, &got), 1);
+  EXPECT_EQ(got.chr_dat[0], 1);
+  EXPECT_EQ(got.chr_dat[1], 0);
+  bool saw_aircraft_2 = false;
+  for (const auto& w : at9) {
+    ASSERT_EQ(snap_from_wire(w.data() + 5, 260, &got), 1);
+    if (got.chr_dat[1] == 2) {
+      saw_aircraft_2 = true;
+      EXPECT_NEAR(got.lat_lon_ele[2], flt[2].dob_ele, 1e-6);
+    }
   }
-  EXPECT_EQ(per_slot[0], 1);
-  EXPECT_EQ(per_slot[9], 4);
-  EXPECT_EQ(per_slot[15], 0);
+  EXPECT_TRUE(saw_aircraft_2);
   // No pulse, no snapshot.
   sent.clear();
   mnw.puff20 = 0;
-  PLANE_math_in_flight(1);
+  PLANE_math_in_flight(0);
   EXPECT_TRUE(sent.empty());
+}
+
+TEST(FrameStep, TwentySnapshotsASecondWhateverTheFrameRate) {
+  for (float fps : {30.0f, 200.0f}) {
+    flight_fresh();
+    loopback_peers peers({0});
+    double since = 0.0;
+    int pulses = 0;
+    for (int f = 0; f < (int)fps; f++) {
+      since += 1.0 / fps;
+      mnw.puff20 = since >= 0.05 - 1e-9;
+      if (mnw.puff20) since -= 0.05;
+      pulses += mnw.puff20;
+      mnw.prd_FM = 1.0f / fps;
+      PLANE_math_in_flight(0);
+    }
+    EXPECT_EQ(pulses, 20);
+    EXPECT_EQ(peers.received(0).size(), 20u) << fps;
+  }
 }
 
 TEST(FrameStep, ExhaustByEngineAndAir) {
@@ -105,30 +179,30 @@ TEST(FrameStep, ExhaustByEngineAndAir) {
     con.sl_T_cel = r.kelvin - 273.0f;  // the temperature at height 0
     PLANE_math_in_flight(1);
     if (r.color < 0) {
-      EXPECT_TRUE(recorded_puffs().empty()) << r.type;
+      EXPECT_TRUE(puffs.empty()) << r.type;
       continue;
     }
-    ASSERT_EQ(recorded_puffs().size(), 1u) << r.type << " " << r.kelvin;
-    EXPECT_EQ(recorded_puffs()[0].color_or_engine, r.color);
-    EXPECT_NEAR(recorded_puffs()[0].alpha, r.alpha, 1e-3f) << r.kelvin;
+    ASSERT_EQ(puffs.size(), 1u) << r.type << " " << r.kelvin;
+    EXPECT_EQ(puffs[0].color_or_engine, r.color);
+    EXPECT_NEAR(puffs[0].alpha, r.alpha, 1e-3f) << r.kelvin;
   }
   // A separated engine is silent; a failed one smokes at 0.5 whatever its throttle.
   one_engine(4);
   con.sl_T_cel = 20.0f;
   flt[1].fail_stat[59] = 6;
   PLANE_math_in_flight(1);
-  EXPECT_TRUE(recorded_puffs().empty());
+  EXPECT_TRUE(puffs.empty());
   one_engine(0);
   flt[1].fail_stat[51] = 6;
   flt[1].CONT_thro_use[0] = flt[1].CONT_thro_ref[0] = 0.0f;
   PLANE_math_in_flight(1);
-  ASSERT_EQ(recorded_puffs().size(), 1u);
-  EXPECT_EQ(recorded_puffs()[0].alpha, 0.5f);
+  ASSERT_EQ(puffs.size(), 1u);
+  EXPECT_EQ(puffs[0].alpha, 0.5f);
   // A rocket pushing backwards makes no exhaust.
   one_engine(6);
   flt[1].POINT_thrust[0] = -1000.0f;
   PLANE_math_in_flight(1);
-  EXPECT_TRUE(recorded_puffs().empty());
+  EXPECT_TRUE(puffs.empty());
 }
 
 TEST(FrameStep, PuffsPerRealSecondDoNotFollowTheFrameRate) {
@@ -144,7 +218,7 @@ TEST(FrameStep, PuffsPerRealSecondDoNotFollowTheFrameRate) {
       if (mnw.puff40) since -= 0.025;
       PLANE_math_in_flight(1);
     }
-    counts[k] = (int)recorded_puffs().size();
+    counts[k] = (int)puffs.size();
   }
   EXPECT_NEAR(counts[0], 80, 1);
   EXPECT_NEAR(counts[1], 80, 1);

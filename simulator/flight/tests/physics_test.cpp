@@ -9,9 +9,8 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
-#include "simulator/flight/flight_model_stub.h"
+#include "simulator/flight/tests/flight_model_stub.h"
 #include "simulator/flight/tests/flight_support.h"
-#include "simulator/render/terrain_standin.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
@@ -137,7 +136,7 @@ TEST(Integration, HeldStatesAndOneShotKicks) {
 TEST(Integration, FirstUpdateLiftsToRestingHeightOnce) {
   flight_fresh();
   flight_model_stub().R = 0.0f;
-  terrain_standin_set_ground(120.0f);
+  flat_ground(120.0f);
   veh[0].h_eqlbm = 1.5f;
   flt[0].dob_y = 100.0;
   mnw.first_miss_cycle = 1;
@@ -154,7 +153,7 @@ TEST(Integration, FirstUpdateLiftsToRestingHeightOnce) {
   flight_fresh();
   set.car_inprog = 1;
   mnw.first_miss_cycle = 1;
-  terrain_standin_set_ground(5000.0f);
+  flat_ground(5000.0f);
   flt[1].psi = 30.0f;
   flt[1].cos_the = flt[1].cos_phi = 1.0f;
   flt[1].sin_psi = std::sin(30.0f * con.degtorad);
