@@ -85,4 +85,21 @@ struct flt_struct {
   int CONT_prop_mode[8];  // 0 feather, 1 normal, 2 beta, 3 reverse
   int CONT_ignition[8];   // 0 off to 3 both and start
   float ENGN_sigma[8], ENGN_burning_rat[8];
+  // ---- the flight loop: position copies, air data, instruments, lights ----
+  float dat_lat, dat_lon, dat_ele, dat_x, dat_y, dat_z;  // single-precision position copies
+  float Vh_fpm, psi_mag_act;  // vertical speed, magnetic heading
+  float v_path;               // flight-path angle, deg
+  float vx_acf_axis, vy_acf_axis, vz_acf_axis;  // inertial velocity, aircraft axes
+  float vacuum;  // vacuum supply, 0..1
+  float gyro_force[2], gyro_spin[2], dg_drift[2];
+  float jett_len;  // sling rope length, m
+  float ENGN_burner_rat[8];
+  float POINT_thrust[8];  // thrust per thrust point, N
+  int str_inflash;        // strobe lit this frame
+  float bea_alpha;        // beacon brightness, 0..1
+  // pilot controls and the surface deflections they command, deg
+  float l_brake_add, r_brake_add;
+  float vect_rqst, swdi_rqst, slat_rqst;
+  float ail1_def[73], ail2_def[73], spo1_def[73], spo2_def[73], yawb_def[73];
+  float elev_def[73], rudd_def[73], flap_def[73];
 };

@@ -13,6 +13,7 @@ struct msc_struct {
   float crash_damp_timeout;  // s of total time until which a crash damps the motion
   int stab_ptch_test, stab_hdng_test;  // 0 none, 2 requested, 1 offset applied
 
+  int ai_apt_wrl_use;  // the airport the program pilot departs from
   // the logbook: entries 0 to log_index (-1 none)
   int log_index;
   int log_date[5000];  // (year - 2000) * 10000 + month * 100 + day

@@ -36,6 +36,11 @@ struct set_struct {
 
   // the warning annunciators of a snapshot
   int BB_pullup, ann_code[2];
+  // the flight loop's switches and the ground-proximity callouts raised
+  int inverter;
+  int tow_waiting, win_waiting;
+  float winxyz[3];  // ground winch, world m
+  int BB_sinkrate, BB_gear;
   // the default airport
   char def_apt_idst[500];
   float cus_alt, cus_v;  // custom start height (m) and speed (m/s)
