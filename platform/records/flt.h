@@ -102,4 +102,17 @@ struct flt_struct {
   float vect_rqst, swdi_rqst, slat_rqst;
   float ail1_def[73], ail2_def[73], spo1_def[73], spo2_def[73], yawb_def[73];
   float elev_def[73], rudd_def[73], flap_def[73];
+
+  // ---- wing and blade elements ----
+  // local air speed (m/s), angle of attack (deg) and flow turn (deg) of each
+  // element; the last index is the blade station (0 for wing elements)
+  float v_el[73][10][4], alpha_el[73][10][4], del_dir[73][10][4];
+  float propwash_rat[73][10];  // depth in a propeller slipstream, 0..1
+  float downwash_deg[73][10];  // downwash on the element, read one sub-step later
+  // spanwise dynamic-pressure centroid of each part (0 root, 1 tip) and the
+  // coefficient multiplier it gives, per blade station
+  float Q_centroid_loc[73][4], Q_centroid_MULT[73][4];
+  int stalled[73];             // the part's last subsonic lookup was past its stall
+  float elem_inc_inc[73][10];  // incidence change of each element, deg
+  float POINT_side_wash[8];  // swirl speed at each disc's edge, m/s
 };
