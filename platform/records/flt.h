@@ -85,4 +85,5 @@ struct flt_struct {
   int CONT_prop_mode[8];  // 0 feather, 1 normal, 2 beta, 3 reverse
   int CONT_ignition[8];   // 0 off to 3 both and start
   float ENGN_sigma[8], ENGN_burning_rat[8];
+  float l_brake_add, r_brake_add;  // extra left and right wheel brake (toe brakes), 0..1
 };

@@ -1,6 +1,7 @@
 // The cycle dump's lines of one sub-step, byte for byte against a file kept
-// beside the test: ground-effect heights, JATO's running totals, the added
-// masses, and one ground contact with its gear totals.
+// beside the test: ground-effect heights, JATO's running totals, the gear
+// drag's totals, the added masses, and one ground contact with its gear
+// totals.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -94,7 +95,7 @@ TEST(CycleDump, LinesOfOneSubStepMatchTheKeptFile) {
       titled++;
     }
   }
-  EXPECT_EQ(titled, 2 * 4);  // JATO's and the gear's reports: three rules and a title each
+  EXPECT_EQ(titled, 3 * 4);  // JATO's, the gear drag's and the contact's reports: three rules and a title each
 }
 
 TEST(CycleDump, WidthIsForOneNumberAndPrecisionSticks) {
