@@ -7,6 +7,7 @@
 
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "simulator/aircraft/acf_angles.h"
 #include "simulator/flight/fm_gear.h"
 #include "simulator/flight/fm_phases.h"
 #include "simulator/flight/tests/fm_harness.h"
@@ -67,6 +68,35 @@ float braking_deceleration(int auto_brake_lvl, int fbrk_on_td_EQ) {
   const float vb = -flt[0].vz;
   EXPECT_GT(vb, 1.0f) << "still rolling at the end of the window";
   return (va - vb) / 1.0f / con.g;
+}
+
+TEST(Gear, EveryPresentLegStandsExtended) {
+  fm_harness::init();
+  veh_struct& v = veh[0];
+  v.part_eq[68] = 1;
+  v.Xarm[68] = 1.0f;
+  v.Yarm[68] = -0.5f;
+  v.Zarm[68] = 2.0f;
+  v.gear_leglen[68] = 1.0f;
+  v.strut_comp[68] = 0.3f;
+  v.gearstatdef[68] = 0.1f;
+  v.the_eqlbm = 60.0f;
+  v.gear_latE[68] = 30.0f;
+  v.gear_lonE[68] = 90.0f;
+  v.gear_latR[68] = -80.0f;
+  v.gear_deploy[68] = 0.0f;
+  update_def_angles(0);
+  EXPECT_EQ(v.gear_deploy[68], 1.0f);
+  EXPECT_FLOAT_EQ(v.gear_latN[68], 30.0f);
+  EXPECT_NEAR(v.gear_xnodef[68], 1.0f, 1e-6);  // swung fully aft-forward: no sideways part
+  EXPECT_NEAR(v.gear_ynodef[68], -0.5f - 0.05f, 1e-6);
+  EXPECT_NEAR(v.gear_znodef[68], 1.0f, 1e-6);
+  v.gear_lonE[68] = 0.0f;
+  update_def_angles(0);
+  EXPECT_NEAR(v.gear_xnodef[68], 1.5f, 1e-6);
+  EXPECT_NEAR(v.gear_ynodef[68], -0.5f - std::cos(30.0f * con.degtorad) - 0.05f, 1e-6);
+  EXPECT_NEAR(v.gear_znodef[68], 2.0f, 1e-6);
+  EXPECT_EQ(v.gear_deploy[69], 0.0f);  // an absent leg is left alone
 }
 
 TEST(Gear, AutomaticBrakeHoldsItsDeceleration) {

@@ -141,6 +141,40 @@ TEST(Water, AnchorPullsBackWhateverTheHeading) {
   }
 }
 
+TEST(Water, WaterRudderSteersAgainstTheSlip) {
+  struct Row {
+    int pedals;
+    float yoke_roll, yoke_hdng, slip, speed, side;  // side force, N
+  } rows[] = {
+      {0, 1.0f, 0.0f, 0.0f, 5.0f, -625.0f},   // full right on the yoke: 30 deg, k 1
+      {0, 0.2f, 0.0f, 0.0f, 5.0f, -187.5f},   // 6 deg, k 0.3
+      {1, 1.0f, -0.2f, 0.0f, 5.0f, 187.5f},   // pedals fitted: the rudder axis
+      {0, 0.0f, 0.0f, 10.0f, 5.0f, 312.5f},   // nose right of the path
+      {0, 1.0f, 0.0f, 0.0f, 30.0f, -800.0f},  // at most the empty mass in newtons
+  };
+  for (const Row& r : rows) {
+    float_fixture();
+    veh_struct& v = veh[0];
+    v.m_empty = 800.0f;
+    v.water_rud_area = 0.05f;
+    v.water_rud_maxdef = 30.0f;
+    v.water_rud_longarm = 3.0f;
+    fm_harness::place(0.0, -0.4, 0.0, r.slip, 0, 0, 0, 0, 0);
+    flt[0].h_path = 0.0f;
+    flt[0].V_msc = r.speed;
+    mnw.eq_ped_nobrk = r.pedals;
+    mnw.YK_roll = r.yoke_roll;
+    mnw.YK_hdng = r.yoke_hdng;
+    flt_struct& f = flt[0];
+    f.fside_gear_acf = f.N = 0.0f;
+    water_contact();
+    EXPECT_NEAR(f.fside_gear_acf, r.side, 0.01f) << r.pedals << " " << r.yoke_roll << " " << r.slip;
+    EXPECT_NEAR(f.N, -r.side * 3.0f, 0.05f) << r.pedals << " " << r.yoke_roll << " " << r.slip;
+  }
+  mnw.eq_ped_nobrk = 0;
+  mnw.YK_roll = mnw.YK_hdng = 0.0f;
+}
+
 TEST(Water, ScoopAndDump) {
   float_fixture();
   veh_struct& v = veh[0];
