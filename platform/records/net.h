@@ -10,6 +10,9 @@ struct inet_struct {
   int auto_set_mp;
   int mp_dig[4];
   int getting_terrain;  // a peer supplies the terrain plane under the user's aircraft
+  // a peer or another program supplies the raw joystick, the stability
+  // augmentation or the flight controls
+  int getting_rawjoy, getting_astab, getting_flightcons;
   float con_time[40];  // time of the slot's last contact; -9999 none
   int got_ip[40];          // the slot's address is known
   int our_ip_int;          // this machine's address as the address parser gives it

@@ -53,6 +53,15 @@ struct set_struct {
   int tran_mode;                           // transponder mode, 0 to 4
   int tran_ID;                             // the transponder is identing
   float tran_wink_time_left;               // seconds of ident left
+  // the gear and contact phase: the chute's pull direction (world axes), the
+  // automatic-brake level 0..5, the arresting wire and its deceleration
+  // (m/s2), the catapult stroke's start time (s), the water scoop lowered
+  float chute_vector_wrl[3];
+  int auto_brake_lvl;
+  int wired;
+  float trap_accel;
+  float cat_start_time;
+  int water_scoop;
 };
 
 extern set_struct set;

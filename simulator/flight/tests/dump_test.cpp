@@ -1,6 +1,7 @@
 // The cycle dump's lines of one sub-step, byte for byte against a file kept
-// beside the test: ground-effect heights, JATO's running totals, the added
-// masses, and one ground contact with its gear totals.
+// beside the test: ground-effect heights, JATO's running totals, the gear
+// drag's totals, the added masses, and one ground contact with its gear
+// totals.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -96,9 +97,10 @@ TEST(CycleDump, LinesOfOneSubStepMatchTheKeptFile) {
       titled++;
     }
   }
-  // JATO's and the gear's reports and one after each of the wing's four
-  // elements: three rules and a title each; two rules in each element's header.
-  EXPECT_EQ(titled, 6 * 4 + 4 * 2);
+  // JATO's, the gear drag's and the contact's reports and one after each of
+  // the wing's four elements: three rules and a title each; two rules in each
+  // element's header.
+  EXPECT_EQ(titled, 7 * 4 + 4 * 2);
 }
 
 TEST(CycleDump, WidthIsForOneNumberAndPrecisionSticks) {

@@ -1,7 +1,8 @@
 // Cost of one whole flight-model sub-step of the four-seat trainer, beside
 // one evaluation of the wind at a point measured in the same loop (the
-// counter "x_wind"), with the cost per wing element and per blade element
-// of the design. Aim: a whole frame (two sub-steps) under 20 microseconds.
+// counter "x_wind"), with the cost per wing element, per blade element and
+// per ground contact point of the design, in flight and rolling on its
+// wheels. Aim: a whole frame (two sub-steps) under 20 microseconds.
 #include <benchmark/benchmark.h>
 
 #include "platform/hl_alert.h"
@@ -26,13 +27,29 @@ void trainer_in_flight() {
   fm_harness::frame(1.0f / 30.0f);
 }
 
-void SubStepBesideWind(benchmark::State& state) {
-  trainer_in_flight();
+// The trainer settled on its wheels, then rolling north at 10 m/s.
+void trainer_rolling() {
+  ALERT_set_sink(ignore_alert);
+  fm_harness::init();
+  fm_harness::load_design(aircraft_designs::build_trainer);
+  for (int n = 0; n < 60; n++) fm_harness::frame(1.0f / 30.0f);
+  flt[0].vz = -10.0f;
+  fm_harness::refresh_air_data();
+  fm_harness::frame(1.0f / 30.0f);
+}
+
+void measure(benchmark::State& state) {
   const veh_struct& v = veh[0];
   int wing_els = 0, blade_els = 0;
   for (int p = 8; p < 44; p++)
     if (v.part_eq[p]) wing_els += v.els[p];
   for (int en = 0; en < v.num_engines && en < 8; en++) blade_els += v.els[en] * (int)v.num_blades[en];
+  // Wing tips, the bodies' bottom and top points on every second station, the gear.
+  int contact_pts = 0;
+  for (int p = 8; p <= 27; p++) contact_pts += v.part_eq[p] ? 1 : 0;
+  for (int p = 44; p <= 60; p++)
+    if (v.part_eq[p]) contact_pts += 2 * (((p == 44 ? 20 : 12) + 1) / 2);
+  for (int p = 67; p <= 72; p++) contact_pts += v.part_eq[p] ? 1 : 0;
   mnw.prd_FM = 1.0f / 60.0f;
   double step = 0.0, wind = 0.0;
   const int kWind = 64;
@@ -63,7 +80,20 @@ void SubStepBesideWind(benchmark::State& state) {
   state.counters["blade_els"] = blade_els;
   if (wing_els) state.counters["per_wing_el_ns"] = step / n / wing_els * 1e9;
   if (blade_els) state.counters["per_blade_el_ns"] = step / n / blade_els * 1e9;
+  state.counters["contact_pts"] = contact_pts;
+  if (contact_pts) state.counters["per_contact_pt_ns"] = step / n / contact_pts * 1e9;
+}
+
+void SubStepBesideWind(benchmark::State& state) {
+  trainer_in_flight();
+  measure(state);
 }
 BENCHMARK(SubStepBesideWind);
+
+void SubStepRollingBesideWind(benchmark::State& state) {
+  trainer_rolling();
+  measure(state);
+}
+BENCHMARK(SubStepRollingBesideWind);
 
 }  // namespace
