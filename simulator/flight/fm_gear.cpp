@@ -198,8 +198,14 @@ void land_contact() {
       if (v.gear_xnodef[p] < -0.05f) part_brake += f.l_brake_add;
       if (v.gear_xnodef[p] > 0.05f) part_brake += f.r_brake_add;
     }
+    // The brake fades in with the faster of the wheel's own speed and the
+    // road's: a wheel that locks still holds the aircraft back, sliding,
+    // instead of letting go the moment it stops turning, and a wheel
+    // spinning in the air is still braked to a stop.
+    const float w_brake =
+        std::fabs(f.term_omega[p]) > std::fabs(f.tire_omega[p]) ? f.term_omega[p] : f.tire_omega[p];
     f.tire_trq[p] = -(v.m_max * con.g / (float)braking_wheels) * v.tire_radius[p] * part_brake *
-                    clampf(f.tire_omega[p] / omega_for_full_brakes, -1.0f, 1.0f);
+                    clampf(w_brake / omega_for_full_brakes, -1.0f, 1.0f);
 
     float this_rco = sf.rco, this_bco = sf.bco, blown_tire_dy = 0.0f;
     if (v.gear_type[p] == 1) this_rco = this_bco = sf.mco;

@@ -103,6 +103,10 @@ TEST(Gear, AutomaticBrakeHoldsItsDeceleration) {
   EXPECT_NEAR(braking_deceleration(3, 1), 0.155f, 0.02f);
   // Levels 0 and 1, or no automatic brake fitted: the parking brake in full.
   const float full = braking_deceleration(1, 1);
+  // Full brakes lock the main wheels, which then slide at the kinetic
+  // friction of the mains' share of the weight (0.21 g); wheels that let go
+  // once they stop turning gave 0.14 g.
+  EXPECT_GT(full, 0.19f);
   EXPECT_NEAR(braking_deceleration(0, 1), full, 1e-4f);
   EXPECT_NEAR(braking_deceleration(3, 0), full, 1e-4f);
 }
