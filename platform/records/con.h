@@ -20,5 +20,5 @@ struct con_struct {
   float planet_deg_mtrs;  // metres per degree of latitude on the current planet
   float lcl_a, lcl_sig;
   int metric_temp, metric_press;
-  float lcl_g, lcl_T_cel, lcl_r_met;  // local gravity (m/s2), temperature (C), density (kg/m3)
+  float lcl_g, lcl_T_cel, lcl_r_met, lcl_P_pas;  // local gravity (m/s2), temperature (C), density (kg/m3), pressure (Pa)
 };
