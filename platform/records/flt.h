@@ -85,6 +85,7 @@ struct flt_struct {
   float POINT_thrust[8], POINT_drag_TRQ[8], POINT_driv_TRQ[8], POINT_omega_dot[8];  // N, N m, N m, rad/s2
   float POINT_pitch_deg_use[8], POINT_side_wash[8], POINT_prop_eff[8], POINT_cone_rad[8];
   float RING_DVinc[8][10];  // lagged slipstream increase of each ring, m/s
+  float v_el[73][10][4], alpha_el[73][10][4], del_dir[73][10][4];  // each element's air: m/s, deg, deg
   float cyclic_elev_command[8], cyclic_ailn_command[8];      // deg
   float cyclic_elev_blad_alph[8], cyclic_ailn_blad_alph[8];  // deg
   float Q_rotor_rad[8], R_rotor_rad[8];                      // disc tilting rates, rad/s
