@@ -83,9 +83,8 @@ struct flt_struct {
   float ENGN_CHT[8], ENGN_OILT[8], ENGN_OILP[8], ENGN_oil_lube_rat[8], ENGN_crbice[8];
   float CONT_cowl[8];
   float POINT_thrust[8], POINT_drag_TRQ[8], POINT_driv_TRQ[8], POINT_omega_dot[8];  // N, N m, N m, rad/s2
-  float POINT_pitch_deg_use[8], POINT_side_wash[8], POINT_prop_eff[8], POINT_cone_rad[8];
+  float POINT_pitch_deg_use[8], POINT_prop_eff[8], POINT_cone_rad[8];
   float RING_DVinc[8][10];  // lagged slipstream increase of each ring, m/s
-  float v_el[73][10][4], alpha_el[73][10][4], del_dir[73][10][4];  // each element's air: m/s, deg, deg
   float cyclic_elev_command[8], cyclic_ailn_command[8];      // deg
   float cyclic_elev_blad_alph[8], cyclic_ailn_blad_alph[8];  // deg
   float Q_rotor_rad[8], R_rotor_rad[8];                      // disc tilting rates, rad/s
@@ -97,4 +96,20 @@ struct flt_struct {
   int CONT_prop_mode[8];  // 0 feather, 1 normal, 2 beta, 3 reverse
   int CONT_ignition[8];   // 0 off to 3 both and start
   float ENGN_sigma[8], ENGN_burning_rat[8];
+
+  // ---- wing and blade elements ----
+  // local air speed (m/s), angle of attack (deg) and flow turn (deg) of each
+  // element; the last index is the blade station (0 for wing elements)
+  float v_el[73][10][4], alpha_el[73][10][4], del_dir[73][10][4];
+  float propwash_rat[73][10];  // depth in a propeller slipstream, 0..1
+  float downwash_deg[73][10];  // downwash on the element, read one sub-step later
+  // spanwise dynamic-pressure centroid of each part (0 root, 1 tip) and the
+  // coefficient multiplier it gives, per blade station
+  float Q_centroid_loc[73][4], Q_centroid_MULT[73][4];
+  int stalled[73];             // the part's last subsonic lookup was past its stall
+  float elem_inc_inc[73][10];  // incidence change of each element, deg
+  // control surface deflections of each part, deg
+  float ail1_def[73], ail2_def[73], elev_def[73], rudd_def[73];
+  float spo1_def[73], spo2_def[73], yawb_def[73], flap_def[73];
+  float POINT_side_wash[8];  // swirl speed at each disc's edge, m/s
 };

@@ -90,7 +90,9 @@ TEST(EngineState, MixtureCutsFuelBelowItsStop) {
     f.ENGN_FF_kgs[0] = 0.1f;
     init_engine_specs(0, 1);
     EXPECT_EQ(f.m_fuel[0] < 50.0f, c.flows) << "kind " << c.type << " mixture " << c.mixt;
-    if (!c.flows) EXPECT_EQ(f.ENGN_burning_fuel[0], 0) << "kind " << c.type;
+    if (!c.flows) {
+      EXPECT_EQ(f.ENGN_burning_fuel[0], 0) << "kind " << c.type;
+    }
   }
   one_engine(3);
   flt[0].CONT_mixt[0] = 0.0f;

@@ -80,8 +80,9 @@ TEST(PropellerOnStand, TrainerStaticThrustAtFullThrottle) {
   const flt_struct& f = flt[0];
   EXPECT_GT(f.POINT_thrust[0], 2500.0f);
   EXPECT_LT(f.POINT_thrust[0], 3500.0f);
-  EXPECT_GT(f.POINT_tac_rad[0], 1900.0f * con.rpmtorsc);
-  EXPECT_LT(f.POINT_tac_rad[0], 2700.0f * con.rpmtorsc);
+  // The engine holds the propeller near its red line.
+  EXPECT_GT(f.POINT_tac_rad[0], 0.7f * veh[0].RSC_redline_ENGN);
+  EXPECT_LT(f.POINT_tac_rad[0], 1.1f * veh[0].RSC_redline_ENGN);
   EXPECT_GT(f.ENGN_FF_kgs[0], 0.005f);
 }
 

@@ -41,11 +41,14 @@ void cant_with_tilt() {
   f.side_disc_cant_cyclic[0] = veh[0].side_cant_init[0] + f.cyclic_ailn_disc_tilt[0];
 }
 
-// Sub-steps of both rotors at their held speeds; the accumulators hold the
-// last one's forces and moments.
+// Sub-steps of both rotors at their held speeds, with the phases their
+// blades read (ground effect, the spanwise loading the wing phase finds);
+// the propulsive accumulators and the moments hold the last one's.
 void spin(float seconds) {
   flt_struct& f = flt[0];
   for (int k = 0; k < (int)(seconds * 60.0f); k++) {
+    ground_effect_factors();
+    wing_element_forces();  // the blades' spanwise loading of the last sub-step
     f.faxil_prop_acf = f.fside_prop_acf = f.fnrml_prop_acf = 0.0f;
     f.L = f.M = f.N = 0.0f;
     do_a_prop(0);
