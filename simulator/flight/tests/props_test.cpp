@@ -225,3 +225,50 @@ TEST(Disc, ManualClutchTakesFiftySecondsAndLinkedRotorOverruns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Design values that would divide by zero: a disc without area keeps its
+// induced flow, one without inertia or gearing keeps its speed, a lift fan
+// of a design without a red line gets a finite torque.
+TEST(Disc, DegenerateDesignValuesLeaveEverythingFinite) {
+  enum { kNoArea, kNoInertia, kNoGear, kFanNoRedline };
+  for (int c : {kNoArea, kNoInertia, kNoGear, kFanNoRedline}) {
+    trainer_running(1.0f, 15.0f, 200.0f);
+    veh_struct& v = veh[0];
+    flt_struct& f = flt[0];
+    run(1.0f);
+    const float w = f.POINT_tac_rad[0], dv = f.POINT_DVinc[0];
+    switch (c) {
+      case kNoArea:
+        v.discarea[0] = 0.0f;
+        for (float& a : v.ringarea[0]) a = 0.0f;
+        break;
+      case kNoInertia: v.mi_prop_rpm[0] = 0.0f; break;
+      case kNoGear: v.prop_gear_rat[0] = 0.0f; break;
+      case kFanNoRedline:
+        v.prop_type[0] = 6;
+        v.RSC_redline_ENGN = 0.0f;
+        v.thrust_max = 50000.0f;
+        v.lift_fan_rat = 0.3f;
+        f.lift_fan_total_power = 1e6f;
+        break;
+    }
+    do_all_props();
+    EXPECT_TRUE(std::isfinite(f.POINT_tac_rad[0]) && std::isfinite(f.POINT_DVinc[0]) &&
+                std::isfinite(f.ENGN_TRQ_nm[0]) && std::isfinite(f.ENGN_tacrad[0]))
+        << "case " << c;
+    if (c == kNoArea) {
+      EXPECT_EQ(f.POINT_DVinc[0], dv);
+    }
+    if (c == kNoInertia || c == kNoGear) {
+      EXPECT_EQ(f.POINT_tac_rad[0], w) << "case " << c;
+    }
+    if (c == kFanNoRedline) {
+      EXPECT_NEAR(f.ENGN_TRQ_nm[0], 1e6f / w, 0.1f);
+      EXPECT_FLOAT_EQ(f.ENGN_N1_[0], 100.0f * w);
+    }
+  }
+}
+
+}  // namespace
