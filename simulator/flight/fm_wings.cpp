@@ -213,13 +213,15 @@ void wing_element_forces() {
   // The downwash each wing receives, read in the next sub-step. None at or
   // above Mach 1, none on pylons.
   for (int p = 8; p <= 27; p++) {
-    for (int el = 0; el < 10; el++) {
-      float dw = 0.0f;
-      if (f.Mach < 1.0f)
-        for (int q = 8; q <= 27; q++)
-          if (v.in_downwash[p][q][el]) dw -= downwash_from[q] * std::cos((v.dihednow[q] - v.dihednow[p]) * d2r);
-      f.downwash_deg[p][el] = dw;
-    }
+    float dw[10] = {};
+    if (f.Mach < 1.0f)
+      for (int q = 8; q <= 27; q++) {
+        if (downwash_from[q] == 0.0f) continue;  // absent, or throwing nothing
+        const float thrown = downwash_from[q] * std::cos((v.dihednow[q] - v.dihednow[p]) * d2r);
+        for (int el = 0; el < 10; el++)
+          if (v.in_downwash[p][q][el]) dw[el] -= thrown;
+      }
+    for (int el = 0; el < 10; el++) f.downwash_deg[p][el] = dw[el];
   }
 
   // The spanwise centroid of dynamic pressure (0 root, 1 tip) and the

@@ -49,6 +49,10 @@ void SubStepBesideWind(benchmark::State& state) {
     }
     const double t2 = OS_clock_sec();
     benchmark::DoNotOptimize(rx);
+    // Back to the same flight each time, so the aircraft measured is the
+    // trainer in cruise, not one that has fallen for minutes.
+    fm_harness::place(0.0, 300.0, 0.0, 0, 0, 0, 0, 0, -50.0f);
+    flt[0].P = flt[0].Q = flt[0].R = flt[0].Prad = flt[0].Qrad = flt[0].Rrad = 0.0f;
     step += t1 - t0;
     wind += (t2 - t1) / kWind;
   }

@@ -218,6 +218,62 @@ TEST(WingPhase, SlipstreamReachesOutToItsRadiusDownstreamOnly) {
   EXPECT_TRUE(std::isfinite(flt[0].v_el[9][0][0]));
 }
 
+TEST(WingPhase, SweepSideslipAndBlowingSetTheElementsSpeed) {
+  // Panels swept 30 degrees each side; a crosswind gives sideslip, which
+  // adds to the sweep one side and takes from it on the other.
+  struct Case {
+    float delta_fac, wind_x;
+  } cases[] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 8.0f}, {0.0f, -8.0f}, {0.5f, 8.0f}};
+  for (const Case& c : cases) {
+    fm_harness::init();
+    veh_struct& v = veh[0];
+    flt_struct& f = flt[0];
+    for (int p : {8, 9}) {
+      panel(p, 0.0f, 0.0f, 2.0f, 1.0f, 1);
+      as_section(p);
+      v.sweepnow[p] = 30.0f;
+      f.sin_act_sweep[p] = 0.5f;
+      f.cos_act_sweep[p] = std::cos(30.0f * kPi / 180.0f);
+      v.delta_fac[p] = c.delta_fac;
+    }
+    atm.wind_X_msc = c.wind_x;
+    fly(40.0f, 0.0f);
+    wing_lift(1, 8, 9);
+    const float airspeed = std::sqrt(40.0f * 40.0f + c.wind_x * c.wind_x);
+    for (int p : {8, 9}) {
+      const float side = p == 9 ? 1.0f : -1.0f;
+      const float cs = std::cos((30.0f + f.beta * side) * kPi / 180.0f);
+      const float fac = cs + c.delta_fac * (1.0f - cs);
+      EXPECT_NEAR(f.v_el[p][0][0], airspeed * fac, 0.01f) << p << " " << c.delta_fac << " " << c.wind_x;
+    }
+    if (c.wind_x != 0.0f) EXPECT_GT(std::fabs(f.beta), 5.0f);
+  }
+
+  // Blowing over a flap, and over the other surfaces only when all are blown.
+  struct Blow {
+    bool flap, all;
+    int prop_mode;
+    float gain;
+  } blows[] = {{true, false, 1, 4.0f}, {false, false, 1, 0.0f}, {false, true, 1, 4.0f}, {true, false, 3, 0.0f}};
+  for (const Blow& b : blows) {
+    fm_harness::init();
+    veh_struct& v = veh[0];
+    flt_struct& f = flt[0];
+    panel(9, 0.0f, 0.0f, 1.0f, 1.0f, 1);
+    as_section(9);
+    v.flap[9][0] = b.flap;
+    v.ail1[9][0] = !b.flap;
+    v.blow_all_controls = b.all;
+    v.blown_flap_add_speed = 10.0f;
+    f.blown_flap_engage_rat = 0.5f;
+    f.CONT_thro_use[0] = 0.8f;
+    f.CONT_prop_mode[0] = b.prop_mode;
+    fly(40.0f, 0.0f);
+    wing_lift(1, 9, 9);
+    EXPECT_NEAR(f.v_el[9][0][0], 40.0f + b.gain, 1e-3) << b.flap << b.all << b.prop_mode;
+  }
+}
+
 // ---- the trainer ----
 
 void ignore_alert(const alert_record&) {}
