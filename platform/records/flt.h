@@ -68,7 +68,7 @@ struct flt_struct {
   float flap_rqst, slat_rat, sbrk_rqst, sbrk_rat, vect_rat, swdi_rat, elev_trim;
   float window_ice, inlet_ice, prop_ice, pitot_ice;
   float tire_steer[73];        // steering angle of each gear part, deg
-  float cyclic_elev_disc_tilt[2], cyclic_ailn_disc_tilt[2];  // deg
+  float cyclic_elev_disc_tilt[8], cyclic_ailn_disc_tilt[8];  // deg, each disc's tilt on its flapping hinges
   float com_ind_mag, vvi_ind_fpm;
   float TR_roll_ind_deg, TR_hdng_ind_deg, slip_ind_deg;
   float h_ind_ft, the_ind[2], phi_ind[2], psi_ind_mag[2], h_path;
@@ -78,6 +78,17 @@ struct flt_struct {
   float ENGN_ITT[8], ENGN_EGT[8];
   float POINT_pitch_deg_ref[8], POINT_tac_rad[8], POINT_DVinc[8];
   int ENGN_burning_fuel[8], ENGN_burner_on[8];
+  // engines, propellers and rotors, per engine or disc
+  float ENGN_tacrad[8], ENGN_omegadot[8], ENGN_power[8];  // shaft speed (rad/s), its rate, power (W)
+  float ENGN_CHT[8], ENGN_OILT[8], ENGN_OILP[8], ENGN_oil_lube_rat[8], ENGN_crbice[8];
+  float CONT_cowl[8];
+  float POINT_thrust[8], POINT_drag_TRQ[8], POINT_driv_TRQ[8], POINT_omega_dot[8];  // N, N m, N m, rad/s2
+  float POINT_pitch_deg_use[8], POINT_prop_eff[8], POINT_cone_rad[8];
+  float RING_DVinc[8][10];  // lagged slipstream increase of each ring, m/s
+  float cyclic_elev_command[8], cyclic_ailn_command[8];      // deg
+  float cyclic_elev_blad_alph[8], cyclic_ailn_blad_alph[8];  // deg
+  float Q_rotor_rad[8], R_rotor_rad[8];                      // disc tilting rates, rad/s
+  float rotr_trim;
   float last_time_rcvd;
   // controls
   // engine controls and state, per engine

@@ -10,6 +10,8 @@
 #include "platform/linux/os.h"
 #include "simulator/flight/fm_substep.h"
 #include "simulator/flight/fm_wind.h"
+#include "simulator/flight/fm_phases.h"
+#include "simulator/flight/tests/blade_foils.h"
 #include "simulator/flight/tests/fm_harness.h"
 #include "tools/make_aircraft_designs.h"
 
@@ -95,5 +97,47 @@ void SubStepRollingBesideWind(benchmark::State& state) {
   measure(state);
 }
 BENCHMARK(SubStepRollingBesideWind);
+
+// One blade element of the trainer's propeller (a ring at one of its four
+// stations: the local air, the element force, the sums), from the cost of
+// the propeller's whole blade-element step, beside one wind evaluation in
+// the same loop (the counter "blade_el_x_wind").
+void BladeElementBesideWind(benchmark::State& state) {
+  ALERT_set_sink(ignore_alert);
+  fm_harness::init();
+  load_design_with_foils(aircraft_designs::build_trainer);
+  fm_harness::place(0.0, 300.0, 0.0, 0, 0, 0, 0, 0, -50.0f);
+  flt_struct& f = flt[0];
+  f.POINT_tac_rad[0] = 250.0f;
+  f.POINT_pitch_deg_use[0] = veh[0].min_pitch[0];
+  atm.wind_X_msc = 5.0f;
+  atm.now_turb_inc = 3.0f;
+  fm_harness::frame(1.0f / 30.0f);
+  mnw.prd_FM = 1.0f / 60.0f;
+  const int stations = veh[0].els[0] * 4;
+  double props = 0.0, wind = 0.0;
+  const int kWind = 16;
+  float rx, ry, rz, x = 0.0f;
+  for (auto _ : state) {
+    f.POINT_tac_rad[0] = 250.0f;
+    const double t0 = OS_clock_sec();
+    do_a_prop(0);
+    const double t1 = OS_clock_sec();
+    for (int k = 0; k < kWind; k++) {
+      ret_wind_spds_wrl(x, 300.0f, -x, &rx, &ry, &rz, 0);
+      x += 0.37f;
+    }
+    const double t2 = OS_clock_sec();
+    benchmark::DoNotOptimize(rx);
+    benchmark::DoNotOptimize(f.POINT_thrust[0]);
+    props += t1 - t0;
+    wind += (t2 - t1) / kWind;
+  }
+  const double n = (double)state.iterations();
+  state.counters["blade_el_ns"] = props / n / stations * 1e9;
+  state.counters["wind_ns"] = wind / n * 1e9;
+  state.counters["blade_el_x_wind"] = wind > 0.0 ? props / stations / wind : 0.0;
+}
+BENCHMARK(BladeElementBesideWind);
 
 }  // namespace
