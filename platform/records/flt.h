@@ -105,7 +105,6 @@ struct flt_struct {
   float gyro_force[2], gyro_spin[2], dg_drift[2];
   float jett_len;  // sling rope length, m
   float ENGN_burner_rat[8];
-  float POINT_thrust[8];  // thrust per thrust point, N
   int str_inflash;        // strobe lit this frame
   float bea_alpha;        // beacon brightness, 0..1
   // pilot controls and the surface deflections they command, deg

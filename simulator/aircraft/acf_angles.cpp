@@ -104,6 +104,38 @@ void surfaces(int p) {
   }
 }
 
+// The blade pitch of rotors and propellers: a tail rotor's from the pedals
+// (and the collective, for torque), every other disc's from its request with
+// the differential collective of side-by-side, tandem and tilting rotors.
+void blade_pitch(int p) {
+  flt_struct& f = flt[p];
+  const veh_struct& v = veh[p];
+  const int n = intlim(v.num_thrustpoints, 0, 8);
+  float coll_rat = 0.0f;
+  for (int e = 0; e < n; e++)
+    if (v.prop_type[e] == 3)
+      coll_rat = (v.min_pitch[e] == v.max_pitch[e])
+                     ? 0.5f
+                     : fltlim((f.POINT_pitch_deg_ref[e] - v.min_pitch[e]) / (v.max_pitch[e] - v.min_pitch[e]), 0.0f,
+                              1.0f);
+  for (int e = 0; e < n; e++) {
+    if (v.prop_type[e] == 5) {
+      const float lo = std::fmin(v.min_pitch[e], v.max_pitch[e]), hi = std::fmax(v.min_pitch[e], v.max_pitch[e]);
+      const float r = 0.5f * (f.FC_hdng + 1.0f);
+      const float yaw = (v.prop_dir[0] > 0.0f) ? v.max_pitch[e] + r * (v.min_pitch[e] - v.max_pitch[e])
+                                               : v.min_pitch[e] + r * (v.max_pitch[e] - v.min_pitch[e]);
+      f.POINT_pitch_deg_ref[e] = coll_rat * v.tail_with_coll + fltlim(yaw, lo, hi);
+      f.POINT_pitch_deg_use[e] = f.POINT_pitch_deg_ref[e];
+    } else {
+      const float s = std::sin(f.vert_disc_cant_vector[e] * con.degtorad);
+      const float c = std::cos(f.vert_disc_cant_vector[e] * con.degtorad);
+      f.POINT_pitch_deg_use[e] = f.POINT_pitch_deg_ref[e] - v.diff_coll_with_roll * f.FC_roll * s * sgn(v.Xarm[e]) -
+                                 v.diff_coll_with_hdng * f.FC_hdng * c * sgn(v.Xarm[e]) -
+                                 v.diff_coll_with_ptch * f.FC_ptch * s * sgn(v.Zarm[e]);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -154,5 +186,6 @@ void update_def_angles(int p) {
   throttle_spool(p);
   powered_actuators(p);
   surfaces(p);
+  blade_pitch(p);
   place_extended_gear(p);
 }

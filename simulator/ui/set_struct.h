@@ -50,7 +50,7 @@ struct set_struct {
   int clutch_trq_engag;
   float clutch_rat[8];  // how far each clutch is engaged, 0..1
   int pre_rotate_level, idle_speed[8];
-  int ice_pitot_heat, ice_auto_ignite, ice_prop_heat, ice_window_heat, inverter;
+  int ice_pitot_heat, ice_auto_ignite, ice_prop_heat, ice_window_heat;
   int win_inprog;  // carrier drop, tow, winch in progress
   int p_targ;                              // the weapons' target aircraft
   int tran_mode;                           // transponder mode, 0 to 4
