@@ -24,8 +24,9 @@ namespace {
 // The half period the sub-steps run with; the full period comes back
 // however the step is left.
 struct half_period_guard {
-  half_period_guard() { mnw.prd_FM *= 0.5f; }
-  ~half_period_guard() { mnw.prd_FM *= 2.0f; }
+  const float full = mnw.prd_FM;
+  half_period_guard() { mnw.prd_FM = 0.5f * full; }
+  ~half_period_guard() { mnw.prd_FM = full; }
   half_period_guard(const half_period_guard&) = delete;
   half_period_guard& operator=(const half_period_guard&) = delete;
 };
