@@ -2,7 +2,9 @@
 // program: a pass clock that moves on a fixed step per pass (so a run of N
 // passes is a known stretch of simulated time however fast the machine
 // draws), peer slot 0 pointed at a listener on 127.0.0.1 when
-// AVIORA_TEST_SNAP_PORT names its port, and at exit a report of what moved.
+// AVIORA_TEST_SNAP_PORT names its port, the world drawn on every tenth pass
+// only (the flight loop runs on every pass; the drawing is what makes a pass
+// slow under a software renderer), and at exit a report of what moved.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -87,3 +89,10 @@ struct install {
 } installed;
 
 }  // namespace
+
+// WORLD_scene_all_cases(), wrapped.
+extern "C" void __real__Z21WORLD_scene_all_casesv();
+extern "C" void __wrap__Z21WORLD_scene_all_casesv() {
+  static int pass = 0;
+  if (pass++ % 10 == 0) __real__Z21WORLD_scene_all_casesv();
+}
