@@ -24,8 +24,9 @@ namespace {
 // The half period the sub-steps run with; the full period comes back
 // however the step is left.
 struct half_period_guard {
-  half_period_guard() { mnw.prd_FM *= 0.5f; }
-  ~half_period_guard() { mnw.prd_FM *= 2.0f; }
+  const float full = mnw.prd_FM;
+  half_period_guard() { mnw.prd_FM = 0.5f * full; }
+  ~half_period_guard() { mnw.prd_FM = full; }
   half_period_guard(const half_period_guard&) = delete;
   half_period_guard& operator=(const half_period_guard&) = delete;
 };
@@ -57,8 +58,12 @@ void sub_step(int i) {
   // 2. A carried start keeps the carrier's attitude.
   if (set.car_inprog) quat_from_euler(flt[1].psi, flt[1].the, flt[1].phi, f.q);
 
-  // 3. Attitude: the body-rate increment multiplied on the right.
+  // 3. Attitude: the body-rate increment multiplied on the right. An
+  // attitude never set (no unit quaternion) is taken from the Euler angles
+  // first, or the aircraft could never turn.
   if (!net.getting_loc_0) {
+    const float n2 = f.q[0] * f.q[0] + f.q[1] * f.q[1] + f.q[2] * f.q[2] + f.q[3] * f.q[3];
+    if (!(n2 > 0.5f)) quat_from_euler(f.psi, f.the, f.phi, f.q);
     float dq[4], qn[4];
     init_quaternion(f.Rrad * dt * con.radtodeg, f.Qrad * dt * con.radtodeg,
                     f.Prad * dt * con.radtodeg, dq);

@@ -2,7 +2,6 @@
 // position, the snapshot broadcast, exhaust, wash, spray, JATO and water-dump
 // puffs, strobe and beacon, rotor angles, and the user's cockpit audio.
 #include <cmath>
-#include <cstddef>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "simulator/flight/snap.h"
 #include "simulator/io/network.h"
+#include "simulator/aircraft/acf_angles.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/flight_support.h"
 #include "simulator/ui/set_struct.h"
@@ -256,6 +258,72 @@ TEST(FrameStep, RotorsAndLights) {
     flashes += flt[1].str_inflash;
   }
   EXPECT_EQ(flashes, 2);  // once a second
+}
+
+TEST(FrameStep, SprayAtTheGridsFarCornerStaysInside) {
+  // Wash over water makes spray; the cell's neighbours past the grid's last
+  // row and column are read as the edge cells.
+  one_engine(0);
+  veh[1].num_thrustpoints = 1;
+  flt[1].POINT_DVinc[0] = 40.0f;
+  for (int j = 0; j < GRID_NJ; j++) landuse[GRID_NI - 1][j] = 0;
+  for (int i = 0; i < GRID_NI; i++) landuse[i][GRID_NJ - 1] = 0;
+  landuse[GRID_NI - 1][GRID_NJ - 1] = 14;
+  flt[1].i = GRID_NI - 1;
+  flt[1].j = GRID_NJ - 1;
+  PLANE_math_in_flight(1);
+  int spray = 0;
+  for (const effect_call& c : puffs) spray += c.color_or_engine == 20;
+  EXPECT_EQ(spray, 1);
+  landuse[GRID_NI - 1][GRID_NJ - 1] = 0;
+  puffs.clear();
+  PLANE_math_in_flight(1);
+  for (const effect_call& c : puffs) EXPECT_NE(c.color_or_engine, 20);
+}
+
+TEST(FrameStep, ControlsMoveThrottlesFlapsAndSurfaces) {
+  // A powered aircraft with flaps, speedbrakes and one wing with an aileron.
+  flight_fresh();
+  set.battery = 1;
+  veh[0].num_engines = veh[0].num_thrustpoints = 1;
+  veh[0].engn_type[0] = 4;
+  veh[0].throt_max_FWD = 1.0f;
+  veh[0].throt_time_jet = 4.0f;
+  flt[0].ENGN_bat_volt[0] = 1.0f;
+  veh[0].flapEQ = 1;
+  veh[0].flap_deftime = 10.0f;
+  veh[0].flap_detents = 2;
+  veh[0].flap_dn[2] = 40.0f;
+  veh[0].part_eq[8] = 1;
+  veh[0].els[8] = 1;
+  veh[0].lat_sign[8] = 1.0f;
+  veh[0].ail1_up = 20.0f;
+  veh[0].ail1_dn = 15.0f;
+  veh[0].ail1_vmax = veh[0].spo1_vmax = veh[0].spo2_vmax = 999.0f;
+  flt[0].CONT_thro_ref[0] = 1.0f;
+  flt[0].flap_rqst = 1.0f;
+  flt[0].sbrk_rqst = 1.0f;
+  flt[0].FC_roll = 0.5f;
+  mnw.prd_FM = 0.1f;
+  for (int k = 0; k < 10; k++) update_def_angles(0);
+  EXPECT_NEAR(flt[0].CONT_thro_use[0], 0.25f, 1e-5f);  // a quarter of the way in 1 s
+  EXPECT_NEAR(flt[0].flap_rat, 0.1f, 1e-5f);           // a tenth in 1 s
+  EXPECT_NEAR(flt[0].flap_def[8], 4.0f, 1e-3f);
+  EXPECT_NEAR(flt[0].sbrk_rat, 1.0f - std::pow(0.7f, 10.0f), 1e-5f);
+  EXPECT_NEAR(flt[0].ail1_def[8], 10.0f, 1e-5f);
+  // The lever back: the throttle in use follows at once.
+  flt[0].CONT_thro_ref[0] = 0.0f;
+  update_def_angles(0);
+  EXPECT_EQ(flt[0].CONT_thro_use[0], 0.0f);
+  // Without power the flaps stay; a spoiler engaging at full roll never opens.
+  const float flaps = flt[0].flap_rat;
+  set.battery = 0;
+  veh[0].spo1_up = 30.0f;
+  veh[0].roll_to_eng_spo1 = 1.0f;
+  flt[0].FC_roll = 1.0f;
+  update_def_angles(0);
+  EXPECT_EQ(flt[0].flap_rat, flaps);
+  EXPECT_EQ(flt[0].spo1_def[8], 0.0f);
 }
 
 }  // namespace

@@ -127,6 +127,13 @@ TEST(Integration, HeldStatesAndOneShotKicks) {
   EXPECT_NEAR(flt[0].the, 1.0f, 1e-4f);
   EXPECT_NEAR(flt[0].psi, 359.0f, 1e-3f);
 
+  // An attitude never set as a quaternion starts from the Euler angles.
+  flight_fresh();
+  for (float& c : flt[0].q) c = 0.0f;
+  flt[0].psi = 45.0f;
+  run(0.02f, 1.0f);
+  EXPECT_NEAR(flt[0].psi, 135.0f, 0.05f);
+
   // A one-cycle dump request lasts one sub-step.
   mnw.cyc_out = 1;
   update_with_fullsim2(0);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/hl_types.h"
+#include "platform/linux/os.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/world_math.h"
 #include "simulator/flight/tests/flight_support.h"
@@ -186,6 +189,39 @@ TEST(WorldMath, NetworkDataMessages) {
   mnw.real_time = 5.0f;
   WORLD_math_all_cases();
   EXPECT_TRUE(sent.empty());
+}
+
+TEST(WorldMath, DataFileRowsFollowTheTenASecondPulse) {
+  // One row (ended by a newline) on each 10-a-second pulse with a channel
+  // on; none while paused or in a replay.
+  const std::string folder = OS_make_temp_dir();
+  ASSERT_FALSE(folder.empty());
+  const std::string path = folder + "/Data.out";
+  struct row {
+    int paused, replay, rows;
+  } rows[] = {{0, 0, 10}, {1, 0, 0}, {0, 1, 0}};
+  for (const row& r : rows) {
+    world_fresh();
+    dat = std::fopen(path.c_str(), "w");
+    ASSERT_NE(dat, nullptr);
+    mnw.Bdisk[3] = mnw.Bdisk[40] = 1;
+    mnw.paused = r.paused;
+    mnw.replay_mode = r.replay;
+    // One second at 100 passes a second: the pulse on every tenth pass.
+    for (int k = 0; k < 100; k++) {
+      mnw.puff10 = k % 10 == 0;
+      WORLD_math_all_cases();
+    }
+    std::fclose(dat);
+    dat = nullptr;
+    std::FILE* in = std::fopen(path.c_str(), "r");
+    ASSERT_NE(in, nullptr);
+    int lines = 0;
+    for (int c; (c = std::fgetc(in)) != EOF;) lines += c == '\n';
+    std::fclose(in);
+    EXPECT_EQ(lines, r.rows) << r.paused << r.replay;
+  }
+  OS_remove_tree(folder);
 }
 
 TEST(Weather, StartUpWeatherAfterTheLimits) {
