@@ -12,6 +12,7 @@
 #include "frame/hl_graph.h"
 #include "frame/hl_init.h"
 #include "frame/hl_land_use.h"
+#include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
