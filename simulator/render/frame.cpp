@@ -34,12 +34,36 @@ void OGL_rain() {}
 void APPLICATION_fill_screen() {}
 void OGL_windshield_effects(int, float, float) {}
 void WORLD_scene_2d_overlay() {}
+// The panel background and the panel are drawn by the panel subsystem once
+// it exists.
+void panel_background() {}
+void APPLICATION_update_panel() {}
+
 void cockpit_phase() {
-  // the panel background and panel are drawn by the panel subsystem
-  AVPDoDrawingHook(13);
-  AVPDoDrawingHook(14);
-  AVPDoDrawingHook(15);
-  AVPDoDrawingHook(16);
+  const int vt = ren.view_type_act;
+  const bool background = vt == 1500 || (vt >= 1505 && vt <= 1511) || vt == 1520;
+  const bool panel = vt == 1500 || vt == 1520;
+  if (ren.cockpit_lite_on) {
+    if (ren.view_bmp_avail[8]) {
+      r_manual_lighting = fltmax2(r_manual_lighting, ren.pan_brt);
+      g_manual_lighting = fltmax2(g_manual_lighting, ren.pan_brt);
+      b_manual_lighting = fltmax2(b_manual_lighting, ren.pan_brt);
+    } else {
+      // a red flood light
+      r_manual_lighting = fltmax2(r_manual_lighting, 0.8f * ren.pan_brt);
+      g_manual_lighting = fltmax2(g_manual_lighting, 0.2f * ren.pan_brt);
+      b_manual_lighting = fltmax2(b_manual_lighting, 0.2f * ren.pan_brt);
+    }
+  }
+  ren.current_alpha = ren.trans_panel ? 0.4f : 1.0f;
+  if (background) {
+    if (AVPDoDrawingHook(13)) panel_background();
+    AVPDoDrawingHook(14);
+  }
+  if (panel) {
+    if (AVPDoDrawingHook(15)) APPLICATION_update_panel();
+    AVPDoDrawingHook(16);
+  }
   ren.current_alpha = 1.0f;
 }
 

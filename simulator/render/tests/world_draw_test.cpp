@@ -246,6 +246,33 @@ TEST_F(WorldDraw, StartUpLoadsTheFixedTexturesStarsAndTables) {
   EXPECT_GT(ren.raw_sun_amb[0][255][1], 0.3f);
 }
 
+TEST_F(WorldDraw, APlanetSwitchReloadsOnlyThePlanetImages) {
+  auto redness = [] {
+    std::vector<unsigned char> px((size_t)(ren.tex_dx_tot[386] * ren.tex_dy_tot[386] * 4));
+    glBindTexture(GL_TEXTURE_2D, 386);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    OGL_state_changed();
+    long r = 0, b = 0;
+    for (size_t k = 0; k + 3 < px.size(); k += 4) {
+      r += px[k];
+      b += px[k + 2];
+    }
+    return (double)r / (double)std::max(b, 1L);
+  };
+  const double earth = redness();
+  const int vram = ren.tex_vram[225];
+  ren.tex_vram[225] = 12345;  // a reload of the fixed textures would rewrite it
+  env.planet = 1;
+  init_world_rendering(2);
+  EXPECT_GT(redness(), earth * 1.5) << "the red planet's images";
+  EXPECT_EQ(ren.tex_vram[225], 12345);
+  env.planet = 0;
+  init_world_rendering(2);
+  EXPECT_NEAR(redness(), earth, 1e-6);
+  EXPECT_EQ(ren.tex_vram[225], 12345);
+  ren.tex_vram[225] = vram;
+}
+
 TEST_F(WorldDraw, AMissingSkyImageKeepsTheTables) {
   const float before = ren.raw_sun_dir[2][300][0];
   EXPECT_FALSE(load_sky_condition(2, "skycolors:Earth:no_such.bmp", "skycolors:Earth:no_such.bmp"));
@@ -603,6 +630,76 @@ TEST(WaterTexture, SeaStateFromWindAndWavesAndFrameFromPhase) {
   }
   atm.set_wind_spd_kts[0] = 0;
   atm.wave_amp = 0;
+}
+
+star_lists parse(const std::string& text) {
+  return parse_star_catalogue((const unsigned char*)text.data(), 0, (int)text.size());
+}
+
+TEST(StarCatalogue, StarsGoToTheirBandsAndTheCatalogueEndsWhereItSays) {
+  // Sirius on its sphere of 1759.4 m
+  star_lists l = parse("6.7525 -16.716 -1.46 Sirius\n2.5302 +89.264 1.97 Polaris\n99\n");
+  ASSERT_EQ(l.band[0].size(), 1u);
+  EXPECT_NEAR(l.band[0][0][0], -1652.5f, 0.1f);
+  EXPECT_NEAR(l.band[0][0][1], 329.8f, 0.1f);
+  EXPECT_NEAR(l.band[0][0][2], 506.1f, 0.1f);
+  EXPECT_EQ(l.band[1].size(), 1u);
+  EXPECT_FALSE(l.made[2]);
+
+  // a first star of magnitude 2: list 0 opened empty, list 1 holds it
+  l = parse("1 0 2.0 A\n99\n");
+  EXPECT_TRUE(l.made[0]);
+  EXPECT_TRUE(l.band[0].empty());
+  EXPECT_EQ(l.band[1].size(), 1u);
+
+  // a jump over several bands leaves every list between, empty
+  l = parse("1 0 0.5 A\r\n2 0 7.9 B\r\n99\r\n");
+  for (int n = 0; n < 6; n++) EXPECT_TRUE(l.made[n]) << n;
+  EXPECT_EQ(l.band[0].size(), 1u);
+  EXPECT_EQ(l.band[5].size(), 1u);
+  EXPECT_TRUE(l.band[3].empty());
+
+  // 24 hours still adds; above 24 hours closes, and nothing after it counts
+  l = parse("24 0 1 A\n25 0 1 B\n3 0 1 C\n99\n");
+  EXPECT_EQ(l.band[0].size(), 1u);
+
+  // "99" without a line end is a star line (and 99 hours closes); a
+  // catalogue without an end marker or a closing line ends with the data,
+  // even in the middle of a number
+  l = parse("1 0 1 A\n99");
+  EXPECT_EQ(l.band[0].size(), 1u);
+  l = parse("1 0 1 A\n2 0 1 B\n3 -1");
+  EXPECT_EQ(l.band[0].size(), 3u);
+  l = parse("");
+  EXPECT_FALSE(l.made[0]);
+}
+
+TEST(SkyColours, VisibilityBlendsCleanAndFoggyAndFillsTheSkyWithFogAtOneMile) {
+  // clean sky all 40, foggy all 200, the rest 0: the blend is plain to see
+  static unsigned char saved[5][16][64][16][3];
+  std::memcpy(saved, ren.raw_sky_256, sizeof saved);
+  std::memset(ren.raw_sky_256, 0, sizeof ren.raw_sky_256);
+  std::memset(ren.raw_sky_256[0], 40, sizeof ren.raw_sky_256[0]);
+  std::memset(ren.raw_sky_256[2], 200, sizeof ren.raw_sky_256[2]);
+  mnw.locl_time = 12 * 3600.0f;
+  atm.cld_type[0] = atm.cld_type[1] = 0;
+  ren.view_ele = 100;
+  sky_compute_positions(1.0f);
+  sky_compute_colors(1.0f, 1.0f, 7.5f);
+  for (int j : {0, 7, 15})
+    for (int c = 0; c < 3; c++) EXPECT_NEAR(ren.sky_256[j][10][c], 120, 2) << j;
+  sky_compute_colors(1.0f, 1.0f, 1.0f);
+  for (int j : {0, 7, 15})
+    for (int c = 0; c < 3; c++) EXPECT_NEAR(ren.sky_256[j][40][c], 255.0f * ren.fog_rgb[c], 1.0f) << j;
+  EXPECT_NEAR(ren.fog_rgb[0], 200.0f / 255.0f, 0.01f);
+  // a sun elevation that is not a number keeps every index in its table
+  int i1, i2;
+  float r1, r2;
+  get_time_pixels(&i1, &i2, &r1, &r2, NAN);
+  EXPECT_TRUE(i1 >= 0 && i2 <= 511);
+  get_time_frames(&i1, &i2, &r1, &r2, NAN);
+  EXPECT_TRUE(i1 >= 0 && i2 <= 15);
+  std::memcpy(ren.raw_sky_256, saved, sizeof saved);
 }
 
 }  // namespace
