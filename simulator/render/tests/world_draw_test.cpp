@@ -681,7 +681,11 @@ TEST(SkyColours, VisibilityBlendsCleanAndFoggyAndFillsTheSkyWithFogAtOneMile) {
   std::memset(ren.raw_sky_256, 0, sizeof ren.raw_sky_256);
   std::memset(ren.raw_sky_256[0], 40, sizeof ren.raw_sky_256[0]);
   std::memset(ren.raw_sky_256[2], 200, sizeof ren.raw_sky_256[2]);
-  mnw.locl_time = 12 * 3600.0f;
+  // midday, where no moonlight dims the fog
+  mnw.locl_time = mnw.zulu_time = 12 * 3600.0f;
+  mnw.locl_date_jan1 = 172;
+  flt[0].dob_lat = 34.0;
+  flt[0].dob_lon = 0.0;
   atm.cld_type[0] = atm.cld_type[1] = 0;
   ren.view_ele = 100;
   sky_compute_positions(1.0f);
