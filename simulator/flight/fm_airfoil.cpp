@@ -234,7 +234,8 @@ float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag
   *momt = cm * svvrhoD2 * v.mac[en][el];
 
   if (mnw.cyc_out) {
-    auto force_line = [&](const char* head, float coeff, float force) {
+    // One line of coeff*S*V*V*rho/2; the moment's carries the chord too.
+    auto force_line = [&](const char* head, float coeff, float force, const float* chord) {
       cyc_txt(head);
       cyc_num(coeff, 10, 5);
       cyc_txt("* ");
@@ -243,26 +244,20 @@ float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag
       cyc_num(vel, 7, 2);
       cyc_txt(") * ");
       cyc_num(con.lcl_r_met, 7, 4);
-      cyc_txt(" / 2          =");
+      if (chord) {
+        cyc_txt(" / 2 * ");
+        cyc_num(*chord, 7, 2);
+        cyc_txt("=");
+      } else {
+        cyc_txt(" / 2          =");
+      }
       cyc_num(force, 10, 2);
-      cyc_txt(" N.\n");
+      cyc_txt(chord ? " N-m.\n\n" : " N.\n");
     };
     cyc_txt("   force=coeff*S*V*V*rho/2\n");
-    force_line("   lift=", new_cl, *lift);
-    force_line("   drag=", new_cd, *drag);
-    cyc_txt("   momt=");
-    cyc_num(cm, 10, 5);
-    cyc_txt("* ");
-    cyc_num(s, 8, 3);
-    cyc_txt("* sqr(");
-    cyc_num(vel, 7, 2);
-    cyc_txt(") * ");
-    cyc_num(con.lcl_r_met, 7, 4);
-    cyc_txt(" / 2 * ");
-    cyc_num(v.mac[en][el], 7, 2);
-    cyc_txt("=");
-    cyc_num(*momt, 10, 2);
-    cyc_txt(" N-m.\n\n");
+    force_line("   lift=", new_cl, *lift, nullptr);
+    force_line("   drag=", new_cd, *drag, nullptr);
+    force_line("   momt=", cm, *momt, &v.mac[en][el]);
   }
   return cl;
 }

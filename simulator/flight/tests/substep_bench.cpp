@@ -40,6 +40,29 @@ void trainer_rolling() {
   fm_harness::frame(1.0f / 30.0f);
 }
 
+// Times `work` beside `n_wind` wind evaluations in the same loop; `after`
+// runs untimed after each pass. The seconds per pass of each, summed.
+template <class Work, class After>
+void time_beside_wind(benchmark::State& state, int n_wind, Work work, After after, double* work_s,
+                      double* wind_s) {
+  float rx, ry, rz, x = 0.0f;
+  *work_s = *wind_s = 0.0;
+  for (auto _ : state) {
+    const double t0 = OS_clock_sec();
+    work();
+    const double t1 = OS_clock_sec();
+    for (int k = 0; k < n_wind; k++) {
+      ret_wind_spds_wrl(x, 300.0f, -x, &rx, &ry, &rz, 0);
+      x += 0.37f;
+    }
+    const double t2 = OS_clock_sec();
+    benchmark::DoNotOptimize(rx);
+    after();
+    *work_s += t1 - t0;
+    *wind_s += (t2 - t1) / n_wind;
+  }
+}
+
 void measure(benchmark::State& state) {
   const veh_struct& v = veh[0];
   int wing_els = 0, blade_els = 0;
@@ -53,26 +76,16 @@ void measure(benchmark::State& state) {
     if (v.part_eq[p]) contact_pts += 2 * (((p == 44 ? 20 : 12) + 1) / 2);
   for (int p = 67; p <= 72; p++) contact_pts += v.part_eq[p] ? 1 : 0;
   mnw.prd_FM = 1.0f / 60.0f;
-  double step = 0.0, wind = 0.0;
-  const int kWind = 64;
-  float rx, ry, rz, x = 0.0f;
-  for (auto _ : state) {
-    const double t0 = OS_clock_sec();
-    set_vel_flight(1);
-    const double t1 = OS_clock_sec();
-    for (int k = 0; k < kWind; k++) {
-      ret_wind_spds_wrl(x, 300.0f, -x, &rx, &ry, &rz, 0);
-      x += 0.37f;
-    }
-    const double t2 = OS_clock_sec();
-    benchmark::DoNotOptimize(rx);
-    // Back to the same flight each time, so the aircraft measured is the
-    // trainer in cruise, not one that has fallen for minutes.
-    fm_harness::place(0.0, 300.0, 0.0, 0, 0, 0, 0, 0, -50.0f);
-    flt[0].P = flt[0].Q = flt[0].R = flt[0].Prad = flt[0].Qrad = flt[0].Rrad = 0.0f;
-    step += t1 - t0;
-    wind += (t2 - t1) / kWind;
-  }
+  double step, wind;
+  time_beside_wind(
+      state, 64, [] { set_vel_flight(1); },
+      [] {
+        // Back to the same flight each time, so the aircraft measured is the
+        // trainer in cruise, not one that has fallen for minutes.
+        fm_harness::place(0.0, 300.0, 0.0, 0, 0, 0, 0, 0, -50.0f);
+        flt[0].P = flt[0].Q = flt[0].R = flt[0].Prad = flt[0].Qrad = flt[0].Rrad = 0.0f;
+      },
+      &step, &wind);
   const double n = (double)state.iterations();
   state.counters["substep_us"] = step / n * 1e6;
   state.counters["frame_us"] = 2.0 * step / n * 1e6;
@@ -115,24 +128,14 @@ void BladeElementBesideWind(benchmark::State& state) {
   fm_harness::frame(1.0f / 30.0f);
   mnw.prd_FM = 1.0f / 60.0f;
   const int stations = veh[0].els[0] * 4;
-  double props = 0.0, wind = 0.0;
-  const int kWind = 16;
-  float rx, ry, rz, x = 0.0f;
-  for (auto _ : state) {
-    f.POINT_tac_rad[0] = 250.0f;
-    const double t0 = OS_clock_sec();
-    do_a_prop(0);
-    const double t1 = OS_clock_sec();
-    for (int k = 0; k < kWind; k++) {
-      ret_wind_spds_wrl(x, 300.0f, -x, &rx, &ry, &rz, 0);
-      x += 0.37f;
-    }
-    const double t2 = OS_clock_sec();
-    benchmark::DoNotOptimize(rx);
-    benchmark::DoNotOptimize(f.POINT_thrust[0]);
-    props += t1 - t0;
-    wind += (t2 - t1) / kWind;
-  }
+  double props, wind;
+  time_beside_wind(
+      state, 16,
+      [&f] {
+        f.POINT_tac_rad[0] = 250.0f;
+        do_a_prop(0);
+      },
+      [&f] { benchmark::DoNotOptimize(f.POINT_thrust[0]); }, &props, &wind);
   const double n = (double)state.iterations();
   state.counters["blade_el_ns"] = props / n / stations * 1e9;
   state.counters["wind_ns"] = wind / n * 1e9;
