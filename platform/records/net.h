@@ -17,7 +17,7 @@ struct inet_struct {
   int got_ip[40];          // the slot's address is known
   int our_ip_int;          // this machine's address as the address parser gives it
   char str_mess_snd[150];  // the chat message being typed
-  int getting_ptch, getting_roll, getting_hdng, getting_rawjoy;  // a peer sends these axes
+  int getting_ptch, getting_roll, getting_hdng;  // a peer sends these axes
   int getting_loc_0;  // a peer sends the user's aircraft's place and attitude
   int getting_thro, getting_indcons;  // a peer sends the throttles, the surface deflections
 };
