@@ -385,9 +385,9 @@ void build_trainer(veh_struct& v) {
   v.des_kts_acf[0] = 110.0f;
 
   // Nose wheel that steers, two main wheels on spring legs.
-  gear(v, 67, {0.0f, -0.39f, 0.90f}, 0.55f, 0.19f, 0.13f, 2, true, {36000, 3300, 0.08f});
-  gear(v, 68, {-1.25f, -0.40f, 2.55f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
-  gear(v, 69, {1.25f, -0.40f, 2.55f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
+  gear(v, 67, {0.0f, -0.39f, 1.20f}, 0.55f, 0.19f, 0.13f, 2, true, {36000, 3300, 0.08f});
+  gear(v, 68, {-1.25f, -0.40f, 2.85f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
+  gear(v, 69, {1.25f, -0.40f, 2.85f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
   v.nw_steerdeg1 = 30.0f;
   v.nw_steerdeg2 = 8.0f;
   v.nw_cutoff_omega = 20.0f;
@@ -491,8 +491,8 @@ void build_jumbo(veh_struct& v) {
   }
 
   // Twin nose wheels that steer; four four-wheel bogies, retracting.
-  gear(v, 67, {0.0f, -3.8f, 7.5f}, 1.8f, 0.62f, 0.4f, 3, true, {780000, 136000, 0.30f});
-  const point mains[4] = {{-5.5f, -3.6f, 35.0f}, {5.5f, -3.6f, 35.0f}, {-1.9f, -3.6f, 37.5f}, {1.9f, -3.6f, 37.5f}};
+  gear(v, 67, {0.0f, -3.8f, 9.1f}, 1.8f, 0.62f, 0.4f, 3, true, {780000, 136000, 0.30f});
+  const point mains[4] = {{-5.5f, -3.6f, 36.6f}, {5.5f, -3.6f, 36.6f}, {-1.9f, -3.6f, 39.1f}, {1.9f, -3.6f, 39.1f}};
   for (int g = 0; g < 4; g++) gear(v, 68 + g, mains[g], 2.0f, 0.62f, 0.45f, 5, false, {3050000, 532000, 0.30f});
   v.gear_retract = 1;
   for (int part = 67; part <= 71; part++) v.gear_cyctim[part] = 10.0f;
@@ -551,14 +551,14 @@ void build_glider(veh_struct& v) {
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
 
   // One main wheel that retracts and a small tail wheel.
-  gear(v, 67, {0.0f, -0.35f, 2.95f}, 0.15f, 0.19f, 0.10f, 2, false, {30000, 2500, 0.05f});
-  gear(v, 68, {0.0f, -0.30f, 6.30f}, 0.15f, 0.10f, 0.05f, 2, false, {8000, 600, 0.03f});
+  gear(v, 67, {0.0f, -0.35f, 3.1f}, 0.15f, 0.19f, 0.10f, 2, false, {30000, 2500, 0.05f});
+  gear(v, 68, {0.0f, -0.30f, 6.45f}, 0.15f, 0.10f, 0.05f, 2, false, {8000, 600, 0.03f});
   v.gear_retract = 1;
   v.gear_cyctim[67] = 3.0f;
   v.tow_hook_Y = -0.25f * FT;
   v.tow_hook_Z = 0.30f * FT;
   v.win_hook_Y = -0.35f * FT;
-  v.win_hook_Z = 2.80f * FT;
+  v.win_hook_Z = 2.95f * FT;
 
   masses(v, 250.0f, 525.0f, 0.0f);
   v.m_jettison = 150.0f * LB;  // water ballast
@@ -621,9 +621,9 @@ void build_twin_jet(veh_struct& v) {
                                    {2.8f, 0.28f, 0.28f, 0.0f}});
   }
 
-  gear(v, 67, {0.0f, -0.75f, 2.4f}, 0.75f, 0.28f, 0.18f, 3, true, {150000, 20000, 0.10f});
-  gear(v, 68, {-1.4f, -0.85f, 7.6f}, 0.70f, 0.33f, 0.20f, 2, false, {420000, 50000, 0.12f});
-  gear(v, 69, {1.4f, -0.85f, 7.6f}, 0.70f, 0.33f, 0.20f, 2, false, {420000, 50000, 0.12f});
+  gear(v, 67, {0.0f, -0.75f, 3.0f}, 0.75f, 0.28f, 0.18f, 3, true, {150000, 20000, 0.10f});
+  gear(v, 68, {-1.4f, -0.85f, 8.2f}, 0.70f, 0.33f, 0.20f, 2, false, {420000, 50000, 0.12f});
+  gear(v, 69, {1.4f, -0.85f, 8.2f}, 0.70f, 0.33f, 0.20f, 2, false, {420000, 50000, 0.12f});
   v.gear_retract = 1;
   for (int part = 67; part <= 69; part++) v.gear_cyctim[part] = 6.0f;
   v.nw_steerdeg1 = 60.0f;
@@ -718,7 +718,7 @@ void build_float_plane(veh_struct& v) {
         {7.00f, 0.25f, 0.32f, 0.28f}, {9.30f, 0.10f, 0.22f, 0.40f}});
   for (int side = 0; side < 2; side++) {
     const float x = side ? 1.35f : -1.35f;
-    body(v, 45 + side, {x, -2.2f, 0.6f},
+    body(v, 45 + side, {x, -2.2f, 1.0f},
          {{0.0f, 0.10f, 0.15f, 0.10f}, {0.8f, 0.38f, 0.38f, 0.02f}, {2.5f, 0.42f, 0.42f, 0.0f},
           {4.2f, 0.40f, 0.40f, 0.0f}, {6.0f, 0.25f, 0.25f, 0.08f}, {7.6f, 0.06f, 0.08f, 0.15f}});
   }

@@ -4,6 +4,7 @@
 
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
+#include "simulator/flight/fm_substep.h"
 #include "simulator/flight/tests/flight_support.h"
 
 static void BM_user_frame_step(benchmark::State& st) {
