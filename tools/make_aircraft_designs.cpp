@@ -43,14 +43,16 @@ struct point {
   float x, y, z;  // metres; z of a wing root is its leading edge
 };
 
-// One lifting part; root at p (X of a left part is mirrored by the caller).
+// One lifting part; root leading edge at p (X of a left part is mirrored by
+// the caller). The part's reference line, where its elements' forces act, is
+// the quarter chord: a quarter of the root chord behind the leading edge.
 void surface(veh_struct& v, int part, point p, float semilen, float croot, float ctip, float dihed,
              float sweep, int els, float inc_root, float inc_tip, const char* foil, float joined) {
   v.part_eq[part] = 1;
   v.els[part] = els;
   v.Xarm[part] = p.x * FT;
   v.Yarm[part] = p.y * FT;
-  v.Zarm[part] = p.z * FT;
+  v.Zarm[part] = (p.z + 0.25f * croot) * FT;
   v.semilen_SEG[part] = semilen * FT;
   v.semilen_JND[part] = joined * FT;
   v.Croot[part] = croot * FT;
@@ -172,22 +174,36 @@ void gear(veh_struct& v, int part, point attach, float leglen, float tire_r, flo
   v.gear_znodef[part] = attach.z * FT;
 }
 
-// The wing's aerodynamic centre: the area-weighted quarter-chord position
-// of the main wing panels (parts 8 to 15), metres aft of the nose.
-float wing_ac_z(const veh_struct& v) {
-  float area = 0.0f, moment = 0.0f;
+// The main wing (parts 8 to 15) as one: its mean aerodynamic chord and the
+// position of that chord's quarter point, metres aft of the nose. Each
+// panel's mean chord lies at its area centre along the span, on the
+// quarter-chord line the part's reference line runs along.
+struct mean_chord {
+  float chord, quarter_z;
+};
+
+mean_chord wing_mean_chord(const veh_struct& v) {
+  float area = 0.0f, chord = 0.0f, moment = 0.0f;
   for (int part = 8; part <= 15; part++) {
     if (!v.part_eq[part]) continue;
-    const float along = v.semilen_SEG[part] * std::cos(rad(v.sweep1[part]));
-    const float s = 0.5f * (v.Croot[part] + v.Ctip[part]) * along;
-    // The quarter-chord line at the panel's area centre.
-    const float cr = v.Croot[part], ct = v.Ctip[part];
+    const float cr = v.Croot[part] / FT, ct = v.Ctip[part] / FT, len = v.semilen_SEG[part] / FT;
+    const float s = 0.5f * (cr + ct) * len * std::cos(rad(v.sweep1[part]));
+    const float mac = 2.0f / 3.0f * (cr + ct - cr * ct / (cr + ct));
     const float eta = (cr + 2.0f * ct) / (3.0f * (cr + ct));
-    const float zq = v.Zarm[part] + 0.25f * cr + eta * v.semilen_SEG[part] * std::sin(rad(v.sweep1[part]));
     area += s;
-    moment += s * zq;
+    chord += s * mac;
+    moment += s * (v.Zarm[part] / FT + eta * len * std::sin(rad(v.sweep1[part])));
   }
-  return area > 0.0f ? moment / area / FT : 0.0f;
+  if (!(area > 0.0f)) return {0.0f, 0.0f};
+  return {chord / area, moment / area};
+}
+
+// The centre of gravity at `fraction` of the mean chord behind its leading
+// edge; the design's static margin is the distance from there to the
+// neutral point, which the tail puts behind the wing's quarter chord.
+void cg_at_mean_chord(veh_struct& v, float fraction) {
+  const mean_chord m = wing_mean_chord(v);
+  v.cgZ = (m.quarter_z + (fraction - 0.25f) * m.chord) * FT;
 }
 
 // The height of the centre of gravity above the ground and the ground
@@ -320,6 +336,9 @@ float wing_span_m(const veh_struct& v) {
   return 2.0f * half / FT;
 }
 
+float wing_mac_m(const veh_struct& v) { return wing_mean_chord(v).chord; }
+float wing_mac_quarter_z_m(const veh_struct& v) { return wing_mean_chord(v).quarter_z; }
+
 // A four-seat high-wing trainer: 180 hp, fixed-pitch propeller, fixed
 // tricycle gear, plain flaps.
 void build_trainer(veh_struct& v) {
@@ -349,7 +368,7 @@ void build_trainer(veh_struct& v) {
   v.flap_cd = 0.06f;
   v.flap_cm = -0.12f;
 
-  panel_pair(v, 16, {0.0f, 0.30f, 6.75f}, 1.7f, 1.05f, 0.85f, 0.0f, 3.0f, 3, -1.5f, -1.5f,
+  panel_pair(v, 16, {0.0f, 0.30f, 6.75f}, 1.7f, 1.05f, 0.85f, 0.0f, 3.0f, 3, 1.8f, 1.8f,
              "NACA 0009 (symmetrical).afl", 1.7f);
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
   v.elev_up = 28.0f;
@@ -366,9 +385,9 @@ void build_trainer(veh_struct& v) {
   v.des_kts_acf[0] = 110.0f;
 
   // Nose wheel that steers, two main wheels on spring legs.
-  gear(v, 67, {0.0f, -0.39f, 0.90f}, 0.55f, 0.19f, 0.13f, 2, true, {36000, 3300, 0.08f});
-  gear(v, 68, {-1.25f, -0.40f, 2.55f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
-  gear(v, 69, {1.25f, -0.40f, 2.55f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
+  gear(v, 67, {0.0f, -0.39f, 1.20f}, 0.55f, 0.19f, 0.13f, 2, true, {36000, 3300, 0.08f});
+  gear(v, 68, {-1.25f, -0.40f, 2.85f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
+  gear(v, 69, {1.25f, -0.40f, 2.85f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
   v.nw_steerdeg1 = 30.0f;
   v.nw_steerdeg2 = 8.0f;
   v.nw_cutoff_omega = 20.0f;
@@ -376,9 +395,12 @@ void build_trainer(veh_struct& v) {
   masses(v, 760.0f, 1110.0f, 144.0f);
   tank(v, 0, 0.5f, {-1.5f, 0.92f, 2.15f});
   tank(v, 1, 0.5f, {1.5f, 0.92f, 2.15f});
-  v.cgZ = wing_ac_z(v) * FT;
-  v.cgZ_fwd = (1.75f + 0.15f * 1.63f) * FT;
-  v.cgZ_aft = (1.75f + 0.36f * 1.63f) * FT;
+  // The centre of gravity some 12 % of the mean chord ahead of the neutral
+  // point; loading may move it from 20 % ahead to 5 % ahead.
+  cg_at_mean_chord(v, 0.45f);
+  const mean_chord m = wing_mean_chord(v);
+  v.cgZ_fwd = (m.quarter_z + 0.12f * m.chord) * FT;
+  v.cgZ_aft = (m.quarter_z + 0.27f * m.chord) * FT;
   rest_on_ground(v, 0.10f, 0.0f);
 
   v.pe_xyz[0] = -0.3f * FT;
@@ -441,7 +463,7 @@ void build_jumbo(veh_struct& v) {
   v.flap_cm = -0.25f;
 
   const float cos_ht = std::cos(rad(34.0f));
-  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, -1.0f, -1.0f,
+  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 1.7f, 1.7f,
              "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);
   for (int part : {16, 17}) {
     fill(v.elev, part, 0, 4);
@@ -469,8 +491,8 @@ void build_jumbo(veh_struct& v) {
   }
 
   // Twin nose wheels that steer; four four-wheel bogies, retracting.
-  gear(v, 67, {0.0f, -3.8f, 7.5f}, 1.8f, 0.62f, 0.4f, 3, true, {780000, 136000, 0.30f});
-  const point mains[4] = {{-5.5f, -3.6f, 35.0f}, {5.5f, -3.6f, 35.0f}, {-1.9f, -3.6f, 37.5f}, {1.9f, -3.6f, 37.5f}};
+  gear(v, 67, {0.0f, -3.8f, 9.1f}, 1.8f, 0.62f, 0.4f, 3, true, {780000, 136000, 0.30f});
+  const point mains[4] = {{-5.5f, -3.6f, 36.6f}, {5.5f, -3.6f, 36.6f}, {-1.9f, -3.6f, 39.1f}, {1.9f, -3.6f, 39.1f}};
   for (int g = 0; g < 4; g++) gear(v, 68 + g, mains[g], 2.0f, 0.62f, 0.45f, 5, false, {3050000, 532000, 0.30f});
   v.gear_retract = 1;
   for (int part = 67; part <= 71; part++) v.gear_cyctim[part] = 10.0f;
@@ -487,7 +509,9 @@ void build_jumbo(veh_struct& v) {
   tank(v, 0, 0.35f, {-10.0f, -2.8f, 32.0f});
   tank(v, 1, 0.30f, {0.0f, -2.8f, 30.0f});
   tank(v, 2, 0.35f, {10.0f, -2.8f, 32.0f});
-  v.cgZ = wing_ac_z(v) * FT;
+  // A swept wing's neutral point lies well aft; the centre of gravity some
+  // 12 % of the mean chord ahead of it.
+  cg_at_mean_chord(v, 0.42f);
   rest_on_ground(v, -0.5f, 0.0f);
 
   v.pe_xyz[0] = -0.55f * FT;
@@ -522,23 +546,25 @@ void build_glider(veh_struct& v) {
 
   surface(v, 18, {0.0f, 0.30f, 5.70f}, 1.2f, 1.0f, 0.6f, 90.0f, 20.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", 1.2f);
   fill(v.rudd, 18, 0, 2);
-  panel_pair(v, 16, {0.0f, 1.45f, 6.25f}, 1.4f, 0.62f, 0.40f, 0.0f, 3.0f, 3, -1.0f, -1.0f,
-             "NACA 0009 (symmetrical).afl", 1.4f);
+  panel_pair(v, 16, {0.0f, 1.45f, 6.25f}, 1.3f, 0.55f, 0.35f, 0.0f, 3.0f, 3, -1.6f, -1.6f,
+             "NACA 0009 (symmetrical).afl", 1.3f);
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
 
   // One main wheel that retracts and a small tail wheel.
-  gear(v, 67, {0.0f, -0.35f, 2.95f}, 0.15f, 0.19f, 0.10f, 2, false, {30000, 2500, 0.05f});
-  gear(v, 68, {0.0f, -0.30f, 6.30f}, 0.15f, 0.10f, 0.05f, 2, false, {8000, 600, 0.03f});
+  gear(v, 67, {0.0f, -0.35f, 3.1f}, 0.15f, 0.19f, 0.10f, 2, false, {30000, 2500, 0.05f});
+  gear(v, 68, {0.0f, -0.30f, 6.45f}, 0.15f, 0.10f, 0.05f, 2, false, {8000, 600, 0.03f});
   v.gear_retract = 1;
   v.gear_cyctim[67] = 3.0f;
   v.tow_hook_Y = -0.25f * FT;
   v.tow_hook_Z = 0.30f * FT;
   v.win_hook_Y = -0.35f * FT;
-  v.win_hook_Z = 2.80f * FT;
+  v.win_hook_Z = 2.95f * FT;
 
   masses(v, 250.0f, 525.0f, 0.0f);
   v.m_jettison = 150.0f * LB;  // water ballast
-  v.cgZ = wing_ac_z(v) * FT;
+  // The centre of gravity some 14 % of the mean chord ahead of the neutral
+  // point, with the pilot aboard.
+  cg_at_mean_chord(v, 0.46f);
   rest_on_ground(v, 0.05f, 0.0f);
   v.pe_xyz[1] = 0.35f * FT;
   v.pe_xyz[2] = 1.3f * FT;
@@ -581,8 +607,8 @@ void build_twin_jet(veh_struct& v) {
   surface(v, 18, {0.0f, 0.9f, 12.0f}, fin_len, 2.9f, 1.6f, 90.0f, 40.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", fin_len);
   fill(v.rudd, 18, 0, 2);
   const float fin_top_z = 12.0f + 0.25f * 2.9f + fin_len * std::sin(rad(40.0f)) - 0.25f * 1.5f;
-  panel_pair(v, 16, {0.0f, 3.2f, fin_top_z}, 2.9f / std::cos(rad(25.0f)), 1.5f, 0.8f, 0.0f, 25.0f, 3, -1.0f, -1.0f,
-             "NACA 0009 (symmetrical).afl", 2.9f / std::cos(rad(25.0f)));
+  panel_pair(v, 16, {0.0f, 3.2f, fin_top_z}, 2.5f / std::cos(rad(25.0f)), 1.4f, 0.7f, 0.0f, 25.0f, 3, 2.15f, 2.15f,
+             "NACA 0009 (symmetrical).afl", 2.5f / std::cos(rad(25.0f)));
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
 
   jet_engines(v, 2, 15.0f, 0.72f, 0.5f);
@@ -595,9 +621,9 @@ void build_twin_jet(veh_struct& v) {
                                    {2.8f, 0.28f, 0.28f, 0.0f}});
   }
 
-  gear(v, 67, {0.0f, -0.75f, 2.4f}, 0.75f, 0.28f, 0.18f, 3, true, {150000, 20000, 0.10f});
-  gear(v, 68, {-1.4f, -0.85f, 7.6f}, 0.70f, 0.33f, 0.20f, 2, false, {420000, 50000, 0.12f});
-  gear(v, 69, {1.4f, -0.85f, 7.6f}, 0.70f, 0.33f, 0.20f, 2, false, {420000, 50000, 0.12f});
+  gear(v, 67, {0.0f, -0.75f, 3.0f}, 0.75f, 0.28f, 0.18f, 3, true, {150000, 20000, 0.10f});
+  gear(v, 68, {-1.4f, -0.85f, 8.2f}, 0.70f, 0.33f, 0.20f, 2, false, {420000, 50000, 0.12f});
+  gear(v, 69, {1.4f, -0.85f, 8.2f}, 0.70f, 0.33f, 0.20f, 2, false, {420000, 50000, 0.12f});
   v.gear_retract = 1;
   for (int part = 67; part <= 69; part++) v.gear_cyctim[part] = 6.0f;
   v.nw_steerdeg1 = 60.0f;
@@ -608,7 +634,9 @@ void build_twin_jet(veh_struct& v) {
   tank(v, 0, 0.4f, {-2.5f, -0.6f, 6.8f});
   tank(v, 1, 0.2f, {0.0f, -0.4f, 8.5f});
   tank(v, 2, 0.4f, {2.5f, -0.6f, 6.8f});
-  v.cgZ = wing_ac_z(v) * FT;
+  // The T-tail, clear of the wing's downwash, puts the neutral point far
+  // aft; the centre of gravity some 12 % of the mean chord ahead of it.
+  cg_at_mean_chord(v, 0.56f);
   rest_on_ground(v, 0.0f, 0.0f);
   v.pe_xyz[0] = -0.4f * FT;
   v.pe_xyz[1] = 0.55f * FT;
@@ -690,7 +718,7 @@ void build_float_plane(veh_struct& v) {
         {7.00f, 0.25f, 0.32f, 0.28f}, {9.30f, 0.10f, 0.22f, 0.40f}});
   for (int side = 0; side < 2; side++) {
     const float x = side ? 1.35f : -1.35f;
-    body(v, 45 + side, {x, -2.2f, 0.6f},
+    body(v, 45 + side, {x, -2.2f, 1.0f},
          {{0.0f, 0.10f, 0.15f, 0.10f}, {0.8f, 0.38f, 0.38f, 0.02f}, {2.5f, 0.42f, 0.42f, 0.0f},
           {4.2f, 0.40f, 0.40f, 0.0f}, {6.0f, 0.25f, 0.25f, 0.08f}, {7.6f, 0.06f, 0.08f, 0.15f}});
   }
@@ -708,7 +736,7 @@ void build_float_plane(veh_struct& v) {
   v.flap_cd = 0.07f;
   v.flap_cm = -0.14f;
 
-  panel_pair(v, 16, {0.0f, 0.35f, 7.8f}, 2.0f, 1.2f, 0.9f, 0.0f, 3.0f, 3, -1.5f, -1.5f,
+  panel_pair(v, 16, {0.0f, 0.35f, 7.8f}, 2.0f, 1.2f, 0.9f, 0.0f, 3.0f, 3, 1.6f, 1.6f,
              "NACA 0009 (symmetrical).afl", 2.0f);
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
   // A taller fin, for the floats' side area ahead of the centre of gravity.
@@ -730,7 +758,9 @@ void build_float_plane(veh_struct& v) {
   masses(v, 1300.0f, 1750.0f, 250.0f);
   tank(v, 0, 0.5f, {-1.6f, 1.0f, 2.3f});
   tank(v, 1, 0.5f, {1.6f, 1.0f, 2.3f});
-  v.cgZ = wing_ac_z(v) * FT;
+  // The centre of gravity some 13 % of the mean chord ahead of the neutral
+  // point.
+  cg_at_mean_chord(v, 0.49f);
   rest_on_ground(v, 0.10f, -2.2f - 0.42f);
   v.pe_xyz[0] = -0.35f * FT;
   v.pe_xyz[1] = 0.6f * FT;

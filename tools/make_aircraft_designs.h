@@ -44,5 +44,9 @@ inline constexpr design kDesigns[] = {
 // metres, and their span, metres, as the designs enter them.
 float wing_area_m2(const veh_struct& v);
 float wing_span_m(const veh_struct& v);
+// The main wing's mean aerodynamic chord, metres, and its quarter point,
+// metres aft of the nose, as the designs enter them.
+float wing_mac_m(const veh_struct& v);
+float wing_mac_quarter_z_m(const veh_struct& v);
 
 }  // namespace aircraft_designs

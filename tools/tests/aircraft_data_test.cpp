@@ -73,8 +73,15 @@ TEST(AircraftData, TheTrainerIsAFourSeatHighWingTrainer) {
   EXPECT_FLOAT_EQ(v.tank_rat[0] + v.tank_rat[1], 1.0f);
   EXPECT_EQ(v.flap_detents, 3);
   EXPECT_FLOAT_EQ(v.flap_dn[3], 30.0f);
-  // The centre of gravity at about a quarter of the wing chord.
-  EXPECT_NEAR((v.cgZ - v.Zarm[8]) / v.Croot[8], 0.25f, 0.03f);
+  // The wing's reference line is its quarter chord; the centre of gravity
+  // lies between the loading limits, some 45 % of the mean chord behind
+  // its leading edge, 12 % ahead of the neutral point.
+  const float mac = aircraft_designs::wing_mac_m(v) / FT;
+  const float le_mac = aircraft_designs::wing_mac_quarter_z_m(v) / FT - 0.25f * mac;
+  EXPECT_NEAR((v.cgZ - le_mac) / mac, 0.45f, 0.01f);
+  EXPECT_LT(v.cgZ_fwd, v.cgZ);
+  EXPECT_GT(v.cgZ_aft, v.cgZ);
+  EXPECT_NEAR(v.Zarm[8] * FT - 0.25f * v.Croot[8] * FT, 1.75f, 0.01f);  // the leading edge at the root
   EXPECT_NEAR(v.body_Z[44][19][0] * FT, 8.2f, 0.01f);
   EXPECT_NEAR(2.0f * v.body_X[44][5][4] * FT, 1.1f, 0.1f);  // cabin width
   EXPECT_EQ(v.rev_con[16], 0);                                // the tail lies behind the centre of gravity

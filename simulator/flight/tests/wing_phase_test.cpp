@@ -15,6 +15,7 @@
 #include "simulator/flight/fm_phases.h"
 #include "simulator/flight/fm_substep.h"
 #include "simulator/flight/fm_wind.h"
+#include "simulator/flight/tests/design_fixture.h"
 #include "simulator/flight/tests/fm_harness.h"
 #include "tools/airfoil_set.h"
 #include "tools/make_aircraft_designs.h"
@@ -276,48 +277,7 @@ TEST(WingPhase, SweepSideslipAndBlowingSetTheElementsSpeed) {
 
 // ---- the trainer ----
 
-void ignore_alert(const alert_record&) {}
-
-// The airfoils a design names, from the sections the build writes, into
-// the sets of every part that names them: what a load reads from files.
-void load_airfoils(veh_struct& v) {
-  for (int p = 0; p < 44; p++) {
-    const char* names[2][2] = {{v.Rafl0[p], v.Rafl1[p]}, {v.Tafl0[p], v.Tafl1[p]}};
-    for (int rt = 0; rt < 2; rt++)
-      for (int re = 0; re < 2; re++)
-        for (const airfoil_set::section& s : airfoil_set::kSections) {
-          if (std::strncmp(s.file_name, names[rt][re], 40) != 0) continue;
-          static airfoil_struct one;
-          std::memset(&one, 0, sizeof one);
-          airfoil_set::put_section(s, &one);
-          gen_cl_cd_cm(&one, 0, 0);
-          airfoil_struct& a = v.afl[p];
-          a.re_num[rt][re] = one.re_num[0][0];
-          a.t_rat[rt] = one.t_rat[0];
-          a.mach_div[rt] = one.mach_div[0];
-          a.clM[rt][re] = one.clM[0][0];
-          a.clB[rt][re] = one.clB[0][0];
-          a.almin[rt][re] = one.almin[0][0];
-          a.almax[rt][re] = one.almax[0][0];
-          std::memcpy(a.cl[rt][re], one.cl[0][0], sizeof one.cl[0][0]);
-          std::memcpy(a.cd[rt][re], one.cd[0][0], sizeof one.cd[0][0]);
-          std::memcpy(a.cm[rt][re], one.cm[0][0], sizeof one.cm[0][0]);
-        }
-  }
-}
-
-void load_trainer() {
-  ALERT_set_sink(ignore_alert);
-  fm_harness::init();
-  veh_struct& v = veh[0];
-  std::memset(static_cast<void*>(&v), 0, sizeof v);
-  aircraft_designs::build_trainer(v);
-  ACF_autoset(0);
-  load_airfoils(v);
-  acf_build_up(0);
-  update_def_angles(0);
-  flt[0].m_fuel[0] = flt[0].m_fuel[1] = 0.0f;
-}
+void load_trainer() { design_fixture::load(aircraft_designs::build_trainer); }
 
 TEST(WingPhase, TrainerAtCruiseLiftsItsWeightAtASmallAngle) {
   load_trainer();
