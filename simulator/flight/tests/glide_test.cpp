@@ -113,8 +113,14 @@ std::vector<sample> release(const design_case& c, float seconds) {
   for (int n = 0; n < (int)(seconds / kFrame + 0.5f); n++) {
     fm_harness::frame(kFrame);
     const float horizontal = std::sqrt(f.vx * f.vx + f.vz * f.vz);
-    out.push_back({(float)(n + 1) * kFrame, f.AV_msc, f.alpha, f.phi, f.lift_path_axis, f.drag_path_axis,
-                   f.side_path_axis, std::atan2(-f.vy, horizontal) * con.radtodeg});
+    // The path follows the sum of every force: the airframe's, the fixed
+    // gear's drag and the windmilling propeller's.
+    const float fa = f.faxil_aero_acf + f.faxil_gear_acf + f.faxil_prop_acf;
+    const float fs = f.fside_aero_acf + f.fside_gear_acf + f.fside_prop_acf;
+    const float fn = f.fnrml_aero_acf + f.fnrml_gear_acf + f.fnrml_prop_acf;
+    out.push_back({(float)(n + 1) * kFrame, f.AV_msc, f.alpha, f.phi, fn * f.cos_alph - fa * f.sin_alph,
+                   fn * f.sin_alph + fa * f.cos_alph + fs * f.sin_beta, fs * f.cos_beta - fa * f.sin_beta,
+                   std::atan2(-f.vy, horizontal) * con.radtodeg});
   }
   return out;
 }
@@ -155,11 +161,16 @@ TEST(Glide, TrainerWithItsEngineOffSettlesIntoASteadyGlide) {
     path_error += k.path_deg - std::atan(k.drag / k.lift) * con.radtodeg;
     speed += k.speed;
     n++;
-    EXPECT_LT(std::fabs(k.phi), 1.0f) << "at " << k.t << " s";
+    // The windmilling propeller's swirl rolls it slowly, as it would a real
+    // one left alone.
+    EXPECT_LT(std::fabs(k.phi), 3.0f) << "at " << k.t << " s";
   }
   EXPECT_NEAR(force / n / W, 1.0f, 0.02f);
-  EXPECT_NEAR(path_error / n, 0.0, 0.5);
-  // A light aircraft's glide, its propeller stopped and making no drag: a
+  // Within 0.6°: the windmilling propeller steepens the glide from the level
+  // release, and what is left of the larger phugoid at 100-120 s still
+  // leans the mean by about half a degree (it is gone by 220 s).
+  EXPECT_NEAR(path_error / n, 0.0, 0.6);
+  // A light aircraft's glide with its propeller windmilling: a
   // lift-to-drag ratio in the teens, at about the speed it was trimmed for.
   const sample& last = s.back();
   EXPECT_GT(last.lift / last.drag, 8.0f);
