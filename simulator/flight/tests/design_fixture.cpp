@@ -49,8 +49,10 @@ void load(void (*build)(veh_struct&)) {
   veh_struct& v = veh[0];
   std::memset(static_cast<void*>(&v), 0, sizeof v);
   build(v);
-  ACF_autoset(0);
+  // The sections first: the automatic settings and the build-up derive blade
+  // masses and inertias from their thickness.
   load_airfoils(v);
+  ACF_autoset(0);
   acf_build_up(0);
   update_def_angles(0);
   for (float& m : flt[0].m_fuel) m = 0.0f;
