@@ -48,6 +48,13 @@ struct flt_struct {
   float C_m, C_n, cl_overall, cd_overall, l_o_d;
   float ENGN_gen_amp[8], ENGN_bat_amp[8], ENGN_bat_volt[8], ENGN_N1_[8];
   float jato_left;  // s
+  int ai_app_mode;  // traffic: 0 free flight, 1 and 2 to the traffic airport, 3 tow plane
+  // engine readings and the cowl flaps a flight start sets, per engine
+  float ENGN_OILQ[8], CONT_cowl[8];
+  float ENGN_tacrad[8], ENGN_OILT[8], ENGN_OILP[8], ENGN_CHT[8], ENGN_oil_lube_rat[8];
+  float gyro_spin[2];  // the attitude and heading gyros' spin, 0..1
+  float vect_rqst;     // thrust-vector request, 0..1
+  float jett_len;      // sling line length, m
   // air data and state the flight loop refreshes between sub-steps
   float V_msc, AV_msc, AV_sig_kts, Mach, Qstatic;
   float terrain_y_cg, y_agl_mtr;

@@ -14,6 +14,7 @@ struct inet_struct {
   int got_ip[40];          // the slot's address is known
   int our_ip_int;          // this machine's address as the address parser gives it
   char str_mess_snd[150];  // the chat message being typed
+  int getting_loc_0;       // a peer supplies the user's position; a flight start clears it
 };
 
 struct data_struct {

@@ -48,6 +48,21 @@ struct set_struct {
   int tran_mode;                           // transponder mode, 0 to 4
   int tran_ID;                             // the transponder is identing
   float tran_wink_time_left;               // seconds of ident left
+  // what a flight start sets: the glider's tow and winch, the engines'
+  // switches and the cockpit's systems
+  float cus_psi;  // custom start heading, degrees true
+  int tow_waiting, win_waiting, wired;
+  float win_len, winxyz[3];  // winch cable (m) and the winch's place in the local frame
+  int igniter[8], idle_speed[8];
+  float clutch_rat[8];
+  int inverter, ecam_warning, auto_brake_lvl, feather_mode, art_stab_on, arrest_gear,
+      prop_sync_on, pre_rotate_level;
+  int ice_all, ice_pitot_heat, ice_auto_ignite, ice_inert_sep, ice_inlet_heat, ice_prop_heat,
+      ice_surf_heat, ice_surf_boot, ice_window_heat;
+  int fuel_tank_xfr, dumping_fuel, bleed_air_on, ah_bar, HSI_is_arc, HUD_on, yaw_damper_on;
+  float cabin_vvi_set_fpm, cabin_vvi_act_fpm, cabin_alt_set_ft, cabin_alt_act_ft;
+  int gun_armed, roc_armed, mis_armed, bom_armed;
+  int master_warning_working, master_caution_working, master_accept__working;
 };
 
 extern set_struct set;
