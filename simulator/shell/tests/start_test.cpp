@@ -30,6 +30,7 @@ namespace seen {
 std::string dialog_path;  // the file the wrapped dialog chooses; "" cancels
 int loads = 0;
 int nav_loads = 0;
+std::vector<std::string> sent;  // label, slot and payload of each peer message
 }  // namespace seen
 
 extern "C" {
@@ -46,6 +47,10 @@ int __wrap__Z10load_planei(int) {
 }
 void __wrap__Z15read_planet_navv() { seen::nav_loads++; }
 void __wrap__Z15check_for_shiftdd(double, double) {}
+void __wrap__Z8NET_sendPKcS0_ii(const char* label, const char* data, int len, int slot) {
+  seen::sent.push_back(std::string(label, 4) + " " + std::to_string(slot) + " " +
+                       std::string(data, (size_t)len));
+}
 }
 
 namespace {
@@ -451,6 +456,17 @@ TEST_F(Starts, TextDisplayAndChecklist) {
   EXPECT_EQ(stl.buff_text_disp.substr(0, 10), "  item 1\r\n");
   EXPECT_EQ(stl.has_text_disp, 1);
   EXPECT_EQ(stl.has_checklist, 0);
+}
+
+TEST_F(Starts, SpecialStartsGoToTheStationsThisCopyServes) {
+  net.use_ip[17] = net.use_ip[10] = 1;
+  seen::sent.clear();
+  APPLICATION_handlemenu(4206);  // started here only
+  EXPECT_TRUE(seen::sent.empty());
+  flt[0].dob_x = 12345.0;
+  APPLICATION_handlemenu(4806);  // sent on, started nowhere here
+  EXPECT_EQ(seen::sent, (std::vector<std::string>{"MENU 17 4806", "MENU 10 4806"}));
+  EXPECT_EQ(flt[0].dob_x, 12345.0);
 }
 
 TEST_F(Starts, ToolCommands) {
