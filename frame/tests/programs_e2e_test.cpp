@@ -13,6 +13,7 @@
 
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
+#include "platform/testkit/testkit_program.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -20,36 +21,7 @@
 
 namespace {
 
-std::string read_all(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 bool exists(const std::string& path) { return std::ifstream(path).good(); }
-
-// A folder of the program's own beside the data tree, with everything of the
-// tree but its preferences, so that the program starts as on a new machine
-// and writes nothing into the build's tree. The program itself is a hard
-// link: it finds its folder from its own path. The folder ends in '/'.
-std::string own_tree(const std::string& program) {
-  const std::string run = AVIORA_RUN_DIR;
-  std::string tree = OS_make_temp_dir();
-  if (tree.empty()) return tree;
-  tree += "/";
-  bool ok = OS_make_folders(tree + "Resources/Preferences/");
-  for (const std::string& e : OS_folder_entries(run)) {
-    if (e == "Resources" || e == "test_files") continue;
-    ok = ok && OS_link(run + "/" + e, tree + e, e != program);
-  }
-  for (const std::string& e : OS_folder_entries(run + "/Resources")) {
-    if (e == "Preferences") continue;
-    ok = ok && OS_link(run + "/Resources/" + e, tree + "Resources/" + e, true);
-  }
-  if (!ok) OS_remove_tree(tree);
-  return ok ? tree : std::string();
-}
 
 class Program : public ::testing::TestWithParam<const char*> {
  protected:
@@ -58,7 +30,7 @@ class Program : public ::testing::TestWithParam<const char*> {
     if (!d || !*d) GTEST_SKIP() << "no X display";
     dir_ = OS_make_temp_dir();
     ASSERT_FALSE(dir_.empty());
-    tree_ = own_tree(GetParam());
+    tree_ = testkit::program_folder(AVIORA_RUN_DIR, {GetParam()});
     ASSERT_FALSE(tree_.empty());
   }
   void TearDown() override {
@@ -80,7 +52,7 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
       "SDL_AUDIODRIVER=dummy",
   };
   int code = OS_run_program(exe, dir_, env, 90.0);
-  const std::string log = read_all(dir_ + "/Error.out");
+  const std::string log = testkit::read_file(dir_ + "/Error.out");
   ASSERT_EQ(code, 0) << name << " error log:\n" << log;
 
   EXPECT_EQ(log.find("left from an earlier run"), std::string::npos);
@@ -102,7 +74,7 @@ class OwnTree : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     const char* d = std::getenv("DISPLAY");
     if (!d || !*d) GTEST_SKIP() << "no X display";
-    tree_ = own_tree(GetParam());
+    tree_ = testkit::program_folder(AVIORA_RUN_DIR, {GetParam()});
     ASSERT_FALSE(tree_.empty());
   }
   void TearDown() override {
@@ -132,16 +104,16 @@ class OwnTree : public ::testing::TestWithParam<const char*> {
 // language is being asked for.
 TEST_P(OwnTree, FirstStartThenFatalAlertsWithAndWithoutAnAlertUp) {
   const std::string name = GetParam();
-  ASSERT_EQ(run({"AVIORA_TEST_PASSES=30"}), 0) << read_all(tree_ + "Error.out");
+  ASSERT_EQ(run({"AVIORA_TEST_PASSES=30"}), 0) << testkit::read_file(tree_ + "Error.out");
   EXPECT_TRUE(has_prefs("Resolution"));
   EXPECT_TRUE(has_prefs(name));
-  EXPECT_NE(read_all(tree_ + "Error.out").find(":text:english:" + name + ".txt"), std::string::npos);
+  EXPECT_NE(testkit::read_file(tree_ + "Error.out").find(":text:english:" + name + ".txt"), std::string::npos);
 
   for (bool first_start : {false, true}) {
     std::remove((tree_ + "Resources/Preferences/Solvanes 7 " + name + ".prf").c_str());
     if (first_start) std::remove((tree_ + "Resources/Preferences/Solvanes 7 Resolution.prf").c_str());
     const int code = run({"AVIORA_TEST_FATAL=5", "AVIORA_TEST_PASSES=30"});
-    const std::string log = read_all(tree_ + "Error.out");
+    const std::string log = testkit::read_file(tree_ + "Error.out");
     EXPECT_EQ(code, 1) << log;
     const size_t at = log.find("file: ");
     ASSERT_NE(at, std::string::npos) << log;
@@ -161,18 +133,18 @@ TEST_P(OwnTree, NoDisplayLeavesThePreferencesAndABadLanguageIsAskedAgain) {
   const std::string res = "I\n740 version\n  1024   768    32     1     3     1    0.020000    0.020000";
   std::ofstream(prefs_path("Resolution"), std::ios::binary) << res;
   const int code = run({"DISPLAY=", "WAYLAND_DISPLAY=", "AVIORA_NO_MESSAGE_BOX=1"});
-  const std::string log = read_all(tree_ + "Error.out");
+  const std::string log = testkit::read_file(tree_ + "Error.out");
   EXPECT_EQ(code, 1) << log;
   EXPECT_NE(log.find("No display could be opened"), std::string::npos) << log;
   EXPECT_EQ(log.find("monitor"), std::string::npos) << log;
-  EXPECT_EQ(read_all(prefs_path("Resolution")), res);
+  EXPECT_EQ(testkit::read_file(prefs_path("Resolution")), res);
 
   std::ofstream(prefs_path("Resolution"), std::ios::binary)
       << "I\n740 version\n  1024   768    32     1     7     1    0.020000    0.020000";
-  ASSERT_EQ(run({"AVIORA_TEST_PASSES=30"}), 0) << read_all(tree_ + "Error.out");
-  const std::string repaired = read_all(prefs_path("Resolution"));
+  ASSERT_EQ(run({"AVIORA_TEST_PASSES=30"}), 0) << testkit::read_file(tree_ + "Error.out");
+  const std::string repaired = testkit::read_file(prefs_path("Resolution"));
   EXPECT_NE(repaired.find("     1     0     1 "), std::string::npos) << repaired;
-  EXPECT_NE(read_all(tree_ + "Error.out").find(std::string(":text:english:") + GetParam() + ".txt"),
+  EXPECT_NE(testkit::read_file(tree_ + "Error.out").find(std::string(":text:english:") + GetParam() + ".txt"),
             std::string::npos);
 }
 

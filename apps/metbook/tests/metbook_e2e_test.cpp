@@ -19,6 +19,7 @@
 #include "platform/io_prf.h"
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
+#include "platform/testkit/testkit_program.h"
 #include "tools/interface_sheet_layout.h"
 
 #ifndef AVIORA_RUN_DIR
@@ -28,46 +29,6 @@
 namespace {
 
 const std::string kRun = AVIORA_RUN_DIR;
-
-std::string read_all(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool copy_tree(const std::string& from, const std::string& to) {
-  if (!OS_make_folders(to + "/")) return false;
-  for (const OS_folder_entry& e : OS_list_folder(from)) {
-    if (e.name == "terrain" || e.name == "Preferences" || e.name == "test_files") continue;
-    const std::string a = from + "/" + e.name, b = to + "/" + e.name;
-    if (e.is_folder ? !copy_tree(a, b) : !OS_copy_file(a, b)) return false;
-  }
-  return true;
-}
-
-// A 24-bit bitmap as the program writes it: rows from the bottom, blue first.
-struct bitmap {
-  int w = 0, h = 0;
-  std::string bytes;
-  bool load(const std::string& path) {
-    bytes = read_all(path);
-    if (bytes.size() < 54) return false;
-    std::memcpy(&w, bytes.data() + 18, 4);
-    std::memcpy(&h, bytes.data() + 22, 4);
-    return w > 0 && h > 0 && bytes.size() >= 54 + (size_t)w * h * 3;
-  }
-  // Pixels of rows y1..y2 (from the bottom) in the colour, give or take a little.
-  int count(int y1, int y2, int r, int g, int b) const {
-    int n = 0;
-    for (int y = y1; y <= y2 && y < h; y++)
-      for (int x = 0; x < w; x++) {
-        const unsigned char* p = (const unsigned char*)bytes.data() + 54 + ((size_t)y * w + x) * 3;
-        n += std::abs(p[2] - r) < 8 && std::abs(p[1] - g) < 8 && std::abs(p[0] - b) < 8;
-      }
-    return n;
-  }
-};
 
 // The rows of the file dialog: its entries as it lists them (folders and
 // aircraft files, by name), and the window y of an entry's row while the
@@ -92,9 +53,9 @@ class MetbookProgram : public ::testing::Test {
     if (!d || !*d) GTEST_SKIP() << "no X display";
     dir_ = OS_make_temp_dir();
     ASSERT_FALSE(dir_.empty());
-    ASSERT_TRUE(copy_tree(kRun + "/Resources", dir_ + "/Resources"));
+    ASSERT_TRUE(testkit::copy_data_folder(kRun + "/Resources", dir_ + "/Resources"));
     const std::string trainer = "/Aircraft/General Aviation/Trainer Four";
-    ASSERT_TRUE(copy_tree(kRun + trainer, dir_ + trainer));
+    ASSERT_TRUE(testkit::copy_data_folder(kRun + trainer, dir_ + trainer));
     ASSERT_TRUE(OS_copy_file(kRun + "/Metbook", dir_ + "/Metbook"));
     ASSERT_TRUE(OS_copy_file(kRun + "/metar.lwf", dir_ + "/metar.lwf"));
     ASSERT_TRUE(OS_make_folders(dir_ + "/Resources/Preferences/"));
@@ -141,9 +102,9 @@ TEST_F(MetbookProgram, BriefsSanBernardinoToEdwardsAndWritesTheFile) {
   script += "wait 3\n" + click(830, 550) + "wait 3\nshot briefing.bmp\n";
   // The file, after the notice.
   script += "pick 300\nwait 3\nkey 13\nwait 3\nquit\n";
-  ASSERT_EQ(run(script), 0) << read_all(dir_ + "/Error.out");
+  ASSERT_EQ(run(script), 0) << testkit::read_file(dir_ + "/Error.out");
 
-  const std::string text = read_all(dir_ + "/Metbook.txt");
+  const std::string text = testkit::read_file(dir_ + "/Metbook.txt");
   std::vector<std::string> parts;
   for (size_t at = 0, end; (end = text.find("\n\n", at)) != std::string::npos; at = end + 2)
     parts.push_back(text.substr(at, end - at));
@@ -164,7 +125,7 @@ TEST_F(MetbookProgram, BriefsSanBernardinoToEdwardsAndWritesTheFile) {
 
   // On screen: the briefing's text colour in the rows of the request and of
   // each weather paragraph.
-  bitmap shot;
+  testkit::bitmap24 shot;
   ASSERT_TRUE(shot.load(dir_ + "/briefing.bmp"));
   int r = 0, g = 0, b = 0;
   for (const auto& c : interface_sheet::kColours)

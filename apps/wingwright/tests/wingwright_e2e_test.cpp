@@ -21,6 +21,7 @@
 #include "platform/io_prf.h"
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
+#include "platform/testkit/testkit_program.h"
 #include "simulator/aircraft/acf_airfoil.h"
 #include "simulator/aircraft/acf_airfoil_io.h"
 
@@ -30,49 +31,9 @@
 
 namespace {
 
-std::string read_all(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The data tree the program reads at start, without the land textures
-// (which only the simulator and the scenery editor load) and without
-// anybody's preferences.
-bool copy_tree(const std::string& from, const std::string& to) {
-  if (!OS_make_folders(to + "/")) return false;
-  for (const OS_folder_entry& e : OS_list_folder(from)) {
-    if (e.name == "terrain" || e.name == "Preferences" || e.name == "test_files") continue;
-    const std::string a = from + "/" + e.name, b = to + "/" + e.name;
-    if (e.is_folder ? !copy_tree(a, b) : !OS_copy_file(a, b)) return false;
-  }
-  return true;
-}
-
-// A 24-bit bitmap as the program writes it: rows from the bottom, blue first.
-struct bitmap {
-  int w = 0, h = 0;
-  std::string bytes;
-  bool load(const std::string& path) {
-    bytes = read_all(path);
-    if (bytes.size() < 54) return false;
-    std::memcpy(&w, bytes.data() + 18, 4);
-    std::memcpy(&h, bytes.data() + 22, 4);
-    return w > 0 && h > 0 && bytes.size() >= 54 + (size_t)w * h * 3;
-  }
-  // Red, green and blue of pixel (x, y), y from the bottom.
-  void rgb(int x, int y, int* r, int* g, int* b) const {
-    const unsigned char* p = (const unsigned char*)bytes.data() + 54 + ((size_t)y * w + x) * 3;
-    *b = p[0];
-    *g = p[1];
-    *r = p[2];
-  }
-};
-
 // The height of the lift curve (full green, colour 52) in column x of the
 // plot box: the mean of its pixels, -1 when it has none there.
-float lift_curve_y(const bitmap& bmp, int x) {
+float lift_curve_y(const testkit::bitmap24& bmp, int x) {
   int n = 0, sum = 0;
   for (int y = 20; y <= 730 && y < bmp.h; y++) {
     int r, g, b;
@@ -92,7 +53,7 @@ class WingwrightProgram : public ::testing::Test {
     if (!d || !*d) GTEST_SKIP() << "no X display";
     dir_ = OS_make_temp_dir();
     ASSERT_FALSE(dir_.empty());
-    ASSERT_TRUE(copy_tree(std::string(AVIORA_RUN_DIR) + "/Resources", dir_ + "/Resources"));
+    ASSERT_TRUE(testkit::copy_data_folder(std::string(AVIORA_RUN_DIR) + "/Resources", dir_ + "/Resources"));
     ASSERT_TRUE(OS_copy_file(std::string(AVIORA_RUN_DIR) + "/Wingwright", dir_ + "/Wingwright"));
     ASSERT_TRUE(OS_make_folders(dir_ + "/Resources/Preferences/"));
     ASSERT_TRUE(OS_make_folders(dir_ + "/Airfoils/"));
@@ -162,10 +123,10 @@ std::string click_lift_up() {
 TEST_F(WingwrightProgram, ArrowClickMovesTheLiftCurveAndSaveWritesTheNewValue) {
   const int code = run("wait 10\nshot before.bmp\n" + click_lift_up() +
                        "wait 3\nshot after.bmp\npick 302\nwait 3\npick 307\nwait 5\nquit\n");
-  ASSERT_EQ(code, 0) << read_all(dir_ + "/Error.out");
+  ASSERT_EQ(code, 0) << testkit::read_file(dir_ + "/Error.out");
 
   // On screen: the lift curve of the linear range rose by 0.1 x 0.5 x 355 units.
-  bitmap before, after;
+  testkit::bitmap24 before, after;
   ASSERT_TRUE(before.load(dir_ + "/before.bmp"));
   ASSERT_TRUE(after.load(dir_ + "/after.bmp"));
   for (int column : {560, 610, 760, 820}) {
@@ -185,10 +146,10 @@ TEST_F(WingwrightProgram, QuitWithChangesAsksAndSavesOrLeavesTheFile) {
            "\nwait 5\nquit\n";
   };
   // Save: written, then the program ends.
-  ASSERT_EQ(run(quit_answering("80 60")), 0) << read_all(dir_ + "/Error.out");
+  ASSERT_EQ(run(quit_answering("80 60")), 0) << testkit::read_file(dir_ + "/Error.out");
   expect_saved(0.4f, 0);
   // Don't Save: the file stays, and the next start knows there were changes.
-  ASSERT_EQ(run(quit_answering("80 25")), 0) << read_all(dir_ + "/Error.out");
+  ASSERT_EQ(run(quit_answering("80 25")), 0) << testkit::read_file(dir_ + "/Error.out");
   expect_saved(0.4f, 1);
 }
 

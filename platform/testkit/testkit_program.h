@@ -1,0 +1,41 @@
+// Support for tests that start a whole program as a user starts it: a
+// program folder of the test's own built from the data tree, the files the
+// program leaves behind, and the screenshots it writes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+// The whole file, or "" when it cannot be read.
+std::string read_file(const std::string& path);
+
+// Copies the folder `from` into `to` (made as needed), file by file, leaving
+// out the land textures (only the simulator and the scenery editor load
+// them), anybody's preferences and the tests' own files. False on any
+// failure.
+bool copy_data_folder(const std::string& from, const std::string& to);
+
+// A program folder for `program` in a new temporary folder, as on a new
+// machine: an empty Resources/Preferences/, the rest of the data tree
+// `run` linked in, except the entries named in `copied` (the program itself
+// at least), which are copied, since a program reads some folders (its
+// aircraft, its airfoils) only from inside its own folder with links
+// resolved. The folder's path ending in '/', or "" on failure (nothing left
+// behind). The caller removes it.
+std::string program_folder(const std::string& run, const std::vector<std::string>& copied);
+
+// A 24-bit bitmap as the programs write their screenshots: rows from the
+// bottom, blue first.
+struct bitmap24 {
+  int w = 0, h = 0;
+  std::string bytes;
+  bool load(const std::string& path);
+  // Red, green and blue of pixel (x, y), y from the bottom.
+  void rgb(int x, int y, int* r, int* g, int* b) const;
+  // The pixels of rows y1..y2 (from the bottom) within 8 levels of a colour.
+  int count(int y1, int y2, int r, int g, int b) const;
+};
+
+}  // namespace testkit
