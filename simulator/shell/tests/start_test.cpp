@@ -488,8 +488,8 @@ TEST_F(Starts, ToolCommands) {
 }
 
 TEST_F(Starts, QuitWritesTheLogbook) {
-  const std::string folder = testkit::scratch_folder();
-  log_path = folder;
+  // A new program folder has no logbook folder yet.
+  log_path = testkit::scratch_folder() + "Output:logbooks:";
   std::strcpy(msc.log_pilot, "Quit Test");
   logbook_clear();
   g_done = 0;
