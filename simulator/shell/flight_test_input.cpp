@@ -32,6 +32,7 @@ struct script_state {
   size_t next = 0;
   int waiting = 0;
   float until_speed = -1.0f;
+  int until_left = 0;  // passes the wait on speed may still last
   long passes = 0;
   long fps_passes = 0;
   std::chrono::steady_clock::time_point fps_start = std::chrono::steady_clock::now();
@@ -153,7 +154,7 @@ void SIM_flight_test_input_pass() {
     return;
   }
   if (g.until_speed >= 0.0f) {
-    if (speed() < g.until_speed) return;
+    if (speed() < g.until_speed && g.until_left-- > 0) return;
     g.until_speed = -1.0f;
   }
   while (g.next < g.steps.size()) {
@@ -164,6 +165,7 @@ void SIM_flight_test_input_pass() {
     }
     if (s.op == "until_speed") {
       g.until_speed = s.a;
+      g.until_left = s.b > 0.0f ? (int)s.b : 1 << 30;
       return;
     }
     if (s.op == "key" || s.op == "shiftkey")

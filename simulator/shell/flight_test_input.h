@@ -9,7 +9,8 @@
 //   wait N           let N passes go by
 //   key N [M]        the key of Windows virtual-key code N pressed and let go, M times
 //   shiftkey N [M]   the same with Shift held
-//   until_speed V    wait until the user's aircraft moves at V m/s or more
+//   until_speed V [N]  wait until the user's aircraft moves at V m/s or more
+//                    (at most N passes when N is given)
 //   state FILE       the user's aircraft's state written to FILE (see below)
 //   shot FILE        the frame last shown, as a 24-bit BMP
 //   fps FILE         passes per second of wall-clock time since the last fps step
