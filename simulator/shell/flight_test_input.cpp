@@ -89,7 +89,7 @@ void write_state(const std::string& file) {
                 {"phi", f.phi},     {"q0", f.q[0]},     {"q1", f.q[1]},       {"q2", f.q[2]},
                 {"q3", f.q[3]},     {"P", f.P},         {"Q", f.Q},           {"R", f.R},
                 {"V", speed()},     {"ground", ground}, {"agl", f.dob_y - ground},
-                {"throttle", f.CONT_thro_use[0]},       {"yoke_pitch", mnw.YK_ptch},
+                {"throttle", f.CONT_thro_ref[0]},       {"yoke_pitch", mnw.YK_ptch},
                 {"passes", (double)g.passes},           {"prd_FM", mnw.prd_FM}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
