@@ -242,7 +242,7 @@ Image planet(bool mars, int half) {
 
 // The point-light cells: an 8 x 8 grid of glows in the light colours.
 Image lights() {
-  const int N = 256, C = 32;
+  const int N = 512, C = 64;
   const RGB cols[8] = {{1, 1, 1},     {1, 0.9, 0.5}, {0.2, 1, 0.3}, {1, 0.15, 0.1},
                        {0.3, 0.4, 1}, {1, 0.6, 0.1}, {0.9, 1, 1},  {1, 0.3, 0.9}};
   Image im(N, N);
@@ -256,12 +256,15 @@ Image lights() {
           im.set(cx * C + x, cy * C + y, scale(cols[(cx + cy) % 8], std::min(1.0, v)));
         }
   // the sun's disc in the upper quarter of the left half (s 0..0.25, t 0.5..1),
-  // the glare over the whole right half (s 0.5..1)
+  // the glare over the whole right half (s 0.5..1). The disc stays well
+  // inside its cell with a soft rim, so that at the lowest texture
+  // resolution, a few texels across, it is still round, centred and clear
+  // of the cell's edges (brightness is its alpha).
   for (int y = N / 2; y < N; y++)
     for (int x = 0; x < N / 4; x++) {
       const double dx = (x + 0.5) / (N / 4) * 2 - 1, dy = (y - N / 2 + 0.5) / (N / 2) * 2 - 1;
       const double r = std::sqrt(dx * dx + dy * dy);
-      im.set(x, y, scale({1, 0.98, 0.92}, std::clamp((1.0 - r) * 8.0, 0.0, 1.0)));
+      im.set(x, y, scale({1, 0.98, 0.92}, std::clamp((0.62 - r) / 0.14, 0.0, 1.0)));
     }
   for (int y = 0; y < N; y++)
     for (int x = N / 2; x < N; x++) {

@@ -21,4 +21,16 @@ struct atm_struct {
   float now_turb_inc, level_rat_amb;          // turbulence setting; how far inside cloud, 0..1
   float therm_alt_ft;                         // thermal tops, ft
   signed char weather_seed;  // shared with peers so their weather matches, 0 to 127
+  // the rest of the weather record: settings, the real-weather download and
+  // what the world update derives at the user's aircraft each pass
+  float rate_change;  // -1 worsening .. 1 improving
+  float now_wind_spd_kts, now_wind_dir_mag, now_shear_spd_kts, now_shear_dir_deg;
+  void* lwf_download_object;  // the real-weather transfer in progress; none (null) otherwise
+  int has_lwf;
+  float lwf_next_check_time, lwf_percent_downloaded;
+  int prim_layer;  // the primary cloud layer: the one of higher type, the upper on a tie
+  float wind_dir_true, wind_spd_msc;  // where the wind vector comes from (deg true), its speed (m/s)
+  float rain_rat_amb, hail_rat_amb, snow_rat_amb;
+  float strike_stop_time, strike_distance, strike_alpha;  // current lightning strike
+  float strike_xyz[3][200][3];
 };

@@ -21,4 +21,5 @@ struct con_struct {
   float lcl_a, lcl_sig;
   int metric_temp, metric_press;
   float lcl_g, lcl_T_cel, lcl_r_met;  // local gravity (m/s2), temperature (C), density (kg/m3)
+  float lcl_P_pas, lcl_T_cel_total;  // local pressure (Pa), total air temperature (C)
 };

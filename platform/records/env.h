@@ -20,5 +20,5 @@ struct env_struct {
   float terrain_ctr[3], terrain_nrm[3];
   float tow_line_alph, tow_line_beta;  // deg, the tow line's angles at the glider
   float mag_var;  // magnetic variation at the user's aircraft, deg
-  float tow_line[2][3], jet_line[2][3];  // tow rope and sling line ends, local frame, m
+  float tow_line[2][3], jet_line[2][3], jet_vel[3];  // rope and sling line ends (m), load velocity
 };

@@ -49,12 +49,7 @@ struct flt_struct {
   float ENGN_gen_amp[8], ENGN_bat_amp[8], ENGN_bat_volt[8], ENGN_N1_[8];
   float jato_left;  // s
   int ai_app_mode;  // traffic: 0 free flight, 1 and 2 to the traffic airport, 3 tow plane
-  // engine readings and the cowl flaps a flight start sets, per engine
-  float ENGN_OILQ[8], CONT_cowl[8];
-  float ENGN_tacrad[8], ENGN_OILT[8], ENGN_OILP[8], ENGN_CHT[8], ENGN_oil_lube_rat[8];
-  float gyro_spin[2];  // the attitude and heading gyros' spin, 0..1
-  float vect_rqst;     // thrust-vector request, 0..1
-  float jett_len;      // sling line length, m
+  float ENGN_OILQ[8];  // oil quantity, 0..1
   // air data and state the flight loop refreshes between sub-steps
   float V_msc, AV_msc, AV_sig_kts, Mach, Qstatic;
   float terrain_y_cg, y_agl_mtr;
@@ -75,7 +70,7 @@ struct flt_struct {
   float flap_rqst, slat_rat, sbrk_rqst, sbrk_rat, vect_rat, swdi_rat, elev_trim;
   float window_ice, inlet_ice, prop_ice, pitot_ice;
   float tire_steer[73];        // steering angle of each gear part, deg
-  float cyclic_elev_disc_tilt[2], cyclic_ailn_disc_tilt[2];  // deg
+  float cyclic_elev_disc_tilt[8], cyclic_ailn_disc_tilt[8];  // deg, each disc's tilt on its flapping hinges
   float com_ind_mag, vvi_ind_fpm;
   float TR_roll_ind_deg, TR_hdng_ind_deg, slip_ind_deg;
   float h_ind_ft, the_ind[2], phi_ind[2], psi_ind_mag[2], h_path;
@@ -85,6 +80,17 @@ struct flt_struct {
   float ENGN_ITT[8], ENGN_EGT[8];
   float POINT_pitch_deg_ref[8], POINT_tac_rad[8], POINT_DVinc[8];
   int ENGN_burning_fuel[8], ENGN_burner_on[8];
+  // engines, propellers and rotors, per engine or disc
+  float ENGN_tacrad[8], ENGN_omegadot[8], ENGN_power[8];  // shaft speed (rad/s), its rate, power (W)
+  float ENGN_CHT[8], ENGN_OILT[8], ENGN_OILP[8], ENGN_oil_lube_rat[8], ENGN_crbice[8];
+  float CONT_cowl[8];
+  float POINT_thrust[8], POINT_drag_TRQ[8], POINT_driv_TRQ[8], POINT_omega_dot[8];  // N, N m, N m, rad/s2
+  float POINT_pitch_deg_use[8], POINT_prop_eff[8], POINT_cone_rad[8];
+  float RING_DVinc[8][10];  // lagged slipstream increase of each ring, m/s
+  float cyclic_elev_command[8], cyclic_ailn_command[8];      // deg
+  float cyclic_elev_blad_alph[8], cyclic_ailn_blad_alph[8];  // deg
+  float Q_rotor_rad[8], R_rotor_rad[8];                      // disc tilting rates, rad/s
+  float rotr_trim;
   float last_time_rcvd;
   // controls
   // engine controls and state, per engine
@@ -92,4 +98,33 @@ struct flt_struct {
   int CONT_prop_mode[8];  // 0 feather, 1 normal, 2 beta, 3 reverse
   int CONT_ignition[8];   // 0 off to 3 both and start
   float ENGN_sigma[8], ENGN_burning_rat[8];
+  // ---- the flight loop: position copies, air data, instruments, lights ----
+  float dat_lat, dat_lon, dat_ele, dat_x, dat_y, dat_z;  // single-precision position copies
+  float Vh_fpm, psi_mag_act;  // vertical speed, magnetic heading
+  float v_path;               // flight-path angle, deg
+  float vx_acf_axis, vy_acf_axis, vz_acf_axis;  // inertial velocity, aircraft axes
+  float vacuum;  // vacuum supply, 0..1
+  float gyro_force[2], gyro_spin[2], dg_drift[2];
+  float jett_len;  // sling rope length, m
+  float ENGN_burner_rat[8];
+  int str_inflash;        // strobe lit this frame
+  float bea_alpha;        // beacon brightness, 0..1
+  // pilot controls and the surface deflections they command, deg
+  float l_brake_add, r_brake_add;
+  float vect_rqst, swdi_rqst, slat_rqst;
+  float ail1_def[73], ail2_def[73], spo1_def[73], spo2_def[73], yawb_def[73];
+  float elev_def[73], rudd_def[73], flap_def[73];
+
+  // ---- wing and blade elements ----
+  // local air speed (m/s), angle of attack (deg) and flow turn (deg) of each
+  // element; the last index is the blade station (0 for wing elements)
+  float v_el[73][10][4], alpha_el[73][10][4], del_dir[73][10][4];
+  float propwash_rat[73][10];  // depth in a propeller slipstream, 0..1
+  float downwash_deg[73][10];  // downwash on the element, read one sub-step later
+  // spanwise dynamic-pressure centroid of each part (0 root, 1 tip) and the
+  // coefficient multiplier it gives, per blade station
+  float Q_centroid_loc[73][4], Q_centroid_MULT[73][4];
+  int stalled[73];             // the part's last subsonic lookup was past its stall
+  float elem_inc_inc[73][10];  // incidence change of each element, deg
+  float POINT_side_wash[8];  // swirl speed at each disc's edge, m/s
 };

@@ -14,6 +14,7 @@ struct msc_struct {
   int stab_ptch_test, stab_hdng_test;  // 0 none, 2 requested, 1 offset applied
   int checklist_now, checklist_max;    // checklist page shown and the last page
 
+  int ai_apt_wrl_use;  // the airport the program pilot departs from
   // the logbook: entries 0 to log_index (-1 none)
   int log_index;
   int log_date[5000];  // (year - 2000) * 10000 + month * 100 + day

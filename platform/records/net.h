@@ -10,11 +10,16 @@ struct inet_struct {
   int auto_set_mp;
   int mp_dig[4];
   int getting_terrain;  // a peer supplies the terrain plane under the user's aircraft
+  // a peer or another program supplies the raw joystick, the stability
+  // augmentation or the flight controls
+  int getting_rawjoy, getting_astab, getting_flightcons;
   float con_time[40];  // time of the slot's last contact; -9999 none
   int got_ip[40];          // the slot's address is known
   int our_ip_int;          // this machine's address as the address parser gives it
   char str_mess_snd[150];  // the chat message being typed
-  int getting_loc_0;       // a peer supplies the user's position; a flight start clears it
+  int getting_ptch, getting_roll, getting_hdng;  // a peer sends these axes
+  int getting_loc_0;  // a peer sends the user's aircraft's place and attitude
+  int getting_thro, getting_indcons;  // a peer sends the throttles, the surface deflections
 };
 
 struct data_struct {

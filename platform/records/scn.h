@@ -10,5 +10,5 @@ struct scn_struct {
   float firexyz[10][3];
   float cp[6][30][3][7];     // ship wake vertices: values 0 and 1 are x and z
   float xlast[6], zlast[6];  // last wake position per ship
-  int vis_math_level;        // visual-effects level, 0 to 5
+  int vis_math_level;  // effects level, 5 the highest
 };

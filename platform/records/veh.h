@@ -32,6 +32,7 @@ struct wpn_slot_struct {
   float vx, vy, vz, x, y, z;    // its velocity (m/s) and position (m), local frame
   float added_mass;             // kg of rack that stays on the aircraft
   float total_weapon_mass_now;  // kg of the weapon while carried
+  float total_weapon_mass_max, fuel_warhead_mass_max, fuel_warhead_mass_now;  // kg; a drop tank's fuel
   float x_wpn_att, y_wpn_att, z_wpn_att;  // m, the weapon's own attach point from its centre
 };
 

@@ -3,7 +3,9 @@
 // propeller disc and its hub.
 #pragma once
 
-// Least form until control deflections, variable geometry and thrust
-// vectoring are modelled: the design's sweep and dihedral, no deflection,
-// the discs at their design cants, hubs at the engines' arms.
+// The design's sweep and dihedral, the discs at their design cants and hubs
+// at the engines' arms (variable geometry and thrust vectoring are not
+// modelled yet); the throttle spool, the powered actuators (flaps, slats,
+// speedbrakes, variable geometry and vectoring ratios) and the deflection
+// of every control surface.
 void update_def_angles(int p);

@@ -3,7 +3,36 @@
 
 // The world step of the simulation for one pass.
 void WORLD_math_in_flight();
-// One step of aircraft p by its update type, or its replay.
+// One frame of aircraft p (0 the user's): its motion by update type, its
+// geodetic position, the snapshot to the peers, puffs, lights and rotors,
+// and for the user's aircraft the cockpit audio.
 void PLANE_math_in_flight(int p);
 // Moves network aircraft p on from its last received state.
 void update_with_net(int p);
+// Program-flown traffic aircraft p.
+void update_with_AI(int p);
+
+// First half of the user's full-physics step: the pilot's (or the program
+// pilot's) commands, then the autopilot and mixing. p must be 0.
+void update_with_fullsim1(int p);
+// Second half: two flight-model runs of half the frame period, each followed
+// by the attitude and position integration, air data, instruments and
+// gyros; then the once-a-frame tail. p must be 0.
+void update_with_fullsim2(int p);
+// The autopilot and control mixing: yoke and trim into FC_ptch, FC_roll, FC_hdng.
+void update_autopilot(int p);
+
+// One gyro system of the user's aircraft (0 vacuum, 1 electric) over mnw.prd_FM.
+void manage_gyro(int gyro_sys);
+// Indicated airspeed (kt) of a Mach number in the current atmosphere.
+float kias_with_mach(float mach);
+
+// The weapons' integration of aircraft p, once a frame.
+void integ_weapons(int p);
+// The cockpit audio and warnings of the user's aircraft.
+void update_cockpit_audio();
+
+// The two gyro systems' current pitch and roll failure offsets (for tests).
+void GYRO_test_offsets(float* the_err, float* phi_err);
+// The program pilot's throttle and timers back to their start (for tests).
+void PILOT_reset_program_pilot();

@@ -228,6 +228,9 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
       float w1 = w0 + (f.tire_trq[en] - T) / fltmax2(v.tire_mi[en], 0.01f) * dt;
       if ((w0 < term - 0.01f && w1 > term + 0.01f) || (w0 > term + 0.01f && w1 < term - 0.01f)) w1 = term;
       if ((w0 < -0.01f && w1 > 0.01f) || (w0 > 0.01f && w1 < -0.01f)) w1 = 0.0f;
+      // A brake holds a stopped wheel; it never drives it backwards against
+      // the road.
+      if ((term >= 0.0f && w0 >= 0.0f && w1 < 0.0f) || (term <= 0.0f && w0 <= 0.0f && w1 > 0.0f)) w1 = 0.0f;
       f.tire_omega[en] = w1;
     }
     float rot = f.tire_rotation[en] + con.radtodeg * f.tire_omega[en] * dt;

@@ -7,8 +7,20 @@
 void init_engine_specs(int en, int burn_fuel);
 void do_a_jet(int en);
 void do_rocket(int en);
+// Thrust (N) engine en's rockets give now: the throttle's share of the full
+// thrust at the local density, while they burn.
+float get_rocket_thrust(int en);
 // Propellers and rotors (fm_props.cpp).
 void do_all_props();
+// One disc's blade elements: forces, moments, induced flow, slipstream.
+void do_a_prop(int en);
+// One lag step of an induced velocity (m/s) toward its momentum value for
+// thrust t (N) over area s (m2) with the geometric through-flow vgeo (m/s).
+float get_dv_total(float dv_total_now, float t, float s, float vgeo);
+// Advances engine en's speed against its clutch by one sub-step and returns
+// the torque (N m, engine side) the clutch passes, less the friction;
+// rsc_prop_side is the disc side's speed at engine speed (rad/s).
+float get_clutch_trq(int en, float rsc_prop_side);
 // Maneuvering rockets, JATO and puffers (fm_thrusters.cpp).
 void maneuvering_rockets();
 void jato_thrust();

@@ -1,5 +1,458 @@
-// Propellers and rotors. Until the blade-element model is built a disc
-// gives no force.
-#include "simulator/flight/fm_phases.h"
+// Propellers, rotors and lift fans: the drive system that couples each
+// engine to its disc through a clutch (or all discs on one shaft) and
+// advances the disc speeds, and the blade elements of each disc, sampled in
+// rings at four stations a quarter turn apart.
+#include <cmath>
 
-void do_all_props() {}
+#include "platform/hl_grids.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_types.h"
+#include "simulator/flight/fm_accumulators.h"
+#include "simulator/flight/fm_airfoil.h"
+#include "simulator/flight/fm_dump.h"
+#include "simulator/flight/fm_ground_effect.h"
+#include "simulator/flight/fm_phases.h"
+#include "simulator/flight/fm_rotor.h"
+#include "simulator/flight/fm_substep.h"
+#include "simulator/flight/fm_wind.h"
+#include "simulator/ui/set_struct.h"
+
+namespace {
+
+bool prerotated(int en) {
+  const veh_struct& v = veh[0];
+  return v.has_prerotate && (v.prop_type[en] == 3 || v.prop_type[en] == 7);
+}
+
+int disc_count() { return intlim(veh[0].num_thrustpoints, 0, 8); }
+
+// Red lines of 1 rad/s or less (jet-only designs need not set one) count as 1.
+float redline_div() { return veh[0].RSC_redline_ENGN > 1.0f ? veh[0].RSC_redline_ENGN : 1.0f; }
+
+// Whether the aircraft is over open water at its grid cell; the cell's far
+// corners are kept within the region.
+bool over_water() {
+  const flt_struct& f = flt[0];
+  const int i0 = intlim(f.i, 0, GRID_NI - 1), j0 = intlim(f.j, 0, GRID_NJ - 1);
+  const int i1 = intmin2(i0 + 1, GRID_NI - 1), j1 = intmin2(j0 + 1, GRID_NJ - 1);
+  const int u[4] = {landuse[i0][j0], landuse[i0][j1], landuse[i1][j1], landuse[i1][j0]};
+  for (int c : u)
+    if (c == 14 || c == 15) return true;
+  return false;
+}
+
+// The dirty-air factor: how much of its induced flow the blades feel, from
+// the flow through and across the disc and the height above the ground.
+float dirty_air(float clear_v_kts, float side_v_kts, float hgt_fac) {
+  const float a = 0.75f + 0.75f * hgt_fac;
+  float d = 1.0f;
+  if (clear_v_kts <= 20.0f)
+    d = fltlim(a + (clear_v_kts - 15.0f) * (1.25f - a) / 5.0f, fltmin2(a, 1.25f), fltmax2(a, 1.25f));
+  if (clear_v_kts >= 20.0f) d = fltlim(1.25f - 0.25f * (clear_v_kts - 20.0f) / 35.0f, 1.0f, 1.25f);
+  return d * fltlim(1.0f - 0.02f * (side_v_kts - 20.0f), 0.3f, 1.0f);
+}
+
+// How far a steered rotor sinks into its own wash: 0 outside 0.9 to 2.1
+// times the wash below it, 1 between 1.1 and 1.9 times.
+float settling(float descent_rate, float dv) {
+  if (!(descent_rate > 0.0f && dv > 0.0f)) return 0.0f;
+  if (descent_rate < 0.9f * dv || descent_rate > 2.1f * dv) return 0.0f;
+  float s = 0.0f;
+  if (descent_rate >= 0.9f * dv && descent_rate <= 1.1f * dv) s = fltlim((descent_rate - 0.9f * dv) / (0.2f * dv), 0, 1);
+  if (descent_rate >= 1.1f * dv && descent_rate <= 1.9f * dv) s = 1.0f;
+  if (descent_rate >= 1.9f * dv && descent_rate <= 2.1f * dv) s = fltlim((2.1f * dv - descent_rate) / (0.2f * dv), 0, 1);
+  return s;
+}
+
+}  // namespace
+
+float get_dv_total(float dv_total_now, float t, float s, float vgeo) {
+  // A disc without area has no momentum value: its flow stays as it is.
+  if (!(s > 0.0f)) return dv_total_now;
+  const float rho = con.lcl_r_met > 0.001f ? con.lcl_r_met : 0.001f;
+  float v_thru_disc = vgeo + dv_total_now;
+  if (v_thru_disc >= 0.0f && v_thru_disc <= 1.0f) v_thru_disc = 1.0f;
+  if (v_thru_disc >= -1.0f && v_thru_disc < 0.0f) v_thru_disc = -1.0f;
+  const float dv_total_term = t / (s * rho * std::fabs(v_thru_disc));
+  const float dt = mnw.prd_FM;
+  return (1.0f - dt) * dv_total_now + dt * dv_total_term;
+}
+
+float get_clutch_trq(int en, float rsc_prop_side) {
+  const veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  const float dt = mnw.prd_FM;
+  const float T = v.trq_max_eng;
+  const int type = v.engn_type[en];
+
+  bool engaged = set.clutch_trq_engag != 0;
+  if (v.prop_clutch_EQ[en] && !v.has_clutchswitch) {
+    if (type == 0 || type == 1) engaged = f.ENGN_tacrad[en] > 2.0f * v.RSC_idlespeed_ENGN;
+    if (type == 2 || type == 8) engaged = f.ENGN_N1_[en] > 1.0f;
+  }
+  float trq_max = 1.5f * T, trq_min = -1.5f * T;
+  if (!engaged && !v.has_prerotate) trq_max = trq_min = 0.0f;
+  if (v.props_linked && !v.has_prerotate) trq_min = 0.0f;  // the disc may overrun the engine
+  if (f.fail_stat[67 + en] == 6) trq_max = trq_min = 0.0f;
+  if (v.prop_clutch_EQ[en] && v.has_clutchswitch && (type == 0 || type == 1)) {
+    const float dir = set.clutch_trq_engag ? 1.0f : -1.0f;
+    set.clutch_rat[en] = fltlim(set.clutch_rat[en] + dir * 0.02f * dt, 0.0f, 1.0f);
+    trq_max = set.clutch_rat[en] * 1.5f * T;
+    if (!v.props_linked) trq_min = -set.clutch_rat[en] * 1.5f * T;
+  }
+
+  float trq_clutch = f.ENGN_TRQ_nm[en] + 10.0f * T * (f.ENGN_tacrad[en] - rsc_prop_side) / v.RSC_redline_ENGN;
+  if (trq_clutch < trq_min)
+    trq_clutch = trq_min;
+  else if (trq_clutch > trq_max)
+    trq_clutch = trq_max;
+
+  // An engine without inertia has no speed step.
+  const float J = v.mi_engn_rpm[en] * v.inertia_rat_prop;
+  f.ENGN_omegadot[en] = J > 0.0f ? (f.ENGN_TRQ_nm[en] - trq_clutch) / J : 0.0f;
+  f.ENGN_tacrad[en] += f.ENGN_omegadot[en] * dt;
+
+  if (set.clutch_rat[en] > 0.99f) {
+    if (f.ENGN_omegadot[en] > 0.0f && f.ENGN_tacrad[en] > rsc_prop_side && trq_max > 0.0f)
+      f.ENGN_tacrad[en] = rsc_prop_side;
+    if (f.ENGN_omegadot[en] < 0.0f && f.ENGN_tacrad[en] < rsc_prop_side && trq_min < 0.0f)
+      f.ENGN_tacrad[en] = rsc_prop_side;
+  }
+  const float sigma = f.POINT_tac_rad[en] < 0.0f ? -1.0f : 1.0f;
+  return trq_clutch - v.trans_loss * T * sigma;
+}
+
+void do_all_props() {
+  const veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  const float dt = mnw.prd_FM;
+  const int n = disc_count();
+  auto present = [](int en) { return have_this_part(0, en, 6) != 0; };
+  auto gear_ok = [&v](int en) { return v.prop_gear_rat[en] != 0.0f; };
+
+  // 1.-2. Lift fans and prerotators are driven by the power the jets give them.
+  int num_fans = 0, num_gyrs = 0;
+  for (int en = 0; en < n; en++) {
+    if (v.prop_type[en] == 6) num_fans++;
+    if (prerotated(en)) num_gyrs++;
+  }
+  for (int en = 0; en < n; en++) {
+    const bool fan = v.prop_type[en] == 6;
+    if (!fan && !prerotated(en)) continue;
+    const float max_trq = v.thrust_max * v.lift_fan_rat * 340.0f / redline_div() * 1.5f;
+    f.ENGN_power[en] = fan ? f.lift_fan_total_power / (float)num_fans : f.pre_rot_total_power / (float)num_gyrs;
+    f.ENGN_tacrad[en] = f.POINT_tac_rad[en];
+    const float w = f.ENGN_tacrad[en] > 1.0f ? f.ENGN_tacrad[en] : 1.0f;
+    f.ENGN_TRQ_nm[en] = fltlim(f.ENGN_power[en] / w, -max_trq, max_trq);
+    f.ENGN_N1_[en] = 100.0f * f.ENGN_tacrad[en] / redline_div();
+  }
+
+  // 3. Shaft power of the engines that drive a disc.
+  for (int en = 0; en < n; en++)
+    if (have_this_part(0, en, 1)) f.ENGN_power[en] = f.ENGN_TRQ_nm[en] * f.ENGN_tacrad[en];
+
+  if (v.props_linked) {
+    // 4. All discs on one shaft, measured at engine speed; disc 0 gives its speed.
+    float system_engn_trq = 0.0f, system_drag_trq = 0.0f, system_mi = 0.01f;
+    float system_omega = f.POINT_tac_rad[0] * v.prop_gear_rat[0];
+    for (int en = 0; en < n; en++)
+      if (have_this_part(0, en, 1) && v.engn_type[en] != 7) system_engn_trq += get_clutch_trq(en, system_omega);
+    for (int en = 0; en < n; en++) {
+      if (!present(en) || v.prop_type[en] == 6 || prerotated(en) || !gear_ok(en)) continue;
+      system_drag_trq += f.POINT_drag_TRQ[en] / v.prop_gear_rat[en];
+      system_mi += v.mi_prop_rpm[en] / (v.prop_gear_rat[en] * v.prop_gear_rat[en]);
+    }
+    for (int en = 0; en < n; en++) {
+      if (!present(en) || v.prop_type[en] == 6 || !prerotated(en) || !gear_ok(en)) continue;
+      // The prerotator drives the rotor toward 0.85 rad/s above the shaft's speed.
+      const float omega_des_prop = system_omega / v.prop_gear_rat[en];
+      const float diff = omega_des_prop + 0.85f - f.POINT_tac_rad[en];
+      float ratio = 0.0f;
+      if (set.pre_rotating) ratio = set.pre_rotate_level == 0 ? fltlim(diff, -0.5f, 0.5f) : fltlim(diff, -1.5f, 1.5f);
+      system_engn_trq -= v.trq_max_eng * ratio;
+      f.POINT_driv_TRQ[en] = v.trq_max_eng * ratio * v.prop_gear_rat[en];
+    }
+    system_omega += (system_engn_trq - system_drag_trq) / system_mi * dt;
+    for (int en = 0; en < n; en++) {
+      if (!present(en) || v.prop_type[en] == 6 || prerotated(en)) continue;
+      // The torque that brings the disc to the shaft's speed in this step.
+      f.POINT_driv_TRQ[en] =
+          gear_ok(en) ? v.mi_prop_rpm[en] * (system_omega / v.prop_gear_rat[en] - f.POINT_tac_rad[en]) / dt +
+                            f.POINT_drag_TRQ[en]
+                      : 0.0f;
+      if (v.prop_type[en] == 5 && f.fail_stat[48] == 6) {
+        f.POINT_tac_rad[en] = 0.0f;
+        f.POINT_driv_TRQ[en] = 0.0f;
+      }
+    }
+  } else {
+    // 5. Each disc on its own engine; tip rockets drive theirs in the blade elements.
+    for (int en = 0; en < n; en++) {
+      if (!present(en) || v.prop_type[en] == 6) continue;
+      f.POINT_driv_TRQ[en] =
+          v.engn_type[en] == 7
+              ? 0.0f
+              : get_clutch_trq(en, f.POINT_tac_rad[en] * v.prop_gear_rat[en]) * v.prop_gear_rat[en];
+    }
+  }
+
+  // 6. Lift fans.
+  for (int en = 0; en < n; en++)
+    if (present(en) && v.prop_type[en] == 6) f.POINT_driv_TRQ[en] = f.ENGN_TRQ_nm[en];
+
+  // 7. Speed step and the airframe's reaction to the drive torque. A disc
+  // without inertia, or geared to nothing, keeps its speed.
+  for (int en = 0; en < n; en++) {
+    if (!present(en)) continue;
+    const float I = v.mi_prop_rpm[en];
+    const bool steps = I > 0.0f && (gear_ok(en) || v.prop_type[en] == 6);
+    f.POINT_omega_dot[en] = steps ? (f.POINT_driv_TRQ[en] - f.POINT_drag_TRQ[en]) / I : 0.0f;
+    f.POINT_tac_rad[en] += f.POINT_omega_dot[en] * dt;
+    const float s = f.side_disc_cant_cyclic[en] * con.degtorad, c = f.vert_disc_cant_cyclic[en] * con.degtorad;
+    const float q = f.POINT_driv_TRQ[en] * v.prop_dir[en];
+    f.L -= q * std::cos(c) * std::cos(s);
+    f.N += q * std::sin(c) * std::cos(s);
+    f.M += q * std::sin(s);
+  }
+
+  // 8. The engines' dump lines.
+  if (mnw.cyc_out) {
+    for (int en = 0; en < v.num_engines && en < 8; en++) {
+      if (!en_is_prop(0, en)) continue;
+      cyc_txt("\n");
+      cyc_rule();
+      cyc_a5(3);
+      cyc_txt("ENGINE #");
+      cyc_num(en + 1, 2, 0);
+      cyc_a5(87);
+      cyc_txt("\n");
+      cyc_rule();
+      cyc_txt("   throttle=");
+      cyc_num(f.CONT_thro_use[en], 7, 4);
+      cyc_txt(" ratio.\n   omega   =");
+      cyc_num(f.ENGN_tacrad[en], 7, 2);
+      cyc_txt(" rad/sec.\n   torque  =");
+      cyc_num(f.ENGN_TRQ_nm[en], 10, 2);
+      cyc_txt(" N-m.\n   power   =");
+      cyc_num(f.ENGN_power[en], 10, 2);
+      cyc_txt(" W.\n");
+    }
+  }
+
+  // 9. The blade elements.
+  for (int en = 0; en < n; en++)
+    if (present(en)) do_a_prop(en);
+}
+
+void do_a_prop(int en) {
+  const veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  const float d2r = con.degtorad, r2d = con.radtodeg;
+  float w = f.POINT_tac_rad[en];
+
+  // 1. Steering of a rotor disc.
+  const rotor_steering st = rotor_steering_of(en);
+  const bool rotor = v.prop_type[en] == 3 || v.prop_type[en] == 7;
+
+  // 2.-3. Disc axes in aircraft axes.
+  f.force_XYZ[en][0][0] = f.force_XYZ[en][0][1] = f.force_XYZ[en][0][2] = 0.0f;
+  const float s = f.side_disc_cant_cyclic[en] * d2r, vc = f.vert_disc_cant_cyclic[en] * d2r;
+  const float ss = std::sin(s), cs = std::cos(s), sv = std::sin(vc), cv = std::cos(vc);
+  const float rgt[3] = {cs, -ss * sv, ss * cv};
+  const float up[3] = {0.0f, cv, sv};
+  const float aft[3] = {-ss, -cs * sv, cs * cv};
+  auto dot = [](const float* a, float x, float y, float z) { return a[0] * x + a[1] * y + a[2] * z; };
+  const float* P = f.POINT_XYZ[en];
+
+  // 4.-5. Air at the hub, in disc axes; a lift fan sees none across it.
+  float vx_inc = 0.0f, vy_inc = 0.0f, vz_inc = 0.0f;
+  inc_v(&vx_inc, &vy_inc, &vz_inc, P[0], P[1], P[2]);
+  const float hx = f.vx_air_on_acf + vx_inc, hy = f.vy_air_on_acf + vy_inc, hz = f.vz_air_on_acf + vz_inc;
+  float v_rgt = dot(rgt, hx, hy, hz), v_up = dot(up, hx, hy, hz), v_aft = dot(aft, hx, hy, hz);
+  if (v.prop_type[en] == 6) {
+    v_rgt = v_up = 0.0f;
+    if (f.vect_rat < 0.01f) v_aft = 0.0f;
+  }
+
+  // 6.-9. Flow through and across the disc, ground, dirty air, settling.
+  const float thru = v_aft + 0.5f * f.POINT_DVinc[en];
+  const float clear_v_kts = con.msctokts * std::sqrt(thru * thru + v_rgt * v_rgt + v_up * v_up);
+  const float side_v_kts = con.msctokts * std::sqrt(v_rgt * v_rgt + v_up * v_up);
+  float hgt_fac = 1.0f;
+  const float hgt_rat = v.semilen_JND[en] > 0.0f ? ret_ge_hgt_mtrs(en) / (2.0f * v.semilen_JND[en]) : 0.0f;
+  if (hgt_rat > 0.0f) hgt_fac = fltmin2(hgt_rat, 1.0f);
+  float dirty_fac = dirty_air(clear_v_kts, side_v_kts, hgt_fac);
+  float air_rand = 0.0f;
+  if (st.steered() && side_v_kts < 10.0f) {
+    const float settle_rat = settling(-v_aft, 0.6f * f.POINT_DVinc[en]);
+    dirty_fac *= 1.0f + 2.0f * settle_rat;
+    air_rand = 2.0f * settle_rat;
+  }
+
+  // 10.-12.
+  f.POINT_drag_TRQ[en] = 0.0f;
+  f.POINT_thrust[en] = 0.0f;
+  const bool cw = v.prop_dir[en] > 0.0f;
+  const float d = v.prop_dir[en];
+  rotor_hub_sums hub;
+  float L_prp = 0.0f, M_prp = 0.0f, N_prp = 0.0f;
+  if (st.steered()) rotor_cyclic_commands(en);
+  const float cyc_e = f.cyclic_elev_blad_alph[en], cyc_a = f.cyclic_ailn_blad_alph[en];
+  const float sin_cyc_e = std::sin(cyc_e * d2r), sin_cyc_a = std::sin(cyc_a * d2r);
+  const int k_rand = (int)std::lround(2.0f * mnw.totl_time);
+  const int last = v.els[en] - 1;
+  const float nb4 = v.num_blades[en] * 0.25f;
+
+  // 13. Rings.
+  for (int el = 0; el < v.els[en] && el < 10; el++) {
+    float ringthrust = 0.0f;
+    const float dv_disc = 0.5f * f.RING_DVinc[en][el] * dirty_fac;
+    const float r = get_el_base_loc(0, en, (float)el + 0.5f, 'X');
+    const float Z_arm = get_el_base_loc(0, en, (float)el + 0.5f, 'Z');
+    const float sweep = v.bladesweep[en][el] * d2r;
+    const float rc = r * std::cos(sweep), zs = Z_arm * std::sin(sweep);
+    const float arm = std::sqrt(r * r + Z_arm * Z_arm);
+    for (int bld = 0; bld < 4; bld++) {
+      // Where the station's force acts: a steered disc answers a quarter turn later.
+      float Xc, Yc;
+      static const float kUn[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+      static const float kCw[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+      static const float kCcw[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+      const float(*pos)[2] = !st.steered() ? kUn : (cw ? kCw : kCcw);
+      Xc = pos[bld][0] * r;
+      Yc = pos[bld][1] * r;
+      const float Xa = Xc * rgt[0] + Yc * up[0] + P[0];
+      const float Ya = Xc * rgt[1] + Yc * up[1] + P[1];
+      const float Za = Xc * rgt[2] + Yc * up[2] + P[2];
+
+      float wx, wy, wz;
+      ret_wind_spds_acf(Xa, Ya, Za, &wx, &wy, &wz, 0);
+      const float w_aft = dot(aft, wx, wy, wz);
+      float DVnormal = w_aft + vz_inc + dv_disc + dv_disc * air_rand * randrat[randrat_index(bld + k_rand)];
+      float rotationspeed = w * std::sqrt(rc * rc + zs * zs);
+      // Flapping speeds: the cyclic blade angle swept in a quarter turn.
+      const float flap_ptch = r * sin_cyc_e * w * r2d / 90.0f;
+      const float flap_roll = r * sin_cyc_a * w * r2d / 90.0f;
+      float cyclic = 0.0f;
+      switch (bld) {
+        case 0:
+          rotationspeed += cw ? -v_rgt : v_rgt;
+          cyclic = -cyc_a * d;
+          DVnormal += flap_roll * d;
+          break;
+        case 1:
+          rotationspeed += cw ? v_up : -v_up;
+          cyclic = cyc_e * d;
+          DVnormal -= flap_ptch * d;
+          break;
+        case 2:
+          rotationspeed += cw ? v_rgt : -v_rgt;
+          cyclic = cyc_a * d;
+          DVnormal -= flap_roll * d;
+          break;
+        default:
+          rotationspeed += cw ? -v_up : v_up;
+          cyclic = -cyc_e * d;
+          DVnormal += flap_ptch * d;
+          break;
+      }
+      if (!st.cyclic) cyclic = 0.0f;
+
+      f.del_dir[en][el][bld] = r2d * std::atan2(-DVnormal, rotationspeed);
+      f.v_el[en][el][bld] = std::sqrt(DVnormal * DVnormal + rotationspeed * rotationspeed);
+      f.alpha_el[en][el][bld] = f.POINT_pitch_deg_use[en] + v.incidence[en][el] + cyclic + f.del_dir[en][el][bld];
+      float lift = 0.0f, drag = 0.0f, momt = 0.0f;
+      F_el_force(0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, bld);
+
+      float disc_anti_rot = drag * nb4;
+      float faxil_disc = -lift * nb4;
+      float fside_disc = 0.0f, fnrml_disc = 0.0f;
+      switch (bld) {
+        case 0: fside_disc = cw ? -disc_anti_rot : disc_anti_rot; break;
+        case 1: fnrml_disc = cw ? disc_anti_rot : -disc_anti_rot; break;
+        case 2: fside_disc = cw ? disc_anti_rot : -disc_anti_rot; break;
+        default: fnrml_disc = cw ? -disc_anti_rot : disc_anti_rot; break;
+      }
+      if (v.engn_type[en] == 7 && el == last) {
+        const float T = get_rocket_thrust(en);
+        const float p = f.POINT_pitch_deg_use[en] * d2r;
+        faxil_disc -= T * nb4 * std::sin(p);
+        disc_anti_rot -= T * nb4 * std::cos(p);
+      }
+      ringthrust -= faxil_disc;
+      f.POINT_thrust[en] -= faxil_disc;
+      f.POINT_drag_TRQ[en] += disc_anti_rot * arm;
+
+      const float fside_acft = fside_disc * rgt[0] + fnrml_disc * up[0] + faxil_disc * aft[0];
+      const float fnrml_acft = fside_disc * rgt[1] + fnrml_disc * up[1] + faxil_disc * aft[1];
+      const float faxil_acft = fside_disc * rgt[2] + fnrml_disc * up[2] + faxil_disc * aft[2];
+      f.faxil_prop_acf += faxil_acft;
+      f.fside_prop_acf += fside_acft;
+      f.fnrml_prop_acf += fnrml_acft;
+      f.force_XYZ[en][0][0] += fside_acft;
+      f.force_XYZ[en][0][1] += fnrml_acft;
+      f.force_XYZ[en][0][2] += faxil_acft;
+
+      addFaprop_MOMENT_ONLY(faxil_disc, Xc, Yc, &hub.M_hub, &hub.N_hub);
+      addFaprop_MOMENT_ONLY(faxil_acft, P[0], P[1], &hub.M_cog, &hub.N_cog);
+      addFsprop_MOMENT_ONLY(fside_acft, P[1], P[2], &hub.L_cog, &hub.N_cog);
+      addFnprop_MOMENT_ONLY(fnrml_acft, P[0], P[2], &hub.L_cog, &hub.M_cog);
+      addFsprop_MOMENT_ONLY(faxil_disc * aft[0], Ya, Za, &L_prp, &N_prp);
+      addFnprop_MOMENT_ONLY(faxil_disc * aft[1], Xa, Za, &L_prp, &M_prp);
+      addFaprop_MOMENT_ONLY(faxil_disc * aft[2], Xa, Ya, &M_prp, &N_prp);
+
+      // A blade tip below the ground stops the disc and fails its engine
+      // (or the tail rotor); open water takes no harm.
+      if (el == last) {
+        float xw, yw, zw;
+        any_to_wrl(Xa, Ya, Za, &xw, &yw, &zw, f.sin_psi, f.cos_psi, f.sin_the, f.cos_the, f.sin_phi, f.cos_phi);
+        const float Y_wrl = yw + (float)f.dob_y;
+        if ((!over_water() || env.over_carr || env.over_frig || env.over_obs) && Y_wrl < f.terrain_y_cg) {
+          f.ENGN_tacrad[en] = 0.0f;
+          f.POINT_tac_rad[en] = 0.0f;
+          w = 0.0f;
+          if (v.prop_type[en] == 5)
+            f.fail_stat[48] = 6;
+          else
+            f.fail_stat[51 + en] = 6;
+        }
+      }
+    }
+    f.RING_DVinc[en][el] = get_dv_total(f.RING_DVinc[en][el], ringthrust, v.ringarea[en][el], v_aft);
+  }
+
+  // 14.-15.
+  f.POINT_DVinc[en] = get_dv_total(f.POINT_DVinc[en], f.POINT_thrust[en], v.discarea[en], v_aft);
+  if (mnw.cyc_out) prop_forcerep("Before torque applications:");
+
+  // 16. Moments.
+  if (st.steered()) {
+    rotor_steered_moments(en, st, hub, aft, sv, cv);
+  } else {
+    const float I = v.mi_prop_rpm[en];
+    const float L_gyro = f.Prad * I * w * std::sqrt(aft[0] * aft[0] + aft[1] * aft[1]);
+    const float M_gyro = f.Qrad * I * w * std::sqrt(aft[1] * aft[1] + aft[2] * aft[2]);
+    const float N_gyro = f.Rrad * I * w * std::sqrt(aft[0] * aft[0] + aft[2] * aft[2]);
+    f.L += L_prp - L_gyro - N_gyro * d * ss + M_gyro * d * sv;
+    f.M += M_prp - M_gyro - N_gyro * d * cs;
+    f.N += N_prp - N_gyro + M_gyro * d * cv;
+  }
+
+  // 17. Coning.
+  if (rotor)
+    rotor_coning(en);
+  else
+    f.POINT_cone_rad[en] = 0.0f;
+
+  // 18.-19. Propulsive efficiency and the slipstream's swirl.
+  float Pw = f.ENGN_power[en];
+  if (Pw >= 0.0f && Pw <= 0.1f) Pw = 0.1f;
+  if (Pw >= -0.1f && Pw < 0.0f) Pw = -0.1f;
+  f.POINT_prop_eff[en] = f.POINT_thrust[en] * f.AV_msc / Pw;
+  const float e = fltlim(f.POINT_prop_eff[en], 0.5f, 1.0f);
+  float sw = (1.0f - e) * 0.25f * f.POINT_DVinc[en];
+  if (sw < 0.0f) sw = 0.0f;
+  else if (sw > 0.5f * f.POINT_DVinc[en]) sw = 0.5f * f.POINT_DVinc[en];
+  f.POINT_side_wash[en] = sw;
+}

@@ -8,3 +8,5 @@ void JOY_close();
 // The fire trigger: start_fire sets mnw.fire_key_is_down, stop_fire clears it.
 void start_fire();
 void stop_fire();
+// Polls the joysticks and the cockpit console and applies them to the controls.
+void JOY_get();

@@ -33,3 +33,8 @@ int has_multiplayer();
 void set_dataoutput_params();
 // The data input and output window (window 3) with the network slots.
 void manage_dat();
+// Sends the motion-platform message to slot 19.
+void motion_platform();
+// Data channel index (0..199): out_type 1 fills record data of net_data, 2
+// writes the channel to the data-output file, 4 stores it for the graph.
+void in_out_dat(int out_type, int index, int data);

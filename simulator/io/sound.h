@@ -9,3 +9,5 @@ void SOUND_close();
 void SOUND_play_buffer(int slot, float frq_rat, float vol_rat);
 // 0 stops every sound slot, 1 starts the looping sounds the aircraft calls for.
 void SOUND_start_stop(int start);
+// Keeps the looping sounds going; every pass with no window open, not paused.
+void SOUND_maintain();

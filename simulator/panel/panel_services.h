@@ -22,3 +22,5 @@ void XPNinc(int* in, int inc, int part);
 void update_XPNDR(int manual_press);
 // The GPS: 10 to 13 choose the airport, VOR, NDB or fix page, 3 the next page.
 void update_GPS(int input);
+// The electrical supply ratio of the user's aircraft's bus, 0 to 1.
+float tot_volt_avail();

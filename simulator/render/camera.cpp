@@ -2,16 +2,40 @@
 #include "simulator/render/camera.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "frame/hl_app.h"
+#include "frame/hl_btn.h"
+#include "frame/hl_mnw.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/snap.h"
+#include "simulator/io/network.h"
 
-__attribute__((weak)) int AVPCameraHook() { return 1; }
+__attribute__((weak)) int AVPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
+
+float look_down_deg_act = 0.0f, look_down_deg_req = 0.0f;
 
 namespace {
 
 constexpr float DEG = (float)(M_PI / 180.0);
 float circle_dist = 4.0f, freeview_psi_rad = 0.0f, freeview_the_rad = 0.0f;
+snap_struct snap;
+bool snap_saved = false;
+
+// The heading offset of the cockpit views that look aside.
+float view_heading_offset(int v) {
+  switch (v) {
+    case 1505: case 1512: return -45.0f;
+    case 1506: case 1513: return 45.0f;
+    case 1507: return -90.0f;
+    case 1508: return 90.0f;
+    case 1509: return -135.0f;
+    case 1510: return 135.0f;
+    case 1511: return 180.0f;
+    default: return 0.0f;
+  }
+}
 
 bool finite3(const float* v) { return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]); }
 float wrap180(float x) { return std::isfinite(x) ? fltwrap(x, -180.0f, 180.0f) : 0.0f; }
@@ -37,11 +61,35 @@ bool is_external(int v) {
   return v == 1515 || v == 1516 || (v >= 1518 && v <= 1522) || v == 1538;
 }
 
+// Replay on: the situation is kept to come back to; replay off: it is put
+// back, if one was kept. A master machine's instructor station is told.
+void replay_toggle() {
+  if (mnw.replay_mode == 0) {
+    mnw.replay_mode = 5;
+    snap_save(&snap, 0);
+    snap_saved = true;
+  } else {
+    mnw.replay_mode = 0;
+    if (snap_saved) snap_recall(snap, snap, 0.5f);
+  }
+  if (net.use_ip[17] && net.got_ip[17]) NET_send(mnw.replay_mode ? "STOP" : "RFLY", nullptr, 0, 17);
+}
+
 void apply_action(int a) {
+  const int vt = ren.view_type_act;
   switch (a) {
+    case 1501:
+      if (vt == 1500 || (vt >= 1505 && vt <= 1511) || vt == 1520 || vt == 1524 || vt == 1525)
+        look_down_deg_req = look_down_deg_req < -5.0f ? 0.0f : -10.0f;
+      break;
+    case 1527: handle_pan_zoom(0x7c01); break;
+    case 1528: handle_pan_zoom(0x7c02); break;
     case 1530: ren.trans_panel = !ren.trans_panel; break;
+    case 1531: flt[0].smoking = !flt[0].smoking; break;
     case 1532: ren.night_vision_on = !ren.night_vision_on; break;
+    case 1533: replay_toggle(); break;
     case 1534: ren.show_path = !ren.show_path; break;
+    case 1536: std::memset(&pat, 0, sizeof pat); break;
     default: break;
   }
 }
@@ -51,8 +99,34 @@ void apply_action(int a) {
 void WORLD_view_per_frame() {
   const float prd = fltlim(mnw.prd_FM, 0.0f, 1.0f);
   const flt_struct& f = flt[0];
-  const float tx = (float)f.dob_x, ty = (float)f.dob_y, tz = (float)f.dob_z;
   ren.wpn_to_track = -1;
+  if (ren.view_type_act == 1538)
+    for (int w = 0; w < 24; w++) {
+      const wpn_slot_struct& s = veh[0].wpn[w];
+      if (s.type != 0 && s.free_flyer != 0 && s.action_mode == 1) ren.wpn_to_track = w;
+    }
+  // the tracked object: the weapon followed, else the aircraft
+  float tx = (float)f.dob_x, ty = (float)f.dob_y, tz = (float)f.dob_z;
+  float tvx = f.vx, tvy = f.vy, tvz = f.vz, tthe = f.the, tpsi = f.psi, tphi = f.phi;
+  if (ren.wpn_to_track >= 0) {
+    const wpn_slot_struct& s = veh[0].wpn[ren.wpn_to_track];
+    tx = s.x;
+    ty = s.y;
+    tz = s.z;
+    tvx = s.vx;
+    tvy = s.vy;
+    tvz = s.vz;
+    tpsi = std::atan2(tvx, -tvz) / DEG;
+    tthe = std::atan2(tvy, std::sqrt(tvx * tvx + tvz * tvz)) / DEG;
+    tphi = 0.0f;
+  }
+  if (!std::isfinite(tx) || !std::isfinite(ty) || !std::isfinite(tz)) {
+    tx = ren.view_xyz[0];
+    ty = ren.view_xyz[1];
+    tz = ren.view_xyz[2];
+  }
+  if (net.use_ip[14] && ren.view_type_act != 1525) APPLICATION_handlemenu(1525);
+  if (net.use_ip[15] && ren.view_type_act != 1500) APPLICATION_handlemenu(1500);
 
   // Values a plug-in or a peer left that are not numbers are dropped.
   if (!finite3(ren.view_xyz)) {
@@ -74,28 +148,37 @@ void WORLD_view_per_frame() {
   if (t > 0 && (t == 1500 || (t >= 1505 && t <= 1525) || t == 1538)) {
     ren.zoom_act = ren.zoom_req = 1.0f;
     ren.view_is_external = is_external(t) ? 1 : 0;
-    const float v = std::sqrt(f.vx * f.vx + f.vy * f.vy + f.vz * f.vz);
-    const float offset = fltmax2(1.5f * veh[0].size_x, 0.05f * v);
+    const float offset = fltmax2(1.5f * veh[0].size_x, 0.05f * f.V_msc);
     if (t == 1518) ren.circ_the_rad = ren.circ_psi_rad = 0.0f;
     if (t == 1521) {
-      ren.spot_x = ren.view_xyz[0] = tx + 4.0f * f.vx + offset;
-      ren.spot_y = ren.view_xyz[1] = ty + 4.0f * f.vy + offset;
-      ren.spot_z = ren.view_xyz[2] = tz + 4.0f * f.vz + offset;
+      ren.spot_x = ren.view_xyz[0] = tx + 4.0f * tvx + offset;
+      ren.spot_y = ren.view_xyz[1] = ty + 4.0f * tvy + offset;
+      ren.spot_z = ren.view_xyz[2] = tz + 4.0f * tvz + offset;
     }
     if (t == 1522) {
-      ren.view_xyz[0] = tx + 0.5f * f.vx + offset;
-      ren.view_xyz[1] = ty + 0.5f * f.vy + offset;
-      ren.view_xyz[2] = tz + 0.5f * f.vz + offset;
-      ren.spot_vx = f.vx;
-      ren.spot_vy = f.vy;
-      ren.spot_vz = f.vz;
+      ren.view_xyz[0] = tx + 0.5f * tvx + offset;
+      ren.view_xyz[1] = ty + 0.5f * tvy + offset;
+      ren.view_xyz[2] = tz + 0.5f * tvz + offset;
+      ren.spot_vx = tvx;
+      ren.spot_vy = tvy;
+      ren.spot_vz = tvz;
     }
     ren.view_type_act = t;
+    MACIBM_update_back_texes();
   }
   ren.view_menu_TYPE = ren.view_menu_ACTION = -1;
   if (mnw.first_miss_cycle) ren.zoom_act = ren.zoom_req = 1.0f;
 
-  if (AVPCameraHook()) {
+  const float kept[7] = {ren.view_xyz[0], ren.view_xyz[1], ren.view_xyz[2], ren.basic_the,
+                         ren.basic_psi,  ren.basic_phi,  ren.zoom_act};
+  const int own = AVPCameraHook(&ren.view_xyz[0], &ren.view_xyz[1], &ren.view_xyz[2], &ren.basic_the,
+                                &ren.basic_psi, &ren.basic_phi, &ren.zoom_act);
+  // a plug-in's values that are not numbers are dropped
+  float* given[7] = {&ren.view_xyz[0], &ren.view_xyz[1], &ren.view_xyz[2], &ren.basic_the,
+                     &ren.basic_psi,   &ren.basic_phi,   &ren.zoom_act};
+  for (int k = 0; k < 7; k++)
+    if (!std::isfinite(*given[k])) *given[k] = kept[k];
+  if (own) {
     const int vt = ren.view_type_act;
     if (vt == 1522 && !mnw.paused) {
       ren.view_xyz[0] += ren.spot_vx * prd;
@@ -109,22 +192,23 @@ void WORLD_view_per_frame() {
     }
     if (!ren.view_is_external) {
       float eye[3] = {veh[0].pe_xyz[0], veh[0].pe_xyz[1], veh[0].pe_xyz[2]};
-      body_to_world(f.psi, f.the, f.phi, eye);
+      if (ren.wpn_to_track >= 0) eye[0] = eye[1] = eye[2] = 0.0f;
+      body_to_world(tpsi, tthe, tphi, eye);
       ren.view_xyz[0] = tx + eye[0];
       ren.view_xyz[1] = ty + eye[1];
       ren.view_xyz[2] = tz + eye[2];
-      ren.basic_the = f.the;
-      ren.basic_psi = f.psi;
-      ren.basic_phi = f.phi;
+      ren.basic_the = tthe;
+      ren.basic_psi = tpsi;
+      ren.basic_phi = tphi;
     } else {
       circle_dist += (ren.circ_dist - circle_dist) * prd;
       freeview_psi_rad = wrap_pi(freeview_psi_rad + wrap_pi(wrap_pi(ren.circ_psi_rad) - freeview_psi_rad) * 4 * prd);
       freeview_the_rad = wrap_pi(freeview_the_rad + wrap_pi(wrap_pi(ren.circ_the_rad) - freeview_the_rad) * 4 * prd);
       if (vt == 1518) {
-        const float v = std::sqrt(f.vx * f.vx + f.vy * f.vy + f.vz * f.vz);
-        const float psa = wrap180(f.psi), thp = wrap180(f.the);
-        const float psp = v > 0.01f ? wrap180(std::atan2(f.vx, -f.vz) / DEG) : psa;
-        const float thpp = v > 0.01f ? std::atan2(f.vy, std::sqrt(f.vx * f.vx + f.vz * f.vz)) / DEG : thp;
+        const float v = std::sqrt(tvx * tvx + tvy * tvy + tvz * tvz);
+        const float psa = wrap180(tpsi), thp = wrap180(tthe);
+        const float psp = v > 0.01f ? wrap180(std::atan2(tvx, -tvz) / DEG) : psa;
+        const float thpp = v > 0.01f ? std::atan2(tvy, std::sqrt(tvx * tvx + tvz * tvz)) / DEG : thp;
         const float hpath = fltlim(psa + (psp - psa) * (v - 10) / 10, fltmin2(psa, psp), fltmax2(psa, psp));
         const float vpath = fltlim(thp + (thpp - thp) * (v - 10) / 10, fltmin2(thp, thpp), fltmax2(thp, thpp));
         const float a = hpath * DEG + freeview_psi_rad, b = vpath * DEG - freeview_the_rad;
@@ -162,8 +246,10 @@ void WORLD_view_per_frame() {
   }
 
   // cockpit look
-  ren.cock_psi = ren.off_lat_deg;
-  ren.cock_the = ren.off_vrt_deg;
+  const float k5 = fltlim(5.0f * prd, 0.0f, 1.0f);
+  look_down_deg_act = (1.0f - k5) * look_down_deg_act + k5 * look_down_deg_req;
+  ren.cock_psi = ren.off_lat_deg + view_heading_offset(ren.view_type_act);
+  ren.cock_the = ren.off_vrt_deg + look_down_deg_act;
   if (ren.view_type_act == 1512 || ren.view_type_act == 1513) ren.cock_the += 30.0f;
   ren.cock_phi = ren.off_phi_deg;
   if (ren.mouse_look) {
@@ -176,6 +262,26 @@ void WORLD_view_per_frame() {
   const float step = 6.0f * prd * ren.zoom_act;
   ren.zoom_act = fltlim(ren.zoom_req, ren.zoom_act - step, ren.zoom_act + step);
   ren.circ_dist = fltmax2(ren.circ_dist, 1.5f * veh[0].size_tot);
+
+  // the box around the visible sky, from the line of sight of the last pass
+  {
+    const float h = std::sin(ren.FOV * 0.5f * DEG) * atm.vis_sky;
+    const float v = mnw.x_res_now > 0 ? h * (float)mnw.y_res_now / (float)mnw.x_res_now : 0.75f * h;
+    const float pts[5][3] = {{0, 0, -1}, {-h, -v, -atm.vis_sky}, {h, -v, -atm.vis_sky},
+                             {-h, v, -atm.vis_sky}, {h, v, -atm.vis_sky}};
+    for (int a = 0; a < 3; a++) {
+      ren.xyz_lo_cone_sky[a] = 9.9e9f;
+      ren.xyz_hi_cone_sky[a] = -9.9e9f;
+    }
+    for (const auto& p : pts) {
+      float q[3] = {p[0], p[1], p[2]};
+      body_to_world(ren.final_psi, ren.final_the, ren.final_phi, q);
+      for (int a = 0; a < 3; a++) {
+        ren.xyz_lo_cone_sky[a] = fltmin2(ren.xyz_lo_cone_sky[a], ren.view_xyz[a] + q[a]);
+        ren.xyz_hi_cone_sky[a] = fltmax2(ren.xyz_hi_cone_sky[a], ren.view_xyz[a] + q[a]);
+      }
+    }
+  }
 
   // final line of sight
   const float half = std::tan(ren.FOV * 0.5f * DEG);

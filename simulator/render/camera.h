@@ -4,5 +4,9 @@
 
 // Places the camera for this pass; fills ren's view fields.
 void WORLD_view_per_frame();
-// Plug-in camera hook: 0 leaves the camera to the plug-in (stand-in: 1).
-int AVPCameraHook();
+// Plug-in camera hook, given the eye position, the basic pitch, heading and
+// roll and the zoom to change; 0 leaves the camera to the plug-in (stand-in: 1).
+int AVPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom);
+// The look-down angle of the cockpit views: requested by the toggle, and
+// as eased toward it (degrees).
+extern float look_down_deg_act, look_down_deg_req;

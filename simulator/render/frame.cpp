@@ -8,7 +8,9 @@
 #include "frame/hl_graph.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/render/atmosphere.h"
 #include "simulator/render/camera.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/sky.h"
@@ -16,6 +18,7 @@
 #include "simulator/ui/set_struct.h"
 
 frame_values frame_last;
+float frame_fog_dis;
 
 namespace {
 
@@ -31,17 +34,38 @@ void OGL_rain() {}
 void APPLICATION_fill_screen() {}
 void OGL_windshield_effects(int, float, float) {}
 void WORLD_scene_2d_overlay() {}
+// The panel background and the panel are drawn by the panel subsystem once
+// it exists.
+void panel_background() {}
+void APPLICATION_update_panel() {}
+
 void cockpit_phase() {
-  // the panel background and panel are drawn by the panel subsystem
-  AVPDoDrawingHook(13);
-  AVPDoDrawingHook(14);
-  AVPDoDrawingHook(15);
-  AVPDoDrawingHook(16);
+  const int vt = ren.view_type_act;
+  const bool background = vt == 1500 || (vt >= 1505 && vt <= 1511) || vt == 1520;
+  const bool panel = vt == 1500 || vt == 1520;
+  if (ren.cockpit_lite_on) {
+    if (ren.view_bmp_avail[8]) {
+      r_manual_lighting = fltmax2(r_manual_lighting, ren.pan_brt);
+      g_manual_lighting = fltmax2(g_manual_lighting, ren.pan_brt);
+      b_manual_lighting = fltmax2(b_manual_lighting, ren.pan_brt);
+    } else {
+      // a red flood light
+      r_manual_lighting = fltmax2(r_manual_lighting, 0.8f * ren.pan_brt);
+      g_manual_lighting = fltmax2(g_manual_lighting, 0.2f * ren.pan_brt);
+      b_manual_lighting = fltmax2(b_manual_lighting, 0.2f * ren.pan_brt);
+    }
+  }
+  ren.current_alpha = ren.trans_panel ? 0.4f : 1.0f;
+  if (background) {
+    if (AVPDoDrawingHook(13)) panel_background();
+    AVPDoDrawingHook(14);
+  }
+  if (panel) {
+    if (AVPDoDrawingHook(15)) APPLICATION_update_panel();
+    AVPDoDrawingHook(16);
+  }
   ren.current_alpha = 1.0f;
 }
-
-// Air density at height h over sea level, as a share of the sea-level value.
-float density_ratio(float h) { return std::exp(-fltmax2(h, 0.0f) / 8434.0f); }
 
 }  // namespace
 
@@ -51,24 +75,52 @@ void WORLD_scene_per_dome() {
   const float deg_mtrs = con.planet_deg_mtrs > 0 ? con.planet_deg_mtrs : 111120.0f;
   ren.deg_per_mtr_x = 1.0f / (deg_mtrs * std::cos((env.lat_sou + lat_secs_os[P]) * DEG));
   ren.deg_per_mtr_z = 1.0f / deg_mtrs;
-  ren.view_ele = ren.view_xyz[1];
-  ren.view_lat = env.lat_sou + lat_secs_os[P] - ren.view_xyz[2] * ren.deg_per_mtr_z;
-  ren.view_lon = env.lon_wes + lon_secs_os[P] + ren.view_xyz[0] * ren.deg_per_mtr_x;
-  const float sig_earth = density_ratio(ren.view_ele), sig_planet = sig_earth;
+  {
+    double la, lo, el;
+    xdob_latlonel_with_xyz(&la, &lo, &el, ren.view_xyz[0], ren.view_xyz[1], ren.view_xyz[2]);
+    ren.view_lat = (float)la;
+    ren.view_lon = (float)lo;
+    ren.view_ele = (float)el;
+  }
+  const float rho_view = find_standard_rho(env.planet, ren.view_ele);
+  const float sig_earth = fltlim(std::sqrt(fltmax2(rho_view, 0.0f) / 1.225f), 0.0f, 1.0f);
+  const float sig_planet =
+      fltlim(std::sqrt(fltmax2(rho_view, 0.0f) / (con.sl_r_met > 0 ? con.sl_r_met : 1.225f)), 0.0f, 1.0f);
 
-  // visibility
-  atm.vis_ground = atm.vis_rep * atm.vis_frmult;
-  atm.vis_sky = atm.vis_ground;
-  ren.stars_are_vis = 1;
+  // visibility: from the ground's height below the low-level band, from the
+  // elevation above the orbital one
+  const float h1 = 0.3f * max_vis_ter_mtrs[P], h2 = 3.0f * max_vis_ter_mtrs[P];
   const float E = ren.view_ele;
+  const float agl = ren.view_xyz[1] - ren.local_y_vp;
+  const float dis_from_ground = interp(h1, agl, h2, E, E, 0);
+  const float R = con.planet_rad > 0 ? con.planet_rad : 6378145.0f;
+  const float dis_to_limb = std::sqrt((R + dis_from_ground) * (R + dis_from_ground) + R * R);
+  float orbit = interp(h1, 0.0f, h2, 1.0f, dis_from_ground, 0);
+  orbit *= orbit;
+  constexpr float buffer = 182.88f;
+  atm.vis_ground = atm.vis_rep * atm.vis_frmult;
+  atm.vis_sky = atm.vis_frmult *
+                interp(atm.base_h_MSL[0] - buffer, atm.vis_rep, atm.tops_h_MSL[0] + buffer, max_vis_ter_mtrs[P], E, 0);
+  // with no cloud layer there is no layer to see out of: the sky is as
+  // clear as the ground
+  if (atm.cld_type[0] == 0 && atm.cld_type[1] == 0) atm.vis_sky = atm.vis_ground;
+  ren.stars_are_vis = 1;
   for (int l = 0; l < 2; l++) {
     if (atm.cld_type[l] != 5) continue;
-    if (E >= atm.base_h_MSL[l] && E <= atm.tops_h_MSL[l]) atm.vis_ground = atm.vis_sky = 100.0f;
+    const float fb = atm.base_h_MSL[l] - buffer, zb = atm.base_h_MSL[l];
+    const float zt = atm.tops_h_MSL[l], ft = atm.tops_h_MSL[l] + buffer;
+    for (float* v : {&atm.vis_ground, &atm.vis_sky}) {
+      if (E >= fb && E <= zb) *v = interp(fb, *v, zb, 100.0f, E, 0);
+      if (E >= zb && E <= zt) *v = 100.0f;
+      if (E >= zt && E <= ft) *v = interp(ft, *v, zt, 100.0f, E, 0);
+    }
     if (E < atm.tops_h_MSL[l]) ren.stars_are_vis = 0;
   }
-  const float dis_from_ground = fltmax2(ren.view_xyz[1] - ren.local_y_vp, 0.0f);
   ren.ground_is_vis = dis_from_ground < atm.vis_ground;
-  const float far_dis = fltmax2(atm.vis_ground, atm.vis_sky);
+  const float fog_dis =
+      (atm.vis_ground + (dis_to_limb - atm.vis_ground) * orbit) * std::cos(0.25f * ren.off_lat_rat);
+  frame_fog_dis = fog_dis;
+  const float far_dis = fltmax2(fltmax2(atm.vis_ground, atm.vis_sky), fog_dis);
   const float dome_rad = fltmax2(std::sqrt(3.0f) * far_dis, 1852.0f);
   const float far_clip = 1.05f * dome_rad;
 
@@ -80,22 +132,81 @@ void WORLD_scene_per_dome() {
     const float dz = (float)flt[p].dob_z - ren.view_xyz[2];
     near_dis = fltmin2(near_dis, std::sqrt(dx * dx + dy * dy + dz * dz) - 1.25f * veh[0].size_tot);
   }
-  const float ceiling = interp(300.0f, 50.0f, 3000.0f, 500.0f, ren.view_ele, 0);
+  const float ceiling = interp(h1, 50.0f, h2, 500.0f, ren.view_ele, 0);
   near_dis = (near_dis < 1.0f || !std::isfinite(near_dis)) ? 1.0f : fltmin2(near_dis, ceiling);
 
   const float psi = ren.final_psi;
   ren.view_oct = psi < 45 ? 1 : psi < 90 ? 2 : psi < 135 ? 3 : psi < 180 ? 4 : psi < 225 ? 5 : psi < 270 ? 6 : psi < 315 ? 7 : 8;
 
-  // the ground under the eye and the plot window
-  int ci = 0, cj = 0;
-  float vx, vy, vz;
-  ren.local_y_vp = find_local_y(ren.view_xyz[0], ren.view_xyz[2], &vx, &vy, &vz, &ci, &cj, 0);
-  ren.ic_plot = ci;
-  ren.jc_plot = cj;
-  ren.i1_plot = 0;
-  ren.j1_plot = 0;
-  ren.i2_plot = regn_imax[P] - 1;
-  ren.j2_plot = regn_jmax[P] - 1;
+  // the ground the view can reach: a forward wedge and the rectangle under a
+  // downward look, whichever reaches further, pushed out by a kilometre
+  const float sf = mnw.x_res_now > 0 ? std::sqrt((float)(mnw.x_res_now * mnw.x_res_now + mnw.y_res_now * mnw.y_res_now)) / (float)mnw.x_res_now : 1.25f;
+  const float FOV_use = fltlim(ren.FOV * sf, 0.0f, 180.0f);
+  const float vis_dis_vert = fltlim(atm.vis_ground, 0.0f, dis_from_ground + 100.0f);
+  const float vis_dis_horz = atm.vis_ground / std::cos(FOV_use * 0.5f * DEG);
+  {
+    const float th = ren.final_the;
+    const float psL = (psi - FOV_use * 0.5f) * DEG, psR = (psi + FOV_use * 0.5f) * DEG;
+    const float SC = std::sqrt(std::cos(fltlim(th, -89.9f, 0.0f) * DEG));
+    const float wx[4] = {SC * std::sin(psL), vis_dis_horz * SC * std::sin(psL), vis_dis_horz * SC * std::sin(psR), SC * std::sin(psR)};
+    const float wz[4] = {-SC * std::cos(psL), -vis_dis_horz * SC * std::cos(psL), -vis_dis_horz * SC * std::cos(psR), -SC * std::cos(psR)};
+    const float s2 = std::sin(fltlim(-th, 0.0f, 89.9f) * DEG);
+    const float S2 = s2 * s2;
+    const float W = std::tan(FOV_use * 0.5f * DEG) * vis_dis_vert * sf;
+    const float H = mnw.x_res_now > 0 ? W * (float)mnw.y_res_now / (float)mnw.x_res_now : 0.75f * W;
+    const float rr[4] = {-W, -W, W, W}, ff[4] = {-H, H, H, -H};
+    const float cp = std::cos(psi * DEG), sp = std::sin(psi * DEG);
+    const float B = (dis_fog_avail ? atm.vis_ground : vis_dis_horz) + 1000.0f;
+    float cx[4], cz[4];
+    for (int k = 0; k < 4; k++) {
+      const float rx = (rr[k] * cp + ff[k] * sp) * S2, rz = (rr[k] * sp - ff[k] * cp) * S2;
+      cx[k] = std::fabs(wx[k]) > std::fabs(rx) ? wx[k] : rx;
+      cz[k] = std::fabs(wz[k]) > std::fabs(rz) ? wz[k] : rz;
+      const float a = (psi - 135.0f + 90.0f * k) * DEG;
+      cx[k] = fltlim(cx[k] + 1000.0f * std::sin(a), -B, B) + ren.view_xyz[0];
+      cz[k] = fltlim(cz[k] - 1000.0f * std::cos(a), -B, B) + ren.view_xyz[2];
+    }
+    ren.x0_cone_ground = cx[0];
+    ren.z0_cone_ground = cz[0];
+    ren.x1_cone_ground = cx[1];
+    ren.z1_cone_ground = cz[1];
+    ren.x2_cone_ground = cx[2];
+    ren.z2_cone_ground = cz[2];
+    ren.x3_cone_ground = cx[3];
+    ren.z3_cone_ground = cz[3];
+
+    // the plot window: the cells under the cone's box and under the eye
+    const float lx = fltmin2(fltmin2(cx[0], cx[1]), fltmin2(cx[2], cx[3]));
+    const float hx = fltmax2(fltmax2(cx[0], cx[1]), fltmax2(cx[2], cx[3]));
+    const float lz = fltmin2(fltmin2(cz[0], cz[1]), fltmin2(cz[2], cz[3]));
+    const float hz = fltmax2(fltmax2(cz[0], cz[1]), fltmax2(cz[2], cz[3]));
+    auto clamp_xz = [&](float x, float z, float& ox, float& oz) {
+      double la, lo, el, X, Y, Z;
+      xdob_latlonel_with_xyz(&la, &lo, &el, x, ren.view_xyz[1], z);
+      la = fltlim((float)la, env.lat_sou + 0.1f, env.lat_sou + lat_secs[P] - 0.1f);
+      lo = fltlim((float)lo, env.lon_wes + 0.1f, env.lon_wes + lon_secs[P] - 0.1f);
+      xdob_xyz_with_latlonel(&X, &Y, &Z, la, lo, el);
+      ox = fltlim((float)X, env.lo_x, env.hi_x);
+      oz = fltlim((float)Z, env.lo_z, env.hi_z);
+    };
+    float ax, az, bx, bz, ex, ez;
+    clamp_xz(lx, hz, ax, az);
+    clamp_xz(hx, lz, bx, bz);
+    clamp_xz(ren.view_xyz[0], ren.view_xyz[2], ex, ez);
+    int ci = ren.ic_plot, cj = ren.jc_plot, ai = 0, aj = 0, bi = 0, bj = 0;
+    float vx, vy, vz;
+    ren.local_y_vp = find_local_y(ex, ez, &vx, &vy, &vz, &ci, &cj, 1);
+    find_local_y(ax, az, &vx, &vy, &vz, &ai, &aj, 0);
+    find_local_y(bx, bz, &vx, &vy, &vz, &bi, &bj, 0);
+    const int vt = ren.view_type_act;
+    if ((vt == 1519 || vt == 1520 || vt == 1538) && ren.circ_dist > R) ren.local_y_vp = -ren.circ_dist;
+    ren.ic_plot = ci;
+    ren.jc_plot = cj;
+    ren.i1_plot = intlim(intmin2(intmin2(ai, bi), ci), 0, regn_imax[P] - 1);
+    ren.i2_plot = intlim(intmax2(intmax2(ai, bi), ci), 0, regn_imax[P] - 1);
+    ren.j1_plot = intlim(intmin2(intmin2(aj, bj), cj), 0, regn_jmax[P] - 1);
+    ren.j2_plot = intlim(intmax2(intmax2(aj, bj), cj), 0, regn_jmax[P] - 1);
+  }
 
   const float vis_nm = atm.vis_sky * (con.mtrstonm > 0 ? con.mtrstonm : 1.0f / 1852.0f);
   sky_compute_positions(sig_earth);
@@ -139,11 +250,11 @@ void WORLD_scene_per_dome() {
   glLightfv(GL_LIGHT0, GL_AMBIENT, amb);
   glLightfv(GL_LIGHT0, GL_DIFFUSE, dif);
   glFogi(GL_FOG_MODE, GL_LINEAR);
-  glFogf(GL_FOG_START, 0.0f);
-  glFogf(GL_FOG_END, fltmax2(atm.vis_ground, 1.0f));
+  glFogf(GL_FOG_START, 0.1f * fog_dis);
+  glFogf(GL_FOG_END, fltmax2(fog_dis, 1.0f));
   glFogfv(GL_FOG_COLOR, ren.fog_rgb);
 
-  if (AVPDoDrawingHook(2) && ren.ground_is_vis) terrain_grid_2d_3d();
+  if (AVPDoDrawingHook(2) && ren.ground_is_vis) terrain_grid_2d_3d(planexyz, 3, 0, 1);
   AVPDoDrawingHook(3);
   APPLICATION_cover_terrain();
   cloud_plot();

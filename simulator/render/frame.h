@@ -14,6 +14,5 @@ struct frame_values {
 };
 extern frame_values frame_last;
 
-// The terrain pass: the cells of the plot window, lit, with water and the
-// transition layers.
-void terrain_grid_2d_3d();
+// The fog end distance of the last render (m).
+extern float frame_fog_dis;

@@ -1,11 +1,8 @@
-// The least forms of the frame driver and the scenery drawing: no sky,
-// ships or vehicles to draw yet, and the ground always in view.
+// The least forms of the scenery drawing: no ships or vehicles to draw yet.
 #include <GL/gl.h>
 
 #include "platform/hl_types.h"
 #include "simulator/render/render_services.h"
-
-void WORLD_math_all_cases() { ren.ground_is_vis = 1; }
 
 
 void build_a_carr() {}

@@ -302,7 +302,7 @@ void sky_draw(float dome_rad, float view_sig_earth_rat, float view_sig_planet_ra
         // no night glare fade-out yet: the halo shows from 4 degrees of sun,
         // fading in from 2
         const float fade = interp(2.0f, 0.0f, 4.0f, 1.0f, sky_pos.the[0], 0);
-        const float max_vis_nm = 60.0f;
+        const float max_vis_nm = max_vis_ter_nm[env.planet == 1 ? 1 : 0];
         const float sundisc = fade * (vis_nm < 5.0f ? lim(vis_nm / 5.0f, 0, 1)
                                                     : interp(5.0f, 1.0f, max_vis_nm, 0.0f, vis_nm, 0));
         if (sundisc > 0.0f)

@@ -44,49 +44,58 @@ bool at_end_marker(const unsigned char* a, int c, int c_max) {
 
 }  // namespace
 
+star_lists parse_star_catalogue(const unsigned char* a, int c, int c_max) {
+  static const float thresholds[5] = {1.5f, 3.0f, 4.5f, 6.0f, 7.5f};
+  star_lists out;
+  float prev = -999.9f;
+  int open = -1;
+  bool closed = false;
+  while (c < c_max && !at_end_marker(a, c, c_max) && !closed) {
+    const float hours = read_number(a, c, c_max);
+    const float deg = read_number(a, c, c_max);
+    const float mag = read_number(a, c, c_max);
+    // the name, to the end of the line
+    while (c < c_max && a[c] != '\r' && a[c] != '\n') c++;
+    while (c < c_max && (a[c] == '\r' || a[c] == '\n')) c++;
+    const float ra = hours * 360.0f / 24.0f * (float)(M_PI / 180.0);
+    const float dec = deg * (float)(M_PI / 180.0);
+    if (prev < -999.0f) {
+      out.made[0] = true;
+      open = 0;
+    }
+    // crossing several thresholds at once leaves empty lists between
+    for (int n = 1; n <= 5; n++)
+      if (prev < thresholds[n - 1] && mag >= thresholds[n - 1]) {
+        out.made[n] = true;
+        open = n;
+      }
+    if (ra <= 2.0f * (float)M_PI) {
+      if (open >= 0)
+        out.band[open].push_back({-STAR_RAD * std::sin(ra) * std::cos(dec),
+                                  -STAR_RAD * std::cos(ra) * std::cos(dec), -STAR_RAD * std::sin(dec)});
+    } else {
+      // a right ascension above 24 hours closes the catalogue
+      closed = true;
+    }
+    prev = mag;
+  }
+  return out;
+}
+
 int read_star_catalogue(const std::string& path) {
   const unsigned char* MAP_add = nullptr;
   XMappedFile MAP_file(path.c_str(), MAP_add);
   int c = 0, c_max = 0;
   if (!MAP_check_file(0, MAP_file, MAP_add, c, c_max, "740")) return -1;
-
-  static const float thresholds[5] = {1.5f, 3.0f, 4.5f, 6.0f, 7.5f};
-  float prev = -999.9f;
-  bool open = false, closed = false;
+  const star_lists lists = parse_star_catalogue(MAP_add, c, c_max);
   int added = 0;
-  while (c < c_max && !at_end_marker(MAP_add, c, c_max) && !closed) {
-    const float hours = read_number(MAP_add, c, c_max);
-    const float deg = read_number(MAP_add, c, c_max);
-    const float mag = read_number(MAP_add, c, c_max);
-    // the name, to the end of the line
-    while (c < c_max && MAP_add[c] != '\r' && MAP_add[c] != '\n') c++;
-    while (c < c_max && (MAP_add[c] == '\r' || MAP_add[c] == '\n')) c++;
-    const float ra = hours * 360.0f / 24.0f * (float)(M_PI / 180.0);
-    const float dec = deg * (float)(M_PI / 180.0);
-    if (prev < -999.0f) {
-      ren.DL_stars[0] = (int)glGenLists(1);
-      glNewList((GLuint)ren.DL_stars[0], GL_COMPILE);
-      open = true;
-    }
-    for (int n = 1; n <= 5; n++)
-      if (prev < thresholds[n - 1] && mag >= thresholds[n - 1]) {
-        if (open) glEndList();
-        ren.DL_stars[n] = (int)glGenLists(1);
-        glNewList((GLuint)ren.DL_stars[n], GL_COMPILE);
-        open = true;
-      }
-    if (ra <= 2.0f * (float)M_PI) {
-      glVertex3f(-STAR_RAD * std::sin(ra) * std::cos(dec), -STAR_RAD * std::cos(ra) * std::cos(dec),
-                 -STAR_RAD * std::sin(dec));
-      added++;
-    } else {
-      // A right ascension above 24 hours closes the catalogue.
-      if (open) glEndList();
-      open = false;
-      closed = true;
-    }
-    prev = mag;
+  for (int n = 0; n < 6; n++) {
+    if (!lists.made[n]) continue;
+    ren.DL_stars[n] = (int)glGenLists(1);
+    glNewList((GLuint)ren.DL_stars[n], GL_COMPILE);
+    for (const auto& v : lists.band[n]) glVertex3f(v[0], v[1], v[2]);
+    glEndList();
+    added += (int)lists.band[n].size();
   }
-  if (open) glEndList();
   return added;
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/hl_grids.h"
+
 // init_world_rendering(4): normals, slots, the texture set and the border
 // layers of the whole region. Main thread.
 void build_region_mesh();
@@ -35,3 +37,23 @@ extern int terrain_slot_loads;
 // return the cell used; vx, vy, vz the surface point's velocity.
 float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j,
                    int fullcheck);
+
+// Draws the region's cells in the plot window (ren.i1_plot..i2_plot,
+// j1_plot..j2_plot) from `grid`: dimensions 3 the world view (metres),
+// 2 the map (pixels). draw_all draws every cell of the window, else only
+// those in the view cone (written to ter_inrange); do_borders adds the
+// transition layers.
+void terrain_grid_2d_3d(float (*grid)[GRID_NJ][3], int dimensions, int draw_all, int do_borders);
+// The cone test of the world view alone: ter_inrange of the plot window and
+// the cone box fields of ren.
+void terrain_cone_test();
+// The drawing state and colour of land (lit, blended when is_clear) or water
+// (unlit, in the water colour; the fixed map colour on the map).
+void set_water_land_color_state(int is_water, signed char is_clear, int tex, int fog, int deR, int deW);
+// The aircraft's landing light as OpenGL light 1, and off again.
+void turn_lite_on();
+void turn_lite_off();
+// Advances the sea animation and answers the sea texture to draw now.
+int water_tex();
+float water_phase();
+void set_water_phase(float p);

@@ -8,13 +8,24 @@
 //   4  the region's terrain mesh and land textures.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 void init_world_rendering(int type);
 
 // The star catalogue at `path` into ren.DL_stars (needs a GL context); the
 // number of stars added, -1 when the file is missing or its header fails.
 int read_star_catalogue(const std::string& path);
+
+// The stars of a catalogue's text (from offset c to c_max, after its
+// header) by brightness band, brightest first; made[n] says whether band n's
+// list was opened. Never reads at or past c_max.
+struct star_lists {
+  bool made[6] = {};
+  std::vector<std::array<float, 3>> band[6];
+};
+star_lists parse_star_catalogue(const unsigned char* a, int c, int c_max);
 
 // The sky and light tables of condition k from the two images (paths
 // relative to the texture folder); false, with the tables left as they

@@ -36,6 +36,11 @@ struct set_struct {
 
   // the warning annunciators of a snapshot
   int BB_pullup, ann_code[2];
+  // the flight loop's switches and the ground-proximity callouts raised
+  int inverter;
+  int tow_waiting, win_waiting;
+  float winxyz[3];  // ground winch, world m
+  int BB_sinkrate, BB_gear;
   // the default airport
   char def_apt_idst[500];
   float cus_alt, cus_v;  // custom start height (m) and speed (m/s)
@@ -43,20 +48,29 @@ struct set_struct {
   float start_time[8];  // the starter runs until this total time
   int fuel_pump[8], fadec_on[8];
   int clutch_trq_engag;
+  float clutch_rat[8];  // how far each clutch is engaged, 0..1
+  int pre_rotate_level, idle_speed[8];
+  int ice_pitot_heat, ice_auto_ignite, ice_prop_heat, ice_window_heat;
   int win_inprog;  // carrier drop, tow, winch in progress
   int p_targ;                              // the weapons' target aircraft
   int tran_mode;                           // transponder mode, 0 to 4
   int tran_ID;                             // the transponder is identing
   float tran_wink_time_left;               // seconds of ident left
+  // the gear and contact phase: the chute's pull direction (world axes), the
+  // automatic-brake level 0..5, the arresting wire and its deceleration
+  // (m/s2), the catapult stroke's start time (s), the water scoop lowered
+  float chute_vector_wrl[3];
+  int auto_brake_lvl;
+  int wired;
+  float trap_accel;
+  float cat_start_time;
+  int water_scoop;
   // what a flight start sets: the glider's tow and winch, the engines'
   // switches and the cockpit's systems
   float cus_psi;  // custom start heading, degrees true
-  int tow_waiting, win_waiting, wired;
-  float win_len, winxyz[3];  // winch cable (m) and the winch's place in the local frame
-  int igniter[8], idle_speed[8];
-  float clutch_rat[8];
-  int inverter, ecam_warning, auto_brake_lvl, feather_mode, art_stab_on, arrest_gear,
-      prop_sync_on, pre_rotate_level;
+  float win_len;  // winch cable, m
+  int igniter[8];
+  int ecam_warning, feather_mode, art_stab_on, arrest_gear, prop_sync_on;
   int ice_all, ice_pitot_heat, ice_auto_ignite, ice_inert_sep, ice_inlet_heat, ice_prop_heat,
       ice_surf_heat, ice_surf_boot, ice_window_heat;
   int fuel_tank_xfr, dumping_fuel, bleed_air_on, ah_bar, HSI_is_arc, HUD_on, yaw_damper_on;

@@ -1,6 +1,7 @@
 // The cycle dump's lines of one sub-step, byte for byte against a file kept
-// beside the test: ground-effect heights, JATO's running totals, the added
-// masses, and one ground contact with its gear totals.
+// beside the test: ground-effect heights, JATO's running totals, the gear
+// drag's totals, the added masses, and one ground contact with its gear
+// totals.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -39,6 +40,8 @@ std::string dump_of_one_frame() {
   v.Yarm[8] = -0.4f;
   v.average_MAC[8] = 1.5f;
   v.semilen_JND[8] = 5.0f;
+  v.AR[8] = 6.7f;  // as the build-up leaves a wing: an aspect ratio and span efficiency
+  v.e[8] = 0.8f;
   flt[0].cos_act_sweep[8] = flt[0].cos_act_dihed[8] = 1.0f;
   v.num_tanks = 2;
   v.tank_X[0] = -1.5f;
@@ -94,7 +97,10 @@ TEST(CycleDump, LinesOfOneSubStepMatchTheKeptFile) {
       titled++;
     }
   }
-  EXPECT_EQ(titled, 2 * 4);  // JATO's and the gear's reports: three rules and a title each
+  // JATO's, the gear drag's and the contact's reports and one after each of
+  // the wing's four elements: three rules and a title each; two rules in each
+  // element's header.
+  EXPECT_EQ(titled, 7 * 4 + 4 * 2);
 }
 
 TEST(CycleDump, WidthIsForOneNumberAndPrecisionSticks) {

@@ -14,7 +14,9 @@
 #include "simulator/aircraft/acf_io.h"
 #include "simulator/flight/fm_contact.h"
 #include "simulator/flight/fm_dump.h"
+#include "simulator/flight/fm_gear.h"
 #include "simulator/flight/fm_substep.h"
+#include "simulator/flight/fm_water.h"
 #include "simulator/flight/fm_wind.h"
 #include "simulator/render/terrain.h"
 #include "simulator/ui/set_struct.h"
@@ -64,6 +66,7 @@ void flat_ground(float h) {
       planexyz[i][j][1] = h;
       planexyz[i][j][2] = -kCell * (float)(j - GRID_NJ / 2);
     }
+  std::memset(landuse, 0, sizeof landuse);  // land everywhere
   env.lo_x = -kCell * (float)(GRID_NI / 2);
   env.hi_x = kCell * (float)(GRID_NI - 1 - GRID_NI / 2);
   env.hi_z = kCell * (float)(GRID_NJ / 2);
@@ -91,6 +94,8 @@ void init() {
   mnw.prd_FM = 1.0f / 30.0f;
   flat_ground(0.0f);
   contact_reset_for_tests();
+  gear_reset_for_tests();
+  water_reset_for_tests();
   fm_substep_reset_for_tests();
   wind_reset_for_tests();
   cyc_reset_for_tests();

@@ -112,12 +112,17 @@ TEST(SubStep, ElectricsWithoutEnginesOrGenerator) {
   set_vel_flight(0);
   EXPECT_EQ(flt[0].ENGN_bat_volt[0], 1.0f);  // nothing to run down
 
+  // A piston engine turning at full speed; the engine state draws the
+  // battery loads of the switches that are on (0.5 with these).
   bare_design();
   veh[0].num_engines = 1;
   veh[0].engn_type[0] = 0;
-  flt[0].ENGN_N1_[0] = 100.0f;
+  veh[0].RSC_redline_ENGN = 100.0f;
+  veh[0].battery_rat = 0.2f;
+  flt[0].ENGN_tacrad[0] = 100.0f;
   flt[0].ENGN_bat_volt[0] = 0.5f;
-  flt[0].ENGN_bat_amp[0] = -10.0f;  // the loads drawn this sub-step
+  set.battery = 1;
+  flt[0].lan_lite = flt[0].tax_lite = 1;
   mnw.prd_FM = 0.5f;
   set.generator[0] = 0;
   set_vel_flight(0);
@@ -125,12 +130,11 @@ TEST(SubStep, ElectricsWithoutEnginesOrGenerator) {
   EXPECT_LT(flt[0].ENGN_bat_volt[0], 0.5f);
 
   flt[0].ENGN_bat_volt[0] = 0.5f;
-  flt[0].ENGN_bat_amp[0] = -0.5f;
   set.generator[0] = 1;
   set_vel_flight(0);
-  // Demand 0.5 + 4 * 0.5 = 2.5 against 1 available: the generator gives all.
+  // Demand 0.505 + 4 * 0.5 = 2.505 against 1 available: the generator gives all.
   EXPECT_EQ(flt[0].ENGN_gen_amp[0], 1.0f);
-  EXPECT_FLOAT_EQ(flt[0].ENGN_bat_amp[0], 0.5f);
+  EXPECT_FLOAT_EQ(flt[0].ENGN_bat_amp[0], 1.0f - 0.505f);
 }
 
 TEST(SubStep, CrashDampingSlowsEverything) {

@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,10 +15,24 @@
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os.h"
 #include "platform/testkit/testkit_png.h"
+#include "simulator/io/network.h"
+#include "frame/tests/gl_record.h"
+#include "simulator/render/camera.h"
 #include "simulator/render/frame.h"
+#include "simulator/render/terrain.h"
 #include "simulator/render/sky.h"
 #include "simulator/render/world_rendering.h"
+
+// The plug-in drawing hooks as a test plug-in answers them: every call is
+// recorded, and the answer of each phase is the test's to set.
+std::array<int, 20> hook_answer;
+std::vector<int> hook_calls;
+int AVPDoDrawingHook(int phase) {
+  hook_calls.push_back(phase);
+  return (phase >= 0 && phase < 20) ? hook_answer[phase] : 1;
+}
 
 namespace {
 
@@ -139,6 +154,12 @@ class WorldDraw : public ::testing::Test {
     if (!drawkit_support::have_display() || !drawkit_support::open_window()) GTEST_SKIP();
     static bool once = false;
     env.planet = 0;
+    con.planet_rad = 6378145.0f;
+    con.planet_deg_mtrs = 111120.0f;
+    con.sl_r_met = 1.225f;
+    con.nmtomtrs = 1852.0f;
+    con.mtrstonm = 1.0f / 1852.0f;
+    hook_answer.fill(1);
     ear_path = "Resources:Earth nav data:";
     mar_path = "Resources:Mars nav data:";
     if (!once) {
@@ -189,7 +210,7 @@ class WorldDraw : public ::testing::Test {
     ren.tex_vram[2] = 16 * 16 * 3;
   }
 
-  void fly(float hours, int date, float psi, float the) {
+  void fly(float hours, int date, float psi, float the, float vis = 40000.0f) {
     mnw.locl_date_jan1 = date;
     mnw.zulu_time = mnw.locl_time = hours * 3600.0f;
     flt[0].dob_lat = 34.0;
@@ -200,7 +221,7 @@ class WorldDraw : public ::testing::Test {
     flt[0].psi = psi;
     flt[0].the = the;
     flt[0].phi = 0;
-    atm.vis_rep = 40000;
+    atm.vis_rep = vis;
     atm.vis_frmult = 1;
     mnw.prd_FM = 0.05f;
     ren.FOV = 60;
@@ -223,6 +244,33 @@ TEST_F(WorldDraw, StartUpLoadsTheFixedTexturesStarsAndTables) {
   // night near black, day bright, for the clean sky's ambient light
   EXPECT_LT(ren.raw_sun_amb[0][0][2], 0.1f);
   EXPECT_GT(ren.raw_sun_amb[0][255][1], 0.3f);
+}
+
+TEST_F(WorldDraw, APlanetSwitchReloadsOnlyThePlanetImages) {
+  auto redness = [] {
+    std::vector<unsigned char> px((size_t)(ren.tex_dx_tot[386] * ren.tex_dy_tot[386] * 4));
+    glBindTexture(GL_TEXTURE_2D, 386);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    OGL_state_changed();
+    long r = 0, b = 0;
+    for (size_t k = 0; k + 3 < px.size(); k += 4) {
+      r += px[k];
+      b += px[k + 2];
+    }
+    return (double)r / (double)std::max(b, 1L);
+  };
+  const double earth = redness();
+  const int vram = ren.tex_vram[225];
+  ren.tex_vram[225] = 12345;  // a reload of the fixed textures would rewrite it
+  env.planet = 1;
+  init_world_rendering(2);
+  EXPECT_GT(redness(), earth * 1.5) << "the red planet's images";
+  EXPECT_EQ(ren.tex_vram[225], 12345);
+  env.planet = 0;
+  init_world_rendering(2);
+  EXPECT_NEAR(redness(), earth, 1e-6);
+  EXPECT_EQ(ren.tex_vram[225], 12345);
+  ren.tex_vram[225] = vram;
 }
 
 TEST_F(WorldDraw, AMissingSkyImageKeepsTheTables) {
@@ -282,6 +330,380 @@ TEST_F(WorldDraw, DomeRendersAreKeptInRange) {
     EXPECT_EQ(frame_last.renders, want);
   }
   ren.elum_renders = 0;
+}
+
+
+// Brightness of a pixel at (x, y) from the window's bottom-left corner.
+int brightness(int x, int y) {
+  const auto p = drawkit_support::pixel(x, y);
+  return p[0] + p[1] + p[2];
+}
+
+TEST_F(WorldDraw, TheSunIsARoundDisc) {
+  // At the fixture's lowest texture resolution the sun's image is a few
+  // texels across. The sun straight ahead, in air clear enough for no halo.
+  mnw.locl_date_jan1 = 163;
+  mnw.zulu_time = 17.0f * 3600.0f;
+  flt[0].dob_lat = 34.0;
+  flt[0].dob_lon = 0.0;
+  sky_compute_positions(1.0f);
+  hook_answer[2] = 0;
+  fly(17.0f, 163, sky_pos.psi[0], sky_pos.the[0], 50000.0f);
+  hook_answer[2] = 1;
+  save_shot("sun.png");
+  // the quad's half-size on the screen: 0.04 of the distance
+  const double c = 0.04 / std::tan(30.0 * D2R) * 512.0;
+  const int in = (int)std::lround(0.25 * c), out = (int)std::lround(0.55 * c);
+  const int cx = 512, cy = 384;
+  const int sky = brightness(cx + (int)(2 * c), cy);
+  const int on_axis[4] = {brightness(cx + in, cy), brightness(cx - in, cy), brightness(cx, cy + in),
+                          brightness(cx, cy - in)};
+  const int corner[4] = {brightness(cx + out, cy + out), brightness(cx - out, cy + out),
+                         brightness(cx + out, cy - out), brightness(cx - out, cy - out)};
+  for (int k = 0; k < 4; k++) {
+    EXPECT_GT(on_axis[k], sky + 120) << "the disc reaches out on every side: " << k;
+    EXPECT_LT(std::abs(corner[k] - sky), 40) << "round, not square: the quad's corner " << k << " shows sky";
+  }
+}
+
+TEST_F(WorldDraw, TheHorizonFollowsAPinholeCamera) {
+  // a sky of one colour over a horizon row of another: the band below the
+  // horizon takes the horizon row's colour, the dome above turns to the sky's
+  unsigned char saved[16][64][16][3];
+  std::memcpy(saved, ren.raw_sky_256[0], sizeof saved);
+  for (int f = 0; f < 16; f++)
+    for (int x = 0; x < 64; x++)
+      for (int y = 0; y < 16; y++) {
+        unsigned char* p = ren.raw_sky_256[0][f][x][y];
+        p[0] = y == 0 ? 200 : 0;
+        p[1] = 0;
+        p[2] = y == 0 ? 0 : 200;
+      }
+  hook_answer[2] = 0;
+  const float half = std::tan(30.0 * D2R);
+  for (float pitch : {-20.0f, -10.0f, -3.0f, 0.0f, 4.0f, 12.0f, 20.0f}) {
+    fly(12.0f, 172, 0.0f, pitch);
+    const double R = con.planet_rad, h = ren.view_ele;
+    const double dip = std::acos(R / (R + h));
+    const double want = 384.0 + std::tan(-dip - pitch * D2R) / (half * 0.75) * 384.0;
+    int row = -1;
+    for (int y = 0; y < 768 && row < 0; y++)
+      if (drawkit_support::pixel(512, y)[2] > 1) row = y;
+    EXPECT_NEAR(row, want, 1.0) << "pitch " << pitch;
+  }
+  hook_answer[2] = 1;
+  std::memcpy(ren.raw_sky_256[0], saved, sizeof saved);
+}
+
+TEST_F(WorldDraw, DrawingHooksComeInOrderAndVetoOnlyTheirPass) {
+  auto terrain_strips = [] {
+    int n = 0;
+    for (const auto& p : gl_record::got().prims) n += p.mode == GL_TRIANGLE_STRIP;
+    return n;
+  };
+  hook_calls.clear();
+  gl_record::start();
+  fly(12.0f, 172, 90.0f, -10.0f);
+  EXPECT_EQ(hook_calls, (std::vector<int>{1, 2, 3, 12, 13, 14, 15, 16}));
+  EXPECT_GT(terrain_strips(), 0);
+  const size_t prims = gl_record::got().prims.size();
+
+  hook_answer[2] = 0;
+  gl_record::start();
+  fly(12.0f, 172, 90.0f, -10.0f);
+  EXPECT_EQ(terrain_strips(), 0);
+  EXPECT_GT(gl_record::got().prims.size(), 0u) << "the sky is still drawn";
+  EXPECT_LT(gl_record::got().prims.size(), prims);
+  hook_answer[2] = 1;
+}
+
+TEST_F(WorldDraw, NearAndFarClipFollowTheHeight) {
+  fly(12.0f, 172, 90.0f, 0.0f);  // 300 m up
+  EXPECT_NEAR(frame_last.near_clip, 50.0f, 1.0f) << "a quarter of the height, at most 50 m";
+  EXPECT_GE(frame_last.far_clip, 1.05f * 1852.0f);
+  fly(12.0f, 172, 90.0f, 0.0f, 500.0f);
+  EXPECT_NEAR(frame_last.far_clip, 1.05f * 1852.0f, 1.0f);
+}
+
+// Tracks the view for a number of passes of 0.05 s.
+void passes(int n) {
+  for (int k = 0; k < n; k++) WORLD_view_per_frame();
+}
+
+TEST_F(WorldDraw, CameraViewsAndLimits) {
+  mnw.prd_FM = 0.05f;
+  flt[0].dob_x = 1000;
+  flt[0].dob_y = 500;
+  flt[0].dob_z = -2000;
+  flt[0].psi = 0;
+  flt[0].the = 0;
+  flt[0].phi = 0;
+  veh[0].size_x = 10;
+  veh[0].size_tot = 2;
+  ren.local_y_vp = 0;
+
+  // chase: along the heading up to 10 m/s, the path from 20 m/s, between at 15
+  ren.circ_dist = 30;
+  for (auto [speed, bearing] : {std::pair{5.0f, 180.0f}, {15.0f, 225.0f}, {25.0f, 270.0f}}) {
+    flt[0].vx = speed;  // flying east, nose north
+    flt[0].vy = flt[0].vz = 0;
+    flt[0].V_msc = speed;
+    ren.view_menu_TYPE = 1518;
+    passes(200);
+    const float dx = ren.view_xyz[0] - 1000, dz = ren.view_xyz[2] + 2000;
+    float b = (float)(std::atan2(dx, -dz) / D2R);
+    if (b < 0) b += 360;
+    EXPECT_NEAR(b, bearing, 1.0f) << speed << " m/s";
+  }
+
+  // a fixed point 4 s ahead, put off by 1.5 times the span on each axis
+  flt[0].vx = flt[0].vy = 0;
+  flt[0].vz = -100;
+  flt[0].V_msc = 100;
+  ren.view_menu_TYPE = 1521;
+  WORLD_view_per_frame();
+  EXPECT_NEAR(ren.view_xyz[0], 1015.0f, 0.01f);
+  EXPECT_NEAR(ren.view_xyz[1], 515.0f, 0.01f);
+  EXPECT_NEAR(ren.view_xyz[2], -2385.0f, 0.01f);
+  passes(20);
+  EXPECT_NEAR(ren.view_xyz[2], -2385.0f, 0.01f) << "the camera stays where it was put";
+
+  // outside views never go below 1.7 m over the ground under the eye
+  ren.local_y_vp = 600;
+  passes(1);
+  EXPECT_GE(ren.view_xyz[1], 601.7f - 0.01f);
+  ren.local_y_vp = 0;
+
+  // zoom limits and the rate of approach
+  ren.view_menu_TYPE = 1500;
+  passes(1);
+  ren.zoom_req = 0.5f;
+  passes(1);
+  EXPECT_EQ(ren.zoom_req, 1.0f);
+  ren.zoom_req = 10000.0f;
+  passes(1);
+  EXPECT_EQ(ren.zoom_req, 5000.0f);
+  EXPECT_NEAR(ren.zoom_act, 1.3f, 1e-4f) << "at most 6 x prd of itself a pass";
+
+  // the attitude is folded past the vertical
+  flt[0].the = 100;
+  flt[0].psi = 10;
+  flt[0].phi = 20;
+  passes(1);
+  EXPECT_NEAR(ren.basic_the, 80.0f, 1e-3f);
+  EXPECT_NEAR(ren.basic_psi, 190.0f, 1e-3f);
+  EXPECT_NEAR(ren.basic_phi, 160.0f, 1e-3f);
+
+  // values that are not numbers are dropped
+  flt[0].the = 0;
+  ren.view_xyz[1] = NAN;
+  ren.FOV = NAN;
+  passes(1);
+  EXPECT_TRUE(std::isfinite(ren.view_xyz[1]));
+  EXPECT_TRUE(std::isfinite(ren.final_the));
+  EXPECT_EQ(ren.FOV, 45.0f);
+  ren.FOV = 200.0f;
+  passes(1);
+  EXPECT_EQ(ren.FOV, 160.0f);
+  ren.FOV = 60.0f;
+
+  // the side views look aside
+  flt[0].psi = 0;
+  ren.view_menu_TYPE = 1508;
+  passes(1);
+  EXPECT_NEAR(ren.final_psi, 90.0f, 1e-3f);
+  ren.view_menu_TYPE = 1500;
+  passes(1);
+}
+
+TEST_F(WorldDraw, ReplayToggleTellsTheInstructorStation) {
+  const int sock = OS_udp_open(0);
+  ASSERT_GE(sock, 0);
+  net.use_ip[17] = 1;
+  std::snprintf(net.their_ip_str[17], sizeof net.their_ip_str[17], "127.0.0.1");
+  std::snprintf(net.their_port_str[17], sizeof net.their_port_str[17], "%d", OS_udp_port(sock));
+  NET_re_init();
+  ASSERT_TRUE(net.got_ip[17]);
+  auto take = [&] {
+    std::vector<std::string> got;
+    unsigned char buf[3000];
+    while (OS_udp_waiting(sock)) {
+      const int n = OS_udp_receive(sock, buf, sizeof buf, nullptr, nullptr);
+      if (n < 0) break;
+      got.emplace_back((const char*)buf, 4);
+    }
+    return got;
+  };
+  mnw.replay_mode = 0;
+  // inside the loaded region, so that coming back needs no other region
+  flt[0].dob_lat = env.lat_sou + 1.0;
+  flt[0].dob_lon = env.lon_wes + 1.5;
+  flt[0].psi = 77;
+  ren.view_menu_ACTION = 1533;
+  WORLD_view_per_frame();
+  EXPECT_EQ(mnw.replay_mode, 5);
+  EXPECT_EQ(take(), std::vector<std::string>{"STOP"});
+  flt[0].psi = 100;
+  ren.view_menu_ACTION = 1533;
+  WORLD_view_per_frame();
+  EXPECT_EQ(mnw.replay_mode, 0);
+  EXPECT_EQ(take(), std::vector<std::string>{"RFLY"});
+  EXPECT_NEAR(flt[0].psi, 77.0f, 0.01f) << "the kept situation comes back";
+  net.use_ip[17] = 0;
+  NET_close();
+  OS_udp_close(sock);
+}
+
+TEST_F(WorldDraw, TerrainStripsRunAlongRowsAndCloseWhereTheSlotChanges) {
+  // one row of five cells: land slot 2, 2, a region texture, 2, 2; slots 0
+  // and 1 are water, slot 2 is taller than wide
+  const int j = 20;
+  const uint16_t cells[5] = {2, 2, 1500, 2, 2};
+  for (int k = 0; k < 5; k++) PLOT_planetex[10 + k][j] = cells[k];
+  ren.tex_is_water[1] = 1;
+  const float tiles2 = ren.tex_tiles[2];
+  ren.tex_tiles[2] = 0.5f;
+  ren.i1_plot = 10;
+  ren.i2_plot = 14;
+  ren.j1_plot = ren.j2_plot = j;
+  ren.ic_plot = 137;
+  mnw.prd_FM = 0.1f;
+  set_water_phase(0.0f);
+  gl_record::start();
+  terrain_grid_2d_3d(planexyz, 3, 1, 1);
+  std::vector<gl_record::primitive> strips, tris;
+  for (const auto& p : gl_record::got().prims) {
+    if (p.mode == GL_TRIANGLE_STRIP) strips.push_back(p);
+    if (p.mode == GL_TRIANGLES) tris.push_back(p);
+  }
+  ASSERT_EQ(strips.size(), 3u);
+  // slot 0 under the region texture: its column and the closing one
+  EXPECT_EQ(strips[0].v.size(), 4u);
+  EXPECT_EQ(strips[0].v[0].x, planexyz[12][j][0]);
+  // slot 2 split in two; the last cell of the window closes at the column after it
+  EXPECT_EQ(strips[1].v.size(), 6u);
+  EXPECT_EQ(strips[2].v.size(), 6u);
+  EXPECT_EQ(strips[2].v[4].x, planexyz[15][j][0]);
+  EXPECT_EQ(strips[2].v[5].z, planexyz[15][j + 1][2]);
+  // no whole tile: no row shift, and s still runs two tiles a cell
+  EXPECT_EQ(strips[1].v[0].s, 20.0f);
+  EXPECT_EQ(strips[1].v[2].s, 22.0f);
+  EXPECT_EQ(strips[1].v[0].t, 0.0f);
+  EXPECT_EQ(strips[1].v[1].t, 1.0f);
+  // the region texture again on top, as two triangles
+  ASSERT_EQ(tris.size(), 1u);
+  EXPECT_EQ(tris[0].v.size(), 6u);
+  // each water slot moved the sea on by one step
+  EXPECT_NEAR(water_phase(), 0.1f, 1e-6f);
+
+  ren.tex_is_water[1] = 0;
+  ren.tex_tiles[2] = tiles2;
+  for (int k = 0; k < 5; k++) PLOT_planetex[10 + k][j] = (10 + k < 215) ? 0 : 2;
+}
+
+TEST_F(WorldDraw, TheViewConeKeepsTheCellsAheadAndDropsThoseBehind) {
+  fly(12.0f, 172, 0.0f, -5.0f);  // over (4000, 0), looking north
+  auto cell = [](float x, float z) {
+    return std::pair{(int)std::lround(x / 200.0f + 225), (int)std::lround(-z / 200.0f + 200)};
+  };
+  const auto [ia, ja] = cell(4000, -3000);
+  const auto [ib, jb] = cell(4000, 8000);
+  const auto [ic, jc] = cell(20000, -3000);
+  EXPECT_EQ(ter_inrange[ia][ja], 1) << "ahead";
+  EXPECT_EQ(ter_inrange[ib][jb], 0) << "8 km behind";
+  EXPECT_EQ(ter_inrange[ic][jc], 0) << "far off to the side";
+}
+
+TEST(WaterTexture, SeaStateFromWindAndWavesAndFrameFromPhase) {
+  struct Case {
+    float wind, amp, phase;
+    int want;
+  };
+  const Case cases[] = {{0, 0, 0.0f, 251}, {0, 1.5f, 0.0f, 251 + 96}, {20, 0, 0.0f, 251 + 96},
+                        {5, 0, 0.0f, 251 + 32}, {0, 0, 1.0f, 266}, {0, 0, 0.5f, 259}};
+  mnw.prd_FM = 0.0f;
+  for (const Case& c : cases) {
+    atm.set_wind_spd_kts[0] = c.wind;
+    atm.wave_amp = c.amp;
+    set_water_phase(c.phase);
+    EXPECT_EQ(water_tex(), c.want) << c.wind << " kt, " << c.amp << " m, phase " << c.phase;
+  }
+  atm.set_wind_spd_kts[0] = 0;
+  atm.wave_amp = 0;
+}
+
+star_lists parse(const std::string& text) {
+  return parse_star_catalogue((const unsigned char*)text.data(), 0, (int)text.size());
+}
+
+TEST(StarCatalogue, StarsGoToTheirBandsAndTheCatalogueEndsWhereItSays) {
+  // Sirius on its sphere of 1759.4 m
+  star_lists l = parse("6.7525 -16.716 -1.46 Sirius\n2.5302 +89.264 1.97 Polaris\n99\n");
+  ASSERT_EQ(l.band[0].size(), 1u);
+  EXPECT_NEAR(l.band[0][0][0], -1652.5f, 0.1f);
+  EXPECT_NEAR(l.band[0][0][1], 329.8f, 0.1f);
+  EXPECT_NEAR(l.band[0][0][2], 506.1f, 0.1f);
+  EXPECT_EQ(l.band[1].size(), 1u);
+  EXPECT_FALSE(l.made[2]);
+
+  // a first star of magnitude 2: list 0 opened empty, list 1 holds it
+  l = parse("1 0 2.0 A\n99\n");
+  EXPECT_TRUE(l.made[0]);
+  EXPECT_TRUE(l.band[0].empty());
+  EXPECT_EQ(l.band[1].size(), 1u);
+
+  // a jump over several bands leaves every list between, empty
+  l = parse("1 0 0.5 A\r\n2 0 7.9 B\r\n99\r\n");
+  for (int n = 0; n < 6; n++) EXPECT_TRUE(l.made[n]) << n;
+  EXPECT_EQ(l.band[0].size(), 1u);
+  EXPECT_EQ(l.band[5].size(), 1u);
+  EXPECT_TRUE(l.band[3].empty());
+
+  // 24 hours still adds; above 24 hours closes, and nothing after it counts
+  l = parse("24 0 1 A\n25 0 1 B\n3 0 1 C\n99\n");
+  EXPECT_EQ(l.band[0].size(), 1u);
+
+  // "99" without a line end is a star line (and 99 hours closes); a
+  // catalogue without an end marker or a closing line ends with the data,
+  // even in the middle of a number
+  l = parse("1 0 1 A\n99");
+  EXPECT_EQ(l.band[0].size(), 1u);
+  l = parse("1 0 1 A\n2 0 1 B\n3 -1");
+  EXPECT_EQ(l.band[0].size(), 3u);
+  l = parse("");
+  EXPECT_FALSE(l.made[0]);
+}
+
+TEST(SkyColours, VisibilityBlendsCleanAndFoggyAndFillsTheSkyWithFogAtOneMile) {
+  // clean sky all 40, foggy all 200, the rest 0: the blend is plain to see
+  static unsigned char saved[5][16][64][16][3];
+  std::memcpy(saved, ren.raw_sky_256, sizeof saved);
+  std::memset(ren.raw_sky_256, 0, sizeof ren.raw_sky_256);
+  std::memset(ren.raw_sky_256[0], 40, sizeof ren.raw_sky_256[0]);
+  std::memset(ren.raw_sky_256[2], 200, sizeof ren.raw_sky_256[2]);
+  // midday, where no moonlight dims the fog
+  mnw.locl_time = mnw.zulu_time = 12 * 3600.0f;
+  mnw.locl_date_jan1 = 172;
+  flt[0].dob_lat = 34.0;
+  flt[0].dob_lon = 0.0;
+  atm.cld_type[0] = atm.cld_type[1] = 0;
+  ren.view_ele = 100;
+  sky_compute_positions(1.0f);
+  sky_compute_colors(1.0f, 1.0f, 7.5f);
+  for (int j : {0, 7, 15})
+    for (int c = 0; c < 3; c++) EXPECT_NEAR(ren.sky_256[j][10][c], 120, 2) << j;
+  sky_compute_colors(1.0f, 1.0f, 1.0f);
+  for (int j : {0, 7, 15})
+    for (int c = 0; c < 3; c++) EXPECT_NEAR(ren.sky_256[j][40][c], 255.0f * ren.fog_rgb[c], 1.0f) << j;
+  EXPECT_NEAR(ren.fog_rgb[0], 200.0f / 255.0f, 0.01f);
+  // a sun elevation that is not a number keeps every index in its table
+  int i1, i2;
+  float r1, r2;
+  get_time_pixels(&i1, &i2, &r1, &r2, NAN);
+  EXPECT_TRUE(i1 >= 0 && i2 <= 511);
+  get_time_frames(&i1, &i2, &r1, &r2, NAN);
+  EXPECT_TRUE(i1 >= 0 && i2 <= 15);
+  std::memcpy(ren.raw_sky_256, saved, sizeof saved);
 }
 
 }  // namespace

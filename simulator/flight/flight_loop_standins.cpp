@@ -1,0 +1,19 @@
+// Least forms of the flight loop's other stages until they are built: the
+// world step only runs the clock; traffic aircraft do not move; the
+// autopilot passes the yoke and trim through; weapons and cockpit audio do
+// nothing.
+#include "platform/hl_inline.h"
+#include "platform/hl_types.h"
+#include "simulator/flight/flight_loop.h"
+
+void WORLD_math_in_flight() { mnw.totl_time += mnw.prd_FM; }
+void update_with_AI(int) {}
+void integ_weapons(int) {}
+void update_cockpit_audio() {}
+
+void update_autopilot(int p) {
+  flt_struct& f = flt[p];
+  f.FC_ptch = fltlim(mnw.YK_ptch + f.elev_trim, -1.0f, 1.0f);
+  f.FC_roll = fltlim(mnw.YK_roll, -1.0f, 1.0f);
+  f.FC_hdng = fltlim(mnw.YK_hdng, -1.0f, 1.0f);
+}

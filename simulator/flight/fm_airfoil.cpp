@@ -1,0 +1,263 @@
+#include "simulator/flight/fm_airfoil.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/hl_types.h"
+#include "simulator/flight/fm_dump.h"
+
+namespace {
+
+inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// The table row (fractional) of an angle: whole degrees below -20 and above
+// +20, tenths in between. The top is 719 so that the upper neighbour of the
+// row stays inside the table; +180 therefore reads the 179-degree row.
+inline float table_position(float r) {
+  if (r < -20.0f) return clampf(r + 180.0f, 0.0f, 160.0f);
+  if (r < 20.0f) return clampf(160.0f + (r + 20.0f) * 10.0f, 160.0f, 560.0f);
+  return clampf(560.0f + (r - 20.0f), 560.0f, 719.0f);
+}
+
+// Root and tip values blended at the element's span position.
+inline float span_blend(float root, float tip, int el, int els) {
+  if (els == 0) return 0.5f * (root + tip);
+  return root + ((float)el + 0.5f) * (tip - root) / (float)els;
+}
+
+struct coeffs {
+  float cl, cd, cm;
+};
+
+// Sets 0 and 1 of one section blended by the element's Reynolds number
+// (millions): equal set numbers give the mean, outside the range the nearer
+// set alone.
+coeffs reynolds_blend(const coeffs& s0, const coeffs& s1, float re0, float re1, float re) {
+  if (re0 == re1)
+    return {0.5f * (s0.cl + s1.cl), 0.5f * (s0.cd + s1.cd), 0.5f * (s0.cm + s1.cm)};
+  float use = re;
+  if (use < re0)
+    use = re0;
+  else if (use > re1)
+    use = re1;
+  const float k = (use - re0) / (re1 - re0);
+  return {s0.cl + k * (s1.cl - s0.cl), s0.cd + k * (s1.cd - s0.cd), s0.cm + k * (s1.cm - s0.cm)};
+}
+
+inline bool same_name(const char* a, const char* b) { return std::strncmp(a, b, 40) == 0; }
+
+}  // namespace
+
+void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, int RT, int Re, int el, int bld) {
+  const veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  const airfoil_struct& a = v.afl[en];
+
+  float slat_effect = 1.0f;
+  const bool slat = v.slat[en][el] != 0;
+  if (slat) slat_effect = 1.0f + f.slat_rat * (v.slat_effect[en] - 1.0f);
+
+  // A section without lift slope has no zero-lift angle to speak of.
+  const float clM = a.clM[RT][Re];
+  const float al_zero_l = (std::fabs(clM) < 1e-6f) ? 0.0f : -a.clB[RT][Re] / clM;
+
+  const float ra = al_zero_l + f.Q_centroid_MULT[en][bld] * v.al_D_al0[en] * (alpha - al_zero_l) / slat_effect;
+  // The reduction fades out from 20 to 90 degrees of angle of attack.
+  const float faded = (std::fabs(alpha) - 20.0f) * (alpha - ra) / 70.0f + ra;
+  float r = clampf(faded, std::fmin(alpha, ra), std::fmax(alpha, ra));
+  // A non-finite angle reads the zero-angle row rather than an index far
+  // outside the table.
+  if (!std::isfinite(r)) r = 0.0f;
+
+  const float pos = table_position(r);
+  const int lo = (int)pos;
+  const int hi = lo + 1;
+  const float lo_ratio = (float)hi - pos;
+  const float hi_ratio = 1.0f - lo_ratio;
+
+  *cl = a.cl[RT][Re][lo] * lo_ratio + a.cl[RT][Re][hi] * hi_ratio;
+  *cd = a.cd[RT][Re][lo] * lo_ratio + a.cd[RT][Re][hi] * hi_ratio;
+  *cm = a.cm[RT][Re][lo] * lo_ratio + a.cm[RT][Re][hi] * hi_ratio;
+  if (*cd < 0.0f) *cd = 0.0f;
+  if (slat) *cl *= slat_effect;
+
+  f.stalled[en] = (v.alpha_max[en] * slat_effect < r) ? 1 : 0;
+}
+
+void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, float modcm, float* cl, float* cd,
+                  float* cm, int en, int el, int bld) {
+  const veh_struct& v = veh[0];
+  const flt_struct& f = flt[0];
+  const airfoil_struct& a = v.afl[en];
+
+  Mach = clampf(Mach, 0.0f, 0.85f);
+
+  // The four sets; a set named like one already read is copied, not read.
+  const float alpha = f.alpha_el[en][el][bld];
+  coeffs R0, T0, R1, T1;
+  subsonic_co_lookup(alpha, &R0.cl, &R0.cd, &R0.cm, en, 0, 0, el, bld);
+  if (same_name(v.Tafl0[en], v.Rafl0[en]))
+    T0 = R0;
+  else
+    subsonic_co_lookup(alpha, &T0.cl, &T0.cd, &T0.cm, en, 1, 0, el, bld);
+  if (same_name(v.Rafl1[en], v.Rafl0[en]))
+    R1 = R0;
+  else
+    subsonic_co_lookup(alpha, &R1.cl, &R1.cd, &R1.cm, en, 0, 1, el, bld);
+  if (same_name(v.Tafl1[en], v.Tafl0[en]))
+    T1 = T0;
+  else
+    subsonic_co_lookup(alpha, &T1.cl, &T1.cd, &T1.cm, en, 1, 1, el, bld);
+
+  const float Re_meg = con.lcl_r_met * f.v_el[en][el][bld] * v.mac[en][el] / con.planet_mu_air / 1000000.0f;
+  const coeffs R = reynolds_blend(R0, R1, a.re_num[0][0], a.re_num[0][1], Re_meg);
+  const coeffs T = reynolds_blend(T0, T1, a.re_num[1][0], a.re_num[1][1], Re_meg);
+
+  const int els = v.els[en];
+  float c_l = span_blend(R.cl, T.cl, el, els);
+  float c_d = span_blend(R.cd, T.cd, el, els);
+  float c_m = span_blend(R.cm, T.cm, el, els);
+
+  c_l += modcl;
+  c_d += modcd;
+  c_m += modcm;
+  if (c_d < 0.0f) c_d = 0.0f;
+
+  if (c_l > 0.0f) c_l *= f.CL_grndeffect[en];
+
+  const float machfac = 1.0f / std::sqrt(1.0f - Mach * Mach);
+  c_l *= machfac;
+  c_m *= machfac;
+
+  // Sideslip in the part's plane turns the span toward the flow: the
+  // effective aspect ratio goes from AR to 1/AR at 90 degrees.
+  const float AR = v.AR[en];
+  float ar_eff = AR;
+  if (en >= 8 && en <= 43) {
+    const float c = std::fabs(std::cos(f.beta * std::cos(v.dihednow[en] * con.degtorad) * con.degtorad));
+    const float inv = 1.0f / AR;
+    ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, std::fmin(AR, inv), std::fmax(AR, inv));
+  }
+
+  const float Qm = f.Q_centroid_MULT[en][bld];
+  const float q = clampf(Qm, 0.5f, 2.0f);
+  c_d += f.CD_grndeffect[en] * c_l * c_l / (con.pi * v.e[en] * ar_eff * q);
+
+  c_l = v.cl_D_cl0[en] * Qm * c_l;
+  c_m = v.cm_D_cm0[en] * Qm * c_m;
+
+  const float Md = drag_div - 0.2f * std::fabs(c_l);
+  if (Mach > Md) c_d += 2.5f * (Mach - Md) * (Mach - Md);
+
+  c_m -= 0.25f * v.delta_fac[en] * c_l;
+
+  const float ice = (en < 8) ? f.prop_ice : f.frame_ice;
+  if (ice > 0.0f) {
+    c_l = c_l / (1.0f + 0.5f * ice);
+    c_d = c_d * (1.0f + 4.0f * ice);
+  }
+
+  if (mnw.cyc_out) {
+    cyc_txt("   FINAL LOCAL-VELOCITY COEFFICIENTS: cl=");
+    cyc_num(c_l, 10, 5);
+    cyc_txt(", cd=");
+    cyc_num(c_d, 10, 5);
+    cyc_txt(", cm=");
+    cyc_num(c_m, 10, 5);
+    cyc_txt(".\n");
+  }
+
+  if (c_d < 0.0f) c_d = 0.0f;
+  *cl = c_l;
+  *cd = c_d;
+  *cm = c_m;
+}
+
+void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modcm, float* cl, float* cd, float* cm,
+                    int en, int el, int bld) {
+  Mach = clampf(Mach, 1.1f, 3.0f);
+  float c_l = 0.0f, c_d = 0.0f;
+
+  // A double wedge: two panels on each side, each turning the flow by the
+  // angle of attack plus or minus the wedge's half-angle.
+  const float ang = std::atan(trat) * con.radtodeg;
+  const float a = flt[0].alpha_el[en][el][bld];
+  const float beta = std::sqrt(Mach * Mach - 1.0f);
+  const float theta_deg[4] = {a - ang, a + ang, a + ang, a - ang};
+  for (float t : theta_deg) {
+    const float th = t * con.degtorad;
+    const float Cp = 2.0f * th / beta;
+    c_l += 0.5f * Cp * std::cos(th);
+    c_d += 0.5f * Cp * std::sin(th);
+  }
+  c_d += 0.0046f;  // skin friction
+  float c_m = -0.24f * c_l;
+
+  if (en > 7) {
+    c_l += modcl;
+    c_d += modcd;
+    c_m += modcm;
+  }
+  *cl = c_l;
+  *cd = c_d;
+  *cm = c_m;
+}
+
+float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt, int en, int el,
+                 int bld) {
+  const veh_struct& v = veh[0];
+  const flt_struct& f = flt[0];
+  const airfoil_struct& a = v.afl[en];
+
+  const float vel = f.v_el[en][el][bld];
+  const float mach_el = vel / con.lcl_a;
+  const int els = v.els[en];
+  const float trat = span_blend(a.t_rat[0], a.t_rat[1], el, els);
+  const float drag_div = span_blend(a.mach_div[0], a.mach_div[1], el, els);
+
+  float cl, cd, cm;
+  if (mach_el < 1.0f)
+    Fco_subsonic(trat, drag_div, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
+  else
+    Fco_supersonic(trat, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
+
+  // Back from the element's local flow to its reference flow.
+  const float d = f.del_dir[en][el][bld] * con.degtorad;
+  const float sd = std::sin(d), cdir = std::cos(d);
+  const float new_cl = cl * cdir + cd * sd;
+  const float new_cd = cd * cdir - cl * sd;
+
+  const float s = v.s[en][el];
+  const float svvrhoD2 = s * vel * vel * con.lcl_r_met * 0.5f;
+  *lift = new_cl * svvrhoD2;
+  *drag = new_cd * svvrhoD2;
+  *momt = cm * svvrhoD2 * v.mac[en][el];
+
+  if (mnw.cyc_out) {
+    // One line of coeff*S*V*V*rho/2; the moment's carries the chord too.
+    auto force_line = [&](const char* head, float coeff, float force, const float* chord) {
+      cyc_txt(head);
+      cyc_num(coeff, 10, 5);
+      cyc_txt("* ");
+      cyc_num(s, 8, 3);
+      cyc_txt("* sqr(");
+      cyc_num(vel, 7, 2);
+      cyc_txt(") * ");
+      cyc_num(con.lcl_r_met, 7, 4);
+      if (chord) {
+        cyc_txt(" / 2 * ");
+        cyc_num(*chord, 7, 2);
+        cyc_txt("=");
+      } else {
+        cyc_txt(" / 2          =");
+      }
+      cyc_num(force, 10, 2);
+      cyc_txt(chord ? " N-m.\n\n" : " N.\n");
+    };
+    cyc_txt("   force=coeff*S*V*V*rho/2\n");
+    force_line("   lift=", new_cl, *lift, nullptr);
+    force_line("   drag=", new_cd, *drag, nullptr);
+    force_line("   momt=", cm, *momt, &v.mac[en][el]);
+  }
+  return cl;
+}

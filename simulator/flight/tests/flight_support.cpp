@@ -1,0 +1,110 @@
+#include "simulator/flight/tests/flight_support.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "frame/hl_init.h"
+#include "platform/hl_grids.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_types.h"
+#include "simulator/flight/fm_wind.h"
+#include "simulator/flight/tests/flight_model_stub.h"
+#include "simulator/render/world_math.h"
+#include "simulator/ui/set_struct.h"
+
+std::vector<int> sound_start_stop_calls;
+int init_flt_0_calls = 0;
+std::vector<sent_datagram> sent;
+std::vector<effect_call> puffs, washes;
+
+extern "C" void __real__Z8NET_sendPKcS0_ii(const char* label, const char* data, int len, int slot);
+extern "C" void __wrap__Z8NET_sendPKcS0_ii(const char* label, const char* data, int len, int slot) {
+  sent.push_back({std::string(label, 4), std::vector<unsigned char>(data, data + len), slot});
+  __real__Z8NET_sendPKcS0_ii(label, data, len, slot);
+}
+
+extern "C" void __wrap__Z16SOUND_start_stopi(int play) { sound_start_stop_calls.push_back(play); }
+extern "C" void __wrap__Z10init_flt_0ii(int, int) {
+  init_flt_0_calls++;
+  mnw.first_miss_cycle = 1;
+}
+extern "C" void __wrap__Z10spawn_pufffffffffif(float x, float y, float z, float vx, float vy, float vz,
+                                               float size, int color, float alpha) {
+  puffs.push_back({x, y, z, vx, vy, vz, size, 0.0f, color, alpha});
+}
+extern "C" void __wrap__Z14spawn_vis_washfffffffffi(float x, float y, float z, float vx, float vy,
+                                                    float vz, float size, float grow, float age,
+                                                    int en) {
+  washes.push_back({x, y, z, vx, vy, vz, size, age, en, grow});
+}
+
+void flat_ground(float h) {
+  constexpr float kCell = 90.0f;
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++) {
+      planexyz[i][j][0] = kCell * (float)(i - GRID_NI / 2);
+      planexyz[i][j][1] = h;
+      planexyz[i][j][2] = -kCell * (float)(j - GRID_NJ / 2);
+    }
+  env.lo_x = -kCell * (float)(GRID_NI / 2);
+  env.hi_x = kCell * (float)(GRID_NI - 1 - GRID_NI / 2);
+  env.hi_z = kCell * (float)(GRID_NJ / 2);
+  env.lo_z = -kCell * (float)(GRID_NJ - 1 - GRID_NJ / 2);
+  env.over_obs = env.over_carr = env.over_frig = 0;
+  env.roughness = 0.0f;
+  env.surf_tex = 60;  // a paved surface: no texture bumps
+  for (int p = 0; p < ACF_COUNT; p++) flt[p].i = flt[p].j = 0;
+}
+
+void flight_fresh() {
+  for (int p = 0; p < ACF_COUNT; p++) {
+    std::memset((void*)&veh[p], 0, sizeof veh[p]);
+    std::memset((void*)&flt[p], 0, sizeof flt[p]);
+  }
+  std::memset((void*)&mnw, 0, sizeof mnw);
+  std::memset((void*)&atm, 0, sizeof atm);
+  std::memset((void*)&env, 0, sizeof env);
+  std::memset((void*)&msc, 0, sizeof msc);
+  std::memset((void*)&nav, 0, sizeof nav);
+  std::memset((void*)&set, 0, sizeof set);
+  std::memset((void*)&scn, 0, sizeof scn);
+  for (int i = 0; i < 40; i++) net.use_ip[i] = net.got_ip[i] = 0;
+  net.getting_ptch = net.getting_roll = net.getting_hdng = net.getting_rawjoy = 0;
+  net.getting_loc_0 = net.getting_thro = net.getting_indcons = 0;
+  net.data_rate = 20.0f;
+  MACIBM_init_tables();
+  con.planet_rad = 6378145.0f;
+  con.planet_mu = 3.986012e14f;
+  con.sl_T_cel = 15.0f;
+  con.sl_P_pas = 101325.0f;
+  env.planet = 0;
+  env.lat_sou = 46.0f;  // reference point 47 N, 9.5 E
+  env.lon_wes = 8.0f;
+  flat_ground(0.0f);
+  flight_model_stub() = flight_model_stub_state();
+  wind_reset_for_tests();
+  puffs.clear();
+  washes.clear();
+  WORLD_reset_world_math();
+  WORLD_set_clock_source(nullptr);
+  sound_start_stop_calls.clear();
+  init_flt_0_calls = 0;
+  sent.clear();
+  init_quaternion(0.0f, 0.0f, 0.0f, flt[0].q);
+  flt[0].cos_the = flt[0].cos_psi = flt[0].cos_phi = 1.0f;
+  flt[0].cos_alph = flt[0].cos_beta = 1.0f;
+  mnw.prd_FM = 0.02f;
+  isa_at(0.0f);
+}
+
+void isa_at(float h) {
+  const float T = (h < 11000.0f) ? 288.15f - 0.0065f * h : 216.65f;
+  const double P = (h < 11000.0f) ? 101325.0 * std::pow(T / 288.15, 5.25588)
+                                  : 22632.06 * std::exp(-9.80665 * (h - 11000.0) / (287.053 * 216.65));
+  con.lcl_T_cel = T - 273.15f;
+  con.lcl_P_pas = (float)P;
+  con.lcl_r_met = (float)(P / (287.053 * T));
+  con.lcl_sig = con.lcl_r_met / 1.225f;
+  con.lcl_a = std::sqrt(1.4f * 287.053f * T);
+}

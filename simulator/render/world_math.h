@@ -1,0 +1,17 @@
+// The world update's own controls: where the local calendar time comes
+// from, the reset of its pass-to-pass state, and the weather step it runs.
+#pragma once
+
+// Fills the local hour, minute, second, month (0..11) and day (1..31).
+using world_clock_source = void (*)(int* hour, int* minute, int* second, int* month, int* mday);
+// nullptr: the computer's clock.
+void WORLD_set_clock_source(world_clock_source src);
+// The state kept between passes back to its start (for tests).
+void WORLD_reset_world_math();
+// The weather of this pass: the wind at the user's aircraft and its vector,
+// the limits of the cloud layers and the weather settings, the primary layer.
+void weather_step();
+// The quaternion that turns region-frame vectors by the latitude and
+// longitude differences dlat, dlon (degrees) from the region's reference
+// point: a turn by -dlon about the polar axis, then by dlat about east.
+void axis_shift_to_quat(float dlat, float dlon, float* q);
