@@ -71,8 +71,7 @@ struct set_struct {
   float win_len;  // winch cable, m
   int igniter[8];
   int ecam_warning, feather_mode, art_stab_on, arrest_gear, prop_sync_on;
-  int ice_all, ice_pitot_heat, ice_auto_ignite, ice_inert_sep, ice_inlet_heat, ice_prop_heat,
-      ice_surf_heat, ice_surf_boot, ice_window_heat;
+  int ice_all, ice_inert_sep, ice_inlet_heat, ice_surf_heat, ice_surf_boot;
   int fuel_tank_xfr, dumping_fuel, bleed_air_on, ah_bar, HSI_is_arc, HUD_on, yaw_damper_on;
   float cabin_vvi_set_fpm, cabin_vvi_act_fpm, cabin_alt_set_ft, cabin_alt_act_ft;
   int gun_armed, roc_armed, mis_armed, bom_armed;
