@@ -142,11 +142,18 @@ void SIM_flight_test_input_set(const std::string& text) {
 }
 
 void SIM_flight_test_input_pass() {
+  // Passes before the first simulated one only take in window messages, and
+  // how many there are is the window system's affair: neither the script
+  // nor the clock counts them.
+  if (mnw.first_miss_cycle) return;
   if (!g.loaded) {
     load_from_environment();
     // The flight starts from the generator's first seed, whatever the clock
-    // drew at start-up.
-    if (g_period > 0.0f) HL_srand(1);
+    // drew at start-up, and keeps the time of day of its preferences.
+    if (g_period > 0.0f) {
+      HL_srand(1);
+      mnw.use_sys_time = 0;
+    }
   }
   g.passes++;
   if (g.waiting > 0) {

@@ -129,7 +129,7 @@ class FirstFlight : public ::testing::Test {
 
 // Disabled until the flight loop moves the user's aircraft.
 TEST_F(FirstFlight, DISABLED_TheTrainerTakesOffFromTheDefaultRunwayAndClimbsTheSameWayEveryTime) {
-  const flight trainer = {"Aircraft:General Aviation:Trainer Four:Trainer Four.acf", 28.0f, 6, 12.0f};
+  const flight trainer = {"Aircraft:General Aviation:Trainer Four:Trainer Four.acf", 28.0f, 2, 10.0f};
   const std::string tree = folder_flying(trainer.design);
   ASSERT_FALSE(tree.empty());
   const std::string first = fly(tree, trainer, "trainer1");
@@ -145,7 +145,7 @@ TEST_F(FirstFlight, DISABLED_TheTrainerTakesOffFromTheDefaultRunwayAndClimbsTheS
 
 // Disabled until the flight loop moves the user's aircraft.
 TEST_F(FirstFlight, DISABLED_TheDefaultAirlinerTakesOffAtItsOwnRotationSpeed) {
-  const flight airliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 6, 15.0f};
+  const flight airliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 2, 15.0f};
   const std::string tree = folder_flying(airliner.design);
   ASSERT_FALSE(tree.empty());
   ASSERT_FALSE(fly(tree, airliner, "airliner").empty());
