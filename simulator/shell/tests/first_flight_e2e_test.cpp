@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -91,6 +92,14 @@ std::string fly(const std::string& tree, const flight& f, const std::string& tag
     << "shot " << tag << "_view.bmp\n"
     << "fps " << tag << "_fps.txt\n"
     << "quit\n";
+  // Every run starts from the same preferences and resolution file (with its
+  // flight-model period): a run writes its own at its end.
+  for (const char* file : {"Aviora.prf", "Resolution.prf"}) {
+    const std::string prefs = tree + "Resources/Preferences/Solvanes 7 " + file;
+    const std::string kept = tree + "chosen " + file;
+    if (testkit::read_file(kept).empty()) std::filesystem::copy_file(prefs, kept);
+    std::filesystem::copy_file(kept, prefs, std::filesystem::copy_options::overwrite_existing);
+  }
   const std::string script = tree + tag + ".script";
   std::ofstream(script) << s.str();
   std::vector<std::string> env = kEnv;
@@ -127,7 +136,7 @@ class FirstFlight : public ::testing::Test {
   }
 };
 
-// Disabled until the flight loop moves the user's aircraft.
+// Disabled: the trainer lifts off and climbs, then rolls past 70 degrees within 10 s.
 TEST_F(FirstFlight, DISABLED_TheTrainerTakesOffFromTheDefaultRunwayAndClimbsTheSameWayEveryTime) {
   const flight trainer = {"Aircraft:General Aviation:Trainer Four:Trainer Four.acf", 28.0f, 2, 10.0f};
   const std::string tree = folder_flying(trainer.design);
@@ -143,7 +152,7 @@ TEST_F(FirstFlight, DISABLED_TheTrainerTakesOffFromTheDefaultRunwayAndClimbsTheS
   OS_remove_tree(tree);
 }
 
-// Disabled until the flight loop moves the user's aircraft.
+// Disabled: the airliner lifts off at 80 m/s but holds 19 m without climbing.
 TEST_F(FirstFlight, DISABLED_TheDefaultAirlinerTakesOffAtItsOwnRotationSpeed) {
   const flight airliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 2, 15.0f};
   const std::string tree = folder_flying(airliner.design);
