@@ -48,6 +48,8 @@ struct flt_struct {
   float C_m, C_n, cl_overall, cd_overall, l_o_d;
   float ENGN_gen_amp[8], ENGN_bat_amp[8], ENGN_bat_volt[8], ENGN_N1_[8];
   float jato_left;  // s
+  int ai_app_mode;  // traffic: 0 free flight, 1 and 2 to the traffic airport, 3 tow plane
+  float ENGN_OILQ[8];  // oil quantity, 0..1
   // air data and state the flight loop refreshes between sub-steps
   float V_msc, AV_msc, AV_sig_kts, Mach, Qstatic;
   float terrain_y_cg, y_agl_mtr;

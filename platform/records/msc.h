@@ -12,6 +12,7 @@ struct msc_struct {
   float radio_busy_fac;  // how busy the local radio traffic is, 0..1
   float crash_damp_timeout;  // s of total time until which a crash damps the motion
   int stab_ptch_test, stab_hdng_test;  // 0 none, 2 requested, 1 offset applied
+  int checklist_now, checklist_max;    // checklist page shown and the last page
 
   int ai_apt_wrl_use;  // the airport the program pilot departs from
   // the logbook: entries 0 to log_index (-1 none)

@@ -22,6 +22,19 @@ struct nav_struct {
   float dme_dist_nm[2], hdef_dot[2], vdef_dot[2];
   int ntf[2], type[2];
   int marker_aud, audio_sel;
+  // the displays' and autopilot's settings a flight start resets
+  int hdg_roll_mode, DME_01, DME_mode, EFIS_1_sel, EFIS_2_sel, RMI_L_adf, RMI_R_adf;
+  int power[6];
+  float auto_test_timeout, auto_disc_timeout;
+  int arg_mode, map_mode, map_mode_is_HSI, map_range_sel;
+  int EFIS_wxr, EFIS_tcas, EFIS_apt, EFIS_fix, EFIS_vor, EFIS_ndb;
+  int marker_audio_working, gear_audio_working;
+  // the FMS plan: 100 entries
+  int fms_type[100];
+  char fms_idstr[100][150];
+  char fms_altstr[100][6];
+  float fms_lat[100], fms_lon[100];
+  int fms_disp_index;
 };
 
 // Failures.

@@ -80,6 +80,7 @@ struct stl_struct {
   std::string buff_text_disp;
   std::string buff_checklist[200];
   signed char show_text_disp, show_checklist;  // the text display and checklist are shown
+  signed char has_text_disp, has_checklist;    // a text or a checklist has been read
   std::string tex_path[49];
   std::string custom_scene_path;
   std::string movie_entered_name;

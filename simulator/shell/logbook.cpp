@@ -12,6 +12,7 @@
 #include "platform/hl_stream.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
+#include "platform/linux/os_files.h"
 
 namespace {
 
@@ -157,6 +158,10 @@ void logbook_clear() {
 }
 
 void logbook_write() {
+  // A new program folder has no logbook folder until the first logbook is kept.
+  std::string folder = log_path;
+  set_dir_chars(folder);
+  OS_make_folders(folder);
   if (!ouf_open(logbook_path(), 8, 1)) return;
   const int last = intlim(msc.log_index, -1, LOG_MAX - 1);
   for (int i = 0; i <= last; i++) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frame/hl_app.h"
 #include "frame/hl_graph.h"
 #include "frame/hl_init.h"
 #include "frame/hl_mnw.h"
@@ -79,6 +80,8 @@ void init_sim() {
 
   MACIBM_init();
   if (g_done) return;
+  // Closing the window quits as the Quit command does, logbook and all.
+  MNW_set_close_hook([] { APPLICATION_handlemenu(308); });
 
   MACIBM_showinit("Will init gen.");
   init_gen();

@@ -10,6 +10,7 @@
 #include "platform/io_prf.h"
 #include "platform/io_utils.h"
 #include "platform/linux/os.h"
+#include "simulator/shell/flight_test_input.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void SIM_set_test_mode(int on) { g_mode = on ? 1 : 0; }
 void SIM_test_mode_prepare() {
   if (!SIM_test_mode()) return;
   ALERT_set_sink(answer);
+  SIM_flight_test_input_install();
   // The paths as the frame will set them; it sets them again itself.
   MACIBM_init_paths(OS_exe_path());
   if (!exists(res_path)) {

@@ -65,6 +65,17 @@ struct set_struct {
   float trap_accel;
   float cat_start_time;
   int water_scoop;
+  // what a flight start sets: the glider's tow and winch, the engines'
+  // switches and the cockpit's systems
+  float cus_psi;  // custom start heading, degrees true
+  float win_len;  // winch cable, m
+  int igniter[8];
+  int ecam_warning, feather_mode, art_stab_on, arrest_gear, prop_sync_on;
+  int ice_all, ice_inert_sep, ice_inlet_heat, ice_surf_heat, ice_surf_boot;
+  int fuel_tank_xfr, dumping_fuel, bleed_air_on, ah_bar, HSI_is_arc, HUD_on, yaw_damper_on;
+  float cabin_vvi_set_fpm, cabin_vvi_act_fpm, cabin_alt_set_ft, cabin_alt_act_ft;
+  int gun_armed, roc_armed, mis_armed, bom_armed;
+  int master_warning_working, master_caution_working, master_accept__working;
 };
 
 extern set_struct set;

@@ -1,0 +1,29 @@
+// Scripted input for the simulator's end-to-end tests. In the headless test
+// mode, AVIORA_TEST_SCRIPT names a script file; its steps run at the start of
+// every pass, and the keys go into the window system's event queue as a
+// pilot's would. AVIORA_TEST_PERIOD (seconds) makes the pass clock advance
+// by exactly that much a pass, and the random generator starts from its
+// first seed, so the same script flies the same flight bit for bit.
+//
+// One step a line; blank lines and lines beginning with '#' are skipped:
+//   wait N           let N passes go by
+//   key N [M]        the key of Windows virtual-key code N pressed and let go, M times
+//   shiftkey N [M]   the same with Shift held
+//   until_speed V [N]  wait until the user's aircraft moves at V m/s or more
+//                    (at most N passes when N is given)
+//   state FILE       the user's aircraft's state written to FILE (see below)
+//   shot FILE        the frame last shown, as a 24-bit BMP
+//   fps FILE         passes per second of wall-clock time since the last fps step
+//   quit             the window's close message
+// The state file has one "name value" line a value, each value in
+// hexadecimal floating point (exact), then the same in decimal.
+#pragma once
+
+#include <string>
+
+// Installs the driver when the environment asks for it.
+void SIM_flight_test_input_install();
+// Replaces the script (tests inside a test program); the next pass starts it.
+void SIM_flight_test_input_set(const std::string& script);
+// One pass of the driver.
+void SIM_flight_test_input_pass();
