@@ -136,8 +136,7 @@ class FirstFlight : public ::testing::Test {
   }
 };
 
-// Disabled: the trainer lifts off and climbs, then rolls past 70 degrees within 10 s.
-TEST_F(FirstFlight, DISABLED_TheTrainerTakesOffFromTheDefaultRunwayAndClimbsTheSameWayEveryTime) {
+TEST_F(FirstFlight, TheTrainerTakesOffFromTheDefaultRunwayAndClimbsTheSameWayEveryTime) {
   const flight trainer = {"Aircraft:General Aviation:Trainer Four:Trainer Four.acf", 28.0f, 2, 10.0f};
   const std::string tree = folder_flying(trainer.design);
   ASSERT_FALSE(tree.empty());
@@ -152,9 +151,8 @@ TEST_F(FirstFlight, DISABLED_TheTrainerTakesOffFromTheDefaultRunwayAndClimbsTheS
   OS_remove_tree(tree);
 }
 
-// Disabled: the airliner lifts off at 80 m/s but holds 19 m without climbing.
-TEST_F(FirstFlight, DISABLED_TheDefaultAirlinerTakesOffAtItsOwnRotationSpeed) {
-  const flight airliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 2, 15.0f};
+TEST_F(FirstFlight, TheDefaultAirlinerTakesOffAtItsOwnRotationSpeed) {
+  const flight airliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 6, 15.0f};
   const std::string tree = folder_flying(airliner.design);
   ASSERT_FALSE(tree.empty());
   ASSERT_FALSE(fly(tree, airliner, "airliner").empty());
