@@ -11,17 +11,14 @@
 #include "frame/hl_bitmap.h"
 #include "frame/hl_menu.h"
 #include "frame/hl_mnw.h"
+#include "frame/hl_test_script.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 
 namespace {
 
-struct step {
-  std::string op;
-  float a = 0.0f, b = 0.0f;
-  std::string file;
-};
+using step = test_step;
 
 struct script_state {
   bool loaded = false;
@@ -33,35 +30,9 @@ struct script_state {
 };
 script_state g;
 
-std::vector<step> parse(const std::string& text) {
-  std::vector<step> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    step s;
-    if (!(words >> s.op) || s.op[0] == '#') continue;
-    if (s.op == "shot") {
-      words >> s.file;
-    } else if (s.op == "type") {
-      std::getline(words >> std::ws, s.file);
-    } else {
-      words >> s.a;
-      if (!(words >> s.b)) s.b = 0.0f;
-    }
-    out.push_back(s);
-  }
-  return out;
-}
-
 void load_from_environment() {
   g.loaded = true;
-  const char* path = std::getenv("AVIORA_TEST_SCRIPT");
-  if (!path || !*path) return;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  g.steps = parse(text.str());
+  g.steps = TEST_script_from_environment({"shot"}, "type");
 }
 
 // Window pixels (y down from the top) of a point of the open window.
@@ -73,34 +44,17 @@ void to_pixels(float x, float y, int* px, int* py) {
   *py = intround((float)mnw.y_res_now - (y + mnw.win_y) * scale);
 }
 
-// The frame last shown. Reading the front buffer gives nothing on the
-// virtual display, so this reads the back buffer, which still holds that
-// frame: nothing has drawn since the buffers were swapped.
-void shot(const std::string& file) {
-  const int w = intlim(mnw.x_res_now, 1, 1024) / 4 * 4, h = intlim(mnw.y_res_now, 1, 1024);
-  glFinish();
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, scratch_array);
-  OGL_make_bmp(file, w, h);
-}
-
-void press(int vkey, bool shift) {
-  OS_post_key(vkey, true, shift, false);
-  OS_post_key(vkey, false, shift, false);
-}
-
 // Letters (capitals with Shift), digits, blanks, '.', '-' and '_'.
 void type(const std::string& text) {
   for (char c : text) {
     if (c >= 'a' && c <= 'z')
-      press(c - 'a' + 'A', false);
+      TEST_press_key(c - 'a' + 'A', false);
     else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ')
-      press(c, c >= 'A' && c <= 'Z');
+      TEST_press_key(c, c >= 'A' && c <= 'Z');
     else if (c == '.')
-      press(0xBE, false);
+      TEST_press_key(0xBE, false);
     else if (c == '-' || c == '_')
-      press(0xBD, c == '_');
+      TEST_press_key(0xBD, c == '_');
   }
 }
 
@@ -132,7 +86,7 @@ void EDITOR_test_input_install() { MNW_set_pass_hook(EDITOR_test_input_pass); }
 void EDITOR_test_input_set(const std::string& script) {
   g = script_state();
   g.loaded = true;
-  g.steps = parse(script);
+  g.steps = TEST_script_parse(script, {"shot"}, "type");
 }
 
 bool EDITOR_test_input_done() { return g.next >= g.steps.size() && !g.release && g.waiting == 0; }
@@ -163,7 +117,7 @@ void EDITOR_test_input_pass() {
         return;  // the press is a pass of its own
       }
     } else if (s.op == "key") {
-      for (int k = 0; k < intmax2((int)s.b, 1); k++) press((int)s.a, false);
+      for (int k = 0; k < intmax2((int)s.b, 1); k++) TEST_press_key((int)s.a, false);
     } else if (s.op == "type") {
       type(s.file);
     } else if (s.op == "pick") {
@@ -171,7 +125,7 @@ void EDITOR_test_input_pass() {
     } else if (s.op == "menu") {
       APPLICATION_handlemenu((int)s.a);
     } else if (s.op == "shot") {
-      shot(s.file);
+      TEST_screenshot(s.file);
     } else if (s.op == "quit") {
       OS_post_quit();
     }

@@ -12,6 +12,7 @@
 
 #include "frame/hl_bitmap.h"
 #include "frame/hl_mnw.h"
+#include "frame/hl_test_script.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-struct step {
-  std::string op;
-  float a = 0.0f, b = 0.0f;
-  std::string file;
-};
+using step = test_step;
 
 struct script_state {
   bool loaded = false;
@@ -38,35 +35,13 @@ struct script_state {
   std::chrono::steady_clock::time_point fps_start = std::chrono::steady_clock::now();
 };
 script_state g;
+// The operations whose argument is a file.
+const std::vector<std::string> kFileOps = {"state", "shot", "fps"};
 float g_period = 0.0f;
-
-std::vector<step> parse(const std::string& text) {
-  std::vector<step> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    step s;
-    if (!(words >> s.op) || s.op[0] == '#') continue;
-    if (s.op == "state" || s.op == "shot" || s.op == "fps") {
-      words >> s.file;
-    } else {
-      words >> s.a;
-      if (!(words >> s.b)) s.b = 0.0f;
-    }
-    out.push_back(s);
-  }
-  return out;
-}
 
 void load_from_environment() {
   g.loaded = true;
-  const char* path = std::getenv("AVIORA_TEST_SCRIPT");
-  if (!path || !*path) return;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  g.steps = parse(text.str());
+  g.steps = TEST_script_from_environment(kFileOps);
 }
 
 float fixed_clock() { return (float)g.passes * g_period; }
@@ -97,16 +72,6 @@ void write_state(const std::string& file) {
   std::fclose(out);
 }
 
-// The frame last shown, read from the back buffer, which still holds it.
-void shot(const std::string& file) {
-  const int w = intlim(mnw.x_res_now, 1, 1024) / 4 * 4, h = intlim(mnw.y_res_now, 1, 1024);
-  glFinish();
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, scratch_array);
-  OGL_make_bmp(file, w, h);
-}
-
 void fps(const std::string& file) {
   const auto now = std::chrono::steady_clock::now();
   const double s = std::chrono::duration<double>(now - g.fps_start).count();
@@ -116,11 +81,6 @@ void fps(const std::string& file) {
   }
   g.fps_start = now;
   g.fps_passes = g.passes;
-}
-
-void press(int vkey, bool shift) {
-  OS_post_key(vkey, true, shift, false);
-  OS_post_key(vkey, false, shift, false);
 }
 
 }  // namespace
@@ -138,7 +98,7 @@ void SIM_flight_test_input_install() {
 void SIM_flight_test_input_set(const std::string& text) {
   g = script_state();
   g.loaded = true;
-  g.steps = parse(text);
+  g.steps = TEST_script_parse(text, kFileOps);
 }
 
 void SIM_flight_test_input_pass() {
@@ -176,11 +136,11 @@ void SIM_flight_test_input_pass() {
       return;
     }
     if (s.op == "key" || s.op == "shiftkey")
-      for (int k = 0; k < intmax2((int)s.b, 1); k++) press((int)s.a, s.op == "shiftkey");
+      for (int k = 0; k < intmax2((int)s.b, 1); k++) TEST_press_key((int)s.a, s.op == "shiftkey");
     else if (s.op == "state")
       write_state(s.file);
     else if (s.op == "shot")
-      shot(s.file);
+      TEST_screenshot(s.file);
     else if (s.op == "fps")
       fps(s.file);
     else if (s.op == "quit")

@@ -1,0 +1,29 @@
+// The scripted input of the end-to-end tests: a program started with
+// AVIORA_TEST_SCRIPT naming a script file plays its steps, one a line:
+// an operation, then two numbers or a file name. Lines starting with '#'
+// are comments. What each operation does is the program's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct test_step {
+  std::string op;
+  float a = 0.0f, b = 0.0f;
+  std::string file;  // the file of the operations that name one, or the rest of the line
+};
+
+// The steps of a script's text. The operations in `file_ops` take the next
+// word as their file; `line_op` (when given) takes the rest of the line.
+std::vector<test_step> TEST_script_parse(const std::string& text, const std::vector<std::string>& file_ops,
+                                         const char* line_op = nullptr);
+// The steps of the script AVIORA_TEST_SCRIPT names; none without it.
+std::vector<test_step> TEST_script_from_environment(const std::vector<std::string>& file_ops,
+                                                    const char* line_op = nullptr);
+// Writes the frame last shown to a 24-bit BMP file. Reading the front
+// buffer gives nothing on a virtual display, so this reads the back buffer,
+// which still holds that frame: nothing has drawn since the buffers were
+// swapped.
+void TEST_screenshot(const std::string& file);
+// A key pressed and released, as the user would.
+void TEST_press_key(int vkey, bool shift);
