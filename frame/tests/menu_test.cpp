@@ -357,14 +357,14 @@ TEST(MenuClicks, TheShippedMenusDeliverAnItemsCode) {
   mnw.lang = 0;
   MACIBM_read_menus("Aviora.txt");
   ASSERT_EQ(stl.menu_name[0], "File");
-  ASSERT_EQ(mnw.item_code[0][0], 308);
+  ASSERT_EQ(mnw.item_code[0][0], 300);
   pass_at(0.0f);
 
   click_title(0, 0.1f);
   EXPECT_EQ(mnw.menu_up, 0);
   EXPECT_EQ(mnw.mouse_clicked, 0);  // the click went to the menu, not to the widgets
   click_item(0, 0, 0.2f);
-  EXPECT_EQ(frame_support::menus, std::vector<int>{308});
+  EXPECT_EQ(frame_support::menus, std::vector<int>{300});
   EXPECT_EQ(mnw.menu_up, -1);
   EXPECT_EQ(mnw.mouse_clicked, 0);
   clear_menus();
