@@ -9,6 +9,7 @@
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/aircraft/acf_io.h"
 #include "simulator/flight/tests/fm_harness.h"
+#include "simulator/ui/set_struct.h"
 #include "tools/airfoil_set.h"
 
 namespace design_fixture {
@@ -56,6 +57,20 @@ void load(void (*build)(veh_struct&)) {
   acf_build_up(0);
   update_def_angles(0);
   for (float& m : flt[0].m_fuel) m = 0.0f;
+}
+
+void run_engine(int en, float throttle, float w) {
+  flt_struct& f = flt[0];
+  f.m_fuel[0] = f.m_fuel[1] = 60.0f;
+  set.fuel_tank_sel = 4;
+  set.battery = 1;
+  set.clutch_trq_engag = 1;
+  set.clutch_rat[en] = 1.0f;
+  f.CONT_mixt[en] = 1.0f;
+  f.CONT_ignition[en] = 3;
+  f.ENGN_sigma[en] = f.ENGN_oil_lube_rat[en] = f.ENGN_bat_volt[en] = f.ENGN_burning_rat[en] = 1.0f;
+  f.CONT_thro_ref[en] = f.CONT_thro_use[en] = throttle;
+  f.ENGN_tacrad[en] = f.POINT_tac_rad[en] = w;
 }
 
 }  // namespace design_fixture

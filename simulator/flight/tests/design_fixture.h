@@ -15,4 +15,8 @@ void load_airfoils(veh_struct& v);
 // fm_harness::init, then the design built into aircraft 0 and made ready.
 void load(void (*build)(veh_struct&));
 
+// Engine `en` of the loaded design running at speed w (rad/s) on both wing
+// tanks (60 kg each), battery on, clutch in, mixture rich, throttle as given.
+void run_engine(int en, float throttle, float w);
+
 }  // namespace design_fixture

@@ -19,18 +19,8 @@ namespace {
 void trainer_climbing() {
   design_fixture::load(aircraft_designs::build_trainer);
   fm_harness::place(0.0, 300.0, 0.0, 0, 5.0f, 0, 0, 0, -40.0f);
-  flt_struct& f = flt[0];
-  f.m_fuel[0] = f.m_fuel[1] = 60.0f;
-  set.fuel_tank_sel = 4;
-  set.battery = 1;
-  set.clutch_trq_engag = 1;
-  set.clutch_rat[0] = 1.0f;
-  f.CONT_mixt[0] = 1.0f;
-  f.CONT_ignition[0] = 3;
-  f.ENGN_sigma[0] = f.ENGN_oil_lube_rat[0] = f.ENGN_bat_volt[0] = f.ENGN_burning_rat[0] = 1.0f;
-  f.CONT_thro_ref[0] = f.CONT_thro_use[0] = 1.0f;
-  f.POINT_pitch_deg_ref[0] = veh[0].min_pitch[0];
-  f.ENGN_tacrad[0] = f.POINT_tac_rad[0] = 250.0f;
+  design_fixture::run_engine(0, 1.0f, 250.0f);
+  flt[0].POINT_pitch_deg_ref[0] = veh[0].min_pitch[0];
   mnw.prd_FM = 1.0f / 30.0f;
 }
 

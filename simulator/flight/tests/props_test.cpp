@@ -9,6 +9,7 @@
 #include "simulator/flight/fm_substep.h"
 #include "simulator/flight/fm_wind.h"
 #include "simulator/flight/tests/blade_foils.h"
+#include "simulator/flight/tests/design_fixture.h"
 #include "simulator/flight/tests/fm_harness.h"
 #include "simulator/ui/set_struct.h"
 #include "tools/make_aircraft_designs.h"
@@ -24,21 +25,8 @@ void trainer_running(float throttle, float pitch, float w) {
   fm_harness::opt.fixed_attitude = true;
   fm_harness::place(0.0, 100.0, 0.0, 0, 0, 0, 0, 0, 0);
   con.lcl_P_pas = 101325.0f;
-  flt_struct& f = flt[0];
-  f.m_fuel[0] = f.m_fuel[1] = 60.0f;
-  set.fuel_tank_sel = 4;
-  set.battery = 1;
-  set.clutch_trq_engag = 1;
-  set.clutch_rat[0] = 1.0f;
-  f.CONT_mixt[0] = 1.0f;
-  f.CONT_ignition[0] = 3;
-  f.ENGN_sigma[0] = 1.0f;
-  f.ENGN_oil_lube_rat[0] = 1.0f;
-  f.ENGN_bat_volt[0] = 1.0f;
-  f.ENGN_burning_rat[0] = 1.0f;
-  f.CONT_thro_use[0] = throttle;
-  f.POINT_pitch_deg_use[0] = pitch;
-  f.ENGN_tacrad[0] = f.POINT_tac_rad[0] = w;
+  design_fixture::run_engine(0, throttle, w);
+  flt[0].POINT_pitch_deg_use[0] = pitch;
 }
 
 // Frames of a 30-per-second loop, the airframe's rates held at 0.
