@@ -90,7 +90,7 @@ TEST_F(PREFS_SUITE, SettingsBlockAircraftAndPosition) {
 
   std::memset((void*)&set, 0, sizeof set);
   std::memset(veh[0].name, 0, sizeof veh[0].name);
-  flt[0] = flt_struct{};
+  std::memset(static_cast<void*>(&flt[0]), 0, sizeof flt[0]);
   ASSERT_EQ(handle_prefs(1, 6, dir_ + "hw.prf"), 1);
   EXPECT_EQ(raw(&set, sizeof set), raw(&written, sizeof written));
   EXPECT_STREQ(veh[0].name, "glider.acf");

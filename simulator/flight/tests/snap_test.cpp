@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -28,15 +29,22 @@ extern "C" int __wrap__Z23check_for_shift_checkeddd(double lat, double lon) {
 
 namespace {
 
+template <class T>
+void clear(T& record) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memset(static_cast<void*>(&record), 0, sizeof record);
+}
+
 class SnapTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (auto& f : flt) f = flt_struct{};
-    for (auto& v : veh) v = veh_struct{};
-    nav = nav_struct{};
-    mnw = mnw_struct{};
-    env = env_struct{};
-    con = con_struct{};
+    // Cleared in place: the records are too large for temporaries on the stack.
+    clear(flt);
+    clear(veh);
+    clear(nav);
+    clear(mnw);
+    clear(env);
+    clear(con);
     con.planet_rad = 6378145.0f;
     con.degtorad = 0.017453292f;
     con.radtodeg = 57.29578f;
@@ -115,7 +123,7 @@ TEST_F(SnapTest, PackThenRecallStaysWithinOneQuantum) {
   mnw.locl_time = 3600, mnw.totl_time = 77;
 
   const snap_struct s = saved(0);
-  flt[0] = flt_struct{};
+  clear(flt[0]);
   veh[0].gear_deploy[68] = 0;
   nav = nav_struct{};
   set = set_struct{};
@@ -234,7 +242,7 @@ TEST_F(SnapTest, PeersJumpWhenFarAndAreSteeredWhenNear) {
   flt[4].vx = 10;
   const snap_struct s = saved(4);
   for (double off : {2000.0, 900.0}) {
-    flt[4] = flt_struct{};
+    clear(flt[4]);
     flt[4].update_type = 2;
     flt[4].cos_phi = 1;
     double x, y, z;
