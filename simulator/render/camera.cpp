@@ -8,9 +8,11 @@
 #include "frame/hl_btn.h"
 #include "frame/hl_mnw.h"
 #include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/snap.h"
 #include "simulator/io/network.h"
+#include "simulator/ui/set_struct.h"
 
 __attribute__((weak)) int AVPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
 
@@ -94,6 +96,64 @@ void apply_action(int a) {
   }
 }
 
+// The local airport, or null when the index is not one of the database's.
+const vec_apt_struct* local_airport() {
+  const int a = msc.loc_apt_wrl;
+  return (a >= 0 && a < (int)vec_apt.size()) ? &vec_apt[(size_t)a] : nullptr;
+}
+
+// The runway view's spot: the nearest runway end of the local airport,
+// 5 m inside the pavement, taxiway segments ('x') left out.
+void runway_end_spot(double px, double pz) {
+  const vec_apt_struct* a = local_airport();
+  if (!a) return;
+  double best = 9.9e9;
+  for (const vec_rwy_struct& r : a->rwy) {
+    if (r.num_str[0] == 'x') continue;
+    double x, y, z;
+    xyz_with_latlonel(&x, &y, &z, r.lat, r.lon, a->h);
+    for (const float heading : {r.psi_true, r.psi_true + 180.0f}) {
+      const double h = heading * DEG, back = (r.len - 10.0f) / 2.0f;
+      const double ex = x - std::sin(h) * back, ez = z + std::cos(h) * back;
+      const double d = std::sqrt((ex - px) * (ex - px) + (ez - pz) * (ez - pz));
+      if (d < best) {
+        best = d;
+        ren.spot_x = (float)ex;
+        ren.spot_y = (float)y;
+        ren.spot_z = (float)ez;
+      }
+    }
+  }
+}
+
+// The tower view's eye: toward the local airport's tower (else its beacon,
+// else its first start location), or on the carrier's island when a
+// carrier flight is under way and the tracked object is nearer the carrier.
+void tower_eye(float prd, float tx, float tz) {
+  const vec_apt_struct* a = local_airport();
+  double twr[3] = {ren.view_xyz[0], ren.view_xyz[1], ren.view_xyz[2]};
+  bool have = true;
+  if (a && (std::fabs(a->twr_lat) > 0.01f || std::fabs(a->twr_lon) > 0.01f))
+    xyz_with_latlonel(&twr[0], &twr[1], &twr[2], a->twr_lat, a->twr_lon, a->h + a->twr_hgt);
+  else if (a && (std::fabs(a->bcn_lat) > 0.01f || std::fabs(a->bcn_lon) > 0.01f))
+    xyz_with_latlonel(&twr[0], &twr[1], &twr[2], a->bcn_lat, a->bcn_lon, a->h + 20.0f);
+  else if (a && !a->sta.empty())
+    xyz_with_latlonel(&twr[0], &twr[1], &twr[2], a->sta[0].lat, a->sta[0].lon, a->h + 1.8f);
+  else
+    have = false;
+  const double dis_to_twr = have ? std::hypot(twr[0] - tx, twr[2] - tz) : 9.9e9;
+  const double dis_to_car = std::hypot((double)env.boat_x[0] - tx, (double)env.boat_z[0] - tz);
+  if (set.car_inprog && dis_to_car <= dis_to_twr) {
+    float island[3] = {28.0f, 35.0f, 11.0f};
+    body_to_world(env.boat_psi[0], env.boat_the[0], env.boat_phi[0], island);
+    ren.view_xyz[0] = env.boat_x[0] + island[0];
+    ren.view_xyz[1] = env.boat_y[0] + island[1];
+    ren.view_xyz[2] = env.boat_z[0] + island[2];
+  } else if (have) {
+    for (int k = 0; k < 3; k++) ren.view_xyz[k] = (float)((1.0 - prd) * ren.view_xyz[k] + prd * twr[k]);
+  }
+}
+
 }  // namespace
 
 void WORLD_view_per_frame() {
@@ -150,6 +210,7 @@ void WORLD_view_per_frame() {
     ren.view_is_external = is_external(t) ? 1 : 0;
     const float offset = fltmax2(1.5f * veh[0].size_x, 0.05f * f.V_msc);
     if (t == 1518) ren.circ_the_rad = ren.circ_psi_rad = 0.0f;
+    if (t == 1516) runway_end_spot(f.dob_x, f.dob_z);
     if (t == 1521) {
       ren.spot_x = ren.view_xyz[0] = tx + 4.0f * tvx + offset;
       ren.spot_y = ren.view_xyz[1] = ty + 4.0f * tvy + offset;
@@ -185,6 +246,7 @@ void WORLD_view_per_frame() {
       ren.view_xyz[1] += ren.spot_vy * prd;
       ren.view_xyz[2] += ren.spot_vz * prd;
     }
+    if (vt == 1515) tower_eye(prd, tx, tz);
     if (vt == 1521 || vt == 1516) {
       const float k = fltlim(4.0f * prd * ren.zoom_act, 0.0f, 1.0f - prd);
       const float spot[3] = {ren.spot_x, ren.spot_y, ren.spot_z};

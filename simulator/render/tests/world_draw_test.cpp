@@ -14,6 +14,8 @@
 #include "frame/hl_graph.h"
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_grids.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit_png.h"
@@ -512,6 +514,78 @@ TEST_F(WorldDraw, CameraViewsAndLimits) {
   ren.view_menu_TYPE = 1508;
   passes(1);
   EXPECT_NEAR(ren.final_psi, 90.0f, 1e-3f);
+  ren.view_menu_TYPE = 1500;
+  passes(1);
+}
+
+// The runway view glides to the runway end nearest the aircraft (taxiway
+// segments left out); the tower view to the tower, else the beacon, else the
+// first start location.
+TEST_F(WorldDraw, RunwayAndTowerViewsUseTheLocalAirport) {
+  mnw.prd_FM = 0.05f;
+  env.lat_sou = 34;
+  env.lon_wes = -118;
+  vec_apt.assign(1, vec_apt_struct{});
+  vec_apt_struct& a = vec_apt[0];
+  a.h = 100.0f;
+  const double lat = 34.5, lon = -117.5;
+  vec_rwy_struct rwy{}, taxi{};
+  rwy.lat = (float)lat;
+  rwy.lon = (float)lon;
+  rwy.psi_true = 90.0f;
+  rwy.len = 2000.0f;
+  std::memcpy(rwy.num_str, "09", 2);
+  double cx, cy, cz;
+  xyz_with_latlonel(&cx, &cy, &cz, lat, lon, a.h);
+  taxi = rwy;
+  taxi.len = 100.0f;
+  taxi.num_str[0] = 'x';
+  double tlat, tlon, tele;
+  latlonel_with_xyz(&tlat, &tlon, &tele, cx - 1300.0, cy, cz);
+  taxi.lat = (float)tlat;
+  taxi.lon = (float)tlon;
+  a.rwy = {taxi, rwy};
+  msc.loc_apt_wrl = 0;
+  flt[0].dob_x = cx - 1200.0;
+  flt[0].dob_y = cy + 50.0;
+  flt[0].dob_z = cz;
+  flt[0].vx = flt[0].vy = flt[0].vz = 0;
+  ren.local_y_vp = -1000;
+  ren.view_menu_TYPE = 1516;
+  WORLD_view_per_frame();
+  EXPECT_NEAR(ren.spot_x, cx - 995.0, 1.0);
+  EXPECT_NEAR(ren.spot_y, cy, 0.5);
+  EXPECT_NEAR(ren.spot_z, cz, 1.0);
+  passes(200);
+  EXPECT_NEAR(ren.view_xyz[0], cx - 995.0, 2.0) << "the camera glides to the spot";
+
+  // the tower view, with each fallback in turn
+  struct where {
+    double lat, lon, up;
+  };
+  a.sta.assign(1, vec_sta_struct{});
+  a.sta[0].lat = (float)(lat + 0.01);
+  a.sta[0].lon = (float)lon;
+  for (const where w : {where{lat + 0.02, lon + 0.01, 30.0}, where{lat - 0.02, lon, 20.0},
+                        where{lat + 0.01, lon, 1.8}}) {
+    a.twr_lat = a.twr_lon = a.bcn_lat = a.bcn_lon = 0.0f;
+    if (w.up == 30.0) {
+      a.twr_lat = (float)w.lat;
+      a.twr_lon = (float)w.lon;
+      a.twr_hgt = 30.0f;
+    } else if (w.up == 20.0) {
+      a.bcn_lat = (float)w.lat;
+      a.bcn_lon = (float)w.lon;
+    }
+    double x, y, z;
+    xyz_with_latlonel(&x, &y, &z, (float)w.lat, (float)w.lon, a.h + w.up);
+    ren.view_menu_TYPE = 1515;
+    passes(400);
+    EXPECT_NEAR(ren.view_xyz[0], x, 1.0) << w.up;
+    EXPECT_NEAR(ren.view_xyz[1], y, 1.0) << w.up;
+    EXPECT_NEAR(ren.view_xyz[2], z, 1.0) << w.up;
+  }
+  vec_apt.clear();
   ren.view_menu_TYPE = 1500;
   passes(1);
 }
