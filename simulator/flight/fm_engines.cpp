@@ -11,6 +11,7 @@
 #include "simulator/flight/fm_accumulators.h"
 #include "simulator/flight/fm_dump.h"
 #include "simulator/flight/fm_phases.h"
+#include "simulator/panel/panel_services.h"
 #include "simulator/render/atmosphere.h"
 #include "simulator/shell/engine_controls.h"
 #include "simulator/ui/set_struct.h"
@@ -20,26 +21,6 @@ namespace {
 float sgnpow(float x, float p) {
   const float m = std::pow(std::fabs(x), p);
   return x < 0.0f ? -m : m;
-}
-
-// The bus voltage the electrical loads and the starter see, 0..1: the
-// batteries while the master switch is on, else what the turbine
-// generators give; nothing with the electrical system failed.
-float bus_volts() {
-  const flt_struct& f = flt[0];
-  const veh_struct& v = veh[0];
-  if (f.fail_stat[44] == 6) return 0.0f;
-  const int n = intlim(intmax2(v.num_engines, 1), 1, 8);
-  float sum = 0.0f;
-  for (int i = 0; i < n; i++) {
-    if (set.battery) {
-      sum += f.ENGN_bat_volt[i];
-    } else if (set.generator[i]) {
-      const int t = v.engn_type[i];
-      if (t == 2 || t == 8 || t == 4 || t == 5) sum += f.ENGN_N1_[i] / 15.0f;
-    }
-  }
-  return fltlim(sum, 0.0f, 1.0f);
 }
 
 // The drop tank that feeds: the fullest one still carried, the lowest
@@ -276,7 +257,7 @@ void init_engine_specs(int en, int burn_fuel) {
     if (f.ENGN_tacrad[en] > v.RSC_redline_ENGN)
       eff_throttle += 5.0f * (v.RSC_redline_ENGN - f.ENGN_tacrad[en]) / redline;
   }
-  const float volts = bus_volts();
+  const float volts = tot_volt_avail();
   float star_torque_rat = 0.0f;
   if (volts > 0.1f && starter_on) star_torque_rat = starter_torque * f.ENGN_bat_volt[en] * v.starter_rat;
 
