@@ -19,84 +19,17 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "tools/bmp_image.h"
+
 namespace {
 
-struct RGB {
-  double r, g, b;
-};
-RGB mix(RGB a, RGB b, double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-RGB scale(RGB a, double k) { return {a.r * k, a.g * k, a.b * k}; }
+using namespace bmp_image;
+
 double smooth(double lo, double hi, double x) {
   double t = std::clamp((x - lo) / (hi - lo), 0.0, 1.0);
   return t * t * (3 - 2 * t);
 }
 
-uint8_t pre_gamma(double v01) {
-  v01 = std::clamp(v01, 0.0, 1.0);
-  return uint8_t(std::lround(255.0 * std::pow(v01, 2.2 / 1.8)));
-}
-
-struct Image {
-  int w, h;
-  std::vector<uint8_t> rgb;
-  Image(int width, int height) : w(width), h(height), rgb(size_t(width) * height * 3) {}
-  void set(int x, int y, RGB c) {  // y counted from the bottom row
-    uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
-    p[0] = pre_gamma(c.r);
-    p[1] = pre_gamma(c.g);
-    p[2] = pre_gamma(c.b);
-  }
-};
-
-void put16(std::vector<uint8_t>& b, uint32_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-  put16(b, v & 0xffff);
-  put16(b, v >> 16);
-}
-
-bool write_file(const std::string& path, const std::vector<uint8_t>& b) {
-  std::string tmp = path + ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-  ok = (std::fclose(f) == 0) && ok;
-  return ok && std::rename(tmp.c_str(), path.c_str()) == 0;
-}
-
-bool write_bmp(const std::string& path, const Image& im) {
-  const uint32_t row = (uint32_t(im.w) * 3 + 3) & ~3u, body = row * uint32_t(im.h);
-  std::vector<uint8_t> b{'B', 'M'};
-  put32(b, 54 + body);
-  put32(b, 0);
-  put32(b, 54);
-  put32(b, 40);
-  put32(b, uint32_t(im.w));
-  put32(b, uint32_t(im.h));
-  put16(b, 1);
-  put16(b, 24);
-  put32(b, 0);
-  put32(b, body);
-  put32(b, 2835);
-  put32(b, 2835);
-  put32(b, 0);
-  put32(b, 0);
-  for (int y = 0; y < im.h; ++y) {
-    const uint8_t* p = &im.rgb[size_t(y) * im.w * 3];
-    for (int x = 0; x < im.w; ++x, p += 3) {
-      b.push_back(p[2]);
-      b.push_back(p[1]);
-      b.push_back(p[0]);
-    }
-    for (uint32_t k = uint32_t(im.w) * 3; k < row; ++k) b.push_back(0);
-  }
-  return write_file(path, b);
-}
 
 // ------------------------------------------------------------ sky model
 

@@ -23,96 +23,16 @@
 #include <string>
 #include <vector>
 
+#include "tools/bmp_image.h"
+
 namespace {
+
+using namespace bmp_image;
 
 constexpr int kTexSize = 512;   // land texture, one square tile
 constexpr int kMaskSize = 256;  // transition masks
 constexpr double kPi = 3.14159265358979323846;
 const char* const kWorldRange = "-90+90 -180+180";
-
-// ---------------------------------------------------------------- images
-
-struct RGB {
-  double r, g, b;
-};
-
-RGB mix(RGB a, RGB b, double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-RGB scale(RGB a, double k) { return {a.r * k, a.g * k, a.b * k}; }
-
-// Pixels in the order the loader keeps them: row 0 is the bottom row.
-struct Image {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgb;  // r, g, b per pixel
-  Image(int width, int height) : w(width), h(height), rgb(size_t(width) * height * 3) {}
-  void set(int x, int y, RGB c);
-};
-
-// The loader brightens every BMP pixel v to 255 * (v / 255)^(1.8 / 2.2); the
-// generator writes the inverse, so that what is drawn (and the alpha the
-// terrain derives from a mask) is the value designed here.
-uint8_t pre_gamma(double v01) {
-  v01 = std::clamp(v01, 0.0, 1.0);
-  return uint8_t(std::lround(255.0 * std::pow(v01, 2.2 / 1.8)));
-}
-
-void Image::set(int x, int y, RGB c) {
-  uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
-  p[0] = pre_gamma(c.r);
-  p[1] = pre_gamma(c.g);
-  p[2] = pre_gamma(c.b);
-}
-
-void put16(std::vector<uint8_t>& b, uint32_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-  put16(b, v & 0xFFFF);
-  put16(b, v >> 16);
-}
-
-// Uncompressed 24-bit Windows bitmap: 54-byte header, rows bottom first,
-// blue-green-red, each row padded to a multiple of 4 bytes.
-bool write_bmp(const std::string& path, const Image& im) {
-  const uint32_t row = (uint32_t(im.w) * 3 + 3) & ~3u;
-  const uint32_t body = row * uint32_t(im.h);
-  std::vector<uint8_t> b;
-  b.reserve(54 + body);
-  b.push_back('B');
-  b.push_back('M');
-  put32(b, 54 + body);  // file size
-  put16(b, 0);
-  put16(b, 0);
-  put32(b, 54);  // pixel offset
-  put32(b, 40);  // info header size
-  put32(b, uint32_t(im.w));
-  put32(b, uint32_t(im.h));
-  put16(b, 1);   // planes
-  put16(b, 24);  // bits per pixel
-  put32(b, 0);   // no compression
-  put32(b, body);
-  put32(b, 2835);  // 72 dpi, both ways
-  put32(b, 2835);
-  put32(b, 0);
-  put32(b, 0);
-  for (int y = 0; y < im.h; ++y) {
-    const uint8_t* p = &im.rgb[size_t(y) * im.w * 3];
-    for (int x = 0; x < im.w; ++x, p += 3) {
-      b.push_back(p[2]);
-      b.push_back(p[1]);
-      b.push_back(p[0]);
-    }
-    for (uint32_t k = uint32_t(im.w) * 3; k < row; ++k) b.push_back(0);
-  }
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-  ok = (std::fclose(f) == 0) && ok;
-  return ok;
-}
 
 // ---------------------------------------------------------------- noise
 // All noise is periodic over the unit square: lattice indices wrap at the

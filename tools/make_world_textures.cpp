@@ -18,53 +18,15 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "tools/bmp_image.h"
+
 namespace {
+
+using namespace bmp_image;
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct RGB {
-  double r, g, b;
-};
-RGB mix(RGB a, RGB b, double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-RGB scale(RGB a, double k) { return {a.r * k, a.g * k, a.b * k}; }
 
-uint8_t pre_gamma(double v01) {
-  v01 = std::clamp(v01, 0.0, 1.0);
-  return uint8_t(std::lround(255.0 * std::pow(v01, 2.2 / 1.8)));
-}
-
-struct Image {
-  int w, h;
-  std::vector<uint8_t> rgb;
-  Image(int width, int height, RGB fill = {0, 0, 0}) : w(width), h(height), rgb(size_t(width) * height * 3) {
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) set(x, y, fill);
-  }
-  void set(int x, int y, RGB c) {  // y from the bottom row
-    uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
-    p[0] = pre_gamma(c.r);
-    p[1] = pre_gamma(c.g);
-    p[2] = pre_gamma(c.b);
-  }
-  void raw(int x, int y, uint8_t r, uint8_t g, uint8_t b) {
-    uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
-    p[0] = r;
-    p[1] = g;
-    p[2] = b;
-  }
-};
-
-void put16(std::vector<uint8_t>& b, uint32_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-  put16(b, v & 0xffff);
-  put16(b, v >> 16);
-}
 
 std::string g_root;
 bool g_ok = true;
@@ -79,26 +41,7 @@ void save(const std::string& rel, const Image& im) {
   std::string p = g_root;
   for (char c : rel) p += (c == ':') ? '/' : c;
   make_dirs(p.substr(0, p.rfind('/')));
-  const uint32_t row = (uint32_t(im.w) * 3 + 3) & ~3u, body = row * uint32_t(im.h);
-  std::vector<uint8_t> b{'B', 'M'};
-  for (uint32_t v : {54 + body, 0u, 54u, 40u, uint32_t(im.w), uint32_t(im.h)}) put32(b, v);
-  put16(b, 1);
-  put16(b, 24);
-  for (uint32_t v : {0u, body, 2835u, 2835u, 0u, 0u}) put32(b, v);
-  for (int y = 0; y < im.h; ++y) {
-    const uint8_t* q = &im.rgb[size_t(y) * im.w * 3];
-    for (int x = 0; x < im.w; ++x, q += 3) {
-      b.push_back(q[2]);
-      b.push_back(q[1]);
-      b.push_back(q[0]);
-    }
-    for (uint32_t k = uint32_t(im.w) * 3; k < row; ++k) b.push_back(0);
-  }
-  std::string tmp = p + ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  bool ok = f && std::fwrite(b.data(), 1, b.size(), f) == b.size();
-  if (f) ok = (std::fclose(f) == 0) && ok;
-  ok = ok && std::rename(tmp.c_str(), p.c_str()) == 0;
+  const bool ok = write_bmp(p, im);
   if (!ok) {
     std::fprintf(stderr, "make_world_textures: could not write %s\n", p.c_str());
     g_ok = false;
