@@ -20,6 +20,8 @@ struct inet_struct {
   int getting_ptch, getting_roll, getting_hdng;  // a peer sends these axes
   int getting_loc_0;  // a peer sends the user's aircraft's place and attitude
   int getting_thro, getting_indcons;  // a peer sends the throttles, the surface deflections
+  // a peer supplies the eye and the view attitude; the camera places nothing
+  int getting_camera;
 };
 
 struct data_struct {

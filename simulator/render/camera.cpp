@@ -24,6 +24,8 @@ constexpr float DEG = (float)(M_PI / 180.0);
 float circle_dist = 4.0f, freeview_psi_rad = 0.0f, freeview_the_rad = 0.0f;
 snap_struct snap;
 bool snap_saved = false;
+// the eye, the basic attitude and the zoom of the last pass
+float last_good_camera[7] = {0, 0, 0, 0, 0, 0, 1};
 
 // The heading offset of the cockpit views that look aside.
 float view_heading_offset(int v) {
@@ -188,7 +190,15 @@ void WORLD_view_per_frame() {
   if (net.use_ip[14] && ren.view_type_act != 1525) APPLICATION_handlemenu(1525);
   if (net.use_ip[15] && ren.view_type_act != 1500) APPLICATION_handlemenu(1500);
 
-  // Values a plug-in or a peer left that are not numbers are dropped.
+  float* given[7] = {&ren.view_xyz[0], &ren.view_xyz[1], &ren.view_xyz[2], &ren.basic_the,
+                     &ren.basic_psi,   &ren.basic_phi,   &ren.zoom_act};
+  // Values a plug-in or a peer left that are not numbers are dropped. A peer
+  // that supplies the camera keeps it: what it sent that is not a number
+  // gives way to the last good camera, value by value.
+  const bool from_peer = net.getting_camera != 0;
+  if (from_peer)
+    for (int k = 0; k < 7; k++)
+      if (!std::isfinite(*given[k])) *given[k] = last_good_camera[k];
   if (!finite3(ren.view_xyz)) {
     ren.view_xyz[0] = tx;
     ren.view_xyz[1] = ty;
@@ -230,13 +240,14 @@ void WORLD_view_per_frame() {
   ren.view_menu_TYPE = ren.view_menu_ACTION = -1;
   if (mnw.first_miss_cycle) ren.zoom_act = ren.zoom_req = 1.0f;
 
+  // A peer that supplies the camera has already written the eye and the
+  // attitude: the simulator places nothing of its own.
   const float kept[7] = {ren.view_xyz[0], ren.view_xyz[1], ren.view_xyz[2], ren.basic_the,
                          ren.basic_psi,  ren.basic_phi,  ren.zoom_act};
-  const int own = AVPCameraHook(&ren.view_xyz[0], &ren.view_xyz[1], &ren.view_xyz[2], &ren.basic_the,
-                                &ren.basic_psi, &ren.basic_phi, &ren.zoom_act);
+  const int own = from_peer ? 0
+                            : AVPCameraHook(&ren.view_xyz[0], &ren.view_xyz[1], &ren.view_xyz[2],
+                                            &ren.basic_the, &ren.basic_psi, &ren.basic_phi, &ren.zoom_act);
   // a plug-in's values that are not numbers are dropped
-  float* given[7] = {&ren.view_xyz[0], &ren.view_xyz[1], &ren.view_xyz[2], &ren.basic_the,
-                     &ren.basic_psi,   &ren.basic_phi,   &ren.zoom_act};
   for (int k = 0; k < 7; k++)
     if (!std::isfinite(*given[k])) *given[k] = kept[k];
   if (own) {
@@ -306,6 +317,9 @@ void WORLD_view_per_frame() {
       ren.basic_phi = wrap360(180.0f - ren.basic_phi);
     }
   }
+
+  for (int k = 0; k < 7; k++)
+    if (std::isfinite(*given[k])) last_good_camera[k] = *given[k];
 
   // cockpit look
   const float k5 = fltlim(5.0f * prd, 0.0f, 1.0f);

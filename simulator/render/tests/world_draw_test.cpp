@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
@@ -26,6 +27,7 @@
 #include "simulator/render/terrain.h"
 #include "simulator/render/sky.h"
 #include "simulator/render/world_rendering.h"
+#include "simulator/ui/set_struct.h"
 
 // The plug-in drawing hooks as a test plug-in answers them: every call is
 // recorded, and the answer of each phase is the test's to set.
@@ -35,6 +37,16 @@ int AVPDoDrawingHook(int phase) {
   hook_calls.push_back(phase);
   return (phase >= 0 && phase < 20) ? hook_answer[phase] : 1;
 }
+
+// What a change of the texture resolution reloads, counted instead of loaded.
+std::vector<int> planes_loaded;
+int regions_loaded = 0, flights_started = 0;
+extern "C" int __wrap__Z10load_planei(int p) {
+  planes_loaded.push_back(p);
+  return 1;
+}
+extern "C" void __wrap__Z11load_regioni(int) { regions_loaded++; }
+extern "C" void __wrap__Z10init_flt_0ii(int, int) { flights_started++; }
 
 namespace {
 
@@ -264,15 +276,50 @@ TEST_F(WorldDraw, APlanetSwitchReloadsOnlyThePlanetImages) {
   const double earth = redness();
   const int vram = ren.tex_vram[225];
   ren.tex_vram[225] = 12345;  // a reload of the fixed textures would rewrite it
+  planes_loaded.clear();
+  regions_loaded = flights_started = 0;
   env.planet = 1;
   init_world_rendering(2);
   EXPECT_GT(redness(), earth * 1.5) << "the red planet's images";
+  EXPECT_TRUE(planes_loaded.empty() && regions_loaded == 0 && flights_started == 0);
   EXPECT_EQ(ren.tex_vram[225], 12345);
   env.planet = 0;
   init_world_rendering(2);
   EXPECT_NEAR(redness(), earth, 1e-6);
   EXPECT_EQ(ren.tex_vram[225], 12345);
   ren.tex_vram[225] = vram;
+}
+
+TEST_F(WorldDraw, AResolutionChangeReloadsEverythingOnceAndOnlyOnce) {
+  auto reset = [] {
+    planes_loaded.clear();
+    regions_loaded = flights_started = 0;
+  };
+  const int res = mnw.tex_res, numacf = set.numacf;
+  set.numacf = 3;
+  reset();
+  init_world_rendering(2);
+  EXPECT_TRUE(planes_loaded.empty() && regions_loaded == 0 && flights_started == 0)
+      << "no change, no work";
+
+  const int vram = ren.tex_vram[225];
+  ren.tex_vram[225] = 12345;  // the fixed textures' reload rewrites it
+  mnw.tex_res = res == 2 ? 1 : 2;
+  init_world_rendering(2);
+  EXPECT_EQ(planes_loaded, (std::vector<int>{0, 1, 2})) << "every aircraft handled";
+  EXPECT_EQ(regions_loaded, 1);
+  EXPECT_EQ(flights_started, 1);
+  EXPECT_NE(ren.tex_vram[225], 12345) << "the fixed textures at the new resolution";
+
+  reset();
+  init_world_rendering(2);
+  EXPECT_TRUE(planes_loaded.empty() && regions_loaded == 0 && flights_started == 0) << "once only";
+
+  // back to the resolution the other tests drew with
+  mnw.tex_res = res;
+  init_world_rendering(2);
+  EXPECT_EQ(ren.tex_vram[225], vram);
+  set.numacf = numacf;
 }
 
 TEST_F(WorldDraw, AMissingSkyImageKeepsTheTables) {
@@ -516,6 +563,44 @@ TEST_F(WorldDraw, CameraViewsAndLimits) {
   EXPECT_NEAR(ren.final_psi, 90.0f, 1e-3f);
   ren.view_menu_TYPE = 1500;
   passes(1);
+}
+
+TEST_F(WorldDraw, APeerThatSuppliesTheCameraKeepsItWhereItPutsIt) {
+  mnw.prd_FM = 0.05f;
+  flt[0].dob_x = 1000;
+  flt[0].dob_y = 500;
+  flt[0].dob_z = -2000;
+  flt[0].the = flt[0].phi = 0;
+  flt[0].psi = 90;
+  ren.view_menu_TYPE = 1500;
+  passes(1);
+
+  // the peer's eye far from the aircraft, looking north-west and up
+  net.getting_camera = 1;
+  ren.view_xyz[0] = 5000;
+  ren.view_xyz[1] = 800;
+  ren.view_xyz[2] = 3000;
+  ren.basic_psi = 315;
+  ren.basic_the = 10;
+  ren.basic_phi = 0;
+  passes(5);
+  EXPECT_EQ(ren.view_xyz[0], 5000.0f);
+  EXPECT_EQ(ren.view_xyz[2], 3000.0f);
+  EXPECT_NEAR(ren.final_psi, 315.0f, 1e-3f);
+  EXPECT_NEAR(ren.final_the, 10.0f, 1e-3f);
+
+  // what the peer sends that is not a number gives way to the last good camera
+  ren.view_xyz[1] = NAN;
+  ren.basic_psi = INFINITY;
+  passes(1);
+  EXPECT_EQ(ren.view_xyz[1], 800.0f);
+  EXPECT_EQ(ren.basic_psi, 315.0f);
+
+  // once the peer stops, the cockpit view takes the eye back to the aircraft
+  net.getting_camera = 0;
+  passes(1);
+  EXPECT_NEAR(ren.view_xyz[0], 1000.0f, 5.0f);
+  EXPECT_NEAR(ren.basic_psi, 90.0f, 1e-3f);
 }
 
 // The runway view glides to the runway end nearest the aircraft (taxiway
