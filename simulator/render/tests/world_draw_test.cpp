@@ -13,6 +13,7 @@
 
 #include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
+#include "frame/tests/bitmap_files.h"
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
@@ -320,6 +321,62 @@ TEST_F(WorldDraw, AResolutionChangeReloadsEverythingOnceAndOnlyOnce) {
   init_world_rendering(2);
   EXPECT_EQ(ren.tex_vram[225], vram);
   set.numacf = numacf;
+}
+
+TEST_F(WorldDraw, SkyAndLightTablesComeFromTheirPixels) {
+  // a sky image whose every pixel says where it is, and a light image whose
+  // bands say which band and row they are
+  std::vector<unsigned char> sky(64 * 256 * 3), light(39 * 512 * 3);
+  for (int y = 0; y < 256; y++)
+    for (int x = 0; x < 64; x++) {
+      unsigned char* p = &sky[(y * 64 + x) * 3];
+      p[0] = (unsigned char)(x * 3), p[1] = (unsigned char)(255 - y), p[2] = (unsigned char)y;
+    }
+  for (int r = 0; r < 512; r++)
+    for (int x = 0; x < 39; x++) {
+      unsigned char* p = &light[(r * 39 + x) * 3];
+      p[0] = (unsigned char)(x * 6), p[1] = (unsigned char)(r % 200), p[2] = (unsigned char)(r / 2);
+    }
+  static ren_struct saved;
+  saved = ren;
+  const std::string app = app_path, bmp = bmp_path;
+  bool loaded;
+  {
+    bitmap_files::folder f;
+    bitmap_files::write_file(f.dir + "sky.bmp", bitmap_files::make_bmp(64, 256, sky));
+    bitmap_files::write_file(f.dir + "light.bmp", bitmap_files::make_bmp(39, 512, light));
+    loaded = load_sky_condition(2, "sky.bmp", "light.bmp");
+    // images too small for the tables are refused and change nothing
+    const float before = ren.raw_sun_dir[2][300][0];
+    bitmap_files::write_file(f.dir + "short_sky.bmp", bitmap_files::make_bmp(64, 255, sky));
+    bitmap_files::write_file(f.dir + "narrow_light.bmp", bitmap_files::make_bmp(38, 512, light));
+    EXPECT_FALSE(load_sky_condition(2, "short_sky.bmp", "light.bmp"));
+    EXPECT_FALSE(load_sky_condition(2, "sky.bmp", "narrow_light.bmp"));
+    EXPECT_EQ(ren.raw_sun_dir[2][300][0], before);
+    EXPECT_EQ(ren.raw_sky_256[2][0][0][0][0], win_gamma[0]);
+  }
+  app_path = app;
+  bmp_path = bmp;
+  ASSERT_TRUE(loaded);
+  // frame 0 at the file's bottom, row 0 its lowest line
+  for (auto [f, x, y] : {std::array{0, 0, 0}, {0, 32, 5}, {7, 63, 15}, {15, 10, 9}}) {
+    const int line = 16 * f + y;
+    EXPECT_EQ(ren.raw_sky_256[2][f][x][y][0], win_gamma[line]) << f << " " << x << " " << y;
+    EXPECT_EQ(ren.raw_sky_256[2][f][x][y][1], win_gamma[255 - line]);
+    EXPECT_EQ(ren.raw_sky_256[2][f][x][y][2], win_gamma[x * 3]);
+  }
+  // each table reads its band's column, row by row, a byte / 255
+  float (*tables[9])[512][3] = {ren.raw_sun_amb, ren.raw_sun_dir, ren.raw_sun_rgb,
+                                ren.raw_mon_rgb, ren.raw_wat_rgb, ren.raw_cld_drk,
+                                ren.raw_cld_lgt, ren.raw_mon_amb, ren.raw_mon_dir};
+  const int column[9] = {3, 8, 13, 18, 23, 28, 33, 38, 38};
+  for (int t = 0; t < 9; t++)
+    for (int r : {0, 255, 511}) {
+      EXPECT_FLOAT_EQ(tables[t][2][r][0], win_gamma[r / 2] / 255.0f) << t << " " << r;
+      EXPECT_FLOAT_EQ(tables[t][2][r][1], win_gamma[r % 200] / 255.0f) << t << " " << r;
+      EXPECT_FLOAT_EQ(tables[t][2][r][2], win_gamma[column[t] * 6] / 255.0f) << t << " " << r;
+    }
+  ren = saved;
 }
 
 TEST_F(WorldDraw, AMissingSkyImageKeepsTheTables) {
