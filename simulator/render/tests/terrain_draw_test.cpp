@@ -108,6 +108,58 @@ void save_shot(const std::string& name) {
   testkit::write_png(path, spec);
 }
 
+// The flat region of the fixture: slot 0 (water) in the two western
+// columns of the window, land slot 1 in the middle, land slot 2 in the east;
+// one region-texture cell and one transition cell from slot 1 to slot 2.
+void make_flat_region() {
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++) {
+      planexyz[i][j][0] = CELL * (float)(i - I0);
+      planexyz[i][j][1] = 0.0f;
+      planexyz[i][j][2] = -CELL * (float)(j - J0);
+      planenrml[i][j][0] = planenrml[i][j][2] = 0.0f;
+      planenrml[i][j][1] = 1.0f;
+      PLOT_planetex[i][j] = i - I0 <= 1 ? 0 : i - I0 >= 5 ? 2 : 1;
+      for (int k = 0; k < 4; k++) BORD_planetex[i][j][k] = BORD_alphatex[i][j][k] = 9999;
+    }
+  auto at = [](cell c) { return std::pair{I0 + c.a, J0 + c.b}; };
+  auto [ci, cj] = at(CUSTOM_CELL);
+  PLOT_planetex[ci][cj] = CUSTOM;
+  const float st[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  std::memcpy(planest[ci][cj], st, sizeof st);
+  auto [bi, bj] = at(BORDER_CELL);
+  PLOT_planetex[bi][bj] = 7000;
+  BORD_planetex[bi][bj][0] = 1;
+  BORD_planetex[bi][bj][1] = 2;
+  BORD_alphatex[bi][bj][1] = MASK;
+  env.lo_x = -CELL * I0;
+  env.hi_x = CELL * (GRID_NI - 1 - I0);
+  env.lo_z = -CELL * (GRID_NJ - 1 - J0);
+  env.hi_z = CELL * J0;
+  std::memset(ren.tex_is_water, 0, sizeof ren.tex_is_water);
+  std::memset(ren.tex_vram, 0, sizeof ren.tex_vram);
+  ren.tex_is_water[0] = 1;
+  ren.num_land_texes = 3;
+  for (int s = 0; s < 3; s++) ren.tex_tiles[s] = 1.0f;
+  ren.tex_vram[1] = ren.tex_vram[2] = 48;
+  for (int c = 0; c < 3; c++) ren.wat_rgb[c] = WATER[c];
+  ren.plot_lan_litemap = ren.plot_sun_reflect = 0;
+  ren.shadow_final_tex = 0;
+  ren.sha_or_lit_or_sun = 0;
+  for (int c = 0; c < 3; c++) ren.raw_wat_rgb[0][256][c] = LANDING_WATER[c];
+  ren.light_xyz[0] = CELL * NI / 2;
+  ren.light_xyz[1] = 50.0f;
+  ren.light_xyz[2] = -CELL * NJ / 2;
+  veh[0].lan_lite_power = 10.0f;  // the weakest fall-off: the light reaches the whole window
+  // a calm sea that stands still: always the first sea frame
+  atm.set_wind_spd_kts[0] = 0.0f;
+  atm.wave_amp = 0.0f;
+  atm.wave_speed = 0.0f;
+  atm.wave_dir = 0;
+  mnw.prd_FM = 0.0f;
+  set_water_phase(0.0f);
+}
+
 // Parameters: texture units, radial fog distance available.
 class TerrainDraw : public ::testing::TestWithParam<std::tuple<int, int>> {
  protected:
@@ -127,7 +179,7 @@ class TerrainDraw : public ::testing::TestWithParam<std::tuple<int, int>> {
     ren.num_tex_units = units;
     dis_fog_avail = std::get<1>(GetParam());
     env.planet = 0;
-    make_region();
+    make_flat_region();
     make_textures();
     OGL_state_changed();
   }
@@ -135,55 +187,6 @@ class TerrainDraw : public ::testing::TestWithParam<std::tuple<int, int>> {
   void TearDown() override {
     ren.sha_or_lit_or_sun = ren.plot_lan_litemap = ren.plot_sun_reflect = 0;
     ren.shadow_final_tex = 0;
-  }
-
-  static void make_region() {
-    for (int i = 0; i < GRID_NI; i++)
-      for (int j = 0; j < GRID_NJ; j++) {
-        planexyz[i][j][0] = CELL * (float)(i - I0);
-        planexyz[i][j][1] = 0.0f;
-        planexyz[i][j][2] = -CELL * (float)(j - J0);
-        planenrml[i][j][0] = planenrml[i][j][2] = 0.0f;
-        planenrml[i][j][1] = 1.0f;
-        PLOT_planetex[i][j] = i - I0 <= 1 ? 0 : i - I0 >= 5 ? 2 : 1;
-        for (int k = 0; k < 4; k++) BORD_planetex[i][j][k] = BORD_alphatex[i][j][k] = 9999;
-      }
-    auto at = [](cell c) { return std::pair{I0 + c.a, J0 + c.b}; };
-    auto [ci, cj] = at(CUSTOM_CELL);
-    PLOT_planetex[ci][cj] = CUSTOM;
-    const float st[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    std::memcpy(planest[ci][cj], st, sizeof st);
-    auto [bi, bj] = at(BORDER_CELL);
-    PLOT_planetex[bi][bj] = 7000;
-    BORD_planetex[bi][bj][0] = 1;
-    BORD_planetex[bi][bj][1] = 2;
-    BORD_alphatex[bi][bj][1] = MASK;
-    env.lo_x = -CELL * I0;
-    env.hi_x = CELL * (GRID_NI - 1 - I0);
-    env.lo_z = -CELL * (GRID_NJ - 1 - J0);
-    env.hi_z = CELL * J0;
-    std::memset(ren.tex_is_water, 0, sizeof ren.tex_is_water);
-    std::memset(ren.tex_vram, 0, sizeof ren.tex_vram);
-    ren.tex_is_water[0] = 1;
-    ren.num_land_texes = 3;
-    for (int s = 0; s < 3; s++) ren.tex_tiles[s] = 1.0f;
-    ren.tex_vram[1] = ren.tex_vram[2] = 48;
-    for (int c = 0; c < 3; c++) ren.wat_rgb[c] = WATER[c];
-    ren.plot_lan_litemap = ren.plot_sun_reflect = 0;
-    ren.shadow_final_tex = 0;
-    ren.sha_or_lit_or_sun = 0;
-    for (int c = 0; c < 3; c++) ren.raw_wat_rgb[0][256][c] = LANDING_WATER[c];
-    ren.light_xyz[0] = CELL * NI / 2;
-    ren.light_xyz[1] = 50.0f;
-    ren.light_xyz[2] = -CELL * NJ / 2;
-    veh[0].lan_lite_power = 10.0f;  // the weakest fall-off: the light reaches the whole window
-    // a calm sea that stands still: always the first sea frame
-    atm.set_wind_spd_kts[0] = 0.0f;
-    atm.wave_amp = 0.0f;
-    atm.wave_speed = 0.0f;
-    atm.wave_dir = 0;
-    mnw.prd_FM = 0.0f;
-    set_water_phase(0.0f);
   }
 
   static void make_textures() {
@@ -352,6 +355,45 @@ TEST_P(TerrainDraw, StripsRunAlongRowsAndCloseWhereTheSlotChanges) {
   EXPECT_EQ(tris[0].v.size(), 6u);
   // each water slot moved the sea on by one step
   EXPECT_NEAR(water_phase(), 0.1f, 1e-6f);
+}
+
+// With the radial fog distance the ground visibility bounds the cells in
+// place of the cone's far and near edges; the sides hold either way.
+TEST(TerrainCone, TheRadialFogDistanceStandsInForTheFarAndNearEdges) {
+  make_flat_region();  // a buffer of 360 m round the cone
+  // corners 0..3 (x, z): near left, far left, far right, near right
+  const float square[4][2] = {{0, 0}, {0, -3000}, {800, -3000}, {800, 0}};
+  const float slanted[4][2] = {{0, 800}, {0, -700}, {800, -1500}, {800, 0}};
+  struct Case {
+    const float (*cone)[2];
+    float x, z;
+    int want_edges, want_radial;
+  } cases[] = {
+      {square, 400, -300, 1, 1},    // inside both
+      {square, 400, -2000, 1, 0},   // within the far edge, past the visibility
+      {square, 1400, -300, 0, 0},   // off to the side
+      {slanted, 100, -1200, 0, 1},  // past the far edge, within the visibility
+      {slanted, 700, 600, 0, 1},    // behind the near edge, close by
+  };
+  const int i = I0 + 4, j = J0 + 4;  // the cell whose test point is moved about
+  ren.i1_plot = ren.i2_plot = i;
+  ren.j1_plot = ren.j2_plot = j;
+  ren.view_xyz[0] = 400.0f;
+  ren.view_xyz[2] = 0.0f;
+  atm.vis_ground = 1000.0f;
+  for (const Case& c : cases)
+    for (const int radial : {0, 1}) {
+      dis_fog_avail = radial;
+      float* x[4] = {&ren.x0_cone_ground, &ren.x1_cone_ground, &ren.x2_cone_ground, &ren.x3_cone_ground};
+      float* z[4] = {&ren.z0_cone_ground, &ren.z1_cone_ground, &ren.z2_cone_ground, &ren.z3_cone_ground};
+      for (int k = 0; k < 4; k++) *x[k] = c.cone[k][0], *z[k] = c.cone[k][1];
+      planexyz[i][j + 1][0] = c.x;
+      planexyz[i][j + 1][2] = c.z;
+      terrain_cone_test();
+      EXPECT_EQ(ter_inrange[i][j], radial ? c.want_radial : c.want_edges)
+          << "(" << c.x << ", " << c.z << ")" << (radial ? " radial" : " edges");
+    }
+  dis_fog_avail = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitsAndFogDistance, TerrainDraw,
