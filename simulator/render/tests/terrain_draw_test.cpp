@@ -396,6 +396,40 @@ TEST(TerrainCone, TheRadialFogDistanceStandsInForTheFarAndNearEdges) {
   dis_fog_avail = 0;
 }
 
+// The 2-D map hands the grid in pixels: land is lit as in the world, water
+// takes the map's own colour whatever the frame's water colour is.
+TEST_P(TerrainDraw, OnTheMapWaterTakesTheMapColour) {
+  static float pixels[GRID_NI][GRID_NJ][3];
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++) {
+      pixels[i][j][0] = (float)(PX * (i - I0));
+      pixels[i][j][1] = (float)(PX * (j - J0));
+      pixels[i][j][2] = 0.0f;
+    }
+  window_and_cone();
+  mnw.map_pix_per_meter = 0.5f;
+  glViewport(0, 0, 1024, 768);
+  OGL_setstate(1, 0, 3, 4, 8, 10);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 1024, 0, 768, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  const GLfloat dir[4] = {0.0f, 0.8f, 0.6f, 0.0f};
+  const GLfloat amb[4] = {AMB, AMB, AMB, 1}, dif[4] = {DIF, DIF, DIF, 1};
+  glLightfv(GL_LIGHT0, GL_POSITION, dir);
+  glLightfv(GL_LIGHT0, GL_AMBIENT, amb);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, dif);
+  terrain_grid_2d_3d(pixels, 2, 1, 1);
+  glFinish();
+  save_shot("terrain_map.png");
+  EXPECT_RGB(at(LAND1_CELL), times(LAND1, LIT), "land slot 1");
+  EXPECT_RGB(at(WATER_CELL), (rgb{45, 65, 75}), "water");
+  EXPECT_RGB(at(CUSTOM_CELL, 0.75f), (rgb{45, 65, 75}), "slot 0 under the clear region texture");
+  EXPECT_EQ(OGL_state_check(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(UnitsAndFogDistance, TerrainDraw,
                          ::testing::Combine(::testing::Values(2, 3), ::testing::Values(0, 1)),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& p) {
