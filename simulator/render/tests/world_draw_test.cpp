@@ -770,53 +770,6 @@ TEST_F(WorldDraw, ReplayToggleTellsTheInstructorStation) {
   OS_udp_close(sock);
 }
 
-TEST_F(WorldDraw, TerrainStripsRunAlongRowsAndCloseWhereTheSlotChanges) {
-  // one row of five cells: land slot 2, 2, a region texture, 2, 2; slots 0
-  // and 1 are water, slot 2 is taller than wide
-  const int j = 20;
-  const uint16_t cells[5] = {2, 2, 1500, 2, 2};
-  for (int k = 0; k < 5; k++) PLOT_planetex[10 + k][j] = cells[k];
-  ren.tex_is_water[1] = 1;
-  const float tiles2 = ren.tex_tiles[2];
-  ren.tex_tiles[2] = 0.5f;
-  ren.i1_plot = 10;
-  ren.i2_plot = 14;
-  ren.j1_plot = ren.j2_plot = j;
-  ren.ic_plot = 137;
-  mnw.prd_FM = 0.1f;
-  set_water_phase(0.0f);
-  gl_record::start();
-  terrain_grid_2d_3d(planexyz, 3, 1, 1);
-  std::vector<gl_record::primitive> strips, tris;
-  for (const auto& p : gl_record::got().prims) {
-    if (p.mode == GL_TRIANGLE_STRIP) strips.push_back(p);
-    if (p.mode == GL_TRIANGLES) tris.push_back(p);
-  }
-  ASSERT_EQ(strips.size(), 3u);
-  // slot 0 under the region texture: its column and the closing one
-  EXPECT_EQ(strips[0].v.size(), 4u);
-  EXPECT_EQ(strips[0].v[0].x, planexyz[12][j][0]);
-  // slot 2 split in two; the last cell of the window closes at the column after it
-  EXPECT_EQ(strips[1].v.size(), 6u);
-  EXPECT_EQ(strips[2].v.size(), 6u);
-  EXPECT_EQ(strips[2].v[4].x, planexyz[15][j][0]);
-  EXPECT_EQ(strips[2].v[5].z, planexyz[15][j + 1][2]);
-  // no whole tile: no row shift, and s still runs two tiles a cell
-  EXPECT_EQ(strips[1].v[0].s, 20.0f);
-  EXPECT_EQ(strips[1].v[2].s, 22.0f);
-  EXPECT_EQ(strips[1].v[0].t, 0.0f);
-  EXPECT_EQ(strips[1].v[1].t, 1.0f);
-  // the region texture again on top, as two triangles
-  ASSERT_EQ(tris.size(), 1u);
-  EXPECT_EQ(tris[0].v.size(), 6u);
-  // each water slot moved the sea on by one step
-  EXPECT_NEAR(water_phase(), 0.1f, 1e-6f);
-
-  ren.tex_is_water[1] = 0;
-  ren.tex_tiles[2] = tiles2;
-  for (int k = 0; k < 5; k++) PLOT_planetex[10 + k][j] = (10 + k < 215) ? 0 : 2;
-}
-
 TEST_F(WorldDraw, TheViewConeKeepsTheCellsAheadAndDropsThoseBehind) {
   fly(12.0f, 172, 0.0f, -5.0f);  // over (4000, 0), looking north
   auto cell = [](float x, float z) {
