@@ -207,11 +207,12 @@ void arch_vertex(float rad, float lat_rat, float the_ref, float the_os, int side
   glVertex3f(dx * c - dz * s, dy, dz * c + dx * s);
 }
 
-void textured_quad(int tex, float r, float g, float b, float alpha, float w, float h, float s1,
-                   float t1, float s2, float t2) {
-  OGL_setstate(1, 1, 3, 5, 9, 0);
-  OGL_bind(tex, 0);
-  glColor4f(r, g, b, alpha * ren.current_alpha);
+// A quad of half-size w, h about the origin in the kit's 2-D quad form, at
+// colour entry `col` (above 40: a light, not dimmed by the manual lighting;
+// green under night vision).
+void textured_quad(int tex, int col, float alpha, float w, float h, float s1, float t1, float s2,
+                   float t2) {
+  OGL_2dquad_state(tex, col, alpha, 1, 5);
   glBegin(GL_QUADS);
   glTexCoord2f(s1, t1);
   glVertex3f(-w, -h, 0);
@@ -452,10 +453,11 @@ void sky_draw(float dome_rad, float view_sig_earth_rat, float view_sig_planet_ra
       const float magnify = interp(0.0f, 1.5f, 5.0f, 1.0f, sky_pos.the[i], 0);
       const float wq = sm_dx[i] * magnify;
       const float* rgb = (i == 0) ? ren.sun_rgb : ren.mon_rgb;
+      OGL_assigncolor(92, rgb[0], rgb[1], rgb[2]);
       if (i == 0)
-        textured_quad(225, rgb[0], rgb[1], rgb[2], brat_sm[0], wq, wq, 0, 0.5f, 0.25f, 1);
+        textured_quad(225, 92, brat_sm[0], wq, wq, 0, 0.5f, 0.25f, 1);
       else
-        textured_quad(sky_pos.moon_tex, rgb[0], rgb[1], rgb[2], brat_sm[1], wq, wq, 0, 0, 1, 1);
+        textured_quad(sky_pos.moon_tex, 92, brat_sm[1], wq, wq, 0, 0, 1, 1);
       if (i == 0) {
         // no night glare fade-out yet: the halo shows from 4 degrees of sun,
         // fading in from 2
@@ -464,10 +466,10 @@ void sky_draw(float dome_rad, float view_sig_earth_rat, float view_sig_planet_ra
         const float sundisc = fade * (vis_nm < 5.0f ? lim(vis_nm / 5.0f, 0, 1)
                                                     : interp(5.0f, 1.0f, max_vis_nm, 0.0f, vis_nm, 0));
         if (sundisc > 0.0f)
-          textured_quad(226, 1, 1, 1, sundisc, 7 * sm_dx[0], 7 * sm_dx[0], 0, 0, 1, 1);
+          textured_quad(226, 45, sundisc, 7 * sm_dx[0], 7 * sm_dx[0], 0, 0, 1, 1);
       }
       if (ren.glare_rat > 0.01f)
-        textured_quad(225, 1, 1, 1, ren.glare_rat, 5 * sm_dx[i], 5 * sm_dx[i], 0.5f, 0, 1, 1);
+        textured_quad(225, 45, ren.glare_rat, 5 * sm_dx[i], 5 * sm_dx[i], 0.5f, 0, 1, 1);
       glPopMatrix();
     }
 

@@ -1011,4 +1011,5 @@ TEST_F(WorldDraw, TheGlobeBindsBothItsImagesWhateverIsBoundWhenItIsBuilt) {
   OGL_bind(0, 0);
 }
 
+
 }  // namespace
