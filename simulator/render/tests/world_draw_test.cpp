@@ -1012,4 +1012,80 @@ TEST_F(WorldDraw, TheGlobeBindsBothItsImagesWhateverIsBoundWhenItIsBuilt) {
 }
 
 
+
+// Where the sun's disc lies on the screen (its bright pixels' centre) when
+// the view is aimed at it along the aircraft's own horizon, with the
+// region's centre at (lat_sou + 1, lon_wes + 1.5) and the aircraft at 34 N, 0 E.
+std::pair<double, double> sun_on_screen(float lat_sou, float lon_wes) {
+  const float keep_lat = env.lat_sou, keep_lon = env.lon_wes;
+  env.lat_sou = lat_sou;
+  env.lon_wes = lon_wes;
+  const double lat = 34.0, lon = 0.0;
+  mnw.locl_date_jan1 = 163;
+  mnw.zulu_time = mnw.locl_time = 15.5f * 3600.0f;
+  flt[0].dob_lat = lat;
+  flt[0].dob_lon = lon;
+  sky_compute_positions(1.0f);
+  // the sun's direction in the aircraft's east, north and up, then in the
+  // region frame
+  const double ps = sky_pos.psi[0] * D2R, th = sky_pos.the[0] * D2R;
+  const double enu[3] = {std::sin(ps) * std::cos(th), std::cos(ps) * std::cos(th), std::sin(th)};
+  double p[3], pe[3], pn[3], pu[3];
+  xdob_xyz_with_latlonel(&p[0], &p[1], &p[2], lat, lon, 0.0);
+  xdob_xyz_with_latlonel(&pe[0], &pe[1], &pe[2], lat, lon + 0.001, 0.0);
+  xdob_xyz_with_latlonel(&pn[0], &pn[1], &pn[2], lat + 0.001, lon, 0.0);
+  xdob_xyz_with_latlonel(&pu[0], &pu[1], &pu[2], lat, lon, 1000.0);
+  double d[3];
+  for (int c = 0; c < 3; c++) {
+    const double e = (pe[c] - p[c]) / std::hypot(pe[0] - p[0], pe[1] - p[1], pe[2] - p[2]);
+    const double n = (pn[c] - p[c]) / std::hypot(pn[0] - p[0], pn[1] - p[1], pn[2] - p[2]);
+    d[c] = enu[0] * e + enu[1] * n + enu[2] * (pu[c] - p[c]) / 1000.0;
+  }
+  flt[0].dob_x = p[0];
+  flt[0].dob_y = p[1] + 300.0;
+  flt[0].dob_z = p[2];
+  flt[0].psi = (float)(std::atan2(d[0], -d[2]) / D2R);
+  flt[0].the = (float)(std::asin(d[1]) / D2R);
+  flt[0].phi = 0;
+  atm.vis_rep = 50000.0f;
+  atm.vis_frmult = 1;
+  mnw.prd_FM = 0.05f;
+  ren.FOV = 60;
+  ren.view_menu_TYPE = 1500;
+  hook_answer[2] = 0;
+  glViewport(0, 0, 1024, 768);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  WORLD_scene_all_cases();
+  glFinish();
+  hook_answer[2] = 1;
+  env.lat_sou = keep_lat;
+  env.lon_wes = keep_lon;
+  const std::vector<unsigned char> px = frame_pixels();
+  double sx = 0, sy = 0, n = 0;
+  for (int y = 234; y < 534; y++)
+    for (int x = 362; x < 662; x++) {
+      const size_t k = ((size_t)y * 1024 + x) * 3;
+      if (px[k] + px[k + 1] + px[k + 2] < 450) continue;
+      sx += x;
+      sy += y;
+      n++;
+    }
+  if (n < 20) return {-1.0, -1.0};
+  return {sx / n, sy / n};
+}
+
+TEST_F(WorldDraw, FarFromTheRegionsCentreTheSunStandsOverTheAircraftsOwnHorizon) {
+  const auto centred = sun_on_screen(33.0f, -1.5f);
+  EXPECT_NEAR(centred.first, 511.5, 6.0);
+  EXPECT_NEAR(centred.second, 383.5, 6.0);
+  // the region's centre 3 degrees south and 2 west of the aircraft: the
+  // region frame leans against the aircraft's level by 3.6 degrees, some
+  // 60 pixels, and the sun stays where the aircraft's own sky puts it
+  for (auto [lat_sou, lon_wes] : {std::pair{30.0f, -3.5f}, {36.0f, 1.5f}}) {
+    const auto off = sun_on_screen(lat_sou, lon_wes);
+    EXPECT_NEAR(off.first, centred.first, 1.0) << lat_sou << " " << lon_wes;
+    EXPECT_NEAR(off.second, centred.second, 1.0) << lat_sou << " " << lon_wes;
+  }
+}
+
 }  // namespace
