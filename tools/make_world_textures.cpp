@@ -127,15 +127,28 @@ Image moon(int n) {
   return im;
 }
 
+// Aurora ribbon n of 4: a curtain of vertical rays on black, s running
+// along the ribbon and t up it (row 0 the bottom). A sharp, wavering lower
+// edge in bright green, the rays fading upward into violet, and both ends of
+// the ribbon fading out. Brightness becomes the loader's alpha.
 Image aurora(int n) {
-  Image im(128, 128);
-  Noise no{uint32_t(100 + n)};
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x) {
-      double curtain = no.fbm(x / 16.0, 0.5, 8, 3);
-      double band = std::pow(std::sin(kPi * y / 128.0), 2) * std::pow(curtain, 2.0);
-      RGB c = mix({0.1, 0.9, 0.4}, {0.6, 0.2, 0.7}, double(y) / 128.0);
-      im.set(x, y, scale(c, band * 1.4));
+  const int W = 256, H = 128;
+  Image im(W, H);
+  Noise rays{uint32_t(100 + n)}, fold{uint32_t(200 + n)};
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const double u = (x + 0.5) / W, v = (y + 0.5) / H;
+      const double edge = 0.16 + 0.12 * fold.fbm(u * 4.0, 0.5, 4, 3);
+      if (v < edge - 0.04) continue;
+      const double h = std::max(0.0, (v - edge) / (1.0 - edge));  // 0 at the edge, 1 at the top
+      const double lower = std::clamp((v - edge + 0.04) / 0.04, 0.0, 1.0);
+      const double ray = 0.25 + 0.75 * std::pow(rays.fbm(u * 48.0, h * 0.7, 48, 3), 1.5) * 1.6;
+      const double rise = std::exp(-1.8 * h) * (1.0 - h) + 0.1 * (1.0 - h);
+      const double ends = std::pow(std::sin(kPi * u), 0.6);
+      const double glow = std::clamp(lower * ray * rise * ends * 1.5, 0.0, 1.0);
+      const double top = std::clamp((h - 0.2) / 0.5, 0.0, 1.0);
+      const RGB c = mix({0.3, 1.0, 0.5}, {0.6, 0.3, 0.85}, top);
+      im.set(x, y, scale(c, glow));
     }
   return im;
 }

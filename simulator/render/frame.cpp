@@ -235,7 +235,7 @@ void WORLD_scene_per_dome() {
   glRotatef(ren.final_phi, 0, 0, 1);
   glRotatef(-ren.final_the, 1, 0, 0);
   glRotatef(ren.final_psi, 0, 1, 0);
-  frame_last = {near_dis, far_clip, dome_rad, sig_earth, sig_planet, vis_nm, frame_last.renders};
+  frame_last = {near_dis, far_clip, dome_rad, sig_earth, sig_planet, vis_nm, frame_last.renders, false};
 
   sky_draw(dome_rad, sig_earth, sig_planet, vis_nm);
   glDepthFunc(GL_LEQUAL);
@@ -253,6 +253,18 @@ void WORLD_scene_per_dome() {
   glFogf(GL_FOG_START, 0.1f * fog_dis);
   glFogf(GL_FOG_END, fltmax2(fog_dis, 1.0f));
   glFogfv(GL_FOG_COLOR, ren.fog_rgb);
+
+  // From high up the whole planet is seen: the globe, lit and fogged like
+  // the terrain, goes under whatever terrain the view still reaches.
+  const bool planet_geo_is_vis = dis_from_ground > h1;
+  if (planet_geo_is_vis && ren.DL_planet_real) {
+    OGL_setstate(0, 1, 2, 4, 8, 10);
+    OGL_setcolorINDEX(45, 1);
+    glCallList((GLuint)ren.DL_planet_real);
+    // the globe's list binds its two images itself
+    OGL_state_changed();
+  }
+  frame_last.planet_drawn = planet_geo_is_vis && ren.DL_planet_real;
 
   if (AVPDoDrawingHook(2) && ren.ground_is_vis) terrain_grid_2d_3d(planexyz, 3, 0, 1);
   AVPDoDrawingHook(3);

@@ -11,6 +11,7 @@ struct frame_values {
   float near_clip, far_clip, dome_rad;
   float view_sig_earth_rat, view_sig_planet_rat, vis_nm;
   int renders;  // renders in the last frame
+  bool planet_drawn;  // the globe seen from high up was drawn
 };
 extern frame_values frame_last;
 

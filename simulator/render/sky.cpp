@@ -8,10 +8,21 @@
 #include "frame/hl_graph.h"
 #include "frame/hl_ogl.h"
 #include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "simulator/render/world_math.h"
 
 sky_positions sky_pos;
 float sky_cond_weight[5];
+// No meteor burns at the start.
+sky_meteor_state sky_meteor = {0, 0, 0, 0, 2.0f};
+// Ribbons split in the middle, the first and third shown at the start.
+aurora_ribbon sky_aurora[4] = {{0, 0, 0.5f, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+                               {0, 0, 0.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                               {0, 0, 0.5f, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+                               {0, 0, 0.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+bool sky_aurora_started = false;
 
 namespace {
 
@@ -26,6 +37,9 @@ float lim(float x, float lo, float hi) {
 }
 float wrap360(float x) { return std::isfinite(x) ? x - 360.0f * std::floor(x / 360.0f) : 0.0f; }
 float wrap180(float x) { return wrap360(x + 180.0f) - 180.0f; }
+
+// A uniform draw in 0..1 from the program's generator.
+float rnd() { return (float)HL_rand() / (float)HL_RAND_MAX; }
 
 void time_index(int* ind1, int* ind2, float* rat1, float* rat2, float the, float factor,
                 float morning_max, float noon_base, float after_max, float midday) {
@@ -193,11 +207,12 @@ void arch_vertex(float rad, float lat_rat, float the_ref, float the_os, int side
   glVertex3f(dx * c - dz * s, dy, dz * c + dx * s);
 }
 
-void textured_quad(int tex, float r, float g, float b, float alpha, float w, float h, float s1,
-                   float t1, float s2, float t2) {
-  OGL_setstate(1, 1, 3, 5, 9, 0);
-  OGL_bind(tex, 0);
-  glColor4f(r, g, b, alpha * ren.current_alpha);
+// A quad of half-size w, h about the origin in the kit's 2-D quad form, at
+// colour entry `col` (above 40: a light, not dimmed by the manual lighting;
+// green under night vision).
+void textured_quad(int tex, int col, float alpha, float w, float h, float s1, float t1, float s2,
+                   float t2) {
+  OGL_2dquad_state(tex, col, alpha, 1, 5);
   glBegin(GL_QUADS);
   glTexCoord2f(s1, t1);
   glVertex3f(-w, -h, 0);
@@ -210,19 +225,154 @@ void textured_quad(int tex, float r, float g, float b, float alpha, float w, flo
   glEnd();
 }
 
+// Turns the view-turned, eye-centred frame into the celestial frame at the
+// aircraft: the view's attitude undone, then redone in the aircraft's own
+// level frame (the region frame's axes lean by the aircraft's distance from
+// the region's centre), then tilted by the latitude.
 void celestial_rotations() {
+  const float h = 0.5f * DEG;
+  const float cf = std::cos(ren.basic_phi * h), sf = std::sin(ren.basic_phi * h);
+  const float ct = std::cos(ren.basic_the * h), st = std::sin(ren.basic_the * h);
+  const float cp = std::cos(ren.basic_psi * h), sp = std::sin(ren.basic_psi * h);
+  const float q_view[4] = {cf * ct * cp + sf * st * sp, sf * ct * cp - cf * st * sp,
+                           cf * st * cp + sf * ct * sp, cf * ct * sp - sf * st * cp};
+  float shift[4];
+  axis_shift_to_quat((float)(hl_ref_lat() - flt[0].dob_lat), (float)(hl_ref_lon() - flt[0].dob_lon), shift);
+  shift[1] = -shift[1];
+  shift[2] = -shift[2];
+  shift[3] = -shift[3];
+  float q[4], psi_loc, the_loc, phi_loc;
+  mul_quat(shift, q_view, q);
+  quat_to_euler(q, &psi_loc, &the_loc, &phi_loc);
   glRotatef(-ren.basic_psi, 0, 1, 0);
   glRotatef(-ren.basic_the, -1, 0, 0);
   glRotatef(-ren.basic_phi, 0, 0, 1);
-  // the aircraft's attitude in its own level frame; the region's curvature
-  // turn is small and left out
-  glRotatef(ren.basic_phi, 0, 0, 1);
-  glRotatef(ren.basic_the, -1, 0, 0);
-  glRotatef(ren.basic_psi, 0, 1, 0);
+  glRotatef(phi_loc, 0, 0, 1);
+  glRotatef(the_loc, -1, 0, 0);
+  glRotatef(psi_loc, 0, 1, 0);
   glRotatef((float)flt[0].dob_lat, 1, 0, 0);
 }
 
+// The meteor's streak, given in window pixels: drawn over the window's
+// pixel rectangle so that it lies where its pixels say, whatever the view.
+void draw_meteor() {
+  const sky_meteor_state& m = sky_meteor;
+  if (!(mnw.x2_pix > mnw.x1_pix && mnw.y2_pix > mnw.y1_pix)) return;  // no window yet
+  OGL_setstate(1, 0, 3, 4, 9, 0);
+  // A shooting star shines by its own light, like the stars around it: the
+  // scene's dim night lighting would leave it all but black.
+  OGL_setcolorRGBA(1, 1, 1, 1, 1);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(mnw.x1_pix, mnw.x2_pix, mnw.y1_pix, mnw.y2_pix, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glBegin(GL_LINES);
+  glVertex2f(m.sx, m.sy);
+  glVertex2f(m.sx + m.dx, m.sy + m.dy);
+  glEnd();
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+}
+
+// The four ribbons of the aurora, 0.7 dis_to_sun to the north and 0.4 up,
+// each moving on by one frame period of springs and random pushes.
+void draw_aurora(float brat_ab) {
+  constexpr float D = dis_to_sun;
+  constexpr float max_accel_x = 0.008f * D, max_accel_y = 0.004f * D;
+  constexpr float ave_dx = D, ave_dy = 0.5f * D;
+  if (!sky_aurora_started) {
+    sky_aurora_started = true;
+    for (aurora_ribbon& a : sky_aurora) {
+      a.dx = D;
+      a.dy = 0.5f * D;
+    }
+  }
+  const float p = mnw.prd_FM;
+  glPushMatrix();
+  glTranslatef(0, 0.4f * D, -0.7f * D);
+  for (int k = 0; k < 4; k++) {
+    aurora_ribbon& a = sky_aurora[k];
+    if (rnd() < p) a.adx = (2.0f * rnd() - 1.0f) * max_accel_x;
+    if (rnd() < p) a.ady = (2.0f * rnd() - 1.0f) * max_accel_y;
+    if (rnd() < p) a.acx = (2.0f * rnd() - 1.0f) * 0.015f;
+    if (rnd() < p) a.aal = (2.0f * rnd() - 1.0f) * 0.015f;
+    a.vdx -= (a.dx - ave_dx) * 0.01f;
+    a.vdy -= (a.dy - ave_dy) * 0.01f;
+    a.vcx -= (a.cx - 0.5f) * 0.01f;
+    a.val -= (a.al - 0.5f) * 0.01f;
+    a.vdx += p * a.adx;
+    a.dx += p * a.vdx;
+    a.vdy += p * a.ady;
+    a.dy += p * a.vdy;
+    a.vcx += p * a.acx;
+    a.cx = lim(a.cx + p * a.vcx, 0, 1);
+    a.val += p * a.aal;
+    a.al = lim(a.al + p * a.val, 0, 1);
+    // a ribbon fades out as it grows too squat, too tall or too lopsided
+    float ar_mult = interp(1.5f, 1, 3, 0, a.dy / a.dx, 0) * interp(2.5f, 1, 5, 0, a.dx / a.dy, 0) *
+                    interp(1.5f, 1, 2, 0, a.dy / ave_dy, 0) * interp(0, 0, 0.2f, 1, a.cx, 0) *
+                    interp(0.8f, 1, 1, 0, a.cx, 0);
+    if (!std::isfinite(ar_mult)) ar_mult = 0.0f;
+    const float alpha = ar_mult * a.al * brat_ab * 0.4f;
+    const float sdx = -a.dx + 2.0f * a.dx * a.cx;
+    OGL_2dquad_state(212 + k, 45, alpha, 1, 5);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-a.dx, -ave_dy);
+    glTexCoord2f(0, 1);
+    glVertex2f(-a.dx, a.dy);
+    glTexCoord2f(0.5f, 1);
+    glVertex2f(sdx, a.dy);
+    glTexCoord2f(0.5f, 0);
+    glVertex2f(sdx, -ave_dy);
+    glTexCoord2f(0.5f, 0);
+    glVertex2f(sdx, -ave_dy);
+    glTexCoord2f(0.5f, 1);
+    glVertex2f(sdx, a.dy);
+    glTexCoord2f(1, 1);
+    glVertex2f(a.dx, a.dy);
+    glTexCoord2f(1, 0);
+    glVertex2f(a.dx, -ave_dy);
+    glEnd();
+  }
+  glPopMatrix();
+}
+
 }  // namespace
+
+void sky_reset_state() {
+  sky_meteor = {0, 0, 0, 0, 2.0f};
+  for (int k = 0; k < 4; k++) {
+    sky_aurora[k] = aurora_ribbon{};
+    sky_aurora[k].cx = 0.5f;
+    sky_aurora[k].al = (k % 2 == 0) ? 1.0f : 0.0f;
+  }
+  sky_aurora_started = false;
+}
+
+int sky_meteor_step() {
+  sky_meteor_state& m = sky_meteor;
+  int started = 0;
+  if (mnw.puff01) {
+    const int code = atm.meteorite_code;
+    const float time_between_shots = code == 1 ? 600.0f : code == 3 ? 150.0f : code == 4 ? 30.0f : 300.0f;
+    if (rnd() * time_between_shots < 10.0f) {
+      const float r1 = rnd(), r2 = rnd(), r3 = rnd(), r4 = rnd();
+      m.sx = mnw.x1_pix + (mnw.x2_pix - mnw.x1_pix) * r1;
+      m.dx = 32.0f * r2 - 16.0f;
+      m.sy = mnw.y1_pix + (mnw.y2_pix - mnw.y1_pix) * r3;
+      m.dy = 12.0f * r4 - 16.0f;
+      m.burn_time = 0.0f;
+      started = 1;
+    }
+  }
+  return started;
+}
 
 void sky_draw(float dome_rad, float view_sig_earth_rat, float view_sig_planet_rat, float vis_nm) {
   const float del_psi = wrap180(ren.final_psi - sky_pos.psi[0]);
@@ -277,6 +427,15 @@ void sky_draw(float dome_rad, float view_sig_earth_rat, float view_sig_planet_ra
       }
       glPointSize(1.0f);
       glPopMatrix();
+
+      sky_meteor_step();
+      sky_meteor_state& m = sky_meteor;
+      if (m.burn_time < 2.0f) {
+        m.sx += m.dx;
+        m.sy += m.dy;
+        m.burn_time += mnw.prd_FM;
+        draw_meteor();
+      }
     }
 
     for (int i = 0; i < 2; i++) {
@@ -294,10 +453,11 @@ void sky_draw(float dome_rad, float view_sig_earth_rat, float view_sig_planet_ra
       const float magnify = interp(0.0f, 1.5f, 5.0f, 1.0f, sky_pos.the[i], 0);
       const float wq = sm_dx[i] * magnify;
       const float* rgb = (i == 0) ? ren.sun_rgb : ren.mon_rgb;
+      OGL_assigncolor(92, rgb[0], rgb[1], rgb[2]);
       if (i == 0)
-        textured_quad(225, rgb[0], rgb[1], rgb[2], brat_sm[0], wq, wq, 0, 0.5f, 0.25f, 1);
+        textured_quad(225, 92, brat_sm[0], wq, wq, 0, 0.5f, 0.25f, 1);
       else
-        textured_quad(sky_pos.moon_tex, rgb[0], rgb[1], rgb[2], brat_sm[1], wq, wq, 0, 0, 1, 1);
+        textured_quad(sky_pos.moon_tex, 92, brat_sm[1], wq, wq, 0, 0, 1, 1);
       if (i == 0) {
         // no night glare fade-out yet: the halo shows from 4 degrees of sun,
         // fading in from 2
@@ -306,12 +466,17 @@ void sky_draw(float dome_rad, float view_sig_earth_rat, float view_sig_planet_ra
         const float sundisc = fade * (vis_nm < 5.0f ? lim(vis_nm / 5.0f, 0, 1)
                                                     : interp(5.0f, 1.0f, max_vis_nm, 0.0f, vis_nm, 0));
         if (sundisc > 0.0f)
-          textured_quad(226, 1, 1, 1, sundisc, 7 * sm_dx[0], 7 * sm_dx[0], 0, 0, 1, 1);
+          textured_quad(226, 45, sundisc, 7 * sm_dx[0], 7 * sm_dx[0], 0, 0, 1, 1);
       }
       if (ren.glare_rat > 0.01f)
-        textured_quad(225, 1, 1, 1, ren.glare_rat, 5 * sm_dx[i], 5 * sm_dx[i], 0.5f, 0, 1, 1);
+        textured_quad(225, 45, ren.glare_rat, 5 * sm_dx[i], 5 * sm_dx[i], 0.5f, 0, 1, 1);
       glPopMatrix();
     }
+
+    const float brat_ab = vis7 * (1.0f - 6.0f * brat_base);
+    if (atm.plot_aurora &&
+        (ren.lgt_amb[0] < brat_ab || ren.lgt_amb[1] < brat_ab || ren.lgt_amb[2] < brat_ab))
+      draw_aurora(brat_ab);
   }
 
   // the band below the horizon, in the fog colour

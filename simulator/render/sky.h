@@ -31,6 +31,34 @@ void sky_compute_colors(float view_sig_earth_rat, float view_sig_planet_rat, flo
 // The condition weights of the last sky_compute_colors, clean to overcast.
 extern float sky_cond_weight[5];
 
+// The shooting star kept from render to render: start and step in window
+// pixels (the frame layer's x1_pix..x2_pix, y1_pix..y2_pix), and how long it
+// has burnt (s); it shows while burn_time < 2.
+struct sky_meteor_state {
+  float sx, sy, dx, dy, burn_time;
+};
+extern sky_meteor_state sky_meteor;
+// On the 10-second tick (mnw.puff01) a new meteor may start, at the rate of
+// atm.meteorite_code, somewhere in the window, falling. Returns 1 when one
+// started. The sky's drawing calls it while the stars show, then moves a
+// burning meteor on by its step and mnw.prd_FM of burn time and draws it.
+int sky_meteor_step();
+
+// One of the four aurora ribbons, evolving from render to render: half-width
+// dx, top dy (m), where the ribbon's texture splits (cx, 0..1), opacity al,
+// their rates and accelerations.
+struct aurora_ribbon {
+  float dx, dy, cx, al;
+  float vdx, vdy, vcx, val;
+  float adx, ady, acx, aal;
+};
+extern aurora_ribbon sky_aurora[4];
+// Whether the ribbons have been sized on a first drawn aurora.
+extern bool sky_aurora_started;
+// Back to the state of the program's start (meteor and aurora).
+void sky_reset_state();
+
 // Draws the sky in the view-turned, eye-centred frame: dome of radius
-// dome_rad, stars, sun and moon discs with the halo, and the fogged band.
+// dome_rad, stars, meteor, sun and moon discs with the halo, the aurora to
+// the north and the fogged band.
 void sky_draw(float dome_rad, float view_sig_earth_rat, float view_sig_planet_rat, float vis_nm);

@@ -172,26 +172,28 @@ void SP_finish_planet() {
   if (ren.DL_planet_real) glDeleteLists((GLuint)ren.DL_planet_real, 1);
   ren.DL_planet_real = (int)glGenLists(1);
   glNewList((GLuint)ren.DL_planet_real, GL_COMPILE);
+  // The list binds its images itself: the kit's bind would be compiled only
+  // when its cache says the image is not bound already, and the cache would
+  // then name an image that is not bound. Whoever calls the list tells the
+  // kit that the binding changed.
+  const float R = con.planet_rad;
   for (int half = 0; half < 2; half++) {
-    OGL_bind(half == 0 ? 386 : 387, 0);
+    glBindTexture(GL_TEXTURE_2D, half == 0 ? 386 : 387);
     const int i1 = half * 180, i2 = i1 + 180;
     for (int k = 0; k < 180; k++) {
       glBegin(GL_QUAD_STRIP);
       for (int i = i1; i <= i2; i++) {
-        const int in = (i + 1 > 360) ? 1 : i + 1;
-        const float* p = planet_xyz[i][k];
-        const float* pe = planet_xyz[in][k];
-        const float* pn = planet_xyz[i][k + 1];
-        const float a[3] = {pe[0] - p[0], pe[1] - p[1], pe[2] - p[2]};
-        const float b[3] = {pn[0] - p[0], pn[1] - p[1], pn[2] - p[2]};
-        float n[3];
-        find_normal_vects(a, b, n);
-        glNormal3fv(n);
         const float s = (float)i / 180.0f - (float)half;
-        glTexCoord2f(s, (float)k / 180.0f);
-        glVertex3fv(p);
-        glTexCoord2f(s, (float)(k + 1) / 180.0f);
-        glVertex3fv(pn);
+        for (int kk = k; kk <= k + 1; kk++) {
+          // the normal points away from the planet's centre, (0, -R, 0) in
+          // the region frame; it is sound at the poles too
+          const float* p = planet_xyz[i][kk];
+          const float up[3] = {p[0], p[1] + R, p[2]};
+          const float len = std::sqrt(up[0] * up[0] + up[1] * up[1] + up[2] * up[2]);
+          if (len > 0.0f) glNormal3f(up[0] / len, up[1] / len, up[2] / len);
+          glTexCoord2f(s, (float)kk / 180.0f);
+          glVertex3fv(p);
+        }
       }
       glEnd();
     }

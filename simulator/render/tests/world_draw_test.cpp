@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "frame/hl_bitmap.h"
@@ -18,6 +19,7 @@
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
+#include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit_png.h"
@@ -29,6 +31,8 @@
 #include "simulator/render/sky.h"
 #include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"
+
+#include "simulator/world/region.h"
 
 // The plug-in drawing hooks as a test plug-in answers them: every call is
 // recorded, and the answer of each phase is the test's to set.
@@ -445,7 +449,23 @@ int brightness(int x, int y) {
   return p[0] + p[1] + p[2];
 }
 
+// Puts the region's centre under the fixture's aircraft (34 N, 0 E), so that
+// the region frame and the aircraft's level frame agree; gives back what it
+// replaced.
+struct centred_region {
+  float lat = env.lat_sou, lon = env.lon_wes;
+  centred_region() {
+    env.lat_sou = 33.0f;
+    env.lon_wes = -1.5f;
+  }
+  ~centred_region() {
+    env.lat_sou = lat;
+    env.lon_wes = lon;
+  }
+};
+
 TEST_F(WorldDraw, TheSunIsARoundDisc) {
+  centred_region centre;
   // At the fixture's lowest texture resolution the sun's image is a few
   // texels across. The sun straight ahead, in air clear enough for no halo.
   mnw.locl_date_jan1 = 163;
@@ -873,6 +893,295 @@ TEST(SkyColours, VisibilityBlendsCleanAndFoggyAndFillsTheSkyWithFogAtOneMile) {
   get_time_frames(&i1, &i2, &r1, &r2, NAN);
   EXPECT_TRUE(i1 >= 0 && i2 <= 15);
   std::memcpy(ren.raw_sky_256, saved, sizeof saved);
+}
+
+
+// ---- meteors, aurora and the planet from orbit -------------------------------------------
+
+// The globe is built only once OpenGL is up, which the window here is.
+void build_globe() {
+  const int inited = g_OGL_inited;
+  g_OGL_inited = 1;
+  SP_finish_planet();
+  g_OGL_inited = inited;
+}
+
+// The frame's pixels, 3 bytes each, rows from the bottom.
+std::vector<unsigned char> frame_pixels() { return drawkit_support::block(0, 0, 1024, 768); }
+
+// The brightest pixel (r + g + b) within 2 pixels of (x, y) in a frame.
+int brightest_near(const std::vector<unsigned char>& px, int x, int y) {
+  int best = 0;
+  for (int v = y - 2; v <= y + 2; v++)
+    for (int u = x - 2; u <= x + 2; u++) {
+      if (u < 0 || u >= 1024 || v < 0 || v >= 768) continue;
+      const size_t k = ((size_t)v * 1024 + (size_t)u) * 3;
+      best = std::max(best, px[k] + px[k + 1] + px[k + 2]);
+    }
+  return best;
+}
+
+// Pixels of the upper half where the second frame is greener than the first.
+int greener_above(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+  int n = 0;
+  for (size_t k = 1024 * 384 * 3; k + 2 < a.size(); k += 3)
+    if (b[k + 1] > a[k + 1] + 8) n++;
+  return n;
+}
+
+TEST_F(WorldDraw, TheAuroraShowsToTheNorthInADarkClearSkyOnly) {
+  centred_region centre;
+  mnw.puff01 = 0;
+  hook_answer[2] = 0;
+  // the frame with the aurora and the same frame without it
+  auto with_and_without = [&](float hours, float psi) {
+    atm.plot_aurora = 0;
+    fly(hours, 354, psi, 15.0f);  // new moon, long night
+    const std::vector<unsigned char> off = frame_pixels();
+    atm.plot_aurora = 1;
+    sky_reset_state();
+    HL_srand(5);
+    fly(hours, 354, psi, 15.0f);
+    return greener_above(off, frame_pixels());
+  };
+  EXPECT_GT(with_and_without(0.0f, 0.0f), 20000) << "midnight, looking north";
+  save_shot("aurora.png");
+  EXPECT_EQ(with_and_without(0.0f, 180.0f), 0) << "looking south";
+  EXPECT_EQ(with_and_without(12.0f, 0.0f), 0) << "by day";
+  atm.cld_type[0] = 5;  // under an overcast's tops
+  atm.base_h_MSL[0] = 200;
+  atm.tops_h_MSL[0] = 600;
+  EXPECT_EQ(with_and_without(0.0f, 0.0f), 0) << "under an overcast";
+  atm.cld_type[0] = 0;
+  atm.plot_aurora = 1;
+  hook_answer[2] = 1;
+}
+
+TEST_F(WorldDraw, TheAuroraRibbonsStartSizedAndStayInRange) {
+  centred_region centre;
+  atm.plot_aurora = 1;
+  sky_reset_state();
+  HL_srand(9);
+  hook_answer[2] = 0;
+  fly(0.0f, 354, 0.0f, 15.0f);
+  ASSERT_TRUE(sky_aurora_started);
+  for (const aurora_ribbon& a : sky_aurora) {
+    EXPECT_NEAR(a.dx, 1759.4f, 10.0f);
+    EXPECT_NEAR(a.dy, 0.5f * 1759.4f, 10.0f);
+  }
+  // a long night: springs and pushes keep the ribbons near their mean size,
+  // the split and the opacity in 0..1
+  for (int k = 0; k < 300; k++) {
+    mnw.prd_FM = 0.05f;
+    sky_draw(20000.0f, 1.0f, 1.0f, 20.0f);
+  }
+  for (const aurora_ribbon& a : sky_aurora) {
+    EXPECT_GT(a.dx, 0.8f * 1759.4f);
+    EXPECT_LT(a.dx, 1.2f * 1759.4f);
+    EXPECT_TRUE(a.cx >= 0.0f && a.cx <= 1.0f);
+    EXPECT_TRUE(a.al >= 0.0f && a.al <= 1.0f);
+  }
+  hook_answer[2] = 1;
+}
+
+TEST(SkyMeteors, StartOnTheTickAtTheRateOfTheCode) {
+  mnw.x1_pix = -100;
+  mnw.x2_pix = 1124;
+  mnw.y1_pix = 0;
+  mnw.y2_pix = 768;
+  // one meteor in 10 / time_between_shots of the ticks
+  const struct {
+    int code;
+    float seconds;
+  } rates[] = {{0, 300}, {1, 600}, {2, 300}, {3, 150}, {4, 30}};
+  for (const auto& r : rates) {
+    atm.meteorite_code = r.code;
+    HL_srand(11);
+    mnw.puff01 = 1;
+    const int ticks = 60000;
+    int started = 0;
+    for (int k = 0; k < ticks; k++) {
+      if (!sky_meteor_step()) continue;
+      started++;
+      const sky_meteor_state& m = sky_meteor;
+      ASSERT_TRUE(m.sx >= -100 && m.sx <= 1124 && m.sy >= 0 && m.sy <= 768);
+      ASSERT_TRUE(m.dx >= -16 && m.dx <= 16 && m.dy >= -16 && m.dy <= -4) << "falling";
+      ASSERT_EQ(m.burn_time, 0.0f);
+    }
+    EXPECT_NEAR(started, ticks * 10.0f / r.seconds, 0.12f * ticks * 10.0f / r.seconds) << "code " << r.code;
+  }
+  // between the ticks none starts
+  mnw.puff01 = 0;
+  atm.meteorite_code = 4;
+  int started = 0;
+  for (int k = 0; k < 1000; k++) started += sky_meteor_step();
+  EXPECT_EQ(started, 0);
+  atm.meteorite_code = 2;
+}
+
+TEST_F(WorldDraw, AMeteorStreaksByItsStepEachRenderAndBurnsOutAfterTwoSeconds) {
+  centred_region centre;
+  mnw.x1_pix = 0;
+  mnw.x2_pix = 1024;
+  mnw.y1_pix = 0;
+  mnw.y2_pix = 768;
+  mnw.puff01 = 0;
+  atm.plot_aurora = 0;
+  hook_answer[2] = 0;
+  sky_reset_state();
+  sky_meteor = {300, 700, 12, -8, 0};
+  fly(0.0f, 354, 0.0f, 40.0f);  // a dark sky
+  EXPECT_EQ(sky_meteor.sx, 312.0f);
+  EXPECT_EQ(sky_meteor.sy, 692.0f);
+  // the streak from (312, 692) to (324, 684): bright on the sky
+  EXPECT_GT(brightest_near(frame_pixels(), 318, 688), 500);
+  EXPECT_LT(brightest_near(frame_pixels(), 318, 660), 100);
+  int renders = 1;
+  while (sky_meteor.burn_time < 2.0f && renders < 100) {
+    fly(0.0f, 354, 0.0f, 40.0f);
+    renders++;
+  }
+  EXPECT_NEAR(renders, 40, 1) << "2 s at 0.05 s a render";
+  EXPECT_EQ(sky_meteor.sx, 300.0f + 12.0f * renders);
+  const std::vector<unsigned char> last = frame_pixels();
+  fly(0.0f, 354, 0.0f, 40.0f);
+  EXPECT_EQ(sky_meteor.sx, 300.0f + 12.0f * renders) << "burnt out: it moves no more";
+  // the last streak, and nothing where it was after that
+  const int x = (int)sky_meteor.sx + 6, y = (int)sky_meteor.sy - 4;
+  EXPECT_GT(brightest_near(last, x, y), 500);
+  EXPECT_LT(brightest_near(frame_pixels(), x, y), 100);
+  atm.plot_aurora = 1;
+  hook_answer[2] = 1;
+}
+
+TEST_F(WorldDraw, ThePlanetShowsFromOrbitAndNotFromLowLevel) {
+  centred_region centre;
+  build_globe();
+  ASSERT_GT(ren.DL_planet_real, 0);
+  hook_answer[2] = 0;
+  // 300 m up, looking down: only the fogged band is below the horizon
+  fly(12.0f, 172, 0.0f, -30.0f);
+  EXPECT_FALSE(frame_last.planet_drawn);
+  auto colours_below = [](int top) {
+    std::vector<unsigned char> px = drawkit_support::block(0, 0, 1024, top);
+    std::set<int> seen;
+    for (size_t k = 0; k + 2 < px.size(); k += 3) seen.insert(px[k] << 16 | px[k + 1] << 8 | px[k + 2]);
+    return seen.size();
+  };
+  EXPECT_LE(colours_below(200), 2u) << "one fog colour";
+
+  // 300 km up at noon, looking north and down: the lit, textured globe
+  // below the horizon, black space above it
+  hook_answer[2] = 1;
+  flt[0].dob_y = 300000;
+  mnw.locl_date_jan1 = 172;
+  mnw.zulu_time = mnw.locl_time = 12.0f * 3600.0f;
+  flt[0].the = -20.0f;
+  flt[0].psi = 0.0f;
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  WORLD_scene_all_cases();
+  glFinish();
+  save_shot("orbit.png");
+  EXPECT_TRUE(frame_last.planet_drawn);
+  EXPECT_EQ(ren.ground_is_vis, 0) << "too high for the terrain";
+  const double R = con.planet_rad, h = ren.view_ele;
+  const double dip = std::acos(R / (R + h));
+  const double half = std::tan(30.0 * D2R);
+  const int horizon = (int)(384.0 + std::tan(-dip + 20.0 * D2R) / (half * 0.75) * 384.0);
+  ASSERT_GT(horizon, 250);
+  ASSERT_LT(horizon, 700);
+  EXPECT_GT(colours_below(horizon - 30), 200u) << "textured";
+  std::vector<unsigned char> px = drawkit_support::block(0, 0, 1024, horizon - 30);
+  long sum = 0;
+  for (unsigned char c : px) sum += c;
+  EXPECT_GT(sum / (long)px.size(), 25) << "lit by the sun";
+  EXPECT_LT(brightness(512, std::min(767, horizon + 40)), 30) << "space above the limb";
+}
+
+TEST_F(WorldDraw, TheGlobeBindsBothItsImagesWhateverIsBoundWhenItIsBuilt) {
+  // a list only holds the binds that reach OpenGL while it is compiled
+  OGL_bind(386, 0);
+  gl_record::start();
+  build_globe();
+  EXPECT_EQ(gl_record::got().binds, 2);
+  OGL_bind(0, 0);
+}
+
+
+
+// Where the sun's disc lies on the screen (its bright pixels' centre) when
+// the view is aimed at it along the aircraft's own horizon, with the
+// region's centre at (lat_sou + 1, lon_wes + 1.5) and the aircraft at 34 N, 0 E.
+std::pair<double, double> sun_on_screen(float lat_sou, float lon_wes) {
+  const float keep_lat = env.lat_sou, keep_lon = env.lon_wes;
+  env.lat_sou = lat_sou;
+  env.lon_wes = lon_wes;
+  const double lat = 34.0, lon = 0.0;
+  mnw.locl_date_jan1 = 163;
+  mnw.zulu_time = mnw.locl_time = 15.5f * 3600.0f;
+  flt[0].dob_lat = lat;
+  flt[0].dob_lon = lon;
+  sky_compute_positions(1.0f);
+  // the sun's direction in the aircraft's east, north and up, then in the
+  // region frame
+  const double ps = sky_pos.psi[0] * D2R, th = sky_pos.the[0] * D2R;
+  const double enu[3] = {std::sin(ps) * std::cos(th), std::cos(ps) * std::cos(th), std::sin(th)};
+  double p[3], pe[3], pn[3], pu[3];
+  xdob_xyz_with_latlonel(&p[0], &p[1], &p[2], lat, lon, 0.0);
+  xdob_xyz_with_latlonel(&pe[0], &pe[1], &pe[2], lat, lon + 0.001, 0.0);
+  xdob_xyz_with_latlonel(&pn[0], &pn[1], &pn[2], lat + 0.001, lon, 0.0);
+  xdob_xyz_with_latlonel(&pu[0], &pu[1], &pu[2], lat, lon, 1000.0);
+  double d[3];
+  for (int c = 0; c < 3; c++) {
+    const double e = (pe[c] - p[c]) / std::hypot(pe[0] - p[0], pe[1] - p[1], pe[2] - p[2]);
+    const double n = (pn[c] - p[c]) / std::hypot(pn[0] - p[0], pn[1] - p[1], pn[2] - p[2]);
+    d[c] = enu[0] * e + enu[1] * n + enu[2] * (pu[c] - p[c]) / 1000.0;
+  }
+  flt[0].dob_x = p[0];
+  flt[0].dob_y = p[1] + 300.0;
+  flt[0].dob_z = p[2];
+  flt[0].psi = (float)(std::atan2(d[0], -d[2]) / D2R);
+  flt[0].the = (float)(std::asin(d[1]) / D2R);
+  flt[0].phi = 0;
+  atm.vis_rep = 50000.0f;
+  atm.vis_frmult = 1;
+  mnw.prd_FM = 0.05f;
+  ren.FOV = 60;
+  ren.view_menu_TYPE = 1500;
+  hook_answer[2] = 0;
+  glViewport(0, 0, 1024, 768);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  WORLD_scene_all_cases();
+  glFinish();
+  hook_answer[2] = 1;
+  env.lat_sou = keep_lat;
+  env.lon_wes = keep_lon;
+  const std::vector<unsigned char> px = frame_pixels();
+  double sx = 0, sy = 0, n = 0;
+  for (int y = 234; y < 534; y++)
+    for (int x = 362; x < 662; x++) {
+      const size_t k = ((size_t)y * 1024 + x) * 3;
+      if (px[k] + px[k + 1] + px[k + 2] < 450) continue;
+      sx += x;
+      sy += y;
+      n++;
+    }
+  if (n < 20) return {-1.0, -1.0};
+  return {sx / n, sy / n};
+}
+
+TEST_F(WorldDraw, FarFromTheRegionsCentreTheSunStandsOverTheAircraftsOwnHorizon) {
+  const auto centred = sun_on_screen(33.0f, -1.5f);
+  EXPECT_NEAR(centred.first, 511.5, 6.0);
+  EXPECT_NEAR(centred.second, 383.5, 6.0);
+  // the region's centre 3 degrees south and 2 west of the aircraft: the
+  // region frame leans against the aircraft's level by 3.6 degrees, some
+  // 60 pixels, and the sun stays where the aircraft's own sky puts it
+  for (auto [lat_sou, lon_wes] : {std::pair{30.0f, -3.5f}, {36.0f, 1.5f}}) {
+    const auto off = sun_on_screen(lat_sou, lon_wes);
+    EXPECT_NEAR(off.first, centred.first, 1.0) << lat_sou << " " << lon_wes;
+    EXPECT_NEAR(off.second, centred.second, 1.0) << lat_sou << " " << lon_wes;
+  }
 }
 
 }  // namespace
