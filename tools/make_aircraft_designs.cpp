@@ -566,6 +566,19 @@ void build_glider(veh_struct& v) {
   // point, with the pilot aboard.
   cg_at_mean_chord(v, 0.46f);
   rest_on_ground(v, 0.05f, 0.0f);
+  // Radii of gyration entered, not estimated. The estimate spreads the empty
+  // mass over the wetted area, which loads the long slender fuselage and tail
+  // boom, and gives the pilot and the water ballast, who sit within about a
+  // metre of the centre of gravity, the airframe's radius: 1.6 m in pitch,
+  // where a loaded sailplane has about 1.1 m. With that much inertia the
+  // short period (3 s at best glide) runs too close to the phugoid, the
+  // attitude lags the flight path, and the little drag a sailplane has no
+  // longer damps the phugoid: it grows by about a tenth every half cycle.
+  // Roll and yaw keep the estimate's figures.
+  v.manual_rad_gyr = 1;
+  v.Jxx_unitmass = 1.1f * FT;
+  v.Jyy_unitmass = 2.8f * FT;
+  v.Jzz_unitmass = 2.4f * FT;
   v.pe_xyz[1] = 0.35f * FT;
   v.pe_xyz[2] = 1.3f * FT;
 }

@@ -126,17 +126,18 @@ std::vector<sample> release(const design_case& c, float seconds) {
 }
 
 // The swings of the speed from one turning point to the next, turning
-// points taken over a second either side so that no ripple counts.
+// points taken over a second either side so that no ripple counts; a flat
+// top or bottom counts once, at its first sample.
 std::vector<float> speed_swings(const std::vector<sample>& s) {
   const int w = (int)(1.0f / kFrame);
   std::vector<float> turns;
   for (int i = w; i + w < (int)s.size(); i++) {
     bool hi = true, lo = true;
     for (int k = i - w; k <= i + w; k++) {
-      if (s[k].speed > s[i].speed) hi = false;
-      if (s[k].speed < s[i].speed) lo = false;
+      if (s[k].speed > s[i].speed || (k < i && s[k].speed == s[i].speed)) hi = false;
+      if (s[k].speed < s[i].speed || (k < i && s[k].speed == s[i].speed)) lo = false;
     }
-    if ((hi || lo) && !(hi && lo)) turns.push_back(s[i].speed);
+    if (hi || lo) turns.push_back(s[i].speed);
   }
   std::vector<float> swings;
   for (size_t i = 1; i < turns.size(); i++) swings.push_back(std::fabs(turns[i] - turns[i - 1]));
@@ -176,6 +177,24 @@ TEST(Glide, TrainerWithItsEngineOffSettlesIntoASteadyGlide) {
   EXPECT_GT(last.lift / last.drag, 8.0f);
   EXPECT_LT(last.lift / last.drag, 18.0f);
   EXPECT_NEAR(speed / n / kTrainer.cruise_ms, 1.0f, 0.1f);
+}
+
+// A sailplane's phugoid is lightly damped: its small drag takes little out
+// of each swing, and the pitch response, slower at its low speed, gives some
+// back. Released at its best-glide speed it must still settle.
+TEST(Glide, SailplaneAtItsBestGlideSpeedSettles) {
+  const std::vector<sample> s = release(kGlider, 150.0f);
+  const std::vector<float> swings = speed_swings(s);
+  ASSERT_GE(swings.size(), 16u) << "a phugoid of some 15 s";
+  for (size_t i = 1; i < swings.size(); i++)
+    EXPECT_LE(swings[i], swings[i - 1] * 1.005f + 0.01f) << "swing " << i << " of the speed grows";
+  EXPECT_LT(swings.back(), 0.75f * swings.front());
+  for (const sample& k : s) {
+    ASSERT_NEAR(k.speed / kGlider.cruise_ms, 1.0f, 0.2f) << "at " << k.t << " s";
+    // Left alone for minutes, the slow spiral mode banks it, as it does a
+    // real sailplane; over the first two minutes the wings stay level.
+    if (k.t <= 120.0f) ASSERT_LT(std::fabs(k.phi), 1.0f) << "at " << k.t << " s";
+  }
 }
 
 TEST(Glide, TrainerAndAirlinerHoldTheirTrimWingsLevel) {
