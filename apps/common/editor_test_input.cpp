@@ -30,9 +30,18 @@ struct script_state {
 };
 script_state g;
 
+// A script moves the pointer itself: the display's own pointer would move it
+// too whenever another window comes or goes over this one (on a display the
+// tests share), landing between a scripted move and its click. Only a script
+// turns this on; without one the user's pointer is the pointer.
+void take_pointer_from_script() {
+  if (!g.steps.empty()) OS_pointer_from_posts_only(true);
+}
+
 void load_from_environment() {
   g.loaded = true;
   g.steps = TEST_script_from_environment({"shot"}, "type");
+  take_pointer_from_script();
 }
 
 // Window pixels (y down from the top) of a point of the open window.
@@ -87,6 +96,7 @@ void EDITOR_test_input_set(const std::string& script) {
   g = script_state();
   g.loaded = true;
   g.steps = TEST_script_parse(script, {"shot"}, "type");
+  take_pointer_from_script();
 }
 
 bool EDITOR_test_input_done() { return g.next >= g.steps.size() && !g.release && g.waiting == 0; }

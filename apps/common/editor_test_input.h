@@ -3,7 +3,9 @@
 // program, hands the script over as text); once installed, the driver runs
 // at the start of every pass of the frame, whichever loop runs it, and the
 // script's steps go into the window system's event queue as a user's input
-// would. Without a script nothing happens.
+// would. While a script runs the window takes posted pointer messages only
+// (the display's own pointer is not the script's). Without a script nothing
+// happens.
 //
 // One step a line; blank lines and lines beginning with '#' are skipped:
 //   wait N       let N passes go by before the next step

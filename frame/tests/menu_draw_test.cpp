@@ -119,6 +119,8 @@ TEST(MenuDrawing, BarTitlesAndTheOpenMenu) {
   mnw.set_res_now = 0;
   MACIBM_virtual_screen(1);
   ASSERT_EQ(MACIBM_getcontext(), 1);
+  // The test posts its pointer; the display's own pointer is not the test's.
+  OS_pointer_from_posts_only(true);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glAlphaFunc(GL_GREATER, 0.0f);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -50,12 +50,14 @@ std::string scratch_folder();
 const std::string& original_folder();
 
 // Makes the program's window, w by h, with its OpenGL context current, shown
-// and its first messages taken in. False without a display or a context.
+// and its first messages taken in. Its pointer messages are the posted ones
+// only (OS_pointer_from_posts_only). False without a display or a context.
 bool open_window(int w, int h);
 // Sends the window the close request a window manager sends when the user
 // clicks its close box (X11's WM_DELETE_WINDOW), from a display connection of
-// its own; once this returns the request waits in the window's queue. False
-// without an X11 window.
+// its own. The server has taken the request when this returns, but the
+// message reaches the program's queue some time later: a test pumps until it
+// has arrived. False without an X11 window.
 bool request_window_close();
 
 }  // namespace testkit

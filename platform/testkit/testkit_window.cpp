@@ -11,6 +11,11 @@ namespace testkit {
 
 bool open_window(int w, int h) {
   if (!OS_create_window("Solvanes", w, h, 32) || !OS_make_gl_current()) return false;
+  // The tests post their pointer. The display's own pointer is not theirs:
+  // each window another test maps or unmaps over this one (the suite runs in
+  // parallel on one display) would report it here and move the mouse between
+  // a test's posted move and its click.
+  OS_pointer_from_posts_only(true);
   OS_show_window();
   OS_pump_events();
   return true;
@@ -33,7 +38,8 @@ bool request_window_close() {
   ev.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
   ev.xclient.data.l[1] = CurrentTime;
   const bool sent = XSendEvent(d, info.info.x11.window, False, NoEventMask, &ev) != 0;
-  // Once the server has handled the request, the message waits for the program.
+  // The server has handled the request once this returns; it may still be
+  // writing the message to the program's own connection.
   XSync(d, False);
   XCloseDisplay(d);
   return sent;

@@ -255,7 +255,9 @@ TEST_F(AirfoilCommands, SavePromptAnswersAndHowItEnds) {
 }
 
 // The window manager's close request goes through the same question as Quit:
-// Cancel keeps the program running with its changes.
+// Cancel keeps the program running with its changes. The request is the
+// script's close message, posted into the program's own queue ahead of the
+// clicks, so the question is up before the clicks come whatever the load.
 TEST_F(AirfoilCommands, ClosingTheWindowAsksAboutUnsavedChanges) {
   const struct {
     const char* what;
@@ -272,8 +274,7 @@ TEST_F(AirfoilCommands, ClosingTheWindowAsksAboutUnsavedChanges) {
     name_file("Close.afl");
     std::remove((folder_ + "Close.afl").c_str());
     set.airfoil_mod = 1;
-    ASSERT_TRUE(testkit::request_window_close()) << c.what;
-    ww_support::run(std::string("wait 2\n") + c.click + "\nwait 1\n", 2);
+    ww_support::run(std::string("quit\nwait 2\n") + c.click + "\nwait 1\n", 2);
     EXPECT_EQ(g_done, c.want_done) << c.what;
     EXPECT_EQ(set.airfoil_mod, c.want_mod) << c.what;
     EXPECT_EQ(read_file(folder_ + "Close.afl") != "<missing>", c.want_written) << c.what;
@@ -282,8 +283,7 @@ TEST_F(AirfoilCommands, ClosingTheWindowAsksAboutUnsavedChanges) {
   // Nothing to save: the close ends the program at once.
   g_done = 0;
   set.airfoil_mod = 0;
-  ASSERT_TRUE(testkit::request_window_close());
-  ww_support::pass();
+  ww_support::run("quit\n", 0);
   EXPECT_EQ(g_done, 1);
 }
 

@@ -1,5 +1,6 @@
 // The window layer: SDL's events become the window messages the frame
-// expects, and the window gets a depth buffer from the list of depths.
+// expects, a window manager's close request becomes the destroy message, and
+// the window gets a depth buffer from the list of depths.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/linux/os.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -141,6 +143,26 @@ TEST_F(Window, DepthFallsBackToTheFirstTheDriverOffers) {
   EXPECT_TRUE(real_seen);
   // Only one window at a time.
   EXPECT_FALSE(OS_create_window("Solvanes", 320, 240, 32));
+}
+
+// The user clicks the close box: the window manager's request comes through
+// the display server, from another connection, and ends as the one message
+// the frame knows for it.
+TEST_F(Window, CloseRequestOfTheWindowManagerBecomesTheDestroyMessage) {
+  ASSERT_TRUE(OS_create_window("Solvanes", 320, 240, 32));
+  ASSERT_TRUE(OS_make_gl_current());
+  OS_show_window();
+  pump();
+  ASSERT_TRUE(testkit::request_window_close());
+  // The server passes the request on in its own time: pump until it has
+  // arrived, with a bound no load comes near.
+  int destroys = 0;
+  const double give_up = OS_clock_sec() + 60.0;
+  while (destroys == 0 && OS_clock_sec() < give_up) {
+    for (const os_event& ev : pump()) destroys += ev.type == OS_EV_DESTROY;
+    if (destroys == 0) SDL_Delay(2);
+  }
+  EXPECT_EQ(destroys, 1);
 }
 
 TEST_F(Window, NoDepthOfferedMeansNoWindow) {
