@@ -42,6 +42,21 @@ inline constexpr section kSections[] = {
      0.0062f, 0.25f, 0.013f, 2.3f,
      0.3f, 0.4f, 0.0012f, 2.0f,
      -10.0f, 15.0f, 0.02f, -0.055f, -0.05f, -0.09f},
+    // A sailplane's laminar section of fourteen percent thickness at the
+    // Reynolds number of a 0.75 m chord at 26 m/s. Some four percent camber
+    // puts the zero lift near -4.3 degrees and the pitching moment near
+    // -0.1, as thin-airfoil theory gives for that camber. Laminar flow over
+    // the front half of both surfaces, where a flat plate's skin friction at
+    // this Reynolds number is a quarter of the turbulent one, makes a deep
+    // drag bucket from a lift of about 0.2 to 1.1, round the climbing and
+    // best-glide lift; outside it the transition moves forward and the drag
+    // rises steeply.
+    {"Laminar sailplane wing.afl", false,
+     1.5f, 0.14f, 0.70f, 0.105f, 0.45f, -12.0f, 13.0f,
+     9.0f, 1.5f, 1.55f, 0.1f, 1.4f, 0.6f,
+     0.0062f, 0.65f, 0.014f, 2.3f,
+     0.65f, 0.8f, 0.0015f, 2.0f,
+     -8.0f, 12.0f, 0.0f, -0.10f, -0.09f, -0.12f},
     // A thin, strongly cambered propeller section at a low Reynolds number:
     // high drag-divergence Mach number, narrow linear range, early stall.
     {"Thin propeller.afl", false,
