@@ -535,10 +535,16 @@ void build_glider(veh_struct& v) {
         {2.6f, 0.30f, 0.40f, 0.05f}, {3.6f, 0.16f, 0.20f, 0.10f}, {5.2f, 0.09f, 0.12f, 0.15f},
         {6.7f, 0.05f, 0.10f, 0.20f}});
 
-  const char* wing = "Cambered wing.afl";
+  // A laminar section, set at 4.5 degrees at the root so that the fuselage
+  // meets the air within a degree of its axis at best glide: the body's drag
+  // climbs steeply with its angle. Two and a half degrees of washout keep
+  // the stall at the root. The outer panels' 6 degrees of dihedral slow the
+  // spiral: left alone, a bank from a gust takes some half a minute to
+  // double.
+  const char* wing = "Laminar sailplane wing.afl";
   point root{0.0f, 0.25f, 2.55f};
-  root = panel_pair(v, 8, root, 3.5f, 0.95f, 0.75f, 3.0f, 0.0f, 4, 1.0f, 0.5f, wing, 7.5f);
-  panel_pair(v, 10, root, 4.0f, 0.75f, 0.40f, 3.0f, 0.0f, 5, 0.5f, -1.5f, wing, 7.5f);
+  root = panel_pair(v, 8, root, 3.5f, 0.95f, 0.75f, 3.0f, 0.0f, 4, 4.5f, 4.0f, wing, 7.5f);
+  panel_pair(v, 10, root, 4.0f, 0.75f, 0.40f, 6.0f, 0.0f, 5, 4.0f, 2.0f, wing, 7.5f);
   for (int part : {10, 11}) fill(v.ail1, part, 2, 4);
   for (int part : {8, 9}) fill(v.spo1, part, 2, 3);
   v.spo1_cratR = v.spo1_cratT = 0.2f;
@@ -546,7 +552,10 @@ void build_glider(veh_struct& v) {
 
   surface(v, 18, {0.0f, 0.30f, 5.70f}, 1.2f, 1.0f, 0.6f, 90.0f, 20.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", 1.2f);
   fill(v.rudd, 18, 0, 2);
-  panel_pair(v, 16, {0.0f, 1.45f, 6.25f}, 1.3f, 0.55f, 0.35f, 0.0f, 3.0f, 3, -1.6f, -1.6f,
+  // With the centre of gravity well aft the tailplane carries a little of
+  // the weight at best glide, in the wing's downwash: it is set close to the
+  // wing's root angle.
+  panel_pair(v, 16, {0.0f, 1.45f, 6.25f}, 1.3f, 0.55f, 0.35f, 0.0f, 3.0f, 3, 4.6f, 4.6f,
              "NACA 0009 (symmetrical).afl", 1.3f);
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
 
@@ -564,19 +573,19 @@ void build_glider(veh_struct& v) {
   v.m_jettison = 150.0f * LB;  // water ballast
   // The centre of gravity some 14 % of the mean chord ahead of the neutral
   // point, with the pilot aboard.
-  cg_at_mean_chord(v, 0.46f);
+  cg_at_mean_chord(v, 0.50f);
   rest_on_ground(v, 0.05f, 0.0f);
   // Radii of gyration entered, not estimated. The estimate spreads the empty
   // mass over the wetted area, which loads the long slender fuselage and tail
   // boom, and gives the pilot and the water ballast, who sit within about a
   // metre of the centre of gravity, the airframe's radius: 1.6 m in pitch,
-  // where a loaded sailplane has about 1.1 m. With that much inertia the
+  // where a loaded sailplane has about 1.0 m. With that much inertia the
   // short period (3 s at best glide) runs too close to the phugoid, the
   // attitude lags the flight path, and the little drag a sailplane has no
   // longer damps the phugoid: it grows by about a tenth every half cycle.
   // Roll and yaw keep the estimate's figures.
   v.manual_rad_gyr = 1;
-  v.Jxx_unitmass = 1.1f * FT;
+  v.Jxx_unitmass = 1.0f * FT;
   v.Jyy_unitmass = 2.8f * FT;
   v.Jzz_unitmass = 2.4f * FT;
   v.pe_xyz[1] = 0.35f * FT;

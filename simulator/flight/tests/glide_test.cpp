@@ -22,17 +22,21 @@ struct design_case {
   void (*build)(veh_struct&);
   float payload_kg;  // pilot, passengers, fuel: carried at the centre of gravity
   float cruise_ms;   // equivalent airspeed at cruise (best glide for the sailplane)
+  bool gear_up;      // flies with its gear retracted
 };
 
-const design_case kGlider{"sailplane", aircraft_designs::build_glider, 100.0f, 26.0f};
-const design_case kTrainer{"trainer", aircraft_designs::build_trainer, 240.0f, 55.0f};
-const design_case kAirliner{"airliner", aircraft_designs::build_jumbo, 120000.0f, 135.0f};
-const design_case kTwinJet{"twin jet", aircraft_designs::build_twin_jet, 1500.0f, 110.0f};
-const design_case kFloatPlane{"float plane", aircraft_designs::build_float_plane, 250.0f, 55.0f};
+const design_case kGlider{"sailplane", aircraft_designs::build_glider, 100.0f, 27.0f, true};
+const design_case kTrainer{"trainer", aircraft_designs::build_trainer, 240.0f, 55.0f, false};
+const design_case kAirliner{"airliner", aircraft_designs::build_jumbo, 120000.0f, 135.0f, false};
+const design_case kTwinJet{"twin jet", aircraft_designs::build_twin_jet, 1500.0f, 110.0f, false};
+const design_case kFloatPlane{"float plane", aircraft_designs::build_float_plane, 250.0f, 55.0f, false};
 
 void load(const design_case& c) {
   design_fixture::load(c.build);
   flt[0].m_fixed = c.payload_kg;
+  // The gear handle moves every leg, as it does in the cockpit.
+  if (c.gear_up)
+    for (float& d : veh[0].gear_deploy) d = 0.0f;
 }
 
 float weight() { return flt[0].m_total * con.g; }
@@ -100,15 +104,15 @@ struct sample {
   float t, speed, alpha, phi, lift, drag, side, path_deg;
 };
 
-// Released level at its trim speed and angle, elevator neutral, still air,
-// flown for `seconds`.
-std::vector<sample> release(const design_case& c, float seconds) {
+// Released at its trim speed and angle with the wings level or at `bank`
+// degrees, elevator neutral, still air, flown for `seconds`.
+std::vector<sample> release(const design_case& c, float seconds, float bank = 0.0f) {
   load(c);
   const longitudinal r = measure(c);
   for (int p = 8; p <= 27; p++) flt[0].elev_def[p] = 0.0f;
   flt_struct& f = flt[0];
   f.P = f.Q = f.R = f.Prad = f.Qrad = f.Rrad = 0.0f;
-  fm_harness::place(0.0, 2000.0, 0.0, 0.0f, r.trim_angle, 0.0f, 0.0f, 0.0f, -r.trim_speed);
+  fm_harness::place(0.0, 2000.0, 0.0, 0.0f, r.trim_angle, bank, 0.0f, 0.0f, -r.trim_speed);
   std::vector<sample> out;
   for (int n = 0; n < (int)(seconds / kFrame + 0.5f); n++) {
     fm_harness::frame(kFrame);
@@ -181,7 +185,8 @@ TEST(Glide, TrainerWithItsEngineOffSettlesIntoASteadyGlide) {
 
 // A sailplane's phugoid is lightly damped: its small drag takes little out
 // of each swing, and the pitch response, slower at its low speed, gives some
-// back. Released at its best-glide speed it must still settle.
+// back. Released at its best-glide speed it must still settle, and glide as
+// flat as a sailplane of its class does.
 TEST(Glide, SailplaneAtItsBestGlideSpeedSettles) {
   const std::vector<sample> s = release(kGlider, 150.0f);
   const std::vector<float> swings = speed_swings(s);
@@ -189,12 +194,24 @@ TEST(Glide, SailplaneAtItsBestGlideSpeedSettles) {
   for (size_t i = 1; i < swings.size(); i++)
     EXPECT_LE(swings[i], swings[i - 1] * 1.005f + 0.01f) << "swing " << i << " of the speed grows";
   EXPECT_LT(swings.back(), 0.75f * swings.front());
+  double lift = 0.0, drag = 0.0;
   for (const sample& k : s) {
     ASSERT_NEAR(k.speed / kGlider.cruise_ms, 1.0f, 0.2f) << "at " << k.t << " s";
-    // Left alone for minutes, the slow spiral mode banks it, as it does a
-    // real sailplane; over the first two minutes the wings stay level.
-    if (k.t <= 120.0f) ASSERT_LT(std::fabs(k.phi), 1.0f) << "at " << k.t << " s";
+    ASSERT_LT(std::fabs(k.phi), 1.0f) << "at " << k.t << " s";
+    // Over the last 30 s, two periods of what is left of the phugoid.
+    if (k.t <= 120.0f) continue;
+    lift += k.lift;
+    drag += k.drag;
   }
+  EXPECT_GT(lift / drag, 35.0);
+  EXPECT_LT(lift / drag, 42.0);
+
+  // The slow spiral: a bank a gust leaves grows, but takes 20 s or more to
+  // double once the roll has settled.
+  const std::vector<sample> banked = release(kGlider, 40.0f, 1.0f);
+  const float settled = banked[(int)(10.0f / kFrame) - 1].phi;
+  EXPECT_GT(settled, 0.5f);
+  EXPECT_LT(banked.back().phi, 2.8f * settled) << "from " << settled << " degrees at 10 s";
 }
 
 TEST(Glide, TrainerAndAirlinerHoldTheirTrimWingsLevel) {
