@@ -16,12 +16,13 @@
 sky_positions sky_pos;
 float sky_cond_weight[5];
 // No meteor burns at the start.
-sky_meteor_state sky_meteor = {0, 0, 0, 0, 2.0f};
+constexpr sky_meteor_state kNoMeteor = {0, 0, 0, 0, 2.0f};
+sky_meteor_state sky_meteor = kNoMeteor;
 // Ribbons split in the middle, the first and third shown at the start.
-aurora_ribbon sky_aurora[4] = {{0, 0, 0.5f, 1, 0, 0, 0, 0, 0, 0, 0, 0},
-                               {0, 0, 0.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                               {0, 0, 0.5f, 1, 0, 0, 0, 0, 0, 0, 0, 0},
-                               {0, 0, 0.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+constexpr aurora_ribbon start_ribbon(int k) {
+  return {0, 0, 0.5f, k % 2 == 0 ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+aurora_ribbon sky_aurora[4] = {start_ribbon(0), start_ribbon(1), start_ribbon(2), start_ribbon(3)};
 bool sky_aurora_started = false;
 
 namespace {
@@ -230,13 +231,8 @@ void textured_quad(int tex, int col, float alpha, float w, float h, float s1, fl
 // level frame (the region frame's axes lean by the aircraft's distance from
 // the region's centre), then tilted by the latitude.
 void celestial_rotations() {
-  const float h = 0.5f * DEG;
-  const float cf = std::cos(ren.basic_phi * h), sf = std::sin(ren.basic_phi * h);
-  const float ct = std::cos(ren.basic_the * h), st = std::sin(ren.basic_the * h);
-  const float cp = std::cos(ren.basic_psi * h), sp = std::sin(ren.basic_psi * h);
-  const float q_view[4] = {cf * ct * cp + sf * st * sp, sf * ct * cp - cf * st * sp,
-                           cf * st * cp + sf * ct * sp, cf * ct * sp - sf * st * cp};
-  float shift[4];
+  float q_view[4], shift[4];
+  init_quaternion(ren.basic_psi, ren.basic_the, ren.basic_phi, q_view);
   axis_shift_to_quat((float)(hl_ref_lat() - flt[0].dob_lat), (float)(hl_ref_lon() - flt[0].dob_lon), shift);
   shift[1] = -shift[1];
   shift[2] = -shift[2];
@@ -346,12 +342,8 @@ void draw_aurora(float brat_ab) {
 }  // namespace
 
 void sky_reset_state() {
-  sky_meteor = {0, 0, 0, 0, 2.0f};
-  for (int k = 0; k < 4; k++) {
-    sky_aurora[k] = aurora_ribbon{};
-    sky_aurora[k].cx = 0.5f;
-    sky_aurora[k].al = (k % 2 == 0) ? 1.0f : 0.0f;
-  }
+  sky_meteor = kNoMeteor;
+  for (int k = 0; k < 4; k++) sky_aurora[k] = start_ribbon(k);
   sky_aurora_started = false;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/fm_wind.h"
+#include "simulator/flight/tests/flat_ground.h"
 #include "simulator/flight/tests/flight_model_stub.h"
 #include "simulator/render/world_math.h"
 #include "simulator/ui/set_struct.h"
@@ -39,23 +40,7 @@ extern "C" void __wrap__Z14spawn_vis_washfffffffffi(float x, float y, float z, f
   washes.push_back({x, y, z, vx, vy, vz, size, age, en, grow});
 }
 
-void flat_ground(float h) {
-  constexpr float kCell = 90.0f;
-  for (int i = 0; i < GRID_NI; i++)
-    for (int j = 0; j < GRID_NJ; j++) {
-      planexyz[i][j][0] = kCell * (float)(i - GRID_NI / 2);
-      planexyz[i][j][1] = h;
-      planexyz[i][j][2] = -kCell * (float)(j - GRID_NJ / 2);
-    }
-  env.lo_x = -kCell * (float)(GRID_NI / 2);
-  env.hi_x = kCell * (float)(GRID_NI - 1 - GRID_NI / 2);
-  env.hi_z = kCell * (float)(GRID_NJ / 2);
-  env.lo_z = -kCell * (float)(GRID_NJ - 1 - GRID_NJ / 2);
-  env.over_obs = env.over_carr = env.over_frig = 0;
-  env.roughness = 0.0f;
-  env.surf_tex = 60;  // a paved surface: no texture bumps
-  for (int p = 0; p < ACF_COUNT; p++) flt[p].i = flt[p].j = 0;
-}
+void flat_ground(float h) { flat_ground_grid(h, 90.0f); }
 
 void flight_fresh() {
   for (int p = 0; p < ACF_COUNT; p++) {

@@ -18,6 +18,7 @@
 #include "simulator/flight/fm_substep.h"
 #include "simulator/flight/fm_water.h"
 #include "simulator/flight/fm_wind.h"
+#include "simulator/flight/tests/flat_ground.h"
 #include "simulator/render/terrain.h"
 #include "simulator/ui/set_struct.h"
 
@@ -60,23 +61,7 @@ void integrate_attitude(float dt) {
 
 void flat_ground(float h) {
   env.planet = 0;
-  for (int i = 0; i < GRID_NI; i++)
-    for (int j = 0; j < GRID_NJ; j++) {
-      planexyz[i][j][0] = kCell * (float)(i - GRID_NI / 2);
-      planexyz[i][j][1] = h;
-      planexyz[i][j][2] = -kCell * (float)(j - GRID_NJ / 2);
-    }
-  std::memset(landuse, 0, sizeof landuse);  // land everywhere
-  env.lo_x = -kCell * (float)(GRID_NI / 2);
-  env.hi_x = kCell * (float)(GRID_NI - 1 - GRID_NI / 2);
-  env.hi_z = kCell * (float)(GRID_NJ / 2);
-  env.lo_z = -kCell * (float)(GRID_NJ - 1 - GRID_NJ / 2);
-  env.over_obs = env.over_carr = env.over_frig = 0;
-  env.roughness = 0.0f;
-  env.surf_tex = 60;  // a paved surface: no texture bumps, no dust
-  env.terrain_nrm[0] = env.terrain_nrm[2] = 0.0f;
-  env.terrain_nrm[1] = 1.0f;
-  flt[0].i = flt[0].j = 0;
+  flat_ground_grid(h, kCell);
 }
 
 void init() {

@@ -17,6 +17,7 @@
 
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
+#include "platform/testkit/testkit_program.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -26,13 +27,6 @@
 #endif
 
 namespace {
-
-std::string read_all(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // "name a b c" lines of the program's report.
 std::map<std::string, std::vector<double>> read_report(const std::string& path) {
@@ -53,27 +47,14 @@ TEST(StubFlight, SixtySecondsTurningWithSnapshotsToALoopbackListener) {
   const char* d = std::getenv("DISPLAY");
   if (!d || !*d) GTEST_SKIP() << "no X display";
   const std::string run = AVIORA_RUN_DIR;
-  const std::string temp = OS_make_temp_dir();
-  ASSERT_FALSE(temp.empty());
-  const std::string tree = temp + "/stub_tree/";
-  ASSERT_TRUE(OS_make_folders(tree + "Resources/Preferences/"));
-  for (const std::string& e : OS_folder_entries(run)) {
-    if (e == "Resources" || e == "test_files" || e == "Aviora") continue;
-    if (e == "Aircraft" || e == "Airfoils") {
-      std::error_code err;
-      std::filesystem::copy(run + "/" + e, tree + e, std::filesystem::copy_options::recursive, err);
-      ASSERT_FALSE(err) << e << ": " << err.message();
-      continue;
-    }
-    ASSERT_TRUE(OS_link(run + "/" + e, tree + e, true)) << e;
-  }
-  for (const std::string& e : OS_folder_entries(run + "/Resources")) {
-    if (e == "Preferences") continue;
-    ASSERT_TRUE(OS_link(run + "/Resources/" + e, tree + "Resources/" + e, true)) << e;
-  }
+  // The aircraft and airfoils are read from inside the program's folder;
+  // the program is the stand-in build, in place of the real one.
+  const std::string tree = testkit::program_folder(run, {"Aviora", "Aircraft", "Airfoils"});
+  ASSERT_FALSE(tree.empty());
   {
     std::error_code err;
-    std::filesystem::copy_file(STUB_PROGRAM, tree + "Aviora", err);
+    std::filesystem::copy_file(STUB_PROGRAM, tree + "Aviora", std::filesystem::copy_options::overwrite_existing,
+                               err);
     ASSERT_FALSE(err) << err.message();
   }
 
@@ -104,12 +85,12 @@ TEST(StubFlight, SixtySecondsTurningWithSnapshotsToALoopbackListener) {
   stop = true;
   listener.join();
   OS_udp_close(sock);
-  const std::string log = read_all(tree + "Error.out");
+  const std::string log = testkit::read_file(tree + "Error.out");
   ASSERT_EQ(code, 0) << log;
   EXPECT_EQ(log.find("alert "), std::string::npos) << log;
 
   auto rep = read_report(tree + "stub_flight_report.txt");
-  ASSERT_EQ(rep["totl_time"].size(), 2u) << read_all(tree + "stub_flight_report.txt");
+  ASSERT_EQ(rep["totl_time"].size(), 2u) << testkit::read_file(tree + "stub_flight_report.txt");
   const double seconds = rep["totl_time"][1] - rep["totl_time"][0];
   EXPECT_GE(seconds, 60.0);
   // It turns at 90 deg/s, and its compass card follows round.
@@ -128,7 +109,7 @@ TEST(StubFlight, SixtySecondsTurningWithSnapshotsToALoopbackListener) {
     ASSERT_EQ(s.size(), 265u);
     EXPECT_EQ(s[4], 0);
   }
-  OS_remove_tree(temp);
+  OS_remove_tree(tree);
 }
 
 }  // namespace
