@@ -306,6 +306,35 @@ TEST_F(MetbookStart, WithTheWeatherFileTheRouteStartsAtFiveThousandFeet) {
   EXPECT_EQ(set.Vcruise, 0.0f);
 }
 
+// The weather file of the data tree: the reports of the default region
+// brief as a pilot reads them.
+TEST_F(MetbookStart, TheDataTreesReportsBriefAsTheyRead) {
+  ASSERT_TRUE(OS_copy_file(std::string(AVIORA_RUN_DIR) + "/metar.lwf", dir_ + "/metar.lwf"));
+  MB_start();
+  struct station_case {
+    const char* id;
+    const char* phrase;
+  } cases[] = {
+      {"AV01",
+       "Sagebrush Mesa is reporting sky obscured, vertical visibility 100, visibility only "
+       "one-quarter mile in fog. "},
+      {"AV02", "Juniper Flat is reporting skies 4500 broken, 7000 overcast, visibility 5 miles in "
+               "light  rain. "},
+      {"AV03", "Coyote Wash is reporting skies 5000 scattered, 12000 scattered, visibility 17 "
+               "miles. "},
+      {"AV1H", "Wind 270 at 12, barometric pressure 2988. "},
+      {"AV2S", "Pine Lake Seaplane Base is reporting clear skies, visibility 17 miles. "},
+  };
+  for (const station_case& c : cases) {
+    set.dep = -1;
+    for (int i = 0; i < (int)vec_apt.size(); i++)
+      if (std::strncmp(vec_apt[(size_t)i].apt_id, c.id, 4) == 0) set.dep = set.arr = i;
+    ASSERT_GE(set.dep, 0) << c.id;
+    make_the_report();
+    EXPECT_NE(dep.find(c.phrase), std::string::npos) << dep;
+  }
+}
+
 // The simulator's main preference file as its format lays it out, with its
 // last weather settings: the briefing speaks of them.
 TEST_F(MetbookStart, WithoutWeatherFileTheSimulatorsSettings) {
