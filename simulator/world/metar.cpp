@@ -195,8 +195,7 @@ bool parse_wind(const group& g, int unit_len, float to_kts, float* dir, float* s
   }
   if (p != g.L - unit_len) return false;
   const int speed_kts = intround((float)speed * to_kts);
-  *dir = vrb ? (float)HL_rand() * 360.0f / 32767.0f
-             : (float)(g.d(0) * 100 + g.d(1) * 10 + g.d(2));
+  *dir = vrb ? (float)HL_rand() * 360.0f / 32767.0f : (float)(g.d(0) * 100 + g.d(1) * 10 + g.d(2));
   *spd = (float)speed_kts;
   *gus = gust < 0 ? 0.0f : (float)(intround((float)gust * to_kts) - speed_kts);
   return true;
@@ -257,10 +256,17 @@ metric_kind parse_metres(const group& g, int* metres) {
 int parse_cloud(const group& g, int* feet, bool* vertical) {
   int kind = 0, p = 3;
   *vertical = false;
-  if (g.begins("FEW") || g.begins("SCT")) kind = 3;
-  else if (g.begins("BKN")) kind = 4;
-  else if (g.begins("OVC")) kind = 5;
-  else if (g.begins("VV")) kind = 5, p = 2, *vertical = true;
+  if (g.begins("FEW") || g.begins("SCT")) {
+    kind = 3;
+  } else if (g.begins("BKN")) {
+    kind = 4;
+  } else if (g.begins("OVC")) {
+    kind = 5;
+  } else if (g.begins("VV")) {
+    kind = 5;
+    p = 2;
+    *vertical = true;
+  }
   if (!kind) return 0;
   const bool unknown = g.c(p) == '/' && g.c(p + 1) == '/' && g.c(p + 2) == '/';
   if (!unknown && !g.digits(p, p + 3)) return 0;
@@ -283,12 +289,10 @@ int parse_cloud(const group& g, int* feet, bool* vertical) {
 // group is none; *cls is the highest class of its codes (0 when none brings
 // precipitation or convective weather, and for weather in the vicinity).
 bool parse_weather(const group& g, int* cls, int* den, bool* fog) {
-  int p = 0;
-  *den = 2;
-  if (g.c(0) == '-') *den = 1, p = 1;
-  else if (g.c(0) == '+') *den = 3, p = 1;
-  bool vicinity = false;
-  if (g.c(p) == 'V' && g.c(p + 1) == 'C') vicinity = true, p += 2;
+  const int p0 = (g.c(0) == '-' || g.c(0) == '+') ? 1 : 0;
+  *den = g.c(0) == '-' ? 1 : g.c(0) == '+' ? 3 : 2;
+  const bool vicinity = g.c(p0) == 'V' && g.c(p0 + 1) == 'C';
+  const int p = vicinity ? p0 + 2 : p0;
   if (g.L - p < 2 || (g.L - p) % 2 != 0) return false;
   *cls = 0;
   *fog = false;
@@ -301,7 +305,10 @@ bool parse_weather(const group& g, int* cls, int* den, bool* fog) {
       if (pair.is(w.code)) *cls = intmax2(*cls, w.obs_vis);
     *fog = *fog || pair.is("FG");
   }
-  if (vicinity) *cls = 0, *fog = false;
+  if (vicinity) {
+    *cls = 0;
+    *fog = false;
+  }
   return true;
 }
 
@@ -468,8 +475,7 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float*
       } else if (g.c(0) == 'A') {
         *baro_inhg = (float)(g.d(1) * 10 + g.d(2)) + (float)g.d(3) * 0.1f + (float)g.d(4) * 0.01f;
       } else {
-        *baro_inhg =
-            (float)(g.d(1) * 1000 + g.d(2) * 100 + g.d(3) * 10 + g.d(4)) * con.milto_hg;
+        *baro_inhg = (float)(g.d(1) * 1000 + g.d(2) * 100 + g.d(3) * 10 + g.d(4)) * con.milto_hg;
       }
     } else if (parse_temperature(g, &t, &dp)) {
       *dewp_SL = dp;

@@ -138,7 +138,8 @@ TEST_F(Briefing, WeatherPhrases) {
       {"1/2SM -SN VV008 M02/M03",
        " is reporting sky obscured, vertical visibility 800, visibility about a half-mile in "
        "light  snow. "},
-      {"1SM -RA FG OVC003 10/10", "skies 300 overcast, visibility one mile in light  rain and fog. "},
+      {"1SM -RA FG OVC003 10/10",
+       "skies 300 overcast, visibility one mile in light  rain and fog. "},
       {"3SM VCFG 10/10", "visibility 3 miles in haze. "},
       {"10SM FEW030 TEMPO 2SM +TSRA BKN010", "skies 3000 scattered, visibility 10 miles. "},
       {"32006MPS", "Wind 320 at 12, "},
@@ -318,10 +319,12 @@ TEST_F(MetbookStart, TheDataTreesReportsBriefAsTheyRead) {
       {"AV01",
        "Sagebrush Mesa is reporting sky obscured, vertical visibility 100, visibility only "
        "one-quarter mile in fog. "},
-      {"AV02", "Juniper Flat is reporting skies 4500 broken, 7000 overcast, visibility 5 miles in "
-               "light  rain. "},
-      {"AV03", "Coyote Wash is reporting skies 5000 scattered, 12000 scattered, visibility 17 "
-               "miles. "},
+      {"AV02",
+       "Juniper Flat is reporting skies 4500 broken, 7000 overcast, visibility 5 miles in "
+       "light  rain. "},
+      {"AV03",
+       "Coyote Wash is reporting skies 5000 scattered, 12000 scattered, visibility 17 "
+       "miles. "},
       {"AV1H", "Wind 270 at 12, barometric pressure 2988. "},
       {"AV2S", "Pine Lake Seaplane Base is reporting clear skies, visibility 17 miles. "},
   };

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,9 +42,9 @@ TEST_F(MetarFile, DecodesEachGroupKind) {
       {"270100G120KT", &outputs::gus, 20, 0},
       {"240V300", &outputs::dir, kUnset, 0},
       {"270100KT", &outputs::spd, 100, 0},
-      {"12006MPS", &outputs::spd, 12, 0},  // 11.7 kt
+      {"12006MPS", &outputs::spd, 12, 0},     // 11.7 kt
       {"12006G12MPS", &outputs::gus, 11, 0},  // 23 kt less 12
-      {"12020KMH", &outputs::spd, 11, 0},  // 10.8 kt
+      {"12020KMH", &outputs::spd, 11, 0},     // 10.8 kt
       {"12006MP", &outputs::spd, kUnset, 0},
       {"/////KT", &outputs::spd, kUnset, 0},
       {"2701GKT", &outputs::spd, kUnset, 0},
@@ -197,8 +197,7 @@ TEST_F(MetarFile, TemperatureIsRaisedTwoDegreesPerThousandFeetOfTheStation) {
 
 // A whole report as the file holds it.
 TEST_F(MetarFile, AWholeReport) {
-  const outputs o =
-      decode("121753Z 25008KT 10SM FEW015 SCT250 24/12 A2990 RMK AO2 T02440122");
+  const outputs o = decode("121753Z 25008KT 10SM FEW015 SCT250 24/12 A2990 RMK AO2 T02440122");
   EXPECT_EQ(o.z_time, 17 * 3600 + 53 * 60);
   EXPECT_EQ(o.dir, 250);
   EXPECT_EQ(o.spd, 8);
@@ -235,52 +234,57 @@ struct report_case {
 
 const report_case kReports[] = {
     // US reports in statute miles and inches
-    {"121753Z 25008KT 10SM FEW015 SCT250 24/12 A2990 RMK AO2 SLP120 T02440122",
-     1753, 250, 8, 0, 10 * kSM, 0, 0, 3, 1500, 1, 25000, 24, 12, 29.90f, -1, 0},
-    {"120556Z 00000KT 1/4SM FG VV001 08/08 A3012 RMK AO2",
-     556, 0, 0, 0, 0.25f * kSM, 0, 0, 5, 100, 0, kUnset, 8, 8, 30.12f, 0, 1},
-    {"121856Z 18012KT 6SM -RA BR BKN025 OVC040 14/12 A2981 RMK AO2 RAB32",
-     1856, 180, 12, 0, 6 * kSM, 1, 1, 4, 2500, 5, 4000, 14, 12, 29.81f, -1, 0},
+    {"121753Z 25008KT 10SM FEW015 SCT250 24/12 A2990 RMK AO2 SLP120 T02440122", 1753, 250, 8, 0,
+     10 * kSM, 0, 0, 3, 1500, 1, 25000, 24, 12, 29.90f, -1, 0},
+    {"120556Z 00000KT 1/4SM FG VV001 08/08 A3012 RMK AO2", 556, 0, 0, 0, 0.25f * kSM, 0, 0, 5, 100,
+     0, kUnset, 8, 8, 30.12f, 0, 1},
+    {"121856Z 18012KT 6SM -RA BR BKN025 OVC040 14/12 A2981 RMK AO2 RAB32", 1856, 180, 12, 0,
+     6 * kSM, 1, 1, 4, 2500, 5, 4000, 14, 12, 29.81f, -1, 0},
     {"121851Z 24018G32KT 2SM +TSRA SCT020 BKN035CB OVC080 22/19 A2968 RMK AO2 PK WND 24035/1840",
      1851, 240, 18, 14, 2 * kSM, 2, 3, 3, 2000, 4, 3500, 22, 19, 29.68f, -1, 0},
-    {"121655Z VRB02KT M1/4SM FZFG VV/// M00/M01 A3024 RMK AO2",
-     1655, kAny, 2, 0, 0.25f * kSM, 0, 0, 5, 0, 0, kUnset, 0, -1, 30.24f, 0, 1},
-    {"121753Z 09010KT 1 1/2SM -FZRA BR OVC008 M01/M02 A2995 RMK AO2 FZRAB15",
-     1753, 90, 10, 0, 1.5f * kSM, 1, 1, 5, 800, 0, kUnset, -1, -2, 29.95f, -1, 0},
-    {"122150Z 31015G22KT P6SM SKC 28/M05 A2997 RMK AO2",
-     2150, 310, 15, 7, 6 * kSM, 0, 0, 0, kUnset, 0, kUnset, 28, -5, 29.97f, -1, 0},
-    {"121853Z 27015KT 5SM HZ FEW100 32/04 A2985 WS020/27045KT RMK AO2",
-     1853, 270, 15, 30, 5 * kSM, 0, 0, 3, 10000, 0, kUnset, 32, 4, 29.85f, -1, 0},
-    {"121840Z 30012KT 3SM -SHRA GS BKN030CB 15/09 A2990",
-     1840, 300, 12, 0, 3 * kSM, 2, 2, 4, 3000, 0, kUnset, 15, 9, 29.90f, -1, 0},
-    {"121754Z 01020G28KT 1/2SM +SN BLSN VV008 M12/M15 A2987 RMK AO2",
-     1754, 10, 20, 8, 0.5f * kSM, 1, 3, 5, 800, 0, kUnset, -12, -15, 29.87f, 0, 0},
+    {"121655Z VRB02KT M1/4SM FZFG VV/// M00/M01 A3024 RMK AO2", 1655, kAny, 2, 0, 0.25f * kSM, 0, 0,
+     5, 0, 0, kUnset, 0, -1, 30.24f, 0, 1},
+    {"121753Z 09010KT 1 1/2SM -FZRA BR OVC008 M01/M02 A2995 RMK AO2 FZRAB15", 1753, 90, 10, 0,
+     1.5f * kSM, 1, 1, 5, 800, 0, kUnset, -1, -2, 29.95f, -1, 0},
+    {"122150Z 31015G22KT P6SM SKC 28/M05 A2997 RMK AO2", 2150, 310, 15, 7, 6 * kSM, 0, 0, 0, kUnset,
+     0, kUnset, 28, -5, 29.97f, -1, 0},
+    {"121853Z 27015KT 5SM HZ FEW100 32/04 A2985 WS020/27045KT RMK AO2", 1853, 270, 15, 30, 5 * kSM,
+     0, 0, 3, 10000, 0, kUnset, 32, 4, 29.85f, -1, 0},
+    {"121840Z 30012KT 3SM -SHRA GS BKN030CB 15/09 A2990", 1840, 300, 12, 0, 3 * kSM, 2, 2, 4, 3000,
+     0, kUnset, 15, 9, 29.90f, -1, 0},
+    {"121754Z 01020G28KT 1/2SM +SN BLSN VV008 M12/M15 A2987 RMK AO2", 1754, 10, 20, 8, 0.5f * kSM,
+     1, 3, 5, 800, 0, kUnset, -12, -15, 29.87f, 0, 0},
     // International reports in metres and hectopascals, with trends
-    {"121800Z 27008KT 9999 FEW018 SCT030TCU 30/25 Q1009 TEMPO 3000 SHRA BKN015",
-     1800, 270, 8, 0, kUnlimited, 0, 0, 3, 1800, 3, 3000, 30, 25, 1009 * 0.029528745f, -1, 0},
-    {"121800Z 32006MPS 280V360 6000 -SN BKN012 OVC025 M04/M07 Q1021 NOSIG",
-     1800, 320, 12, 0, 6000, 1, 1, 4, 1200, 5, 2500, -4, -7, 1021 * 0.029528745f, -1, 0},
-    {"121800Z 13012KT CAVOK 34/M03 Q1012",
-     1800, 130, 12, 0, kUnlimited, 0, 0, 0, kUnset, 0, kUnset, 34, -3, 1012 * 0.029528745f, -1, 0},
-    {"121800Z 24036KMH 8000 SHRA SCT020 12/08 Q0998",
-     1800, 240, 19, 0, 8000, 1, 2, 3, 2000, 0, kUnset, 12, 8, 998 * 0.029528745f, -1, 0},
-    {"121820Z 19005KT 0800 R24/1000N VCFG NSC 05/05 Q1018 BECMG 3000 BR",
-     1820, 190, 5, 0, 800, 0, 0, 0, kUnset, 0, kUnset, 5, 5, 1018 * 0.029528745f, -1, 0},
-    {"121800Z 20010KT 4000 1500SW BR SCT008 OVC015 09/08 Q1003 RERA",
-     1800, 200, 10, 0, 4000, 0, 0, 3, 800, 5, 1500, 9, 8, 1003 * 0.029528745f, -1, 0},
-    {"121800Z AUTO 10004KT 9999NDV // NCD 18/09 Q1015",
-     1800, 100, 4, 0, kUnlimited, 0, 0, 0, kUnset, 0, kUnset, 18, 9, 1015 * 0.029528745f, -1, 0},
-    {"121800Z COR 05008KT 10KM -DZ OVC005 11/10 Q1016 BECMG FM1900 9999 NSW",
-     1800, 50, 8, 0, 10000, 1, 1, 5, 500, 0, kUnset, 11, 10, 1016 * 0.029528745f, -1, 0},
-    {"121830Z 16012G30MPS 0200 +TSGR FG VV002 17/16 Q0995 TEMPO 1000",
-     1830, 160, 23, 35, 200, 2, 3, 5, 200, 0, kUnset, 17, 16, 995 * 0.029528745f, 0, 1},
-    {"121855Z AUTO 22008KT 9999 //// BKN015/// FEW///CB 14/10 Q1011",
-     1855, 220, 8, 0, kUnlimited, 0, 0, 4, 1500, 0, kUnset, 14, 10, 1011 * 0.029528745f, -1, 0},
+    {"121800Z 27008KT 9999 FEW018 SCT030TCU 30/25 Q1009 TEMPO 3000 SHRA BKN015", 1800, 270, 8, 0,
+     kUnlimited, 0, 0, 3, 1800, 3, 3000, 30, 25, 1009 * 0.029528745f, -1, 0},
+    {"121800Z 32006MPS 280V360 6000 -SN BKN012 OVC025 M04/M07 Q1021 NOSIG", 1800, 320, 12, 0, 6000,
+     1, 1, 4, 1200, 5, 2500, -4, -7, 1021 * 0.029528745f, -1, 0},
+    {"121800Z 13012KT CAVOK 34/M03 Q1012", 1800, 130, 12, 0, kUnlimited, 0, 0, 0, kUnset, 0, kUnset,
+     34, -3, 1012 * 0.029528745f, -1, 0},
+    {"121800Z 24036KMH 8000 SHRA SCT020 12/08 Q0998", 1800, 240, 19, 0, 8000, 1, 2, 3, 2000, 0,
+     kUnset, 12, 8, 998 * 0.029528745f, -1, 0},
+    {"121820Z 19005KT 0800 R24/1000N VCFG NSC 05/05 Q1018 BECMG 3000 BR", 1820, 190, 5, 0, 800, 0,
+     0, 0, kUnset, 0, kUnset, 5, 5, 1018 * 0.029528745f, -1, 0},
+    {"121800Z 20010KT 4000 1500SW BR SCT008 OVC015 09/08 Q1003 RERA", 1800, 200, 10, 0, 4000, 0, 0,
+     3, 800, 5, 1500, 9, 8, 1003 * 0.029528745f, -1, 0},
+    {"121800Z AUTO 10004KT 9999NDV // NCD 18/09 Q1015", 1800, 100, 4, 0, kUnlimited, 0, 0, 0,
+     kUnset, 0, kUnset, 18, 9, 1015 * 0.029528745f, -1, 0},
+    {"121800Z COR 05008KT 10KM -DZ OVC005 11/10 Q1016 BECMG FM1900 9999 NSW", 1800, 50, 8, 0, 10000,
+     1, 1, 5, 500, 0, kUnset, 11, 10, 1016 * 0.029528745f, -1, 0},
+    {"121830Z 16012G30MPS 0200 +TSGR FG VV002 17/16 Q0995 TEMPO 1000", 1830, 160, 23, 35, 200, 2, 3,
+     5, 200, 0, kUnset, 17, 16, 995 * 0.029528745f, 0, 1},
+    {"121855Z AUTO 22008KT 9999 //// BKN015/// FEW///CB 14/10 Q1011", 1855, 220, 8, 0, kUnlimited,
+     0, 0, 4, 1500, 0, kUnset, 14, 10, 1011 * 0.029528745f, -1, 0},
     // A missing report: the time only
-    {"121800Z NIL",
-     1800, kUnset, kUnset, kUnset, kUnset, 0, 0, 0, kUnset, 0, kUnset, kUnset, kUnset, kUnset, -1, 0},
+    {"121800Z NIL", 1800, kUnset, kUnset, kUnset, kUnset, 0, 0, 0, kUnset, 0, kUnset, kUnset,
+     kUnset, kUnset, -1, 0},
     // Blanks of older text files
-    {"121753Z\xCA" "25008KT\xCA\xCA" "10SM\xCA" "-RA\xCA" "BKN020\xCA" "A2990",
+    {"121753Z\xCA"
+     "25008KT\xCA\xCA"
+     "10SM\xCA"
+     "-RA\xCA"
+     "BKN020\xCA"
+     "A2990",
      1753, 250, 8, 0, 10 * kSM, 1, 1, 4, 2000, 0, kUnset, kUnset, kUnset, 29.90f, -1, 0},
 };
 
@@ -293,9 +297,9 @@ TEST_F(MetarFile, ReportsReadAsAPilotReadsThem) {
     outputs o;
     metar_notes notes;
     notes.vv_layer = -7;
-    o.apt = get_METAR(34.0f, -117.0f, &o.z_time, o.cld_type, o.cld_base, o.cld_tops, &o.vis,
-                      &o.obs_vis, &o.obs_den, &o.temp, &o.dewp, &o.dir, &o.spd, &o.gus, &o.baro,
-                      &notes);
+    o.apt =
+        get_METAR(34.0f, -117.0f, &o.z_time, o.cld_type, o.cld_base, o.cld_tops, &o.vis, &o.obs_vis,
+                  &o.obs_den, &o.temp, &o.dewp, &o.dir, &o.spd, &o.gus, &o.baro, &notes);
     SCOPED_TRACE(c.report);
     ASSERT_EQ(o.apt, 0);
     auto field = [](const char* name, float got, float want, float tol) {
@@ -367,9 +371,13 @@ TEST_F(MetarFile, LongBlankAndCutLines) {
   EXPECT_EQ(o.z_time, kUnset);
   EXPECT_EQ(o.cld_type[0], 0);
 
-  const char* cut[] = {"METAR TST1 1217", "METAR TST1 121753Z 2701", "METAR TST1 121753Z 27015G2",
-                       "METAR TST1 121753Z 27015KT 1/", "METAR TST1 121753Z 27015KT 10SM FEW0",
-                       "METAR TST1 121753Z 27015KT 10SM 24/1", "METAR TST1 121753Z 27015KT 10SM A29",
+  const char* cut[] = {"METAR TST1 1217",
+                       "METAR TST1 121753Z 2701",
+                       "METAR TST1 121753Z 27015G2",
+                       "METAR TST1 121753Z 27015KT 1/",
+                       "METAR TST1 121753Z 27015KT 10SM FEW0",
+                       "METAR TST1 121753Z 27015KT 10SM 24/1",
+                       "METAR TST1 121753Z 27015KT 10SM A29",
                        "METAR TST1 121753Z 27015KT 10SM -"};
   for (const char* line : cut) {
     write(line);
@@ -435,9 +443,9 @@ TEST_F(MetarFile, NoFileOrNoStationNearLeavesEveryOutput) {
   };
   same(read_at(34.0f, -117.0f));  // no file
   write("TST1 121753Z 27015KT 10SM A2992\n");
-  same(read_at(35.0f, -117.0f));        // 1.0 degree of latitude
-  same(read_at(34.0f, -116.0f));        // 1.0 degree of longitude
-  same(read_at(34.0f, 243.0f));         // no wrap at 180 degrees
+  same(read_at(35.0f, -117.0f));  // 1.0 degree of latitude
+  same(read_at(34.0f, -116.0f));  // 1.0 degree of longitude
+  same(read_at(34.0f, 243.0f));   // no wrap at 180 degrees
   EXPECT_EQ(read_at(34.99f, -116.01f).apt, 0);
 }
 
@@ -465,7 +473,10 @@ TEST_F(MetarFile, LineEndsPrefixesAndBlanks) {
       "SHORT\r\nTST1 " + body,  // the last line without a line end
       "METAR TST1 " + body + "\n",
       "SPECI TST1 " + body + "\n",
-      "TST1\xCA" "121753Z\xCA\xCA" "27015KT 10SM\xCA" "A2992\n",
+      "TST1\xCA"
+      "121753Z\xCA\xCA"
+      "27015KT 10SM\xCA"
+      "A2992\n",
   };
   for (const std::string& f : files) {
     write(f);
@@ -499,8 +510,13 @@ TEST_F(MetarFile, LinesAndStationsThatAreNoReports) {
 }
 
 TEST_F(MetarFile, StationKeysCompareAsUnsignedBytes) {
-  add_airport("T\xC4" "S1", 34.0f, -117.0f, 0.0f);
-  write("T\xC4" "S1 121753Z 27015KT\n");
+  add_airport(
+      "T\xC4"
+      "S1",
+      34.0f, -117.0f, 0.0f);
+  write(
+      "T\xC4"
+      "S1 121753Z 27015KT\n");
   EXPECT_EQ(read_at(34.0f, -117.0f).spd, 15);
 }
 
