@@ -67,10 +67,12 @@ void sec_to_hrs_min(const float sec, int* hrs, int* min) {
 }
 
 void spit_a_field(float lat, float lon, std::string* report, int which) {
+  metar_notes notes;
   const int station = get_METAR(lat, lon, &wxr_ztime, atm.cld_type, atm.base_h_MSL,
                                 atm.tops_h_MSL, &atm.vis_rep, &wxr_obsvis, &wxr_obsden,
                                 &con.sl_T_cel, &atm.dewp_sea_C, &atm.set_wind_dir_mag[0],
-                                &atm.set_wind_spd_kts[0], &atm.set_shear_spd_kts[0], &wxr_baro);
+                                &atm.set_wind_spd_kts[0], &atm.set_shear_spd_kts[0], &wxr_baro,
+                                &notes);
   // The bases this paragraph speaks of.
   float base[2] = {atm.base_h_MSL[0], atm.base_h_MSL[1]};
   int apt = station;
@@ -79,7 +81,6 @@ void spit_a_field(float lat, float lon, std::string* report, int which) {
     int h = 0, m = 0;
     sec_to_hrs_min(wxr_ztime, &h, &m);
     wxr_zulu = h * 100 + m;
-    wxr_obsvis = wxr_obsden > 1 ? 1 : -99;
   } else {
     apt = which == 0 ? set.dep : set.arr;
     atm.dewp_sea_C = con.sl_T_cel - atm.vis_rep * con.mtrstonm * 2.0f;
@@ -98,11 +99,20 @@ void spit_a_field(float lat, float lon, std::string* report, int which) {
   if (atm.cld_type[0] == 0 && atm.cld_type[1] == 0) {
     r += " is reporting clear skies, ";
   } else {
-    r += " is reporting skies ";
+    r += " is reporting ";
+    bool skies = false;
     for (int n = 0; n < 2; n++) {
       const int kind = atm.cld_type[n];
       if (kind == 0) continue;
       const int feet = (int)fltmax2((float)intround(base[n] * con.mtrstoft / 100.0f) * 100.0f, 0.0f);
+      // A vertical visibility is no cloud: the sky is hidden, and the
+      // height is how far up the observer sees into it.
+      if (n == notes.vv_layer) {
+        r += "sky obscured, vertical visibility " + num(feet) + ", ";
+        continue;
+      }
+      if (!skies) r += "skies ";
+      skies = true;
       r += num(feet);
       r += (kind == 1 || kind == 3) ? " scattered, "
            : kind == 4              ? " broken, "
@@ -127,15 +137,20 @@ void spit_a_field(float lat, float lon, std::string* report, int which) {
     else
       r += "visibility " + num(intround(v)) + " miles";
 
+    // Light, moderate or heavy as the report's intensity says; fog
+    // observed is named, alone or after the precipitation.
+    const char* const end = notes.fog ? " and fog. " : ". ";
     if (wxr_obsvis == 2 || wxr_obsvis == 1) {
       static const char* const light[3] = {" in light ", " in ", " in severe "};
       static const char* const rain[3] = {" in light ", " in moderate ", " in heavy "};
       if (wxr_obsden >= 1 && wxr_obsden <= 3)
         r += (wxr_obsvis == 2 ? light : rain)[wxr_obsden - 1];
       if (wxr_obsvis == 2)
-        r += "thunderstorms. ";
+        r += std::string("thunderstorms") + end;
       else
-        r += con.sl_T_cel <= 0.0f ? " snow. " : " rain. ";
+        r += std::string(con.sl_T_cel <= 0.0f ? " snow" : " rain") + end;
+    } else if (notes.fog) {
+      r += " in fog. ";
     } else {
       r += v < 7.0f ? " in haze. " : ". ";
     }

@@ -31,6 +31,7 @@ struct nearest {
   float h_report = 0.0f;
   char wxr[kLineMax + 1] = {0};
   int wxr_len = 0;
+  int wxr_body = 0;  // where the groups after the station identifier begin
 };
 
 bool is_prefix(const char* s, int len, const char* word) {
@@ -69,6 +70,7 @@ void examine(const line_buf& line, float lat_des, float lon_des, nearest* best) 
   std::memcpy(best->wxr, s, (size_t)line.len);
   best->wxr[line.len] = 0;
   best->wxr_len = line.len;
+  best->wxr_body = os + 5;
 }
 
 // Reads the whole file; false when it cannot be opened.
@@ -135,12 +137,19 @@ struct group {
   }
 };
 
+// Weather codes that bring precipitation or convective weather, with the
+// class the simulator gives them: 1 precipitation, 2 convective weather.
 struct weather_code {
   const char* code;
-  int obs_vis, obs_den;
+  int obs_vis;
 };
-constexpr weather_code kWeather[] = {{"DZ", 1, 1}, {"RA", 1, 3}, {"SG", 1, 2}, {"SN", 1, 3},
-                                     {"GS", 2, 2}, {"GR", 2, 3}, {"SQ", 2, 3}, {"TS", 2, 3}};
+constexpr weather_code kWeather[] = {{"DZ", 1}, {"RA", 1}, {"SG", 1}, {"SN", 1},
+                                     {"GS", 2}, {"GR", 2}, {"SQ", 2}, {"TS", 2}};
+// Every two-letter code a present-weather group may hold: the descriptors,
+// then the phenomena.
+constexpr const char* kWeatherLetters[] = {
+    "MI", "BC", "PR", "DR", "BL", "SH", "TS", "FZ", "DZ", "RA", "SN", "SG", "IC", "PL", "GR",
+    "GS", "UP", "BR", "FG", "FU", "VA", "DU", "SA", "HZ", "PY", "PO", "SQ", "FC", "SS", "DS"};
 
 // A digit run of 2 or 3 from p: its value, and p moved past it; -1 otherwise.
 int speed_at(const group& g, int* p) {
@@ -151,9 +160,28 @@ int speed_at(const group& g, int* p) {
   return v;
 }
 
-// Wind: direction (three digits or VRB), speed, gust, "KT". False when the
-// group does not hold its digits.
-bool parse_wind(const group& g, float* dir, float* spd, float* gus) {
+// The unit a wind group ends in: its length and knots per unit; 0 when the
+// group ends in none of them.
+int wind_unit(const group& g, float* to_kts) {
+  if (g.ends("KT")) {
+    *to_kts = 1.0f;
+    return 2;
+  }
+  if (g.ends("MPS")) {
+    *to_kts = 3600.0f / 1852.0f;
+    return 3;
+  }
+  if (g.ends("KMH")) {
+    *to_kts = 1000.0f / 1852.0f;
+    return 3;
+  }
+  return 0;
+}
+
+// Wind: direction (three digits or VRB), speed, gust, then the unit; speeds
+// in metres per second or kilometres per hour come out as whole knots, as
+// a wind in knots is reported. False when the group does not hold its digits.
+bool parse_wind(const group& g, int unit_len, float to_kts, float* dir, float* spd, float* gus) {
   const bool vrb = g.begins("VRB");
   if (!vrb && !g.digits(0, 3)) return false;
   int p = 3;
@@ -165,11 +193,11 @@ bool parse_wind(const group& g, float* dir, float* spd, float* gus) {
     gust = speed_at(g, &p);
     if (gust < 0) return false;
   }
-  if (p != g.L - 2) return false;
-  *dir = vrb ? (float)HL_rand() * 360.0f / 32767.0f
-             : (float)(g.d(0) * 100 + g.d(1) * 10 + g.d(2));
-  *spd = (float)speed;
-  *gus = gust < 0 ? 0.0f : (float)(gust - speed);
+  if (p != g.L - unit_len) return false;
+  const int speed_kts = intround((float)speed * to_kts);
+  *dir = vrb ? (float)HL_rand() * 360.0f / 32767.0f : (float)(g.d(0) * 100 + g.d(1) * 10 + g.d(2));
+  *spd = (float)speed_kts;
+  *gus = gust < 0 ? 0.0f : (float)(intround((float)gust * to_kts) - speed_kts);
   return true;
 }
 
@@ -189,8 +217,9 @@ int number(const group& g, int from, int to) {
   return v;
 }
 
-// Statute miles: "10SM", "1/2SM", "M1/4SM", "P6SM", and a whole number in
-// the group before ("1 1/2SM"). -1 when the group holds no such value.
+// Statute miles: "10SM", "1/2SM", "M1/4SM" (less than a quarter: a
+// quarter), "P6SM" (more than six: six), and a whole number in the group
+// before ("1 1/2SM"). -1 when the group holds no such value.
 float parse_statute_miles(const group& g, const group* before) {
   const int a = (g.c(0) == 'M' || g.c(0) == 'P') ? 1 : 0, b = g.L - 2;
   int k = a;
@@ -201,6 +230,94 @@ float parse_statute_miles(const group& g, const group* before) {
   float v = (float)num / (float)den;
   if (a == 0 && before && before->L == 1 && before->digit(0)) v += (float)before->d(0);
   return v;
+}
+
+// A visibility in metres: four digits, alone or followed by "NDV" (no
+// directional variation) or by a compass direction ("1500SW", the lowest
+// visibility and where it lies), or a number of kilometres ("10KM").
+enum metric_kind { METRIC_NONE, METRIC_PLAIN, METRIC_DIRECTION };
+metric_kind parse_metres(const group& g, int* metres) {
+  if (g.L >= 3 && g.L <= 4 && g.ends("KM") && g.digits(0, g.L - 2)) {
+    *metres = number(g, 0, g.L - 2) * 1000;
+    return METRIC_PLAIN;
+  }
+  if (g.L < 4 || !g.digits(0, 4)) return METRIC_NONE;
+  *metres = g.d(0) * 1000 + g.d(1) * 100 + g.d(2) * 10 + g.d(3);
+  if (g.L == 4 || (g.L == 7 && g.ends("NDV"))) return METRIC_PLAIN;
+  static constexpr const char* kDirections[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+  for (const char* d : kDirections)
+    if ((int)std::strlen(d) == g.L - 4 && g.ends(d)) return METRIC_DIRECTION;
+  return METRIC_NONE;
+}
+
+// A cloud group: kind 3 (few, scattered), 4 (broken) or 5 (overcast and
+// vertical visibility) and the base in feet above the station; 0 when the
+// group is none, -1 when it is one without a base to place (height "///").
+int parse_cloud(const group& g, int* feet, bool* vertical) {
+  int kind = 0, p = 3;
+  *vertical = false;
+  if (g.begins("FEW") || g.begins("SCT")) {
+    kind = 3;
+  } else if (g.begins("BKN")) {
+    kind = 4;
+  } else if (g.begins("OVC")) {
+    kind = 5;
+  } else if (g.begins("VV")) {
+    kind = 5;
+    p = 2;
+    *vertical = true;
+  }
+  if (!kind) return 0;
+  const bool unknown = g.c(p) == '/' && g.c(p + 1) == '/' && g.c(p + 2) == '/';
+  if (!unknown && !g.digits(p, p + 3)) return 0;
+  // The cloud form after the height: cumulonimbus, towering cumulus or not
+  // seen; the vertical visibility has none.
+  const group rest{g.s + p + 3, g.L - p - 3};
+  if (rest.L && (*vertical || !(rest.is("CB") || rest.is("TCU") || rest.is("///")))) return 0;
+  if (unknown) {
+    // The sky hidden to the ground: the layer lies on the airport.
+    if (!*vertical) return -1;
+    *feet = 0;
+    return kind;
+  }
+  *feet = g.d(p) * 10000 + g.d(p + 1) * 1000 + g.d(p + 2) * 100;
+  return kind;
+}
+
+// A present-weather group: optional intensity ('-' light, none moderate,
+// '+' heavy) or "VC" (in the vicinity), then two-letter codes. False when the
+// group is none; *cls is the highest class of its codes (0 when none brings
+// precipitation or convective weather, and for weather in the vicinity).
+bool parse_weather(const group& g, int* cls, int* den, bool* fog) {
+  const int p0 = (g.c(0) == '-' || g.c(0) == '+') ? 1 : 0;
+  *den = g.c(0) == '-' ? 1 : g.c(0) == '+' ? 3 : 2;
+  const bool vicinity = g.c(p0) == 'V' && g.c(p0 + 1) == 'C';
+  const int p = vicinity ? p0 + 2 : p0;
+  if (g.L - p < 2 || (g.L - p) % 2 != 0) return false;
+  *cls = 0;
+  *fog = false;
+  for (int k = p; k < g.L; k += 2) {
+    const group pair{g.s + k, 2};
+    bool known = false;
+    for (const char* w : kWeatherLetters) known = known || pair.is(w);
+    if (!known) return false;
+    for (const weather_code& w : kWeather)
+      if (pair.is(w.code)) *cls = intmax2(*cls, w.obs_vis);
+    *fog = *fog || pair.is("FG");
+  }
+  if (vicinity) {
+    *cls = 0;
+    *fog = false;
+  }
+  return true;
+}
+
+// Groups that end the observed part of a report: the remarks, and the trend
+// that forecasts the next two hours ("FM1230", "TL1300", "AT1300" give its
+// times).
+bool ends_observation(const group& g) {
+  if (g.is("RMK") || g.is("TEMPO") || g.is("BECMG") || g.is("NOSIG")) return true;
+  return (g.begins("FM") || g.begins("TL") || g.begins("AT")) && g.digits(2, g.L);
 }
 
 // Temperature and dew point: tt/tt with an optional 'M' before either.
@@ -238,16 +355,20 @@ int is_space(char test) { return (test == ' ' || (unsigned char)test == 0xCA) ? 
 int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float* cld_base,
               float* cld_tops, float* vis, int* obs_vis, int* obs_den, float* temp_SL,
               float* dewp_SL, float* wnd_dir_mag, float* wnd_spd_kts, float* wnd_gus,
-              float* baro_inhg) {
+              float* baro_inhg, metar_notes* notes) {
   nearest best;
   if (!find_nearest(lat_des, lon_des, &best) || best.apt_used < 0) return -1;
   const bool briefing = hl_program == PROGRAM_BRIEFING;
 
-  // Cutting into groups at runs of blanks; groups past the 40th are dropped.
+  // Cutting into groups at runs of blanks, after the prefix and the station
+  // identifier, which count among the 40 groups a report may hold but are
+  // never read as weather; groups past the 40th are dropped.
   char part_rep[kGroupsMax][kLineMax + 1];
   group groups[kGroupsMax];
-  int count = 0;
-  for (int i = 0; i < best.wxr_len && count < kGroupsMax;) {
+  int count = best.wxr_body > 5 ? 2 : 1;
+  const int first = count;
+  for (int k = 0; k < first; k++) groups[k] = group{"", 0};
+  for (int i = best.wxr_body; i < best.wxr_len && count < kGroupsMax;) {
     const char ch = best.wxr[i];
     if (is_space(ch) || ch == 0) {
       i++;
@@ -261,13 +382,20 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float*
     count++;
   }
 
-  for (int n = 0; n < 2; n++) {
-    cld_type[n] = 0;
-    cld_base[n] = cld_tops[n] = 10000.0f * con.fttomtrs;
-  }
+  const float no_cloud = 10000.0f * con.fttomtrs;
+  int cld_lay = 0;
+  auto clear_sky = [&] {
+    for (int n = 0; n < 2; n++) {
+      cld_type[n] = 0;
+      cld_base[n] = cld_tops[n] = no_cloud;
+    }
+    cld_lay = 0;
+  };
+  clear_sky();
   *obs_vis = *obs_den = 0;
+  metar_notes noted;
 
-  int got_remark = 0, wnd_seg = -999, vis_seg = -999, cld_lay = 0;
+  bool wind_seen = false, vis_set = false;
   const char* skipped = nullptr;
   int skipped_len = 0;
   auto skip = [&](const group& g) {
@@ -276,11 +404,20 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float*
       skipped_len = g.L;
     }
   };
+  auto set_vis = [&](float metres) {
+    *vis = metres;
+    vis_set = true;
+  };
 
-  for (int i = 0; i < count && !got_remark; i++) {
+  // Only the observation is read: the remarks and the trend after it would
+  // put forecast or coded-remark values in place of the observed ones.
+  for (int i = first; i < count && !ends_observation(groups[i]); i++) {
     const group& g = groups[i];
     const int L = g.L;
-    if (g.is("RMK")) got_remark = 1;
+    float to_kts = 1.0f;
+    int unit_len = 0, metres = 0, feet = 0, cls = 0, den = 0;
+    float t = 0.0f, dp = 0.0f;
+    bool vertical = false, fog = false;
 
     if (L == 7 && g.c(6) == 'Z') {
       const int hh = g.d(2) * 10 + g.d(3), mm = g.d(4) * 10 + g.d(5);
@@ -288,89 +425,70 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float*
         *z_time = (float)(hh * 3600 + mm * 60);
       else
         skip(g);
-    }
-
-    if (L != 8 && g.ends("KT") && !g.begins("WS")) {
-      if (parse_wind(g, wnd_dir_mag, wnd_spd_kts, wnd_gus))
-        wnd_seg = i;
+    } else if (g.begins("WS") && g.c(5) == '/') {
+      const int s = parse_shear(g);
+      if (s >= 0)
+        *wnd_gus = (float)s - *wnd_spd_kts;
       else
         skip(g);
-    }
-
-    if (g.begins("WS") && g.c(5) == '/') {
-      const int s = parse_shear(g);
-      if (s >= 0) {
-        *wnd_gus = (float)s - *wnd_spd_kts;
-        wnd_seg = i;
-      } else {
+    } else if ((unit_len = wind_unit(g, &to_kts)) != 0) {
+      wind_seen = true;
+      if (!parse_wind(g, unit_len, to_kts, wnd_dir_mag, wnd_spd_kts, wnd_gus)) skip(g);
+    } else if (g.ends("SM")) {
+      const float sm = parse_statute_miles(g, &groups[i - 1]);
+      if (sm >= 0.0f)
+        set_vis(sm * con.sm_to_nm * con.nmtomtrs);
+      else
         skip(g);
-      }
-    }
-
-    if (g.ends("SM")) {
-      const float sm = parse_statute_miles(g, i > 0 ? &groups[i - 1] : nullptr);
-      if (sm >= 0.0f) {
-        *vis = sm * con.sm_to_nm * con.nmtomtrs;
-        vis_seg = i;
-      } else {
-        skip(g);
-      }
-    }
-
-    if (g.is("9999")) {
-      *vis = 15.0f * con.nmtomtrs;
-      vis_seg = i;
-    }
-
-    if (i == wnd_seg + 1 && L < 5 && g.int_like(0) && L > 0) {
-      if (g.digits(0, L)) {
-        *vis = (float)str_to_int(std::string(g.s, (size_t)L));
-        vis_seg = i;
-      } else {
-        skip(g);
-      }
-    }
-
-    for (const weather_code& w : kWeather) {
-      if (g.is(w.code) || (i == vis_seg + 1 && find_str(w.code, g.s))) {
-        *obs_vis = intmax2(*obs_vis, w.obs_vis);
-        *obs_den = intmax2(*obs_den, w.obs_den);
-      }
-    }
-
-    if (cld_lay < 2 && L == 6) {
-      int kind = 0;
-      if (g.begins("FEW") || g.begins("SCT")) kind = 3;
-      if (g.begins("BKN")) kind = 4;
-      if (g.begins("OVC")) kind = 5;
-      if (kind) {
-        const float height = (float)(g.d(3) * 10000 + g.d(4) * 1000 + g.d(5) * 100) * con.fttomtrs;
+    } else if (g.is("CAVOK")) {
+      // Visibility 10 km or more, no cloud below 5,000 ft, no weather.
+      set_vis(15.0f * con.nmtomtrs);
+      clear_sky();
+    } else if (const metric_kind mk = parse_metres(g, &metres); mk != METRIC_NONE) {
+      // "9999" is 10 km or more; "0000" less than 50 m. Four digits read as
+      // a visibility only after the wind, so that a wind group cut short
+      // is not one; a lowest visibility with its direction counts only
+      // where no prevailing one is given.
+      if (metres == 9999)
+        set_vis(15.0f * con.nmtomtrs);
+      else if (wind_seen && (mk == METRIC_PLAIN || !vis_set))
+        set_vis(metres == 0 ? 50.0f : (float)metres);
+    } else if (L == 4 && g.int_like(0)) {
+      skip(g);
+    } else if (g.is("NSC") || g.is("SKC") || g.is("CLR") || g.is("NCD")) {
+      clear_sky();
+      noted.vv_layer = -1;
+    } else if (const int kind = parse_cloud(g, &feet, &vertical); kind != 0) {
+      if (kind > 0 && cld_lay < 2) {
+        const float height = (float)feet * con.fttomtrs;
         const float base = briefing ? height : best.h_report + height;
         const float depth = briefing ? 152.04f : 914.4f;
         cld_base[cld_lay] = base;
         cld_tops[cld_lay] = fltmax2(cld_tops[cld_lay], base + depth * con.mtrstoft);
         cld_type[cld_lay] = (kind == 3 && base > 5000.0f) ? 1 : kind;
+        if (vertical) noted.vv_layer = cld_lay;
         cld_lay++;
       }
-    }
-
-    if (L == 5 && (g.c(0) == 'A' || g.c(0) == 'Q') && g.int_like(1)) {
+    } else if (L == 5 && (g.c(0) == 'A' || g.c(0) == 'Q') && g.int_like(1)) {
       if (!g.digits(1, 5)) {
         skip(g);
       } else if (g.c(0) == 'A') {
         *baro_inhg = (float)(g.d(1) * 10 + g.d(2)) + (float)g.d(3) * 0.1f + (float)g.d(4) * 0.01f;
       } else {
-        *baro_inhg =
-            (float)(g.d(1) * 1000 + g.d(2) * 100 + g.d(3) * 10 + g.d(4)) * con.milto_hg;
+        *baro_inhg = (float)(g.d(1) * 1000 + g.d(2) * 100 + g.d(3) * 10 + g.d(4)) * con.milto_hg;
       }
-    }
-
-    float t = 0.0f, dp = 0.0f;
-    if (parse_temperature(g, &t, &dp)) {
+    } else if (parse_temperature(g, &t, &dp)) {
       *dewp_SL = dp;
       *temp_SL = briefing ? t : t + best.h_report * con.mtrstoft * 0.001f * 2.0f;
+    } else if (parse_weather(g, &cls, &den, &fog)) {
+      if (cls > 0) {
+        *obs_vis = intmax2(*obs_vis, cls);
+        *obs_den = intmax2(*obs_den, den);
+      }
+      noted.fog = noted.fog || fog;
     }
   }
+  if (notes) *notes = noted;
 
   if (skipped && xer) {
     std::fprintf(xer, "metar.lwf: report of %.4s: group \"%.*s\" skipped, it does not read\n",

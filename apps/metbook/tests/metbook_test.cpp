@@ -127,9 +127,23 @@ TEST_F(Briefing, WeatherPhrases) {
       {"Q1013", "barometric pressure 2991. "},
       {"10SM +SN M02/M04", " in heavy  snow. "},
       {"10SM +RA 02/01", " in heavy  rain. "},
-      {"10SM RA 02/01", " in heavy  rain. "},
-      {"10SM TS 22/18", " in heavy  rain. "},
-      {"10SM -DZ 15/10", "visibility 10 miles. "},
+      {"10SM RA 02/01", " in moderate  rain. "},
+      {"10SM TS 22/18", "visibility 10 miles in thunderstorms. "},
+      {"10SM -TSRA 22/18", "visibility 10 miles in light thunderstorms. "},
+      {"10SM -DZ 15/10", "visibility 10 miles in light  rain. "},
+      {"6SM BR -RA BKN025 14/12", "skies 2500 broken, visibility 6 miles in light  rain. "},
+      {"1/4SM FG VV001 08/08",
+       " is reporting sky obscured, vertical visibility 100, visibility only one-quarter mile in "
+       "fog. "},
+      {"1/2SM -SN VV008 M02/M03",
+       " is reporting sky obscured, vertical visibility 800, visibility about a half-mile in "
+       "light  snow. "},
+      {"1SM -RA FG OVC003 10/10",
+       "skies 300 overcast, visibility one mile in light  rain and fog. "},
+      {"3SM VCFG 10/10", "visibility 3 miles in haze. "},
+      {"10SM FEW030 TEMPO 2SM +TSRA BKN010", "skies 3000 scattered, visibility 10 miles. "},
+      {"32006MPS", "Wind 320 at 12, "},
+      {"CAVOK", " is reporting clear skies, visibility 17 miles. "},
       {"3SM BR", "visibility 3 miles in haze. "},
       {"1/4SM", "visibility only one-quarter mile"},
       {"1/2SM", "visibility about a half-mile"},
@@ -291,6 +305,37 @@ TEST_F(MetbookStart, WithTheWeatherFileTheRouteStartsAtFiveThousandFeet) {
   EXPECT_EQ(set.alt, 5000.0f);
   EXPECT_STREQ(veh[0].name, "untitled.acf");
   EXPECT_EQ(set.Vcruise, 0.0f);
+}
+
+// The weather file of the data tree: the reports of the default region
+// brief as a pilot reads them.
+TEST_F(MetbookStart, TheDataTreesReportsBriefAsTheyRead) {
+  ASSERT_TRUE(OS_copy_file(std::string(AVIORA_RUN_DIR) + "/metar.lwf", dir_ + "/metar.lwf"));
+  MB_start();
+  struct station_case {
+    const char* id;
+    const char* phrase;
+  } cases[] = {
+      {"AV01",
+       "Sagebrush Mesa is reporting sky obscured, vertical visibility 100, visibility only "
+       "one-quarter mile in fog. "},
+      {"AV02",
+       "Juniper Flat is reporting skies 4500 broken, 7000 overcast, visibility 5 miles in "
+       "light  rain. "},
+      {"AV03",
+       "Coyote Wash is reporting skies 5000 scattered, 12000 scattered, visibility 17 "
+       "miles. "},
+      {"AV1H", "Wind 270 at 12, barometric pressure 2988. "},
+      {"AV2S", "Pine Lake Seaplane Base is reporting clear skies, visibility 17 miles. "},
+  };
+  for (const station_case& c : cases) {
+    set.dep = -1;
+    for (int i = 0; i < (int)vec_apt.size(); i++)
+      if (std::strncmp(vec_apt[(size_t)i].apt_id, c.id, 4) == 0) set.dep = set.arr = i;
+    ASSERT_GE(set.dep, 0) << c.id;
+    make_the_report();
+    EXPECT_NE(dep.find(c.phrase), std::string::npos) << dep;
+  }
 }
 
 // The simulator's main preference file as its format lays it out, with its

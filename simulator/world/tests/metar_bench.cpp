@@ -1,10 +1,13 @@
 // Speed of the weather file reader: get_METAR on a file of 10,000 reports
 // (about 1 MB) of 2,000 stations, next to a plain read of the same file in
 // the same blocks. The aim: at most 5 ms a call with the file in the cache,
-// and at most 5 times the plain read.
+// and about twice the plain read, 2.5 times at most; BM_GetMetar prints
+// that ratio, measured in the same run, as x_plain_read.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -65,6 +68,31 @@ const std::string& bench_file() {
   return path;
 }
 
+// The reference: the same file read in the same 4,096-byte blocks, its
+// line ends counted.
+size_t plain_read(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return 0;
+  char block[4096];
+  size_t n, lines = 0;
+  while ((n = std::fread(block, 1, sizeof block, f)) > 0)
+    for (size_t i = 0; i < n; i++) lines += block[i] == '\n';
+  std::fclose(f);
+  return lines;
+}
+
+// Seconds of processor time a call of f takes, the best of a few rounds.
+template <typename F>
+double best_seconds(F f) {
+  double best = 1e9;
+  for (int round = 0; round < 5; round++) {
+    const std::clock_t t0 = std::clock();
+    for (int k = 0; k < 20; k++) f();
+    best = std::min(best, (double)(std::clock() - t0) / CLOCKS_PER_SEC / 20.0);
+  }
+  return best;
+}
+
 void BM_GetMetar(benchmark::State& state) {
   if (bench_file().empty()) {
     state.SkipWithError("no file");
@@ -77,22 +105,18 @@ void BM_GetMetar(benchmark::State& state) {
                               &spd, &gus, &baro);
     benchmark::DoNotOptimize(apt);
   }
+  const double reader = best_seconds([&] {
+    benchmark::DoNotOptimize(get_METAR(34.1f, -117.2f, &z, type, base, tops, &vis, &ov, &od, &t,
+                                       &dp, &dir, &spd, &gus, &baro));
+  });
+  const double plain = best_seconds([] { benchmark::DoNotOptimize(plain_read(bench_file())); });
+  state.counters["x_plain_read"] = plain > 0.0 ? reader / plain : 0.0;
 }
 BENCHMARK(BM_GetMetar)->Unit(benchmark::kMillisecond);
 
-// The reference: the same file read in the same 4,096-byte blocks, its
-// line ends counted.
 void BM_PlainRead(benchmark::State& state) {
   const std::string& path = bench_file();
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    char block[4096];
-    size_t n, lines = 0;
-    while ((n = std::fread(block, 1, sizeof block, f)) > 0)
-      for (size_t i = 0; i < n; i++) lines += block[i] == '\n';
-    std::fclose(f);
-    benchmark::DoNotOptimize(lines);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(plain_read(path));
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
