@@ -69,6 +69,8 @@ class HTTPClient {
   static constexpr int32_t kReadChunk = 1024;
 
  private:
+  friend struct HTTPClientProbe;  // the response parser's fuzz target hands it bytes
+
   enum ChunkStage : uint8_t { chunk_Size, chunk_Data, chunk_DataEnd };
 
   void TakeLookup();

@@ -37,10 +37,19 @@ TEST(HttpTiming, NoCallWaitsOnALookUpOrTheNetwork) {
   ASSERT_TRUE(NetSocket::StartupNetworking(true));  // once in the program, as the simulator does
   const std::string dest = dir + "got.lwf";
 
+  // The constructor's work: the best of a few, since the first calls of a
+  // process also pay for loading and mapping what they touch.
+  double constructor_work = 1.0;
+  for (int i = 0; i < 4; i++) {
+    const double cpu = OS_thread_cpu_sec();
+    HTTPClient other("unknown.test", 80, "/METAR.lwf", false, {{"Host", "unknown.test"}}, nullptr, 0,
+                     dest.c_str());
+    constructor_work = std::min(constructor_work, OS_thread_cpu_sec() - cpu);
+  }
   double t = OS_clock_sec(), cpu = OS_thread_cpu_sec();
   HTTPClient c("slow.test", (uint16_t)srv.port(), "/METAR.lwf", false, {{"Host", "slow.test"}}, nullptr, 0,
                dest.c_str());
-  const double constructor_work = OS_thread_cpu_sec() - cpu;
+  constructor_work = std::min(constructor_work, OS_thread_cpu_sec() - cpu);
   double longest_wait = OS_clock_sec() - t;
   EXPECT_EQ(c.GetStatus(), httpstatus_Connecting);
   EXPECT_EQ(c.GetResponseNum(), 0);
