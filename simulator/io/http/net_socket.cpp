@@ -10,28 +10,28 @@
 #include "platform/linux/os.h"
 
 NetSocket::NetSocket(uint16_t inPort, bool inServer) : mPort(inPort) {
-  mWinSocket = OS_tcp_open();
-  if (mWinSocket < 0) {
+  mHandle = OS_tcp_open();
+  if (mHandle < 0) {
     socketStatus = pcsbstatus_Error;
     return;
   }
-  if (!OS_tcp_no_delay(mWinSocket))
+  if (!OS_tcp_no_delay(mHandle))
     std::printf("-----------------------Could not set TCP_NODELAY on port %d-------------\n", (int)inPort);
-  if (!OS_tcp_bind(mWinSocket, inPort)) {
+  if (!OS_tcp_bind(mHandle, inPort)) {
     socketStatus = pcsbstatus_Error;
     return;
   }
-  OS_tcp_non_blocking(mWinSocket);
+  OS_tcp_non_blocking(mHandle);
   if (inServer) {
     mIsAServer = true;
-    if (!OS_tcp_listen(mWinSocket)) {
+    if (!OS_tcp_listen(mHandle)) {
       std::printf("Could not enable listening!\n");
       socketStatus = pcsbstatus_Error;
     }
   }
 }
 
-NetSocket::~NetSocket() { OS_tcp_close(mWinSocket); }
+NetSocket::~NetSocket() { OS_tcp_close(mHandle); }
 
 namespace {
 // The look-up thread's queue. Made once and never freed: the thread waits
@@ -93,13 +93,13 @@ std::shared_ptr<NetLookup> NetSocket::LookupAddressLater(const char* inAddress) 
 
 NetSock_Status NetSocket::GetStatus() {
   if (socketStatus == pcsbstatus_Ready && mIsAServer) {
-    const int r = OS_tcp_pending(mWinSocket);
+    const int r = OS_tcp_pending(mHandle);
     if (r == 1) return socketStatus = pcsbstatus_Connecting;
     if (r == OS_TCP_CLOSED) return socketStatus = pcsbstatus_Disconnected;
     if (r == OS_TCP_FAILED) return socketStatus = pcsbstatus_Error;
   }
   if (socketStatus == pcsbstatus_Connecting) {
-    const int r = OS_tcp_connect_state(mWinSocket);
+    const int r = OS_tcp_connect_state(mHandle);
     if (r == 0) socketStatus = pcsbstatus_Connected;
     else if (r == OS_TCP_CLOSED) socketStatus = pcsbstatus_Disconnected;
     else if (r == OS_TCP_FAILED) socketStatus = pcsbstatus_Error;
@@ -109,14 +109,14 @@ NetSock_Status NetSocket::GetStatus() {
 
 void NetSocket::Connect(uint32_t inIP, uint16_t inPort) {
   socketStatus = pcsbstatus_Connecting;
-  const int r = OS_tcp_connect(mWinSocket, inIP, inPort);
+  const int r = OS_tcp_connect(mHandle, inIP, inPort);
   if (r == 0) socketStatus = pcsbstatus_Connected;
   else if (r == OS_TCP_CLOSED) socketStatus = pcsbstatus_Disconnected;
   else if (r == OS_TCP_FAILED) socketStatus = pcsbstatus_Error;
 }
 
 int32_t NetSocket::ReadData(void* outBuf, int32_t inLength) {
-  const int r = OS_tcp_recv(mWinSocket, outBuf, inLength);
+  const int r = OS_tcp_recv(mHandle, outBuf, inLength);
   if (r > 0) return r;
   if (r == 0) {
     mReceivedRelease = true;
@@ -130,7 +130,7 @@ int32_t NetSocket::ReadData(void* outBuf, int32_t inLength) {
 }
 
 int32_t NetSocket::WriteData(const void* inBuf, int32_t inLength) {
-  const int r = OS_tcp_send(mWinSocket, inBuf, inLength);
+  const int r = OS_tcp_send(mHandle, inBuf, inLength);
   if (r >= 0) return r;
   if (r == OS_TCP_AGAIN) return 0;
   socketStatus = r == OS_TCP_CLOSED ? pcsbstatus_Disconnected : pcsbstatus_Error;
@@ -138,16 +138,16 @@ int32_t NetSocket::WriteData(const void* inBuf, int32_t inLength) {
 }
 
 void NetSocket::Disconnect() {
-  OS_tcp_shutdown_send(mWinSocket);
+  OS_tcp_shutdown_send(mHandle);
   socketStatus = pcsbstatus_Disconnected;
 }
 
 void NetSocket::Release() {
-  if (!OS_tcp_shutdown_send(mWinSocket)) socketStatus = pcsbstatus_Error;
+  if (!OS_tcp_shutdown_send(mHandle)) socketStatus = pcsbstatus_Error;
   mSentRelease = true;
 }
 
-uint16_t NetSocket::LocalPort() const { return (uint16_t)OS_tcp_port(mWinSocket); }
+uint16_t NetSocket::LocalPort() const { return (uint16_t)OS_tcp_port(mHandle); }
 
 uint32_t NetSocket::LookupAddress(const char* inAddress) {
   const uint32_t numeric = OS_tcp_address(inAddress);

@@ -86,7 +86,7 @@ class NetSocket {
   static std::shared_ptr<NetLookup> LookupAddressLater(const char* inAddress);
 
  private:
-  int mWinSocket = -1;
+  int mHandle = -1;    // the system's socket; -1 when none could be made
   uint16_t mPort = 0;  // the local port asked for, in host order
   ConnectionData dataStruct;
   NetSock_Status socketStatus = pcsbstatus_Ready;
