@@ -155,3 +155,68 @@ int OS_udp_waiting(int sock);
 // Receives one waiting datagram into buf (at most cap bytes); its length, or
 // -1 when none waits. The sender's address and port go to *addr and *port.
 int OS_udp_receive(int sock, void* buf, int cap, unsigned* addr, int* port);
+
+// ---- TCP sockets ----------------------------------------------------------------------------
+// Addresses are IPv4 in network byte order; ports in host order. Every call
+// returns at once except OS_tcp_lookup, which may wait on the name service.
+
+// What a TCP call gives besides a byte count.
+constexpr int OS_TCP_AGAIN = -1;   // nothing can be done now: try again later
+constexpr int OS_TCP_CLOSED = -2;  // the connection was closed, reset or refused
+constexpr int OS_TCP_FAILED = -3;  // any other failure
+
+// A TCP stream socket, not yet bound; -1 when none can be made.
+int OS_tcp_open();
+void OS_tcp_close(int sock);
+// Sends small writes at once instead of gathering them.
+bool OS_tcp_no_delay(int sock);
+// Binds to `port` on every interface (0: any free port).
+bool OS_tcp_bind(int sock, int port);
+bool OS_tcp_non_blocking(int sock);
+bool OS_tcp_listen(int sock);
+// The port the socket is bound to; 0 when unknown.
+int OS_tcp_port(int sock);
+// Starts a connection on a non-blocking socket: 0 when it is made at once,
+// OS_TCP_AGAIN while it is being made, OS_TCP_CLOSED when it was refused at
+// once, OS_TCP_FAILED otherwise.
+int OS_tcp_connect(int sock, unsigned addr, int port);
+// One look, with no wait, at a connection being made: 0 once it is made,
+// OS_TCP_AGAIN while it is still being made, OS_TCP_CLOSED when it was
+// refused or failed, OS_TCP_FAILED when the look itself failed.
+int OS_tcp_connect_state(int sock);
+// One look, with no wait, at a listening socket: 1 when a connection waits, 0
+// when none does, OS_TCP_CLOSED when the socket reports anything else,
+// OS_TCP_FAILED when the look itself failed.
+int OS_tcp_pending(int sock);
+// One receive of at most `cap` bytes: the count; 0 when the peer has closed
+// its sending side; OS_TCP_AGAIN when nothing waits; OS_TCP_CLOSED on a
+// reset, an unconnected socket, a time-out or an abort; else OS_TCP_FAILED.
+int OS_tcp_recv(int sock, void* buf, int cap);
+// One send of `len` bytes: the count taken (maybe fewer); OS_TCP_AGAIN when
+// none can be taken now; OS_TCP_CLOSED when the connection is gone (also a
+// broken pipe or a shut-down side); else OS_TCP_FAILED. A closed peer never
+// raises a signal.
+int OS_tcp_send(int sock, const void* data, int len);
+// Closes the sending side; the socket can still receive.
+bool OS_tcp_shutdown_send(int sock);
+// The address written in one of the numeric forms ("127.0.0.1", "127.1",
+// "0x7f.0.0.1"), without any look-up; 0 for anything else.
+unsigned OS_tcp_address(const char* text);
+// The first IPv4 address of a host name, through the system's name service
+// (which may wait); 0 when the name has none.
+unsigned OS_tcp_lookup(const char* name);
+
+// ---- child programs with their output on a pipe -------------------------------------------
+
+// Starts `argv[0]` (looked up in PATH) with the arguments; its standard
+// output goes to a pipe whose reading end is *out_fd. The child's id, or -1.
+int OS_start_child(const std::vector<std::string>& argv, int* out_fd);
+// Appends what the child has written to *text, waiting at most `timeout_sec`
+// for more; false once its output has ended (or on a failure).
+bool OS_read_child(int out_fd, std::string* text, double timeout_sec);
+// Waits at most `timeout_sec` for the child to end: its exit code, or -1
+// (killed by a signal or still running, and then killed). Closes out_fd.
+int OS_wait_child(int pid, int out_fd, double timeout_sec);
+// Ends the child (a termination request, then a kill after a second),
+// reaps it and closes out_fd.
+void OS_stop_child(int pid, int out_fd);
