@@ -29,8 +29,8 @@ void runway_packed_feet(float packed, float* own_ft, float* other_ft) {
   *other_ft = (float)std::round((v - whole) * 10000.0);
 }
 
-void plot_build_rwy(int apt_wrl, int rwy_wrl, float* corner_lat, float* corner_lon,
-                    float* corner_ele, int plot_runways) {
+void runway_corners(int apt_wrl, int rwy_wrl, double* corner_lat, double* corner_lon,
+                    double* corner_ele, float* pix_x, float* pix_y) {
   const vec_apt_struct& A = vec_apt[apt_wrl];
   const vec_rwy_struct& R = A.rwy[rwy_wrl];
   double X, Y, Z;
@@ -44,18 +44,26 @@ void plot_build_rwy(int apt_wrl, int rwy_wrl, float* corner_lat, float* corner_l
   const double l2 = (double)blasR_ft * con.fttomtrs + 0.5 * R.len;
   // across, along (along positive towards the runway's own end)
   const double off[4][2] = {{-w, l1}, {w, l1}, {-w, -l2}, {w, -l2}};
-  float px[4], py[4];
   for (int k = 0; k < 4; k++) {
     const double a = off[k][0], b = off[k][1];
+    // The corner stays on the centre's tangent plane.
     const double x = X + a * cp - b * sp;
     const double z = Z + b * cp + a * sp;
-    double lat, lon, ele;
-    xdob_latlonel_with_xyz(&lat, &lon, &ele, x, Y, z);
-    corner_lat[k] = (float)lat;
-    corner_lon[k] = (float)lon;
-    corner_ele[k] = (float)ele;
-    px[k] = (float)((x - mnw.map_os_x) * mnw.map_pix_per_meter + mnw.map_x1_pix);
-    py[k] = (float)(mnw.map_y1_pix - (z - mnw.map_os_z) * mnw.map_pix_per_meter);
+    xdob_latlonel_with_xyz(&corner_lat[k], &corner_lon[k], &corner_ele[k], x, Y, z);
+    pix_x[k] = (float)((x - mnw.map_os_x) * mnw.map_pix_per_meter + mnw.map_x1_pix);
+    pix_y[k] = (float)(mnw.map_y1_pix - (z - mnw.map_os_z) * mnw.map_pix_per_meter);
+  }
+}
+
+void plot_build_rwy(int apt_wrl, int rwy_wrl, float* corner_lat, float* corner_lon,
+                    float* corner_ele, int plot_runways) {
+  double la[4], lo[4], el[4];
+  float px[4], py[4];
+  runway_corners(apt_wrl, rwy_wrl, la, lo, el, px, py);
+  for (int k = 0; k < 4; k++) {
+    corner_lat[k] = (float)la[k];
+    corner_lon[k] = (float)lo[k];
+    corner_ele[k] = (float)el[k];
     ymin = fltmin2(ymin, py[k]);
     xsum += px[k];
   }

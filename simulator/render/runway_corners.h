@@ -9,6 +9,12 @@
 // negative or non-finite value reads as 0 at both ends.
 void runway_packed_feet(float packed, float* own_ft, float* other_ft);
 
+// The corners of runway rwy_wrl of airport apt_wrl in degrees and metres, in
+// full precision: a float longitude near 120 degrees is only good to about
+// half a metre, too coarse for the pavement's edges. Order as below.
+void runway_corners(int apt_wrl, int rwy_wrl, double* corner_lat, double* corner_lon,
+                    double* corner_ele, float* pix_x, float* pix_y);
+
 // The corners of runway rwy_wrl of airport apt_wrl in degrees and metres:
 // 0 and 1 the left and right corners at the runway's own end, 2 and 3 those
 // at the reciprocal end, at the outer edges of the blast pads. Also projects

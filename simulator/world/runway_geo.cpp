@@ -39,8 +39,9 @@ void set_up_runway_geo(int apt_wrl, int rwy_wrl, int rwy_geo) {
   if (!ren.ground_is_vis) return;
   std::vector<vec_rwy_pol_struct>& pol = vec_rwy_geo.back().vec_rwy_pol;
 
-  float clat[4], clon[4], cele[4];
-  plot_build_rwy(apt_wrl, rwy_wrl, clat, clon, cele, 0);
+  double clat[4], clon[4], cele[4];
+  float px[4], py[4];
+  runway_corners(apt_wrl, rwy_wrl, clat, clon, cele, px, py);
 
   float f1, f2;
   runway_packed_feet(R.disp, &f1, &f2);
@@ -120,8 +121,8 @@ void set_up_runway_geo(int apt_wrl, int rwy_wrl, int rwy_geo) {
     vec_rwy_pol_struct& e = pol.back();
     const double f = sflt / sflt_max;
     for (int c = 0; c < 2; c++) {
-      const double lat = clat[c] + f * ((double)clat[c + 2] - clat[c]);
-      const double lon = clon[c] + f * ((double)clon[c + 2] - clon[c]);
+      const double lat = clat[c] + f * (clat[c + 2] - clat[c]);
+      const double lon = clon[c] + f * (clon[c + 2] - clon[c]);
       double x, y, z;
       xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, A.h);
       e.xyz[c][0] = (float)x;
