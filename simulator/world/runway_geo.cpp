@@ -214,6 +214,13 @@ int in_runway(int apt_wrl, int r_geo_skip, int clear_tways_too, float x, float z
     if (pol.empty()) continue;
     // Clockwise seen from above: far left, far right, near right, near left.
     const float* p[4] = {pol.back().xyz[0], pol.back().xyz[1], pol.front().xyz[1], pol.front().xyz[0]};
+    // Far from the outline's box the edge tests cannot pass.
+    float x_lo = p[0][0], x_hi = p[0][0], z_lo = p[0][2], z_hi = p[0][2];
+    for (int k = 1; k < 4; k++) {
+      x_lo = fltmin2(x_lo, p[k][0]), x_hi = fltmax2(x_hi, p[k][0]);
+      z_lo = fltmin2(z_lo, p[k][2]), z_hi = fltmax2(z_hi, p[k][2]);
+    }
+    if (x < x_lo - 6.0f || x > x_hi + 6.0f || z < z_lo - 6.0f || z > z_hi + 6.0f) continue;
     bool in = true;
     for (int k = 0; k < 4 && in; k++) {
       const float* a = p[k];

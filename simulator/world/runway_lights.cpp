@@ -34,15 +34,19 @@ void as_light_xyz(float x, float y, float z, int color, int apt_wrl, int rwy_geo
   if (can_nuke && in_runway(apt_wrl, rwy_geo, 1, x, z)) return;
   vec_rwy_geo_struct& g = vec_rwy_geo[(size_t)rwy_geo];
   const float y0 = g.vec_rwy_pol.empty() ? 0.0f : g.vec_rwy_pol[0].xyz[0][1];
-  double lat, lon, ele;
-  xdob_latlonel_with_xyz(&lat, &lon, &ele, x, (double)y + y0, z);
+  // The light stands y metres above the curved ground at the airport's
+  // elevation, on the planet's radius through (x, y + y0, z): the same point
+  // as going to latitude and longitude and back at that elevation, found by
+  // scaling along the radius (the planet's centre is at (0, -R, 0)).
+  const double R = con.planet_rad;
+  const double cx = x, cy = (double)y + y0 + R, cz = z;
+  const double r = std::sqrt(cx * cx + cy * cy + cz * cz);
+  const double k = (r > 0.0) ? (R + (double)vec_apt[(size_t)apt_wrl].h + y) / r : 0.0;
   g.vec_apt_lit.push_back(zero_apt_lit);
   vec_apt_lit_struct& l = g.vec_apt_lit.back();
-  double lx, ly, lz;
-  xdob_xyz_with_latlonel(&lx, &ly, &lz, lat, lon, (double)vec_apt[(size_t)apt_wrl].h + y);
-  l.xyz[0] = (float)lx;
-  l.xyz[1] = (float)ly;
-  l.xyz[2] = (float)lz;
+  l.xyz[0] = (float)(cx * k);
+  l.xyz[1] = (float)(cy * k - R);
+  l.xyz[2] = (float)(cz * k);
   l.color = color + (endvis == 0 ? 1000 : endvis == 1 ? 2000 : 0);
 }
 

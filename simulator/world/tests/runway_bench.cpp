@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/world/region.h"

@@ -411,8 +411,12 @@ TEST_F(RunwayLights, BarsFlasherAndLightsOnOtherPavement) {
     std::vector<double> north;
     for (const auto& l : green) {
       const ew p = place(l, cx - 750, cz);
-      // 6 m out in the approach from this end's threshold line
+      // 6 m out in the approach from this end's threshold line, 1 m above
+      // the curved ground at the airport's elevation
       EXPECT_NEAR(p.along, e == 0 ? thr - 6.0 : 1500.0 + 6.0, 0.05);
+      double la, lo, el;
+      xdob_latlonel_with_xyz(&la, &lo, &el, l.xyz[0], l.xyz[1], l.xyz[2]);
+      EXPECT_NEAR(el, 101.0, 0.01);
       north.push_back(p.north);
     }
     std::sort(north.begin(), north.end());
