@@ -38,6 +38,8 @@ void flatten_runways_of_file(int lat_file, int lat_os, int lon_file, int lon_os)
 
   for (apt_lcl = 0; apt_lcl <= apt_lcl_max; apt_lcl++) {
     apt_wrl = apt_lcl_to_wrl[apt_lcl];
+    // A local list older than the airport records names nothing to level.
+    if (apt_wrl < 0 || apt_wrl >= (int)vec_apt.size()) continue;
     vec_apt_struct& A = vec_apt[(size_t)apt_wrl];
     int ic = 0, jc = 0;
     for (rwy_wrl = 0; rwy_wrl < (int)A.rwy.size(); rwy_wrl++) {
