@@ -23,10 +23,12 @@ void runway_packed_feet(float packed, float* own_ft, float* other_ft) {
   *own_ft = *other_ft = 0.0f;
   const double v = packed;
   if (!std::isfinite(v) || v <= 0.0) return;
-  const double whole = std::trunc(v);
-  // The fraction carries four decimal digits of feet: 1200.03 is 1200 and 300.
-  *own_ft = (float)whole;
-  *other_ft = (float)std::round((v - whole) * 10000.0);
+  // The four decimals are the other end's feet: 1200.03 is 1200 and 300.
+  // Rounding the whole value to ten thousandths first keeps a float's
+  // 0.0499999 from reading as 499 and 99.99996 from reading as 99 and 10000.
+  const long long total = std::llround(v * 10000.0);
+  *own_ft = (float)(total / 10000);
+  *other_ft = (float)(total % 10000);
 }
 
 void runway_corners(int apt_wrl, int rwy_wrl, double* corner_lat, double* corner_lon,

@@ -190,7 +190,8 @@ TEST(RunwayCorners, PackedLengthsUnpackToWholeFeetAtBothEnds) {
   const struct {
     float packed, own, other;
   } cases[] = {{1200.03f, 1200, 300}, {200.0500f, 200, 500}, {0.1000f, 0, 1000}, {1000.1000f, 1000, 1000},
-               {-5.5f, 0, 0},         {NAN, 0, 0},           {INFINITY, 0, 0}};
+               {99.99996f, 100, 0},   {-5.5f, 0, 0},         {NAN, 0, 0},
+               {INFINITY, 0, 0}};
   for (const auto& c : cases) {
     float a = -1, b = -1;
     runway_packed_feet(c.packed, &a, &b);
