@@ -9,6 +9,10 @@
 // hundredths of a megahertz (kHz for NDBs). A runway's true heading that is
 // not known better is its designator plus the local variation (about 12
 // degrees east in the default region).
+//
+// Of the two real airports only the places, elevations, designators and
+// runway sizes are facts; their lighting codes, blast pads, displaced
+// threshold, taxiways, windsocks, beacons and towers are invented.
 #pragma once
 
 #include <vector>
@@ -125,27 +129,52 @@ inline const std::vector<airport> earth_airports = {
     {.type = 1, .elev_ft = 1159, .atc_twr = 1, .def_bld = 1, .id = "KSBD",
      .name = "San Bernardino Intl",
      .rwys = {{.lat = 34.0953, .lon = -117.2350, .num = "06x", .psi_true = 72.0f,
-               .len_ft = 10000, .width_ft = 200, .surface = CONCRETE, .shoulder = 1,
-               .markings = 3, .roughness = 0.25f, .dis_left = 1}}},
-    // The shuttle's landing site: the concrete main runway and the lakebed
-    // runways of Rogers Dry Lake (the shuttle starts use entry 6).
+               .len_ft = 10000, .width_ft = 200, .blast = 200.0200f, .code = 344332,
+               .surface = CONCRETE, .shoulder = 1, .markings = 3, .roughness = 0.25f,
+               .dis_left = 1},
+              // Taxiway A, 400 ft left of the centre line, and its connectors
+              // at both ends.
+              {.lat = 34.096343, .lon = -117.235409, .num = "xA0", .psi_true = 72.0f,
+               .len_ft = 10000, .width_ft = 75, .surface = CONCRETE},
+              {.lat = 34.091626, .lon = -117.250798, .num = "xA1", .psi_true = 342.0f,
+               .len_ft = 400, .width_ft = 75, .surface = CONCRETE},
+              {.lat = 34.100018, .lon = -117.219611, .num = "xA2", .psi_true = 342.0f,
+               .len_ft = 400, .width_ft = 75, .surface = CONCRETE}},
+     .socks = {{34.091257, -117.247345, 1}, {34.098038, -117.222143, 1}},
+     .tower = true, .twr_lat = 34.097387, .twr_lon = -117.235819, .twr_hgt_ft = 100, .twr_vis = 1,
+     .beacon = true, .bcn_lat = 34.097902, .bcn_lon = -117.234976, .bcn_typ = 1},
+    // The shuttle's landing site: the concrete main runway and the unlit
+    // lakebed runways of Rogers Dry Lake (the shuttle starts use entry 6).
     {.type = 1, .elev_ft = 2302, .atc_twr = 1, .def_bld = 1, .id = "KEDW",
      .name = "Edwards AFB",
      .rwys = {{.lat = 34.9056, .lon = -117.8836, .num = "04R", .psi_true = 52.0f,
-               .len_ft = 15024, .width_ft = 300, .surface = CONCRETE, .shoulder = 1,
-               .markings = 3, .roughness = 0.25f, .dis_left = 1},
+               .len_ft = 15024, .width_ft = 300, .disp = 0.1000f, .blast = 500.0500f,
+               .code = 355332, .surface = CONCRETE, .shoulder = 1, .markings = 3,
+               .roughness = 0.25f, .dis_left = 1},
               {.lat = 34.9330, .lon = -117.8330, .num = "05x", .psi_true = 62.0f,
-               .len_ft = 15000, .width_ft = 300, .surface = LAKEBED, .roughness = 0.4f},
+               .len_ft = 15000, .width_ft = 300, .code = 111111, .surface = LAKEBED,
+               .roughness = 0.4f},
               {.lat = 34.9250, .lon = -117.8200, .num = "06x", .psi_true = 72.0f,
-               .len_ft = 15000, .width_ft = 300, .surface = LAKEBED, .roughness = 0.4f},
+               .len_ft = 15000, .width_ft = 300, .code = 111111, .surface = LAKEBED,
+               .roughness = 0.4f},
               {.lat = 34.9150, .lon = -117.8100, .num = "07x", .psi_true = 82.0f,
-               .len_ft = 12000, .width_ft = 300, .surface = LAKEBED, .roughness = 0.4f},
+               .len_ft = 12000, .width_ft = 300, .code = 111111, .surface = LAKEBED,
+               .roughness = 0.4f},
               {.lat = 34.9400, .lon = -117.8150, .num = "15x", .psi_true = 162.0f,
-               .len_ft = 15000, .width_ft = 300, .surface = LAKEBED, .roughness = 0.4f},
+               .len_ft = 15000, .width_ft = 300, .code = 111111, .surface = LAKEBED,
+               .roughness = 0.4f},
               {.lat = 34.9350, .lon = -117.8250, .num = "17x", .psi_true = 182.0f,
-               .len_ft = 35000, .width_ft = 300, .surface = LAKEBED, .roughness = 0.4f},
+               .len_ft = 35000, .width_ft = 300, .code = 111111, .surface = LAKEBED,
+               .roughness = 0.4f},
               {.lat = 34.9300, .lon = -117.8050, .num = "18x", .psi_true = 192.0f,
-               .len_ft = 24000, .width_ft = 300, .surface = LAKEBED, .roughness = 0.4f}}},
+               .len_ft = 24000, .width_ft = 300, .code = 111111, .surface = LAKEBED,
+               .roughness = 0.4f},
+              // The parallel taxiway, 600 ft left of the main runway.
+              {.lat = 34.906897, .lon = -117.884836, .num = "xA0", .psi_true = 52.0f,
+               .len_ft = 15024, .width_ft = 75, .surface = CONCRETE}},
+     .socks = {{34.894819, -117.898796, 1}, {34.913395, -117.869804, 1}},
+     .tower = true, .twr_lat = 34.908194, .twr_lon = -117.886071, .twr_hgt_ft = 120, .twr_vis = 1,
+     .beacon = true, .bcn_lat = 34.909085, .bcn_lon = -117.885223, .bcn_typ = 4},
     // Invented airports of the default region.
     {.type = 1, .elev_ft = 2650, .atc_twr = 1, .def_bld = 1, .id = "AV04",
      .name = "Tamarisk Regional",

@@ -95,6 +95,7 @@ struct mnw_struct {
 
   // 2-D map
   float map_zoom, map_pix_per_meter, map_os_x, map_os_z;
+  float map_x1_pix, map_y1_pix, map_x2_pix, map_y2_pix;  // the map rectangle, window-relative
   int search_type;
 
   int cyc_out;  // dump the next flight-model sub-step to the cycle dump

@@ -3,6 +3,7 @@
 // and then fills the new last element in place.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -98,8 +99,23 @@ struct vec_awy_struct {
   signed char inreg;
 };
 
-struct vec_rwy_pol_struct {};
-struct vec_apt_lit_struct {};
+// One cross-section of a runway's pavement strip: the quad from here to the
+// next element is drawn with texture tex (the last element starts no quad).
+// Point 0 lies on the left edge, point 1 on the right edge, left and right
+// as seen along the runway's own heading; local-frame metres.
+struct vec_rwy_pol_struct {
+  int32_t tex;
+  float xyz[2][3];
+};
+// One airport light: its kind (k), or 1000 + k when it faces the approach to
+// the runway's own end, 2000 + k when it faces the reciprocal end's; its
+// position in local-frame metres.
+struct vec_apt_lit_struct {
+  int32_t color;
+  float xyz[3];
+};
+// The drawable geometry of one runway record: entry geo_ind of vec_rwy_geo.
+// Both vectors stay empty while the ground is not shown.
 struct vec_rwy_geo_struct {
   std::vector<vec_rwy_pol_struct> vec_rwy_pol;
   std::vector<vec_apt_lit_struct> vec_apt_lit;

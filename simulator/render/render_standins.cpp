@@ -1,7 +1,24 @@
 // Least behaviour of the services the world's drawing calls before their
 // subsystems exist; each real definition replaces its stand-in.
+#include <GL/gl.h>
+
+#include "frame/hl_graph.h"
+#include "platform/hl_types.h"
 #include "simulator/render/render_services.h"
+#include "simulator/render/runway_corners.h"
 
 __attribute__((weak)) void SOUND_fill_buffer(int, const std::string&, const std::string&) {}
 __attribute__((weak)) void init_tex_specs() {}
 __attribute__((weak)) int AVPDoDrawingHook(int) { return 1; }
+
+// The map's point symbol: a filled 24-pixel square in the symbol's colour.
+__attribute__((weak)) void plot_icon(float x, float y, int color, int, int) {
+  OGL_setstate(1, 0, 3, 4, 9, 0);
+  OGL_setcolorINDEX(color, 1.0f);
+  glBegin(GL_QUADS);
+  glVertex2f(mnw.win_x + x - 12.0f, mnw.win_y + y - 12.0f);
+  glVertex2f(mnw.win_x + x + 12.0f, mnw.win_y + y - 12.0f);
+  glVertex2f(mnw.win_x + x + 12.0f, mnw.win_y + y + 12.0f);
+  glVertex2f(mnw.win_x + x - 12.0f, mnw.win_y + y + 12.0f);
+  glEnd();
+}

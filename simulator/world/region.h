@@ -108,12 +108,15 @@ extern float planet_xyz[361][181][3];
 
 // ---- what the region asks of the airport scenery -----------------------------------
 
-// Adds the pavement and light geometry of runway r of airport apt, entry
-// geo_ind of vec_rwy_geo.
+// Appends the pavement strip of runway r of airport apt to vec_rwy_geo as
+// entry geo_ind (empty while the ground is not shown); the lights of the
+// same runway go into that entry once every runway of the airport has its
+// strip (simulator/world/runways.h has the rest).
 void set_up_runway_geo(int apt, int r, int geo_ind);
 void set_up_runway_lit(int apt, int r, int geo_ind);
-// Whether (x, z) lies on a runway of the airport (skipping runway skip;
-// taxiways count only with taxi_too).
+// Whether (x, z) lies on, or within 5 m of, the pavement strip of a runway
+// of the airport other than the one whose geo_ind is skip; taxiways count
+// only with taxi_too. Reads only: the finishing worker calls it too.
 int in_runway(int apt, int skip, int taxi_too, float x, float z);
 // Builds (places) one object of the queue.
 void build_obs(float x_cent, float z_cent, float psi, float dh, const std::string& basic_path,

@@ -16,6 +16,7 @@
 #include "platform/io_opensave.h"
 #include "platform/io_utils.h"
 #include "simulator/world/region.h"
+#include "simulator/world/runways.h"
 
 namespace {
 
@@ -296,7 +297,8 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
     }
   }
 
-  // 6. The runways of the region's airports are levelled by the runway step.
+  // 6. Level ground under the runways of the region's airports.
+  flatten_runways_of_file(lat_file, lat_os, lon_file, lon_os);
 
   // 7. Objects, until type 99. A file cut short reads type 0 at 0, 0, which
   // is reported as an object outside the file.

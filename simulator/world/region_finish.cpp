@@ -1,6 +1,6 @@
 // The region's finishing step: hangars, towers and navaid antennas queued,
 // fires and ships placed, and the planet globe rebuilt in the region frame.
-// Also the airport scenery's least forms the region relies on.
+// Also the least form of the object placement the region relies on.
 #include <GL/gl.h>
 
 #include <cmath>
@@ -201,27 +201,7 @@ void SP_finish_planet() {
   glEndList();
 }
 
-// ---- the airport scenery as far as the region needs it --------------------------------
-
-void set_up_runway_geo(int, int, int) { vec_rwy_geo.push_back(zero_rwy_geo); }
-void set_up_runway_lit(int, int, int) {}
-
-int in_runway(int apt, int skip, int taxi_too, float x, float z) {
-  if (apt < 0 || apt >= (int)vec_apt.size()) return 0;
-  const std::vector<vec_rwy_struct>& rw = vec_apt[apt].rwy;
-  for (int r = 0; r < (int)rw.size(); r++) {
-    if (r == skip) continue;
-    if (rw[r].num_str[0] == 'x' && !taxi_too) continue;
-    double cx, cy, cz;
-    xdob_xyz_with_latlonel(&cx, &cy, &cz, rw[r].lat, rw[r].lon, vec_apt[apt].h);
-    const float psi = rw[r].psi_true * con.degtorad;
-    const float dx = x - (float)cx, dz = z - (float)cz;
-    const float along = dx * std::sin(psi) - dz * std::cos(psi);
-    const float across = dx * std::cos(psi) + dz * std::sin(psi);
-    if (flt_abs(along) <= 0.5f * rw[r].len && flt_abs(across) <= 0.5f * rw[r].width) return 1;
-  }
-  return 0;
-}
+// ---- placing the queued objects -------------------------------------------------------
 
 void build_obs(float x_cent, float z_cent, float psi, float dh, const std::string& basic_path, int typ,
                int) {
