@@ -4,7 +4,9 @@
 // worked out from the region-frame positions of what was received.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/hl_inline.h"
@@ -57,20 +59,79 @@ int trunc_int(double v) {
   return (int)v;
 }
 
+// The stations of each tuned frequency, sorted by latitude, so that a pass
+// looks only at the band of latitudes around the aircraft. The lists are
+// built when a frequency is first tuned and dropped whenever the database
+// or its index is replaced (their sizes, places or sampled contents change).
+struct station {
+  float lat, lon;
+  int32_t idx;
+};
+struct database_mark {
+  size_t nav_count = 0, hash_count = 0, buckets = 0;
+  const vec_nav_struct* data = nullptr;
+  uint32_t sample = 0;
+  bool operator==(const database_mark&) const = default;
+};
+std::unordered_map<int32_t, std::vector<station>> by_frequency;
+database_mark cached_for;
+
+database_mark mark_of_database() {
+  database_mark m;
+  m.nav_count = vec_nav.size();
+  m.hash_count = nav_hash.size();
+  m.buckets = nav_hash.bucket_count();
+  m.data = vec_nav.data();
+  // Sixteen records spread over the database stand for its contents.
+  uint32_t h = 2166136261u;
+  for (size_t k = 0; k < 16 && m.nav_count > 0; k++) {
+    const vec_nav_struct& n = vec_nav[k * (m.nav_count - 1) / 15];
+    uint32_t w[4];
+    std::memcpy(&w[0], &n.lat, 4);
+    std::memcpy(&w[1], &n.lon, 4);
+    w[2] = (uint32_t)n.frq;
+    w[3] = (uint32_t)n.type;
+    for (uint32_t v : w) h = (h ^ v) * 16777619u;
+  }
+  m.sample = h;
+  return m;
+}
+
+const std::vector<station>& stations_on(int32_t frq) {
+  const database_mark now = mark_of_database();
+  if (!(now == cached_for)) {
+    by_frequency.clear();
+    cached_for = now;
+  }
+  auto found = by_frequency.find(frq);
+  if (found != by_frequency.end()) return found->second;
+  std::vector<station>& list = by_frequency[frq];
+  const auto range = nav_hash.equal_range(frq);
+  for (auto it = range.first; it != range.second; ++it) {
+    const int32_t i = it->second;
+    if (i < 0 || i >= (int32_t)vec_nav.size()) continue;
+    list.push_back({vec_nav[(size_t)i].lat, vec_nav[(size_t)i].lon, i});
+  }
+  std::sort(list.begin(), list.end(), [](const station& a, const station& b) {
+    return a.lat < b.lat || (a.lat == b.lat && a.idx < b.idx);
+  });
+  return list;
+}
+
 // Fills `candidates` with the stations on frq whose latitude and longitude
 // lie within the box around the aircraft, in vec_nav order, so that which
 // of two close stations is received never depends on the hash's order.
 void gather(int32_t frq) {
   const double lat = flt[0].dob_lat, lon = flt[0].dob_lon;
   candidates.clear();
-  const auto range = nav_hash.equal_range(frq);
-  for (auto it = range.first; it != range.second; ++it) {
-    const int32_t i = it->second;
-    if (i < 0 || i >= (int32_t)vec_nav.size()) continue;
-    const vec_nav_struct& n = vec_nav[(size_t)i];
-    if (std::fabs(lat - (double)n.lat) <= kBoxDeg && std::fabs(dlon_of(lon, n.lon)) <= kBoxDeg)
-      candidates.push_back(i);
-  }
+  const std::vector<station>& list = stations_on(frq);
+  // A little wider than the box, so float rounding loses no station at its edge.
+  const float from = (float)(lat - kBoxDeg) - 0.01f;
+  auto it = std::lower_bound(list.begin(), list.end(), from,
+                             [](const station& s, float v) { return s.lat < v; });
+  for (; it != list.end() && (double)it->lat <= lat + kBoxDeg + 0.01; ++it)
+    if (std::fabs(lat - (double)it->lat) <= kBoxDeg && std::fabs(dlon_of(lon, it->lon)) <= kBoxDeg)
+      candidates.push_back(it->idx);
   std::sort(candidates.begin(), candidates.end());
 }
 
@@ -233,10 +294,8 @@ void RADIO_markers() {
   const flt_struct& f = flt[0];
   nav.ovr_OM = nav.ovr_MM = nav.ovr_IM = 0;
   if (f.onground_any) return;
-  const auto range = nav_hash.equal_range(kMarkerFrq);
-  for (auto it = range.first; it != range.second; ++it) {
-    const int32_t i = it->second;
-    if (i < 0 || i >= (int32_t)vec_nav.size()) continue;
+  gather(kMarkerFrq);
+  for (const int32_t i : candidates) {
     const vec_nav_struct& n = vec_nav[(size_t)i];
     if (!n.inreg) continue;
     const float dlat = (float)std::fabs(f.dob_lat - (double)n.lat);
@@ -385,4 +444,6 @@ void RADIO_transponder() {
 void RADIO_reset_receivers() {
   r = receiver_state();
   candidates.clear();
+  by_frequency.clear();
+  cached_for = database_mark();
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-// The database: `count` navaids over 100 frequencies, scattered over the
-// globe, with a VOR, an ILS and an NDB near the aircraft among them.
+// The database: `count` navaids over 100 frequencies (VOR, localiser,
+// glide-slope, DME and NDB ones).
 void fill(int count) {
   vec_nav.clear();
   nav_hash.clear();
@@ -28,8 +28,9 @@ void fill(int count) {
     const int kinds[5] = {3, 4, 6, 12, 2};
     n.type = kinds[f % 5];
     n.frq = n.type == 2 ? 200 + f : 10800 + 5 * f;
-    // Most far away; one in fifty within a few degrees of the aircraft.
-    const bool near = i % 50 == 0;
+    // One station of each frequency within a few degrees of the aircraft,
+    // the others scattered over the globe.
+    const bool near = i < 100;
     n.lat = near ? 47.0f + (next() - 0.5f) * 6.0f : (next() - 0.5f) * 170.0f;
     n.lon = near ? 9.5f + (next() - 0.5f) * 6.0f : (next() - 0.5f) * 359.0f;
     n.sqr_range_deg = 1.0f;

@@ -237,6 +237,10 @@ TEST(Receivers, WhichStationOfAFrequencyIsReceived) {
   WORLD_math_in_flight();
   EXPECT_EQ(nav.type[0], 0);
   EXPECT_EQ(nav.type[1], 0);
+  // A database read anew in place of the old one is searched anew.
+  vec_nav[0].lat -= 40.0f / 60.0f;
+  WORLD_math_in_flight();
+  EXPECT_EQ(nav.type[0], 3);
   // Across the date line the station 0.4 degrees away is near.
   radio_fresh();
   env.lon_wes = 178.0f;
