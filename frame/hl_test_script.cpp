@@ -12,8 +12,22 @@
 #include "platform/hl_inline.h"
 #include "platform/linux/os.h"
 
+namespace {
+
+bool listed(const std::vector<std::string>& ops, const std::string& op) {
+  return std::find(ops.begin(), ops.end(), op) != ops.end();
+}
+
+// Up to two numbers; a missing one is 0.
+void read_numbers(std::istringstream& words, test_step& s) {
+  if (!(words >> s.a)) s.a = 0.0f;
+  if (!(words >> s.b)) s.b = 0.0f;
+}
+
+}  // namespace
+
 std::vector<test_step> TEST_script_parse(const std::string& text, const std::vector<std::string>& file_ops,
-                                         const char* line_op) {
+                                         const std::vector<std::string>& line_ops) {
   std::vector<test_step> out;
   std::istringstream in(text);
   std::string line;
@@ -21,26 +35,27 @@ std::vector<test_step> TEST_script_parse(const std::string& text, const std::vec
     std::istringstream words(line);
     test_step s;
     if (!(words >> s.op) || s.op[0] == '#') continue;
-    if (std::find(file_ops.begin(), file_ops.end(), s.op) != file_ops.end()) {
+    if (listed(file_ops, s.op)) {
       words >> s.file;
-    } else if (line_op && s.op == line_op) {
+      read_numbers(words, s);
+    } else if (listed(line_ops, s.op)) {
       std::getline(words >> std::ws, s.file);
     } else {
-      words >> s.a;
-      if (!(words >> s.b)) s.b = 0.0f;
+      read_numbers(words, s);
     }
     out.push_back(s);
   }
   return out;
 }
 
-std::vector<test_step> TEST_script_from_environment(const std::vector<std::string>& file_ops, const char* line_op) {
+std::vector<test_step> TEST_script_from_environment(const std::vector<std::string>& file_ops,
+                                                    const std::vector<std::string>& line_ops) {
   const char* path = std::getenv("AVIORA_TEST_SCRIPT");
   if (!path || !*path) return {};
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
-  return TEST_script_parse(text.str(), file_ops, line_op);
+  return TEST_script_parse(text.str(), file_ops, line_ops);
 }
 
 void TEST_screenshot(const std::string& file) {

@@ -1,7 +1,8 @@
 // The scripted input of the end-to-end tests: a program started with
 // AVIORA_TEST_SCRIPT naming a script file plays its steps, one a line:
-// an operation, then two numbers or a file name. Lines starting with '#'
-// are comments. What each operation does is the program's.
+// an operation, then two numbers, a word (a file name or an identifier) with
+// up to two numbers after it, or the rest of the line. Lines starting with
+// '#' are comments. What each operation does is the program's.
 #pragma once
 
 #include <string>
@@ -10,16 +11,17 @@
 struct test_step {
   std::string op;
   float a = 0.0f, b = 0.0f;
-  std::string file;  // the file of the operations that name one, or the rest of the line
+  std::string file;  // the word of the operations that take one, or the rest of the line
 };
 
 // The steps of a script's text. The operations in `file_ops` take the next
-// word as their file; `line_op` (when given) takes the rest of the line.
+// word as their file, then up to two numbers; those in `line_ops` take the
+// rest of the line, blanks inside it included.
 std::vector<test_step> TEST_script_parse(const std::string& text, const std::vector<std::string>& file_ops,
-                                         const char* line_op = nullptr);
+                                         const std::vector<std::string>& line_ops = {});
 // The steps of the script AVIORA_TEST_SCRIPT names; none without it.
 std::vector<test_step> TEST_script_from_environment(const std::vector<std::string>& file_ops,
-                                                    const char* line_op = nullptr);
+                                                    const std::vector<std::string>& line_ops = {});
 // Writes the frame last shown to a 24-bit BMP file. Reading the front
 // buffer gives nothing on a virtual display, so this reads the back buffer,
 // which still holds that frame: nothing has drawn since the buffers were

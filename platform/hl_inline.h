@@ -114,8 +114,15 @@ inline double dobwrap(double in, double min, double max) {
 
 // ---- rounding and magnitudes -------------------------------------------------
 
-// Halves go away from zero: 2.5 gives 3, -2.5 gives -3.
-inline int intround(float in) { return (int)((in >= 0.0f) ? in + 0.5f : in - 0.5f); }
+// Halves go away from zero: 2.5 gives 3, -2.5 gives -3. Values beyond the
+// int range give its ends and a NaN gives 0, so no input is undefined.
+inline int intround(float in) {
+  if (in != in) return 0;
+  const float r = (in >= 0.0f) ? in + 0.5f : in - 0.5f;
+  if (r >= 2147483648.0f) return INT_MAX;
+  if (r <= -2147483648.0f) return INT_MIN;
+  return (int)r;
+}
 inline float fltnear(float in, float nearest) { return (float)intround(in / nearest) * nearest; }
 inline int intnear(int in, int nearest) { return (int)fltnear((float)in, (float)nearest); }
 inline float flt_abs(float in) { return (in < 0.0f) ? -in : in; }

@@ -140,6 +140,8 @@ void add_ils(const wf::ils& s) {
   double om_lat = thr_lat, om_lon = thr_lon, mm_lat = thr_lat, mm_lon = thr_lon;
   move_along(om_lat, om_lon, toward_threshold, 4.5 * 6076.1155);
   move_along(mm_lat, mm_lon, toward_threshold, 0.5 * 6076.1155);
+  double im_lat = thr_lat, im_lon = thr_lon;
+  move_along(im_lat, im_lon, toward_threshold, 1000);
 
   const float crs = (float)std::round(course);
   const float gs_code = std::round(s.glide_deg * 100.0f) * 1000.0f + crs;
@@ -150,6 +152,7 @@ void add_ils(const wf::ils& s) {
   vec_nav.push_back(navaid_record(12, gs_lat, gs_lon, apt->elev_ft, s.frq, 18, 0.0f, s.id, rwy_name + " DME"));
   vec_nav.push_back(navaid_record(7, om_lat, om_lon, apt->elev_ft, 75, 0, crs, "----", apt_name + " OM"));
   vec_nav.push_back(navaid_record(8, mm_lat, mm_lon, apt->elev_ft, 75, 0, crs, "----", apt_name + " MM"));
+  vec_nav.push_back(navaid_record(9, im_lat, im_lon, apt->elev_ft, 75, 0, crs, "----", apt_name + " IM"));
 }
 
 bool write_text(const std::string& path, const std::string& text) {

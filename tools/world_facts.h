@@ -254,6 +254,7 @@ inline const std::vector<airport> earth_airports = {
 
 inline const std::vector<ils> earth_ils = {
     {"AV04", 0, true, 10990, 3.0f, "IAV4", "Tamarisk Regional ILS 26"},
+    {"KSBD", 0, false, 11170, 3.0f, "IAV6", "San Bernardino Intl ILS 06"},
 };
 
 inline const std::vector<navaid> earth_navaids = {

@@ -40,7 +40,7 @@ void take_pointer_from_script() {
 
 void load_from_environment() {
   g.loaded = true;
-  g.steps = TEST_script_from_environment({"shot"}, "type");
+  g.steps = TEST_script_from_environment({"shot"}, {"type"});
   take_pointer_from_script();
 }
 
@@ -95,7 +95,7 @@ void EDITOR_test_input_install() { MNW_set_pass_hook(EDITOR_test_input_pass); }
 void EDITOR_test_input_set(const std::string& script) {
   g = script_state();
   g.loaded = true;
-  g.steps = TEST_script_parse(script, {"shot"}, "type");
+  g.steps = TEST_script_parse(script, {"shot"}, {"type"});
   take_pointer_from_script();
 }
 

@@ -62,6 +62,8 @@ struct mnw_struct {
   int use_sys_time;
   float sys_offset_hours;
   float totl_time, locl_time;
+  float timr_time;    // the stopwatch, 0..3,600 s
+  int timer_running;  // the stopwatch runs
 
   // sound
   int sound_on, voice_on, headset_on, radio_chatter_on;

@@ -22,6 +22,8 @@ struct inet_struct {
   int getting_thro, getting_indcons;  // a peer sends the throttles, the surface deflections
   // a peer supplies the eye and the view attitude; the camera places nothing
   int getting_camera;
+  // a peer supplies the NAV 1 and 2, the ADF or the GPS indications
+  int getting_nav_NC, getting_nav_ADF, getting_nav_GPS;
 };
 
 struct data_struct {

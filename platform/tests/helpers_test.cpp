@@ -79,6 +79,9 @@ TEST(Rounding, HalvesAwayFromZero) {
       {-0.4f, 0}, {0.5f, 1}, {-0.5f, -1}, {2.5f, 3}, {-2.5f, -3}, {2.49f, 2},
   };
   for (auto& c : cases) EXPECT_EQ(intround(c.in), c.want) << c.in;
+  EXPECT_EQ(intround(3e9f), INT_MAX);
+  EXPECT_EQ(intround(-3e9f), INT_MIN);
+  EXPECT_EQ(intround(std::nanf("")), 0);
   EXPECT_FLOAT_EQ(fltnear(7.4f, 5.0f), 5.0f);
   EXPECT_FLOAT_EQ(fltnear(7.5f, 5.0f), 10.0f);
   EXPECT_EQ(intnear(13, 5), 15);

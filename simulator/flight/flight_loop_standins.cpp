@@ -1,12 +1,18 @@
 // Least forms of the flight loop's other stages until they are built: the
-// world step only runs the clock; traffic aircraft do not move; the
-// autopilot passes the yoke and trim through; weapons and cockpit audio do
-// nothing.
+// world step's aircraft systems, failures, limits and crashes do nothing;
+// traffic aircraft do not move; the autopilot passes the yoke and trim
+// through; weapons and cockpit audio do nothing.
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
+#include "simulator/flight/world_step.h"
 
-void WORLD_math_in_flight() { mnw.totl_time += mnw.prd_FM; }
+void SYSTEMS_icing() {}
+void SYSTEMS_fuel_engines_hydraulics_cabin() {}
+void FAILURE_timers_and_draws() {}
+void SYSTEMS_annunciators() {}
+void FAILURE_limits() {}
+void FAILURE_crash() {}
 void update_with_AI(int) {}
 void integ_weapons(int) {}
 void update_cockpit_audio() {}

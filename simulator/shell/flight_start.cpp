@@ -172,17 +172,22 @@ void place_at_airport(int& t2, placement& pl) {
     pl.psi = psi + z_north_os(r.lat, r.lon);
     const double s = std::sin((double)pl.psi * HL_DEGTORAD);
     const double c = std::cos((double)pl.psi * HL_DEGTORAD);
-    if (a.apt_type != 17 && a.apt_type != 20) {
-      const double back = ((double)r.len - 20.0) / 2.0;
-      pl.x -= back * s;
-      pl.z += back * c;
-    }
+    const bool pad = a.apt_type == 17 || a.apt_type == 20;
+    const double back = pad ? 0.0 : ((double)r.len - 20.0) / 2.0;
+    pl.x -= back * s;
+    pl.z += back * c;
     if (t2 == START_VFR || t2 == START_IFR) {
       const double D = (t2 == START_VFR ? 3.0 : 10.0) * (double)con.nmtomtrs;
       const double gamma = (veh[0].num_engines == 0 ? 6.0 : 3.0) * HL_DEGTORAD;
       pl.x -= D * s;
       pl.z += D * c;
-      pl.y += D * std::sin(gamma);
+      // On the glide path to the point 1,000 ft past the threshold, where
+      // the glide slopes stand, its height taken along the local vertical.
+      const double aim_from_centre = pad ? 0.0 : (double)r.len / 2.0 - 1000.0 * (double)con.fttomtrs;
+      const double to_aim = D + back - aim_from_centre;
+      double lat, lon, e;
+      xdob_latlonel_with_xyz(&lat, &lon, &e, pl.x, pl.y, pl.z);
+      xdob_xyz_with_latlonel(&pl.x, &pl.y, &pl.z, lat, lon, (double)a.h + to_aim * std::tan(gamma));
       pl.the = 0.0f;
       const float R = con.planet_rad;
       pl.V = veh[0].est_Vs_msc * 1.5f * std::sqrt(1.225f / con.sl_r_met) *

@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,12 @@
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
+#include "frame/hl_app.h"
+#include "simulator/aircraft/acf_load.h"
 #include "simulator/render/terrain.h"
+#include "simulator/shell/flight_start.h"
+#include "simulator/ui/set_struct.h"
+#include "simulator/world/nav_db.h"
 
 namespace {
 
@@ -35,13 +42,15 @@ struct script_state {
   std::chrono::steady_clock::time_point fps_start = std::chrono::steady_clock::now();
 };
 script_state g;
-// The operations whose argument is a file.
-const std::vector<std::string> kFileOps = {"state", "shot", "fps"};
+// The operations whose argument is a word (a file, an airport), and those
+// that take the rest of the line.
+const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start"};
+const std::vector<std::string> kLineOps = {"plane"};
 float g_period = 0.0f;
 
 void load_from_environment() {
   g.loaded = true;
-  g.steps = TEST_script_from_environment(kFileOps);
+  g.steps = TEST_script_from_environment(kFileOps, kLineOps);
 }
 
 float fixed_clock() { return (float)g.passes * g_period; }
@@ -65,7 +74,12 @@ void write_state(const std::string& file) {
                 {"q3", f.q[3]},     {"P", f.P},         {"Q", f.Q},           {"R", f.R},
                 {"V", speed()},     {"ground", ground}, {"agl", f.dob_y - ground},
                 {"throttle", f.CONT_thro_ref[0]},       {"yoke_pitch", mnw.YK_ptch},
-                {"passes", (double)g.passes},           {"prd_FM", mnw.prd_FM}};
+                {"passes", (double)g.passes},           {"prd_FM", mnw.prd_FM},
+                {"nav_type0", (double)nav.type[0]},     {"ntf0", (double)nav.ntf[0]},
+                {"hdef0", nav.hdef_dot[0]},             {"vdef0", nav.vdef_dot[0]},
+                {"dme0", nav.dme_dist_nm[0]},           {"ovr_om", (double)nav.ovr_OM},
+                {"ovr_mm", (double)nav.ovr_MM},         {"ovr_im", (double)nav.ovr_IM},
+                {"mag_var", env.mag_var},               {"zulu", mnw.zulu_time}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
@@ -83,6 +97,50 @@ void fps(const std::string& file) {
   g.fps_passes = g.passes;
 }
 
+// The design at `rel` below the program folder (':' between folders), as
+// when the user opens it from the File menu.
+void open_plane(const std::string& rel) {
+  const std::string full = app_path + rel;
+  if (rel.empty() || full.size() >= sizeof veh[0].path) {
+    std::fprintf(stderr, "test script: no aircraft \"%s\"\n", rel.c_str());
+    return;
+  }
+  const std::string name = full.substr(full.find_last_of(':') + 1);
+  std::memset(veh[0].path, 0, sizeof veh[0].path);
+  std::memcpy(veh[0].path, full.data(), full.size());
+  std::memset(veh[0].name, 0, sizeof veh[0].name);
+  std::memcpy(veh[0].name, name.data(), std::min(name.size(), sizeof veh[0].name - 1));
+  load_plane(0);
+  init_flt_0(START_AIRPORT, set.start_ramp ? START_RAMP : START_TAKEOFF);
+}
+
+// A start at airport `id`: runway end `end` (2 x runway + 1 for the
+// reciprocal end) and the start kind (600 ramp, 601 take-off, 602 and 603
+// the 3- and 10-nm finals).
+void start_at(const std::string& id, int end, int kind) {
+  const auto it = apt_hash.find(apt_hash_key(id.c_str()));
+  const int a = it == apt_hash.end() ? -1 : it->second;
+  const bool runway = kind != START_RAMP;
+  if (a < 0 || a >= (int)vec_apt.size() || kind < START_RAMP || kind > START_IFR || end < 0 ||
+      (runway ? end / 2 >= (int)vec_apt[(size_t)a].rwy.size() : end >= (int)vec_apt[(size_t)a].sta.size())) {
+    std::fprintf(stderr, "test script: no start %s %d %d\n", id.c_str(), end, kind);
+    return;
+  }
+  msc.loc_apt_wrl = a;
+  msc.lcl_rwy_ram = runway ? end / 2 : end;
+  msc.backwards = runway ? end % 2 : 0;
+  init_flt_0(START_AIRPORT, kind);
+}
+
+// Still air: no wind, shear, turbulence or thermals.
+void calm() {
+  for (int l = 0; l < 3; l++) atm.set_wind_spd_kts[l] = atm.set_shear_spd_kts[l] = atm.set_turb_inc[l] = 0.0f;
+  atm.wind_tbl = 0.0f;
+  atm.therm_prt = atm.therm_vvi_fpm = 0.0f;
+  atm.wind_X_msc = atm.wind_Y_msc = atm.wind_Z_msc = 0.0f;
+  atm.now_turb_inc = 0.0f;
+}
+
 }  // namespace
 
 void SIM_flight_test_input_install() {
@@ -98,7 +156,7 @@ void SIM_flight_test_input_install() {
 void SIM_flight_test_input_set(const std::string& text) {
   g = script_state();
   g.loaded = true;
-  g.steps = TEST_script_parse(text, kFileOps);
+  g.steps = TEST_script_parse(text, kFileOps, kLineOps);
 }
 
 void SIM_flight_test_input_pass() {
@@ -145,5 +203,13 @@ void SIM_flight_test_input_pass() {
       fps(s.file);
     else if (s.op == "quit")
       OS_post_quit();
+    else if (s.op == "plane")
+      open_plane(s.file);
+    else if (s.op == "start")
+      start_at(s.file, (int)s.a, (int)s.b);
+    else if (s.op == "menu")
+      APPLICATION_handlemenu((int)s.a);
+    else if (s.op == "calm")
+      calm();
   }
 }

@@ -15,8 +15,19 @@
 //   shot FILE        the frame last shown, as a 24-bit BMP
 //   fps FILE         passes per second of wall-clock time since the last fps step
 //   quit             the window's close message
+//   plane PATH       the design at PATH below the program folder (':' between
+//                    folders, blanks allowed) opened as from the File menu
+//   start ID END KIND  a flight from airport ID: runway end END (2 x runway,
+//                    + 1 for the reciprocal end), KIND 601 take-off, 602 the
+//                    3-nm final, 603 the 10-nm final (600 ramp start END)
+//   menu N           menu command N
+//   calm             no wind, shear, turbulence or thermals
 // The state file has one "name value" line a value, each value in
-// hexadecimal floating point (exact), then the same in decimal.
+// hexadecimal floating point (exact), then the same in decimal: position,
+// velocity, attitude and rates, ground and height above it, throttle and
+// yoke, passes and period, then NAV 1's signal kind, flag, needles (dots)
+// and DME (nm), the three marker lights, the magnetic variation and the
+// universal time.
 #pragma once
 
 #include <string>

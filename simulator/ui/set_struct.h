@@ -56,6 +56,7 @@ struct set_struct {
   int tran_mode;                           // transponder mode, 0 to 4
   int tran_ID;                             // the transponder is identing
   float tran_wink_time_left;               // seconds of ident left
+  float tran_alpha;                        // the reply light's brightness, 0..1
   // the gear and contact phase: the chute's pull direction (world axes), the
   // automatic-brake level 0..5, the arresting wire and its deceleration
   // (m/s2), the catapult stroke's start time (s), the water scoop lowered

@@ -13,6 +13,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/io/network.h"
+#include "simulator/ui/set_struct.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ void on_pass() {
     // The longest period the frame allows from the start: the clock and
     // the period agree, so the frame keeps it.
     mnw.prd_FM = kStep;
+    // Running at the longest period is the point here, not a slow machine:
+    // no frame-rate warning.
+    set.warn_frame = 0;
     r.peer_set = true;
     point_slot_0();
   }

@@ -305,6 +305,26 @@ TEST_F(Shell, WindowDispatch) {
   EXPECT_EQ(seen::steps, (std::vector<int>{2, 1, 0}));  // the user's aircraft last
 }
 
+TEST_F(Shell, TheWorldClocksStopUnderAWindowWhilePausedAndInAReplay) {
+  struct row {
+    int top_win, paused, replay;
+  } rows[] = {{5, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}};
+  for (const row& r : rows) {
+    fresh_update();
+    mnw.prd_FM = 0.02f;
+    mnw.zulu_time = 1000.0f;
+    mnw.timer_running = 1;
+    mnw.top_win = r.top_win;
+    mnw.paused = r.paused;
+    mnw.replay_mode = r.replay;
+    APPLICATION_update();
+    const bool runs = !r.top_win && !r.paused && !r.replay;
+    EXPECT_FLOAT_EQ(mnw.totl_time, runs ? 0.02f : 0.0f) << r.top_win << r.paused << r.replay;
+    EXPECT_FLOAT_EQ(mnw.zulu_time, runs ? 1000.02f : 1000.0f);
+    EXPECT_FLOAT_EQ(mnw.timr_time, runs ? 0.02f : 0.0f);
+  }
+}
+
 // A peer in a slot, listening on a loopback socket.
 struct peer {
   int sock = -1;

@@ -169,11 +169,16 @@ TEST_F(Starts, TakeOffStandsTenMetresInsideTheRunwayEndOnTheAirportSurface) {
 }
 
 TEST_F(Starts, ApproachesLieOnTheirGlidePathWithGearUpAndEnginesRunning) {
+  // The runway is 2,000 m long: the path ends 1,000 ft past its threshold,
+  // 1,000 m before the centre, and the start lies D beyond the point 10 m
+  // past the threshold; its height above the field is along the local
+  // vertical (3 degrees with engines, 6 without).
   struct row {
     int mode, engines, fixed_gear;
     double D, up;
-  } rows[] = {{602, 1, 0, 3 * 1852.0, 290.8}, {603, 0, 0, 10 * 1852.0, 1935.9},
-              {602, 1, 1, 3 * 1852.0, 290.8}};
+  } rows[] = {{602, 1, 0, 3 * 1852.0, (3 * 1852.0 - 10.0 + 304.8) * std::tan(3.0 * HL_DEGTORAD)},
+              {603, 0, 0, 10 * 1852.0, (10 * 1852.0 - 10.0 + 304.8) * std::tan(6.0 * HL_DEGTORAD)},
+              {602, 1, 1, 3 * 1852.0, (3 * 1852.0 - 10.0 + 304.8) * std::tan(3.0 * HL_DEGTORAD)}};
   for (const row& r : rows) {
     veh[0].num_engines = r.engines;
     veh[0].gear_retract = r.fixed_gear ? 0 : 1;
@@ -181,8 +186,11 @@ TEST_F(Starts, ApproachesLieOnTheirGlidePathWithGearUpAndEnginesRunning) {
     const flt_struct& f = flt[0];
     double cx, cy, cz;
     centre(&cx, &cy, &cz);
-    EXPECT_NEAR(f.dob_y - cy, r.up, 0.1) << r.mode;
-    EXPECT_NEAR(f.dob_x, cx - 990.0 - r.D, 0.1);
+    EXPECT_NEAR(f.dob_ele - kElev, r.up, 0.01) << r.mode;
+    double lat, lon, e;
+    xdob_latlonel_with_xyz(&lat, &lon, &e, cx - 990.0 - r.D, cy, cz);
+    EXPECT_NEAR(f.dob_lat, lat, 1e-7) << r.mode;
+    EXPECT_NEAR(f.dob_lon, lon, 1e-7) << r.mode;
     EXPECT_EQ(f.parkbrake, 0.0f);
     EXPECT_EQ(f.gear_handle, r.fixed_gear ? 1.0f : 0.0f);
     EXPECT_EQ(f.CONT_thro_ref[0], 0.75f);

@@ -1,0 +1,64 @@
+// Aviora itself on the 10-nm final of San Bernardino's runway 06 in the
+// airliner, in still air: after five simulated seconds NAV 1, on its start
+// frequency, must have the runway's localiser and glide slope centred, its
+// DME about 10 nm, and the variation about 12 degrees east.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/linux/os.h"
+#include "platform/linux/os_files.h"
+#include "platform/testkit/testkit_program.h"
+
+#ifndef AVIORA_RUN_DIR
+#error "the data tree's folder is needed"
+#endif
+
+namespace {
+
+std::map<std::string, double> read_state(const std::string& path) {
+  std::map<std::string, double> out;
+  std::ifstream in(path);
+  std::string name, hex, dec;
+  while (in >> name >> hex >> dec) out[name] = std::strtod(hex.c_str(), nullptr);
+  return out;
+}
+
+TEST(IlsApproach, TheDefaultRunwaysIlsIsReceivedCentredOnTheTenMileFinal) {
+  const char* d = std::getenv("DISPLAY");
+  if (!d || !*d) GTEST_SKIP() << "no X display";
+  const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
+  ASSERT_FALSE(tree.empty());
+  const std::string script = tree + "ils.script";
+  std::ofstream(script) << "plane Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf\n"
+                        << "calm\n"
+                        << "start KSBD 0 603\n"
+                        << "wait 250\n"
+                        << "state ils_state.txt\n"
+                        << "quit\n";
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+                                        "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.02"};
+  const int code = OS_run_program(tree + "Aviora", tree, env, 300.0);
+  ASSERT_EQ(code, 0) << testkit::read_file(tree + "Error.out");
+  const std::map<std::string, double> st = read_state(tree + "ils_state.txt");
+  ASSERT_FALSE(st.empty()) << testkit::read_file(tree + "Error.out");
+  EXPECT_EQ(st.at("nav_type0"), 4.0);  // localiser with glide slope
+  EXPECT_EQ(st.at("ntf0"), 1.0);
+  EXPECT_LT(std::fabs(st.at("hdef0")), 0.2);
+  EXPECT_LT(std::fabs(st.at("vdef0")), 0.5);
+  EXPECT_GT(st.at("dme0"), 9.7);
+  EXPECT_LT(st.at("dme0"), 10.2);
+  EXPECT_NEAR(st.at("mag_var"), -12.0, 1.5);
+  EXPECT_EQ(st.at("ovr_om") + st.at("ovr_mm") + st.at("ovr_im"), 0.0);
+  std::printf("NAV 1: type %.0f, %.3f and %.3f dots, %.2f nm; variation %.1f\n", st.at("nav_type0"),
+              st.at("hdef0"), st.at("vdef0"), st.at("dme0"), st.at("mag_var"));
+  OS_remove_tree(tree);
+}
+
+}  // namespace
