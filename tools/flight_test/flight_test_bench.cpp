@@ -1,0 +1,41 @@
+// The trainer's whole flight-test card beside one frame of the flight loop
+// with the real flight model, measured in the same run: the card costs so
+// many frames.
+#include <benchmark/benchmark.h>
+
+#include "platform/hl_alert.h"
+#include "platform/hl_types.h"
+#include "simulator/flight/flight_loop.h"
+#include "simulator/flight/tests/design_fixture.h"
+#include "simulator/flight/tests/fm_harness.h"
+#include "tools/flight_test/flight_test.h"
+
+namespace {
+
+void TrainerCard(benchmark::State& state) {
+  for (auto _ : state) {
+    const flight_test::card c = flight_test::fly_card(aircraft_designs::kDesigns[0]);
+    benchmark::DoNotOptimize(c.cruise_ktas);
+  }
+}
+BENCHMARK(TrainerCard)->Unit(benchmark::kSecond)->Iterations(1);
+
+void FlightLoopFrame(benchmark::State& state) {
+  design_fixture::load(aircraft_designs::build_trainer);
+  design_fixture::run_engine(0, 1.0f, 250.0f);
+  fm_harness::place(0.0, 300.0, 0.0, 0, 5.0f, 0, 0, 0, -40.0f);
+  mnw.prd_FM = 0.02f;
+  for (auto _ : state) {
+    PLANE_math_in_flight(0);
+    benchmark::DoNotOptimize(flt[0].dob_y);
+    state.PauseTiming();
+    fm_harness::place(0.0, 300.0, 0.0, 0, 5.0f, 0, 0, 0, -40.0f);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FlightLoopFrame);
+
+void ignore_alert(const alert_record&) {}
+const bool quiet = (ALERT_set_sink(ignore_alert), true);
+
+}  // namespace
