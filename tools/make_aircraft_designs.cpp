@@ -468,11 +468,14 @@ void build_jumbo(veh_struct& v) {
         {12.0f, 3.25f, 3.9f, 0.7f}, {20.0f, 3.25f, 3.5f, 0.3f}, {40.0f, 3.25f, 3.25f, 0.0f},
         {50.0f, 3.1f, 3.1f, 0.2f}, {58.0f, 2.4f, 2.6f, 0.8f}, {64.0f, 1.5f, 1.8f, 1.5f}, {70.6f, 0.5f, 0.8f, 2.2f}});
 
-  const char* wing = "Cambered wing.afl";
+  // A supercritical section; the wing set at 4.5 degrees at the root so
+  // that at cruise the fuselage meets the air along its axis, where its
+  // cross flow costs no drag.
+  const char* wing = "Transport wing.afl";
   const float cos_sw = std::cos(rad(37.5f));
   point root{0.0f, -2.4f, 24.0f};
-  root = panel_pair(v, 8, root, 10.0f / cos_sw, 14.5f, 9.5f, 7.0f, 37.5f, 5, 2.0f, 0.5f, wing, 32.2f / cos_sw);
-  panel_pair(v, 10, root, 22.2f / cos_sw, 9.5f, 3.3f, 7.0f, 37.5f, 8, 0.5f, -1.5f, wing, 32.2f / cos_sw);
+  root = panel_pair(v, 8, root, 10.0f / cos_sw, 14.5f, 9.5f, 7.0f, 37.5f, 5, 4.5f, 3.0f, wing, 32.2f / cos_sw);
+  panel_pair(v, 10, root, 22.2f / cos_sw, 9.5f, 3.3f, 7.0f, 37.5f, 8, 3.0f, 1.0f, wing, 32.2f / cos_sw);
   for (int part : {8, 9}) {
     fill(v.flap, part, 0, 4);
     fill(v.spo1, part, 2, 4);
@@ -501,7 +504,7 @@ void build_jumbo(veh_struct& v) {
   v.flap_cm = -0.25f;
 
   const float cos_ht = std::cos(rad(34.0f));
-  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 1.7f, 1.7f,
+  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 4.2f, 4.2f,
              "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);
   for (int part : {16, 17}) {
     fill(v.elev, part, 0, 4);
@@ -518,7 +521,9 @@ void build_jumbo(veh_struct& v) {
   jet_engines(v, 4, 250.0f, 2.6f, 0.55f);
   v.rev_thrust_EQ = 1;
   v.throt_max_REV = 0.7f;
-  const point engines[4] = {{-21.0f, -3.3f, 33.0f}, {-12.0f, -4.3f, 27.0f}, {12.0f, -4.3f, 27.0f}, {21.0f, -3.3f, 33.0f}};
+  // Each engine slung on its pylon some 2.5 m below the wing, its nacelle
+  // well clear of the ground.
+  const point engines[4] = {{-21.0f, -2.6f, 33.0f}, {-12.0f, -3.4f, 27.0f}, {12.0f, -3.4f, 27.0f}, {21.0f, -2.6f, 33.0f}};
   for (int en = 0; en < 4; en++) {
     const point e = engines[en];
     v.Xarm[en] = e.x * FT;
@@ -530,7 +535,9 @@ void build_jumbo(veh_struct& v) {
 
   // Twin nose wheels that steer; four four-wheel bogies, retracting.
   gear(v, 67, {0.0f, -3.8f, 9.1f}, 1.8f, 0.62f, 0.4f, 3, true, {780000, 136000, 0.30f});
-  const point mains[4] = {{-5.5f, -3.6f, 36.6f}, {5.5f, -3.6f, 36.6f}, {-1.9f, -3.6f, 39.1f}, {1.9f, -3.6f, 39.1f}};
+  // The wing bogies behind the rear spar and the body bogies behind them,
+  // both behind the aft-most centre of gravity.
+  const point mains[4] = {{-5.5f, -3.6f, 40.4f}, {5.5f, -3.6f, 40.4f}, {-1.9f, -3.6f, 42.9f}, {1.9f, -3.6f, 42.9f}};
   for (int g = 0; g < 4; g++) gear(v, 68 + g, mains[g], 2.0f, 0.62f, 0.45f, 5, false, {3050000, 532000, 0.30f});
   v.gear_retract = 1;
   for (int part = 67; part <= 71; part++) v.gear_cyctim[part] = 10.0f;
@@ -544,12 +551,17 @@ void build_jumbo(veh_struct& v) {
   v.max_press_diff = 8.9f;
 
   masses(v, 180000.0f, 397000.0f, 174000.0f);
-  tank(v, 0, 0.35f, {-10.0f, -2.8f, 32.0f});
-  tank(v, 1, 0.30f, {0.0f, -2.8f, 30.0f});
-  tank(v, 2, 0.35f, {10.0f, -2.8f, 32.0f});
   // A swept wing's neutral point lies well aft; the centre of gravity some
   // 12 % of the mean chord ahead of it.
   cg_at_mean_chord(v, 0.42f);
+  // The fuel in the wing box: the centre tank between the wing roots ahead
+  // of the centre of gravity, the wing tanks along the swept spars behind
+  // it, so that their common centre lies within a metre of it and fuel
+  // moves the centre of gravity by a few percent of the mean chord.
+  const float cg_z = v.cgZ / FT;
+  tank(v, 0, 0.35f, {-10.0f, -2.6f, cg_z + 1.6f});
+  tank(v, 1, 0.30f, {0.0f, -3.0f, cg_z - 2.6f});
+  tank(v, 2, 0.35f, {10.0f, -2.6f, cg_z + 1.6f});
   rest_on_ground(v, -0.5f, 0.0f);
   contact_springs(v, 11.0f);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/hl_types.h"
+#include "simulator/aircraft/acf_angles.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/design_fixture.h"
 #include "simulator/flight/tests/fm_harness.h"
@@ -41,6 +42,8 @@ namespace {
 
 float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+bool g_gear_up = false;  // the legs held up through the flight loop's frame
+
 bool is_jet(const veh_struct& v) { return v.num_engines > 0 && (v.engn_type[0] == 4 || v.engn_type[0] == 5); }
 
 }  // namespace
@@ -71,7 +74,8 @@ void load(build_fn build, float mass, float fuel_share, bool aloft) {
   for (int t = 0; t < 3; t++) f.m_fuel[t] = t < v.num_tanks ? fuel * v.tank_rat[t] : 0.0f;
   f.m_fixed = std::max(0.0f, mass - v.m_empty - fuel);
   // The gear handle moves every leg, as the cockpit's does.
-  if (aloft && v.gear_retract)
+  g_gear_up = aloft && v.gear_retract;
+  if (g_gear_up)
     for (float& d : v.gear_deploy) d = 0.0f;
   fm_harness::flat_ground(aloft ? -20000.0f : 0.0f);
   mnw.prd_FM = kPeriod;
@@ -85,7 +89,19 @@ void load(build_fn build, float mass, float fuel_share, bool aloft) {
   }
 }
 
-void frame() { PLANE_math_in_flight(0); }
+void frame() {
+  if (!g_gear_up) {
+    PLANE_math_in_flight(0);
+    return;
+  }
+  // The gear handle does not yet move the legs: the control update puts
+  // every leg down each frame. The user's aircraft's step is flown here
+  // piece by piece, the legs held up between the update and the physics.
+  update_with_fullsim1(0);
+  update_def_angles(0);
+  for (float& d : veh[0].gear_deploy) d = 0.0f;
+  update_with_fullsim2(0);
+}
 
 namespace {
 
@@ -93,8 +109,10 @@ void set_throttle(float t) {
   for (int en = 0; en < 8; en++) flt[0].CONT_thro_ref[en] = flt[0].CONT_thro_use[en] = t;
 }
 
+// Flaps out, the slats with them where the design has slats.
 void set_flaps(float r) {
   flt[0].flap_rqst = flt[0].flap_rat = r;
+  flt[0].slat_rat = r > 0.0f ? 1.0f : 0.0f;
 }
 
 // Level at speed V (m/s, true) and pitch `the` degrees, wings level, heading north.
@@ -126,8 +144,12 @@ struct pilot {
   void hold_pitch(float dt) {
     const flt_struct& f = flt[0];
     const float e = the_cmd - f.the;
-    the_int = clampf(the_int + e * dt, -40.0f, 40.0f);
-    yoke = clampf(0.08f * e + 0.03f * the_int - 0.04f * f.Qrad * 57.3f, -1.0f, 1.0f);
+    // The elevator's power grows with the dynamic pressure: the hand
+    // moves less the faster the aircraft flies.
+    const float q = 0.5f * con.lcl_r_met * f.AV_msc * f.AV_msc;
+    const float k = clampf(std::sqrt(1500.0f / std::max(q, 1.0f)), 0.2f, 1.0f);
+    the_int = clampf(the_int + e * dt, -40.0f / k, 40.0f / k);
+    yoke = clampf(k * (0.08f * e + 0.03f * the_int - 0.04f * f.Qrad * 57.3f), -1.0f, 1.0f);
     mnw.YK_ptch = yoke;
     wings_level();
   }
@@ -276,8 +298,8 @@ float cruise_ktas(build_fn build) {
   return (float)(sum / n);
 }
 
-glide best_glide(build_fn build) {
-  load(build, 0.0f, 0.5f, true);
+glide best_glide(build_fn build, float mass) {
+  load(build, mass, 0.5f, true);
   isa(0.0f);
   set_flaps(0.0f);
   set_throttle(0.0f);
@@ -325,9 +347,9 @@ void vmax(build_fn build, card& c) {
 // From rest on a flat paved runway at sea level: full throttle with the
 // brakes set for the static rpm, then brakes off; the nose raised at 1.15
 // times the stall; the distance rolled until the last wheel leaves.
-void take_off(build_fn build, float flap, card& c) {
+void take_off(build_fn build, float flap, card& c, float field_ft = 0.0f) {
   load(build, 0.0f, 0.5f, false);
-  isa(0.0f);
+  isa(field_ft * FT);
   set_flaps(flap);
   const veh_struct& v = veh[0];
   set_throttle(1.0f);
@@ -346,7 +368,7 @@ void take_off(build_fn build, float flap, card& c) {
   bool rotating = false;
   for (int i = 0; i < (int)(120.0f / kPeriod); i++) {
     if (flt[0].AV_msc > vr) rotating = true;
-    p.the_cmd = rotating ? 9.0f : v.the_eqlbm;
+    p.the_cmd = rotating ? 10.0f : v.the_eqlbm;
     if (rotating) p.hold_pitch(kPeriod);
     else mnw.YK_ptch = 0.0f;
     step();
@@ -358,37 +380,68 @@ void take_off(build_fn build, float flap, card& c) {
   }
 }
 
-// Level at Mach 0.85 and 35,000 ft at 300 t, full throttle, the height
-// held: the force left over from the acceleration along the path.
+// Level at Mach 0.85 and 35,000 ft at 300 t (a lighter jet at its
+// maximum mass and Mach number): the throttle that holds the speed, then
+// full throttle; the margin is the thrust full throttle gives beyond what
+// the level flight takes.
+float total_thrust() {
+  float t = 0.0f;
+  for (int en = 0; en < veh[0].num_engines && en < 8; en++) t += flt[0].POINT_thrust[en];
+  return t;
+}
+
 void thrust_margin(build_fn build, card& c) {
-  load(build, 300000.0f, 0.5f, true);
-  const float h = 35000.0f * FT;
-  isa(h);
+  static veh_struct file_units;
+  std::memset(static_cast<void*>(&file_units), 0, sizeof file_units);
+  build(file_units);
+  const float mass = std::min(300000.0f, file_units.m_max * 0.4535925f);
+  const float mach = file_units.Mmo > 0.0f ? std::min(0.85f, file_units.Mmo - 0.05f) : 0.85f;
+  load(build, mass, 0.5f, true);
+  isa(35000.0f * FT);
   set_flaps(0.0f);
-  set_throttle(1.0f);
-  place_aloft(0.85f * con.lcl_a, 2.0f);
+  place_aloft(mach * con.lcl_a, 2.0f);
   pilot p;
-  double a = 0.0;
+  float thr = 0.85f, thr_int = 0.0f;
+  double used = 0.0;
   int n = 0;
-  float last = flt[0].AV_msc;
-  for (int i = 0; i < (int)(40.0f / kPeriod); i++) {
+  for (int i = 0; i < (int)(90.0f / kPeriod); i++) {
+    const float e = mach - flt[0].AV_msc / con.lcl_a;
+    thr_int = clampf(thr_int + e * kPeriod, -2.0f, 2.0f);
+    thr = clampf(0.85f + 20.0f * e + 2.0f * thr_int, 0.0f, 1.0f);
+    set_throttle(thr);
     p.hold_level(kPeriod);
-    // Each frame starts again at Mach 0.85 along the path it flies, so the
-    // drag measured is that of the speed under test.
-    const float scale = 0.85f * con.lcl_a / std::max(flt[0].AV_msc, 1.0f);
-    flt[0].vx *= scale, flt[0].vy *= scale, flt[0].vz *= scale;
-    last = flt[0].AV_msc;
     step();
-    if (i * kPeriod >= 25.0f) {
-      a += (flt[0].AV_msc - last) / kPeriod + con.g * flt[0].vy / flt[0].AV_msc;
+    if (i * kPeriod >= 70.0f) {
+      used += total_thrust();
       n++;
     }
   }
-  c.thrust_margin_kn = (float)(flt[0].m_total * a / n / 1000.0);
+  const float short_of_speed = mach - flt[0].AV_msc / con.lcl_a;
+  set_throttle(1.0f);
+  for (int i = 0; i < (int)(10.0f / kPeriod); i++) {
+    p.hold_level(kPeriod);
+    step();
+  }
+  c.thrust_margin_kn = (total_thrust() - (float)(used / n)) / 1000.0f;
+  // Short of the speed at full throttle: no margin, the drag it lacks.
+  if (short_of_speed > 0.005f) c.thrust_margin_kn = -1.0f;
   c.thrust_margin_mass_t = flt[0].m_total / 1000.0f;
+  c.thrust_margin_mach = mach;
 }
 
 }  // namespace
+
+float thrust_margin_kn(build_fn build) {
+  card c;
+  thrust_margin(build, c);
+  return c.thrust_margin_kn;
+}
+
+take_off_run lift_off(build_fn build, float flap_ratio, float field_ft) {
+  card c;
+  take_off(build, flap_ratio, c, field_ft);
+  return {c.ground_roll_ft, c.liftoff_kias};
+}
 
 card fly_card(const aircraft_designs::design& d) {
   card c;
@@ -402,12 +455,15 @@ card fly_card(const aircraft_designs::design& d) {
     d.build(file_units);
     const float mac = aircraft_designs::wing_mac_m(file_units);
     const float le = aircraft_designs::wing_mac_quarter_z_m(file_units) - 0.25f * mac;
-    c.cg_mac = (file_units.cgZ * FT - le) / mac;
+    c.cg_mac = mac > 0.0f ? (file_units.cgZ * FT - le) / mac : 0.0f;
   }
   if (k == kRotor) return c;
   c.stall_clean_kcas = stall(d.build, 0.0f);
   if (veh[0].flap_detents > 0 || veh[0].flap_cl > 0.0f) c.stall_flaps_kcas = stall(d.build, 1.0f);
-  const glide g = best_glide(d.build);
+  // A sailplane without its water ballast, its pilot aboard.
+  const float glide_mass = k == kSailplane ? veh[0].m_empty + 100.0f : 0.0f;
+  const glide g = best_glide(d.build, glide_mass);
+  c.glide_mass_kg = glide_mass > 0.0f ? glide_mass : veh[0].m_max;
   c.glide_ratio = g.ratio;
   c.glide_kias = g.kias;
   if (k == kSailplane) {
@@ -415,7 +471,8 @@ card fly_card(const aircraft_designs::design& d) {
     c.min_sink_kias = g.min_sink_kias;
     return c;
   }
-  take_off(d.build, k == kJet ? 0.35f : 0.0f, c);
+  // Jets take off with their take-off flap (a third of full) and slats.
+  take_off(d.build, k == kJet ? 1.0f / 3.0f : 0.0f, c);
   if (k == kPiston) {
     const climb cl = best_climb(d.build);
     c.climb_fpm = cl.fpm;
@@ -437,22 +494,23 @@ std::string print(const card& c, kind k) {
     std::snprintf(line, sizeof line, fmt, a...);
     s += line;
   };
-  add("%s: flight-test card, standard atmosphere, %.0f kg, centre of gravity at %.0f %% of the mean chord\n",
-      c.name.c_str(), c.mass_kg, 100.0f * c.cg_mac);
   if (k == kRotor) {
+    add("%s: flight-test card, standard atmosphere, %.0f kg\n", c.name.c_str(), c.mass_kg);
     add("  (a rotorcraft: no wing-borne figures)\n");
     return s;
   }
+  add("%s: flight-test card, standard atmosphere, %.0f kg, centre of gravity at %.0f %% of the mean chord\n",
+      c.name.c_str(), c.mass_kg, 100.0f * c.cg_mac);
   add("  stall, flaps up        %5.1f KCAS   power idle, 1 kt/s deceleration, least speed before the break\n",
       c.stall_clean_kcas);
   if (c.stall_flaps_kcas > 0)
     add("  stall, full flaps      %5.1f KCAS   power idle, 1 kt/s deceleration, least speed before the break\n",
         c.stall_flaps_kcas);
-  add("  best glide             %5.1f : 1    at %.0f KIAS, power idle, flaps up, sea level\n", c.glide_ratio,
-      c.glide_kias);
+  add("  best glide             %5.1f : 1    at %.0f KIAS, %.0f kg, power idle, flaps up, gear up where it retracts, sea level\n",
+      c.glide_ratio, c.glide_kias, c.glide_mass_kg);
   if (k == kSailplane) {
-    add("  minimum sink           %5.0f ft/min at %.0f KIAS, gear up, sea level\n", c.min_sink_fpm,
-        c.min_sink_kias);
+    add("  minimum sink           %5.0f ft/min at %.0f KIAS, %.0f kg, gear up, sea level\n", c.min_sink_fpm,
+        c.min_sink_kias, c.glide_mass_kg);
     return s;
   }
   add("  take-off ground roll   %5.0f ft     sea level, paved, full throttle, rotation at 1.1 Vs, lift-off at %.0f KIAS\n",
@@ -466,8 +524,12 @@ std::string print(const card& c, kind k) {
     add("  maximum level speed    %5.0f KTAS   full throttle, sea level, %.0f rpm, %.0f %% of rated power\n",
         c.vmax_ktas, c.vmax_rpm, 100.0f * c.vmax_power);
   } else {
-    add("  thrust margin          %5.0f kN     full thrust, level at Mach 0.85 and 35,000 ft, %.0f t\n",
-        c.thrust_margin_kn, c.thrust_margin_mass_t);
+    if (c.thrust_margin_kn < 0.0f)
+      add("  thrust margin           none        cannot hold Mach %.2f level at 35,000 ft, %.0f t, full thrust\n",
+          c.thrust_margin_mach, c.thrust_margin_mass_t);
+    else
+      add("  thrust margin          %5.0f kN     full thrust beyond level flight at Mach %.2f and 35,000 ft, %.0f t\n",
+          c.thrust_margin_kn, c.thrust_margin_mach, c.thrust_margin_mass_t);
   }
   return s;
 }

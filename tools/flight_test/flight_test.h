@@ -24,6 +24,7 @@ struct card {
   float cruise_rpm = 0;
   float glide_ratio = 0;      // best glide ratio, power idle
   float glide_kias = 0;       // and its speed
+  float glide_mass_kg = 0;
   float min_sink_fpm = 0;     // minimum sink (sailplane)
   float min_sink_kias = 0;
   float ground_roll_ft = 0;   // take-off ground roll, sea level
@@ -32,8 +33,9 @@ struct card {
   float vmax_rpm = 0;         // engine speed there
   float vmax_power = 0;       // share of rated power there
   float static_rpm = 0;       // full throttle, brakes set
-  float thrust_margin_kn = 0;  // airliner: Mach 0.85, 35,000 ft, 300 t
+  float thrust_margin_kn = 0;  // jets: Mach 0.85, 35,000 ft, 300 t; below 0: none
   float thrust_margin_mass_t = 0;
+  float thrust_margin_mach = 0;
 };
 
 enum kind { kPiston, kJet, kSailplane, kRotor };
@@ -68,6 +70,15 @@ float cruise_ktas(void (*build)(veh_struct&));
 struct glide {
   float ratio, kias, min_sink_fpm, min_sink_kias;
 };
-glide best_glide(void (*build)(veh_struct&));
+// At `mass` kg, 0 for the maximum.
+glide best_glide(void (*build)(veh_struct&), float mass);
+// Level at Mach 0.85 and 35,000 ft at 300 t: full thrust beyond what level
+// flight takes, kN; below 0 when the speed cannot be held.
+float thrust_margin_kn(void (*build)(veh_struct&));
+struct take_off_run {
+  float ground_roll_ft, liftoff_kias;
+};
+// From a paved runway `field_ft` above the sea at the maximum mass.
+take_off_run lift_off(void (*build)(veh_struct&), float flap_ratio, float field_ft);
 
 }  // namespace flight_test

@@ -50,6 +50,8 @@ TEST(Rest, EveryDesignStandsOnThePavedRunwayForHalfAMinute) {
       if (veh[0].engn_type[en] <= 3) {
         flt[0].ENGN_tacrad[en] = veh[0].RSC_idlespeed_ENGN;
         flt[0].POINT_tac_rad[en] = veh[0].RSC_idlespeed_ENGN / std::max(veh[0].prop_gear_rat[en], 0.01f);
+      } else {
+        flt[0].ENGN_N1_[en] = flt[0].ENGN_N2_[en] = 25.0f;
       }
     flt[0].parkbrake = 1.0f;
     const float the0 = veh[0].the_eqlbm;
