@@ -513,8 +513,11 @@ std::string print(const card& c, kind k) {
         c.min_sink_kias, c.glide_mass_kg);
     return s;
   }
-  add("  take-off ground roll   %5.0f ft     sea level, paved, full throttle, rotation at 1.1 Vs, lift-off at %.0f KIAS\n",
-      c.ground_roll_ft, c.liftoff_kias);
+  if (c.ground_roll_ft > 0.0f)
+    add("  take-off ground roll   %5.0f ft     sea level, paved, full throttle, rotation at 1.1 Vs, lift-off at %.0f KIAS\n",
+        c.ground_roll_ft, c.liftoff_kias);
+  else
+    add("  take-off ground roll    none        no lift-off from a paved runway within two minutes\n");
   if (k == kPiston) {
     add("  static rpm             %5.0f rpm    full throttle, brakes set, sea level\n", c.static_rpm);
     add("  best rate of climb     %5.0f ft/min at %.0f KIAS, full throttle, sea level\n", c.climb_fpm,
