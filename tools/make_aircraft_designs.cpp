@@ -233,6 +233,8 @@ void identity(veh_struct& v, const char* tail, const char* icao, const char* des
   for (int32_t& t : v.ins_type) t = -1;  // an empty panel
   v.asi_is_kts = 1;
   v.steer_gear = 67;
+  // Engines drive their propellers directly unless a design gears them.
+  v.prop_gear_rat[0] = 1.0f;
 }
 
 void speeds(veh_struct& v, float vso, float vs, float vfe, float vle, float vno, float vne, float mmo, float gpos,
@@ -252,6 +254,22 @@ void masses(veh_struct& v, float empty_kg, float max_kg, float fuel_kg) {
   v.m_empty = empty_kg * LB;
   v.m_max = max_kg * LB;
   v.m_fuel_tot = fuel_kg * LB;
+}
+
+// Springs for the points that touch the ground when something goes wrong
+// or the aircraft rests on its hull: wing tips, fuselage, floats and
+// nacelles. Two points bear the weight within a few centimetres, damped
+// near critical; a body's points take a quarter of its spring each.
+void contact_springs(veh_struct& v, float stall_warning_deg) {
+  const float kg = v.m_max / LB;
+  const float k = 10.0f * kg * 9.81f, c = 0.5f * std::sqrt(k * kg);
+  for (int part = 8; part <= 60; part++) {
+    if (!v.part_eq[part] || (part > 27 && part < 44)) continue;
+    const float share = part >= 44 ? 4.0f : 1.0f;
+    v.gearcon[part] = share * k * LB_PER_FT;
+    v.geardmp[part] = share * c * LB_PER_FT;
+  }
+  v.stall_warn_aoa = stall_warning_deg;
 }
 
 void tank(veh_struct& v, int t, float ratio, point at) {
@@ -344,8 +362,13 @@ float wing_mac_quarter_z_m(const veh_struct& v) { return wing_mean_chord(v).quar
 void build_trainer(veh_struct& v) {
   identity(v, "N401TF", "TF40", "Four-seat high-wing trainer, 180 hp, fixed-pitch propeller, fixed tricycle gear.");
   v.cockpit_type = 0;
-  speeds(v, 48, 53, 85, 0, 129, 163, 0, 3.8f, 1.52f);
+  speeds(v, 40, 48, 85, 0, 129, 163, 0, 3.8f, 1.52f);
   surfaces(v);
+  // The fuselage's coefficient on its frontal area carries what the design
+  // gives no part of its own: the cooling air through the cowling, the
+  // wing struts, the wheel fairings and spring legs, the step and the
+  // interference where wing, struts and gear meet the fuselage.
+  v.fuse_cd = 0.255f;
 
   body(v, 44, {0, 0, 0},
        {{0.10f, 0.20f, 0.22f, 0.00f}, {0.50f, 0.40f, 0.45f, 0.02f}, {1.00f, 0.50f, 0.60f, 0.05f},
@@ -354,21 +377,30 @@ void build_trainer(veh_struct& v) {
         {7.40f, 0.14f, 0.24f, 0.30f}, {8.20f, 0.08f, 0.20f, 0.35f}});
 
   // Wing: an inner panel of constant chord and a tapered outer panel,
-  // 3 degrees of washout over the outer panel.
-  const char* wing = "Cambered wing.afl";
+  // 3 degrees of washout over the outer panel. Set at 3.5 degrees, the
+  // fuselage meets the air close to its axis from cruise to the best climb
+  // speed, where the drag of its cross flow would otherwise take a tenth
+  // of the climb.
+  const char* wing = "Light aircraft wing.afl";
   point root{0.0f, 0.85f, 1.75f};
-  root = panel_pair(v, 8, root, 2.5f, 1.63f, 1.63f, 1.7f, 0.0f, 4, 1.5f, 1.5f, wing, 5.5f);
-  panel_pair(v, 10, root, 3.0f, 1.63f, 1.05f, 1.7f, 0.0f, 5, 1.5f, -1.5f, wing, 5.5f);
+  const float wi = 3.5f;
+  root = panel_pair(v, 8, root, 2.5f, 1.63f, 1.63f, 1.7f, 0.0f, 4, wi, wi, wing, 5.5f);
+  panel_pair(v, 10, root, 3.0f, 1.63f, 1.05f, 1.7f, 0.0f, 5, wi, wi - 3.0f, wing, 5.5f);
+  // Slotted flaps from the fuselage to the ailerons.
   for (int part : {10, 11}) fill(v.ail1, part, 2, 4);
-  for (int part : {8, 9}) fill(v.flap, part, 1, 3);
+  for (int part : {8, 9}) fill(v.flap, part, 0, 3);
+  for (int part : {10, 11}) fill(v.flap, part, 0, 1);
   v.flap_cratR = v.flap_cratT = 0.25f;
   flap_detents(v, {0, 10, 20, 30});
   v.flap_deftime = 6.0f;
-  v.flap_cl = 0.8f;
+  v.flap_cl = 1.0f;
   v.flap_cd = 0.06f;
   v.flap_cm = -0.12f;
 
-  panel_pair(v, 16, {0.0f, 0.30f, 6.75f}, 1.7f, 1.05f, 0.85f, 0.0f, 3.0f, 3, 1.8f, 1.8f,
+  // The tailplane sized for a static margin of some 14 % of the mean
+  // chord at the aft centre of gravity, which leaves the elevator enough
+  // travel to stall the wing at the forward one.
+  panel_pair(v, 16, {0.0f, 0.30f, 6.75f}, 1.3f, 0.92f, 0.68f, 0.0f, 3.0f, 3, 3.0f, 3.0f,
              "NACA 0009 (symmetrical).afl", 1.7f);
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
   v.elev_up = 28.0f;
@@ -379,29 +411,35 @@ void build_trainer(veh_struct& v) {
 
   v.num_engines = v.num_thrustpoints = 1;
   piston_engine(v, 0, 134.0f, 650.0f, 2700.0f, 2100.0f);
-  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.16f, 0.09f, 18.2f, 18.2f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
+  // A fixed-pitch propeller of 1.9 m pitched for cruise: about 2,700 rpm
+  // at full throttle in level flight at sea level, where the engine's
+  // power stops rising.
+  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.17f, 0.10f, 21.5f, 21.5f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
   v.des_rpm_prp[0] = 2700.0f;
   v.des_kts_prp[0] = 60.0f;
   v.des_kts_acf[0] = 110.0f;
 
   // Nose wheel that steers, two main wheels on spring legs.
-  gear(v, 67, {0.0f, -0.39f, 1.20f}, 0.55f, 0.19f, 0.13f, 2, true, {36000, 3300, 0.08f});
-  gear(v, 68, {-1.25f, -0.40f, 2.85f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
-  gear(v, 69, {1.25f, -0.40f, 2.85f}, 0.52f, 0.21f, 0.15f, 2, false, {49000, 5000, 0.10f});
+  // The nose wheel under the engine carries about a quarter of the weight.
+  gear(v, 67, {0.0f, -0.45f, 0.70f}, 0.55f, 0.19f, 0.13f, 2, true, {60000, 3300, 0.045f});
+  gear(v, 68, {-1.25f, -0.46f, 2.65f}, 0.52f, 0.21f, 0.15f, 2, false, {60000, 5000, 0.07f});
+  gear(v, 69, {1.25f, -0.46f, 2.65f}, 0.52f, 0.21f, 0.15f, 2, false, {60000, 5000, 0.07f});
   v.nw_steerdeg1 = 30.0f;
   v.nw_steerdeg2 = 8.0f;
   v.nw_cutoff_omega = 20.0f;
 
-  masses(v, 760.0f, 1110.0f, 144.0f);
+  masses(v, 760.0f, 1157.0f, 144.0f);
   tank(v, 0, 0.5f, {-1.5f, 0.92f, 2.15f});
   tank(v, 1, 0.5f, {1.5f, 0.92f, 2.15f});
-  // The centre of gravity some 12 % of the mean chord ahead of the neutral
-  // point; loading may move it from 20 % ahead to 5 % ahead.
-  cg_at_mean_chord(v, 0.45f);
+  // At its maximum mass the centre of gravity sits at 34.5 % of the mean
+  // chord, near the aft end of the class's envelope (15 % to 36 %).
+  cg_at_mean_chord(v, 0.345f);
   const mean_chord m = wing_mean_chord(v);
-  v.cgZ_fwd = (m.quarter_z + 0.12f * m.chord) * FT;
-  v.cgZ_aft = (m.quarter_z + 0.27f * m.chord) * FT;
+  v.cgZ_fwd = (m.quarter_z - 0.10f * m.chord) * FT;
+  v.cgZ_aft = (m.quarter_z + 0.11f * m.chord) * FT;
   rest_on_ground(v, 0.10f, 0.0f);
+  // The warning sounds some 3 degrees before the wing stalls.
+  contact_springs(v, 12.5f);
 
   v.pe_xyz[0] = -0.3f * FT;
   v.pe_xyz[1] = 0.55f * FT;
@@ -430,11 +468,14 @@ void build_jumbo(veh_struct& v) {
         {12.0f, 3.25f, 3.9f, 0.7f}, {20.0f, 3.25f, 3.5f, 0.3f}, {40.0f, 3.25f, 3.25f, 0.0f},
         {50.0f, 3.1f, 3.1f, 0.2f}, {58.0f, 2.4f, 2.6f, 0.8f}, {64.0f, 1.5f, 1.8f, 1.5f}, {70.6f, 0.5f, 0.8f, 2.2f}});
 
-  const char* wing = "Cambered wing.afl";
+  // A supercritical section; the wing set at 4.5 degrees at the root so
+  // that at cruise the fuselage meets the air along its axis, where its
+  // cross flow costs no drag.
+  const char* wing = "Transport wing.afl";
   const float cos_sw = std::cos(rad(37.5f));
   point root{0.0f, -2.4f, 24.0f};
-  root = panel_pair(v, 8, root, 10.0f / cos_sw, 14.5f, 9.5f, 7.0f, 37.5f, 5, 2.0f, 0.5f, wing, 32.2f / cos_sw);
-  panel_pair(v, 10, root, 22.2f / cos_sw, 9.5f, 3.3f, 7.0f, 37.5f, 8, 0.5f, -1.5f, wing, 32.2f / cos_sw);
+  root = panel_pair(v, 8, root, 10.0f / cos_sw, 14.5f, 9.5f, 7.0f, 37.5f, 5, 4.5f, 3.0f, wing, 32.2f / cos_sw);
+  panel_pair(v, 10, root, 22.2f / cos_sw, 9.5f, 3.3f, 7.0f, 37.5f, 8, 3.0f, 1.0f, wing, 32.2f / cos_sw);
   for (int part : {8, 9}) {
     fill(v.flap, part, 0, 4);
     fill(v.spo1, part, 2, 4);
@@ -463,7 +504,7 @@ void build_jumbo(veh_struct& v) {
   v.flap_cm = -0.25f;
 
   const float cos_ht = std::cos(rad(34.0f));
-  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 1.7f, 1.7f,
+  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 4.2f, 4.2f,
              "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);
   for (int part : {16, 17}) {
     fill(v.elev, part, 0, 4);
@@ -480,7 +521,9 @@ void build_jumbo(veh_struct& v) {
   jet_engines(v, 4, 250.0f, 2.6f, 0.55f);
   v.rev_thrust_EQ = 1;
   v.throt_max_REV = 0.7f;
-  const point engines[4] = {{-21.0f, -3.3f, 33.0f}, {-12.0f, -4.3f, 27.0f}, {12.0f, -4.3f, 27.0f}, {21.0f, -3.3f, 33.0f}};
+  // Each engine slung on its pylon some 2.5 m below the wing, its nacelle
+  // well clear of the ground.
+  const point engines[4] = {{-21.0f, -2.6f, 33.0f}, {-12.0f, -3.4f, 27.0f}, {12.0f, -3.4f, 27.0f}, {21.0f, -2.6f, 33.0f}};
   for (int en = 0; en < 4; en++) {
     const point e = engines[en];
     v.Xarm[en] = e.x * FT;
@@ -492,7 +535,9 @@ void build_jumbo(veh_struct& v) {
 
   // Twin nose wheels that steer; four four-wheel bogies, retracting.
   gear(v, 67, {0.0f, -3.8f, 9.1f}, 1.8f, 0.62f, 0.4f, 3, true, {780000, 136000, 0.30f});
-  const point mains[4] = {{-5.5f, -3.6f, 36.6f}, {5.5f, -3.6f, 36.6f}, {-1.9f, -3.6f, 39.1f}, {1.9f, -3.6f, 39.1f}};
+  // The wing bogies behind the rear spar and the body bogies behind them,
+  // both behind the aft-most centre of gravity.
+  const point mains[4] = {{-5.5f, -3.6f, 40.4f}, {5.5f, -3.6f, 40.4f}, {-1.9f, -3.6f, 42.9f}, {1.9f, -3.6f, 42.9f}};
   for (int g = 0; g < 4; g++) gear(v, 68 + g, mains[g], 2.0f, 0.62f, 0.45f, 5, false, {3050000, 532000, 0.30f});
   v.gear_retract = 1;
   for (int part = 67; part <= 71; part++) v.gear_cyctim[part] = 10.0f;
@@ -506,13 +551,19 @@ void build_jumbo(veh_struct& v) {
   v.max_press_diff = 8.9f;
 
   masses(v, 180000.0f, 397000.0f, 174000.0f);
-  tank(v, 0, 0.35f, {-10.0f, -2.8f, 32.0f});
-  tank(v, 1, 0.30f, {0.0f, -2.8f, 30.0f});
-  tank(v, 2, 0.35f, {10.0f, -2.8f, 32.0f});
   // A swept wing's neutral point lies well aft; the centre of gravity some
   // 12 % of the mean chord ahead of it.
   cg_at_mean_chord(v, 0.42f);
+  // The fuel in the wing box: the centre tank between the wing roots ahead
+  // of the centre of gravity, the wing tanks along the swept spars behind
+  // it, so that their common centre lies within a metre of it and fuel
+  // moves the centre of gravity by a few percent of the mean chord.
+  const float cg_z = v.cgZ / FT;
+  tank(v, 0, 0.35f, {-10.0f, -2.6f, cg_z + 1.6f});
+  tank(v, 1, 0.30f, {0.0f, -3.0f, cg_z - 2.6f});
+  tank(v, 2, 0.35f, {10.0f, -2.6f, cg_z + 1.6f});
   rest_on_ground(v, -0.5f, 0.0f);
+  contact_springs(v, 11.0f);
 
   v.pe_xyz[0] = -0.55f * FT;
   v.pe_xyz[1] = 2.2f * FT;
@@ -559,11 +610,12 @@ void build_glider(veh_struct& v) {
              "NACA 0009 (symmetrical).afl", 1.3f);
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
 
-  // One main wheel that retracts and a small tail wheel.
-  gear(v, 67, {0.0f, -0.35f, 3.1f}, 0.15f, 0.19f, 0.10f, 2, false, {30000, 2500, 0.05f});
+  // One main wheel that retracts, a little ahead of the centre of gravity
+  // so that the tail wheel stays down, and a small tail wheel.
+  gear(v, 67, {0.0f, -0.35f, 2.82f}, 0.15f, 0.19f, 0.10f, 2, false, {60000, 3500, 0.05f});
   gear(v, 68, {0.0f, -0.30f, 6.45f}, 0.15f, 0.10f, 0.05f, 2, false, {8000, 600, 0.03f});
   v.gear_retract = 1;
-  v.gear_cyctim[67] = 3.0f;
+  v.gear_cyctim[67] = v.gear_cyctim[68] = 3.0f;
   v.tow_hook_Y = -0.25f * FT;
   v.tow_hook_Z = 0.30f * FT;
   v.win_hook_Y = -0.35f * FT;
@@ -575,6 +627,7 @@ void build_glider(veh_struct& v) {
   // point, with the pilot aboard.
   cg_at_mean_chord(v, 0.50f);
   rest_on_ground(v, 0.05f, 0.0f);
+  contact_springs(v, 7.0f);
   // Radii of gyration entered, not estimated. The estimate spreads the empty
   // mass over the wetted area, which loads the long slender fuselage and tail
   // boom, and gives the pilot and the water ballast, who sit within about a
@@ -660,6 +713,7 @@ void build_twin_jet(veh_struct& v) {
   // aft; the centre of gravity some 12 % of the mean chord ahead of it.
   cg_at_mean_chord(v, 0.56f);
   rest_on_ground(v, 0.0f, 0.0f);
+  contact_springs(v, 12.0f);
   v.pe_xyz[0] = -0.4f * FT;
   v.pe_xyz[1] = 0.55f * FT;
   v.pe_xyz[2] = 2.3f * FT;
@@ -720,6 +774,7 @@ void build_helicopter(veh_struct& v) {
   tank(v, 0, 1.0f, {0.0f, 0.1f, 3.3f});
   v.cgZ = 2.9f * FT;
   rest_on_ground(v, 0.6f, 0.0f);
+  contact_springs(v, 12.0f);  // the stabilisers' stall
   v.pe_xyz[0] = 0.4f * FT;
   v.pe_xyz[1] = 0.6f * FT;
   v.pe_xyz[2] = 1.2f * FT;
@@ -740,9 +795,12 @@ void build_float_plane(veh_struct& v) {
         {7.00f, 0.25f, 0.32f, 0.28f}, {9.30f, 0.10f, 0.22f, 0.40f}});
   for (int side = 0; side < 2; side++) {
     const float x = side ? 1.35f : -1.35f;
-    body(v, 45 + side, {x, -2.2f, 1.0f},
-         {{0.0f, 0.10f, 0.15f, 0.10f}, {0.8f, 0.38f, 0.38f, 0.02f}, {2.5f, 0.42f, 0.42f, 0.0f},
-          {4.2f, 0.40f, 0.40f, 0.0f}, {6.0f, 0.25f, 0.25f, 0.08f}, {7.6f, 0.06f, 0.08f, 0.15f}});
+    // Each float's centre of buoyancy just ahead of the centre of
+    // gravity, its flat keel running from under the cowling to the step
+    // behind the centre of gravity.
+    body(v, 45 + side, {x, -2.2f, -0.4f},
+         {{0.0f, 0.10f, 0.15f, 0.10f}, {0.8f, 0.38f, 0.40f, -0.02f}, {2.5f, 0.42f, 0.42f, 0.0f},
+          {4.2f, 0.40f, 0.42f, 0.0f}, {6.0f, 0.25f, 0.25f, 0.08f}, {7.6f, 0.06f, 0.08f, 0.15f}});
   }
 
   const char* wing = "Cambered wing.afl";
@@ -784,6 +842,7 @@ void build_float_plane(veh_struct& v) {
   // point.
   cg_at_mean_chord(v, 0.49f);
   rest_on_ground(v, 0.10f, -2.2f - 0.42f);
+  contact_springs(v, 12.0f);
   v.pe_xyz[0] = -0.35f * FT;
   v.pe_xyz[1] = 0.6f * FT;
   v.pe_xyz[2] = 2.1f * FT;

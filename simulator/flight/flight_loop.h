@@ -1,6 +1,8 @@
 // The flight loop: the world step and the step of each aircraft.
 #pragma once
 
+struct veh_struct;
+
 // The world step of the simulation for one pass.
 void WORLD_math_in_flight();
 // One frame of aircraft p (0 the user's): its motion by update type, its
@@ -31,6 +33,11 @@ float kias_with_mach(float mach);
 void integ_weapons(int p);
 // The cockpit audio and warnings of the user's aircraft.
 void update_cockpit_audio();
+
+// The angle of attack (deg) above which the stall warning sounds: the
+// design's, or for a design that sets none, a few degrees below its main
+// wing's stall.
+float stall_warning_angle(const veh_struct& v);
 
 // The two gyro systems' current pitch and roll failure offsets (for tests).
 void GYRO_test_offsets(float* the_err, float* phi_err);

@@ -111,7 +111,12 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
     // 9.-10. Road speed and slide angle.
     float vxb, vyb, vzb;
     wrl_to_veh(f, vxr, vyr, vzr, &vxb, &vyb, &vzb);
-    const float v_road = std::sqrt(vxb * vxb + vyb * vyb + vzb * vzb);
+    // Only the speed along the ground rubs: the speed the point presses in
+    // with is the spring's and damper's. Counted in, a point settling onto
+    // the ground with no speed along it was pushed sideways or forward by
+    // friction in whatever direction the rounding of the slide angle gave.
+    (void)vyb;
+    const float v_road = std::sqrt(vxb * vxb + vzb * vzb);
     const float beta_road = std::atan2(-vxb, -vzb) * con.radtodeg;
     float beta;
     if (castors) {

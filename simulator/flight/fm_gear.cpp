@@ -26,6 +26,23 @@ float dx_acf_old, dy_acf_old, dz_acf_old, t_acf_old;  // the catapult's last off
 
 inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// A wing tip or body point of a design that gives it no spring of its own
+// still bears on the ground: a spring from the aircraft's mass, stiff
+// enough that two points carry the whole weight within a few centimetres,
+// and damped near critical over the few points a resting hull, float or
+// fuselage puts down. Without it a float plane sinks through the runway and
+// a sailplane noses over onto its back.
+struct spring_pair {
+  float k, c;
+};
+spring_pair point_spring(int p, float scale) {
+  const veh_struct& v = veh[0];
+  if (v.gearcon[p] > 0.0f) return {scale * v.gearcon[p], scale * v.geardmp[p]};
+  const float m = fltmax2(v.m_max, 1.0f);
+  const float k = 10.0f * m * con.g;
+  return {k, 0.5f * std::sqrt(k * m)};
+}
+
 int touch(int p, float x, float y, float z, float fco_roll, float fco_stat, float fco_kine, float spring,
           float damp, float* steer) {
   const flt_struct& f = flt[0];
@@ -150,17 +167,19 @@ void land_contact() {
   for (int p = 8; p <= 27; p++) {
     if (!have_this_part(0, p, 6)) continue;
     const float el = (float)v.els[p];
+    const spring_pair sp = point_spring(p, 1.0f);
     touch(p, get_el_base_loc(0, p, el, 'X'), get_el_base_loc(0, p, el, 'Y'), get_el_base_loc(0, p, el, 'Z'), sf.mco,
-          sf.mco, sf.mco, v.gearcon[p], v.geardmp[p], &steer);
+          sf.mco, sf.mco, sp.k, sp.c, &steer);
   }
   // Bodies: bottom and top of every second station.
   for (int p = 44; p <= 60; p++) {
     if (!have_this_part(0, p, 6)) continue;
     const int ns = f_body_s_DIM(0, p, 0), rb = f_body_r_DIM(p, 0) / 2;
+    const spring_pair sp = point_spring(p, 0.25f);
     for (int s = 0; s < ns; s += 2)
       for (int r : {rb, 0})
         touch(p, v.Xarm[p] + v.body_X[p][s][r], v.Yarm[p] + v.body_Y[p][s][r], v.Zarm[p] + v.body_Z[p][s][r],
-              sf.mco, sf.mco, sf.mco, 0.25f * v.gearcon[p], 0.25f * v.geardmp[p], &steer);
+              sf.mco, sf.mco, sf.mco, sp.k, sp.c, &steer);
   }
 
   int braking_wheels = 0;

@@ -218,6 +218,22 @@ void sub_step(int i) {
   if (mnw.cyc_out) mnw.cyc_out = 0;
 }
 
+}  // namespace
+
+float stall_warning_angle(const veh_struct& v) {
+  if (v.stall_warn_aoa > 0.0f) return v.stall_warn_aoa;
+  // A design that sets no angle warns three degrees before the first of
+  // its main wing's panels stalls: the aircraft's angle of attack there is
+  // the panel's stalling angle less its root incidence. Warning at zero
+  // would sound through every climb.
+  float stall = 99.0f;
+  for (int p = 8; p <= 15; p++)
+    if (v.part_eq[p] && v.alpha_max[p] > 0.0f) stall = fltmin2(stall, v.alpha_max[p] - v.incidence[p][0]);
+  return stall < 99.0f ? stall - 3.0f : 12.0f;
+}
+
+namespace {
+
 void frame_tail(int p) {
   flt_struct& f = flt[0];
   const veh_struct& v = veh[0];
@@ -225,7 +241,7 @@ void frame_tail(int p) {
   mnw.dis_travelled += mnw.prd_FM * f.V_msc;
   integ_weapons(p);
 
-  f.stall_warning = (f.v_ind_kts > 0.33f * v.est_Vs_msc * con.msctokts && f.alpha > v.stall_warn_aoa) ? 1 : 0;
+  f.stall_warning = (f.v_ind_kts > 0.33f * v.est_Vs_msc * con.msctokts && f.alpha > stall_warning_angle(v)) ? 1 : 0;
 
   // Tow or winch rope.
   if (set.tow_waiting || set.tow_inprog || set.win_waiting || set.win_inprog) {

@@ -55,7 +55,7 @@ TEST(AircraftData, TheTrainerIsAFourSeatHighWingTrainer) {
   EXPECT_FLOAT_EQ(v.dihed1[10], 1.7f);
   EXPECT_NEAR(v.incidence[8][0] - v.incidence[10][4], 3.0f * 0.9f, 0.01f);  // washout, element centres
   EXPECT_NEAR(v.m_empty * LB, 760.0f, 0.5f);
-  EXPECT_NEAR(v.m_max * LB, 1110.0f, 0.5f);
+  EXPECT_NEAR(v.m_max * LB, 1157.0f, 0.5f);
   EXPECT_NEAR(v.power_max * 0.7457f, 134.0f, 0.5f);
   EXPECT_FLOAT_EQ(v.MP_max, 29.92f);
   EXPECT_EQ(v.engn_type[0], 0);
@@ -74,11 +74,16 @@ TEST(AircraftData, TheTrainerIsAFourSeatHighWingTrainer) {
   EXPECT_EQ(v.flap_detents, 3);
   EXPECT_FLOAT_EQ(v.flap_dn[3], 30.0f);
   // The wing's reference line is its quarter chord; the centre of gravity
-  // lies between the loading limits, some 45 % of the mean chord behind
-  // its leading edge, 12 % ahead of the neutral point.
+  // lies between the loading limits, inside the class's envelope of 15 %
+  // to 36 % of the mean chord behind its leading edge.
   const float mac = aircraft_designs::wing_mac_m(v) / FT;
   const float le_mac = aircraft_designs::wing_mac_quarter_z_m(v) / FT - 0.25f * mac;
-  EXPECT_NEAR((v.cgZ - le_mac) / mac, 0.45f, 0.01f);
+  EXPECT_GT((v.cgZ - le_mac) / mac, 0.15f);
+  EXPECT_LT((v.cgZ - le_mac) / mac, 0.36f);
+  EXPECT_NEAR((v.cgZ_fwd - le_mac) / mac, 0.15f, 0.01f);
+  EXPECT_NEAR((v.cgZ_aft - le_mac) / mac, 0.36f, 0.01f);
+  // Every design sets where its stall warning sounds.
+  EXPECT_GT(v.stall_warn_aoa, 5.0f);
   EXPECT_LT(v.cgZ_fwd, v.cgZ);
   EXPECT_GT(v.cgZ_aft, v.cgZ);
   EXPECT_NEAR(v.Zarm[8] * FT - 0.25f * v.Croot[8] * FT, 1.75f, 0.01f);  // the leading edge at the root

@@ -127,7 +127,7 @@ TEST_F(AcfIo, BigEndianFileReadsAsItsLittleEndianTwin) {
   EXPECT_STREQ(veh[0].Rafl0[8], long_foil.c_str());
   EXPECT_STREQ(veh[0].ICAO, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789XYZ");
   EXPECT_EQ(veh[0].is_hm, 3);
-  EXPECT_FLOAT_EQ(veh[0].m_max, 1110.0f / 0.4535925f);
+  EXPECT_FLOAT_EQ(veh[0].m_max, 1157.0f / 0.4535925f);
   from_little.is_APL = 1;
   std::memcpy(from_little.path, veh[0].path, sizeof from_little.path);
   EXPECT_EQ(std::memcmp(&from_little, body_of(0), sizeof from_little), 0);

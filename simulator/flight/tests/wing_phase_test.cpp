@@ -295,14 +295,16 @@ TEST(WingPhase, TrainerAtCruiseLiftsItsWeightAtASmallAngle) {
     weight = flt[0].m_total * con.g;
   }
   ASSERT_GT(weight, 5000.0f);
-  // Lift grows with the angle, and meets the weight between -1 and 4 degrees.
+  // Lift grows with the angle, and meets the weight between -2.5 and 4
+  // degrees: empty, at 107 kt, the wing's 3.5 degrees of incidence carry it
+  // with the fuselage a little nose down.
   for (int k = 1; k < 13; k++) EXPECT_GT(lift[k], lift[k - 1]) << k;
   int cross = -1;
   for (int k = 1; k < 13; k++)
     if (lift[k - 1] < weight && lift[k] >= weight) cross = k;
   ASSERT_GE(cross, 0) << lift[0] << " .. " << lift[12] << " weight " << weight;
   const float alpha = -4.0f + (float)(cross - 1) + (weight - lift[cross - 1]) / (lift[cross] - lift[cross - 1]);
-  EXPECT_GT(alpha, -1.0f);
+  EXPECT_GT(alpha, -2.5f);
   EXPECT_LT(alpha, 4.0f);
   // The lift curve of the whole aircraft on its wing area: that of a light
   // aircraft's wing of aspect ratio about 7, with a little from the tail.

@@ -1,0 +1,540 @@
+#include "tools/flight_test/flight_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/hl_types.h"
+#include "simulator/aircraft/acf_angles.h"
+#include "simulator/flight/flight_loop.h"
+#include "simulator/flight/tests/design_fixture.h"
+#include "simulator/flight/tests/fm_harness.h"
+#include "simulator/ui/set_struct.h"
+
+namespace flight_test {
+
+namespace {
+
+constexpr float KT = 0.5144444f;            // m/s per knot
+constexpr float FT = 0.3048f;               // m per foot
+constexpr float FPM = FT / 60.0f;           // m/s per foot a minute
+constexpr float kAloft = 3000.0f;           // height flown at, m, over ground far below
+constexpr float kPetrolKgPerGal = 2.72f;    // US gallon of aviation petrol
+
+using build_fn = void (*)(veh_struct&);
+
+}  // namespace
+
+void isa(float h) {
+  const float T = (h < 11000.0f) ? 288.15f - 0.0065f * h : 216.65f;
+  const double P = (h < 11000.0f) ? 101325.0 * std::pow(T / 288.15, 5.25588)
+                                  : 22632.06 * std::exp(-9.80665 * (h - 11000.0) / (287.053 * 216.65));
+  con.lcl_T_cel = T - 273.15f;
+  con.lcl_P_pas = (float)P;
+  con.lcl_r_met = (float)(P / (287.053 * T));
+  con.lcl_sig = con.lcl_r_met / 1.225f;
+  con.lcl_a = std::sqrt(1.4f * 287.053f * T);
+}
+
+namespace {
+
+float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+bool g_gear_up = false;  // the legs held up through the flight loop's frame
+
+bool is_jet(const veh_struct& v) { return v.num_engines > 0 && (v.engn_type[0] == 4 || v.engn_type[0] == 5); }
+
+}  // namespace
+
+void load(build_fn build, float mass, float fuel_share, bool aloft) {
+  design_fixture::load(build);
+  veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  for (int en = 0; en < v.num_engines && en < 8; en++)
+    design_fixture::run_engine(en, 1.0f, is_jet(v) ? 0.0f : v.RSC_redline_ENGN);
+  // As a flight start leaves a running engine: idle speed high, the
+  // governor at the red line, the pitch fine on the ground.
+  for (int en = 0; en < v.num_engines && en < 8; en++) {
+    if (is_jet(v)) f.ENGN_N2_[en] = f.ENGN_N1_[en] = 90.0f;
+    set.idle_speed[en] = 1;
+    f.CONT_prop_rsc[en] = v.RSC_redline_PROP;
+    f.CONT_prop_mode[en] = 1;
+    f.CONT_cowl[en] = 0.5f;
+    f.ENGN_OILQ[en] = 1.0f;
+    f.ENGN_OILT[en] = 0.5f * v.max_OILT;
+    f.ENGN_OILP[en] = 0.5f * v.max_OILP;
+    f.ENGN_CHT[en] = 0.5f * v.max_CHT;
+    f.POINT_tac_rad[en] = v.RSC_redline_PROP;
+    f.POINT_pitch_deg_ref[en] = aloft ? 0.5f * (v.min_pitch[en] + v.max_pitch[en]) : v.min_pitch[en];
+  }
+  if (!(mass > 0.0f)) mass = v.m_max;
+  const float fuel = fuel_share * v.m_fuel_tot;
+  for (int t = 0; t < 3; t++) f.m_fuel[t] = t < v.num_tanks ? fuel * v.tank_rat[t] : 0.0f;
+  f.m_fixed = std::max(0.0f, mass - v.m_empty - fuel);
+  // The gear handle moves every leg, as the cockpit's does.
+  g_gear_up = aloft && v.gear_retract;
+  if (g_gear_up)
+    for (float& d : v.gear_deploy) d = 0.0f;
+  fm_harness::flat_ground(aloft ? -20000.0f : 0.0f);
+  mnw.prd_FM = kPeriod;
+  mnw.YK_ptch = mnw.YK_roll = mnw.YK_hdng = 0.0f;
+  for (int& a : mnw.assigned) a = 0;
+  f.update_type = 0;
+  f.parkbrake = 0.0f;
+  if (!aloft) {
+    fm_harness::place(0.0, v.h_eqlbm, 0.0, 0.0f, v.the_eqlbm, 0.0f, 0.0f, 0.0f, 0.0f);
+    for (float& q : f.q) q = 0.0f;
+  }
+}
+
+void frame() {
+  if (!g_gear_up) {
+    PLANE_math_in_flight(0);
+    return;
+  }
+  // The gear handle does not yet move the legs: the control update puts
+  // every leg down each frame. The user's aircraft's step is flown here
+  // piece by piece, the legs held up between the update and the physics.
+  update_with_fullsim1(0);
+  update_def_angles(0);
+  for (float& d : veh[0].gear_deploy) d = 0.0f;
+  update_with_fullsim2(0);
+}
+
+namespace {
+
+void set_throttle(float t) {
+  for (int en = 0; en < 8; en++) flt[0].CONT_thro_ref[en] = flt[0].CONT_thro_use[en] = t;
+}
+
+// Flaps out, the slats with them where the design has slats.
+void set_flaps(float r) {
+  flt[0].flap_rqst = flt[0].flap_rat = r;
+  flt[0].slat_rat = r > 0.0f ? 1.0f : 0.0f;
+}
+
+// Level at speed V (m/s, true) and pitch `the` degrees, wings level, heading north.
+void place_aloft(float V, float the) {
+  fm_harness::place(0.0, kAloft, 0.0, 0.0f, the, 0.0f, 0.0f, 0.0f, -V);
+  flt_struct& f = flt[0];
+  f.P = f.Q = f.R = f.Prad = f.Qrad = f.Rrad = 0.0f;
+  for (float& q : f.q) q = 0.0f;
+}
+
+float kcas() { return flt[0].AV_msc * std::sqrt(con.lcl_sig) / KT; }
+float ktas() { return flt[0].AV_msc / KT; }
+float rated_power_w() { return veh[0].power_max; }
+float shaft_rpm() { return flt[0].ENGN_tacrad[0] * 60.0f / (2.0f * 3.14159265f); }
+
+// The test pilot: the yoke holds a pitch attitude that an outer loop sets
+// from the speed or the height held, the ailerons keep the wings level and
+// the rudder the ball centred.
+struct pilot {
+  float the_cmd = 0.0f, the_int = 0.0f;
+  float spd_int = 0.0f;
+  float yoke = 0.0f;
+
+  void wings_level() {
+    const flt_struct& f = flt[0];
+    mnw.YK_roll = clampf(-0.04f * f.phi - 0.02f * f.Prad * 57.3f, -1.0f, 1.0f);
+    mnw.YK_hdng = clampf(0.05f * f.beta - 0.02f * f.Rrad * 57.3f, -1.0f, 1.0f);
+  }
+  void hold_pitch(float dt) {
+    const flt_struct& f = flt[0];
+    const float e = the_cmd - f.the;
+    // The elevator's power grows with the dynamic pressure: the hand
+    // moves less the faster the aircraft flies.
+    const float q = 0.5f * con.lcl_r_met * f.AV_msc * f.AV_msc;
+    const float k = clampf(std::sqrt(1500.0f / std::max(q, 1.0f)), 0.2f, 1.0f);
+    the_int = clampf(the_int + e * dt, -40.0f / k, 40.0f / k);
+    yoke = clampf(k * (0.08f * e + 0.03f * the_int - 0.04f * f.Qrad * 57.3f), -1.0f, 1.0f);
+    mnw.YK_ptch = yoke;
+    wings_level();
+  }
+  // A speed (m/s, equivalent) held on the elevator: too fast, the nose up.
+  void hold_speed(float veas, float dt) {
+    const float e = flt[0].AV_msc * std::sqrt(con.lcl_sig) - veas;
+    spd_int = clampf(spd_int + e * dt, -100.0f, 100.0f);
+    the_cmd = clampf(3.0f * e + 0.5f * spd_int, -30.0f, 30.0f);
+    hold_pitch(dt);
+  }
+  // Level flight: the climb rate held at zero on the elevator.
+  void hold_level(float dt) {
+    const flt_struct& f = flt[0];
+    spd_int = clampf(spd_int - f.vy * dt, -200.0f, 200.0f);
+    the_cmd = clampf(-0.8f * f.vy + 0.15f * spd_int, -15.0f, 20.0f);
+    hold_pitch(dt);
+  }
+};
+
+// The ground far below and the air of the altitude under test do not
+// follow the aircraft: each figure is flown in the air it names.
+void step() { frame(); }
+
+// Speed held at veas for `settle` seconds, then averaged over `measure`:
+// the rate of climb (m/s) and the horizontal speed (m/s).
+struct steady {
+  float vy, vh, rpm;
+};
+steady hold(float veas, float settle, float measure) {
+  pilot p;
+  p.the_cmd = flt[0].the;
+  double vy = 0, vh = 0, rpm = 0;
+  int n = 0;
+  const int frames = (int)((settle + measure) / kPeriod);
+  for (int i = 0; i < frames; i++) {
+    p.hold_speed(veas, kPeriod);
+    step();
+    if (i * kPeriod >= settle) {
+      const flt_struct& f = flt[0];
+      vy += f.vy;
+      vh += std::sqrt(f.vx * f.vx + f.vz * f.vz);
+      rpm += shaft_rpm();
+      n++;
+    }
+  }
+  return {(float)(vy / n), (float)(vh / n), (float)(rpm / n)};
+}
+
+// The stalling speed: from 1.3 times the estimate the speed is brought
+// down 1 kt a second on the elevator; the least speed before the break.
+float stall(build_fn build, float flap) {
+  load(build, 0.0f, 0.5f, true);
+  isa(0.0f);
+  set_flaps(flap);
+  set_throttle(0.0f);
+  const veh_struct& v = veh[0];
+  float start = 1.35f * (flap > 0.5f && v.Vso_kts > 0 ? v.Vso_kts : v.Vs_kts) * KT;
+  if (!(start > 10.0f)) start = 1.3f * v.est_Vs_msc;
+  place_aloft(start, 2.0f);
+  pilot p;
+  float least = 1e9f;
+  float cmd = start;
+  for (int i = 0; i < (int)(90.0f / kPeriod); i++) {
+    const float t = (float)i * kPeriod;
+    if (t > 5.0f) cmd -= KT * kPeriod;
+    p.hold_speed(cmd, kPeriod);
+    step();
+    least = std::min(least, kcas());
+    // The break: the nose falls through with the yoke held back, or the
+    // speed runs away 5 kt past the least.
+    if (kcas() > least + 5.0f && cmd / KT < least) break;
+    if (flt[0].the < -20.0f) break;
+  }
+  return least;
+}
+
+}  // namespace
+
+kind kind_of(const aircraft_designs::design& d) {
+  static veh_struct v;
+  std::memset(static_cast<void*>(&v), 0, sizeof v);
+  d.build(v);
+  if (v.num_engines <= 0) return kSailplane;
+  if (v.engn_type[0] == 4 || v.engn_type[0] == 5) return kJet;
+  if (v.prop_type[0] == 3) return kRotor;
+  return kPiston;
+}
+
+float stall_kcas(build_fn build, float flap_ratio) { return stall(build, flap_ratio); }
+
+// Full throttle at sea level: the best rate of climb over a sweep of speeds
+// from 1.2 times the stall, refined round the best.
+climb best_climb(build_fn build) {
+  load(build, 0.0f, 0.5f, true);
+  isa(0.0f);
+  set_flaps(0.0f);
+  set_throttle(1.0f);
+  const veh_struct& v = veh[0];
+  const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
+  climb best{-1e9f, 0.0f};
+  auto at = [&](float V) {
+    place_aloft(V, 5.0f);
+    const steady s = hold(V, 20.0f, 10.0f);
+    const climb c{s.vy / FPM, V / KT};
+    if (c.fpm > best.fpm) best = c;
+    return c;
+  };
+  for (float V = 1.2f * vs; V <= 2.1f * vs; V += 0.15f * vs) at(V);
+  // Round the best speed the curve is flat: a parabola through the best
+  // and a point either side gives its top.
+  const float h = 0.06f * vs, centre = best.kias * KT;
+  const climb mid = best, lo = at(centre - h), hi = at(centre + h);
+  const float curve = lo.fpm - 2.0f * mid.fpm + hi.fpm;
+  if (curve < 0.0f) {
+    const float x = std::clamp(0.5f * (lo.fpm - hi.fpm) / curve, -1.0f, 1.0f);
+    const float top = mid.fpm - 0.125f * (lo.fpm - hi.fpm) * (lo.fpm - hi.fpm) / curve;
+    if (top > best.fpm) best = {top, (centre + x * h) / KT};
+  }
+  return best;
+}
+
+// Level at 8,000 ft, the throttle set for 75 % of rated power.
+float cruise_ktas(build_fn build) {
+  load(build, 0.0f, 0.5f, true);
+  isa(8000.0f * FT);
+  set_flaps(0.0f);
+  place_aloft(60.0f, 1.0f);
+  pilot p;
+  float thr = 0.8f;
+  double sum = 0;
+  int n = 0;
+  for (int i = 0; i < (int)(150.0f / kPeriod); i++) {
+    // The mixture leaned to best power, as the pilot sets it in cruise.
+    for (int en = 0; en < 8; en++)
+      flt[0].CONT_mixt[en] = con.lcl_sig - 0.4f + 0.2f * flt[0].ENGN_tacrad[en] / veh[0].RSC_redline_ENGN;
+    const float err = flt[0].ENGN_power[0] / (0.75f * rated_power_w()) - 1.0f;
+    thr = clampf(thr - 0.2f * err * kPeriod, 0.0f, 1.0f);
+    set_throttle(thr);
+    p.hold_level(kPeriod);
+    step();
+    if (i * kPeriod >= 130.0f) {
+      sum += ktas();
+      n++;
+    }
+  }
+  return (float)(sum / n);
+}
+
+glide best_glide(build_fn build, float mass) {
+  load(build, mass, 0.5f, true);
+  isa(0.0f);
+  set_flaps(0.0f);
+  set_throttle(0.0f);
+  const veh_struct& v = veh[0];
+  const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
+  glide g{0, 0, 1e9f, 0};
+  for (float V = 1.15f * vs; V <= 2.2f * vs; V += 0.08f * vs) {
+    place_aloft(V, 0.0f);
+    const steady s = hold(V, 20.0f, 10.0f);
+    const float sink = -s.vy;
+    if (sink > 0.01f && s.vh / sink > g.ratio) g.ratio = s.vh / sink, g.kias = V / KT;
+    if (sink / FPM < g.min_sink_fpm) g.min_sink_fpm = sink / FPM, g.min_sink_kias = V / KT;
+  }
+  return g;
+}
+
+namespace {
+
+// Level at sea level, full throttle: the speed it settles at.
+void vmax(build_fn build, card& c) {
+  load(build, 0.0f, 0.5f, true);
+  isa(0.0f);
+  set_flaps(0.0f);
+  set_throttle(1.0f);
+  const veh_struct& v = veh[0];
+  place_aloft(std::max(60.0f, 0.6f * v.Vno_kts * KT), 0.5f);
+  pilot p;
+  double s = 0, rpm = 0, pw = 0;
+  int n = 0;
+  for (int i = 0; i < (int)(150.0f / kPeriod); i++) {
+    p.hold_level(kPeriod);
+    step();
+    if (i * kPeriod >= 130.0f) {
+      s += ktas();
+      rpm += shaft_rpm();
+      pw += flt[0].ENGN_power[0] / rated_power_w();
+      n++;
+    }
+  }
+  c.vmax_ktas = (float)(s / n);
+  c.vmax_rpm = (float)(rpm / n);
+  c.vmax_power = (float)(pw / n);
+}
+
+// From rest on a flat paved runway at sea level: full throttle with the
+// brakes set for the static rpm, then brakes off; the nose raised at 1.15
+// times the stall; the distance rolled until the last wheel leaves.
+void take_off(build_fn build, float flap, card& c, float field_ft = 0.0f) {
+  load(build, 0.0f, 0.5f, false);
+  isa(field_ft * FT);
+  set_flaps(flap);
+  const veh_struct& v = veh[0];
+  set_throttle(1.0f);
+  flt[0].parkbrake = 1.0f;
+  pilot p;
+  float rpm = 0.0f;
+  for (int i = 0; i < (int)(10.0f / kPeriod); i++) {
+    step();
+    rpm = shaft_rpm();
+  }
+  c.static_rpm = is_jet(v) ? 0.0f : rpm;
+  flt[0].parkbrake = 0.0f;
+  const double z0 = flt[0].dob_z;
+  const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
+  const float vr = 1.1f * vs;
+  bool rotating = false;
+  for (int i = 0; i < (int)(120.0f / kPeriod); i++) {
+    if (flt[0].AV_msc > vr) rotating = true;
+    p.the_cmd = rotating ? 10.0f : v.the_eqlbm;
+    if (rotating) p.hold_pitch(kPeriod);
+    else mnw.YK_ptch = 0.0f;
+    step();
+    if (rotating && !flt[0].onground_any) {
+      c.ground_roll_ft = (float)(z0 - flt[0].dob_z) / FT;
+      c.liftoff_kias = kcas();
+      return;
+    }
+  }
+}
+
+// Level at Mach 0.85 and 35,000 ft at 300 t (a lighter jet at its
+// maximum mass and Mach number): the throttle that holds the speed, then
+// full throttle; the margin is the thrust full throttle gives beyond what
+// the level flight takes.
+float total_thrust() {
+  float t = 0.0f;
+  for (int en = 0; en < veh[0].num_engines && en < 8; en++) t += flt[0].POINT_thrust[en];
+  return t;
+}
+
+void thrust_margin(build_fn build, card& c) {
+  static veh_struct file_units;
+  std::memset(static_cast<void*>(&file_units), 0, sizeof file_units);
+  build(file_units);
+  const float mass = std::min(300000.0f, file_units.m_max * 0.4535925f);
+  const float mach = file_units.Mmo > 0.0f ? std::min(0.85f, file_units.Mmo - 0.05f) : 0.85f;
+  load(build, mass, 0.5f, true);
+  isa(35000.0f * FT);
+  set_flaps(0.0f);
+  place_aloft(mach * con.lcl_a, 2.0f);
+  pilot p;
+  float thr = 0.85f, thr_int = 0.0f;
+  double used = 0.0;
+  int n = 0;
+  for (int i = 0; i < (int)(90.0f / kPeriod); i++) {
+    const float e = mach - flt[0].AV_msc / con.lcl_a;
+    thr_int = clampf(thr_int + e * kPeriod, -2.0f, 2.0f);
+    thr = clampf(0.85f + 20.0f * e + 2.0f * thr_int, 0.0f, 1.0f);
+    set_throttle(thr);
+    p.hold_level(kPeriod);
+    step();
+    if (i * kPeriod >= 70.0f) {
+      used += total_thrust();
+      n++;
+    }
+  }
+  const float short_of_speed = mach - flt[0].AV_msc / con.lcl_a;
+  set_throttle(1.0f);
+  for (int i = 0; i < (int)(10.0f / kPeriod); i++) {
+    p.hold_level(kPeriod);
+    step();
+  }
+  c.thrust_margin_kn = (total_thrust() - (float)(used / n)) / 1000.0f;
+  // Short of the speed at full throttle: no margin, the drag it lacks.
+  if (short_of_speed > 0.005f) c.thrust_margin_kn = -1.0f;
+  c.thrust_margin_mass_t = flt[0].m_total / 1000.0f;
+  c.thrust_margin_mach = mach;
+}
+
+}  // namespace
+
+float thrust_margin_kn(build_fn build) {
+  card c;
+  thrust_margin(build, c);
+  return c.thrust_margin_kn;
+}
+
+take_off_run lift_off(build_fn build, float flap_ratio, float field_ft) {
+  card c;
+  take_off(build, flap_ratio, c, field_ft);
+  return {c.ground_roll_ft, c.liftoff_kias};
+}
+
+card fly_card(const aircraft_designs::design& d) {
+  card c;
+  c.name = d.name;
+  const kind k = kind_of(d);
+  load(d.build, 0.0f, 0.5f, true);
+  c.mass_kg = veh[0].m_max;
+  {
+    static veh_struct file_units;
+    std::memset(static_cast<void*>(&file_units), 0, sizeof file_units);
+    d.build(file_units);
+    const float mac = aircraft_designs::wing_mac_m(file_units);
+    const float le = aircraft_designs::wing_mac_quarter_z_m(file_units) - 0.25f * mac;
+    c.cg_mac = mac > 0.0f ? (file_units.cgZ * FT - le) / mac : 0.0f;
+  }
+  if (k == kRotor) return c;
+  c.stall_clean_kcas = stall(d.build, 0.0f);
+  if (veh[0].flap_detents > 0 || veh[0].flap_cl > 0.0f) c.stall_flaps_kcas = stall(d.build, 1.0f);
+  // A sailplane without its water ballast, its pilot aboard.
+  const float glide_mass = k == kSailplane ? veh[0].m_empty + 100.0f : 0.0f;
+  const glide g = best_glide(d.build, glide_mass);
+  c.glide_mass_kg = glide_mass > 0.0f ? glide_mass : veh[0].m_max;
+  c.glide_ratio = g.ratio;
+  c.glide_kias = g.kias;
+  if (k == kSailplane) {
+    c.min_sink_fpm = g.min_sink_fpm;
+    c.min_sink_kias = g.min_sink_kias;
+    return c;
+  }
+  // Jets take off with their take-off flap (a third of full) and slats.
+  take_off(d.build, k == kJet ? 1.0f / 3.0f : 0.0f, c);
+  if (k == kPiston) {
+    const climb cl = best_climb(d.build);
+    c.climb_fpm = cl.fpm;
+    c.climb_kias = cl.kias;
+    c.cruise_ktas = cruise_ktas(d.build);
+    c.cruise_fuel_gph = flt[0].ENGN_FF_kgs[0] * 3600.0f / kPetrolKgPerGal;
+    c.cruise_rpm = shaft_rpm();
+    vmax(d.build, c);
+  } else {
+    thrust_margin(d.build, c);
+  }
+  return c;
+}
+
+std::string print(const card& c, kind k) {
+  std::string s;
+  char line[200];
+  auto add = [&](const char* fmt, auto... a) {
+    std::snprintf(line, sizeof line, fmt, a...);
+    s += line;
+  };
+  if (k == kRotor) {
+    add("%s: flight-test card, standard atmosphere, %.0f kg\n", c.name.c_str(), c.mass_kg);
+    add("  (a rotorcraft: no wing-borne figures)\n");
+    return s;
+  }
+  add("%s: flight-test card, standard atmosphere, %.0f kg, centre of gravity at %.0f %% of the mean chord\n",
+      c.name.c_str(), c.mass_kg, 100.0f * c.cg_mac);
+  add("  stall, flaps up        %5.1f KCAS   power idle, 1 kt/s deceleration, least speed before the break\n",
+      c.stall_clean_kcas);
+  if (c.stall_flaps_kcas > 0)
+    add("  stall, full flaps      %5.1f KCAS   power idle, 1 kt/s deceleration, least speed before the break\n",
+        c.stall_flaps_kcas);
+  add("  best glide             %5.1f : 1    at %.0f KIAS, %.0f kg, power idle, flaps up, gear up where it retracts, sea level\n",
+      c.glide_ratio, c.glide_kias, c.glide_mass_kg);
+  if (k == kSailplane) {
+    add("  minimum sink           %5.0f ft/min at %.0f KIAS, %.0f kg, gear up, sea level\n", c.min_sink_fpm,
+        c.min_sink_kias, c.glide_mass_kg);
+    return s;
+  }
+  if (c.ground_roll_ft > 0.0f)
+    add("  take-off ground roll   %5.0f ft     sea level, paved, full throttle, rotation at 1.1 Vs, lift-off at %.0f KIAS\n",
+        c.ground_roll_ft, c.liftoff_kias);
+  else
+    add("  take-off ground roll    none        no lift-off from a paved runway within two minutes\n");
+  if (k == kPiston) {
+    add("  static rpm             %5.0f rpm    full throttle, brakes set, sea level\n", c.static_rpm);
+    add("  best rate of climb     %5.0f ft/min at %.0f KIAS, full throttle, sea level\n", c.climb_fpm,
+        c.climb_kias);
+    add("  cruise, 75 %% power     %5.0f KTAS   level at 8,000 ft, %.0f rpm, %.1f US gal/h, leaned to best power\n", c.cruise_ktas,
+        c.cruise_rpm, c.cruise_fuel_gph);
+    add("  maximum level speed    %5.0f KTAS   full throttle, sea level, %.0f rpm, %.0f %% of rated power\n",
+        c.vmax_ktas, c.vmax_rpm, 100.0f * c.vmax_power);
+  } else {
+    if (c.thrust_margin_kn < 0.0f)
+      add("  thrust margin           none        cannot hold Mach %.2f level at 35,000 ft, %.0f t, full thrust\n",
+          c.thrust_margin_mach, c.thrust_margin_mass_t);
+    else
+      add("  thrust margin          %5.0f kN     full thrust beyond level flight at Mach %.2f and 35,000 ft, %.0f t\n",
+          c.thrust_margin_kn, c.thrust_margin_mach, c.thrust_margin_mass_t);
+  }
+  return s;
+}
+
+}  // namespace flight_test

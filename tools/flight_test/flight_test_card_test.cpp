@@ -1,0 +1,48 @@
+// The trainer flies its class's published figures, at its maximum mass in
+// the standard atmosphere, within 5 %: a flight model that computes from
+// geometry is only as good as the design it is given.
+#include <gtest/gtest.h>
+
+#include "tools/flight_test/flight_test.h"
+
+namespace {
+
+using aircraft_designs::build_trainer;
+
+TEST(TrainerCard, StallsFlapsUpPowerIdleAt48To53Kcas) {
+  const float vs = flight_test::stall_kcas(build_trainer, 0.0f);
+  EXPECT_GT(vs, 48.0f * 0.95f);
+  EXPECT_LT(vs, 53.0f * 1.05f);
+}
+
+TEST(TrainerCard, ClimbsAbout730FeetAMinuteAtSeaLevel) {
+  const flight_test::climb c = flight_test::best_climb(build_trainer);
+  EXPECT_NEAR(c.fpm, 730.0f, 0.05f * 730.0f) << "at " << c.kias << " KIAS";
+}
+
+TEST(TrainerCard, CruisesAt75PercentPowerAnd8000FeetAbout122Ktas) {
+  EXPECT_NEAR(flight_test::cruise_ktas(build_trainer), 122.0f, 0.05f * 122.0f);
+}
+
+// The default airliner at its maximum mass, flaps at 10 degrees and slats
+// out, is off the ground before the end of KSBD's 10,000 ft runway, 1,159 ft
+// above the sea.
+TEST(AirlinerCard, LiftsOffWithinTheDefaultRunwayAtMaximumMass) {
+  const flight_test::take_off_run r = flight_test::lift_off(aircraft_designs::build_jumbo, 10.0f / 30.0f, 1159.0f);
+  EXPECT_GT(r.ground_roll_ft, 5000.0f);
+  EXPECT_LT(r.ground_roll_ft, 10000.0f);
+  EXPECT_GT(r.liftoff_kias, 150.0f) << r.ground_roll_ft << " ft";
+  EXPECT_LT(r.liftoff_kias, 190.0f);
+}
+
+// Its gear up and its pilot aboard without water ballast, the sailplane
+// glides as its class does.
+TEST(SailplaneCard, BestGlideRatioBetween38And43) {
+  const flight_test::glide g = flight_test::best_glide(aircraft_designs::build_glider, 350.0f);
+  EXPECT_GT(g.ratio, 38.0f) << "at " << g.kias << " KIAS";
+  EXPECT_LT(g.ratio, 43.0f);
+  EXPECT_GT(g.min_sink_fpm, 80.0f);
+  EXPECT_LT(g.min_sink_fpm, 160.0f) << "at " << g.min_sink_kias << " KIAS";
+}
+
+}  // namespace
