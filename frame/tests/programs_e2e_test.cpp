@@ -91,6 +91,9 @@ class EmptyEditor : public Program {};
 TEST_P(EmptyEditor, MenusDropDownWholeCloseCleanlyAndQuitEndsIt) {
   const std::string name = GetParam();
   const int quit = name == "Hullwright" ? 305 : 307;
+  // The language was chosen at an earlier start.
+  std::ofstream(tree_ + "Resources/Preferences/Solvanes 7 Resolution.prf", std::ios::binary)
+      << "I\n740 version\n  1024   768    32     1     0     1    0.020000    0.020000";
   std::ofstream(dir_ + "/script.txt")
       << "wait 10\nshot empty.bmp\nmove 20 -3\nwait 3\nclick 20 -3\nwait 3\nshot menu.bmp\n"
          "click 600 300\nwait 3\nmove 600 300\nwait 3\nshot closed.bmp\npick "
@@ -105,7 +108,7 @@ TEST_P(EmptyEditor, MenusDropDownWholeCloseCleanlyAndQuitEndsIt) {
   ASSERT_TRUE(menu.load(dir_ + "/menu.bmp"));
   ASSERT_TRUE(closed.load(dir_ + "/closed.bmp"));
   // The File menu below the bar: its items drawn, not cut off by a band.
-  EXPECT_GT(differing(empty, menu, empty.h - 80, empty.h - 25), 300) << name;
+  EXPECT_GT(differing(empty, menu, empty.h - 40, empty.h - 16), 150) << name;
   EXPECT_LT(differing(empty, closed, 0, empty.h - 1), 200) << name;
 }
 

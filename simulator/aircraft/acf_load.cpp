@@ -94,7 +94,7 @@ int load_plane(int p) {
                    "plane in Hullwright:",
                    name, acf_part_name(body), on_default ? ALERT_FATAL : ALERT_MESSAGE, "INITPLN", __LINE__);
     if (on_default) break;
-    read_default(p);
+    read_default(p, false);
     on_default = true;
     retval = 0;
   }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 
 #include "platform/hl_alert.h"
 #include "platform/hl_grids.h"
@@ -131,13 +130,14 @@ void walk_linear_lists(const unsigned char* MAP_add, int& c, int c_max, int lat_
   }
 }
 
+const char* const kCutShort = "is cut short";
+
 // What is wrong with a mapped scenery file, walked from behind its header
 // without storing anything; null when it reads whole. The texture names at
 // the end may be left out, so a file counts as cut short only when it ends
 // before its last linear-feature list does.
 const char* scenery_fault(const unsigned char* MAP_add, int c, int c_max, int lat_file, int lon_file,
                           int imax, int jmax) {
-  static const char* const kCutShort = "is cut short";
   auto room = [&](int n) { return c >= 0 && c_max - c >= n; };
   auto in_square = [&](float lat, float lon) {
     return (float)lat_file <= lat && lat <= (float)lat_file + 1.0f && (float)lon_file <= lon &&
@@ -289,8 +289,7 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
             "Build the program again to lay out its scenery afresh.", "", __LINE__);
       return;
     }
-    if (found && scenery_fault(MAP_add, c_use, c_max, lat_file, lon_file, imax, jmax) ==
-                     std::string_view("is cut short")) {
+    if (found && scenery_fault(MAP_add, c_use, c_max, lat_file, lon_file, imax, jmax) == kCutShort) {
       fatal("This scenery file is cut short:", env_path,
             "Build the program again to lay out its scenery afresh.", "", __LINE__);
       return;

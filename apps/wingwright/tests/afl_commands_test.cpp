@@ -216,7 +216,7 @@ TEST_F(AirfoilCommands, ADamagedFileIsReportedOnce) {
     const char* first_line;
   } cases[] = {
       {"Cut.afl", good.substr(0, good.size() / 2), "This airfoil file is damaged or ends too soon:"},
-      {"Header.afl", "I\n7", "This airfoil file is damaged or ends too soon:"},
+      {"Header.afl", "I\n7", "I could not open this airfoil!"},
       {"Old.afl", "I\n500 version\n" + good.substr(good.find('\n', 2) + 1), "I could not open this airfoil!"},
       {"Missing.afl", "", "I could not open this airfoil!"},
   };

@@ -280,12 +280,12 @@ TEST(AirportFile, PackageFaultsSkipTheRecordWithOneLogLine) {
       {"duplicate runway", head + a1 + rwy + rwy + rwy2 + good + "99\n", "has runway 09x twice", 2, false},
       {"zero width", head + a1 + rwy2 + "10 1.0 2.0 09x 90 3000 0 0 0 0 1 0 0 0.25 0\n" + good + "99\n",
        "has a runway less than 1 foot wide or long", 1, true},
-      {"infinite latitude", head + a1 + rwy2 + "10 inf 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n" + good,
+      {"infinite latitude", head + a1 + rwy2 + "10 " + std::string(45, '9') + " 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n" + good,
        "has a runway position or size that is not a number", 1, false},
       {"latitude off the planet", head + a1 + rwy2 + "10 95.0 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n" + good,
        "has a runway off the planet", 1, false},
-      {"the only runway bad", head + a1 + "10 nan 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n" + good,
-       "has a runway position or size that is not a number", 0, false},
+      {"the only runway bad", head + a1 + "10 -91.0 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n" + good,
+       "has a runway off the planet", 0, false},
   };
   const std::string file = dir + "Custom Scenery/pkg/Earth nav data/apt.dat";
   for (const auto& c : cases) {

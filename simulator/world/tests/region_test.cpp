@@ -297,10 +297,10 @@ TEST_F(Region, DamagedFilesSkipTheirPackageOrStopWithTheirFault) {
        "Found an object outside of the ENV file!"},
       {"unknown object", with_object(7, 33.5f, -118.5f), "has an object of an unknown type", "Bad object type!"},
   };
-  const std::string pkg_file = root + "Custom Scenery/a damaged/Earth nav data/+30-120/+33-119.env";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
+    const std::string pkg_file = root + "Custom Scenery/a damaged/Earth nav data/+30-120/+33-119.env";
     env_writer d(false);
     d.b = c.bytes;
     d.save(pkg_file);
