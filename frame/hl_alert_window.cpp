@@ -54,6 +54,7 @@ void MACIBM_alert_window(const alert_record& rec) {
   if (rec.type == ALERT_ABOUT)
     for (int k = 0; k < 4; k++) line[k] = ALERT_about_lines[k];
   if (fatal) ALERT_log_fatal(rec);
+  const float mx = mnw.mx, my = mnw.my;
 
   if (!g_OGL_inited) {
     ALERT_message_box(line, fatal);
@@ -66,6 +67,10 @@ void MACIBM_alert_window(const alert_record& rec) {
         return_hit = 0;
         if (fatal) break;
         MACIBM_startwind(rec.close_to, "from alert close");
+        // The window below gets the pointer it had; the next click brings
+        // the pointer's real place with it.
+        mnw.mx = mx;
+        mnw.my = my;
       }
       if (mnw.top_win == kAlertWindow) MACIBM_event_proc();
     }

@@ -210,9 +210,12 @@ void report_refused(const std::string& stl_path) {
 
 // A preference file of this program's own that could not be taken would be
 // overwritten with the defaults at quit, and the user's settings lost
-// without a word: it is moved aside whole, and the user is told once. An
-// empty or missing file is a first start and stays quiet. True when the
-// file was there to be moved (and the user told).
+// without a word: a damaged one, or one that is no preference file at all,
+// is moved aside whole, and the user is told once. An empty or missing file
+// is a first start, and one of ours of another version is turned down
+// quietly (a start whose window failed leaves such a file on purpose, so
+// that the next start takes the defaults). True when the file was moved
+// aside (and the user told).
 bool keep_unreadable_prefs(const std::string& stl_path, bool damaged) {
   std::string path = stl_path;
   set_dir_chars(path);
@@ -220,9 +223,13 @@ bool keep_unreadable_prefs(const std::string& stl_path, bool damaged) {
   if (found.empty()) return false;
   std::FILE* f = std::fopen(found.c_str(), "rb");
   if (!f) return false;
-  const bool empty = std::fgetc(f) == EOF;
+  const int letter = std::fgetc(f);
   std::fclose(f);
-  if (empty) return false;
+  if (letter == EOF) return false;
+  // Either header letter: the marker of a failed start is binary even in
+  // place of the text resolution file.
+  const bool ours = letter == 'i' || letter == 'a' || letter == 'I' || letter == 'A';
+  if (ours && !damaged) return false;
   // Built without appending to strings, which would make this file the one
   // that lends string appends to whatever links the library.
   char kept[C_STR_LEN + 16];

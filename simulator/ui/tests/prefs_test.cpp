@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -594,24 +595,27 @@ TEST_F(Prefs, ADamagedFileChangesNothingAndIsReported) {
     }
   }
 
-  // A file that is not one of ours, or of another version, is kept aside and
-  // reported the same way; an empty or missing one is a first start.
-  const std::pair<const char*, std::string> other[] = {
-      {"other_letter.prf", "x" + prf.substr(1)},
-      {"random_bytes.prf", std::string("\x93\x11\xfe\x00\x7a", 5) + prf.substr(5)},
-      {"other_version.prf", with(prf, 1, fixtures::le32(739))},
-      {"empty.prf", ""},
+  // A file that is no preference file at all is kept aside and reported the
+  // same way; one of ours of another version is turned down quietly, and an
+  // empty or missing one is a first start.
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool kept;
+  } other[] = {
+      {"other_letter.prf", "x" + prf.substr(1), true},
+      {"random_bytes.prf", std::string("\x93\x11\xfe\x00\x7a", 5) + prf.substr(5), true},
+      {"other_version.prf", with(prf, 1, fixtures::le32(739)), false},
+      {"empty.prf", "", false},
   };
-  for (const auto& [name, bytes] : other) {
-    fixtures::write_file(dir_ + name, bytes);
+  for (const auto& c : other) {
+    fixtures::write_file(dir_ + c.name, c.bytes);
     fill(list, 2);
     testkit::clear_alerts();
-    EXPECT_EQ(handle_prefs(1, 6, stl(name)), 0) << name;
+    EXPECT_EQ(handle_prefs(1, 6, stl(c.name)), 0) << c.name;
     expect_pattern(list, 2, false, 0);
-    const bool first_start = bytes.empty();
-    EXPECT_EQ(testkit::alerts().size(), first_start ? 0u : 1u) << name;
-    EXPECT_EQ(fixtures::read_file(dir_ + name + ".damaged"), first_start ? "<missing>" : bytes)
-        << name;
+    EXPECT_EQ(testkit::alerts().size(), c.kept ? 1u : 0u) << c.name;
+    EXPECT_EQ(fixtures::read_file(dir_ + c.name + ".damaged"), c.kept ? c.bytes : "<missing>") << c.name;
   }
   testkit::clear_alerts();
   EXPECT_EQ(handle_prefs(1, 6, stl("missing.prf")), 0);
@@ -709,7 +713,7 @@ TEST_F(Prefs, AShortResolutionFileKeepsTheDefaults) {
       {"I\n", 1},
       {"I\n740 version\n  1280", 1},
       {"I\n99999999999 version\n", 1},
-      {"I\n700 version\n  1280  1024    16     0     3     0    0.02    0.02", 1},
+      {"I\n700 version\n  1280  1024    16     0     3     0    0.02    0.02", 0},  // quietly
       {"\x05\xf0 random", 1},
   };
   for (const auto& [text, reported] : cases) {
@@ -726,7 +730,9 @@ TEST_F(Prefs, AShortResolutionFileKeepsTheDefaults) {
     EXPECT_EQ(testkit::count_alerts(ALERT_MESSAGE), reported) << text;
     EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0) << text;
     // Kept whole beside it, since the defaults are written over it at quit.
-    EXPECT_EQ(fixtures::read_file(dir_ + "res.prf.damaged"), text) << text;
+    EXPECT_EQ(fixtures::read_file(dir_ + "res.prf.damaged"), reported ? std::string(text) : "<missing>")
+        << text;
+    std::remove((dir_ + "res.prf.damaged").c_str());
   }
 }
 
