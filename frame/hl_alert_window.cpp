@@ -67,6 +67,8 @@ void MACIBM_alert_window(const alert_record& rec) {
         return_hit = 0;
         if (fatal) break;
         MACIBM_startwind(rec.close_to, "from alert close");
+        // The window below gets the pointer it had; the next click brings
+        // the pointer's real place with it.
         mnw.mx = mx;
         mnw.my = my;
       }

@@ -198,10 +198,18 @@ int search_fields(int win_type, float x, float y, int* center_index, int ind2, c
     if (by_id) {
       get_index_from_id(str_input, mnw.search_type, center_index, 0.0f, 0.0f);
     } else {
-      std::string name, id;
-      while (*center_index < ind2 && entry_texts(win_type, *center_index, &name, &id) &&
-             lo_case_strcmp(name.c_str(), str_input) < 0)
-        (*center_index)++;
+      // The row whose name comes first at or after the typed text; the
+      // list need not be in name order (the airports are in file order).
+      std::string name, id, best;
+      bool found = false;
+      for (int k = 0; str_input[0] && k <= ind2 && entry_texts(win_type, k, &name, &id); k++) {
+        if (lo_case_strcmp(name.c_str(), str_input) < 0) continue;
+        if (found && lo_case_strcmp(name.c_str(), best.c_str()) >= 0) continue;
+        found = true;
+        best = name;
+        *center_index = k;
+      }
+      if (!found && str_input[0]) *center_index = ind2;
     }
   }
   const std::string typed(str_input, strnlen(str_input, C_STR_LEN));

@@ -797,6 +797,21 @@ void OGL_number(int color, float x, float y, float input, int dig, int dec, int 
   while (n < 10 && scaled > need[n - 1]) n++;
   if (negative && scaled > 0.1) glyph(x0 - p + 1.0f, y0, '-');
 
+  // The glyphs in reading order. In the wide set a digit cell has room to
+  // spare and the point and separators sit in the gaps, so every digit stays
+  // over its column (the value fields click on columns); the narrow set's
+  // cells touch, so there the point and separators take places of their own
+  // instead of landing on a digit.
+  const bool gaps = charset == 102;
+  float pen = x0;
+  auto put = [&](char c) {
+    if (gaps && (c == '.' || c == ',')) {
+      glyph(pen - 0.5f * p, y0, c);
+      return;
+    }
+    glyph(pen, y0, c);
+    pen += p;
+  };
   if (n > dig) {
     // Too large for the field: m.mm x 10^e in five positions.
     int e = 2;
@@ -805,22 +820,23 @@ void OGL_number(int color, float x, float y, float input, int dig, int dec, int 
       a /= 10.0f;
     }
     const int m = intround(a);
-    glyph(x0 + 0.5f * p + 2.0f, y0 - 1.0f, '.');
-    glyph(x0, y0, int_to_chr(m / 100 % 10));
-    glyph(x0 + p, y0, int_to_chr(m / 10 % 10));
-    glyph(x0 + 2.0f * p, y0, int_to_chr(m % 10));
-    glyph(x0 + 3.0f * p, y0, 'x');
-    glyph(x0 + 4.0f * p, y0, int_to_chr(e));
+    if (gaps)
+      glyph(x0 + 0.5f * p + 2.0f, y0 - 1.0f, '.');
+    put(int_to_chr(m / 100 % 10));
+    if (!gaps) put('.');
+    put(int_to_chr(m / 10 % 10));
+    put(int_to_chr(m % 10));
+    put('x');
+    put(int_to_chr(e));
   } else {
     const double inum = (double)scaled + 0.5;
-    if (dec > 0) glyph(x0 + ((float)(dig - dec) - 0.5f) * p, y0, '.');
     const int whole = dig - dec;
-    for (int group = 3; group <= 9; group += 3)
-      if (whole > group) glyph(x0 + ((float)(whole - group) - 0.5f) * p, y0, ',');
     for (int j = 0; j < dig; j++) {
+      if (j == whole && dec > 0) put('.');
+      if (j < whole && j > 0 && (whole - j) % 3 == 0 && whole - j <= 9) put(',');
       const double place = std::pow(10.0, dig - 1 - j);
       const int digit = (int)std::fmod(std::trunc(inum / place), 10.0);
-      glyph(x0 + (float)j * p, y0, int_to_chr(digit));
+      put(int_to_chr(digit));
     }
   }
   glEnd();

@@ -42,14 +42,15 @@ FILE* open_stream(const char* name) { return std::fopen(name, "w"); }
 // the resolution that failed.
 void graphics_failed() {
   if (ouf_open(res_path, 21, -999)) ouf.close();
-  APP_alert("I could not set up the graphics for Aviora! I hope your monitor is at 1024x768 or "
-            "higher! It must be!",
+  const std::string name = FRAME_program.name;
+  APP_alert("I could not set up the graphics for " + name +
+                "! I hope your monitor is at 1024x768 or higher! It must be!",
             "You do not meet the system requirements or you do not have OpenGL drivers or you "
-            "entered a bad resolution in Aviora!",
+            "entered a bad resolution in " + name + "!",
             "You need at least 256 meg of RAM, 16 meg of VRAM, and OpenGl drivers for your 3-D "
             "accelerator card!",
-            "If you reset the resolution, you can try launching Aviora again, since I am "
-            "resetting Aviora to default resolution now.",
+            "If you reset the resolution, you can try launching " + name + " again, since I am "
+            "resetting " + name + " to default resolution now.",
             ALERT_FATAL);
 }
 
@@ -59,12 +60,15 @@ FILE* open_interface_sheet() {
   std::string path = bmp_path + "interface.png";
   set_dir_chars(path);
   FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f)
-    APP_alert("I cannot open the graphics interface file!",
-              "It seems that you have moved Aviora out of the Solvanes folder!", "NO! NO!",
-              "Create a shortcut if you want, but do not move the Aviora application itself out "
-              "of the Solvanes folder that it came in!",
+  if (!f) {
+    const std::string name = FRAME_program.name;
+    APP_alert("I cannot open the graphics interface file:", path,
+              "It seems that you have moved " + name +
+                  " out of the folder that holds its 'Resources' folder!",
+              "Create a shortcut if you want, but do not move the " + name +
+                  " application itself out of the folder that it came in!",
               ALERT_FATAL);
+  }
   return f;
 }
 
@@ -132,7 +136,8 @@ void gl_report() {
               "good simulation.",
               "For a good frame rate, fit a 3-D accelerator card that can handle OpenGL and "
               "install its drivers.",
-              "The README that came with Aviora lists the graphics cards known to work.",
+              "The README that came with " + std::string(FRAME_program.name) +
+                  " lists the graphics cards known to work.",
               ALERT_MESSAGE);
 }
 

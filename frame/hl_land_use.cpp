@@ -83,8 +83,9 @@ int LAND_read_use_table(const std::string& path) {
   ren.num_land_texes = 0;
 
   if (!inf_open(path, 0, 3, 1)) {
-    APP_alert("Could not open the land_use file!", "You should re-install Aviora!",
-              "Exact path is:", path, ALERT_FATAL);
+    APP_alert("Could not open the land_use file!",
+              "You should re-install " + std::string(FRAME_program.name) + "!", "Exact path is:",
+              shown_path(path), ALERT_FATAL);
     return 0;
   }
   for (int k = 0; k < 5; k++) lin_scan(path);

@@ -27,7 +27,7 @@ std::string LANG_folder(int lang) {
 
 void LANG_read_texts(const std::string& path) {
   if (!inf_open(path, 0, 1, 1)) {
-    APP_alert("Could not open text file!", path, "", "", ALERT_FATAL);
+    APP_alert("Could not open text file!", shown_path(path), "", "", ALERT_FATAL);
     return;
   }
   // Records of an index and the rest of its line, up to a negative index.

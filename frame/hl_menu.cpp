@@ -342,7 +342,8 @@ void MACIBM_read_menus(const std::string& name) {
   g_boxes_unknown = false;
   const std::string path = men_path + LANG_folder(mnw.lang) + name;
   if (!inf_open(path, 0, 1, 1)) {
-    APP_alert("Cannot open file!", path, "Trash this copy and re-install Aviora.", "",
+    APP_alert("Cannot open file!", shown_path(path),
+              "Trash this copy and re-install " + std::string(FRAME_program.name) + ".", "",
               ALERT_FATAL);
     return;
   }

@@ -33,6 +33,8 @@ struct pass_state {
   bool start_taken = false;
   float time1 = 0.0f;
   float prev_mx = 999.0f, prev_my = 999.0f;
+  bool have_pointer = false;  // the pointer's last place in the window is known
+  int pointer_x = 0, pointer_y = 0;  // in window pixels, y down
   int OS_mouse_showing = 1;
   int have_created_ibm_win = 0;
   int have_done_first_update = 0;
@@ -66,6 +68,19 @@ int test_fatal_pass() {
 }
 
 bool is_simulator() { return hl_program == PROGRAM_SIMULATOR; }
+
+// The pointer in the current window's units, from window pixels.
+void pointer_to_window() {
+  mnw.mx = (float)g.pointer_x / mnw.xy_scale - mnw.win_x - mnw.x_off;
+  mnw.my = (float)(mnw.y_res_now - g.pointer_y) / mnw.xy_scale - mnw.win_y;
+}
+
+void pointer_at(int x, int y) {
+  g.have_pointer = true;
+  g.pointer_x = x;
+  g.pointer_y = y;
+  pointer_to_window();
+}
 
 bool frame_window(int w) { return w >= 996 && w <= 999; }
 
@@ -310,11 +325,13 @@ void IBM_handlewin(const os_event& ev) {
       }
       break;
     case OS_EV_MOUSEMOVE:
-      mnw.mx = (float)ev.x / mnw.xy_scale - mnw.win_x - mnw.x_off;
-      mnw.my = (float)(mnw.y_res_now - ev.y) / mnw.xy_scale - mnw.win_y;
+      pointer_at(ev.x, ev.y);
       break;
     case OS_EV_LBUTTONDOWN:
     case OS_EV_RBUTTONDOWN:
+      // A click counts where it happens, even when no move came first (a
+      // window that opened under a resting pointer).
+      pointer_at(ev.x, ev.y);
       if (!sim || APP_click_hook((int)mnw.mx, (int)mnw.my, 1)) {
         mnw.mouse_clicked = 1;
         MACIBM_handleclick(0);
@@ -358,7 +375,7 @@ int MACIBM_setres(int init_call) {
 
 int MACIBM_getcontext() {
   OS_set_window_proc(IBM_handlewin);
-  if (!OS_create_window(WINDOW_CLASS, mnw.x_res_now, mnw.y_res_now, mnw.col_res_now)) return 0;
+  if (!OS_create_window(FRAME_program.name, mnw.x_res_now, mnw.y_res_now, mnw.col_res_now)) return 0;
   // The window announces itself through the procedure before anything else.
   OS_pump_events();
   if (!g.have_created_ibm_win) return 0;
@@ -416,6 +433,8 @@ void MACIBM_startwind(int new_top_win, const std::string& from_str) {
   mnw.win_y = (float)intround((768.0f - mnw.win_dy) * 0.5f);
   if (is_simulator()) mnw.win_x = fltmax2(mnw.win_x, 0.0f);
   mnw.win_y = fltmax2(mnw.win_y, 0.0f);
+  // The pointer has not moved, but the window under it has.
+  if (g.have_pointer) pointer_to_window();
 
   mnw.now_dragging = 0;
   mnw.mouse_clicked = 0;

@@ -9,7 +9,8 @@
 #include "frame/hl_menu.h"
 #include "platform/linux/os.h"
 
-// The class and title of the program's one window.
+// The class of the programs' windows; each window is titled with its
+// program's own name so that task bars tell them apart.
 inline constexpr const char* WINDOW_CLASS = "Solvanes";
 
 // One pass: pump, clock, governor, mouse state, the program's update, menus,

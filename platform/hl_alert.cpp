@@ -11,6 +11,7 @@
 namespace {
 alert_handler g_frame_handler = nullptr;
 alert_handler g_sink = nullptr;
+int g_alerts_raised = 0;
 }  // namespace
 
 void ALERT_set_frame_handler(alert_handler h) { g_frame_handler = h; }
@@ -50,6 +51,8 @@ void ALERT_fatal_stop(const alert_record& rec) {
   ALERT_stop();
 }
 
+int ALERT_raised() { return g_alerts_raised; }
+
 void __MACIBM_alert(int close_to, const std::string& line1, const std::string& line2,
                     const std::string& line3, const std::string& line4, int type,
                     const char* file, int line) {
@@ -58,6 +61,7 @@ void __MACIBM_alert(int close_to, const std::string& line1, const std::string& l
   if (THREAD_IsInited() && !THREAD_IsMainThread())
     throw XException(line1, line2, line3, line4, file ? file : "", line);
   alert_record rec{close_to, {line1, line2, line3, line4}, type, file ? file : "", line};
+  g_alerts_raised++;
   if (g_sink) {
     g_sink(rec);
     return;

@@ -32,6 +32,10 @@ struct alert_record {
   int line_no;
 };
 
+// How many alerts have been raised on the main thread so far: a caller can
+// tell whether what it called has told the user already.
+int ALERT_raised();
+
 // Where alerts go: the frame installs its window alert, tests their sink.
 // With neither, the fallback above runs.
 using alert_handler = void (*)(const alert_record&);

@@ -4,6 +4,7 @@
 #include "platform/io_prf.h"
 
 #include <bit>
+#include <cstdio>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
+#include "platform/linux/os_files.h"
 
 static_assert(std::endian::native == std::endian::little,
               "the binary fields are the writer's little-endian memory");
@@ -204,6 +206,49 @@ void report_refused(const std::string& stl_path) {
   __MACIBM_alert(0, "This file is damaged or cut short, so nothing was taken from it:", path,
                  "Everything stays as it was before the file was opened.", "", ALERT_MESSAGE,
                  "io_prf", __LINE__);
+}
+
+// A preference file of this program's own that could not be taken would be
+// overwritten with the defaults at quit, and the user's settings lost
+// without a word: a damaged one, or one that is no preference file at all,
+// is moved aside whole, and the user is told once. An empty or missing file
+// is a first start, and one of ours of another version is turned down
+// quietly (a start whose window failed leaves such a file on purpose, so
+// that the next start takes the defaults). True when the file was moved
+// aside (and the user told).
+bool keep_unreadable_prefs(const std::string& stl_path, bool damaged) {
+  std::string path = stl_path;
+  set_dir_chars(path);
+  const std::string found = OS_find_path(path);
+  if (found.empty()) return false;
+  std::FILE* f = std::fopen(found.c_str(), "rb");
+  if (!f) return false;
+  const int letter = std::fgetc(f);
+  std::fclose(f);
+  if (letter == EOF) return false;
+  // Either header letter: the marker of a failed start is binary even in
+  // place of the text resolution file.
+  const bool ours = letter == 'i' || letter == 'a' || letter == 'I' || letter == 'A';
+  if (ours && !damaged) return false;
+  // Built without appending to strings, which would make this file the one
+  // that lends string appends to whatever links the library.
+  char kept[C_STR_LEN + 16];
+  std::snprintf(kept, sizeof kept, "%s.damaged", found.c_str());
+  const bool moved = std::rename(found.c_str(), kept) == 0;
+  const char* name = std::strrchr(kept, '/');
+  char line3[C_STR_LEN + 64];
+  if (moved)
+    std::snprintf(line3, sizeof line3, "It is kept beside it as \"%s\"; the defaults are used.",
+                  name ? name + 1 : kept);
+  else
+    std::snprintf(line3, sizeof line3,
+                  "It could not be moved aside and will be replaced by the defaults at quit.");
+  __MACIBM_alert(0,
+                 damaged ? "This file is damaged or cut short, so nothing was taken from it:"
+                         : "This is not a preference file of this version, so nothing was taken "
+                           "from it:",
+                 found, line3, "", ALERT_MESSAGE, "io_prf", __LINE__);
+  return true;
 }
 
 // ---- the kinds --------------------------------------------------------------------
@@ -420,7 +465,13 @@ int handle_prefs(int prf, int opr, const std::string& stl_path) {
       open_ok = 0;  // the write failed and was reported; the old file is whole
     }
   }
-  if (refused) report_refused(stl_path);
+  // The resolution file and a program's own main file are written back at quit.
+  const bool written_back = prf == 0 || (prf == 1 && PRF_program.writes_main);
+  if (opr == PRF_READ && !open_ok && written_back) {
+    if (!keep_unreadable_prefs(stl_path, refused) && refused) report_refused(stl_path);
+  } else if (refused) {
+    report_refused(stl_path);
+  }
 
   if (prf == 0) {
     if (open_ok) {

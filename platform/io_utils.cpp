@@ -83,6 +83,12 @@ void set_dir_chars(std::string& path) {
     if (is_a_dir_char(path[i])) path[i] = '/';
 }
 
+std::string shown_path(std::string path) {
+  for (std::size_t i = relative_start(path.c_str(), path.size()); i < path.size(); i++)
+    if (is_a_dir_char(path[i])) path[i] = '/';
+  return path;
+}
+
 void IO_alert_save_failed(const std::string& platform_path) {
   __MACIBM_alert(0,
                  "I could not save the file! Could the directory that the file sits in be missing? "

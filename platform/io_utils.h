@@ -40,6 +40,8 @@ void set_ext(std::string& name, int file_type);
 // "String too long!" alert.
 void set_dir_chars(char* path);
 void set_dir_chars(std::string& path);
+// The path as a message shows it: its relative part with '/' between names.
+std::string shown_path(std::string path);
 
 // Opens `path` for reading on the input stream `inf[inf_use]` and checks its
 // header. `version` 0 or less checks only the letter. A wrong version returns

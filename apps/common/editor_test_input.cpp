@@ -126,6 +126,10 @@ void EDITOR_test_input_pass() {
         g.release = true;
         return;  // the press is a pass of its own
       }
+    } else if (s.op == "press") {
+      OS_post_mouse_button(false, true, g.px, g.py);
+      g.release = true;
+      return;
     } else if (s.op == "key") {
       for (int k = 0; k < intmax2((int)s.b, 1); k++) TEST_press_key((int)s.a, false);
     } else if (s.op == "type") {

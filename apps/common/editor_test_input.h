@@ -13,6 +13,8 @@
 //                negative X counts from the window's right edge, a negative Y
 //                from its top
 //   click X Y    the pointer there and the button pressed; released one pass later
+//   press        the button pressed where the pointer rests, with no move
+//                first (a window that opened under it); released one pass later
 //   pick N       the menu item that sends command N, chosen with the mouse:
 //                a click on its menu's title, then one on the item
 //   menu N       the menu command N handed to the program directly

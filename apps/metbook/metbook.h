@@ -34,6 +34,11 @@ extern int wxr_zulu;
 extern int wxr_obsvis, wxr_obsden;
 extern float wxr_baro;
 
+// The weather comes from the weather file "metar.lwf" beside the program
+// (set at start when the file is there); a place without a report in it is
+// then said to have none, never given weather the file does not hold.
+extern bool mb_weather_file;
+
 // Rebuilds the four strings for the route in `set`. Does nothing while the
 // airport database is empty.
 void make_the_report();

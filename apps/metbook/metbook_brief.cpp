@@ -66,6 +66,8 @@ void sec_to_hrs_min(const float sec, int* hrs, int* min) {
   *min = s / 60 - 60 * *hrs;
 }
 
+bool mb_weather_file = false;
+
 void spit_a_field(float lat, float lon, std::string* report, int which) {
   metar_notes notes;
   const int station = get_METAR(lat, lon, &wxr_ztime, atm.cld_type, atm.base_h_MSL,
@@ -73,6 +75,15 @@ void spit_a_field(float lat, float lon, std::string* report, int which) {
                                 &con.sl_T_cel, &atm.dewp_sea_C, &atm.set_wind_dir_mag[0],
                                 &atm.set_wind_spd_kts[0], &atm.set_shear_spd_kts[0], &wxr_baro,
                                 &notes);
+  if (station < 0 && mb_weather_file) {
+    // The settings hold no weather of this place: saying so is the briefing.
+    if (which == 1)
+      *report += "No weather report was found in metar.lwf near the middle of the route.";
+    else
+      *report += "No weather report was found in metar.lwf for " +
+                 vec_apt[(size_t)(which == 0 ? set.dep : set.arr)].apt_name + ".";
+    return;
+  }
   // The bases this paragraph speaks of.
   float base[2] = {atm.base_h_MSL[0], atm.base_h_MSL[1]};
   int apt = station;

@@ -87,7 +87,8 @@ void MB_start() {
   C_to_C("untitled.acf", veh[0].name);
   prep_plane();
 
-  if (file_exists(app_path + "metar.lwf")) return;
+  mb_weather_file = file_exists(app_path + "metar.lwf");
+  if (mb_weather_file) return;
   if (handle_prefs(1, PRF_READ, gen_path)) return;
   APP_alert("I could not find an Aviora prefs file or a Metar.lwf weather file!",
             "In other words, I have no weather to give you a briefing with!",

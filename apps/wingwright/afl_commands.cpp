@@ -113,10 +113,14 @@ void reset_to_default() {
 }
 
 int AFL_open(const std::string& file, const std::string& path) {
+  const int told = ALERT_raised();
   const int version = IO_afl(AFL_IO_READ, edited(), 0, 0, path);
   if (version == 0) {
     // The reader left the airfoil as it was; it keeps its own name and its
     // changed flag, so a refused file never asks to save edits not made.
+    // A file the reader found damaged has been reported by it: a second
+    // alert guessing at an old version would contradict it.
+    if (ALERT_raised() != told) return 0;
     __MACIBM_alert(0, "I could not open this airfoil!", path,
                    "It may be an older version than is supported!",
                    "Try opening and re-saving this foil with Wingwright version 7.30 to get it "

@@ -107,7 +107,7 @@ TEST(LandUseReader, FailuresStopWithTheirAlerts) {
   const std::string path = dir + "terrain:land_use.txt";
   const std::string disk = dir + "terrain/land_use.txt";
   const std::vector<std::string> cannot_open = {
-      "Could not open the land_use file!", "You should re-install Aviora!", "Exact path is:", path};
+      "Could not open the land_use file!", "You should re-install Aviora!", "Exact path is:", disk};
   const std::vector<std::string> invalid = {"Invalid land-use!",
                                             "A 'land_use.txt' file is corrupted!",
                                             "Re-install it or revert to backup of it!", path};

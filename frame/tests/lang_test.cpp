@@ -166,7 +166,7 @@ TEST(Language, TextsComeFromTheChosenLanguagesFolder) {
   mnw.lang = 3;
   EXPECT_EQ(
       fatal_lines([] { MACIBM_setupforlang(0); }),
-      (std::vector<std::string>{"Could not open text file!", dir + "italian:Aviora.txt", "", ""}));
+      (std::vector<std::string>{"Could not open text file!", dir + "italian/Aviora.txt", "", ""}));
   mnw.lang = 0;
   clear_texts();
 }

@@ -381,6 +381,22 @@ TEST(NameList, SearchByNameAndByIdentifier) {
   // Clicking a row leaves the search as it is.
   ls::click(x + 100, y + 20);
   EXPECT_EQ(center, 2);
+
+  // Airports come in file order, not name order: the search still finds the
+  // name that comes first at or after the text.
+  std::swap(vec_apt[0], vec_apt[4]);  // Delta, Baker Field, Barrow, Cedar, Abbey, Echo Ridge
+  std::swap(vec_apt[1], vec_apt[5]);  // Delta, Echo Ridge, Barrow, Cedar, Abbey, Baker Field
+  ls::click(x + 100, y - 128);
+  const struct {
+    const char* typed;
+    int want;
+  } names[] = {{"ec", 1}, {"b", 5}, {"bar", 2}, {"a", 4}, {"d", 0}, {"zz", last}};
+  for (const auto& n : names) {
+    for (int k = 0; k < 4; k++) ls::post_key(0x08);
+    ls::post_text(n.typed);
+    ls::pass();
+    EXPECT_EQ(center, n.want) << n.typed;
+  }
   mnw.entry_field = -1;
   vec_apt.clear();
 }

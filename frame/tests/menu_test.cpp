@@ -14,6 +14,7 @@
 #include "frame/tests/frame_support.h"
 #include "platform/hl_exception.h"
 #include "platform/hl_types.h"
+#include "platform/io_utils.h"
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
 #include "platform/tests/file_fixtures.h"
@@ -196,7 +197,7 @@ TEST(MenuFile, FailuresAreFatal) {
   } cases[] = {
       {"missing file",
        "",
-       {"Cannot open file!", path, "Trash this copy and re-install Aviora.", ""}},
+       {"Cannot open file!", shown_path(path), "Trash this copy and re-install Aviora.", ""}},
       {"other version",
        "I\n2 version\n\n0 File\n308 Quit\n\n",
        {"The following file is the wrong version for this version of Aviora:",

@@ -68,6 +68,53 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
   EXPECT_EQ(exists(dir_ + "/Aviora.out"), name == "Aviora");
 }
 
+// Pixels that differ by more than a few levels between two screenshots, in
+// rows y1..y2 (from the bottom).
+int differing(const testkit::bitmap24& a, const testkit::bitmap24& b, int y1, int y2) {
+  int n = 0;
+  for (int y = y1; y <= y2 && y < a.h && y < b.h; y++)
+    for (int x = 0; x < a.w && x < b.w; x++) {
+      int r1, g1, b1, r2, g2, b2;
+      a.rgb(x, y, &r1, &g1, &b1);
+      b.rgb(x, y, &r2, &g2, &b2);
+      n += std::abs(r1 - r2) + std::abs(g1 - g2) + std::abs(b1 - b2) > 24;
+    }
+  return n;
+}
+
+// The two editors whose own windows come later: the start-up screen runs to
+// its end, the window stays empty with working menus, a menu drops down
+// whole and leaves nothing behind when it closes, and File > Quit ends the
+// program by itself.
+class EmptyEditor : public Program {};
+
+TEST_P(EmptyEditor, MenusDropDownWholeCloseCleanlyAndQuitEndsIt) {
+  const std::string name = GetParam();
+  const int quit = name == "Hullwright" ? 305 : 307;
+  // The language was chosen at an earlier start.
+  std::ofstream(tree_ + "Resources/Preferences/Solvanes 7 Resolution.prf", std::ios::binary)
+      << "I\n740 version\n  1024   768    32     1     0     1    0.020000    0.020000";
+  std::ofstream(dir_ + "/script.txt")
+      << "wait 10\nshot empty.bmp\nmove 20 -3\nwait 3\nclick 20 -3\nwait 3\nshot menu.bmp\n"
+         "click 600 300\nwait 3\nmove 600 300\nwait 3\nshot closed.bmp\npick "
+      << quit << "\n";
+  const int code = OS_run_program(tree_ + name, dir_,
+                                  {"AVIORA_TEST_SCRIPT=" + dir_ + "/script.txt",
+                                   "AVIORA_NO_MESSAGE_BOX=1", "SDL_AUDIODRIVER=dummy"},
+                                  60.0);
+  ASSERT_EQ(code, 0) << name << " error log:\n" << testkit::read_file(dir_ + "/Error.out");
+  testkit::bitmap24 empty, menu, closed;
+  ASSERT_TRUE(empty.load(dir_ + "/empty.bmp"));
+  ASSERT_TRUE(menu.load(dir_ + "/menu.bmp"));
+  ASSERT_TRUE(closed.load(dir_ + "/closed.bmp"));
+  // The File menu below the bar: its items drawn, not cut off by a band.
+  EXPECT_GT(differing(empty, menu, empty.h - 40, empty.h - 16), 150) << name;
+  EXPECT_LT(differing(empty, closed, 0, empty.h - 1), 200) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EmptyEditor, ::testing::Values("Hullwright", "Landwright"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // A program of its own, whose preferences the test watches.
 class OwnTree : public ::testing::TestWithParam<const char*> {
  protected:

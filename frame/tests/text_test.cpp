@@ -3,6 +3,7 @@
 // on the screen from the real interface sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -235,10 +236,20 @@ TEST(Numbers, FieldsShowWhatTheyShould) {
       {INFINITY, 5, 0, "3.40x0"},     // shown, not stuck shortening it forever
       {-INFINITY, 5, 0, "-3.40x0"},
       {NAN, 5, 0, "3.40x0"},
+      {-2.97f, 5, 2, "-002.97"},      // the editor's angle read-out
+      {1.9f, 5, 3, "01.900"},         // and its axis labels
+      {0.0f, 3, 3, ".000"},           // no whole places
+      {-0.125f, 4, 4, "-.1250"},
   };
   for (const auto& c : cases) {
     std::vector<glyph> g = drawn([&] { OGL_number(45, 0.0f, 0.0f, c.value, c.dig, c.dec, 101); });
     EXPECT_EQ(text_by_x(g), c.shows) << c.value << " in " << c.dig << "." << c.dec;
+    // The narrow set's cells touch: each glyph, the point and commas too,
+    // has a place of its own a pitch (the sign one unit less) after the last.
+    std::sort(g.begin(), g.end(), [](const glyph& a, const glyph& b) { return a.x < b.x; });
+    for (size_t k = 1; k < g.size(); k++)
+      EXPECT_EQ(g[k].x - g[k - 1].x, g[k - 1].c == '-' ? 5.0f : 6.0f)
+          << c.shows << " at glyph " << k;
     for (const glyph& k : g) EXPECT_TRUE(k.mono);
   }
 }
@@ -258,11 +269,18 @@ TEST(Numbers, PositionsOfDigitsSignPointAndCommas) {
   EXPECT_EQ(at('5').x, 60.0f);
   for (const glyph& k : g) EXPECT_EQ(k.y, 28.0f);
 
-  g = drawn([] { OGL_number(45, 0.0f, 0.0f, 123456.0f, 4, 0, 101); });
-  EXPECT_EQ(at('.').x, 0.5f * 6.0f + 2.0f);
+  // The wide set's exponent form keeps its point in the gap after the first digit.
+  g = drawn([] { OGL_number(45, 0.0f, 0.0f, 123456.0f, 4, 0, 102); });
+  EXPECT_EQ(at('.').x, 0.5f * 10.0f + 2.0f);
   EXPECT_EQ(at('.').y, -3.0f);
-  EXPECT_EQ(at('x').x, 18.0f);
-  EXPECT_EQ(at('5').x, 24.0f);
+  EXPECT_EQ(at('x').x, 30.0f);
+  EXPECT_EQ(at('5').x, 40.0f);
+  // The narrow set's has the point in a place of its own.
+  g = drawn([] { OGL_number(45, 0.0f, 0.0f, 123456.0f, 4, 0, 101); });
+  EXPECT_EQ(at('.').x, 6.0f);
+  EXPECT_EQ(at('.').y, -2.0f);
+  EXPECT_EQ(at('x').x, 24.0f);
+  EXPECT_EQ(at('5').x, 30.0f);
 }
 
 // The glyphs as they land on the screen: each character drawn from the

@@ -272,8 +272,10 @@ bool OS_create_window_depths(const char* title, int w, int h, int color_bits, co
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, color_bits <= 16 ? 6 : 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depths[k]);
-    SDL_Window* win = SDL_CreateWindow(title, 0, 0, w, h,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    // An ordinary decorated desktop window; full screen only when a display
+    // mode was asked for.
+    SDL_Window* win = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!win) continue;
     SDL_GLContext ctx = SDL_GL_CreateContext(win);
     if (!ctx) {
@@ -303,7 +305,12 @@ void OS_show_window() {
 }
 
 bool OS_make_gl_current() {
-  return g_window && g_context && SDL_GL_MakeCurrent(g_window, g_context) == 0;
+  if (!g_window || !g_context || SDL_GL_MakeCurrent(g_window, g_context) != 0) return false;
+  // Swaps wait for the display's refresh where the driver offers it, so an
+  // idle program does not draw hundreds of frames a second; without it the
+  // loop runs free as before.
+  SDL_GL_SetSwapInterval(1);
+  return true;
 }
 
 bool OS_window_exists() { return g_window != nullptr; }

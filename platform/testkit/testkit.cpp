@@ -53,6 +53,24 @@ bool mirror(const fs::path& from, const fs::path& to) {
   return !ec;
 }
 
+}  // namespace
+
+bool mirror_entry(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  const fs::path a(from), b(to);
+  if (fs::is_directory(a, ec)) {
+    if (!fs::create_directory(b, ec) && ec) return false;
+    return mirror(a, b);
+  }
+  if (!fs::is_regular_file(a, ec)) return true;
+  if (fs::file_size(a, ec) < kCopyBelow) return fs::copy_file(a, b, ec) && !ec;
+  fs::create_hard_link(a, b, ec);
+  if (ec) fs::create_symlink(fs::absolute(a), b, ec);
+  return !ec;
+}
+
+namespace {
+
 std::string new_temp() {
   std::string dir = OS_make_temp_dir();
   if (dir.empty()) return dir;

@@ -42,6 +42,8 @@ std::vector<std::string> fatal_lines(const std::function<void()>& f, std::string
 // The folder's path ending in '/', or "" on failure. Removed at the end of
 // the test program.
 std::string scratch_program_folder(const std::string& from);
+// One file or folder of a program folder into `to` the same way.
+bool mirror_entry(const std::string& from, const std::string& to);
 // A new empty temporary folder, its path ending in '/'; removed at the end
 // of the test program.
 std::string scratch_folder();

@@ -8,6 +8,7 @@
 
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
+#include "platform/testkit/testkit.h"
 
 namespace testkit {
 
@@ -43,13 +44,13 @@ std::string program_folder(const std::string& run, const std::vector<std::string
       std::filesystem::copy(run + "/" + e, tree + e, std::filesystem::copy_options::recursive, err);
       ok = !err;
     } else {
-      ok = OS_link(run + "/" + e, tree + e, true);
+      ok = mirror_entry(run + "/" + e, tree + e);
     }
   }
   for (const std::string& e : OS_folder_entries(run + "/Resources")) {
     if (!ok) break;
     if (e == "Preferences") continue;
-    ok = OS_link(run + "/Resources/" + e, tree + "Resources/" + e, true);
+    ok = mirror_entry(run + "/Resources/" + e, tree + "Resources/" + e);
   }
   if (!ok) {
     OS_remove_tree(tree);

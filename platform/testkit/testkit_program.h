@@ -18,12 +18,16 @@ std::string read_file(const std::string& path);
 bool copy_data_folder(const std::string& from, const std::string& to);
 
 // A program folder for `program` in a new temporary folder, as on a new
-// machine: an empty Resources/Preferences/, the rest of the data tree
-// `run` linked in, except the entries named in `copied` (the program itself
-// at least), which are copied, since a program reads some folders (its
-// aircraft, its airfoils) only from inside its own folder with links
-// resolved. The folder's path ending in '/', or "" on failure (nothing left
-// behind). The caller removes it.
+// machine: an empty Resources/Preferences/ and the rest of the data tree
+// `run` in folders of its own, so that nothing the program writes (its
+// logbook, scenery packages, saved files) can reach `run`, whatever a user
+// has added there. Small files are copied and large ones hard-linked, as in
+// the kit's scratch copies (the programs save by replacing a file, which
+// leaves a link's original alone); the entries named in `copied` (the
+// program itself at least) are copied whole, since a program reads some
+// folders (its aircraft, its airfoils) only from inside its own folder with
+// links resolved. The folder's path ending in '/', or "" on failure
+// (nothing left behind). The caller removes it.
 std::string program_folder(const std::string& run, const std::vector<std::string>& copied);
 
 // A 24-bit bitmap as the programs write their screenshots: rows from the

@@ -9,6 +9,8 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
+#include "platform/io_utils.h"
+#include "platform/linux/os_files.h"
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/aircraft/acf_io.h"
 #include "simulator/ui/set_struct.h"
@@ -41,8 +43,10 @@ bool is_default(int p) {
   return std::string(veh[p].path, strnlen(veh[p].path, sizeof veh[p].path)) == default_path();
 }
 
-// Reads the default aircraft into the slot; without it the program cannot go on.
-void read_default(int p) {
+// Reads the default aircraft into the slot; without it the program cannot
+// go on. `tried` when the design that just failed was the default itself:
+// it is not read again, so what its reader found wrong is said only once.
+void read_default(int p, bool tried) {
   checklen(set.def_pln_file);
   checklen(app_path.c_str());
   checklen(set.def_pln_path);
@@ -50,12 +54,19 @@ void read_default(int p) {
   checklen(path.c_str());
   copy_field(veh[p].name, std::string(set.def_pln_file, strnlen(set.def_pln_file, sizeof set.def_pln_file)));
   copy_field(veh[p].path, path);
-  if (IO_acf(ACF_IO_READ, p, 0)) return;
-  __MACIBM_alert(0, "I could not find the plane requested, and I could also not find the following:", path,
-                 "Be sure that default plane is in the 'Heavy Metal' folder in the 'Airplanes' folder.",
-                 "That (default) airplane is required to start up. Please re-install the aircraft folder "
-                 "from your copy of the program.",
-                 ALERT_FATAL, "INITPLN", __LINE__);
+  std::string shown = path;
+  set_dir_chars(shown);
+  const bool there = !OS_find_path(shown).empty();
+  if (there && !tried && IO_acf(ACF_IO_READ, p, 0)) return;
+  const char* restore =
+      "Build the program again, or copy the 'Aircraft' folder back from your copy of the program.";
+  if (!there)
+    __MACIBM_alert(0, "The default aircraft, which is needed to start, is missing from the 'Aircraft' folder:",
+                   shown, "I looked for it at the path above.", restore, ALERT_FATAL, "INITPLN", __LINE__);
+  else
+    __MACIBM_alert(0, "The default aircraft, which is needed to start, could not be read:", shown,
+                   "It is damaged, cut short or of a version this program does not read.", restore, ALERT_FATAL,
+                   "INITPLN", __LINE__);
 }
 
 }  // namespace
@@ -67,7 +78,7 @@ int load_plane(int p) {
   name_from_path(p);
 
   int retval = IO_acf(ACF_IO_READ, p, 0);
-  if (!retval) read_default(p);
+  if (!retval) read_default(p, is_default(p));
   bool on_default = !retval || is_default(p);
 
   for (;;) {
@@ -83,7 +94,7 @@ int load_plane(int p) {
                    "plane in Hullwright:",
                    name, acf_part_name(body), on_default ? ALERT_FATAL : ALERT_MESSAGE, "INITPLN", __LINE__);
     if (on_default) break;
-    read_default(p);
+    read_default(p, false);
     on_default = true;
     retval = 0;
   }

@@ -2,6 +2,9 @@
 // reads too: the fields follow the header without gaps, in this order. `a`
 // marks what every kind of file stores when read, `isprf` what only the main
 // preference file stores.
+#include <cstring>
+#include <string>
+
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
@@ -16,6 +19,33 @@ void flts(int apply, float* v, int n, int opr) {
   for (int i = 0; i < n; i++) flt_io(apply, &v[i], opr);
 }
 
+// The user's aircraft is kept in the main file relative to the program
+// folder, as the situations keep it, so that a moved or copied program
+// folder still finds it. A path outside the folder (or one kept absolute by
+// an older file) is kept as it is.
+void aircraft_path_io(int apply, int isprf, int opr) {
+  char* path = veh[0].path;
+  const int dim = (int)sizeof veh[0].path;
+  const size_t n = app_path.size();
+  if (isprf && opr == PRF_WRITE) {
+    char rel[sizeof veh[0].path] = {0};
+    std::memcpy(rel, path, sizeof rel);
+    if (n > 0 && n < sizeof rel && std::strncmp(path, app_path.c_str(), n) == 0) {
+      std::memset(rel, 0, sizeof rel);
+      std::memcpy(rel, path + n, sizeof rel - n);
+    }
+    str_io(apply, rel, opr, dim);
+    return;
+  }
+  str_io(apply, path, opr, dim);
+  PRF_check_path(opr, path, dim);
+  if (!isprf || opr != PRF_READ || path[0] == 0 || path[0] == '/') return;
+  const size_t len = strnlen(path, sizeof veh[0].path);
+  if (n + len >= sizeof veh[0].path) return;
+  std::memmove(path + n, path, len + 1);
+  std::memcpy(path, app_path.data(), n);
+}
+
 }  // namespace
 
 // The aircraft, the airport, time, views, data output, joysticks, network,
@@ -25,8 +55,7 @@ void PRF_sim_shared_head(int isprf, int opr) {
   const int a = 1;
   str_io(a, veh[0].name, opr, sizeof veh[0].name);
   PRF_check_name(opr, veh[0].name, sizeof veh[0].name);
-  str_io(a, veh[0].path, opr, sizeof veh[0].path);
-  PRF_check_path(opr, veh[0].path, sizeof veh[0].path);
+  aircraft_path_io(a, isprf, opr);
   str_io(a, msc.apt_id_str, opr, sizeof msc.apt_id_str);
   str_io(a, msc.log_pilot, opr, sizeof msc.log_pilot);
   int_io(a, &msc.lcl_rwy_ram, opr);

@@ -1,6 +1,7 @@
 // The airport database "apt.dat": the reader of its five versions and the
 // writer of version 715.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/hl_alert.h"
@@ -77,6 +78,15 @@ void no_runway_alert(const vec_apt_struct& a) {
   APP_alert("Airport found with no runways!", "Intolerable!", "It is:", a.apt_name, ALERT_FATAL);
 }
 
+// The package folder's name in the path of its apt.dat.
+std::string package_name(const std::string& path) {
+  std::size_t end = path.rfind("/Earth nav data/");
+  if (end == std::string::npos) end = path.rfind("/Mars nav data/");
+  if (end == std::string::npos) return path;
+  const std::size_t start = path.rfind('/', end - 1);
+  return path.substr(start == std::string::npos ? 0 : start + 1, end - start - 1);
+}
+
 // One row code's reader state for a file.
 struct apt_reader {
   const unsigned char* b;
@@ -85,16 +95,38 @@ struct apt_reader {
   bool metres;
   bool noted = false;
   std::string path;
+  // A custom package's file: what is wrong in it is the package's, so the
+  // record is skipped with a line in the error log instead of stopping the
+  // program the generated default file would stop.
+  bool package = false;
+  std::size_t first_new = 0;  // the first airport of this file
+
+  void skipped(const vec_apt_struct& a, const std::string& what) {
+    FILE* out = xer ? xer : stderr;
+    std::fprintf(out, "Custom scenery package \"%s\", file %s: airport %.5s (%s) %s; skipped.\n",
+                 package_name(path).c_str(), path.c_str(), a.apt_id, a.apt_name.c_str(), what.c_str());
+    std::fflush(out);
+  }
+
+  // The airport just read, once it is complete: one without runways is
+  // dropped from a package and stops the program in the default file.
+  void airport_done() {
+    if (!vec_apt.back().rwy.empty()) return;
+    if (!package) {
+      no_runway_alert(vec_apt.back());
+      return;
+    }
+    skipped(vec_apt.back(), "has no runways");
+    vec_apt.pop_back();
+  }
 
   float flt(int p) { return TXT_MAP_flt_scan(b, p, c_max); }
   int num(int p) { return TXT_MAP_int_scan(b, p, c_max); }
 
   bool header(const fields& f, int code) {
     if (!fields_match(b, f, 1, "riiw")) return false;
-    if (!vec_apt.empty()) {
-      if (vec_apt.back().rwy.empty()) no_runway_alert(vec_apt.back());
-      if (metres) finish_apt();
-    }
+    if (vec_apt.size() > first_new) airport_done();
+    if (!vec_apt.empty() && metres) finish_apt();
     vec_apt.push_back(zero_apt);
     apt_wrl = (int)vec_apt.size() - 1;
     vec_apt_struct& a = vec_apt.back();
@@ -113,6 +145,14 @@ struct apt_reader {
       a.twr_lon = 0.0f;
     }
     apt_hash.emplace(apt_hash_key(a.apt_id), (int32_t)apt_wrl);
+    return true;
+  }
+
+  // The runway just added is left out; the row was read all the same.
+  bool drop_runway(vec_apt_struct& a, const std::string& what) {
+    skipped(a, what);
+    a.rwy.pop_back();
+    rwy_wrl = (int)a.rwy.size() - 1;
     return true;
   }
 
@@ -148,9 +188,11 @@ struct apt_reader {
       if (!taxiway) {
         for (std::size_t k = 0; k + 1 < a.rwy.size(); k++) {
           const vec_rwy_struct& o = a.rwy[k];
-          if (o.num_str[0] != 'x' && std::memcmp(o.num_str, r.num_str, 3) == 0)
+          if (o.num_str[0] != 'x' && std::memcmp(o.num_str, r.num_str, 3) == 0) {
+            if (package) return drop_runway(a, "has runway " + std::string(r.num_str, strnlen(r.num_str, 3)) + " twice");
             APP_alert("Oops!", "I found duplicate runways at the following airport:", a.apt_name,
                       "You better delete the dup runways!", ALERT_FATAL);
+          }
         }
       }
     } else {
@@ -163,6 +205,15 @@ struct apt_reader {
       r.markings = r.surf_tex < 164 ? 3 : 0;
       r.roughness = 0.5f;
       r.dis_left = taxiway ? 0 : 1;
+    }
+    if (package) {
+      const float nums[4] = {r.lat, r.lon, r.len, r.width};
+      for (float v : nums)
+        if (!std::isfinite(v)) return drop_runway(a, "has a runway position or size that is not a number");
+      if (!(std::fabs(r.lat) <= 90.0f && std::fabs(r.lon) <= 180.0f))
+        return drop_runway(a, "has a runway off the planet");
+      if (metres && (r.width < 1.0f || r.len < 1.0f))
+        return drop_runway(a, "has a runway less than 1 foot wide or long");
     }
     if (metres) {
       if (r.width < 1.0f)
@@ -303,12 +354,13 @@ int read_apt(int IO_type, const std::string& custom_path) {
     return 0;
   }
   apt_reader r{b, c_max, version, records_in_metres(), false, path};
-  std::size_t first_new = vec_apt.size();
+  r.package = IO_type == 2;
+  r.first_new = vec_apt.size();
   r.read_rows(c);
   // The last airport of this file is complete now. Only airports of this
   // file are checked: a package with no airport of its own leaves the
   // earlier ones as they were.
-  if (vec_apt.size() > first_new && vec_apt.back().rwy.empty()) no_runway_alert(vec_apt.back());
+  if (vec_apt.size() > r.first_new) r.airport_done();
   if (records_in_metres()) finish_apt();
   if (!vec_apt.empty()) apt_wrl = (int)vec_apt.size() - 1;
   return 1;

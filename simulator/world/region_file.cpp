@@ -131,6 +131,85 @@ void walk_linear_lists(const unsigned char* MAP_add, int& c, int c_max, int lat_
   }
 }
 
+const char* const kCutShort = "is cut short";
+
+// What is wrong with a mapped scenery file, walked from behind its header
+// without storing anything; null when it reads whole. The texture names at
+// the end may be left out, so a file counts as cut short only when it ends
+// before its last linear-feature list does.
+const char* scenery_fault(const unsigned char* MAP_add, int c, int c_max, int lat_file, int lon_file,
+                          int imax, int jmax) {
+  auto room = [&](int n) { return c >= 0 && c_max - c >= n; };
+  auto in_square = [&](float lat, float lon) {
+    return (float)lat_file <= lat && lat <= (float)lat_file + 1.0f && (float)lon_file <= lon &&
+           lon <= (float)lon_file + 1.0f;
+  };
+  for (int b = 0; b <= jmax; b++)
+    for (int a = 0; a <= imax; a++) {
+      if (!room(10)) return kCutShort;
+      int pos = BIN_MAP_int_scan(MAP_add, c, c_max);
+      if (pos < 0) pos += 10000;
+      const float lat = (float)lat_file + (float)(pos / 10000) / 9999.0f;
+      const float lon = (float)lon_file + (float)(pos % 10000) / 9999.0f;
+      if (!(lon >= (float)lon_file - 0.001f && lon <= (float)lon_file + 1.001f &&
+            lat >= (float)lat_file - 0.001f && lat <= (float)lat_file + 1.001f))
+        return "has a terrain point outside its square degree";
+      c += 6;
+    }
+  for (;;) {
+    if (!room(4)) return kCutShort;
+    const int type = BIN_MAP_int_scan(MAP_add, c, c_max);
+    if (type == 99) break;
+    if (!room(12)) return kCutShort;
+    const float lat = BIN_MAP_flt_scan(MAP_add, &c, c_max);
+    const float lon = BIN_MAP_flt_scan(MAP_add, &c, c_max);
+    c += 4;
+    if (!in_square(lat, lon)) return "has an object outside its square degree";
+    if (type < 1 || type > 8 || type == 7) return "has an object of an unknown type";
+    if (type == 8) {
+      if (!room(NAME_BYTES)) return kCutShort;
+      c += NAME_BYTES;
+    }
+  }
+  for (int list = 0; list < 6; list++) {
+    for (;;) {
+      if (list == 4) {
+        if (!room(9)) return kCutShort;
+        const float lat = BIN_MAP_flt_scan(MAP_add, &c, c_max);
+        const float lon = BIN_MAP_flt_scan(MAP_add, &c, c_max);
+        if (BIN_MAP_chr_scan(MAP_add, c, c_max) == 'g') break;
+        if (!flt_box(lat, lon, (float)lat_file, (float)lon_file, (float)lat_file + 1.0f,
+                     (float)lon_file + 1.0f))
+          return "has a linear feature outside its square degree";
+      } else {
+        if (!room(4)) return kCutShort;
+        int code = BIN_MAP_int_scan(MAP_add, c, c_max);
+        if (code == 99) break;
+        if (code < 0) code = (code == INT32_MIN) ? INT32_MAX : -code;
+        float lat, lon;
+        code_to_lat_lon(code, &lat, &lon, (float)lat_file, (float)lon_file);
+        if (!flt_box(lat, lon, (float)lat_file, (float)lon_file, (float)lat_file + 1.0f,
+                     (float)lon_file + 1.0f))
+          return "has a linear feature outside its square degree";
+      }
+    }
+  }
+  return nullptr;
+}
+
+// A package's scenery file that cannot be used: the package is passed over
+// for this square degree, with one line in the error log.
+void skip_package_file(const std::string& pkg, const std::string& env_path, const char* fault) {
+  std::string name = pkg;
+  set_dir_chars(name);
+  while (!name.empty() && name.back() == '/') name.pop_back();
+  name = name.substr(name.find_last_of('/') + 1);
+  std::FILE* out = xer ? xer : stderr;
+  std::fprintf(out, "Custom scenery package \"%s\": the scenery file %s %s; the package was skipped for it.\n",
+               name.c_str(), env_path.c_str(), fault);
+  std::fflush(out);
+}
+
 }  // namespace
 
 float BIN_MAP_flt_scan(const unsigned char* MAP_add, int* c, int c_max) {
@@ -173,31 +252,54 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
   bool found = false;
   std::string env_path;
 
+  const int imax = file_imax[P], jmax = file_jmax[P];
   wrk_path = cus_path;
   set_dir_chars(wrk_path);
   const int n_pkg = opensave_getitems(OPENSAVE_FOLDER);
   std::vector<std::string> packages(g_path, g_path + n_pkg);
+  // A package's file that is not a scenery file of this version, or is
+  // damaged, is the package's fault: the next package or the default
+  // scenery is used instead. A missing or empty file is no fault.
   for (const std::string& pkg : packages) {
     env_path = pkg + (P == 0 ? "Earth nav data:" : "Mars nav data:") + env_file;
     set_dir_chars(env_path);
     MAP_add = MAP_file.retry(env_path.c_str());
-    if (MAP_add && MAP_check_file(17, MAP_file, MAP_add, c_use, c_max, "650")) {
-      stl.custom_scene_path = pkg;
-      found = true;
-      break;
+    if (!MAP_add) continue;
+    if (!MAP_check_file(17, MAP_file, MAP_add, c_use, c_max, "650")) {
+      skip_package_file(pkg, env_path, "is not a scenery file of this version");
+      continue;
     }
+    if (const char* fault = scenery_fault(MAP_add, c_use, c_max, lat_file, lon_file, imax, jmax)) {
+      skip_package_file(pkg, env_path, fault);
+      continue;
+    }
+    stl.custom_scene_path = pkg;
+    found = true;
+    break;
   }
   if (!found) {
     env_path = (P == 0 ? ear_path : mar_path) + env_file;
     set_dir_chars(env_path);
     MAP_add = MAP_file.retry(env_path.c_str());
     found = MAP_add && MAP_check_file(17, MAP_file, MAP_add, c_use, c_max, "650");
+    // The default scenery comes with the program: a file there that is not
+    // one, or ends early, means a damaged installation, which would
+    // otherwise show as sea or as an object out of place.
+    if (MAP_add && !found) {
+      fatal("This scenery file is damaged: it is not a scenery file of this version.", env_path,
+            "Build the program again to lay out its scenery afresh.", "", __LINE__);
+      return;
+    }
+    if (found && scenery_fault(MAP_add, c_use, c_max, lat_file, lon_file, imax, jmax) == kCutShort) {
+      fatal("This scenery file is cut short:", env_path,
+            "Build the program again to lay out its scenery afresh.", "", __LINE__);
+      return;
+    }
   }
   if (!found) return;
 
   // 3. Nodes, south to north, west to east.
   bool odd_code = false;
-  const int imax = file_imax[P], jmax = file_jmax[P];
   for (int b = 0; b <= jmax; b++) {
     for (int a = 0; a <= imax; a++) {
       const int i = i0 + a, j = j0 + b;
@@ -300,8 +402,7 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
   // 6. Level ground under the runways of the region's airports.
   flatten_runways_of_file(lat_file, lat_os, lon_file, lon_os);
 
-  // 7. Objects, until type 99. A file cut short reads type 0 at 0, 0, which
-  // is reported as an object outside the file.
+  // 7. Objects, until type 99. A file cut short was turned away above.
   for (;;) {
     const int type = BIN_MAP_int_scan(MAP_add, c_use, c_max);
     if (type == 99) break;

@@ -63,6 +63,7 @@ class Briefing : public ::testing::Test {
     C_to_C("AV-101", veh[0].tailnum);
     testkit::clear_alerts();
     HL_srand(1);
+    mb_weather_file = false;
   }
   void TearDown() override {
     vec_apt.clear();
@@ -335,6 +336,33 @@ TEST_F(MetbookStart, TheDataTreesReportsBriefAsTheyRead) {
     ASSERT_GE(set.dep, 0) << c.id;
     make_the_report();
     EXPECT_NE(dep.find(c.phrase), std::string::npos) << dep;
+  }
+}
+
+// A weather file with no report of the route (random bytes, or reports of
+// other places): each paragraph says no report was found, and none is made
+// up from settings the file does not hold.
+TEST_F(MetbookStart, AWeatherFileWithoutAReportOfThePlaceSaysSo) {
+  std::string noise(4096, '\0');
+  unsigned state = 7;
+  for (char& c : noise) c = (char)((state = state * 1103515245u + 12345u) >> 16);
+  for (const std::string& text : {noise, std::string("METAR KXYZ 121753Z 25008KT 10SM 24/12 A2990\n")}) {
+    reports(text);
+    MB_start();
+    EXPECT_TRUE(testkit::alerts().empty());
+    set.dep = set.arr = 0;
+    for (int i = 0; i < (int)vec_apt.size(); i++)
+      if (std::strncmp(vec_apt[(size_t)i].apt_id, "KSBD", 4) == 0) set.dep = set.arr = i;
+    make_the_report();
+    EXPECT_NE(dep.find("No weather report was found in metar.lwf for San Bernardino Intl."), std::string::npos)
+        << dep;
+    EXPECT_NE(enr.find("No weather report was found in metar.lwf near the middle of the route."),
+              std::string::npos)
+        << enr;
+    for (const std::string* p : {&dep, &enr, &arr}) {
+      EXPECT_EQ(p->find("Temperature"), std::string::npos) << *p;
+      EXPECT_EQ(p->find("visibility"), std::string::npos) << *p;
+    }
   }
 }
 

@@ -205,6 +205,32 @@ TEST_F(AirfoilCommands, OpenReadsTheFileOrKeepsTheAirfoilAndItsName) {
   EXPECT_STREQ(set.C_file, "Untitled.afl");
 }
 
+// A file that does not open is reported by one alert that says what is
+// wrong with it, the reader's where it found the fault.
+TEST_F(AirfoilCommands, ADamagedFileIsReportedOnce) {
+  ASSERT_EQ(IO_afl(AFL_IO_WRITE, sample().get(), 0, 0, folder_ + "Good.afl"), 700);
+  const std::string good = read_file(folder_ + "Good.afl");
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* first_line;
+  } cases[] = {
+      {"Cut.afl", good.substr(0, good.size() / 2), "This airfoil file is damaged or ends too soon:"},
+      {"Header.afl", "I\n7", "I could not open this airfoil!"},
+      {"Old.afl", "I\n500 version\n" + good.substr(good.find('\n', 2) + 1), "I could not open this airfoil!"},
+      {"Missing.afl", "", "I could not open this airfoil!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.bytes.empty()) write_file(folder_ + c.name, c.bytes);
+    testkit::clear_alerts();
+    EXPECT_EQ(AFL_open(c.name, folder_ + c.name), 0);
+    ASSERT_EQ(testkit::alerts().size(), 1u);
+    EXPECT_EQ(testkit::alerts()[0].line[0], c.first_line);
+    EXPECT_NE(testkit::alerts()[0].line[1].find(c.name), std::string::npos);
+  }
+}
+
 TEST_F(AirfoilCommands, SaveAsAndOpenThroughTheFileDialog) {
   name_file("Untitled.afl");
   afl().clB[0][0] = 0.2f;

@@ -153,4 +153,35 @@ TEST_F(WingwrightProgram, QuitWithChangesAsksAndSavesOrLeavesTheFile) {
   expect_saved(0.4f, 1);
 }
 
+// Pixels that differ by more than a few levels between two screenshots, in
+// the rows where the alert stands (the read-outs below and the angle line
+// follow the pointer, which rests where the alert's button was).
+int differing(const testkit::bitmap24& a, const testkit::bitmap24& b) {
+  int n = 0;
+  for (int y = 250; y < 520 && y < a.h && y < b.h; y++)
+    for (int x = 0; x < a.w && x < b.w; x++) {
+      int r1, g1, b1, r2, g2, b2;
+      a.rgb(x, y, &r1, &g1, &b1);
+      b.rgb(x, y, &r2, &g2, &b2);
+      n += std::abs(r1 - r2) + std::abs(g1 - g2) + std::abs(b1 - b2) > 24;
+    }
+  return n;
+}
+
+// A click takes effect where the pointer already is: the second About box
+// opens right under the pointer that closed the first one, and a press with
+// no move before it closes it too.
+TEST_F(WingwrightProgram, ASecondAlertUnderThePointerClosesOnAClick) {
+  const int code = run(
+      "wait 10\nshot main.bmp\nmenu 0\nwait 5\nclick 200 18\nwait 5\n"
+      "menu 0\nwait 5\nshot alert.bmp\npress\nwait 5\nshot after.bmp\nwait 2\nquit\n");
+  ASSERT_EQ(code, 0) << testkit::read_file(dir_ + "/Error.out");
+  testkit::bitmap24 main_view, alert, after;
+  ASSERT_TRUE(main_view.load(dir_ + "/main.bmp"));
+  ASSERT_TRUE(alert.load(dir_ + "/alert.bmp"));
+  ASSERT_TRUE(after.load(dir_ + "/after.bmp"));
+  EXPECT_GT(differing(main_view, alert), 20000) << "the second alert was up";
+  EXPECT_LT(differing(main_view, after), 2000) << "and the press closed it";
+}
+
 }  // namespace

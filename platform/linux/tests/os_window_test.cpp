@@ -181,4 +181,18 @@ TEST_F(Window, DisplayModesAreListed) {
   EXPECT_FALSE(OS_display_mode(OS_display_mode_count(), &w, &h, &bits));
 }
 
+// A desktop window: decorated (title bar, close box, movable), titled as
+// asked, so that task bars tell the programs apart, and not full screen
+// unless a display mode was chosen.
+TEST_F(Window, AnOrdinaryTitledDesktopWindow) {
+  ASSERT_TRUE(OS_create_window("Metbook", 320, 240, 32));
+  ASSERT_TRUE(OS_make_gl_current());
+  SDL_Window* win = SDL_GL_GetCurrentWindow();
+  ASSERT_NE(win, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(win), "Metbook");
+  const Uint32 flags = SDL_GetWindowFlags(win);
+  EXPECT_EQ(flags & SDL_WINDOW_BORDERLESS, 0u);
+  EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
 }  // namespace

@@ -95,17 +95,48 @@ TEST_F(LoadPlane, AMissingFileGivesTheDefault) {
   EXPECT_EQ(testkit::alerts().size(), 0u);  // without a message
 }
 
-TEST_F(LoadPlane, AMissingDefaultIsFatal) {
-  aim(0, "Aircraft:Nowhere:Missing.acf");
-  std::snprintf(set.def_pln_path, sizeof set.def_pln_path, "Aircraft:Nowhere:Default.acf");
-  EXPECT_THROW(load_plane(0), XException);
-  ASSERT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
-  const alert_record& a = testkit::alerts().back();
-  EXPECT_EQ(a.line[0], "I could not find the plane requested, and I could also not find the following:");
-  EXPECT_EQ(a.line[1], app_path + "Aircraft:Nowhere:Default.acf");
-  EXPECT_EQ(a.line[2], "Be sure that default plane is in the 'Heavy Metal' folder in the 'Airplanes' folder.");
-  EXPECT_EQ(a.line[3].rfind("That (default) airplane is required to start up.", 0), 0u);
-  EXPECT_EQ(a.line[3].find("http"), std::string::npos);
+// The default is needed to start: missing, it names the 'Aircraft' folder
+// and the path looked at; damaged, the reader's message comes once and the
+// fatal alert does not contradict it.
+TEST_F(LoadPlane, AMissingOrDamagedDefaultIsFatal) {
+  const std::string dir = std::filesystem::absolute(fixtures::test_folder()).string() + "/";
+  const std::string whole = fixtures::read_file(app_path + "Aircraft/General Aviation/Trainer Four/Trainer Four.acf");
+  ASSERT_GT(whole.size(), 1000u);
+  std::filesystem::create_directories(dir + "Aircraft/Heavy Metal");
+  fixtures::write_file(dir + "Aircraft/Heavy Metal/Cut.acf", whole.substr(0, whole.size() / 2));
+  fixtures::write_file(dir + "Aircraft/Heavy Metal/Noise.acf", std::string(whole.size(), '\x5a'));
+  app_path = dir;
+  const struct {
+    const char* def;  // the default, relative to the program folder
+    bool ask_default;  // the default itself was asked for
+    const char* first;
+    size_t messages;
+  } cases[] = {
+      {"Aircraft:Nowhere:Default.acf", false, "is missing from the 'Aircraft' folder", 0},
+      {"Aircraft:Nowhere:Default.acf", true, "is missing from the 'Aircraft' folder", 0},
+      {"Aircraft:Heavy Metal:Cut.acf", false, "could not be read", 1},
+      {"Aircraft:Heavy Metal:Cut.acf", true, "could not be read", 1},
+      {"Aircraft:Heavy Metal:Noise.acf", true, "could not be read", 0},  // not a design at all
+  };
+  for (const auto& c : cases) {
+    std::snprintf(set.def_pln_path, sizeof set.def_pln_path, "%s", c.def);
+    aim(0, c.ask_default ? c.def : "Aircraft:Nowhere:Missing.acf");
+    testkit::clear_alerts();
+    EXPECT_THROW(load_plane(0), XException) << c.def;
+    ASSERT_EQ(testkit::count_alerts(ALERT_FATAL), 1) << c.def;
+    EXPECT_EQ(testkit::alerts().size(), c.messages + 1) << c.def;
+    const alert_record& a = testkit::alerts().back();
+    EXPECT_NE(a.line[0].find(c.first), std::string::npos) << a.line[0];
+    std::string shown = dir + c.def;
+    for (size_t k = dir.size(); k < shown.size(); k++)
+      if (shown[k] == ':') shown[k] = '/';
+    EXPECT_EQ(a.line[1], shown);
+    EXPECT_NE(a.line[3].find("'Aircraft' folder"), std::string::npos);
+    if (c.messages) {
+      // The reader's message names the same file, once.
+      EXPECT_NE(testkit::alerts()[0].line[1].find("Heavy Metal"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(LoadPlane, SlotCountFailuresAndSilentOtherSlots) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -402,6 +403,37 @@ TEST_F(Prefs, MainFileHoldsEveryFieldAtItsOffset) {
   EXPECT_TRUE(testkit::alerts().empty());
 }
 
+// The user's aircraft is kept relative to the program folder, so that a
+// moved or copied folder still flies it; one outside the folder, or kept
+// absolute by an older file, stays as it is.
+TEST_F(Prefs, TheAircraftMovesWithTheProgramFolder) {
+  const std::string kept_app = app_path;
+  const std::string rel = "Aircraft:General Aviation:Trainer Four:Trainer Four.acf";
+  const struct {
+    std::string path;    // veh[0].path when written
+    std::string stored;  // in the file
+    std::string read;    // when read by a program in /moved/here/
+  } cases[] = {
+      {"/old/place/" + rel, rel, "/moved/here/" + rel},
+      {"/elsewhere/x.acf", "/elsewhere/x.acf", "/elsewhere/x.acf"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    app_path = "/old/place/";
+    std::memset(veh[0].path, 0, sizeof veh[0].path);
+    std::memcpy(veh[0].path, c.path.data(), c.path.size());
+    ASSERT_EQ(handle_prefs(1, 7, stl("main.prf")), 1);
+    EXPECT_EQ(std::string(veh[0].path), c.path) << "the record keeps its path";
+    const std::string file = fixtures::read_file(dir_ + "main.prf");
+    EXPECT_EQ(std::string(file.c_str() + 505), c.stored);
+    app_path = "/moved/here/";
+    std::memset(veh[0].path, 0, sizeof veh[0].path);
+    ASSERT_EQ(handle_prefs(1, 6, stl("main.prf")), 1);
+    EXPECT_EQ(std::string(veh[0].path), c.read);
+  }
+  app_path = kept_app;
+}
+
 TEST_F(Prefs, HexDumpShowsTheFieldsWhereTheFormatPutsThem) {
   std::strcpy(veh[0].name, "C172.acf");
   mnw.zulu_time = 0.5f;
@@ -551,21 +583,41 @@ TEST_F(Prefs, ADamagedFileChangesNothingAndIsReported) {
     ASSERT_EQ(testkit::alerts().size(), 1u) << c.name;
     EXPECT_EQ(testkit::alerts()[0].type, ALERT_MESSAGE) << c.name;
     EXPECT_NE(testkit::alerts()[0].line[1].find(path), std::string::npos) << c.name;
+    // The program's own preferences would be overwritten at quit: the
+    // damaged file is kept whole beside them. A situation stays where it is.
+    if (c.prf == 1) {
+      EXPECT_EQ(fixtures::read_file(dir_ + path), "<missing>") << c.name;
+      EXPECT_EQ(fixtures::read_file(dir_ + path + ".damaged"), c.bytes) << c.name;
+      EXPECT_NE(testkit::alerts()[0].line[2].find(path + ".damaged"), std::string::npos)
+          << c.name;
+    } else {
+      EXPECT_EQ(fixtures::read_file(dir_ + path), c.bytes) << c.name;
+    }
   }
 
-  // A file that is not one of ours, or of another version, is turned down quietly.
-  testkit::clear_alerts();
-  const std::pair<const char*, std::string> quiet[] = {
-      {"other_letter.prf", "x" + prf.substr(1)},
-      {"other_version.prf", with(prf, 1, fixtures::le32(739))},
-      {"empty.prf", ""},
+  // A file that is no preference file at all is kept aside and reported the
+  // same way; one of ours of another version is turned down quietly, and an
+  // empty or missing one is a first start.
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool kept;
+  } other[] = {
+      {"other_letter.prf", "x" + prf.substr(1), true},
+      {"random_bytes.prf", std::string("\x93\x11\xfe\x00\x7a", 5) + prf.substr(5), true},
+      {"other_version.prf", with(prf, 1, fixtures::le32(739)), false},
+      {"empty.prf", "", false},
   };
-  for (const auto& [name, bytes] : quiet) {
-    fixtures::write_file(dir_ + name, bytes);
+  for (const auto& c : other) {
+    fixtures::write_file(dir_ + c.name, c.bytes);
     fill(list, 2);
-    EXPECT_EQ(handle_prefs(1, 6, stl(name)), 0) << name;
+    testkit::clear_alerts();
+    EXPECT_EQ(handle_prefs(1, 6, stl(c.name)), 0) << c.name;
     expect_pattern(list, 2, false, 0);
+    EXPECT_EQ(testkit::alerts().size(), c.kept ? 1u : 0u) << c.name;
+    EXPECT_EQ(fixtures::read_file(dir_ + c.name + ".damaged"), c.kept ? c.bytes : "<missing>") << c.name;
   }
+  testkit::clear_alerts();
   EXPECT_EQ(handle_prefs(1, 6, stl("missing.prf")), 0);
   EXPECT_TRUE(testkit::alerts().empty());
 }
@@ -662,6 +714,7 @@ TEST_F(Prefs, AShortResolutionFileKeepsTheDefaults) {
       {"I\n740 version\n  1280", 1},
       {"I\n99999999999 version\n", 1},
       {"I\n700 version\n  1280  1024    16     0     3     0    0.02    0.02", 0},  // quietly
+      {"\x05\xf0 random", 1},
   };
   for (const auto& [text, reported] : cases) {
     fixtures::write_file(dir_ + "res.prf", text);
@@ -676,6 +729,10 @@ TEST_F(Prefs, AShortResolutionFileKeepsTheDefaults) {
     EXPECT_EQ(mnw.col_res_now, 32) << text;
     EXPECT_EQ(testkit::count_alerts(ALERT_MESSAGE), reported) << text;
     EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0) << text;
+    // Kept whole beside it, since the defaults are written over it at quit.
+    EXPECT_EQ(fixtures::read_file(dir_ + "res.prf.damaged"), reported ? std::string(text) : "<missing>")
+        << text;
+    std::remove((dir_ + "res.prf.damaged").c_str());
   }
 }
 

@@ -2,6 +2,7 @@
 // metres) and as the scenery editor (records in the file's feet).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/hl_exception.h"
@@ -239,6 +240,76 @@ TEST(AirportFile, PackagesAppendAndRowsBeforeTheirFirstAirportGoToTheLastOne) {
   EXPECT_EQ(vec_apt.size(), 3u);
   EXPECT_EQ(IO_apt(7, ""), 0);
   EXPECT_EQ(testkit::alerts().size(), 0u);
+}
+
+// What the error log got while `f` ran.
+template <typename F>
+std::string logged(F f) {
+  std::FILE* log = std::tmpfile();
+  std::FILE* saved = xer;
+  xer = log;
+  f();
+  xer = saved;
+  std::string text(4096, '\0');
+  std::rewind(log);
+  text.resize(std::fread(text.data(), 1, text.size(), log));
+  std::fclose(log);
+  return text;
+}
+
+// What the default database would stop on is, in a custom package, the
+// package's fault: that record is left out with one line in the error log
+// naming the package and the file, and the rest of the package reads.
+TEST(AirportFile, PackageFaultsSkipTheRecordWithOneLogLine) {
+  const std::string dir = use_test_folder();
+  write(ear_path + "apt.dat", airports(715));
+  const std::string head = "I\n715 x\n";
+  const std::string good = "1 100 0 0 GOOD Good Field\n10 1.0 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n";
+  const std::string a1 = "1 100 0 0 BAD Bad Field\n";
+  const std::string rwy = "10 1.0 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n";
+  const std::string rwy2 = "10 1.0 2.0 27x 90 3000 0 0 75 0 1 0 0 0.25 0\n";
+  const struct {
+    const char* what;
+    std::string text;
+    const char* fault;
+    size_t bad_runways;  // of the bad airport when it stays; 0 when it is left out
+    bool simulator_only;
+  } cases[] = {
+      {"no runways before the next airport", head + a1 + good + "99\n", "has no runways", 0, false},
+      {"no runways at the end", head + good + a1 + "99\n", "has no runways", 0, false},
+      {"duplicate runway", head + a1 + rwy + rwy + rwy2 + good + "99\n", "has runway 09x twice", 2, false},
+      {"zero width", head + a1 + rwy2 + "10 1.0 2.0 09x 90 3000 0 0 0 0 1 0 0 0.25 0\n" + good + "99\n",
+       "has a runway less than 1 foot wide or long", 1, true},
+      {"infinite latitude", head + a1 + rwy2 + "10 " + std::string(45, '9') + " 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n" + good,
+       "has a runway position or size that is not a number", 1, false},
+      {"latitude off the planet", head + a1 + rwy2 + "10 95.0 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n" + good,
+       "has a runway off the planet", 1, false},
+      {"the only runway bad", head + a1 + "10 -91.0 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n" + good,
+       "has a runway off the planet", 0, false},
+  };
+  const std::string file = dir + "Custom Scenery/pkg/Earth nav data/apt.dat";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.simulator_only && !sim()) continue;
+    ASSERT_EQ(IO_apt(0, ""), 1);
+    const size_t before = vec_apt.size();
+    write(file, c.text);
+    testkit::clear_alerts();
+    const std::string log = logged([&] { EXPECT_EQ(IO_apt(2, dir + "Custom Scenery:pkg:Earth nav data:apt.dat"), 1); });
+    EXPECT_EQ(testkit::alerts().size(), 0u);
+    const std::string line = "Custom scenery package \"pkg\", file " + file + ": airport BAD (Bad Field) " +
+                             c.fault + "; skipped.\n";
+    EXPECT_EQ(log.substr(0, line.size()), line);
+    EXPECT_EQ(log.find(line, 1), std::string::npos) << log;  // once
+    const bool stays = c.bad_runways > 0;
+    ASSERT_EQ(vec_apt.size(), before + (stays ? 2 : 1));
+    EXPECT_STREQ(vec_apt.back().apt_id, "GOOD");
+    if (stays) {
+      const vec_apt_struct& bad = vec_apt[before];
+      EXPECT_STREQ(bad.apt_id, "BAD");
+      EXPECT_EQ(bad.rwy.size(), c.bad_runways);
+    }
+  }
 }
 
 TEST(AirportFile, PackedLengthsUnpackToWholeFeet) {

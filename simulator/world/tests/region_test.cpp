@@ -36,12 +36,9 @@ void earth_constants() {
   con.fttomtrs = 0.3048f;
 }
 
-std::string temp_folder(const char* name) {
-  fs::path p = fs::temp_directory_path() / ("aviora_region_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name);
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p.string() + "/";
-}
+// A fresh folder of the test's own, which the test kit removes when the
+// test program ends.
+std::string temp_folder() { return testkit::scratch_folder(); }
 
 // A scenery file written field by field in either byte order.
 struct env_writer {
@@ -102,7 +99,7 @@ class Region : public ::testing::Test {
     earth_constants();
     testkit::clear_alerts();
     app_path.clear();
-    root = temp_folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = temp_folder();
     ear_path = root + "Earth nav data:";
     cus_path = root + "Custom Scenery:";
     fs::create_directories(root + "Custom Scenery");
@@ -203,12 +200,10 @@ TEST_F(Region, NodesObjectsAndTextureNamesReadInBothByteOrders) {
   }
 }
 
-TEST_F(Region, MissingFilesLeaveFlatSeaAndForeignVersionsAreSkipped) {
+TEST_F(Region, MissingAndEmptyFilesLeaveFlatSea) {
   env_writer w(false);
-  w.b[1] = 0x8B;  // version 651
-  w.nodes([](int, int) { return 8; }, [](int, int) { return std::pair<unsigned char, unsigned char>(0x28, 0); });
-  w.ends();
   w.save(file_path(33, -119));
+  std::ofstream(file_path(33, -119), std::ios::binary | std::ios::trunc);  // empty
   read_a_quadrant(33, 0, -119, 0, 1);
   read_a_quadrant(34, 1, -118, 1, 1);
   for (int i : {0, 75, 150, 300})
@@ -236,6 +231,97 @@ TEST_F(Region, CustomPackagesComeFirstInNameOrder) {
   EXPECT_NE(stl.custom_scene_path.find("a package"), std::string::npos);
 }
 
+// What the error log got while `f` ran.
+template <typename F>
+std::string logged(F f) {
+  std::FILE* log = std::tmpfile();
+  std::FILE* saved = xer;
+  xer = log;
+  f();
+  xer = saved;
+  std::string text(4096, '\0');
+  std::rewind(log);
+  text.resize(std::fread(text.data(), 1, text.size(), log));
+  std::fclose(log);
+  return text;
+}
+
+// A damaged scenery file: in a custom package the package is passed over
+// for that square degree with one line in the error log naming it and the
+// file, and the next source is read; in the default scenery, which comes
+// with the program, it stops the program saying what is wrong.
+TEST_F(Region, DamagedFilesSkipTheirPackageOrStopWithTheirFault) {
+  auto good = [](int code) {
+    env_writer w(false);
+    w.nodes([code](int, int) { return code; },
+            [](int, int) { return std::pair<unsigned char, unsigned char>(0x27, 0x10); });
+    w.ends();
+    for (int n = 0; n < 500; n++) w.name("");
+    return w;
+  };
+  const std::vector<unsigned char> whole = good(46).b;
+  const size_t after_nodes = 5 + 151 * 201 * 10;
+  auto with_object = [&](int type, float lat, float lon) {
+    std::vector<unsigned char> b(whole.begin(), whole.begin() + (long)after_nodes);
+    env_writer o(false);
+    o.b.clear();
+    o.i32(type), o.f32(lat), o.f32(lon), o.f32(10.0f);
+    b.insert(b.end(), o.b.begin(), o.b.end());
+    b.insert(b.end(), whole.begin() + (long)after_nodes, whole.end());
+    return b;
+  };
+  std::vector<unsigned char> noise(whole.size());
+  unsigned state = 12345;
+  for (unsigned char& c : noise) c = (unsigned char)((state = state * 1103515245u + 12345u) >> 16);
+  std::vector<unsigned char> other_version = whole;
+  other_version[1] = 0x8B;  // 651
+  std::vector<unsigned char> infinite = with_object(2, INFINITY, -118.5f);
+  const struct {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    const char* logged;     // the fault in the package's log line
+    const char* fatal;      // the default scenery's fatal alert
+  } cases[] = {
+      {"cut in the nodes", {whole.begin(), whole.begin() + 1000}, "is cut short", "This scenery file is cut short:"},
+      {"cut before the objects end", {whole.begin(), whole.begin() + (long)after_nodes}, "is cut short",
+       "This scenery file is cut short:"},
+      {"cut in the roads", {whole.begin(), whole.begin() + (long)after_nodes + 8}, "is cut short",
+       "This scenery file is cut short:"},
+      {"random bytes", noise, "is not a scenery file of this version",
+       "This scenery file is damaged: it is not a scenery file of this version."},
+      {"another version", other_version, "is not a scenery file of this version",
+       "This scenery file is damaged: it is not a scenery file of this version."},
+      {"object outside", with_object(2, 35.5f, -118.5f), "has an object outside its square degree",
+       "Found an object outside of the ENV file!"},
+      {"infinite latitude", infinite, "has an object outside its square degree",
+       "Found an object outside of the ENV file!"},
+      {"unknown object", with_object(7, 33.5f, -118.5f), "has an object of an unknown type", "Bad object type!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const std::string pkg_file = root + "Custom Scenery/a damaged/Earth nav data/+30-120/+33-119.env";
+    env_writer d(false);
+    d.b = c.bytes;
+    d.save(pkg_file);
+    good(22).save(file_path(33, -119));
+    const std::string log = logged([] { read_a_quadrant(33, 0, -119, 0, 1); });
+    EXPECT_EQ(testkit::alerts().size(), 0u);
+    EXPECT_EQ(landuse[10][10], 22) << "the default scenery is read instead";
+    EXPECT_TRUE(stl.custom_scene_path.empty());
+    EXPECT_EQ(log, "Custom scenery package \"a damaged\": the scenery file " + pkg_file + " " + c.logged +
+                       "; the package was skipped for it.\n");
+
+    fs::remove(pkg_file);
+    d.save(file_path(33, -119));
+    EXPECT_THROW(read_a_quadrant(33, 0, -119, 0, 1), XException);
+    ASSERT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
+    const alert_record& a = testkit::alerts().back();
+    EXPECT_EQ(a.line[0], c.fatal);
+    if (a.line[0].rfind("This scenery file", 0) == 0) EXPECT_EQ(a.line[1], file_path(33, -119));
+  }
+}
+
 TEST_F(Region, LinearListsEndAtTheirMarksOrAtTheEndOfTheFile) {
   auto base = [] {
     env_writer w(false);
@@ -243,15 +329,6 @@ TEST_F(Region, LinearListsEndAtTheirMarksOrAtTheEndOfTheFile) {
     w.i32(99);  // no objects
     return w;
   };
-  // Roads without their end mark: the reader stops with the file.
-  env_writer cut = base();
-  cut.i32(50002500);
-  cut.i32(-50002600);
-  cut.save(file_path(33, -119));
-  read_a_quadrant(33, 0, -119, 0, 1);
-  EXPECT_EQ(testkit::alerts().size(), 0u);
-  EXPECT_EQ(landuse[20][20], 8);
-
   // A road point north of the file's square degree.
   env_writer out = base();
   out.i32(100010000);
