@@ -78,20 +78,9 @@ std::string folder_flying(const char* design) {
   return tree;
 }
 
-// Flies the script in `tree`; the state file's text, or "" when the run failed.
-std::string fly(const std::string& tree, const flight& f, const std::string& tag) {
-  std::ostringstream s;
-  s << "fps " << tag << "_fps.txt\n"
-    << "wait 25\n"
-    << "key " << kBrakeKey << "\n"
-    << "key " << kThrottleUp << " 20\n"
-    << "until_speed " << f.rotate_msc << " " << (int)(90.0f / kPeriod) << "\n"
-    << "key " << kPitchUp << " " << f.pull_steps << "\n"
-    << "wait " << (int)(f.seconds / kPeriod) << "\n"
-    << "state " << tag << "_state.txt\n"
-    << "shot " << tag << "_view.bmp\n"
-    << "fps " << tag << "_fps.txt\n"
-    << "quit\n";
+// Runs `script` in `tree` under the tag; the state files it wrote are
+// `tag`_NAME.txt. False when the run failed.
+bool run(const std::string& tree, const std::string& script_text, const std::string& tag) {
   // Every run starts from the same preferences and resolution file (with its
   // flight-model period): a run writes its own at its end.
   for (const char* file : {"Aviora.prf", "Resolution.prf"}) {
@@ -101,7 +90,7 @@ std::string fly(const std::string& tree, const flight& f, const std::string& tag
     std::filesystem::copy_file(kept, prefs, std::filesystem::copy_options::overwrite_existing);
   }
   const std::string script = tree + tag + ".script";
-  std::ofstream(script) << s.str();
+  std::ofstream(script) << script_text;
   std::vector<std::string> env = kEnv;
   env.push_back("AVIORA_TEST_SCRIPT=" + script);
   char period[32];
@@ -110,9 +99,53 @@ std::string fly(const std::string& tree, const flight& f, const std::string& tag
   const int code = OS_run_program(tree + "Aviora", tree, env, 600.0);
   if (code != 0) {
     ADD_FAILURE() << tag << " exit " << code << "\n" << testkit::read_file(tree + "Error.out");
-    return "";
+    return false;
   }
+  return true;
+}
+
+int passes(float seconds) { return (int)std::lround(seconds / kPeriod); }
+
+// The README's walkthrough, key by key: the aircraft waits `idle_s` seconds
+// on the runway with its brakes set and its throttle closed (state
+// "idle"), then the brakes come off, the throttle goes full, and back
+// pressure at the rotation speed lifts it off (state "state").
+std::string walkthrough(const flight& f, float idle_s, const std::string& tag) {
+  std::ostringstream s;
+  s << "fps " << tag << "_fps.txt\n"
+    << "wait 25\n"
+    << "wait " << passes(idle_s) << "\n"
+    << "state " << tag << "_idle.txt\n"
+    << "key " << kBrakeKey << "\n"
+    << "key " << kThrottleUp << " 20\n"
+    << "until_speed " << f.rotate_msc << " " << passes(90.0f) << "\n"
+    << "key " << kPitchUp << " " << f.pull_steps << "\n"
+    << "wait " << passes(f.seconds) << "\n"
+    << "state " << tag << "_state.txt\n"
+    << "shot " << tag << "_view.bmp\n"
+    << "fps " << tag << "_fps.txt\n"
+    << "quit\n";
+  return s.str();
+}
+
+// Flies the walkthrough in `tree`; the state file's text, or "" when the run failed.
+std::string fly(const std::string& tree, const flight& f, float idle_s, const std::string& tag) {
+  if (!run(tree, walkthrough(f, idle_s, tag), tag)) return "";
   return testkit::read_file(tree + tag + "_state.txt");
+}
+
+// After the wait on the runway the engines still run at their idle.
+void expect_idling(const std::string& tree, const std::string& tag, bool jet) {
+  const std::map<std::string, double> st = read_state(tree + tag + "_idle.txt");
+  ASSERT_FALSE(st.empty()) << tag;
+  EXPECT_EQ(st.at("burning"), 1.0) << tag << ": the engine burns its fuel";
+  if (jet)
+    EXPECT_GT(st.at("N2"), 40.0) << tag << ": the core turns at its idle";
+  else
+    EXPECT_GT(st.at("engine"), 50.0) << tag << ": the engine turns at its idle (rad/s)";
+  EXPECT_LT(st.at("V"), 1.0) << tag << ": held by the brakes";
+  std::printf("%s: after %.0f s on the runway the engine turns at %.1f rad/s, N2 %.1f %%\n",
+              tag.c_str(), st.at("totl_time"), st.at("engine"), st.at("N2"));
 }
 
 void expect_flying(const std::string& tree, const std::string& tag) {
@@ -136,27 +169,36 @@ class FirstFlight : public ::testing::Test {
   }
 };
 
-TEST_F(FirstFlight, TheTrainerTakesOffFromTheDefaultRunwayAndClimbsTheSameWayEveryTime) {
-  const flight trainer = {"Aircraft:General Aviation:Trainer Four:Trainer Four.acf", 28.0f, 2, 10.0f};
-  const std::string tree = folder_flying(trainer.design);
+const flight kTrainer = {"Aircraft:General Aviation:Trainer Four:Trainer Four.acf", 28.0f, 2, 10.0f};
+const flight kAirliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 6, 15.0f};
+
+TEST_F(FirstFlight, TheTrainerIdlesOnTheRunwayThenTakesOffTheSameWayEveryTime) {
+  const std::string tree = folder_flying(kTrainer.design);
   ASSERT_FALSE(tree.empty());
-  const std::string first = fly(tree, trainer, "trainer1");
+  const std::string first = fly(tree, kTrainer, 10.0f, "trainer1");
   ASSERT_FALSE(first.empty());
+  expect_idling(tree, "trainer1", false);
   expect_flying(tree, "trainer1");
   // The view after take-off: ground below the horizon, sky above it.
   testkit::bitmap24 view;
   ASSERT_TRUE(view.load(tree + "trainer1_view.bmp"));
-  const std::string second = fly(tree, trainer, "trainer2");
+  const std::string second = fly(tree, kTrainer, 10.0f, "trainer2");
   EXPECT_EQ(first, second) << "the same keys fly the same flight";
+  ASSERT_FALSE(fly(tree, kTrainer, 60.0f, "trainer60").empty());
+  expect_idling(tree, "trainer60", false);
+  expect_flying(tree, "trainer60");
   OS_remove_tree(tree);
 }
 
-TEST_F(FirstFlight, TheDefaultAirlinerTakesOffAtItsOwnRotationSpeed) {
-  const flight airliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 6, 15.0f};
-  const std::string tree = folder_flying(airliner.design);
+TEST_F(FirstFlight, TheDefaultAirlinerIdlesOnTheRunwayThenTakesOffAtItsOwnRotationSpeed) {
+  const std::string tree = folder_flying(kAirliner.design);
   ASSERT_FALSE(tree.empty());
-  ASSERT_FALSE(fly(tree, airliner, "airliner").empty());
-  expect_flying(tree, "airliner");
+  for (float wait : {10.0f, 60.0f}) {
+    const std::string tag = "airliner" + std::to_string((int)wait);
+    ASSERT_FALSE(fly(tree, kAirliner, wait, tag).empty());
+    expect_idling(tree, tag, true);
+    expect_flying(tree, tag);
+  }
   OS_remove_tree(tree);
 }
 
