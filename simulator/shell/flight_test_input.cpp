@@ -61,6 +61,10 @@ void write_state(const std::string& file) {
   // The ground the aircraft itself meets: deck, object top or terrain.
   int ci = i, cj = j;
   const float contact = find_local_y((float)f.dob_x, (float)f.dob_z, &vx, &vy, &vz, &ci, &cj, 1);
+  // the same as elevations above sea level
+  double la, lo, ground_ele, contact_ele;
+  xdob_latlonel_with_xyz(&la, &lo, &ground_ele, f.dob_x, ground, f.dob_z);
+  xdob_latlonel_with_xyz(&la, &lo, &contact_ele, f.dob_x, contact, f.dob_z);
   const bool water = cell_is_wet(ci, cj) && !env.over_carr && !env.over_frig && !env.over_obs &&
                      !net.getting_terrain;
   const struct {
@@ -72,6 +76,7 @@ void write_state(const std::string& file) {
                 {"q3", f.q[3]},     {"P", f.P},         {"Q", f.Q},           {"R", f.R},
                 {"V", speed()},     {"ground", ground}, {"agl", f.dob_y - ground},
                 {"contact", contact},                   {"water", water ? 1.0 : 0.0},
+                {"ground_ele", ground_ele},              {"contact_ele", contact_ele},
                 {"lat", f.dob_lat},                     {"lon", f.dob_lon},
                 {"engine", f.ENGN_tacrad[0]},           {"burning", (double)f.ENGN_burning_fuel[0]},
                 {"N2", f.ENGN_N2_[0]},                  {"fuel", f.m_fuel[0] + f.m_fuel[1] + f.m_fuel[2]},

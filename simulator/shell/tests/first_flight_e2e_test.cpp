@@ -22,6 +22,7 @@
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit_program.h"
+#include "tools/scenery_surface.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -198,6 +199,67 @@ TEST_F(FirstFlight, TheDefaultAirlinerIdlesOnTheRunwayThenTakesOffAtItsOwnRotati
     ASSERT_FALSE(fly(tree, kAirliner, wait, tag).empty());
     expect_idling(tree, tag, true);
     expect_flying(tree, tag);
+  }
+  OS_remove_tree(tree);
+}
+
+// A flight started on KSBD's runway and then moved by the test's hand, 30 m
+// above the ground: over the ridge slopes 300 m higher than the field, over
+// the basin 100 m lower, over the sea and back over the field's pad. The
+// ground the aircraft itself meets is the terrain under it each time, not
+// the field's surface, and over the sea it meets water.
+TEST_F(FirstFlight, TheGroundUnderTheAircraftIsTheTerrainWhereverItGoes) {
+  namespace ss = scenery_surface;
+  const double field_lat = 34.0953, field_lon = -117.2350;
+  const double field = 1159.0 * ss::kFeetToMetres;
+  // the places, found on the surface the scenery was sampled from
+  double high_lat = field_lat;
+  while (ss::height(high_lat, field_lon) < field + 300.0 && high_lat < 34.5) high_lat += 0.0005;
+  ASSERT_NEAR(ss::height(high_lat, field_lon), field + 300.0, 5.0);
+  // south-west of the field, inside the part of the region that moves nothing
+  double low_lat = field_lat, low_lon = field_lon;
+  for (double lat = 33.6; lat < 34.1; lat += 0.002)
+    for (double lon = -118.0; lon < field_lon; lon += 0.002)
+      if (std::fabs(ss::height(lat, lon) - (field - 100.0)) <
+          std::fabs(ss::height(low_lat, low_lon) - (field - 100.0))) {
+        low_lat = lat;
+        low_lon = lon;
+      }
+  ASSERT_NEAR(ss::height(low_lat, low_lon), field - 100.0, 5.0);
+  const struct {
+    const char* name;
+    double lat, lon, height;
+    bool sea;
+  } places[] = {{"high", high_lat, field_lon, field + 300.0, false},
+                {"low", low_lat, low_lon, field - 100.0, false},
+                {"sea", 33.5, -118.0, 0.0, true},
+                {"pad", field_lat, field_lon, field, false}};
+  ASSERT_LT(ss::coast_distance(33.5, -118.0), -5000.0) << "well out at sea";
+
+  const std::string tree = folder_flying(kTrainer.design);
+  ASSERT_FALSE(tree.empty());
+  std::ostringstream script;
+  script << "wait 25\nstate ground_start.txt\n";
+  for (const auto& p : places) {
+    char line[96];
+    std::snprintf(line, sizeof line, "place %.6f %.6f 30\n", p.lat, p.lon);
+    script << line << "wait 3\nstate ground_" << p.name << ".txt\n";
+  }
+  script << "quit\n";
+  ASSERT_TRUE(run(tree, script.str(), "ground"));
+
+  const std::map<std::string, double> start = read_state(tree + "ground_start.txt");
+  ASSERT_FALSE(start.empty());
+  EXPECT_NEAR(start.at("contact_ele"), field, 0.5) << "on the runway: the field's pad";
+  for (const auto& p : places) {
+    const std::map<std::string, double> st = read_state(tree + "ground_" + p.name + ".txt");
+    ASSERT_FALSE(st.empty()) << p.name;
+    EXPECT_NEAR(st.at("contact"), st.at("ground"), 0.5) << p.name << ": the terrain mesh";
+    EXPECT_NEAR(st.at("ground_ele"), p.height, 10.0) << p.name << ": the sampled surface";
+    EXPECT_EQ(st.at("water"), p.sea ? 1.0 : 0.0) << p.name;
+    EXPECT_NEAR(st.at("agl"), 30.0, 1.0) << p.name << ": in the air above it";
+    std::printf("%s: ground %.1f m above sea level, met at %.1f m, water %g\n", p.name,
+                st.at("ground_ele"), st.at("contact_ele"), st.at("water"));
   }
   OS_remove_tree(tree);
 }
