@@ -171,7 +171,9 @@ class FirstFlight : public ::testing::Test {
 };
 
 const flight kTrainer = {"Aircraft:General Aviation:Trainer Four:Trainer Four.acf", 28.0f, 2, 10.0f};
-const flight kAirliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 6, 15.0f};
+// The airliner leaves the ground some 12 s after it rotates and is climbing
+// well by 30 s.
+const flight kAirliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 6, 30.0f};
 
 TEST_F(FirstFlight, TheTrainerIdlesOnTheRunwayThenTakesOffTheSameWayEveryTime) {
   const std::string tree = folder_flying(kTrainer.design);
@@ -185,21 +187,31 @@ TEST_F(FirstFlight, TheTrainerIdlesOnTheRunwayThenTakesOffTheSameWayEveryTime) {
   ASSERT_TRUE(view.load(tree + "trainer1_view.bmp"));
   const std::string second = fly(tree, kTrainer, 10.0f, "trainer2");
   EXPECT_EQ(first, second) << "the same keys fly the same flight";
-  ASSERT_FALSE(fly(tree, kTrainer, 60.0f, "trainer60").empty());
-  expect_idling(tree, "trainer60", false);
-  expect_flying(tree, "trainer60");
   OS_remove_tree(tree);
 }
+
+// The README's walkthrough after a minute's wait on the runway.
+class FirstFlightAfterAWait : public FirstFlight, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstFlightAfterAWait, TheEngineStillIdlesAndTheAircraftTakesOff) {
+  const bool jet = GetParam();
+  const flight& f = jet ? kAirliner : kTrainer;
+  const std::string tree = folder_flying(f.design);
+  ASSERT_FALSE(tree.empty());
+  const std::string tag = jet ? "airliner60" : "trainer60";
+  ASSERT_FALSE(fly(tree, f, 60.0f, tag).empty());
+  expect_idling(tree, tag, jet);
+  expect_flying(tree, tag);
+  OS_remove_tree(tree);
+}
+INSTANTIATE_TEST_SUITE_P(TrainerAndAirliner, FirstFlightAfterAWait, ::testing::Values(false, true));
 
 TEST_F(FirstFlight, TheDefaultAirlinerIdlesOnTheRunwayThenTakesOffAtItsOwnRotationSpeed) {
   const std::string tree = folder_flying(kAirliner.design);
   ASSERT_FALSE(tree.empty());
-  for (float wait : {10.0f, 60.0f}) {
-    const std::string tag = "airliner" + std::to_string((int)wait);
-    ASSERT_FALSE(fly(tree, kAirliner, wait, tag).empty());
-    expect_idling(tree, tag, true);
-    expect_flying(tree, tag);
-  }
+  ASSERT_FALSE(fly(tree, kAirliner, 10.0f, "airliner10").empty());
+  expect_idling(tree, "airliner10", true);
+  expect_flying(tree, "airliner10");
   OS_remove_tree(tree);
 }
 
