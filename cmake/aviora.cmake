@@ -8,8 +8,9 @@
 #   DEFINES defs...     further compile definitions
 #   DEPENDS targets...  built before it (the data tree, the programs it starts)
 #   RUN_DIR             AVIORA_RUN_DIR is defined as the data tree's folder
+#   TIMEOUT seconds     a test's own time limit, for the long end-to-end flights
 function(_aviora_executable name extra_libs)
-  cmake_parse_arguments(X "RUN_DIR" "PROGRAM" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(X "RUN_DIR" "PROGRAM;TIMEOUT" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
   add_executable(${name} ${X_UNPARSED_ARGUMENTS})
   set(libs ${X_LIBS})
   # A test is built as one of the programs; the simulator unless it says otherwise.
@@ -44,13 +45,16 @@ function(aviora_test name)
   if(NOT AVIORA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "RUN_DIR" "PROGRAM" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "RUN_DIR" "PROGRAM;TIMEOUT" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
   _aviora_executable(${name} "hl_testkit;GTest::gtest" ${ARGN})
   include(GoogleTest)
   # Every test runs between the data tree's before and after listings.
   set(props PROPERTIES FIXTURES_REQUIRED run_tree)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  if(T_TIMEOUT)
+    list(APPEND props TIMEOUT ${T_TIMEOUT})
   endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${AVIORA_RUN_DIR}
                        DISCOVERY_TIMEOUT 60 ${props})

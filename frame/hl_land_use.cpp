@@ -64,7 +64,7 @@ bool read_entries(const std::string& path) {
       return false;
     }
     if (n == kMaxTextures) {
-      APP_alert("Too many land-use textures!", "Maximum allowable is 50!", path, "", ALERT_FATAL);
+      APP_alert("Too many land-use textures!", path, "", "", ALERT_FATAL);
       return false;
     }
     ren.tex_of_use[code] = n;

@@ -296,8 +296,8 @@ void piston_engine(veh_struct& v, int type, float kw, float idle, float redline,
   v.RSC_maxgreen_ENGN = redline;
   v.SFC[0] = 0.45f;
   v.throt_max_FWD = 1.0f;
-  v.idle_rat[0] = 0.08f;
-  v.idle_rat[1] = 0.12f;
+  v.idle_rat[0] = 0.5f;
+  v.idle_rat[1] = 1.0f;
   v.starter_rat = 1.0f;
   v.battery_rat = 1.0f;
   v.trans_loss = 0.02f;
@@ -314,6 +314,8 @@ void jet_engines(veh_struct& v, int count, float kn, float fan_diameter_m, float
   v.max_mach_eff = 0.9f;
   v.throt_max_FWD = 1.0f;
   v.spool_time_jet = 5.0f;
+  v.idle_rat[0] = 0.5f;
+  v.idle_rat[1] = 1.0f;
   v.starter_rat = 1.0f;
   v.battery_rat = 1.0f;
 }

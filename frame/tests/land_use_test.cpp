@@ -98,8 +98,7 @@ TEST(LandUseReader, FortyNineTexturesAtMost) {
   entries.push_back({60, "the fiftieth"});
   fixtures::write_file(path, table(entries));
   EXPECT_EQ(fatal_lines([&] { LAND_read_use_table(path); }),
-            (std::vector<std::string>{"Too many land-use textures!", "Maximum allowable is 50!",
-                                      path, ""}));
+            (std::vector<std::string>{"Too many land-use textures!", path, "", ""}));
 }
 
 TEST(LandUseReader, FailuresStopWithTheirAlerts) {

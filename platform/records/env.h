@@ -14,6 +14,7 @@ struct env_struct {
   int over_carr, over_frig, over_obs;
   float obj_y_top;  // height of the runway or object top it is over, m
   int surf_tex;     // surface code under it; 49 plain terrain
+  int rwy_wrl_over;  // the runway under it, -999 none
   float roughness;  // roughness of the runway under it
   // the surface plane of the last ground-height query: a point and the
   // orientation (on terrain x and z are the negated slopes)

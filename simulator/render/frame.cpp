@@ -99,8 +99,11 @@ void WORLD_scene_per_dome() {
   orbit *= orbit;
   constexpr float buffer = 182.88f;
   atm.vis_ground = atm.vis_rep * atm.vis_frmult;
-  atm.vis_sky = atm.vis_frmult *
-                interp(atm.base_h_MSL[0] - buffer, atm.vis_rep, atm.tops_h_MSL[0] + buffer, max_vis_ter_mtrs[P], E, 0);
+  // the sky clears through the primary layer: the reported visibility below
+  // it, the greatest one above it
+  const int prim = intlim(atm.prim_layer, 0, 1);
+  atm.vis_sky = atm.vis_frmult * interp(atm.base_h_MSL[prim] - buffer, atm.vis_rep,
+                                        atm.tops_h_MSL[prim] + buffer, max_vis_ter_mtrs[P], E, 0);
   // with no cloud layer there is no layer to see out of: the sky is as
   // clear as the ground
   if (atm.cld_type[0] == 0 && atm.cld_type[1] == 0) atm.vis_sky = atm.vis_ground;
@@ -253,6 +256,14 @@ void WORLD_scene_per_dome() {
   glFogf(GL_FOG_START, 0.1f * fog_dis);
   glFogf(GL_FOG_END, fltmax2(fog_dis, 1.0f));
   glFogfv(GL_FOG_COLOR, ren.fog_rgb);
+
+  // What lies under the aircraft is found anew in every render: plain
+  // terrain unless the scenery passes below find a runway, a deck or an
+  // object top under it.
+  env.roughness = 0.0f;
+  env.rwy_wrl_over = -999;
+  if (!net.getting_terrain) env.surf_tex = 49;
+  env.over_carr = env.over_frig = env.over_obs = 0;
 
   // From high up the whole planet is seen: the globe, lit and fogged like
   // the terrain, goes under whatever terrain the view still reaches.

@@ -23,7 +23,7 @@ int AVPDoDrawingHook(int phase);
 
 // What the terrain, the frame driver and the scenery drawing do for the shell.
 
-// The world math of every pass, windows open or not; sets ren.ground_is_vis.
+// The world math of every pass, windows open or not.
 void WORLD_math_all_cases();
 // Draws the whole frame of the flight view.
 void WORLD_scene_all_cases();

@@ -165,5 +165,4 @@ void WORLD_math_all_cases() {
   waves();
   replay_ring();
   data_outputs();
-  ren.ground_is_vis = 1;
 }

@@ -16,11 +16,13 @@
 #include "frame/hl_mnw.h"
 #include "frame/hl_test_script.h"
 #include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "frame/hl_app.h"
 #include "simulator/aircraft/acf_load.h"
+#include "simulator/flight/fm_water.h"
 #include "simulator/render/terrain.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
@@ -45,7 +47,7 @@ script_state g;
 // The operations whose argument is a word (a file, an airport), and those
 // that take the rest of the line.
 const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start"};
-const std::vector<std::string> kLineOps = {"plane"};
+const std::vector<std::string> kLineOps = {"plane", "place"};
 float g_period = 0.0f;
 
 void load_from_environment() {
@@ -65,6 +67,15 @@ void write_state(const std::string& file) {
   float vx, vy, vz;
   int i = f.i, j = f.j;
   const float ground = find_local_y((float)f.dob_x, (float)f.dob_z, &vx, &vy, &vz, &i, &j, 0);
+  // The ground the aircraft itself meets: deck, object top or terrain.
+  int ci = i, cj = j;
+  const float contact = find_local_y((float)f.dob_x, (float)f.dob_z, &vx, &vy, &vz, &ci, &cj, 1);
+  // the same as elevations above sea level
+  double la, lo, ground_ele, contact_ele;
+  xdob_latlonel_with_xyz(&la, &lo, &ground_ele, f.dob_x, ground, f.dob_z);
+  xdob_latlonel_with_xyz(&la, &lo, &contact_ele, f.dob_x, contact, f.dob_z);
+  const bool water = cell_is_wet(ci, cj) && !env.over_carr && !env.over_frig && !env.over_obs &&
+                     !net.getting_terrain;
   const struct {
     const char* name;
     double v;
@@ -73,6 +84,12 @@ void write_state(const std::string& file) {
                 {"phi", f.phi},     {"q0", f.q[0]},     {"q1", f.q[1]},       {"q2", f.q[2]},
                 {"q3", f.q[3]},     {"P", f.P},         {"Q", f.Q},           {"R", f.R},
                 {"V", speed()},     {"ground", ground}, {"agl", f.dob_y - ground},
+                {"contact", contact},                   {"water", water ? 1.0 : 0.0},
+                {"ground_ele", ground_ele},              {"contact_ele", contact_ele},
+                {"lat", f.dob_lat},                     {"lon", f.dob_lon},
+                {"engine", f.ENGN_tacrad[0]},           {"burning", (double)f.ENGN_burning_fuel[0]},
+                {"N2", f.ENGN_N2_[0]},                  {"fuel", f.m_fuel[0] + f.m_fuel[1] + f.m_fuel[2]},
+                {"totl_time", mnw.totl_time},
                 {"throttle", f.CONT_thro_ref[0]},       {"yoke_pitch", mnw.YK_ptch},
                 {"passes", (double)g.passes},           {"prd_FM", mnw.prd_FM},
                 {"nav_type0", (double)nav.type[0]},     {"ntf0", (double)nav.ntf[0]},
@@ -84,6 +101,23 @@ void write_state(const std::string& file) {
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
   std::fclose(out);
+}
+
+// The user's aircraft moved to lat, lon (degrees), agl metres above the
+// terrain there, at rest with its attitude kept, as a test's own hand would put it.
+void place(const std::string& args) {
+  double lat = 0.0, lon = 0.0, agl = 0.0;
+  if (std::sscanf(args.c_str(), "%lf %lf %lf", &lat, &lon, &agl) != 3) return;
+  flt_struct& f = flt[0];
+  double x, y, z;
+  xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, 0.0);
+  float vx, vy, vz;
+  const float ground = find_local_y((float)x, (float)z, &vx, &vy, &vz, &f.i, &f.j, 0);
+  f.dob_x = x;
+  f.dob_y = (double)ground + agl;
+  f.dob_z = z;
+  xdob_latlonel_with_xyz(&f.dob_lat, &f.dob_lon, &f.dob_ele, f.dob_x, f.dob_y, f.dob_z);
+  f.vx = f.vy = f.vz = 0.0f;
 }
 
 void fps(const std::string& file) {
@@ -201,6 +235,8 @@ void SIM_flight_test_input_pass() {
       TEST_screenshot(s.file);
     else if (s.op == "fps")
       fps(s.file);
+    else if (s.op == "place")
+      place(s.file);
     else if (s.op == "quit")
       OS_post_quit();
     else if (s.op == "plane")

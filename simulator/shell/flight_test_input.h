@@ -14,6 +14,8 @@
 //   state FILE       the user's aircraft's state written to FILE (see below)
 //   shot FILE        the frame last shown, as a 24-bit BMP
 //   fps FILE         passes per second of wall-clock time since the last fps step
+//   place LAT LON AGL  the user's aircraft moved there, AGL metres above the
+//                    terrain, at rest, its attitude kept
 //   quit             the window's close message
 //   plane PATH       the design at PATH below the program folder (':' between
 //                    folders, blanks allowed) opened as from the File menu

@@ -167,7 +167,8 @@ void SP_finish_planet() {
     }
   if (!g_OGL_inited) return;
 
-  OGL_setstate(1, 1, 1, 0, 1, 1);
+  // fogged, one image, lit by the sun, opaque and depth-tested like the terrain
+  OGL_setstate(0, 1, 2, 4, 8, 10);
   OGL_setcolorINDEX(45, 1.0f);
   if (ren.DL_planet_real) glDeleteLists((GLuint)ren.DL_planet_real, 1);
   ren.DL_planet_real = (int)glGenLists(1);

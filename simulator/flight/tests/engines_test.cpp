@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/hl_types.h"
+#include "simulator/flight/flight_loop.h"
 #include "simulator/flight/fm_phases.h"
+#include "simulator/flight/tests/design_fixture.h"
 #include "simulator/flight/tests/fm_harness.h"
 #include "simulator/render/atmosphere.h"
 #include "simulator/ui/set_struct.h"
@@ -342,6 +345,60 @@ TEST(Jet, AirlinerGivesRatedThrustAtSeaLevel) {
     EXPECT_NEAR(f.ENGN_N1_[en], 100.0f, 1.0f) << en;
     EXPECT_NEAR(f.POINT_thrust[en], v.thrust_max, 0.03f * v.thrust_max) << en;
     EXPECT_GT(f.ENGN_FF_kgs[en], 0.1f) << en;
+  }
+}
+
+// Each generated design with an engine, standing with its brakes set and
+// its engines running at idle, as a flight start on the runway leaves it:
+// with the throttle closed for a minute, each engine keeps burning and
+// turning at its idle.
+TEST(Idle, EveryDesignKeepsIdlingAtClosedThrottle) {
+  const struct {
+    const char* name;
+    void (*build)(veh_struct&);
+  } designs[] = {{"trainer", aircraft_designs::build_trainer},
+                 {"airliner", aircraft_designs::build_jumbo},
+                 {"business jet", aircraft_designs::build_twin_jet}};
+  for (const auto& d : designs) {
+    design_fixture::load(d.build);
+    fm_harness::place(0.0, veh[0].h_eqlbm, 0.0, 0.0f, veh[0].the_eqlbm, 0.0f, 0.0f, 0.0f, 0.0f);
+    con.lcl_P_pas = 101325.0f;
+    mnw.prd_FM = 1.0f / 30.0f;
+    veh_struct& v = veh[0];
+    flt_struct& f = flt[0];
+    const bool jet = v.engn_type[0] == 4 || v.engn_type[0] == 5;
+    f.m_fuel[0] = f.m_fuel[1] = f.m_fuel[2] = 200.0f;
+    set.fuel_tank_sel = 4;
+    set.battery = 1;
+    f.parkbrake = 1.0f;
+    for (int en = 0; en < v.num_engines; en++) {
+      set.idle_speed[en] = 1;
+      set.clutch_trq_engag = 1;
+      set.clutch_rat[en] = 1.0f;
+      f.CONT_mixt[en] = 1.0f;
+      f.CONT_ignition[en] = 3;
+      f.CONT_prop_rsc[en] = v.RSC_redline_PROP;
+      f.POINT_pitch_deg_ref[en] = v.min_pitch[en];
+      f.ENGN_sigma[en] = f.ENGN_oil_lube_rat[en] = f.ENGN_bat_volt[en] = f.ENGN_burning_rat[en] = 1.0f;
+      f.ENGN_burning_fuel[en] = 1;
+      f.ENGN_N1_[en] = f.ENGN_N2_[en] = 50.0f;
+      f.ENGN_tacrad[en] = v.RSC_idlespeed_ENGN;
+      f.POINT_tac_rad[en] = v.RSC_idlespeed_PROP;
+      f.CONT_thro_ref[en] = f.CONT_thro_use[en] = 0.0f;
+    }
+    for (int k = 0; k < 30 * 60; k++) PLANE_math_in_flight(0);
+    for (int en = 0; en < v.num_engines; en++) {
+      EXPECT_EQ(f.ENGN_burning_fuel[en], 1) << d.name << " " << en;
+      if (jet) {
+        EXPECT_GT(f.ENGN_N2_[en], 40.0f) << d.name << " " << en;
+        EXPECT_LT(f.ENGN_N2_[en], 75.0f) << d.name << " " << en;
+      } else {
+        EXPECT_GT(f.ENGN_tacrad[en], 0.7f * v.RSC_idlespeed_ENGN) << d.name << " " << en;
+        EXPECT_LT(f.ENGN_tacrad[en], 2.0f * v.RSC_idlespeed_ENGN) << d.name << " " << en;
+      }
+    }
+    std::printf("%s at closed throttle: engine %.1f rad/s (idle %.1f), N2 %.1f %%\n", d.name,
+                f.ENGN_tacrad[0], v.RSC_idlespeed_ENGN, f.ENGN_N2_[0]);
   }
 }
 

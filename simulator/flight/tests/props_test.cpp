@@ -39,7 +39,8 @@ void run(float seconds) {
 }
 
 TEST(PropellerOnStand, SteadyRpmAgreesWithMomentumTheory) {
-  trainer_running(0.3f, 6.0f, 150.0f);
+  // the lever a fifth open: with the low idle's share, a third of full power
+  trainer_running(0.22f, 6.0f, 150.0f);
   run(40.0f);
   const flt_struct& f = flt[0];
   const veh_struct& v = veh[0];

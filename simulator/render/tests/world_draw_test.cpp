@@ -27,6 +27,7 @@
 #include "frame/tests/gl_record.h"
 #include "simulator/render/camera.h"
 #include "simulator/render/frame.h"
+#include "simulator/render/render_services.h"
 #include "simulator/render/terrain.h"
 #include "simulator/render/sky.h"
 #include "simulator/render/world_rendering.h"
@@ -1182,6 +1183,108 @@ TEST_F(WorldDraw, FarFromTheRegionsCentreTheSunStandsOverTheAircraftsOwnHorizon)
     EXPECT_NEAR(off.first, centred.first, 1.0) << lat_sou << " " << lon_wes;
     EXPECT_NEAR(off.second, centred.second, 1.0) << lat_sou << " " << lon_wes;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What lies under the aircraft is found anew in every render: whatever an
+// earlier start or pass said, a frame over plain terrain leaves no deck,
+// runway or object top under it. A peer that supplies the terrain keeps its
+// surface code.
+TEST_F(WorldDraw, EveryFrameForgetsWhatLayUnderTheAircraft) {
+  for (int peer : {0, 1}) {
+    net.getting_terrain = peer;
+    env.over_obs = env.over_carr = env.over_frig = 1;
+    env.obj_y_top = 999.0f;
+    env.roughness = 0.5f;
+    env.surf_tex = 166;
+    env.rwy_wrl_over = 3;
+    fly(12.0f, 172, 0.0f, 0.0f);
+    EXPECT_EQ(env.over_obs, 0) << peer;
+    EXPECT_EQ(env.over_carr, 0) << peer;
+    EXPECT_EQ(env.over_frig, 0) << peer;
+    EXPECT_EQ(env.roughness, 0.0f) << peer;
+    EXPECT_EQ(env.rwy_wrl_over, -999) << peer;
+    EXPECT_EQ(env.surf_tex, peer ? 166 : 49) << peer;
+  }
+  net.getting_terrain = 0;
+  // the full check now gives the terrain, not the object top
+  float vx, vy, vz;
+  int i = 0, j = 0, ci = 0, cj = 0;
+  const float x = (float)flt[0].dob_x, z = (float)flt[0].dob_z;
+  const float terrain = find_local_y(x, z, &vx, &vy, &vz, &i, &j, 0);
+  EXPECT_NEAR(find_local_y(x, z, &vx, &vy, &vz, &ci, &cj, 1), terrain, 0.5f);
+}
+
+// The sky's visibility runs through the primary cloud layer, whichever of
+// the two that is: the reported visibility below it, the greatest terrain
+// visibility above it, linear through the layer and its 600-ft margins.
+TEST_F(WorldDraw, TheSkyClearsThroughThePrimaryLayer) {
+  constexpr float buffer = 182.88f, max_vis = 46300.0f, vis = 20000.0f;
+  const struct {
+    int type0, type1, prim;
+    float base1, tops1;
+  } cases[] = {
+      {0, 3, 1, 200.0f, 600.0f},    // layer 0 absent: layer 1's interpolation
+      {3, 0, 0, 5000.0f, 6000.0f},  // layer 0 from 0 to 0 m: clear above it
+      {0, 3, 1, 5000.0f, 6000.0f},  // below the primary layer: the reported visibility
+  };
+  for (const auto& c : cases) {
+    atm.cld_type[0] = c.type0;
+    atm.cld_type[1] = c.type1;
+    atm.prim_layer = c.prim;
+    atm.base_h_MSL[0] = atm.tops_h_MSL[0] = 0.0f;
+    atm.base_h_MSL[1] = c.base1;
+    atm.tops_h_MSL[1] = c.tops1;
+    fly(12.0f, 172, 0.0f, 0.0f, vis);
+    const float b = atm.base_h_MSL[c.prim], t = atm.tops_h_MSL[c.prim];
+    const float E = ren.view_ele;
+    const float want = E <= b - buffer ? vis
+                       : E >= t + buffer ? max_vis
+                                         : vis + (max_vis - vis) * (E - (b - buffer)) / (t - b + 2 * buffer);
+    EXPECT_NEAR(atm.vis_sky, want, 1.0f) << c.prim << " " << c.base1 << " at " << E;
+  }
+  atm.cld_type[0] = atm.cld_type[1] = 0;
+  atm.prim_layer = 0;
+  atm.base_h_MSL[1] = atm.tops_h_MSL[1] = 0.0f;
+}
+
+// From 100 km up with 20 km of visibility the ground is out of sight, and
+// the world update of the next pass does not say otherwise: only the frame
+// decides it.
+TEST_F(WorldDraw, OnlyTheFrameDecidesWhetherTheGroundIsInSight) {
+  fly(12.0f, 172, 0.0f, -30.0f, 20000.0f);
+  EXPECT_EQ(ren.ground_is_vis, 1);
+  flt[0].dob_y = 100000.0;
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  WORLD_scene_all_cases();
+  EXPECT_EQ(ren.ground_is_vis, 0);
+  WORLD_math_all_cases();
+  EXPECT_EQ(ren.ground_is_vis, 0) << "the per-pass world update";
+  fly(12.0f, 172, 0.0f, -30.0f, 20000.0f);
+  EXPECT_EQ(ren.ground_is_vis, 1);
+}
+
+// The globe is compiled in the state the terrain is drawn in: fogged, one
+// image, lit by light 0, opaque, depth-tested and depth-written, whatever
+// the state was before.
+TEST_F(WorldDraw, TheGlobeIsCompiledLitFoggedAndDepthTested) {
+  OGL_setstate(1, 0, 3, 7, 9, 11);
+  gl_record::start();
+  build_globe();
+  EXPECT_TRUE(glIsEnabled(GL_FOG));
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+  EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+  GLboolean writes = GL_FALSE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &writes);
+  EXPECT_TRUE(writes);
+  EXPECT_EQ(OGL_state_check(), "");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit_program.h"
+#include "tools/scenery_surface.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -78,20 +79,9 @@ std::string folder_flying(const char* design) {
   return tree;
 }
 
-// Flies the script in `tree`; the state file's text, or "" when the run failed.
-std::string fly(const std::string& tree, const flight& f, const std::string& tag) {
-  std::ostringstream s;
-  s << "fps " << tag << "_fps.txt\n"
-    << "wait 25\n"
-    << "key " << kBrakeKey << "\n"
-    << "key " << kThrottleUp << " 20\n"
-    << "until_speed " << f.rotate_msc << " " << (int)(90.0f / kPeriod) << "\n"
-    << "key " << kPitchUp << " " << f.pull_steps << "\n"
-    << "wait " << (int)(f.seconds / kPeriod) << "\n"
-    << "state " << tag << "_state.txt\n"
-    << "shot " << tag << "_view.bmp\n"
-    << "fps " << tag << "_fps.txt\n"
-    << "quit\n";
+// Runs `script` in `tree` under the tag; the state files it wrote are
+// `tag`_NAME.txt. False when the run failed.
+bool run(const std::string& tree, const std::string& script_text, const std::string& tag) {
   // Every run starts from the same preferences and resolution file (with its
   // flight-model period): a run writes its own at its end.
   for (const char* file : {"Aviora.prf", "Resolution.prf"}) {
@@ -101,7 +91,7 @@ std::string fly(const std::string& tree, const flight& f, const std::string& tag
     std::filesystem::copy_file(kept, prefs, std::filesystem::copy_options::overwrite_existing);
   }
   const std::string script = tree + tag + ".script";
-  std::ofstream(script) << s.str();
+  std::ofstream(script) << script_text;
   std::vector<std::string> env = kEnv;
   env.push_back("AVIORA_TEST_SCRIPT=" + script);
   char period[32];
@@ -110,9 +100,53 @@ std::string fly(const std::string& tree, const flight& f, const std::string& tag
   const int code = OS_run_program(tree + "Aviora", tree, env, 600.0);
   if (code != 0) {
     ADD_FAILURE() << tag << " exit " << code << "\n" << testkit::read_file(tree + "Error.out");
-    return "";
+    return false;
   }
+  return true;
+}
+
+int passes(float seconds) { return (int)std::lround(seconds / kPeriod); }
+
+// The README's walkthrough, key by key: the aircraft waits `idle_s` seconds
+// on the runway with its brakes set and its throttle closed (state
+// "idle"), then the brakes come off, the throttle goes full, and back
+// pressure at the rotation speed lifts it off (state "state").
+std::string walkthrough(const flight& f, float idle_s, const std::string& tag) {
+  std::ostringstream s;
+  s << "fps " << tag << "_fps.txt\n"
+    << "wait 25\n"
+    << "wait " << passes(idle_s) << "\n"
+    << "state " << tag << "_idle.txt\n"
+    << "key " << kBrakeKey << "\n"
+    << "key " << kThrottleUp << " 20\n"
+    << "until_speed " << f.rotate_msc << " " << passes(90.0f) << "\n"
+    << "key " << kPitchUp << " " << f.pull_steps << "\n"
+    << "wait " << passes(f.seconds) << "\n"
+    << "state " << tag << "_state.txt\n"
+    << "shot " << tag << "_view.bmp\n"
+    << "fps " << tag << "_fps.txt\n"
+    << "quit\n";
+  return s.str();
+}
+
+// Flies the walkthrough in `tree`; the state file's text, or "" when the run failed.
+std::string fly(const std::string& tree, const flight& f, float idle_s, const std::string& tag) {
+  if (!run(tree, walkthrough(f, idle_s, tag), tag)) return "";
   return testkit::read_file(tree + tag + "_state.txt");
+}
+
+// After the wait on the runway the engines still run at their idle.
+void expect_idling(const std::string& tree, const std::string& tag, bool jet) {
+  const std::map<std::string, double> st = read_state(tree + tag + "_idle.txt");
+  ASSERT_FALSE(st.empty()) << tag;
+  EXPECT_EQ(st.at("burning"), 1.0) << tag << ": the engine burns its fuel";
+  if (jet)
+    EXPECT_GT(st.at("N2"), 40.0) << tag << ": the core turns at its idle";
+  else
+    EXPECT_GT(st.at("engine"), 50.0) << tag << ": the engine turns at its idle (rad/s)";
+  EXPECT_LT(st.at("V"), 1.0) << tag << ": held by the brakes";
+  std::printf("%s: after %.0f s on the runway the engine turns at %.1f rad/s, N2 %.1f %%\n",
+              tag.c_str(), st.at("totl_time"), st.at("engine"), st.at("N2"));
 }
 
 void expect_flying(const std::string& tree, const std::string& tag) {
@@ -136,27 +170,109 @@ class FirstFlight : public ::testing::Test {
   }
 };
 
-TEST_F(FirstFlight, TheTrainerTakesOffFromTheDefaultRunwayAndClimbsTheSameWayEveryTime) {
-  const flight trainer = {"Aircraft:General Aviation:Trainer Four:Trainer Four.acf", 28.0f, 2, 10.0f};
-  const std::string tree = folder_flying(trainer.design);
+const flight kTrainer = {"Aircraft:General Aviation:Trainer Four:Trainer Four.acf", 28.0f, 2, 10.0f};
+// The airliner leaves the ground some 12 s after it rotates and is climbing
+// well by 30 s.
+const flight kAirliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 6, 30.0f};
+
+TEST_F(FirstFlight, TheTrainerIdlesOnTheRunwayThenTakesOffTheSameWayEveryTime) {
+  const std::string tree = folder_flying(kTrainer.design);
   ASSERT_FALSE(tree.empty());
-  const std::string first = fly(tree, trainer, "trainer1");
+  const std::string first = fly(tree, kTrainer, 10.0f, "trainer1");
   ASSERT_FALSE(first.empty());
+  expect_idling(tree, "trainer1", false);
   expect_flying(tree, "trainer1");
   // The view after take-off: ground below the horizon, sky above it.
   testkit::bitmap24 view;
   ASSERT_TRUE(view.load(tree + "trainer1_view.bmp"));
-  const std::string second = fly(tree, trainer, "trainer2");
+  const std::string second = fly(tree, kTrainer, 10.0f, "trainer2");
   EXPECT_EQ(first, second) << "the same keys fly the same flight";
   OS_remove_tree(tree);
 }
 
-TEST_F(FirstFlight, TheDefaultAirlinerTakesOffAtItsOwnRotationSpeed) {
-  const flight airliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 6, 15.0f};
-  const std::string tree = folder_flying(airliner.design);
+// The README's walkthrough after a minute's wait on the runway.
+class FirstFlightAfterAWait : public FirstFlight, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstFlightAfterAWait, TheEngineStillIdlesAndTheAircraftTakesOff) {
+  const bool jet = GetParam();
+  const flight& f = jet ? kAirliner : kTrainer;
+  const std::string tree = folder_flying(f.design);
   ASSERT_FALSE(tree.empty());
-  ASSERT_FALSE(fly(tree, airliner, "airliner").empty());
-  expect_flying(tree, "airliner");
+  const std::string tag = jet ? "airliner60" : "trainer60";
+  ASSERT_FALSE(fly(tree, f, 60.0f, tag).empty());
+  expect_idling(tree, tag, jet);
+  expect_flying(tree, tag);
+  OS_remove_tree(tree);
+}
+INSTANTIATE_TEST_SUITE_P(TrainerAndAirliner, FirstFlightAfterAWait, ::testing::Values(false, true));
+
+TEST_F(FirstFlight, TheDefaultAirlinerIdlesOnTheRunwayThenTakesOffAtItsOwnRotationSpeed) {
+  const std::string tree = folder_flying(kAirliner.design);
+  ASSERT_FALSE(tree.empty());
+  ASSERT_FALSE(fly(tree, kAirliner, 10.0f, "airliner10").empty());
+  expect_idling(tree, "airliner10", true);
+  expect_flying(tree, "airliner10");
+  OS_remove_tree(tree);
+}
+
+// A flight started on KSBD's runway and then moved by the test's hand, 30 m
+// above the ground: over the ridge slopes 300 m higher than the field, over
+// the basin 100 m lower, over the sea and back over the field's pad. The
+// ground the aircraft itself meets is the terrain under it each time, not
+// the field's surface, and over the sea it meets water.
+TEST_F(FirstFlight, TheGroundUnderTheAircraftIsTheTerrainWhereverItGoes) {
+  namespace ss = scenery_surface;
+  const double field_lat = 34.0953, field_lon = -117.2350;
+  const double field = 1159.0 * ss::kFeetToMetres;
+  // the places, found on the surface the scenery was sampled from
+  double high_lat = field_lat;
+  while (ss::height(high_lat, field_lon) < field + 300.0 && high_lat < 34.5) high_lat += 0.0005;
+  ASSERT_NEAR(ss::height(high_lat, field_lon), field + 300.0, 5.0);
+  // south-west of the field, inside the part of the region that moves nothing
+  double low_lat = field_lat, low_lon = field_lon;
+  for (double lat = 33.6; lat < 34.1; lat += 0.002)
+    for (double lon = -118.0; lon < field_lon; lon += 0.002)
+      if (std::fabs(ss::height(lat, lon) - (field - 100.0)) <
+          std::fabs(ss::height(low_lat, low_lon) - (field - 100.0))) {
+        low_lat = lat;
+        low_lon = lon;
+      }
+  ASSERT_NEAR(ss::height(low_lat, low_lon), field - 100.0, 5.0);
+  const struct {
+    const char* name;
+    double lat, lon, height;
+    bool sea;
+  } places[] = {{"high", high_lat, field_lon, field + 300.0, false},
+                {"low", low_lat, low_lon, field - 100.0, false},
+                {"sea", 33.5, -118.0, 0.0, true},
+                {"pad", field_lat, field_lon, field, false}};
+  ASSERT_LT(ss::coast_distance(33.5, -118.0), -5000.0) << "well out at sea";
+
+  const std::string tree = folder_flying(kTrainer.design);
+  ASSERT_FALSE(tree.empty());
+  std::ostringstream script;
+  script << "wait 25\nstate ground_start.txt\n";
+  for (const auto& p : places) {
+    char line[96];
+    std::snprintf(line, sizeof line, "place %.6f %.6f 30\n", p.lat, p.lon);
+    script << line << "wait 3\nstate ground_" << p.name << ".txt\n";
+  }
+  script << "quit\n";
+  ASSERT_TRUE(run(tree, script.str(), "ground"));
+
+  const std::map<std::string, double> start = read_state(tree + "ground_start.txt");
+  ASSERT_FALSE(start.empty());
+  EXPECT_NEAR(start.at("contact_ele"), field, 0.5) << "on the runway: the field's pad";
+  for (const auto& p : places) {
+    const std::map<std::string, double> st = read_state(tree + "ground_" + p.name + ".txt");
+    ASSERT_FALSE(st.empty()) << p.name;
+    EXPECT_NEAR(st.at("contact"), st.at("ground"), 0.5) << p.name << ": the terrain mesh";
+    EXPECT_NEAR(st.at("ground_ele"), p.height, 10.0) << p.name << ": the sampled surface";
+    EXPECT_EQ(st.at("water"), p.sea ? 1.0 : 0.0) << p.name;
+    EXPECT_NEAR(st.at("agl"), 30.0, 1.0) << p.name << ": in the air above it";
+    std::printf("%s: ground %.1f m above sea level, met at %.1f m, water %g\n", p.name,
+                st.at("ground_ele"), st.at("contact_ele"), st.at("water"));
+  }
   OS_remove_tree(tree);
 }
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,9 @@
 #include "platform/testkit/testkit.h"
 #include "platform/tests/file_fixtures.h"
 #include "simulator/io/network.h"
+#include "simulator/shell/flight_start.h"
+#include "simulator/shell/logbook.h"
+#include "simulator/shell/menu_commands.h"
 #include "simulator/shell/init_gen.h"
 #include "simulator/shell/sim_main.h"
 #include "simulator/shell/test_mode.h"
@@ -37,6 +42,8 @@ int planes_answer = -1;  // the plug-ins' answer; -1: as many as asked
 int scenes = 0, backgrounds = 0, time_windows = 0;
 std::vector<int> loads;  // the aircraft slots loaded
 int nav_loads = 0;
+int region_loads = 0;
+int scene_ground = -1;  // what the frame finds of the ground's visibility; -1 leaves it
 std::string folder;
 
 void reset() {
@@ -49,6 +56,8 @@ void reset() {
   scenes = backgrounds = time_windows = 0;
   loads.clear();
   nav_loads = 0;
+  region_loads = 0;
+  scene_ground = -1;
 }
 }  // namespace seen
 
@@ -66,7 +75,11 @@ void __wrap__Z15MACIBM_showinitRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESa
     const std::string& s) {
   seen::messages.push_back(s);
 }
-void __wrap__Z10init_flt_0ii(int a, int b) { seen::starts.push_back({a, b}); }
+// A flight start marks the first simulated pass of the new flight to come.
+void __wrap__Z10init_flt_0ii(int a, int b) {
+  seen::starts.push_back({a, b});
+  mnw.first_miss_cycle = 1;
+}
 // The aircraft and the navigation data are loaded by their own subsystems,
 // tested there; here only that the start-up asks for them.
 int __wrap__Z10load_planei(int p) {
@@ -76,7 +89,7 @@ int __wrap__Z10load_planei(int p) {
 void __wrap__Z15read_planet_navv() { seen::nav_loads++; }
 // The region follows the flight in its own subsystem.
 void __wrap__Z15check_for_shiftdd(double, double) {}
-void __wrap__Z11load_regioni(int) {}
+void __wrap__Z11load_regioni(int) { seen::region_loads++; }
 // The rendering set-up reads sounds and textures from the data tree, which the
 // wrapped frame start-up has not laid out here; its reading of the main
 // preference file is what the shell's later steps depend on.
@@ -90,7 +103,10 @@ int __wrap__Z26AVPGetNumberPlanesToHandleii(int max_possible, int loading) {
                                  : seen::planes_answer;
 }
 void __wrap__Z20PLANE_math_in_flighti(int p) { seen::steps.push_back(p); }
-void __wrap__Z21WORLD_scene_all_casesv() { seen::scenes++; }
+void __wrap__Z21WORLD_scene_all_casesv() {
+  seen::scenes++;
+  if (seen::scene_ground >= 0) ren.ground_is_vis = seen::scene_ground;
+}
 void __wrap__Z19OGL_plot_backgroundv() { seen::backgrounds++; }
 void __wrap__Z10manage_timv() { seen::time_windows++; }
 }
@@ -462,6 +478,100 @@ TEST_F(Shell, TestModeSendsOnlyToLoopbackAndNeverScans) {
   std::fclose(log);
   NET_close();
   SIM_set_test_mode(0);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame alone says whether the ground is in sight: the region that
+// moved while the view was high above it is reloaded once, on the pass
+// after the frame sees the ground again.
+TEST_F(Shell, TheRegionReloadsOnceWhenTheGroundComesBackIntoView) {
+  fresh_update();
+  env.lat_sou = 33.0f;
+  env.lon_wes = -119.0f;
+  auto passes = [](int visible, int n) {
+    seen::scene_ground = visible;
+    for (int k = 0; k < n; k++) APPLICATION_update();
+  };
+  passes(1, 3);
+  passes(0, 3);
+  env.lat_sou = 34.0f;  // the region moved on while the ground was out of sight
+  passes(0, 3);
+  EXPECT_EQ(seen::region_loads, 0);
+  passes(1, 5);
+  EXPECT_EQ(seen::region_loads, 1);
+}
+
+// Two flights in one run: the first ends with a new start (from the menu,
+// or the reset after a crash), the second by quitting in flight. Each has
+// its line in the logbook with its time, aircraft and airports, and the
+// landing of the second flight counts.
+TEST_F(Shell, EveryFlightHasItsLogbookLine) {
+  const struct {
+    const char* how;
+    int t1, t2;
+  } ends[] = {{"a new flight start", START_AIRPORT, START_RAMP},
+              {"the reset after a crash", START_AIRPORT, START_TAKEOFF}};
+  for (const auto& end : ends) {
+    const float clock = mnw.totl_time;  // the flight clock runs on for the whole run
+    fresh_update();
+    mnw.totl_time = clock;
+    log_path = testkit::scratch_folder();
+    std::strcpy(msc.log_pilot, "Two Flights.txt");
+    logbook_read();  // no logbook yet
+    std::strcpy(veh[0].name, "Trainer Four.acf");
+    std::strcpy(veh[0].tailnum, "N401TF");
+    vec_apt.assign(1, vec_apt_struct{});
+    std::memcpy(vec_apt[0].apt_id, "KSBD", 4);
+    msc.loc_apt_wrl = 0;
+    mnw.prd_FM = 1.0f;
+    mnw.locl_time = 12.0f * 3600.0f;
+    atm.vis_sky = 40000.0f;
+    flt[0].onground_any = 0;
+    auto fly = [](int seconds) {
+      for (int k = 0; k < seconds; k++) {
+        APPLICATION_update();
+        mnw.first_miss_cycle = 0;  // as the frame clears it after the pass
+      }
+    };
+    init_flt_0(START_AIRPORT, START_TAKEOFF);
+    fly(300);
+    init_flt_0(end.t1, end.t2);
+    fly(540);
+    flt[0].onground_any = 1;  // the landing
+    fly(60);
+    g_done = 0;
+    APPLICATION_handlemenu(308);
+    g_done = 0;
+
+    std::ifstream in(logbook_path());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("2 ", 0) == 0) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u) << end.how;
+    const struct {
+      int landings;
+      float hours;
+    } want[] = {{0, 0.1f}, {1, 0.2f}};
+    for (int f = 0; f < 2; f++) {
+      std::istringstream w(lines[(size_t)f]);
+      int two, date, land;
+      std::string depa, dest, tail, acft;
+      float hours, night, inst, xc;
+      w >> two >> date >> depa >> dest >> land >> hours >> night >> inst >> xc >> tail;
+      std::getline(w >> std::ws, acft);
+      EXPECT_EQ(depa, "KSBD") << end.how << " " << f;
+      EXPECT_EQ(dest, "KSBD") << end.how << " " << f;
+      EXPECT_EQ(land, want[f].landings) << end.how << " " << f;
+      EXPECT_FLOAT_EQ(hours, want[f].hours) << end.how << " " << f;
+      EXPECT_EQ(night, 0.0f) << end.how << " " << f;
+      EXPECT_EQ(tail, "N401TF") << end.how << " " << f;
+      EXPECT_EQ(acft, "Trainer Four") << end.how << " " << f;
+    }
+    vec_apt.clear();
+  }
 }
 
 }  // namespace
