@@ -47,9 +47,11 @@ function(aviora_test name)
   cmake_parse_arguments(T "RUN_DIR" "PROGRAM" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
   _aviora_executable(${name} "hl_testkit;GTest::gtest" ${ARGN})
   include(GoogleTest)
-  set(props "")
+  # The simulator's peer socket takes any free port in tests, so that tests
+  # running side by side never share one.
+  set(props PROPERTIES ENVIRONMENT "AVIORA_NET_PORT=0")
   if(T_LABELS)
-    set(props PROPERTIES LABELS "${T_LABELS}")
+    list(APPEND props LABELS "${T_LABELS}")
   endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${AVIORA_RUN_DIR}
                        DISCOVERY_TIMEOUT 60 ${props})

@@ -36,7 +36,7 @@ struct script_state {
 };
 script_state g;
 // The operations whose argument is a file.
-const std::vector<std::string> kFileOps = {"state", "shot", "fps"};
+const std::vector<std::string> kFileOps = {"state", "shot", "fps", "planes"};
 float g_period = 0.0f;
 
 void load_from_environment() {
@@ -81,6 +81,17 @@ void fps(const std::string& file) {
   }
   g.fps_start = now;
   g.fps_passes = g.passes;
+}
+
+// Every aircraft slot: index, update type, latitude, longitude, elevation
+// and the design's file name.
+void write_planes(const std::string& file) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) return;
+  for (int p = 0; p < 10; p++)
+    std::fprintf(out, "%d %d %.9f %.9f %.3f %s\n", p, flt[p].update_type, flt[p].dob_lat,
+                 flt[p].dob_lon, flt[p].dob_ele, veh[p].name[0] ? veh[p].name : "-");
+  std::fclose(out);
 }
 
 }  // namespace
@@ -143,6 +154,8 @@ void SIM_flight_test_input_pass() {
       TEST_screenshot(s.file);
     else if (s.op == "fps")
       fps(s.file);
+    else if (s.op == "planes")
+      write_planes(s.file);
     else if (s.op == "quit")
       OS_post_quit();
   }
