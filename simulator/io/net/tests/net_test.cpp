@@ -161,6 +161,11 @@ class Net : public ::testing::Test {
   }
 };
 
+class UdpRing : public Net {};
+class UdpSlots : public Net {};
+class UdpState : public Net {};
+class UdpDiscovery : public Net {};
+
 // ---- byte order ------------------------------------------------------------------
 
 TEST(UdpWire, WireImagesBecomeHostNumbersAndBack) {
@@ -223,7 +228,7 @@ TEST(UdpWire, WireImagesBecomeHostNumbersAndBack) {
 
 // ---- the ring and the dispatch ---------------------------------------------------------
 
-TEST_F(Net, RingKeepsWhatFitsAndDropsTheRest) {
+TEST_F(UdpRing, RingKeepsWhatFitsAndDropsTheRest) {
   // An unknown label of each size; only the bookkeeping shows it was applied.
   struct c {
     size_t size;
@@ -242,7 +247,7 @@ TEST_F(Net, RingKeepsWhatFitsAndDropsTheRest) {
   EXPECT_EQ(NET_applied_last_pass(), 0);
 }
 
-TEST_F(Net, OverflowKeepsTheNewestInSlotOrder) {
+TEST_F(UdpRing, OverflowKeepsTheNewestInSlotOrder) {
   for (int k = 0; k < 150; k++) {
     const std::string n = std::to_string(k);
     bytes d = datagram("MENU", 17, bytes(n.begin(), n.end()));
@@ -259,7 +264,7 @@ TEST_F(Net, OverflowKeepsTheNewestInSlotOrder) {
   EXPECT_EQ(g_shell_labels, want);
 }
 
-TEST_F(Net, ShortAndEmptyDatagrams) {
+TEST_F(UdpRing, ShortAndEmptyDatagrams) {
   receive(bytes{0, 'I', 'N', 'G', 3, 1, 2});  // first byte 0: an empty slot
   EXPECT_EQ(NET_applied_last_pass(), 0);
   receive(bytes{'P', 'I', 'N', 'G'});
@@ -275,7 +280,7 @@ TEST_F(Net, ShortAndEmptyDatagrams) {
   EXPECT_EQ(NET_applied_last_pass(), 1);
 }
 
-TEST_F(Net, NothingIsAppliedWhileAnAlertIsUp) {
+TEST_F(UdpRing, NothingIsAppliedWhileAnAlertIsUp) {
   mnw.top_win = 996;
   receive(datagram("ZZZZ", 3));
   EXPECT_EQ(net.con_time[3], -9999.0f);
@@ -284,7 +289,7 @@ TEST_F(Net, NothingIsAppliedWhileAnAlertIsUp) {
   EXPECT_EQ(net.con_time[3], mnw.real_time);
 }
 
-TEST_F(Net, HandlersThatRunTheEventLoopNeverNestTheDispatch) {
+TEST_F(UdpRing, HandlersThatRunTheEventLoopNeverNestTheDispatch) {
   g_depth = g_max_depth = 0;
   g_flood_sock = peer;
   g_flood_port = NET_bound_port();
@@ -299,7 +304,7 @@ TEST_F(Net, HandlersThatRunTheEventLoopNeverNestTheDispatch) {
 
 // ---- slots -----------------------------------------------------------------------------
 
-TEST_F(Net, AddressesReadAsTheClassicParserReadsThem) {
+TEST_F(UdpSlots, AddressesReadAsTheClassicParserReadsThem) {
   struct c {
     const char* text;
     const char* want;  // nullptr: unresolved
@@ -329,7 +334,7 @@ TEST_F(Net, AddressesReadAsTheClassicParserReadsThem) {
   EXPECT_EQ(NET_bound_port(), port);
 }
 
-TEST_F(Net, PeersGetAircraftOneToNineInTheOrderHeard) {
+TEST_F(UdpSlots, PeersGetAircraftOneToNineInTheOrderHeard) {
   for (int k = 1; k <= 10; k++) EXPECT_EQ(p_them_to_p_us(0, (int)loopback(10 + k), 0), k <= 9 ? k : -1);
   EXPECT_EQ(p_them_to_p_us(4, (int)loopback(13), 7), 3) << "a peer keeps its aircraft";
   EXPECT_EQ(set.numacf, 10);
@@ -346,7 +351,7 @@ TEST_F(Net, PeersGetAircraftOneToNineInTheOrderHeard) {
   EXPECT_EQ(p_them_to_p_us(20, 0, 10), -1);
 }
 
-TEST_F(Net, SendingWithoutASocketDoesNothing) {
+TEST_F(UdpSlots, SendingWithoutASocketDoesNothing) {
   point(3);
   NET_close();
   NET_send("TEST", "", 0, 3);
@@ -354,7 +359,7 @@ TEST_F(Net, SendingWithoutASocketDoesNothing) {
   EXPECT_TRUE(taken().empty());
 }
 
-TEST_F(Net, HasMultiplayerWhileAPeerWasHeardWithinThirtySeconds) {
+TEST_F(UdpSlots, HasMultiplayerWhileAPeerWasHeardWithinThirtySeconds) {
   EXPECT_EQ(has_multiplayer(), 0);
   point(0);
   EXPECT_EQ(has_multiplayer(), 0);
@@ -368,7 +373,7 @@ TEST_F(Net, HasMultiplayerWhileAPeerWasHeardWithinThirtySeconds) {
 
 bytes stat_payload() { return wire("STAT"); }
 
-TEST_F(Net, StatFromAPeerWithTheWeatherWindowOpenSetsOnlyTheTime) {
+TEST_F(UdpState, StatFromAPeerWithTheWeatherWindowOpenSetsOnlyTheTime) {
   mnw.top_win = 4;
   atm.tops_h_MSL[0] = 111.0f;
   mnw.zulu_time = 0.0f;
@@ -378,7 +383,7 @@ TEST_F(Net, StatFromAPeerWithTheWeatherWindowOpenSetsOnlyTheTime) {
   mnw.top_win = 0;
 }
 
-TEST_F(Net, StatOutsideItsRangesIsIgnoredWhole) {
+TEST_F(UdpState, StatOutsideItsRangesIsIgnoredWhole) {
   struct c {
     const char* what;
     size_t off;
@@ -404,7 +409,7 @@ TEST_F(Net, StatOutsideItsRangesIsIgnoredWhole) {
   EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0);
 }
 
-TEST_F(Net, StatPausesOnlyFromTheInstructorSlot) {
+TEST_F(UdpState, StatPausesOnlyFromTheInstructorSlot) {
   bytes p = stat_payload();
   p[0] = 1;
   receive(datagram("STAT", 3, p));
@@ -424,7 +429,7 @@ bytes snap_payload(double lat) {
   return s;
 }
 
-TEST_F(Net, SnapLatitudeIsTakenByItsWholePart) {
+TEST_F(UdpState, SnapLatitudeIsTakenByItsWholePart) {
   set.numacf = 1;
   receive(datagram("SNAP", 200, snap_payload(45.5)));
   EXPECT_EQ(set.numacf, 4);
@@ -438,7 +443,7 @@ TEST_F(Net, SnapLatitudeIsTakenByItsWholePart) {
   EXPECT_NEAR(flt[3].dob_lat, 45.5, 1e-9);
 }
 
-TEST_F(Net, Veh1PlacesOnlyAircraftInUseAndInRange) {
+TEST_F(UdpState, Veh1PlacesOnlyAircraftInUseAndInRange) {
   struct c {
     int numacf;
     double lat;
@@ -461,7 +466,7 @@ TEST_F(Net, Veh1PlacesOnlyAircraftInUseAndInRange) {
   }
 }
 
-TEST_F(Net, VehnLoadsTheNamedDesignOnce) {
+TEST_F(UdpState, VehnLoadsTheNamedDesignOnce) {
   bytes v(156, 0);
   const std::string path = "Aircraft/Heavy Metal/Jumbo 400/Jumbo-400.acf";
   v[3] = 0;
@@ -486,7 +491,7 @@ TEST_F(Net, VehnLoadsTheNamedDesignOnce) {
 
 // ---- discovery ---------------------------------------------------------------------
 
-TEST_F(Net, DiscoveryAnswersOthersAndFilesAnswers) {
+TEST_F(UdpDiscovery, DiscoveryAnswersOthersAndFilesAnswers) {
   net.auto_set_mp = 1;
   net.our_ip_int = (int)loopback(1);
   std::snprintf(net.their_port_str[21], 6, "%d", OS_udp_port(peer));
@@ -510,7 +515,7 @@ TEST_F(Net, DiscoveryAnswersOthersAndFilesAnswers) {
   EXPECT_STREQ(net.their_ip_str[8], "127.0.0.6");
 }
 
-TEST_F(Net, IsetActsAfterTheNextStart) {
+TEST_F(UdpDiscovery, IsetActsAfterTheNextStart) {
   point(3);
   bytes i = wire("ISET");
   receive(datagram("ISET", 30, i));
