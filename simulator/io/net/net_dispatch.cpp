@@ -130,13 +130,18 @@ void apply(int b) {
     return;
   }
   const int seltype = slot[4];
-  std::memmove(slot, slot + 5, (size_t)len);
-  slot[len] = 0;
+  const handling h = find(label);
   unsigned char* payload = slot;
-  rev_bytes(payload, len, label);
+  // Nothing reads the payload of a label without a handler here, so it is
+  // neither moved nor turned into host order.
+  if (h != H_NONE) {
+    std::memmove(slot, slot + 5, (size_t)len);
+    slot[len] = 0;
+    rev_bytes(payload, len, label);
+  }
   const unsigned ip_from = g_net.data_ip[b];
-  char ip_from_str[16];
-  ip_int_to_str((int)ip_from, ip_from_str);
+  char ip_from_str[16] = {0};
+  if (h == H_PING || h == H_ECHO || mnw.track_net) ip_int_to_str((int)ip_from, ip_from_str);
   // Only the 40 slot bytes the tables hold are noted; higher ones are still applied.
   if (seltype < 40) {
     net.con_ip_int[seltype] = (int)ip_from;
@@ -151,7 +156,7 @@ void apply(int b) {
     std::fflush(xer);
   }
   g_applied++;
-  switch (find(label)) {
+  switch (h) {
     case H_PING:
       handle_PING((int)ip_from, ip_from_str);
       break;
