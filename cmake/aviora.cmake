@@ -50,6 +50,9 @@ function(aviora_test name)
   include(GoogleTest)
   # Every test runs between the data tree's before and after listings.
   set(props PROPERTIES FIXTURES_REQUIRED run_tree)
+  # The simulator's peer socket takes any free port in tests, so that tests
+  # running side by side never share one.
+  list(APPEND props ENVIRONMENT "AVIORA_NET_PORT=0")
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()

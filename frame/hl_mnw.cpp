@@ -234,8 +234,9 @@ void MACIBM_event_proc() {
   OS_pump_events();
   if (is_simulator()) {
     // Datagrams are announced to the window procedure as they would arrive,
-    // one notification each.
-    for (int n = APP_net_waiting(); n > 0; n--) {
+    // one notification each, while one waits; a flood is left for the next
+    // pass so that the pass still ends.
+    for (int n = 0; n < 200 && APP_net_waiting(); n++) {
       os_event ev;
       ev.type = OS_EV_SOCKET;
       ev.param = 1;

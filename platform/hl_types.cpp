@@ -24,6 +24,7 @@ papt_struct net_papt;
 vehN_struct net_vehN;
 veh1_struct net_veh1;
 vehA_struct net_vehA;
+iset_struct net_iset;
 stat_struct net_stat;
 snap_struct net_snap;
 path_struct pat;

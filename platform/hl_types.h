@@ -49,6 +49,7 @@ extern papt_struct net_papt;
 extern vehN_struct net_vehN;
 extern veh1_struct net_veh1;
 extern vehA_struct net_vehA;
+extern iset_struct net_iset;
 extern stat_struct net_stat;
 extern snap_struct net_snap;
 extern path_struct pat;

@@ -155,6 +155,18 @@ int OS_udp_waiting(int sock);
 // Receives one waiting datagram into buf (at most cap bytes); its length, or
 // -1 when none waits. The sender's address and port go to *addr and *port.
 int OS_udp_receive(int sock, void* buf, int cap, unsigned* addr, int* port);
+// The address of the text under the classic dotted rules (a, a.b, a.b.c,
+// octal and hexadecimal parts); false when it does not read.
+bool OS_ip_aton(const char* text, unsigned* addr);
+// The simulator's peer socket: non-blocking, on every interface, with
+// receive and send buffers of buffer_bytes and no address reuse. -2 when
+// the port is taken, -1 on any other failure.
+int OS_udp_bind(int port, int buffer_bytes);
+// Takes one datagram without waiting: its whole length even when longer
+// than cap (only cap bytes are stored), -2 when none waits, -1 on an error.
+int OS_udp_take(int sock, void* buf, int cap, unsigned* addr);
+// This machine's first IPv4 address by its host name; false when unknown.
+bool OS_host_address(unsigned* addr);
 
 // ---- TCP sockets ----------------------------------------------------------------------------
 // Addresses are IPv4 in network byte order; ports in host order. Every call

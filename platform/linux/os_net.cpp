@@ -75,3 +75,63 @@ int OS_udp_receive(int sock, void* buf, int cap, unsigned* addr, int* port) {
   if (port) *port = ntohs(a.sin_port);
   return (int)got;
 }
+
+// ---- the simulator's peer socket -------------------------------------------------
+
+#include <cerrno>
+#include <netdb.h>
+
+bool OS_ip_aton(const char* text, unsigned* addr) {
+  in_addr a{};
+  if (!text || inet_aton(text, &a) == 0) return false;
+  *addr = a.s_addr;
+  return true;
+}
+
+int OS_udp_bind(int port, int buffer_bytes) {
+  const int s = socket(AF_INET, SOCK_DGRAM, 0);
+  if (s < 0) return -1;
+  // No address reuse: another program on the port would share its datagrams.
+  if (setsockopt(s, SOL_SOCKET, SO_RCVBUF, &buffer_bytes, sizeof buffer_bytes) != 0 ||
+      setsockopt(s, SOL_SOCKET, SO_SNDBUF, &buffer_bytes, sizeof buffer_bytes) != 0) {
+    close(s);
+    return -1;
+  }
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_ANY);
+  a.sin_port = htons((uint16_t)port);
+  if (bind(s, (const sockaddr*)&a, sizeof a) != 0) {
+    const int taken = errno == EADDRINUSE || errno == EACCES;
+    close(s);
+    return taken ? -2 : -1;
+  }
+  if (fcntl(s, F_SETFL, O_NONBLOCK) != 0) {
+    close(s);
+    return -1;
+  }
+  return s;
+}
+
+int OS_udp_take(int sock, void* buf, int cap, unsigned* addr) {
+  sockaddr_in a{};
+  socklen_t n = sizeof a;
+  const ssize_t got =
+      recvfrom(sock, buf, (size_t)cap, MSG_DONTWAIT | MSG_TRUNC, (sockaddr*)&a, &n);
+  if (got < 0) return (errno == EAGAIN || errno == EWOULDBLOCK) ? -2 : -1;
+  if (addr) *addr = a.sin_addr.s_addr;
+  return got > 0x7fffffff ? 0x7fffffff : (int)got;
+}
+
+bool OS_host_address(unsigned* addr) {
+  char name[256] = {0};
+  if (gethostname(name, sizeof name - 1) != 0) return false;
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_DGRAM;
+  addrinfo* res = nullptr;
+  if (getaddrinfo(name, nullptr, &hints, &res) != 0 || !res) return false;
+  *addr = ((const sockaddr_in*)res->ai_addr)->sin_addr.s_addr;
+  freeaddrinfo(res);
+  return true;
+}

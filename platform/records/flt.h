@@ -92,6 +92,7 @@ struct flt_struct {
   float Q_rotor_rad[8], R_rotor_rad[8];                      // disc tilting rates, rad/s
   float rotr_trim;
   float last_time_rcvd;
+  int ip_from_int;  // address of the multiplayer peer that flies this aircraft; 0 none
   // controls
   // engine controls and state, per engine
   float CONT_thro_use[8], CONT_heat[8];

@@ -93,6 +93,7 @@ struct mnw_struct {
       eq_eDimensional, eq_pfc_yoke, eq_pfc_pedals, eq_pfc_throt, eq_pfc_centercon,
       eq_pfc_switches, eq_pfc_brake_tog;
   int start_qfl, track_net, track_cpu;
+  int bps_rcv, bps_snd;  // datagram bytes received and sent since the last network report
   int fire_key_is_down;
 
   // 2-D map

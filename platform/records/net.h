@@ -13,7 +13,8 @@ struct inet_struct {
   // a peer or another program supplies the raw joystick, the stability
   // augmentation or the flight controls
   int getting_rawjoy, getting_astab, getting_flightcons;
-  float con_time[40];  // time of the slot's last contact; -9999 none
+  float con_time[40];    // per slot byte: real time of the last datagram; -9999 none
+  int con_ip_int[40];    // per slot byte: sender address of the last datagram (network order)
   int got_ip[40];          // the slot's address is known
   int our_ip_int;          // this machine's address as the address parser gives it
   char str_mess_snd[150];  // the chat message being typed
@@ -42,8 +43,28 @@ struct vehN_struct {
   int p;
   char path[150];
 };
-struct veh1_struct {};
-struct vehA_struct {};
+// "VEH1": one aircraft placed by an outside program; 40 bytes on the wire
+// (the doubles at offset 4 there, at 8 here).
+struct veh1_struct {
+  int p;
+  double lat_lon_ele[3];
+  float psi_the_phi[3];
+};
+// "VEHA": every aircraft and the camera placed at once; 400 bytes on the wire.
+struct vehA_struct {
+  int num_p;
+  double lat_lon_ele[10][3];
+  double lat_view, lon_view, ele_view;
+  float psi_the_phi[10][3];
+  float psi_view, the_view, phi_view;
+};
+// "ISET": one peer slot set from the network; 32 bytes on the wire.
+struct iset_struct {
+  int index;
+  char their_ip_str[16];
+  char their_port_str[6];
+  int use_ip;
+};
 // "STAT": the shared state of the flight (weather, failures, loads); 328
 // bytes on the wire, numbers big-endian.
 struct stat_struct {

@@ -46,7 +46,7 @@ struct script_state {
 script_state g;
 // The operations whose argument is a word (a file, an airport), and those
 // that take the rest of the line.
-const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start"};
+const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes"};
 const std::vector<std::string> kLineOps = {"plane", "place"};
 float g_period = 0.0f;
 
@@ -175,6 +175,17 @@ void calm() {
   atm.now_turb_inc = 0.0f;
 }
 
+// Every aircraft slot: index, update type, latitude, longitude, elevation
+// and the design's file name.
+void write_planes(const std::string& file) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) return;
+  for (int p = 0; p < 10; p++)
+    std::fprintf(out, "%d %d %.9f %.9f %.3f %s\n", p, flt[p].update_type, flt[p].dob_lat,
+                 flt[p].dob_lon, flt[p].dob_ele, veh[p].name[0] ? veh[p].name : "-");
+  std::fclose(out);
+}
+
 }  // namespace
 
 void SIM_flight_test_input_install() {
@@ -237,6 +248,8 @@ void SIM_flight_test_input_pass() {
       fps(s.file);
     else if (s.op == "place")
       place(s.file);
+    else if (s.op == "planes")
+      write_planes(s.file);
     else if (s.op == "quit")
       OS_post_quit();
     else if (s.op == "plane")

@@ -164,8 +164,8 @@ void send_periodic() {
     g.p_index_for_tst = (g.p_index_for_tst + 1) % 19;
     if (slot_ready(g.p_index_for_tst)) NET_send("TEST", "", 0, g.p_index_for_tst);
   } else if (g.frame_TYPE % 2 == 1) {
-    // The scan would reach other machines: never in the test mode.
-    if (net.auto_set_mp && !SIM_test_mode()) scan_address();
+    // In the test mode the scan stays on this machine's loopback network.
+    if (net.auto_set_mp && (!SIM_test_mode() || (net.mp_dig[0] & 255) == 127)) scan_address();
   } else {
     send_name();
   }

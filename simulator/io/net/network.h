@@ -1,0 +1,83 @@
+// The network: one UDP socket, the ring of received datagrams, the 40 peer
+// slots, sending, and applying what peers send.
+#pragma once
+
+#include <cstdint>
+
+// The port the socket is bound to: AVIORA_NET_PORT when it is set (0 asks
+// for any free port), otherwise 49000.
+inline constexpr int NET_PORT = 49000;
+inline constexpr int NET_RING = 100;        // receive slots
+inline constexpr int NET_DGRAM_MAX = 2800;  // a datagram this long or longer is dropped
+inline constexpr int NET_SOCK_BUFFER = 280000;
+
+// Event 1 (data waiting): receives one datagram into the next receive slot.
+// Nothing moves when no datagram waits.
+void net_interrupt(long event);
+// 1 while a datagram waits on the socket (asked with no wait).
+int NET_waiting();
+// Applies the received datagrams slot by slot. Returns at once while an
+// alert is up or while a call of it is already running further up the stack.
+void NET_listen();
+// Closes the socket, if the network was started.
+void NET_close();
+// Binds the socket on its first call; every call refreshes the slots in use.
+// A port taken by another program leaves the network off (one notice a run).
+void NET_re_init();
+// 1 once the socket is open.
+int NET_is_open();
+// The port the socket is bound to, 0 without one.
+int NET_bound_port();
+// The address and port text of peer slot i into its address; got_ip[i] says
+// whether they could be read. With no window open the text is rewritten in
+// its normal form.
+void update_ip_with_str(int i);
+// *i = the address of the text (network order), all ones when unreadable.
+// Shorter forms (a, a.b, a.b.c) and octal or hexadecimal parts are read.
+void ip_str_to_int(int* i, const char* str);
+// The address as dotted-decimal text into str (at least 16 bytes).
+void ip_int_to_str(int i, char* str);
+// Sends a datagram: the 4-character label, the slot byte and data_len bytes
+// of data (already in the wire byte order) to peer slot ip_index_to; nothing
+// when the slot is not in use, has no address, or there is no socket. A
+// slot outside 0 to 39 or a datagram of 2800 bytes or more is fatal.
+void NET_send(const char* label, const char* data, int data_len, int ip_index_to);
+// 1 while a peer in one of the slots 0 to 8 flies with this copy.
+int has_multiplayer();
+// Host order to wire order of a payload of len bytes for the label, in place
+// (its own inverse): 32-bit groups outside the label's texts and doubles,
+// then the doubles, are reversed.
+void rev_bytes(unsigned char* payload, int len, const char* label);
+// 1 when the payload length equals the record size; otherwise one line in
+// the error log and 0.
+int util_load_struct(const char* label, int len_int, int str_int);
+// The local aircraft for aircraft p_them of the sender, -1 when it has none;
+// also sets the aircraft's update type and raises the aircraft count.
+int p_them_to_p_us(int seltype_from, int ip_add_from_int, int p_them);
+
+// Record handlers, run after the payload was taken into its record.
+void handle_VEHN(int seltype_from, int ip_add_from_int);
+void handle_VEH1();
+void handle_VEHA();
+void handle_STAT(int seltype_from);
+void handle_SNAP(int seltype_from, int ip_add_from_int);
+
+// For tests: empties the ring, forgets the peers' aircraft and the notices.
+void NET_reset_for_tests();
+// For tests and the fuzz target: stores a datagram in the next ring slot as
+// a receipt would (at most 2799 bytes kept; longer ones blank the slot).
+void NET_ring_put(const unsigned char* datagram, int len, unsigned addr);
+// The number of datagrams applied by the last NET_listen.
+int NET_applied_last_pass();
+
+// Restarts the data output: the graph's history and time base, mnw.disk_out
+// from the channels that go to the data-output file (with its column
+// headings), and mnw.dis_travelled = 0.
+void set_dataoutput_params();
+// The data input and output window (window 3) with the network slots.
+void manage_dat();
+// Sends the motion-platform message to slot 19.
+void motion_platform();
+// Data channel index (0..199): out_type 1 fills record data of net_data, 2
+// writes the channel to the data-output file, 4 stores it for the graph.
+void in_out_dat(int out_type, int index, int data);
