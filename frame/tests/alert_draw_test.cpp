@@ -22,6 +22,7 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/tests/file_fixtures.h"
+#include "platform/testkit/testkit.h"
 
 void APPLICATION_update() {}
 void APPLICATION_handlekey(int, int) {}
@@ -135,7 +136,7 @@ std::string row_text(const gl_record::log& log, float y) {
 }
 
 TEST(AlertDrawing, AMessageTheAboutBoxAndTheLanguageChooser) {
-  if (!open_frame()) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_WINDOW(open_frame());
   window_alerts on;
   const std::string lines[4] = {"The file could not be opened.", "It may be in use by another "
                                 "program, or its folder may no longer exist.",
@@ -170,7 +171,7 @@ TEST(AlertDrawing, AMessageTheAboutBoxAndTheLanguageChooser) {
 }
 
 TEST(StartUpScreen, TheBarGrowsAHundredthACallFromTwoPercent) {
-  if (!open_frame()) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_WINDOW(open_frame());
   MACIBM_startwind(-1, "initial init");
   MNW_reset_pass_state();
   std::vector<frame> bars;  // the bar's row at calls 1, 51, 101 and 102

@@ -26,8 +26,7 @@ bool exists(const std::string& path) { return std::ifstream(path).good(); }
 class Program : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_DISPLAY();
     dir_ = OS_make_temp_dir();
     ASSERT_FALSE(dir_.empty());
     tree_ = testkit::program_folder(AVIORA_RUN_DIR, {GetParam()});
@@ -72,8 +71,7 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
 class OwnTree : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_DISPLAY();
     tree_ = testkit::program_folder(AVIORA_RUN_DIR, {GetParam()});
     ASSERT_FALSE(tree_.empty());
   }
