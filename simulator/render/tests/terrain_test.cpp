@@ -188,7 +188,11 @@ TEST_F(GroundHeight, SteepGroundKeepsTheNormalUpward) {
   float v[3];
   int i = 0, j = 0;
   find_local_y(550.0f, -550.0f, &v[0], &v[1], &v[2], &i, &j, 0);
-  EXPECT_GE(env.terrain_nrm[1], 0.0f);
+  // The unit normal of y = 3x is (-3, 1, 0) / sqrt(10).
+  const float root10 = std::sqrt(10.0f);
+  EXPECT_NEAR(env.terrain_nrm[0], -3.0f / root10, 1e-5f);
+  EXPECT_NEAR(env.terrain_nrm[1], 1.0f / root10, 1e-5f);
+  EXPECT_NEAR(env.terrain_nrm[2], 0.0f, 1e-5f);
 }
 
 TEST_F(GroundHeight, FullCheckSurfaces) {
