@@ -57,17 +57,7 @@ std::array<int, 3> at(const frame& f, int x, int y) {
 }
 
 void save(const std::string& name, const frame& f) {
-  std::vector<unsigned char> rgba((size_t)1024 * 768 * 4);
-  for (int y = 0; y < 768; y++)
-    for (int x = 0; x < 1024; x++) {
-      const unsigned char* s = &f[((size_t)(767 - y) * 1024 + x) * 3];
-      unsigned char* d = &rgba[((size_t)y * 1024 + x) * 4];
-      d[0] = s[0];
-      d[1] = s[1];
-      d[2] = s[2];
-      d[3] = 255;
-    }
-  EXPECT_TRUE(bitmap_files::write_rgba_png(fixtures::test_folder() + name, 1024, 768, rgba.data(), 0.0));
+  EXPECT_TRUE(testkit::write_frame_png(fixtures::test_folder() + name, 1024, 768, f));
 }
 
 // The window with the English texts of the simulator, in the main view,
