@@ -13,6 +13,7 @@
 
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
+#include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
 
 #ifndef AVIORA_RUN_DIR
