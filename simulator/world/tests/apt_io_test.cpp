@@ -239,8 +239,14 @@ TEST(AirportFile, RampHeadingsOfAnySizeWrapAtOnceAndEndlessOnesAreSkipped) {
                                 "10 1.0 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n"
                                 "15 1.5 2.5 " + t.heading + " Odd ramp\n"
                                 "15 1.5 2.5 45 Good ramp\n99\n");
-    testkit::returns_within(5.0, "reading a ramp heading of " + t.heading,
-                            [] { ASSERT_EQ(IO_apt(0, ""), 1); });
+    const std::string log = error_log_during([&] {
+      testkit::returns_within(5.0, "reading a ramp heading of " + t.heading,
+                              [] { ASSERT_EQ(IO_apt(0, ""), 1); });
+    });
+    // A skipped row is noted in the error log with the file it came from.
+    EXPECT_EQ(log.find("Skipped rows") != std::string::npos && log.find(ear_path + "apt.dat") != std::string::npos,
+              !t.kept)
+        << log;
     ASSERT_EQ(vec_apt.size(), 1u);
     const auto& sta = vec_apt[0].sta;
     ASSERT_EQ(sta.size(), t.kept ? 2u : 1u);

@@ -117,7 +117,12 @@ TEST(NavaidFile, BearingsOfAnySizeWrapAtOnceAndEndlessNumbersAreSkipped) {
     SCOPED_TRACE(t.lat + " " + t.psi);
     write(ear_path + "nav.dat", "I\n740 x\n3 " + t.lat + " -116.6 2950 11345 40 " + t.psi +
                                     " AV1 Odd VOR\n2 34.62 -116.8 2800 338 50 5.00 AV4 Good NDB\n99\n");
-    testkit::returns_within(5.0, "reading a navaid bearing of " + t.psi, [] { ASSERT_EQ(IO_nav(0), 1); });
+    const std::string log = error_log_during([&] {
+      testkit::returns_within(5.0, "reading a navaid bearing of " + t.psi, [] { ASSERT_EQ(IO_nav(0), 1); });
+    });
+    EXPECT_EQ(log.find("Skipped rows") != std::string::npos && log.find(ear_path + "nav.dat") != std::string::npos,
+              !t.kept)
+        << log;
     const std::size_t f = (std::size_t)first_row();
     ASSERT_EQ(vec_nav.size(), f + (t.kept ? 2 : 1));
     EXPECT_EQ(vec_nav.back().nav_name, "Good NDB");
