@@ -157,9 +157,11 @@ TEST_F(GroundHeight, FindsTheCellFromAnyStartAndAnswersThePlane) {
     if (c.cj >= 0) EXPECT_EQ(j, c.cj);
     EXPECT_EQ(vx, 0.0f);
     EXPECT_EQ(vz, 0.0f);
-    EXPECT_NEAR(env.terrain_nrm[0], -0.01f, 1e-5f);
-    EXPECT_NEAR(env.terrain_nrm[2], 0.03f, 1e-5f);
-    EXPECT_GT(env.terrain_nrm[1], 0.99f);
+    // The unit normal of y = 0.01 x - 0.03 z: (-0.01, 1, 0.03) / sqrt(1.001).
+    const float len = std::sqrt(1.001f);
+    EXPECT_NEAR(env.terrain_nrm[0], -0.01f / len, 1e-6f);
+    EXPECT_NEAR(env.terrain_nrm[1], 1.0f / len, 1e-6f);
+    EXPECT_NEAR(env.terrain_nrm[2], 0.03f / len, 1e-6f);
   }
 }
 
