@@ -21,7 +21,7 @@ std::string window_error() {
   const char* d = std::getenv("DISPLAY");
   if (!d || !*d) return "DISPLAY is not set (AVIORA_NO_DISPLAY=1 skips the tests that draw)";
   const std::string& e = OS_window_error();
-  return e.empty() ? "no window or OpenGL context on display " + std::string(d) : e;
+  return "display " + std::string(d) + ": " + (e.empty() ? "no window or OpenGL context" : e);
 }
 
 bool open_window(int w, int h) {
