@@ -48,6 +48,12 @@ function(aviora_test name)
   cmake_parse_arguments(T "RUN_DIR" "PROGRAM;TIMEOUT" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
   _aviora_executable(${name} "hl_testkit;GTest::gtest" ${ARGN})
   include(GoogleTest)
+  # The tests of the readers of outside input and of the flight model also
+  # run in the sanitizer build (tools/sanitize.sh), labelled "sanitize".
+  if(name IN_LIST AVIORA_SANITIZED_TESTS)
+    list(APPEND T_LABELS sanitize)
+    add_dependencies(sanitized_tests ${name})
+  endif()
   # Every test runs between the data tree's before and after listings.
   set(props PROPERTIES FIXTURES_REQUIRED run_tree)
   # The simulator's peer socket takes any free port in tests, so that tests
@@ -85,20 +91,23 @@ function(aviora_program target output kind)
                         RUNTIME_OUTPUT_DIRECTORY ${AVIORA_RUN_DIR})
 endfunction()
 
-# aviora_fuzz(NAME SOURCES... LIBS libs... CORPUS folders... [DEPENDS targets...])
+# aviora_fuzz(NAME SOURCES... LIBS libs... CORPUS folders... [DEPENDS targets...]
+#             [DEFINES defs...])
 # A fuzz target for one reader of outside input. With AVIORA_FUZZ (a clang
 # build) it is the libFuzzer program NAME_fuzz; with the tests it is also
 # NAME_replay, which feeds each corpus file to the target once, registered
 # as the test fuzz_replay_NAME. The corpus folders are written to
 # fuzz/NAME.corpus in the build tree for tools/fuzz.sh.
 function(aviora_fuzz name)
-  cmake_parse_arguments(F "" "" "LIBS;CORPUS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(F "" "" "LIBS;CORPUS;DEPENDS;DEFINES" ${ARGN})
   set(source ${F_UNPARSED_ARGUMENTS})
   set(libs hl_fuzz_support ${F_LIBS})
   if(AVIORA_FUZZ)
     add_executable(${name}_fuzz ${source})
     target_link_libraries(${name}_fuzz PRIVATE ${libs})
     target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_targets ${name}_fuzz)
+    target_compile_definitions(${name}_fuzz PRIVATE ${F_DEFINES})
     if(F_DEPENDS)
       add_dependencies(${name}_fuzz ${F_DEPENDS})
     endif()
@@ -106,9 +115,11 @@ function(aviora_fuzz name)
   if(AVIORA_TESTS)
     add_executable(${name}_replay ${source} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
     target_link_libraries(${name}_replay PRIVATE ${libs})
+    target_compile_definitions(${name}_replay PRIVATE ${F_DEFINES})
     if(F_DEPENDS)
       add_dependencies(${name}_replay ${F_DEPENDS})
     endif()
+    add_dependencies(fuzz_replays ${name}_replay)
     add_test(NAME fuzz_replay_${name} COMMAND ${name}_replay ${F_CORPUS})
     set_tests_properties(fuzz_replay_${name} PROPERTIES LABELS fuzz FIXTURES_REQUIRED run_tree)
   endif()

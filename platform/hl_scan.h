@@ -245,6 +245,22 @@ namespace hl_scan_detail {
 // numbers).
 int int_scan_bytes(const unsigned char* MAP_add, int& c, int c_max);
 float flt_scan_bytes(const unsigned char* MAP_add, int& c, int c_max);
+
+// The start both quick paths share: at least `room` bytes left from c and
+// a non-blank among the next eight. Then p is past up to seven blanks and
+// an optional '-', and neg tells whether there was one. False leaves the
+// number to the byte-by-byte reader.
+inline bool quick_number_start(const unsigned char* MAP_add, int c, int c_max, int room, int& p, bool& neg) {
+  if (c < 0 || c_max - c < room) return false;
+  uint64_t w;
+  std::memcpy(&w, MAP_add + c, 8);
+  const uint64_t not_space = w ^ 0x2020202020202020ull;
+  if (!not_space) return false;
+  p = c + (__builtin_ctzll(not_space) >> 3);
+  neg = MAP_add[p] == '-';
+  p += neg;
+  return true;
+}
 }  // namespace hl_scan_detail
 
 // A whole number: spaces skipped, a '-' and then a '+' taken as signs, then
@@ -256,24 +272,17 @@ inline int TXT_MAP_int_scan(const unsigned char* MAP_add, int& c, int c_max) {
   // The common case, up to seven blanks, an optional '-' and up to seven
   // decimal digits ended by a space or line end, is read eight bytes at a
   // time.
-  int p = c;
-  if (p >= 0 && c_max - p >= 18) {
-    uint64_t w;
-    std::memcpy(&w, MAP_add + p, 8);
-    uint64_t not_space = w ^ 0x2020202020202020ull;
-    if (not_space) {
-      p += __builtin_ctzll(not_space) >> 3;
-      bool neg = MAP_add[p] == '-';
-      p += neg;
-      uint64_t d;
-      int k = hl_scan_detail::digit_bytes8(MAP_add + p, d);
-      if (k < 8 && hl_scan_detail::ends_value(MAP_add[p + k])) {
-        p += k;
-        hl_scan_detail::pass_value_end(MAP_add, p, c_max);
-        c = p;
-        int v = (int)hl_scan_detail::digits_value(d, k);
-        return neg ? -v : v;
-      }
+  int p;
+  bool neg;
+  if (hl_scan_detail::quick_number_start(MAP_add, c, c_max, 18, p, neg)) {
+    uint64_t d;
+    int k = hl_scan_detail::digit_bytes8(MAP_add + p, d);
+    if (k < 8 && hl_scan_detail::ends_value(MAP_add[p + k])) {
+      p += k;
+      hl_scan_detail::pass_value_end(MAP_add, p, c_max);
+      c = p;
+      int v = (int)hl_scan_detail::digits_value(d, k);
+      return neg ? -v : v;
     }
   }
   return hl_scan_detail::int_scan_bytes(MAP_add, c, c_max);
@@ -289,33 +298,26 @@ inline float TXT_MAP_flt_scan(const unsigned char* MAP_add, int& c, int c_max) {
   // most 7 digits before the point and 8 after it, read eight bytes at a
   // time. The first seven digits are exact in single precision (below 2^24);
   // any later ones are stepped in one by one, rounding as they always have.
-  int p = c;
-  if (p >= 0 && c_max - p >= 27) {
-    uint64_t w;
-    std::memcpy(&w, MAP_add + p, 8);
-    uint64_t not_space = w ^ 0x2020202020202020ull;
-    if (not_space) {
-      p += __builtin_ctzll(not_space) >> 3;
-      bool neg = MAP_add[p] == '-';
-      p += neg;
-      uint64_t di, df = 0;
-      int k1 = hl_scan_detail::digit_bytes8(MAP_add + p, di), k2 = 0;
-      int e = p + k1;
-      if (k1 <= 7 && MAP_add[e] == '.') {
-        k2 = hl_scan_detail::digit_bytes8(MAP_add + e + 1, df);
-        e += 1 + k2;
-      }
-      if (k1 <= 7 && hl_scan_detail::ends_value(MAP_add[e])) {
-        int m = (k1 + k2 <= 7) ? k2 : 7 - k1;  // the fraction digits that are exact
-        uint64_t exact = hl_scan_detail::digits_value(di, k1) * hl_scan_detail::pow10_int[m] +
-                         hl_scan_detail::digits_value(df, m);
-        float v = (float)exact;
-        for (int j = m; j < k2; j++) v = v * 10.0f + (float)((df >> (8 * j)) & 0xff);
-        hl_scan_detail::pass_value_end(MAP_add, e, c_max);
-        c = e;
-        if (k2) v /= hl_scan_detail::pow10f(k2);
-        return neg ? -v : v;
-      }
+  int p;
+  bool neg;
+  if (hl_scan_detail::quick_number_start(MAP_add, c, c_max, 27, p, neg)) {
+    uint64_t di, df = 0;
+    int k1 = hl_scan_detail::digit_bytes8(MAP_add + p, di), k2 = 0;
+    int e = p + k1;
+    if (k1 <= 7 && MAP_add[e] == '.') {
+      k2 = hl_scan_detail::digit_bytes8(MAP_add + e + 1, df);
+      e += 1 + k2;
+    }
+    if (k1 <= 7 && hl_scan_detail::ends_value(MAP_add[e])) {
+      int m = (k1 + k2 <= 7) ? k2 : 7 - k1;  // the fraction digits that are exact
+      uint64_t exact = hl_scan_detail::digits_value(di, k1) * hl_scan_detail::pow10_int[m] +
+                       hl_scan_detail::digits_value(df, m);
+      float v = (float)exact;
+      for (int j = m; j < k2; j++) v = v * 10.0f + (float)((df >> (8 * j)) & 0xff);
+      hl_scan_detail::pass_value_end(MAP_add, e, c_max);
+      c = e;
+      if (k2) v /= hl_scan_detail::pow10f(k2);
+      return neg ? -v : v;
     }
   }
   return hl_scan_detail::flt_scan_bytes(MAP_add, c, c_max);

@@ -14,10 +14,14 @@ EACH=${1:-60}
 shift || true
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 GEN=()
-if command -v ninja >/dev/null; then GEN=(-G Ninja); fi
+if [ ! -e "$BUILD/CMakeCache.txt" ] && command -v ninja >/dev/null; then GEN=(-G Ninja); fi
 
-CC=clang CXX=clang++ cmake -S . -B "$BUILD" "${GEN[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DAVIORA_FUZZ=ON -DAVIORA_TESTS=OFF -DAVIORA_BENCHMARKS=OFF >/dev/null
+# A fuzz build made elsewhere (tools/sanitize.sh's, which also builds the
+# tests) is used as it is.
+if ! grep -q "^AVIORA_FUZZ:BOOL=ON" "$BUILD/CMakeCache.txt" 2>/dev/null; then
+  CC=clang CXX=clang++ cmake -S . -B "$BUILD" "${GEN[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DAVIORA_FUZZ=ON -DAVIORA_TESTS=OFF -DAVIORA_BENCHMARKS=OFF >/dev/null
+fi
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -10,4 +10,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libsdl2-dev libgl-dev libgl1-mesa-dri libglu1-mesa-dev \
   libpng-dev zlib1g-dev libespeak-ng-dev espeak-ng-data netpbm \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  libx11-dev xvfb xauth file python3 >/dev/null
+  libx11-dev xvfb xauth file python3 \
+  clang libclang-rt-14-dev >/dev/null

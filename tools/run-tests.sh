@@ -11,19 +11,24 @@ cmake -S . -B "$BUILD" "${GEN[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARG
 cmake --build "$BUILD" -j"$(nproc)"
 
 export SDL_AUDIODRIVER=dummy
-xvfb_pid=""
+xvfb_pid="" xvfb_n=""
+trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null || true' EXIT
 if [ -z "${DISPLAY:-}" ]; then
   for n in $(seq 90 120); do
     if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
       Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      xvfb_pid=$!
+      xvfb_pid=$! xvfb_n=$n
       export DISPLAY=:$n
       break
     fi
   done
-  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X${DISPLAY#:} ] && break; sleep 0.1; done
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$xvfb_n" ] && break; sleep 0.1; done
+  # Without a display every test that draws would fail; say why once instead.
+  if [ -z "$xvfb_pid" ] || [ ! -e "/tmp/.X11-unix/X$xvfb_n" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "run-tests.sh: the virtual display (Xvfb) did not come up" >&2
+    exit 1
+  fi
 fi
-trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null || true' EXIT
 
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)" --timeout 300

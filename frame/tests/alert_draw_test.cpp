@@ -22,6 +22,7 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/tests/file_fixtures.h"
+#include "platform/testkit/testkit.h"
 
 void APPLICATION_update() {}
 void APPLICATION_handlekey(int, int) {}
@@ -56,17 +57,7 @@ std::array<int, 3> at(const frame& f, int x, int y) {
 }
 
 void save(const std::string& name, const frame& f) {
-  std::vector<unsigned char> rgba((size_t)1024 * 768 * 4);
-  for (int y = 0; y < 768; y++)
-    for (int x = 0; x < 1024; x++) {
-      const unsigned char* s = &f[((size_t)(767 - y) * 1024 + x) * 3];
-      unsigned char* d = &rgba[((size_t)y * 1024 + x) * 4];
-      d[0] = s[0];
-      d[1] = s[1];
-      d[2] = s[2];
-      d[3] = 255;
-    }
-  EXPECT_TRUE(bitmap_files::write_rgba_png(fixtures::test_folder() + name, 1024, 768, rgba.data(), 0.0));
+  EXPECT_TRUE(testkit::write_frame_png(fixtures::test_folder() + name, 1024, 768, f));
 }
 
 // The window with the English texts of the simulator, in the main view,
@@ -135,7 +126,7 @@ std::string row_text(const gl_record::log& log, float y) {
 }
 
 TEST(AlertDrawing, AMessageTheAboutBoxAndTheLanguageChooser) {
-  if (!open_frame()) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_WINDOW(open_frame());
   window_alerts on;
   const std::string lines[4] = {"The file could not be opened.", "It may be in use by another "
                                 "program, or its folder may no longer exist.",
@@ -170,7 +161,7 @@ TEST(AlertDrawing, AMessageTheAboutBoxAndTheLanguageChooser) {
 }
 
 TEST(StartUpScreen, TheBarGrowsAHundredthACallFromTwoPercent) {
-  if (!open_frame()) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_WINDOW(open_frame());
   MACIBM_startwind(-1, "initial init");
   MNW_reset_pass_state();
   std::vector<frame> bars;  // the bar's row at calls 1, 51, 101 and 102

@@ -31,8 +31,7 @@ namespace {
 class Upload : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_DISPLAY();
     ASSERT_TRUE(OS_create_window("Solvanes", 64, 64, 32));
     ASSERT_TRUE(OS_make_gl_current());
     MACIBM_init_buffers();

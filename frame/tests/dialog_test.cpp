@@ -26,8 +26,7 @@ namespace {
 
 #define NEED_WINDOW()                                                     \
   do {                                                                    \
-    if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display"; \
-    ASSERT_TRUE(ls::open());                                              \
+    TESTKIT_NEED_WINDOW(ls::open());                                      \
   } while (0)
 
 using step = std::function<void()>;

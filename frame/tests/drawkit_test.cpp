@@ -197,8 +197,7 @@ TEST(Viewport, TwoDimensionalPassCoversTheVirtualScreen) {
 class Window : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display";
-    ASSERT_TRUE(drawkit_support::open_window());
+    TESTKIT_NEED_WINDOW(drawkit_support::open_window());
   }
 };
 

@@ -148,17 +148,7 @@ std::vector<line> lines_of(const gl_record::log& log) {
 }
 
 bool write_png(const std::string& path, const std::vector<unsigned char>& frame) {
-  std::vector<unsigned char> rgba((size_t)1024 * 768 * 4);
-  for (int y = 0; y < 768; y++)
-    for (int x = 0; x < 1024; x++) {
-      const unsigned char* s = &frame[((size_t)(767 - y) * 1024 + x) * 3];
-      unsigned char* d = &rgba[((size_t)y * 1024 + x) * 4];
-      d[0] = s[0];
-      d[1] = s[1];
-      d[2] = s[2];
-      d[3] = 255;
-    }
-  return bitmap_files::write_rgba_png(path, 1024, 768, rgba.data(), 0.0);
+  return testkit::write_frame_png(path, 1024, 768, frame);
 }
 
 }  // namespace list_support

@@ -32,8 +32,7 @@ namespace {
 
 #define NEED_WINDOW()                                                     \
   do {                                                                    \
-    if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display"; \
-    ASSERT_TRUE(ls::open());                                              \
+    TESTKIT_NEED_WINDOW(ls::open());                                      \
   } while (0)
 
 // The line strips of a record as their corner boxes (x1, y1, x2, y2).

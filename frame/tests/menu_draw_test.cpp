@@ -18,6 +18,7 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/tests/file_fixtures.h"
+#include "platform/testkit/testkit.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -105,8 +106,7 @@ void click_at(float x, float y) {
 }
 
 TEST(MenuDrawing, BarTitlesAndTheOpenMenu) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_DISPLAY();
   const std::string dir = fixtures::test_folder();
 
   MACIBM_init_buffers();

@@ -13,6 +13,7 @@
 
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
+#include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
 
 #ifndef AVIORA_RUN_DIR
@@ -26,8 +27,7 @@ bool exists(const std::string& path) { return std::ifstream(path).good(); }
 class Program : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_DISPLAY();
     dir_ = OS_make_temp_dir();
     ASSERT_FALSE(dir_.empty());
     tree_ = testkit::program_folder(AVIORA_RUN_DIR, {GetParam()});
@@ -119,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, EmptyEditor, ::testing::Values("Hullwright", 
 class OwnTree : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_DISPLAY();
     tree_ = testkit::program_folder(AVIORA_RUN_DIR, {GetParam()});
     ASSERT_FALSE(tree_.empty());
   }

@@ -286,8 +286,7 @@ TEST(Numbers, PositionsOfDigitsSignPointAndCommas) {
 // The glyphs as they land on the screen: each character drawn from the
 // sheet shows exactly the sheet's ink of its cell, in the text colour.
 TEST(TextPixels, GlyphsShowTheSheetsInk) {
-  if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display";
-  ASSERT_TRUE(drawkit_support::open_window());
+  TESTKIT_NEED_WINDOW(drawkit_support::open_window());
   const std::string all = interface_sheet::kCellChars;
   for (int set : {100, 101}) {
     drawkit_support::fresh_frame();

@@ -11,17 +11,16 @@
 
 #include "frame/tests/drawkit_support.h"
 #include "frame/tests/gl_record.h"
+#include "platform/testkit/testkit.h"
 
 // The first lines of a test that draws: skipped without an X display.
 #define NEED_WINDOW()                                                     \
   do {                                                                    \
-    if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display"; \
-    ASSERT_TRUE(drawkit_support::open_window());                          \
+    TESTKIT_NEED_WINDOW(drawkit_support::open_window());                  \
   } while (0)
 #define NEED_GALLERY()                                                    \
   do {                                                                    \
-    if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display"; \
-    ASSERT_TRUE(gallery::open());                                         \
+    TESTKIT_NEED_WINDOW(gallery::open());                                 \
   } while (0)
 
 namespace gallery {

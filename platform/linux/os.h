@@ -85,6 +85,11 @@ bool OS_create_window(const char* title, int w, int h, int color_bits);
 // The same with another list of depths to try, in order.
 bool OS_create_window_depths(const char* title, int w, int h, int color_bits, const int* depths,
                              int n_depths);
+// A display server under load may refuse a window now and then: each failed
+// try is logged with SDL's error text on stderr and the window is tried
+// three times in all. This gives the text of the last failure ("" after a
+// success or a refused display mode).
+const std::string& OS_window_error();
 void OS_show_window();
 bool OS_make_gl_current();
 bool OS_window_exists();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
 
 #include "platform/linux/os.h"
 
@@ -261,9 +262,17 @@ bool OS_create_window(const char* title, int w, int h, int color_bits) {
   return OS_create_window_depths(title, w, h, color_bits, depths, 3);
 }
 
-bool OS_create_window_depths(const char* title, int w, int h, int color_bits, const int* depths,
-                             int n_depths) {
-  if (g_window || !video_start()) return false;
+namespace {
+
+std::string g_window_error;  // why the last window could not be made
+
+// One try at the window with each depth in turn.
+bool try_window(const char* title, int w, int h, int color_bits, const int* depths, int n_depths) {
+  if (!video_start()) {
+    const char* err = SDL_GetError();
+    g_window_error = err && *err ? err : "no display to show a window on";
+    return false;
+  }
   int channel = color_bits <= 16 ? 5 : 8;
   for (int k = 0; k < n_depths; k++) {
     SDL_GL_ResetAttributes();
@@ -276,9 +285,13 @@ bool OS_create_window_depths(const char* title, int w, int h, int color_bits, co
     // mode was asked for.
     SDL_Window* win = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!win) continue;
+    if (!win) {
+      g_window_error = SDL_GetError();
+      continue;
+    }
     SDL_GLContext ctx = SDL_GL_CreateContext(win);
     if (!ctx) {
+      g_window_error = SDL_GetError();
       SDL_DestroyWindow(win);
       continue;
     }
@@ -287,6 +300,7 @@ bool OS_create_window_depths(const char* title, int w, int h, int color_bits, co
     g_painted = false;
     if (g_mode_wanted && !apply_mode()) {
       OS_destroy_window();
+      g_window_error.clear();
       return false;
     }
     // Keys come as key messages; the window procedure does not want the
@@ -299,6 +313,27 @@ bool OS_create_window_depths(const char* title, int w, int h, int color_bits, co
   }
   return false;
 }
+
+}  // namespace
+
+bool OS_create_window_depths(const char* title, int w, int h, int color_bits, const int* depths,
+                             int n_depths) {
+  if (g_window) return false;
+  // A display server under heavy load now and then refuses a window or a
+  // context it gives a moment later; a few tries, each failure logged.
+  constexpr int kTries = 3;
+  for (int t = 1; t <= kTries; t++) {
+    g_window_error.clear();
+    if (try_window(title, w, h, color_bits, depths, n_depths)) return true;
+    if (g_window_error.empty()) return false;  // refused by the chosen display mode, not the server
+    std::fprintf(stderr, "The window could not be opened (try %d of %d): %s\n", t, kTries,
+                 g_window_error.c_str());
+    if (t < kTries) SDL_Delay(250u * (unsigned)t);
+  }
+  return false;
+}
+
+const std::string& OS_window_error() { return g_window_error; }
 
 void OS_show_window() {
   if (g_window) SDL_ShowWindow(g_window);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "platform/linux/os.h"
 
@@ -116,6 +121,35 @@ std::vector<std::string> fatal_lines(const std::function<void()>& f, std::string
     if (a.type == ALERT_FATAL) return {a.line[0], a.line[1], a.line[2], a.line[3]};
   }
   return {"no alert"};
+}
+
+void returns_within(double seconds, const std::string& what, const std::function<void()>& f) {
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  std::thread watch([&] {
+    std::unique_lock<std::mutex> hold(m);
+    if (cv.wait_for(hold, std::chrono::duration<double>(seconds), [&] { return done; })) return;
+    // The loop cannot be stopped from outside: report and end the program.
+    std::fprintf(stderr, "FAILED: %s did not return within %g s\n", what.c_str(), seconds);
+    std::fflush(stderr);
+    std::_Exit(1);
+  });
+  auto finish = [&] {
+    {
+      std::lock_guard<std::mutex> hold(m);
+      done = true;
+    }
+    cv.notify_one();
+    watch.join();
+  };
+  try {
+    f();
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
 }
 
 std::string scratch_folder() { return new_temp(); }

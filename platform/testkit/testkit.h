@@ -14,6 +14,7 @@
 // that needs a folder of its own takes scratch_folder().
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ std::string last_fatal_line();
 // stopped it, or {"no alert"}. `file` (when given) gets where it was raised.
 std::vector<std::string> fatal_lines(const std::function<void()>& f, std::string* file = nullptr);
 
+// Runs `f` on this thread; when it has not returned after `seconds` the test
+// program ends at once with a failure naming `what`, so a reader caught in
+// an endless loop fails its test instead of holding the run until the
+// suite's time limit.
+void returns_within(double seconds, const std::string& what, const std::function<void()>& f);
+
 // A scratch copy of the program folder `from` in a new temporary folder: the
 // folders are made anew, files under 64 KB are copied, larger ones (the
 // programs, images) are hard links (symbolic ones across file systems).
@@ -50,6 +57,31 @@ std::string scratch_folder();
 // The folder the test program was started from (the build's data tree),
 // before the kit moved into its scratch copy; ends in '/'.
 const std::string& original_folder();
+
+// A test that draws skips only when the run was told on purpose that there
+// is no display: AVIORA_NO_DISPLAY set and not empty. A display that is not
+// set or does not answer otherwise fails it, so a broken display can never
+// pass as a run of skipped tests.
+bool no_display_on_purpose();
+// Why the window could not be opened: that DISPLAY is not set, or SDL's text.
+std::string window_error();
+// In a test (or its SetUp) that needs a window: skips when there is no
+// display on purpose; otherwise fails the test unless `opened` is true.
+#define TESTKIT_NEED_WINDOW(opened)                                                          \
+  do {                                                                                       \
+    if (testkit::no_display_on_purpose()) GTEST_SKIP() << "AVIORA_NO_DISPLAY: no display";  \
+    if (!(opened)) FAIL() << "the window could not be opened: " << testkit::window_error(); \
+  } while (0)
+
+// In a test (or its SetUp) that starts a program on the display or opens
+// its own window later: skips when there is no display on purpose; fails
+// when DISPLAY is not set.
+#define TESTKIT_NEED_DISPLAY()                                                              \
+  do {                                                                                      \
+    if (testkit::no_display_on_purpose()) GTEST_SKIP() << "AVIORA_NO_DISPLAY: no display"; \
+    const char* testkit_display = std::getenv("DISPLAY");                                   \
+    if (!testkit_display || !*testkit_display) FAIL() << testkit::window_error();           \
+  } while (0)
 
 // Makes the program's window, w by h, with its OpenGL context current, shown
 // and its first messages taken in. Its pointer messages are the posted ones

@@ -45,4 +45,19 @@ bool write_rgba_png(const std::string& path, int w, int h, const unsigned char* 
   return write_png(path, spec);
 }
 
+bool write_frame_png(const std::string& path, int w, int h, const std::vector<unsigned char>& rgb) {
+  if (w <= 0 || h <= 0 || rgb.size() < (std::size_t)w * h * 3) return false;
+  std::vector<unsigned char> rgba((std::size_t)w * h * 4);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      const unsigned char* s = &rgb[((std::size_t)(h - 1 - y) * w + x) * 3];
+      unsigned char* d = &rgba[((std::size_t)y * w + x) * 4];
+      d[0] = s[0];
+      d[1] = s[1];
+      d[2] = s[2];
+      d[3] = 255;
+    }
+  return write_rgba_png(path, w, h, rgba.data(), 0.0);
+}
+
 }  // namespace testkit

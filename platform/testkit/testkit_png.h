@@ -26,5 +26,8 @@ bool write_png(const std::string& path, const png_spec& spec);
 // A plain 8-bit RGBA image from an RGBA buffer, rows from the top.
 bool write_rgba_png(const std::string& path, int w, int h, const unsigned char* rgba,
                     double gamma);
+// A frame read back from OpenGL (RGB, rows from the bottom) as an opaque
+// 8-bit RGBA image, rows from the top, without a gamma chunk.
+bool write_frame_png(const std::string& path, int w, int h, const std::vector<unsigned char>& rgb);
 
 }  // namespace testkit

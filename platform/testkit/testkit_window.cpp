@@ -4,10 +4,25 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
 
 namespace testkit {
+
+bool no_display_on_purpose() {
+  const char* v = std::getenv("AVIORA_NO_DISPLAY");
+  return v && *v;
+}
+
+std::string window_error() {
+  const char* d = std::getenv("DISPLAY");
+  if (!d || !*d) return "DISPLAY is not set (AVIORA_NO_DISPLAY=1 skips the tests that draw)";
+  const std::string& e = OS_window_error();
+  return "display " + std::string(d) + ": " + (e.empty() ? "no window or OpenGL context" : e);
+}
 
 bool open_window(int w, int h) {
   if (!OS_create_window("Solvanes", w, h, 32) || !OS_make_gl_current()) return false;

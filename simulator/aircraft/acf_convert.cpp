@@ -18,11 +18,7 @@ void scale3(float (&a)[3], float k) {
   for (float& x : a) x *= k;
 }
 
-float wrap_deg(float a) {
-  while (a < -180.0f) a += 360.0f;
-  while (a > 180.0f) a -= 360.0f;
-  return a;
-}
+float wrap_deg(float a) { return fltwrap(a, -180.0f, 180.0f); }
 
 void folder_flags(int p) {
   veh_struct& v = veh[p];

@@ -19,6 +19,7 @@
 #include "platform/io_utils.h"
 #include "platform/linux/os_files.h"
 #include "simulator/aircraft/acf_cockpit.h"
+#include "simulator/aircraft/acf_fields.h"
 
 namespace {
 
@@ -144,6 +145,46 @@ void end_text(char (&field)[N]) {
   field[N - 1] = 0;
 }
 
+// The index of the first number of a field that is not finite, counting the
+// elements of arrays in memory order; -1 when all are (texts, ints and
+// flags always are).
+int first_non_finite(const float& x, int& k) { return std::isfinite(x) ? (k++, -1) : k; }
+template <typename T>
+int first_non_finite(const T&, int& k) {
+  k++;
+  return -1;
+}
+template <typename T, std::size_t N>
+int first_non_finite(const T (&a)[N], int& k) {
+  for (const T& x : a) {
+    const int bad = first_non_finite(x, k);
+    if (bad >= 0) return bad;
+  }
+  return -1;
+}
+
+// The name of the first field holding a number that is not finite, with
+// the element ("Xarm[3]") for arrays; "" when every number is finite.
+std::string non_finite_field(const veh_body_struct& b) {
+  int k = 0, bad = -1;
+#define F(n)                                                                \
+  k = 0;                                                                    \
+  bad = first_non_finite(b.n, k);                                           \
+  if (bad >= 0) {                                                           \
+    if (sizeof(b.n) == sizeof(float)) return #n;                            \
+    std::string s;                                                          \
+    int_to_str(bad, s, 1);                                                  \
+    return std::string(#n) + "[" + s + "]";                                 \
+  }
+  ACF_BODY_FIELDS(F)
+#undef F
+  return std::string();
+}
+
+// Versions of the design file older than this program's, which a later
+// reader will convert.
+bool older_version(int32_t v) { return v == 600 || v == 626 || v == 700; }
+
 }  // namespace
 
 void rev_bytes_new(int p) {
@@ -153,7 +194,7 @@ void rev_bytes_new(int p) {
   restore_byte_runs(b);
 }
 
-int ACF_validate(int p) {
+int ACF_validate(int p, const std::string& path) {
   if (p < 0 || p >= ACF_COUNT) return 0;
   veh_struct& v = veh[p];
   int repaired = 0;
@@ -193,7 +234,7 @@ int ACF_validate(int p) {
     int_to_str(repaired, count, 1);
     count += repaired == 1 ? " value was repaired." : " values were repaired.";
     __MACIBM_alert(0, "This aircraft file holds values out of their range; they were set to the nearest allowed value:",
-                   v.path, count,
+                   path, count,
                    "Save the aircraft in Hullwright to keep the repair.", ALERT_MESSAGE, "IO_ACF", __LINE__);
   }
   return repaired;
@@ -251,13 +292,42 @@ int ACF_read_body(const std::string& path, int p) {
     return 0;
   }
   if (swap) restore_byte_runs(b);
-  ACF_validate(p);
+  // A number that is not finite would fly as one: the whole design is
+  // refused, naming the field so the file can be mended.
+  const std::string bad = non_finite_field(veh_body(veh[p]));
+  if (!bad.empty()) {
+    clear_body(p);
+    __MACIBM_alert(0, "This aircraft file holds a number that is not finite and cannot be flown:", path,
+                   "The field is " + bad + ".", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
+    return 0;
+  }
+  ACF_validate(p, path);
   return 1;
 }
 
 int OLD_IO_acf(const std::string& path, int p) {
-  (void)path;
   (void)p;
+  // Until the older versions can be converted, a file of one says so rather
+  // than giving way to the default aircraft without a word.
+  const std::string found = OS_find_path(platform_of(path));
+  if (found.empty()) return 0;
+  std::FILE* f = std::fopen(found.c_str(), "rb");
+  if (!f) return 0;
+  unsigned char head[5];
+  const std::size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  if (got < sizeof head || (head[0] != 'i' && head[0] != 'a')) return 0;
+  const int32_t version = word_of(head + 1, head[0] == 'a');
+  std::string v;
+  int_to_str(version, v, 1);
+  if (older_version(version)) {
+    __MACIBM_alert(0, "This aircraft file was written by an older version (" + v + ") that cannot be read yet:",
+                   path, "Open it in a version that reads it and save it again.", "", ALERT_MESSAGE, "IO_ACF",
+                   __LINE__);
+  } else {
+    __MACIBM_alert(0, "This aircraft file is of a version (" + v + ") this program does not know:", path, "", "",
+                   ALERT_MESSAGE, "IO_ACF", __LINE__);
+  }
   return 0;
 }
 

@@ -39,8 +39,9 @@ void rev_bytes_new(int p);
 // The body read alone, as IO_acf does it once its checks on the name and path
 // have passed: reads the header and body of the file at `path` into slot p,
 // restores the byte order and makes the values that index arrays safe.
-// 1 on success; 0 with a message for a file cut short, the body then
-// cleared; -1, the body untouched, when the file is missing or of another
+// 1 on success; 0 with a message naming `path` for a file cut short or one
+// holding a number that is not finite (the message names the field), the
+// body then cleared; -1, the body untouched, when the file is missing or of another
 // version (the older-version reader's case). Exposed for the tests and the
 // benchmark.
 int ACF_read_body(const std::string& path, int p);
@@ -49,8 +50,9 @@ int ACF_read_body(const std::string& path, int p);
 // tank and detent counts, the steering gear, the rotor with collective, the
 // default panel, the instrument types and the weapon attach fields) into
 // their ranges, ends every text field in a zero, and reports a repaired
-// design once with a message. Returns the number of values repaired.
-int ACF_validate(int p);
+// design once with a message naming `path`, the file read. Returns the
+// number of values repaired.
+int ACF_validate(int p, const std::string& path);
 
 // Loads the airfoil file `foil_name` into set [RT][Re] of veh[p].afl[en]:
 // from the design's own "airfoils:" folder when it holds the file, else from
@@ -73,5 +75,7 @@ void ACF_autoset(int p);
 int ACF_check(int p, int is_batch);
 
 // The older design files (versions 600, 626, 700): 1 when one was read into
-// slot p. Until their conversion exists every such file reads as nothing.
+// slot p. Until their conversion exists every such file reads as nothing,
+// with a message naming the file and its version; so does a file of a
+// version nobody knows. A missing file or one of another kind is quiet.
 int OLD_IO_acf(const std::string& path, int p);

@@ -2,48 +2,9 @@
 
 #include "platform/hl_types.h"
 
-void addFagear(int w, float faxil, float X, float Y) {
-  flt_struct& f = flt[w];
-  f.faxil_gear_acf += faxil;
-  f.M += faxil * Y;
-  f.N += faxil * X;
-}
-
-void addFsgear(int w, float fside, float Y, float Z) {
-  flt_struct& f = flt[w];
-  f.fside_gear_acf += fside;
-  f.L += fside * Y;
-  f.N -= fside * Z;
-}
-
-void addFngear(int w, float fnrml, float X, float Z) {
-  flt_struct& f = flt[w];
-  f.fnrml_gear_acf += fnrml;
-  f.L -= fnrml * X;
-  f.M -= fnrml * Z;
-}
-
-void addFaprop(int w, float faxil, float X, float Y) {
-  flt_struct& f = flt[w];
-  f.faxil_prop_acf += faxil;
-  f.M += faxil * Y;
-  f.N += faxil * X;
-}
-
-void addFsprop(int w, float fside, float Y, float Z) {
-  flt_struct& f = flt[w];
-  f.fside_prop_acf += fside;
-  f.L += fside * Y;
-  f.N -= fside * Z;
-}
-
-void addFnprop(int w, float fnrml, float X, float Z) {
-  flt_struct& f = flt[w];
-  f.fnrml_prop_acf += fnrml;
-  f.L -= fnrml * X;
-  f.M -= fnrml * Z;
-}
-
+// The moments of a force on each axis, shared by the gear's and the
+// propellers' accumulators and used alone by the callers that keep their
+// own totals.
 void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N) {
   *M += faxil * Y;
   *N += faxil * X;
@@ -57,6 +18,42 @@ void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N) {
 void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M) {
   *L -= fnrml * X;
   *M -= fnrml * Z;
+}
+
+void addFagear(int w, float faxil, float X, float Y) {
+  flt_struct& f = flt[w];
+  f.faxil_gear_acf += faxil;
+  addFaprop_MOMENT_ONLY(faxil, X, Y, &f.M, &f.N);
+}
+
+void addFsgear(int w, float fside, float Y, float Z) {
+  flt_struct& f = flt[w];
+  f.fside_gear_acf += fside;
+  addFsprop_MOMENT_ONLY(fside, Y, Z, &f.L, &f.N);
+}
+
+void addFngear(int w, float fnrml, float X, float Z) {
+  flt_struct& f = flt[w];
+  f.fnrml_gear_acf += fnrml;
+  addFnprop_MOMENT_ONLY(fnrml, X, Z, &f.L, &f.M);
+}
+
+void addFaprop(int w, float faxil, float X, float Y) {
+  flt_struct& f = flt[w];
+  f.faxil_prop_acf += faxil;
+  addFaprop_MOMENT_ONLY(faxil, X, Y, &f.M, &f.N);
+}
+
+void addFsprop(int w, float fside, float Y, float Z) {
+  flt_struct& f = flt[w];
+  f.fside_prop_acf += fside;
+  addFsprop_MOMENT_ONLY(fside, Y, Z, &f.L, &f.N);
+}
+
+void addFnprop(int w, float fnrml, float X, float Z) {
+  flt_struct& f = flt[w];
+  f.fnrml_prop_acf += fnrml;
+  addFnprop_MOMENT_ONLY(fnrml, X, Z, &f.L, &f.M);
 }
 
 void addFaero(float faxil_path, float fside_path, float fnrml_path, float X, float Y, float Z, int en,

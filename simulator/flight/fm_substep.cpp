@@ -45,12 +45,7 @@ void flap_blowing(flt_struct& f) {
 // The buffet of one axis: a wandering phase and amplitude, two draws.
 float buffet(float* btime, float dt) {
   *btime += dt * (1.0f + 3.0f * (float)HL_rand() / (float)HL_RAND_MAX);
-  if (std::isfinite(*btime)) {
-    while (*btime < 0.0f) *btime += con.pim2;
-    while (*btime > con.pim2) *btime -= con.pim2;
-  } else {
-    *btime = 0.0f;
-  }
+  *btime = std::isfinite(*btime) ? fltwrap(*btime, 0.0f, con.pim2) : 0.0f;
   const float amp = 50.0f + 50.0f * (float)HL_rand() / (float)HL_RAND_MAX;
   return std::sin(10.0f * *btime) * amp;
 }

@@ -107,6 +107,8 @@ float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* ci, i
 
   float* ctr = env.terrain_ctr;
   float* nrm = env.terrain_nrm;
+  bool sloped = false;  // the plane of a terrain triangle: its slopes below
+  float slope_x = 0.0f, slope_z = 0.0f;
   if (on_top) {
     ctr[0] = x;
     ctr[1] = env.obj_y_top;
@@ -151,13 +153,20 @@ float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* ci, i
     ctr[0] = p0[0];
     ctr[1] = p0[1];
     ctr[2] = p0[2];
-    nrm[0] = -a;
-    nrm[2] = -b;
-    // Never negative: a slope steeper than 45 degrees both ways would make
-    // the unit-length rule's square negative.
-    nrm[1] = std::sqrt(flt_abs(1.0f - a * a - b * b));
+    // The unit normal of y = a x + b z, upward however steep the ground.
+    const float len = std::sqrt(1.0f + a * a + b * b);
+    nrm[0] = -a / len;
+    nrm[1] = 1.0f / len;
+    nrm[2] = -b / len;
+    sloped = true;
+    slope_x = a;
+    slope_z = b;
   }
-  float h = ctr[1] - (x - ctr[0]) * nrm[0] - (z - ctr[2]) * nrm[2];
+  if (!sloped) {
+    slope_x = -nrm[0];
+    slope_z = -nrm[2];
+  }
+  float h = ctr[1] + (x - ctr[0]) * slope_x + (z - ctr[2]) * slope_z;
 
   // 6. Surface texture bumps, under the user's aircraft only.
   if (fullcheck && !env.over_obs && !env.over_frig && !env.over_carr) {

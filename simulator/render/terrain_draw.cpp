@@ -26,9 +26,7 @@ float phase = 0.0f;
 
 float wrap_pm1000(float v) {
   if (!std::isfinite(v)) return 0.0f;
-  while (v > 1000.0f) v -= 2000.0f;
-  while (v < -1000.0f) v += 2000.0f;
-  return v;
+  return fltwrap(v, -1000.0f, 1000.0f);
 }
 
 // The unit-1 coordinates of a layered vertex: shadow, then landing light,
@@ -75,8 +73,7 @@ void turn_lite_off() {
 
 int water_tex() {
   phase += 0.5f * (std::isfinite(mnw.prd_FM) ? mnw.prd_FM : 0.0f);
-  while (phase < 0.0f) phase += 1.0f;
-  while (phase > 1.0f) phase -= 1.0f;
+  phase = std::isfinite(phase) ? fltwrap(phase, 0.0f, 1.0f) : 0.0f;
   const float wind = std::isfinite(atm.set_wind_spd_kts[0]) ? atm.set_wind_spd_kts[0] : 0.0f;
   const float amp = std::isfinite(atm.wave_amp) ? atm.wave_amp : 0.0f;
   const int state = (int)std::lround(fltlim(3.0f * (0.1f * wind + 1.5f * amp), 0.0f, 6.0f));

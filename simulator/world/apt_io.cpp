@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/hl_alert.h"
+#include "platform/hl_inline.h"
 #include "platform/hl_string.h"
 #include "platform/io_utils.h"
 #include "simulator/world/db_rows.h"
@@ -266,8 +267,9 @@ struct apt_reader {
     s.lat = flt(f.beg[1]);
     s.lon = flt(f.beg[2]);
     s.psi = flt(f.beg[3]);
-    while (s.psi < 0.0f) s.psi += 360.0f;
-    while (s.psi > 360.0f) s.psi -= 360.0f;
+    // A heading too long to be a number is no heading: the row is skipped.
+    if (!std::isfinite(s.psi)) return false;
+    s.psi = fltwrap(s.psi, 0.0f, 360.0f);
     s.sta_name = rest_of_row(b, f, 4);
     a.sta.push_back(std::move(s));
     return true;

@@ -3,8 +3,10 @@
 // threads during the navigation load: they touch only their own containers
 // and keep no state outside the call.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "platform/hl_inline.h"
 #include "platform/io_utils.h"
 #include "simulator/world/db_rows.h"
 #include "simulator/world/nav_db.h"
@@ -98,10 +100,16 @@ int read_nav() {
         copy_word(n.nav_id, 6, b, f.beg[k], f.end[k]);
         k++;
         n.nav_name = rest_of_row(b, f, k);
-        if (n.type != 6) {
-          while (n.psi_true < 0.0f) n.psi_true += 360.0f;
-          while (n.psi_true > 360.0f) n.psi_true -= 360.0f;
+        // A position or bearing too long to be a number places the navaid
+        // nowhere: the row is skipped.
+        if (!std::isfinite(n.lat) || !std::isfinite(n.lon) || !std::isfinite(n.psi_true)) {
+          vec_nav.pop_back();
+          nav_wrl = (int)vec_nav.size() - 1;
+          note_skipped_row(noted, path, b, c, f);
+          c = next_row(b, f.eol, c_max);
+          continue;
         }
+        if (n.type != 6) n.psi_true = fltwrap(n.psi_true, 0.0f, 360.0f);
         if (sim) {
           if (n.type >= 7 && n.type <= 9) n.frq = 0;
           n.h *= kFeetToMetres;

@@ -237,8 +237,7 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
     return;
   }
   lat_file = intlim(lat_file, -90, 90);
-  while (lon_file < -179) lon_file += 360;
-  while (lon_file > 180) lon_file -= 360;
+  lon_file = intwrap(lon_file, -179, 180);
 
   // 2. Find the file: custom packages first, then the default folder.
   stl.custom_scene_path.clear();

@@ -21,6 +21,7 @@
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit_program.h"
 #include "tools/interface_sheet_layout.h"
+#include "platform/testkit/testkit.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -49,8 +50,7 @@ float dialog_row_y(const std::string& folder, const std::string& name) {
 class MetbookProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_DISPLAY();
     dir_ = OS_make_temp_dir();
     ASSERT_FALSE(dir_.empty());
     ASSERT_TRUE(testkit::copy_data_folder(kRun + "/Resources", dir_ + "/Resources"));

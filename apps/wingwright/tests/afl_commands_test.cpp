@@ -30,10 +30,9 @@ using fixtures::write_file;
 class AirfoilCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ww_support::have_display()) GTEST_SKIP() << "no X display";
     folder_ = fixtures::test_folder();
     OS_remove_tree(folder_);  // nothing left from an earlier run
-    ASSERT_TRUE(ww_support::start(folder_));
+    TESTKIT_NEED_WINDOW(ww_support::start(folder_));
     testkit::clear_alerts();
   }
   airfoil_struct& afl() { return veh[0].afl[0]; }

@@ -27,8 +27,7 @@ using ww_support::run;
 class AirfoilWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ww_support::have_display()) GTEST_SKIP() << "no X display";
-    ASSERT_TRUE(ww_support::start("test_files/AirfoilWindow/"));
+    TESTKIT_NEED_WINDOW(ww_support::start("test_files/AirfoilWindow/"));
     pass();  // the first full pass
   }
   airfoil_struct& afl() { return veh[0].afl[0]; }

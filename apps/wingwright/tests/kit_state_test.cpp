@@ -4,12 +4,12 @@
 
 #include "apps/wingwright/tests/ww_support.h"
 #include "frame/hl_graph.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
 TEST(WingwrightKitState, RecordMatchesOpenGLAfterEachPass) {
-  if (!ww_support::have_display()) GTEST_SKIP() << "no X display";
-  ASSERT_TRUE(ww_support::start("test_files/KitState/"));
+  TESTKIT_NEED_WINDOW(ww_support::start("test_files/KitState/"));
   for (int k = 0; k < 3; k++) {
     ww_support::pass();
     EXPECT_EQ(OGL_state_check(), "") << "pass " << k;

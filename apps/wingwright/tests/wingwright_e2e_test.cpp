@@ -24,6 +24,7 @@
 #include "platform/testkit/testkit_program.h"
 #include "simulator/aircraft/acf_airfoil.h"
 #include "simulator/aircraft/acf_airfoil_io.h"
+#include "platform/testkit/testkit.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -49,8 +50,7 @@ float lift_curve_y(const testkit::bitmap24& bmp, int x) {
 class WingwrightProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_DISPLAY();
     dir_ = OS_make_temp_dir();
     ASSERT_FALSE(dir_.empty());
     ASSERT_TRUE(testkit::copy_data_folder(std::string(AVIORA_RUN_DIR) + "/Resources", dir_ + "/Resources"));

@@ -93,8 +93,7 @@ TEST(Events, MouseAndQuit) {
 class Window : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_DISPLAY();
   }
   void TearDown() override { OS_destroy_window(); }
 };

@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -167,18 +169,22 @@ TEST_F(AcfIo, OnlyPathsInsideTheProgramFolderAreRead) {
 
 TEST_F(AcfIo, OtherVersionsAndShortFilesReadNothing) {
   const std::string good = read_file(platform(trainer()));
-  std::string v741 = good, v700 = good, big741 = as_big_endian(good);
+  std::string v741 = good, v700 = good, v600 = good, big741 = as_big_endian(good);
   v741[1] = (char)0xE5;
   v700[1] = (char)0xBC;
+  v600[1] = (char)0x58;
+  v600[2] = (char)0x02;
   big741[4] = (char)0xE5;
   struct row {
     const char* what;
     std::string bytes;
     int messages;
+    const char* says = "";  // in the message's first line
   } rows[] = {
-      {"version 741", v741, 0},
-      {"version 741, big-endian", big741, 0},
-      {"version 700 (an older design)", v700, 0},
+      {"version 741", v741, 1, "(741) this program does not know"},
+      {"version 741, big-endian", big741, 1, "(741) this program does not know"},
+      {"version 700 (an older design)", v700, 1, "older version (700)"},
+      {"version 600 (an older design)", v600, 1, "older version (600)"},
       {"not a design file", "x" + good.substr(1), 0},
       {"empty", "", 0},
       {"cut inside the version", good.substr(0, 3), 1},
@@ -192,6 +198,11 @@ TEST_F(AcfIo, OtherVersionsAndShortFilesReadNothing) {
     EXPECT_EQ(read(path), 0) << r.what;
     EXPECT_EQ(testkit::count_alerts(ALERT_MESSAGE), r.messages) << r.what;
     EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0) << r.what;
+    if (r.messages) {
+      // The message names the file that was read.
+      EXPECT_NE(testkit::alerts()[0].line[0].find(r.says), std::string::npos) << testkit::alerts()[0].line[0];
+      EXPECT_EQ(testkit::alerts()[0].line[1], path) << r.what;
+    }
     // Nothing of the file and nothing of what the slot held before.
     EXPECT_EQ(veh[0].cockpit_M, -1) << r.what;
     EXPECT_STREQ(veh[0].path, path.c_str()) << r.what;
@@ -248,7 +259,53 @@ TEST_F(AcfIo, ValuesThatIndexArraysAreBroughtIntoRangeWithOneMessage) {
   EXPECT_EQ(std::strlen(v.ICAO), 39u);
   ASSERT_EQ(testkit::alerts().size(), 1u);
   EXPECT_EQ(testkit::alerts()[0].type, ALERT_MESSAGE);
+  // The file read, not the path the design stored when it was saved as Trainer.acf.
+  EXPECT_EQ(testkit::alerts()[0].line[1], path);
   EXPECT_NE(testkit::alerts()[0].line[2].find("7 values"), std::string::npos) << testkit::alerts()[0].line[2];
+}
+
+// A number that is not finite anywhere in a design would fly as one: the
+// design is refused with a message naming the file and the field, whichever
+// byte order the file was written in; huge but finite numbers are read.
+TEST_F(AcfIo, NumbersThatAreNotFiniteRefuseTheDesignNamingFileAndField) {
+  const std::string good = read_file(platform(trainer()));
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    std::size_t offset;
+    float value;
+    const char* field;  // "" when the design reads
+  } rows[] = {
+      {offsetof(veh_body_struct, m_max), nan, "m_max"},
+      {offsetof(veh_body_struct, Vne_kts), -inf, "Vne_kts"},
+      {offsetof(veh_body_struct, Xarm) + 4 * 3, inf, "Xarm[3]"},
+      {offsetof(veh_body_struct, part_psi) + 4 * 72, -nan, "part_psi[72]"},
+      {offsetof(veh_body_struct, sweep1) + 4 * 8, 1e10f, ""},
+      {offsetof(veh_body_struct, Vne_kts), 3e38f, ""},
+  };
+  for (bool big : {false, true}) {
+    for (const auto& r : rows) {
+      SCOPED_TRACE(std::string(r.field) + (big ? " big-endian" : ""));
+      std::string file = good;
+      uint32_t bits;
+      std::memcpy(&bits, &r.value, 4);
+      put32(file, (int)r.offset, bits);
+      if (big) file = as_big_endian(file);
+      const std::string path = app_path + "Aircraft:Trainer:Odd.acf";
+      write_file(platform(path), file);
+      testkit::clear_alerts();
+      if (!*r.field) {
+        EXPECT_EQ(read(path), 1);
+        continue;
+      }
+      EXPECT_EQ(read(path), 0);
+      ASSERT_EQ(testkit::alerts().size(), 1u);
+      const alert_record& a = testkit::alerts()[0];
+      EXPECT_EQ(a.type, ALERT_MESSAGE);
+      EXPECT_EQ(a.line[1], path);
+      EXPECT_EQ(a.line[2], std::string("The field is ") + r.field + ".");
+      EXPECT_EQ(veh[0].m_max, 0.0f);  // nothing of the design is kept
+    }
+  }
 }
 
 // Writes an airfoil of the cambered section at Reynolds number `re` as

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/aircraft/tests/acf_fixture.h"
 
@@ -44,6 +45,15 @@ TEST(Convert, AnglesWrapIntoHalfCircles) {
     acf_to_SI(1);
     EXPECT_FLOAT_EQ(veh[1].sweep1[9], out[k]) << in[k];
     EXPECT_FLOAT_EQ(veh[1].dihed2[20], out[k]) << in[k];
+  }
+  // Far beyond a turn, where adding 360 no longer changes a float: back in
+  // the half circles at once.
+  for (float huge : {1e10f, -1e10f, 3e38f, -3e38f}) {
+    acf_test::reset(1);
+    veh[1].sweep1[9] = veh[1].sweep2[9] = veh[1].dihed1[20] = veh[1].dihed2[20] = huge;
+    testkit::returns_within(5.0, "wrapping a sweep of " + std::to_string(huge), [] { acf_to_SI(1); });
+    for (float a : {veh[1].sweep1[9], veh[1].sweep2[9], veh[1].dihed1[20], veh[1].dihed2[20]})
+      EXPECT_TRUE(a >= -180.0f && a <= 180.0f) << huge << " gave " << a;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit_program.h"
+#include "platform/testkit/testkit.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -44,8 +45,7 @@ std::map<std::string, std::vector<double>> read_report(const std::string& path) 
 }
 
 TEST(StubFlight, SixtySecondsTurningWithSnapshotsToALoopbackListener) {
-  const char* d = std::getenv("DISPLAY");
-  if (!d || !*d) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_DISPLAY();
   const std::string run = AVIORA_RUN_DIR;
   // The aircraft and airfoils are read from inside the program's folder;
   // the program is the stand-in build, in place of the real one.

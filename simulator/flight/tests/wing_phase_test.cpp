@@ -241,13 +241,15 @@ TEST(WingPhase, SweepSideslipAndBlowingSetTheElementsSpeed) {
     fly(40.0f, 0.0f);
     wing_lift(1, 8, 9);
     const float airspeed = std::sqrt(40.0f * 40.0f + c.wind_x * c.wind_x);
+    // Sideslip from the two speeds alone: 8 m/s across 40 gives 11.31 degrees.
+    const float beta = std::atan2(c.wind_x, 40.0f) * 180.0f / kPi;
+    EXPECT_NEAR(f.beta, beta, 0.01f) << c.wind_x;
     for (int p : {8, 9}) {
       const float side = p == 9 ? 1.0f : -1.0f;
-      const float cs = std::cos((30.0f + f.beta * side) * kPi / 180.0f);
+      const float cs = std::cos((30.0f + beta * side) * kPi / 180.0f);
       const float fac = cs + c.delta_fac * (1.0f - cs);
       EXPECT_NEAR(f.v_el[p][0][0], airspeed * fac, 0.01f) << p << " " << c.delta_fac << " " << c.wind_x;
     }
-    if (c.wind_x != 0.0f) EXPECT_GT(std::fabs(f.beta), 5.0f);
   }
 
   // Blowing over a flap, and over the other surfaces only when all are blown.

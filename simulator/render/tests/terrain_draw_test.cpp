@@ -21,6 +21,7 @@
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit_png.h"
 #include "simulator/render/terrain.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void make_flat_region() {
 class TerrainDraw : public ::testing::TestWithParam<std::tuple<int, int>> {
  protected:
   void SetUp() override {
-    if (!drawkit_support::have_display() || !drawkit_support::open_window()) GTEST_SKIP();
+    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
     GLint have = 0;
     glGetIntegerv(0x84E2, &have);  // GL_MAX_TEXTURE_UNITS_ARB
     units = std::get<0>(GetParam());

@@ -157,9 +157,11 @@ TEST_F(GroundHeight, FindsTheCellFromAnyStartAndAnswersThePlane) {
     if (c.cj >= 0) EXPECT_EQ(j, c.cj);
     EXPECT_EQ(vx, 0.0f);
     EXPECT_EQ(vz, 0.0f);
-    EXPECT_NEAR(env.terrain_nrm[0], -0.01f, 1e-5f);
-    EXPECT_NEAR(env.terrain_nrm[2], 0.03f, 1e-5f);
-    EXPECT_GT(env.terrain_nrm[1], 0.99f);
+    // The unit normal of y = 0.01 x - 0.03 z: (-0.01, 1, 0.03) / sqrt(1.001).
+    const float len = std::sqrt(1.001f);
+    EXPECT_NEAR(env.terrain_nrm[0], -0.01f / len, 1e-6f);
+    EXPECT_NEAR(env.terrain_nrm[1], 1.0f / len, 1e-6f);
+    EXPECT_NEAR(env.terrain_nrm[2], 0.03f / len, 1e-6f);
   }
 }
 
@@ -188,7 +190,11 @@ TEST_F(GroundHeight, SteepGroundKeepsTheNormalUpward) {
   float v[3];
   int i = 0, j = 0;
   find_local_y(550.0f, -550.0f, &v[0], &v[1], &v[2], &i, &j, 0);
-  EXPECT_GE(env.terrain_nrm[1], 0.0f);
+  // The unit normal of y = 3x is (-3, 1, 0) / sqrt(10).
+  const float root10 = std::sqrt(10.0f);
+  EXPECT_NEAR(env.terrain_nrm[0], -3.0f / root10, 1e-5f);
+  EXPECT_NEAR(env.terrain_nrm[1], 1.0f / root10, 1e-5f);
+  EXPECT_NEAR(env.terrain_nrm[2], 0.0f, 1e-5f);
 }
 
 TEST_F(GroundHeight, FullCheckSurfaces) {

@@ -34,6 +34,7 @@
 #include "simulator/ui/set_struct.h"
 
 #include "simulator/world/region.h"
+#include "platform/testkit/testkit.h"
 
 // The plug-in drawing hooks as a test plug-in answers them: every call is
 // recorded, and the answer of each phase is the test's to set.
@@ -171,7 +172,7 @@ void save_shot(const std::string& name) {
 class WorldDraw : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!drawkit_support::have_display() || !drawkit_support::open_window()) GTEST_SKIP();
+    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
     static bool once = false;
     env.planet = 0;
     con.planet_rad = 6378145.0f;

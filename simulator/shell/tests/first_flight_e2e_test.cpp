@@ -22,6 +22,7 @@
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit_program.h"
+#include "platform/testkit/testkit.h"
 #include "tools/scenery_surface.h"
 
 #ifndef AVIORA_RUN_DIR
@@ -165,8 +166,7 @@ void expect_flying(const std::string& tree, const std::string& tag) {
 class FirstFlight : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* d = std::getenv("DISPLAY");
-    if (!d || !*d) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_DISPLAY();
   }
 };
 

@@ -12,6 +12,7 @@
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit_program.h"
+#include "platform/testkit/testkit.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -22,8 +23,7 @@ namespace {
 bool exists(const std::string& path) { return std::ifstream(path).good(); }
 
 TEST(Headless, StartsWithoutQuestionsRunsAndQuits) {
-  const char* d = std::getenv("DISPLAY");
-  if (!d || !*d) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_DISPLAY();
   // A folder of the test's own with no preferences, never inside the data
   // tree. The program is copied, so that its folder is the test's; the
   // aircraft and their airfoils too, since they are read only from inside

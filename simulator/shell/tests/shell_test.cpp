@@ -137,7 +137,7 @@ std::string key_map(int lines, const char* end = "\n") {
 }
 
 TEST_F(Shell, StartUpRunsItsStepsInOrder) {
-  if (!window()) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_WINDOW(window());
   fixtures::write_file(seen::folder + "Aviora.txt", key_map(97));
   const std::vector<std::string> messages = {
       "Will init gen.",          "Will init graphics world.", "Will init graphics world.",
@@ -161,7 +161,7 @@ TEST_F(Shell, StartUpRunsItsStepsInOrder) {
 }
 
 TEST_F(Shell, OtherAircraftAsThePlugInsAllow) {
-  if (!window()) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_WINDOW(window());
   struct {
     int numacf, answer;
     std::vector<int> placed;
@@ -184,7 +184,7 @@ TEST_F(Shell, OtherAircraftAsThePlugInsAllow) {
 }
 
 TEST_F(Shell, TermsNoticeShowsOncePerFolder) {
-  if (!window()) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_WINDOW(window());
   std::remove((seen::folder + "Solvanes 7 EULA.prf").c_str());  // left by an earlier run
   testkit::clear_alerts();
   init_sim();
@@ -198,7 +198,7 @@ TEST_F(Shell, TermsNoticeShowsOncePerFolder) {
 }
 
 TEST_F(Shell, HardwareRadiosAndQuickFlight) {
-  if (!window()) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_WINDOW(window());
   init_sim();
   mnw.eq_FLradios = 1;
   nav.Nfreq[0] = 11000;
@@ -266,7 +266,7 @@ TEST_F(Shell, FactoryDefaults) {
 }
 
 TEST_F(Shell, BalloonEnvelope) {
-  if (!window()) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_WINDOW(window());
   gl_record::start();
   GEN_balloon_list();
   std::vector<gl_record::primitive> strips;

@@ -218,6 +218,51 @@ TEST(AirportFile, MalformedRowsAreSkippedAndTheRestReads) {
   EXPECT_EQ(vec_apt[0].rwy.size(), 1u);
 }
 
+// Headings far beyond a turn (where adding 360 no longer changes a float)
+// come back into 0..360 at once; one too long to be a number skips its row.
+TEST(AirportFile, RampHeadingsOfAnySizeWrapAtOnceAndEndlessOnesAreSkipped) {
+  const std::string dir = use_test_folder();
+  const std::string endless(45, '9');  // beyond the float range: infinite
+  const struct {
+    std::string heading;
+    bool kept;
+    float psi;  // -1: anywhere in 0..360
+  } cases[] = {
+      {"720.50", true, 0.5f},           {"-90", true, 270.0f},
+      {"8600000000", true, -1.0f},      {"-8600000000", true, -1.0f},
+      {"99999999999999999999", true, -1.0f},
+      {endless, false, 0.0f},           {"-" + endless, false, 0.0f},
+      {"0." + endless, false, 0.0f},  // infinite over infinite: not a number
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.heading);
+    write(ear_path + "apt.dat", "I\n715 x\n1 100 0 0 AAA First\n"
+                                "10 1.0 2.0 09x 90 3000 0 0 75 0 1 0 0 0.25 0\n"
+                                "15 1.5 2.5 " + t.heading + " Odd ramp\n"
+                                "15 1.5 2.5 45 Good ramp\n99\n");
+    const std::string log = error_log_during([&] {
+      testkit::returns_within(5.0, "reading a ramp heading of " + t.heading,
+                              [] { ASSERT_EQ(IO_apt(0, ""), 1); });
+    });
+    // A skipped row is noted in the error log with the file it came from.
+    EXPECT_EQ(log.find("Skipped rows") != std::string::npos && log.find(ear_path + "apt.dat") != std::string::npos,
+              !t.kept)
+        << log;
+    ASSERT_EQ(vec_apt.size(), 1u);
+    const auto& sta = vec_apt[0].sta;
+    ASSERT_EQ(sta.size(), t.kept ? 2u : 1u);
+    EXPECT_EQ(sta.back().sta_name, "Good ramp");
+    if (!t.kept) continue;
+    const float psi = sta[0].psi;
+    if (t.psi >= 0.0f) {
+      EXPECT_NEAR(psi, t.psi, 1e-3f);
+    } else {
+      EXPECT_TRUE(psi >= 0.0f && psi <= 360.0f) << psi;
+    }
+  }
+  EXPECT_EQ(testkit::alerts().size(), 0u);
+}
+
 TEST(AirportFile, PackagesAppendAndRowsBeforeTheirFirstAirportGoToTheLastOne) {
   const std::string dir = use_test_folder();
   write(ear_path + "apt.dat", airports(715));

@@ -98,6 +98,47 @@ TEST(NavaidFile, OldVersionMissingFileAndWrongHeader) {
   EXPECT_EQ(testkit::alerts().size(), 0u);
 }
 
+// Bearings far beyond a turn come back into 0..360 at once; a position or
+// bearing too long to be a number skips its row and leaves no index entry.
+TEST(NavaidFile, BearingsOfAnySizeWrapAtOnceAndEndlessNumbersAreSkipped) {
+  use_test_folder();
+  const std::string endless(45, '9');
+  const struct {
+    std::string lat, psi;
+    bool kept;
+    float want;  // -1: anywhere in 0..360
+  } cases[] = {
+      {"34.0", "-450.00", true, 270.0f},   {"34.0", "8600000000", true, -1.0f},
+      {"34.0", "-8600000000", true, -1.0f}, {"34.0", endless, false, 0.0f},
+      {"34.0", "0." + endless, false, 0.0f}, {endless, "12.00", false, 0.0f},
+      {"-" + endless, "12.00", false, 0.0f},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.lat + " " + t.psi);
+    write(ear_path + "nav.dat", "I\n740 x\n3 " + t.lat + " -116.6 2950 11345 40 " + t.psi +
+                                    " AV1 Odd VOR\n2 34.62 -116.8 2800 338 50 5.00 AV4 Good NDB\n99\n");
+    const std::string log = error_log_during([&] {
+      testkit::returns_within(5.0, "reading a navaid bearing of " + t.psi, [] { ASSERT_EQ(IO_nav(0), 1); });
+    });
+    EXPECT_EQ(log.find("Skipped rows") != std::string::npos && log.find(ear_path + "nav.dat") != std::string::npos,
+              !t.kept)
+        << log;
+    const std::size_t f = (std::size_t)first_row();
+    ASSERT_EQ(vec_nav.size(), f + (t.kept ? 2 : 1));
+    EXPECT_EQ(vec_nav.back().nav_name, "Good NDB");
+    EXPECT_EQ(nav_wrl, (int)vec_nav.size() - 1);
+    EXPECT_EQ(indices_on(11345).size(), t.kept ? 1u : 0u);
+    if (!t.kept) continue;
+    const float psi = vec_nav[f].psi_true;
+    if (t.want >= 0.0f) {
+      EXPECT_NEAR(psi, t.want, 1e-3f);
+    } else {
+      EXPECT_TRUE(psi >= 0.0f && psi <= 360.0f) << psi;
+    }
+  }
+  EXPECT_EQ(testkit::alerts().size(), 0u);
+}
+
 TEST(NavaidWriter, WritesSortedRowsOfKnownTypesAndFollowsWithTheIndex) {
   const std::string dir = use_test_folder();
   auto navaid = [](int type, int frq, const char* id, const char* name) {

@@ -76,7 +76,7 @@ class DefaultRegion : public ::testing::Test {
     if (open_window()) OS_destroy_window();
   }
   void SetUp() override {
-    if (!open_window()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(open_window());
   }
   static int alerts_after_load;
 

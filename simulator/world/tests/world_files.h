@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -55,6 +57,19 @@ inline std::string use_test_folder() {
 
 inline void write(const std::string& path, const std::string& text, bool crlf = false) {
   fixtures::write_file(path, crlf ? fixtures::with_line_end(text, "\r\n") : text);
+}
+
+// What `f` writes to the error log.
+inline std::string error_log_during(const std::function<void()>& f) {
+  std::FILE* kept = xer;
+  xer = std::tmpfile();
+  f();
+  std::string text;
+  std::rewind(xer);
+  for (int ch; (ch = std::fgetc(xer)) != EOF;) text += (char)ch;
+  std::fclose(xer);
+  xer = kept;
+  return text;
 }
 
 }  // namespace world_test
