@@ -29,6 +29,7 @@ struct step_state {
   float last_touchdown_time = 0.0f;  // totl_time of the last counted landing
   int last_loc_apt_wrl = 0;
   bool seen_touchdown = false;
+  float airborne_s = 0.0f;  // s since the aircraft last touched the ground
   float time_vew_change = 0.0f;
   int slowcounter = 0;  // one-second pulses in a row with the flight model slow
   int warned = 0;       // the frame-rate alert was shown in this run
@@ -68,13 +69,18 @@ void logbook_times() {
     if (!(hour >= 5.0f && hour <= 19.0f)) msc.log_nigt_time[e] += h;
     msc.log_flit_time[e] += h;
   }
-  if (!f.onground_any) s.trip_time += h;
+  if (!f.onground_any) {
+    s.trip_time += h;
+    s.airborne_s += mnw.prd_FM;
+  }
 
   if (!s.seen_ground_state) {
     s.was_onground = f.onground_any;
     s.seen_ground_state = true;
   }
-  if (!s.was_onground && f.onground_any) {
+  // A touchdown is the first step on the ground after at least a second in
+  // the air: a flight that starts on the ground has not landed.
+  if (!s.was_onground && f.onground_any && s.airborne_s >= 1.0f) {
     // A touchdown within a minute of the last counted one is a bounce.
     if (s.last_touchdown_time < mnw.totl_time - 60.0f) {
       if (entry) {
@@ -93,6 +99,7 @@ void logbook_times() {
     }
     s.last_loc_apt_wrl = msc.loc_apt_wrl;
   }
+  if (f.onground_any) s.airborne_s = 0.0f;
   s.was_onground = f.onground_any;
 }
 
@@ -170,7 +177,12 @@ float mag_var_at(double lat_d, double lon_d) {
 
 void WORLD_math_in_flight() {
   clocks();
-  if (mnw.first_miss_cycle) logbook_entry();
+  if (logbook_take_flight_start()) {
+    logbook_entry();
+    // The new flight's landings and cross-country legs start from here.
+    s.seen_ground_state = s.seen_touchdown = false;
+    s.trip_time = s.airborne_s = 0.0f;
+  }
   logbook_times();
   env.mag_var = mag_var_at(flt[0].dob_lat, flt[0].dob_lon);
   if (mnw.puff1) SYSTEMS_icing();

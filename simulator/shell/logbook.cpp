@@ -151,56 +151,18 @@ void logbook_entry() {
   msc.log_flit_time[i] = msc.log_nigt_time[i] = msc.log_inst_time[i] = msc.log_xcnt_time[i] = 0.0f;
 }
 
-void logbook_step(bool first_step) {
-  // What the step keeps from one step to the next.
-  static float trip_time = 0.0f;  // h airborne since the last change of airport
-  static float airborne_s = 0.0f;  // s since the aircraft last touched the ground
-  static float last_touchdown_time = -1e9f;
-  static int last_loc_apt_wrl = -1;
-  static bool was_onground = false;
+namespace {
+// A flight has started and its first simulated step, which opens its
+// logbook entry, has not come yet (a window or the pause may hold it back).
+bool g_flight_entry_owed = false;
+}  // namespace
 
-  const flt_struct& f = flt[0];
-  if (first_step) {
-    logbook_entry();
-    // A flight that starts on the ground has not landed when its wheels
-    // first report the ground; one that starts in the air lands later.
-    airborne_s = 0.0f;
-    was_onground = true;
-    last_loc_apt_wrl = msc.loc_apt_wrl;
-    trip_time = 0.0f;
-  }
-  if (msc.log_index < 0) return;
-  const int i = intlim(msc.log_index, 0, LOG_MAX - 1);
-  const float hours = mnw.prd_FM / 3600.0f;
-  if (atm.vis_sky < 3.0f * con.nmtomtrs) msc.log_inst_time[i] += hours;
-  const float h = mnw.locl_time / 3600.0f;
-  if (!(h >= 5.0f && h <= 19.0f)) msc.log_nigt_time[i] += hours;
-  msc.log_flit_time[i] += hours;
+void logbook_flight_started() { g_flight_entry_owed = true; }
 
-  const bool onground = f.onground_any != 0;
-  if (!onground) {
-    trip_time += hours;
-    airborne_s += mnw.prd_FM;
-  }
-  // A touchdown: the first step on the ground after at least a second in
-  // the air.
-  if (onground && !was_onground && airborne_s >= 1.0f) {
-    if (last_touchdown_time < mnw.totl_time - 60.0f) {
-      msc.log_numb_land[i]++;
-      msc.log_dest[i][0] = 0;
-      if (msc.loc_apt_wrl >= 0 && msc.loc_apt_wrl < (int)vec_apt.size())
-        copy_word(msc.log_dest[i], sizeof msc.log_dest[i], vec_apt[(size_t)msc.loc_apt_wrl].apt_id,
-                  sizeof vec_apt[0].apt_id);
-      last_touchdown_time = mnw.totl_time;
-    }
-    if (msc.loc_apt_wrl != last_loc_apt_wrl) {
-      msc.log_xcnt_time[i] += trip_time;
-      trip_time = 0.0f;
-    }
-    last_loc_apt_wrl = msc.loc_apt_wrl;
-  }
-  if (onground) airborne_s = 0.0f;
-  was_onground = onground;
+bool logbook_take_flight_start() {
+  const bool owed = g_flight_entry_owed;
+  g_flight_entry_owed = false;
+  return owed;
 }
 
 void logbook_clear() {

@@ -7,11 +7,11 @@
 // Starts the entry of the flight now starting, or reuses the current one
 // when it holds 3 minutes of flight or less.
 void logbook_entry();
-// The logbook's share of one simulated step: the flight's entry opened on
-// its first step (`first_step`), then the step's period added to its times,
-// and a touchdown after more than a minute counted as a landing at the
-// current airport.
-void logbook_step(bool first_step);
+// A flight has started: its entry opens on its first simulated step, even
+// when a window or the pause holds that step back past the start's pass.
+void logbook_flight_started();
+// True once after each start, on the first simulated step that takes it.
+bool logbook_take_flight_start();
 // Empties the logbook and starts entry 0 for the present flight.
 void logbook_clear();
 // Writes entries 0 to msc.log_index to the pilot's logbook file.

@@ -32,9 +32,6 @@ struct update_state {
   int lat_sou_really_read = 0, lon_wes_really_read = 0;
   int old_vis_atmostuff = 1;
   bool first_pass = true;
-  // A flight has started and its first simulated step, which opens its
-  // logbook entry, has not come yet (a window or the pause may hold it back).
-  bool flight_entry_owed = false;
 };
 update_state g;
 
@@ -180,8 +177,6 @@ void simulate() {
   AVPEventHook(0, mnw.real_time, 0.0f, 0, 0);
   if (!mnw.replay_mode) {
     WORLD_math_in_flight();
-    logbook_step(g.flight_entry_owed);
-    g.flight_entry_owed = false;
   }
   profile("world");
   for (int p = SHELL_planes_to_handle(0) - 1; p >= 0; p--) {
@@ -295,7 +290,7 @@ void APPLICATION_update() {
   WORLD_math_all_cases();
   profile("math1");
 
-  if (mnw.first_miss_cycle) g.flight_entry_owed = true;
+  if (mnw.first_miss_cycle) logbook_flight_started();
   if (mnw.top_win == 0 && !mnw.paused) simulate();
 
   check_for_shift(flt[0].dob_lat, flt[0].dob_lon);

@@ -527,7 +527,8 @@ TEST_F(Shell, EveryFlightHasItsLogbookLine) {
     std::memcpy(vec_apt[0].apt_id, "KSBD", 4);
     msc.loc_apt_wrl = 0;
     mnw.prd_FM = 1.0f;
-    mnw.locl_time = 12.0f * 3600.0f;
+    mnw.locl_time = mnw.zulu_time = 12.0f * 3600.0f;  // midday, wherever the start puts the aircraft's zone
+    mnw.sys_offset_hours = 0.0f;
     atm.vis_sky = 40000.0f;
     flt[0].onground_any = 0;
     auto fly = [](int seconds) {
