@@ -505,8 +505,12 @@ void build_jumbo(veh_struct& v) {
   v.flap_cd = 0.09f;
   v.flap_cm = -0.25f;
 
+  // The tailplane set at 3.2 degrees trims the cruise with the elevator
+  // near neutral. With full flaps at the approach speed the aircraft wants
+  // to pitch up, and the elevator pushed holds it with a tenth of its
+  // travel left.
   const float cos_ht = std::cos(rad(34.0f));
-  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 4.2f, 4.2f,
+  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 3.2f, 3.2f,
              "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);
   for (int part : {16, 17}) {
     fill(v.elev, part, 0, 4);
@@ -553,9 +557,10 @@ void build_jumbo(veh_struct& v) {
   v.max_press_diff = 8.9f;
 
   masses(v, 180000.0f, 397000.0f, 174000.0f);
-  // A swept wing's neutral point lies well aft; the centre of gravity some
-  // 12 % of the mean chord ahead of it.
-  cg_at_mean_chord(v, 0.42f);
+  // Loaded, the centre of gravity sits at 30 % of the mean chord, in the
+  // aft part of the class's envelope (about 11 % to 33 %); the swept wing
+  // and a tailplane of the class's size put the neutral point near 53 %.
+  cg_at_mean_chord(v, 0.30f);
   // The fuel in the wing box: the centre tank between the wing roots ahead
   // of the centre of gravity, the wing tanks along the swept spars behind
   // it, so that their common centre lies within a metre of it and fuel

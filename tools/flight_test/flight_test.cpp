@@ -431,6 +431,32 @@ void thrust_margin(build_fn build, card& c) {
 
 }  // namespace
 
+approach approach_trim(build_fn build, float mass, float kias) {
+  load(build, mass, 0.2f, true);
+  isa(0.0f);
+  set_flaps(1.0f);
+  const float veas = kias * KT;
+  place_aloft(veas, 2.0f);
+  pilot p;
+  float thr_int = 0.0f;
+  double yoke = 0.0, speed = 0.0, vy = 0.0;
+  int n = 0;
+  for (int i = 0; i < (int)(90.0f / kPeriod); i++) {
+    const float e = veas - flt[0].AV_msc;
+    thr_int = clampf(thr_int + e * kPeriod, -50.0f, 50.0f);
+    set_throttle(clampf(0.6f + 0.05f * e + 0.01f * thr_int, 0.0f, 1.0f));
+    p.hold_level(kPeriod);
+    step();
+    if (i * kPeriod >= 60.0f) {
+      yoke += p.yoke;
+      speed += kcas();
+      vy += flt[0].vy;
+      n++;
+    }
+  }
+  return {(float)(yoke / n), (float)(speed / n), (float)(vy / n / FPM)};
+}
+
 float thrust_margin_kn(build_fn build) {
   card c;
   thrust_margin(build, c);

@@ -75,6 +75,13 @@ glide best_glide(void (*build)(veh_struct&), float mass);
 // Level at Mach 0.85 and 35,000 ft at 300 t: full thrust beyond what level
 // flight takes, kN; below 0 when the speed cannot be held.
 float thrust_margin_kn(void (*build)(veh_struct&));
+// Level at `kias` with full flaps (and slats) at sea level and `mass` kg,
+// the throttle holding the speed: the yoke's mean travel that holds it
+// (-1 full forward, +1 full back), the speed and the climb rate flown.
+struct approach {
+  float yoke, kcas, fpm;
+};
+approach approach_trim(void (*build)(veh_struct&), float mass, float kias);
 struct take_off_run {
   float ground_roll_ft, liftoff_kias;
 };

@@ -3,6 +3,8 @@
 // geometry is only as good as the design it is given.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tools/flight_test/flight_test.h"
 
 namespace {
@@ -33,6 +35,20 @@ TEST(AirlinerCard, LiftsOffWithinTheDefaultRunwayAtMaximumMass) {
   EXPECT_LT(r.ground_roll_ft, 10000.0f);
   EXPECT_GT(r.liftoff_kias, 150.0f) << r.ground_roll_ft << " ft";
   EXPECT_LT(r.liftoff_kias, 190.0f);
+}
+
+// At cruise the airliner holds its speed and height with thrust to spare,
+// and with full flaps at its approach speed at a landing mass the elevator
+// holds it level with a tenth of its travel left.
+TEST(AirlinerCard, HoldsMach085At35000FeetAt300TonnesWithThrustToSpare) {
+  EXPECT_GT(flight_test::thrust_margin_kn(aircraft_designs::build_jumbo), 20.0f);
+}
+
+TEST(AirlinerCard, FlyableAtItsApproachSpeedWithFullFlapsWithinItsElevatorsTravel) {
+  const flight_test::approach a = flight_test::approach_trim(aircraft_designs::build_jumbo, 250000.0f, 155.0f);
+  EXPECT_NEAR(a.kcas, 155.0f, 2.0f);
+  EXPECT_NEAR(a.fpm, 0.0f, 100.0f);
+  EXPECT_LT(std::fabs(a.yoke), 0.9f) << a.yoke;
 }
 
 // Its gear up and its pilot aboard without water ballast, the sailplane
