@@ -413,6 +413,9 @@ void build_trainer(veh_struct& v) {
 
   v.num_engines = v.num_thrustpoints = 1;
   piston_engine(v, 0, 134.0f, 650.0f, 2700.0f, 2100.0f);
+  // The cruise propeller takes more torque at idle than a climb propeller:
+  // a richer idle stop keeps the engine near its 650 rpm at closed throttle.
+  v.idle_rat[1] = 1.15f;
   // A fixed-pitch propeller of 1.9 m pitched for cruise: about 2,700 rpm
   // at full throttle in level flight at sea level, where the engine's
   // power stops rising.
