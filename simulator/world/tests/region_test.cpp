@@ -19,6 +19,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit_earth.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/region.h"
@@ -26,15 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void earth_constants() {
-  env.planet = 0;
-  con.planet_rad = 6378145.0f;
-  con.degtorad = 0.017453292f;
-  con.radtodeg = 57.29578f;
-  con.nmtomtrs = 1852.0f;
-  con.fttomtrs = 0.3048f;
-}
 
 // A fresh folder of the test's own, which the test kit removes when the
 // test program ends.
@@ -96,7 +88,7 @@ class Region : public ::testing::Test {
   static void SetUpTestSuite() { THREAD_Init(); }
   static void TearDownTestSuite() { THREAD_Cleanup(); }
   void SetUp() override {
-    earth_constants();
+    testkit::earth_units();
     testkit::clear_alerts();
     app_path.clear();
     root = temp_folder();
