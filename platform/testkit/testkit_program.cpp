@@ -85,4 +85,16 @@ int bitmap24::count(int y1, int y2, int r, int g, int b) const {
   return n;
 }
 
+int differing(const bitmap24& a, const bitmap24& b, int y1, int y2) {
+  int n = 0;
+  for (int y = y1; y <= y2 && y < a.h && y < b.h; y++)
+    for (int x = 0; x < a.w && x < b.w; x++) {
+      int r1, g1, b1, r2, g2, b2;
+      a.rgb(x, y, &r1, &g1, &b1);
+      b.rgb(x, y, &r2, &g2, &b2);
+      n += std::abs(r1 - r2) + std::abs(g1 - g2) + std::abs(b1 - b2) > 24;
+    }
+  return n;
+}
+
 }  // namespace testkit

@@ -42,4 +42,8 @@ struct bitmap24 {
   int count(int y1, int y2, int r, int g, int b) const;
 };
 
+// The pixels of rows y1..y2 (from the bottom) that differ by more than a few
+// levels between two screenshots.
+int differing(const bitmap24& a, const bitmap24& b, int y1, int y2);
+
 }  // namespace testkit
