@@ -3,6 +3,7 @@
 // program leaves behind, and the screenshots it writes.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ bool copy_data_folder(const std::string& from, const std::string& to);
 // links resolved. The folder's path ending in '/', or "" on failure
 // (nothing left behind). The caller removes it.
 std::string program_folder(const std::string& run, const std::vector<std::string>& copied);
+
+// The values of a state file a program writes in its test mode, by name:
+// each line a name, the value as a hexadecimal floating-point number (read
+// exactly) and the same value in decimal for a reader.
+std::map<std::string, double> read_state(const std::string& path);
 
 // A 24-bit bitmap as the programs write their screenshots: rows from the
 // bottom, blue first.
