@@ -5,6 +5,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit_earth.h"
 #include "platform/linux/os_files.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/region.h"
@@ -13,12 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quiet_alerts();
   static const bool ready = [] {
     THREAD_Init();
-    env.planet = 0;
-    con.planet_rad = 6378145.0f;
-    con.degtorad = 0.017453292f;
-    con.radtodeg = 57.29578f;
-    con.nmtomtrs = 1852.0f;
-    con.fttomtrs = 0.3048f;
+    testkit::earth_units();
     app_path.clear();
     ear_path = fuzz::work_folder() + "Earth nav data:";
     cus_path = fuzz::work_folder() + "Custom Scenery:";

@@ -68,20 +68,6 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
   EXPECT_EQ(exists(dir_ + "/Aviora.out"), name == "Aviora");
 }
 
-// Pixels that differ by more than a few levels between two screenshots, in
-// rows y1..y2 (from the bottom).
-int differing(const testkit::bitmap24& a, const testkit::bitmap24& b, int y1, int y2) {
-  int n = 0;
-  for (int y = y1; y <= y2 && y < a.h && y < b.h; y++)
-    for (int x = 0; x < a.w && x < b.w; x++) {
-      int r1, g1, b1, r2, g2, b2;
-      a.rgb(x, y, &r1, &g1, &b1);
-      b.rgb(x, y, &r2, &g2, &b2);
-      n += std::abs(r1 - r2) + std::abs(g1 - g2) + std::abs(b1 - b2) > 24;
-    }
-  return n;
-}
-
 // The two editors whose own windows come later: the start-up screen runs to
 // its end, the window stays empty with working menus, a menu drops down
 // whole and leaves nothing behind when it closes, and File > Quit ends the
@@ -108,8 +94,8 @@ TEST_P(EmptyEditor, MenusDropDownWholeCloseCleanlyAndQuitEndsIt) {
   ASSERT_TRUE(menu.load(dir_ + "/menu.bmp"));
   ASSERT_TRUE(closed.load(dir_ + "/closed.bmp"));
   // The File menu below the bar: its items drawn, not cut off by a band.
-  EXPECT_GT(differing(empty, menu, empty.h - 40, empty.h - 16), 150) << name;
-  EXPECT_LT(differing(empty, closed, 0, empty.h - 1), 200) << name;
+  EXPECT_GT(testkit::differing(empty, menu, empty.h - 40, empty.h - 16), 150) << name;
+  EXPECT_LT(testkit::differing(empty, closed, 0, empty.h - 1), 200) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EmptyEditor, ::testing::Values("Hullwright", "Landwright"),

@@ -14,6 +14,34 @@
 
 #include "platform/linux/os.h"
 
+namespace {
+
+// The outcome of a failed send or receive: try again later, the connection
+// has gone, or something else is wrong. Only a send learns of a peer that
+// has gone through EPIPE or ESHUTDOWN.
+int transfer_failure(int err, bool sending) {
+  switch (err) {
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+    case EINTR:
+      return OS_TCP_AGAIN;
+    case ECONNRESET:
+    case ENOTCONN:
+    case ETIMEDOUT:
+    case ECONNABORTED:
+      return OS_TCP_CLOSED;
+    case EPIPE:
+    case ESHUTDOWN:
+      return sending ? OS_TCP_CLOSED : OS_TCP_FAILED;
+    default:
+      return OS_TCP_FAILED;
+  }
+}
+
+}  // namespace
+
 int OS_tcp_open() { return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP); }
 
 void OS_tcp_close(int sock) {
@@ -84,21 +112,7 @@ int OS_tcp_recv(int sock, void* buf, int cap) {
   if (cap <= 0) return OS_TCP_AGAIN;
   const ssize_t got = recv(sock, buf, (size_t)cap, 0);
   if (got >= 0) return (int)got;
-  switch (errno) {
-    case EAGAIN:
-#if EWOULDBLOCK != EAGAIN
-    case EWOULDBLOCK:
-#endif
-    case EINTR:
-      return OS_TCP_AGAIN;
-    case ECONNRESET:
-    case ENOTCONN:
-    case ETIMEDOUT:
-    case ECONNABORTED:
-      return OS_TCP_CLOSED;
-    default:
-      return OS_TCP_FAILED;
-  }
+  return transfer_failure(errno, false);
 }
 
 int OS_tcp_send(int sock, const void* data, int len) {
@@ -107,23 +121,7 @@ int OS_tcp_send(int sock, const void* data, int len) {
   // that would end the whole program.
   const ssize_t put = send(sock, data, (size_t)len, MSG_NOSIGNAL);
   if (put >= 0) return (int)put;
-  switch (errno) {
-    case EAGAIN:
-#if EWOULDBLOCK != EAGAIN
-    case EWOULDBLOCK:
-#endif
-    case EINTR:
-      return OS_TCP_AGAIN;
-    case ECONNRESET:
-    case ENOTCONN:
-    case ETIMEDOUT:
-    case ECONNABORTED:
-    case EPIPE:
-    case ESHUTDOWN:
-      return OS_TCP_CLOSED;
-    default:
-      return OS_TCP_FAILED;
-  }
+  return transfer_failure(errno, true);
 }
 
 bool OS_tcp_shutdown_send(int sock) { return shutdown(sock, SHUT_WR) == 0; }

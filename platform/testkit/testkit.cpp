@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/hl_types.h"
 #include "platform/linux/os.h"
 
 namespace testkit {
@@ -161,6 +162,19 @@ std::string scratch_program_folder(const std::string& from) {
 }
 
 const std::string& original_folder() { return g_original; }
+
+std::string logged(const std::function<void()>& f) {
+  std::FILE* log = std::tmpfile();
+  std::FILE* saved = xer;
+  xer = log;
+  f();
+  xer = saved;
+  std::string text(4096, '\0');
+  std::rewind(log);
+  text.resize(std::fread(text.data(), 1, text.size(), log));
+  std::fclose(log);
+  return text;
+}
 
 }  // namespace testkit
 

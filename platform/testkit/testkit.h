@@ -35,6 +35,10 @@ std::string last_fatal_line();
 // stopped it, or {"no alert"}. `file` (when given) gets where it was raised.
 std::vector<std::string> fatal_lines(const std::function<void()>& f, std::string* file = nullptr);
 
+// What the error log got while `f` ran (at most 4 KB); the log is put back
+// after.
+std::string logged(const std::function<void()>& f);
+
 // Runs `f` on this thread; when it has not returned after `seconds` the test
 // program ends at once with a failure naming `what`, so a reader caught in
 // an endless loop fails its test instead of holding the run until the

@@ -85,4 +85,24 @@ int bitmap24::count(int y1, int y2, int r, int g, int b) const {
   return n;
 }
 
+std::map<std::string, double> read_state(const std::string& path) {
+  std::map<std::string, double> out;
+  std::ifstream in(path);
+  std::string name, hex, dec;
+  while (in >> name >> hex >> dec) out[name] = std::strtod(hex.c_str(), nullptr);
+  return out;
+}
+
+int differing(const bitmap24& a, const bitmap24& b, int y1, int y2) {
+  int n = 0;
+  for (int y = y1; y <= y2 && y < a.h && y < b.h; y++)
+    for (int x = 0; x < a.w && x < b.w; x++) {
+      int r1, g1, b1, r2, g2, b2;
+      a.rgb(x, y, &r1, &g1, &b1);
+      b.rgb(x, y, &r2, &g2, &b2);
+      n += std::abs(r1 - r2) + std::abs(g1 - g2) + std::abs(b1 - b2) > 24;
+    }
+  return n;
+}
+
 }  // namespace testkit

@@ -3,6 +3,7 @@
 // program leaves behind, and the screenshots it writes.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ bool copy_data_folder(const std::string& from, const std::string& to);
 // (nothing left behind). The caller removes it.
 std::string program_folder(const std::string& run, const std::vector<std::string>& copied);
 
+// The values of a state file a program writes in its test mode, by name:
+// each line a name, the value as a hexadecimal floating-point number (read
+// exactly) and the same value in decimal for a reader.
+std::map<std::string, double> read_state(const std::string& path);
+
 // A 24-bit bitmap as the programs write their screenshots: rows from the
 // bottom, blue first.
 struct bitmap24 {
@@ -41,5 +47,9 @@ struct bitmap24 {
   // The pixels of rows y1..y2 (from the bottom) within 8 levels of a colour.
   int count(int y1, int y2, int r, int g, int b) const;
 };
+
+// The pixels of rows y1..y2 (from the bottom) that differ by more than a few
+// levels between two screenshots.
+int differing(const bitmap24& a, const bitmap24& b, int y1, int y2);
 
 }  // namespace testkit

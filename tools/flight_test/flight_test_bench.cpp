@@ -8,8 +8,8 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
+#include "simulator/flight/tests/climb_bench.h"
 #include "simulator/flight/tests/design_fixture.h"
-#include "simulator/flight/tests/fm_harness.h"
 #include "tools/flight_test/flight_test.h"
 
 namespace {
@@ -24,7 +24,7 @@ void TrainerCard(benchmark::State& state) {
     mnw.prd_FM = 0.02f;
     const auto f0 = std::chrono::steady_clock::now();
     for (int i = 0; i < 2000; i++) {
-      fm_harness::place(0.0, 300.0, 0.0, 0, 5.0f, 0, 0, 0, -40.0f);
+      climb_bench::place();
       PLANE_math_in_flight(0);
     }
     const double frame_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - f0).count() / 2000.0;
@@ -42,19 +42,15 @@ BENCHMARK(TrainerCard)->Unit(benchmark::kSecond)->Iterations(1);
 void FlightLoopFrame(benchmark::State& state) {
   design_fixture::load(aircraft_designs::build_trainer);
   design_fixture::run_engine(0, 1.0f, 250.0f);
-  fm_harness::place(0.0, 300.0, 0.0, 0, 5.0f, 0, 0, 0, -40.0f);
+  climb_bench::place();
   mnw.prd_FM = 0.02f;
-  for (auto _ : state) {
+  climb_bench::passes(state, [] {
     PLANE_math_in_flight(0);
     benchmark::DoNotOptimize(flt[0].dob_y);
-    state.PauseTiming();
-    fm_harness::place(0.0, 300.0, 0.0, 0, 5.0f, 0, 0, 0, -40.0f);
-    state.ResumeTiming();
-  }
+  });
 }
 BENCHMARK(FlightLoopFrame);
 
-void ignore_alert(const alert_record&) {}
-const bool quiet = (ALERT_set_sink(ignore_alert), true);
+const bool quiet = (ALERT_set_sink(climb_bench::ignore_alert), true);
 
 }  // namespace

@@ -289,6 +289,17 @@ class MetbookStart : public Briefing {
     ear_path = std::string(AVIORA_RUN_DIR) + "/Resources/Earth nav data/";
     gen_path = dir_ + "/Solvanes 7 Aviora.prf";
   }
+
+  // Starts the program with no alert and briefs a route from San Bernardino
+  // back to itself (from the first airport when it is not in the database).
+  void start_and_brief_san_bernardino() {
+    MB_start();
+    EXPECT_TRUE(testkit::alerts().empty());
+    set.dep = set.arr = 0;
+    for (int i = 0; i < (int)vec_apt.size(); i++)
+      if (std::strncmp(vec_apt[(size_t)i].apt_id, "KSBD", 4) == 0) set.dep = set.arr = i;
+    make_the_report();
+  }
 };
 
 TEST_F(MetbookStart, WithoutWeatherFileOrPreferencesTheProgramEnds) {
@@ -348,12 +359,7 @@ TEST_F(MetbookStart, AWeatherFileWithoutAReportOfThePlaceSaysSo) {
   for (char& c : noise) c = (char)((state = state * 1103515245u + 12345u) >> 16);
   for (const std::string& text : {noise, std::string("METAR KXYZ 121753Z 25008KT 10SM 24/12 A2990\n")}) {
     reports(text);
-    MB_start();
-    EXPECT_TRUE(testkit::alerts().empty());
-    set.dep = set.arr = 0;
-    for (int i = 0; i < (int)vec_apt.size(); i++)
-      if (std::strncmp(vec_apt[(size_t)i].apt_id, "KSBD", 4) == 0) set.dep = set.arr = i;
-    make_the_report();
+    start_and_brief_san_bernardino();
     EXPECT_NE(dep.find("No weather report was found in metar.lwf for San Bernardino Intl."), std::string::npos)
         << dep;
     EXPECT_NE(enr.find("No weather report was found in metar.lwf near the middle of the route."),
@@ -383,12 +389,7 @@ TEST_F(MetbookStart, WithoutWeatherFileTheSimulatorsSettings) {
   file.replace(6342, 4, le32(&pres));
   file.replace(6346, 4, le32(&temp));
   std::ofstream(gen_path, std::ios::binary) << file;
-  MB_start();
-  EXPECT_TRUE(testkit::alerts().empty());
-  set.dep = set.arr = 0;
-  for (int i = 0; i < (int)vec_apt.size(); i++)
-    if (std::strncmp(vec_apt[(size_t)i].apt_id, "KSBD", 4) == 0) set.dep = set.arr = i;
-  make_the_report();
+  start_and_brief_san_bernardino();
   EXPECT_NE(dep.find("San Bernardino Intl is reporting skies 3000 overcast, visibility 3 miles"),
             std::string::npos)
       << dep;

@@ -157,15 +157,7 @@ TEST_F(WingwrightProgram, QuitWithChangesAsksAndSavesOrLeavesTheFile) {
 // the rows where the alert stands (the read-outs below and the angle line
 // follow the pointer, which rests where the alert's button was).
 int differing(const testkit::bitmap24& a, const testkit::bitmap24& b) {
-  int n = 0;
-  for (int y = 250; y < 520 && y < a.h && y < b.h; y++)
-    for (int x = 0; x < a.w && x < b.w; x++) {
-      int r1, g1, b1, r2, g2, b2;
-      a.rgb(x, y, &r1, &g1, &b1);
-      b.rgb(x, y, &r2, &g2, &b2);
-      n += std::abs(r1 - r2) + std::abs(g1 - g2) + std::abs(b1 - b2) > 24;
-    }
-  return n;
+  return testkit::differing(a, b, 250, 519);
 }
 
 // A click takes effect where the pointer already is: the second About box

@@ -9,8 +9,8 @@
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/fm_substep.h"
+#include "simulator/flight/tests/climb_bench.h"
 #include "simulator/flight/tests/design_fixture.h"
-#include "simulator/flight/tests/fm_harness.h"
 #include "simulator/ui/set_struct.h"
 #include "tools/make_aircraft_designs.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 void trainer_climbing() {
   design_fixture::load(aircraft_designs::build_trainer);
-  fm_harness::place(0.0, 300.0, 0.0, 0, 5.0f, 0, 0, 0, -40.0f);
+  climb_bench::place();
   design_fixture::run_engine(0, 1.0f, 250.0f);
   flt[0].POINT_pitch_deg_ref[0] = veh[0].min_pitch[0];
   mnw.prd_FM = 1.0f / 30.0f;
@@ -26,33 +26,25 @@ void trainer_climbing() {
 
 void FirstFlightFrame(benchmark::State& state) {
   trainer_climbing();
-  for (auto _ : state) {
+  climb_bench::passes(state, [] {
     PLANE_math_in_flight(0);
     benchmark::DoNotOptimize(flt[0].dob_y);
-    // The same climb every pass, not one that has gone on for minutes.
-    state.PauseTiming();
-    fm_harness::place(0.0, 300.0, 0.0, 0, 5.0f, 0, 0, 0, -40.0f);
-    state.ResumeTiming();
-  }
+  });
 }
 BENCHMARK(FirstFlightFrame);
 
 void FlightModelTwoSubSteps(benchmark::State& state) {
   trainer_climbing();
   mnw.prd_FM = 1.0f / 60.0f;
-  for (auto _ : state) {
+  climb_bench::passes(state, [] {
     set_vel_flight(0);
     set_vel_flight(1);
     benchmark::DoNotOptimize(flt[0].vx);
-    state.PauseTiming();
-    fm_harness::place(0.0, 300.0, 0.0, 0, 5.0f, 0, 0, 0, -40.0f);
-    state.ResumeTiming();
-  }
+  });
 }
 BENCHMARK(FlightModelTwoSubSteps);
 
-void ignore_alert(const alert_record&) {}
-const bool quiet = (ALERT_set_sink(ignore_alert), true);
+const bool quiet = (ALERT_set_sink(climb_bench::ignore_alert), true);
 
 }  // namespace
 

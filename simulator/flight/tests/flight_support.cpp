@@ -10,6 +10,7 @@
 #include "platform/hl_types.h"
 #include "simulator/flight/fm_wind.h"
 #include "simulator/flight/tests/flat_ground.h"
+#include "simulator/flight/tests/fm_harness.h"
 #include "simulator/flight/tests/flight_model_stub.h"
 #include "simulator/render/world_math.h"
 #include "simulator/ui/set_struct.h"
@@ -83,13 +84,4 @@ void flight_fresh() {
   isa_at(0.0f);
 }
 
-void isa_at(float h) {
-  const float T = (h < 11000.0f) ? 288.15f - 0.0065f * h : 216.65f;
-  const double P = (h < 11000.0f) ? 101325.0 * std::pow(T / 288.15, 5.25588)
-                                  : 22632.06 * std::exp(-9.80665 * (h - 11000.0) / (287.053 * 216.65));
-  con.lcl_T_cel = T - 273.15f;
-  con.lcl_P_pas = (float)P;
-  con.lcl_r_met = (float)(P / (287.053 * T));
-  con.lcl_sig = con.lcl_r_met / 1.225f;
-  con.lcl_a = std::sqrt(1.4f * 287.053f * T);
-}
+void isa_at(float h) { fm_harness::standard_air(h); }

@@ -7,6 +7,9 @@
 // attitude. The ground is a flat still surface at a settable height.
 #pragma once
 
+#include <cmath>
+
+#include "platform/hl_types.h"
 #include "platform/records/veh.h"
 
 namespace fm_harness {
@@ -40,5 +43,19 @@ void refresh_air_data();
 
 // One frame of prd seconds: two sub-steps of prd / 2.
 void frame(float prd);
+
+// The local air of the standard atmosphere at height h (m): temperature,
+// pressure, density, density ratio and speed of sound. Inline, so a test
+// that does not fly the harness can set its air the same way.
+inline void standard_air(float h) {
+  const float T = (h < 11000.0f) ? 288.15f - 0.0065f * h : 216.65f;
+  const double P = (h < 11000.0f) ? 101325.0 * std::pow(T / 288.15, 5.25588)
+                                  : 22632.06 * std::exp(-9.80665 * (h - 11000.0) / (287.053 * 216.65));
+  con.lcl_T_cel = T - 273.15f;
+  con.lcl_P_pas = (float)P;
+  con.lcl_r_met = (float)(P / (287.053 * T));
+  con.lcl_sig = con.lcl_r_met / 1.225f;
+  con.lcl_a = std::sqrt(1.4f * 287.053f * T);
+}
 
 }  // namespace fm_harness

@@ -22,14 +22,6 @@
 
 namespace {
 
-std::map<std::string, double> read_state(const std::string& path) {
-  std::map<std::string, double> out;
-  std::ifstream in(path);
-  std::string name, hex, dec;
-  while (in >> name >> hex >> dec) out[name] = std::strtod(hex.c_str(), nullptr);
-  return out;
-}
-
 TEST(IlsApproach, TheDefaultRunwaysIlsIsReceivedCentredOnTheTenMileFinal) {
   const char* d = std::getenv("DISPLAY");
   if (!d || !*d) GTEST_SKIP() << "no X display";
@@ -46,7 +38,7 @@ TEST(IlsApproach, TheDefaultRunwaysIlsIsReceivedCentredOnTheTenMileFinal) {
                                         "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.02"};
   const int code = OS_run_program(tree + "Aviora", tree, env, 300.0);
   ASSERT_EQ(code, 0) << testkit::read_file(tree + "Error.out");
-  const std::map<std::string, double> st = read_state(tree + "ils_state.txt");
+  const std::map<std::string, double> st = testkit::read_state(tree + "ils_state.txt");
   ASSERT_FALSE(st.empty()) << testkit::read_file(tree + "Error.out");
   EXPECT_EQ(st.at("nav_type0"), 4.0);  // localiser with glide slope
   EXPECT_EQ(st.at("ntf0"), 1.0);

@@ -46,14 +46,6 @@ struct flight {
   float seconds;       // simulated seconds from rotation to the check
 };
 
-std::map<std::string, double> read_state(const std::string& path) {
-  std::map<std::string, double> out;
-  std::ifstream in(path);
-  std::string name, hex, dec;
-  while (in >> name >> hex >> dec) out[name] = std::strtod(hex.c_str(), nullptr);
-  return out;
-}
-
 // A program folder where Aviora has run once (so that its preferences
 // exist) and its preferences name `design` as the user's aircraft, as when
 // the user opened that design and quit.
@@ -138,7 +130,7 @@ std::string fly(const std::string& tree, const flight& f, float idle_s, const st
 
 // After the wait on the runway the engines still run at their idle.
 void expect_idling(const std::string& tree, const std::string& tag, bool jet) {
-  const std::map<std::string, double> st = read_state(tree + tag + "_idle.txt");
+  const std::map<std::string, double> st = testkit::read_state(tree + tag + "_idle.txt");
   ASSERT_FALSE(st.empty()) << tag;
   EXPECT_EQ(st.at("burning"), 1.0) << tag << ": the engine burns its fuel";
   if (jet)
@@ -151,7 +143,7 @@ void expect_idling(const std::string& tree, const std::string& tag, bool jet) {
 }
 
 void expect_flying(const std::string& tree, const std::string& tag) {
-  const std::map<std::string, double> st = read_state(tree + tag + "_state.txt");
+  const std::map<std::string, double> st = testkit::read_state(tree + tag + "_state.txt");
   ASSERT_FALSE(st.empty()) << tag;
   for (const auto& [name, v] : st) EXPECT_TRUE(std::isfinite(v)) << tag << " " << name;
   EXPECT_GT(st.at("agl"), 10.0) << tag << ": airborne";
@@ -260,11 +252,11 @@ TEST_F(FirstFlight, TheGroundUnderTheAircraftIsTheTerrainWhereverItGoes) {
   script << "quit\n";
   ASSERT_TRUE(run(tree, script.str(), "ground"));
 
-  const std::map<std::string, double> start = read_state(tree + "ground_start.txt");
+  const std::map<std::string, double> start = testkit::read_state(tree + "ground_start.txt");
   ASSERT_FALSE(start.empty());
   EXPECT_NEAR(start.at("contact_ele"), field, 0.5) << "on the runway: the field's pad";
   for (const auto& p : places) {
-    const std::map<std::string, double> st = read_state(tree + "ground_" + p.name + ".txt");
+    const std::map<std::string, double> st = testkit::read_state(tree + "ground_" + p.name + ".txt");
     ASSERT_FALSE(st.empty()) << p.name;
     EXPECT_NEAR(st.at("contact"), st.at("ground"), 0.5) << p.name << ": the terrain mesh";
     EXPECT_NEAR(st.at("ground_ele"), p.height, 10.0) << p.name << ": the sampled surface";

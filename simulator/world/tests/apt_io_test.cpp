@@ -287,21 +287,6 @@ TEST(AirportFile, PackagesAppendAndRowsBeforeTheirFirstAirportGoToTheLastOne) {
   EXPECT_EQ(testkit::alerts().size(), 0u);
 }
 
-// What the error log got while `f` ran.
-template <typename F>
-std::string logged(F f) {
-  std::FILE* log = std::tmpfile();
-  std::FILE* saved = xer;
-  xer = log;
-  f();
-  xer = saved;
-  std::string text(4096, '\0');
-  std::rewind(log);
-  text.resize(std::fread(text.data(), 1, text.size(), log));
-  std::fclose(log);
-  return text;
-}
-
 // What the default database would stop on is, in a custom package, the
 // package's fault: that record is left out with one line in the error log
 // naming the package and the file, and the rest of the package reads.
@@ -340,7 +325,7 @@ TEST(AirportFile, PackageFaultsSkipTheRecordWithOneLogLine) {
     const size_t before = vec_apt.size();
     write(file, c.text);
     testkit::clear_alerts();
-    const std::string log = logged([&] { EXPECT_EQ(IO_apt(2, dir + "Custom Scenery:pkg:Earth nav data:apt.dat"), 1); });
+    const std::string log = testkit::logged([&] { EXPECT_EQ(IO_apt(2, dir + "Custom Scenery:pkg:Earth nav data:apt.dat"), 1); });
     EXPECT_EQ(testkit::alerts().size(), 0u);
     const std::string line = "Custom scenery package \"pkg\", file " + file + ": airport BAD (Bad Field) " +
                              c.fault + "; skipped.\n";

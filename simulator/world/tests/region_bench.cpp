@@ -18,6 +18,7 @@
 #include "platform/hl_grids.h"
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit_earth.h"
 #include "simulator/render/terrain.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/region.h"
@@ -35,12 +36,7 @@ void setup_once() {
   app_path.clear();
   ear_path = kRun + "/Resources/Earth nav data/";
   cus_path = kRun + "/Custom Scenery/";
-  env.planet = 0;
-  con.planet_rad = 6378145.0f;
-  con.degtorad = 0.017453292f;
-  con.radtodeg = 57.29578f;
-  con.nmtomtrs = 1852.0f;
-  con.fttomtrs = 0.3048f;
+  testkit::earth_units();
   set.numacf = 1;
   ren.ground_is_vis = 1;
   ren.num_land_texes = 0;  // no display: the mesh without its textures

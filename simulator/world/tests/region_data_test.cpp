@@ -17,6 +17,7 @@
 #include "platform/hl_rand.h"
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit_earth.h"
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/render/terrain.h"
@@ -55,12 +56,7 @@ class DefaultRegion : public ::testing::Test {
     bmp_path = "Resources:bitmaps:";
     ear_path = "Resources:Earth nav data:";
     cus_path = "Custom Scenery:";
-    env.planet = 0;
-    con.planet_rad = 6378145.0f;
-    con.degtorad = 0.017453292f;
-    con.radtodeg = 57.29578f;
-    con.nmtomtrs = 1852.0f;
-    con.fttomtrs = 0.3048f;
+    testkit::earth_units();
     set.numacf = 1;
     mnw.tex_res = 3;
     ren.ground_is_vis = 1;

@@ -19,6 +19,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit_earth.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/region.h"
@@ -26,15 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void earth_constants() {
-  env.planet = 0;
-  con.planet_rad = 6378145.0f;
-  con.degtorad = 0.017453292f;
-  con.radtodeg = 57.29578f;
-  con.nmtomtrs = 1852.0f;
-  con.fttomtrs = 0.3048f;
-}
 
 // A fresh folder of the test's own, which the test kit removes when the
 // test program ends.
@@ -96,7 +88,7 @@ class Region : public ::testing::Test {
   static void SetUpTestSuite() { THREAD_Init(); }
   static void TearDownTestSuite() { THREAD_Cleanup(); }
   void SetUp() override {
-    earth_constants();
+    testkit::earth_units();
     testkit::clear_alerts();
     app_path.clear();
     root = temp_folder();
@@ -231,21 +223,6 @@ TEST_F(Region, CustomPackagesComeFirstInNameOrder) {
   EXPECT_NE(stl.custom_scene_path.find("a package"), std::string::npos);
 }
 
-// What the error log got while `f` ran.
-template <typename F>
-std::string logged(F f) {
-  std::FILE* log = std::tmpfile();
-  std::FILE* saved = xer;
-  xer = log;
-  f();
-  xer = saved;
-  std::string text(4096, '\0');
-  std::rewind(log);
-  text.resize(std::fread(text.data(), 1, text.size(), log));
-  std::fclose(log);
-  return text;
-}
-
 // A damaged scenery file: in a custom package the package is passed over
 // for that square degree with one line in the error log naming it and the
 // file, and the next source is read; in the default scenery, which comes
@@ -305,7 +282,7 @@ TEST_F(Region, DamagedFilesSkipTheirPackageOrStopWithTheirFault) {
     d.b = c.bytes;
     d.save(pkg_file);
     good(22).save(file_path(33, -119));
-    const std::string log = logged([] { read_a_quadrant(33, 0, -119, 0, 1); });
+    const std::string log = testkit::logged([] { read_a_quadrant(33, 0, -119, 0, 1); });
     EXPECT_EQ(testkit::alerts().size(), 0u);
     EXPECT_EQ(landuse[10][10], 22) << "the default scenery is read instead";
     EXPECT_TRUE(stl.custom_scene_path.empty());
