@@ -106,6 +106,8 @@ function(aviora_fuzz name)
     add_executable(${name}_fuzz ${source})
     target_link_libraries(${name}_fuzz PRIVATE ${libs})
     target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+    # tools/fuzz.sh finds every target in one folder, wherever it is declared.
+    set_target_properties(${name}_fuzz PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     add_dependencies(fuzz_targets ${name}_fuzz)
     target_compile_definitions(${name}_fuzz PRIVATE ${F_DEFINES})
     if(F_DEPENDS)
