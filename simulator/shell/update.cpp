@@ -175,9 +175,7 @@ void profile(const char* label) {
 // 4. The simulation step: the plug-ins, the world, every aircraft, the user's last.
 void simulate() {
   AVPEventHook(0, mnw.real_time, 0.0f, 0, 0);
-  if (!mnw.replay_mode) {
-    WORLD_math_in_flight();
-  }
+  if (!mnw.replay_mode) WORLD_math_in_flight();
   profile("world");
   for (int p = SHELL_planes_to_handle(0) - 1; p >= 0; p--) {
     PLANE_math_in_flight(p);
