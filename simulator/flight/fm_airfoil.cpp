@@ -46,6 +46,28 @@ coeffs reynolds_blend(const coeffs& s0, const coeffs& s1, float re0, float re1, 
 
 inline bool same_name(const char* a, const char* b) { return std::strncmp(a, b, 40) == 0; }
 
+// Which of a part's four airfoil sets repeat another, worked out once a
+// part and sub-step while the sub-step holds the names fixed; outside it,
+// at every call.
+struct shared_sets {
+  bool t0_is_r0, r1_is_r0, t1_is_t0;
+};
+unsigned names_pass = 0;  // 0: the names may change between calls
+unsigned names_seen[73];
+shared_sets names_of[73];
+
+shared_sets sets_shared(int en) {
+  const veh_struct& v = veh[0];
+  if (names_pass != 0 && names_seen[en] == names_pass) return names_of[en];
+  const shared_sets s{same_name(v.Tafl0[en], v.Rafl0[en]), same_name(v.Rafl1[en], v.Rafl0[en]),
+                      same_name(v.Tafl1[en], v.Tafl0[en])};
+  if (names_pass != 0) {
+    names_seen[en] = names_pass;
+    names_of[en] = s;
+  }
+  return s;
+}
+
 }  // namespace
 
 void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, int RT, int Re, int el, int bld) {
@@ -84,6 +106,19 @@ void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, in
   f.stalled[en] = (v.alpha_max[en] * slat_effect < r) ? 1 : 0;
 }
 
+void airfoil_names_fixed(bool fixed) {
+  if (!fixed) {
+    names_pass = 0;
+    return;
+  }
+  static unsigned pass = 0;
+  if (++pass == 0) {  // wrapped: no stale stamp may match again
+    for (unsigned& n : names_seen) n = 0;
+    pass = 1;
+  }
+  names_pass = pass;
+}
+
 void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, float modcm, float* cl, float* cd,
                   float* cm, int en, int el, int bld) {
   const veh_struct& v = veh[0];
@@ -95,16 +130,17 @@ void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, f
   // The four sets; a set named like one already read is copied, not read.
   const float alpha = f.alpha_el[en][el][bld];
   coeffs R0, T0, R1, T1;
+  const shared_sets shared = sets_shared(en);
   subsonic_co_lookup(alpha, &R0.cl, &R0.cd, &R0.cm, en, 0, 0, el, bld);
-  if (same_name(v.Tafl0[en], v.Rafl0[en]))
+  if (shared.t0_is_r0)
     T0 = R0;
   else
     subsonic_co_lookup(alpha, &T0.cl, &T0.cd, &T0.cm, en, 1, 0, el, bld);
-  if (same_name(v.Rafl1[en], v.Rafl0[en]))
+  if (shared.r1_is_r0)
     R1 = R0;
   else
     subsonic_co_lookup(alpha, &R1.cl, &R1.cd, &R1.cm, en, 0, 1, el, bld);
-  if (same_name(v.Tafl1[en], v.Tafl0[en]))
+  if (shared.t1_is_t0)
     T1 = T0;
   else
     subsonic_co_lookup(alpha, &T1.cl, &T1.cd, &T1.cm, en, 1, 1, el, bld);

@@ -12,6 +12,11 @@
 // build-up.
 #pragma once
 
+// While fixed, the airfoil names of the design do not change: whether a
+// part's sets repeat each other is worked out once a part, not once an
+// element. The sub-step holds them fixed while it runs.
+void airfoil_names_fixed(bool fixed);
+
 // One table set (RT, Re) of part en at angle alpha, after reducing the angle
 // for the slat, the part's three-dimensional lift slope and its spanwise
 // dynamic-pressure centroid. Sets flt.stalled[en] (only a positive stall).

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_build.h"
+#include "simulator/flight/fm_angle.h"
 #include "simulator/flight/fm_dump.h"
 #include "simulator/io/sound.h"
 #include "simulator/render/puffs.h"
@@ -18,6 +20,14 @@ namespace {
 float gain[6] = {2, 2, 2, 2, 2, 2};
 float o_slide_x_vel_tir[6];
 float o_slide_z_vel_tir[6];
+
+// The highest the ground can be under any point of the user's aircraft
+// within kReach metres of its centre of gravity (horizontally), found once
+// a sub-step by contact_bound_ground; points above it need not look for
+// the ground. Infinite: no bound, every point looks.
+constexpr float kReach = 40.0f;
+float ground_ceiling = INFINITY;
+float ceiling_x, ceiling_z;
 
 inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float sgn(float v) { return v < 0.0f ? -1.0f : 1.0f; }
@@ -52,6 +62,74 @@ float contact_surface_factor(int code, float lcl_T_cel, bool on_patch) {
   }
 }
 
+void contact_bound_ground() {
+  ground_ceiling = INFINITY;
+  const flt_struct& f = flt[0];
+  // On a deck, an object or the network's plane the ground is not the mesh.
+  if (env.over_obs || env.over_carr || env.over_frig || net.getting_terrain) return;
+  const int P = (env.planet == 1) ? 1 : 0;
+  const int im = regn_imax[P], jm = regn_jmax[P];
+  if (im < 1 || jm < 1 || im >= GRID_NI || jm >= GRID_NJ) return;
+  const float x = (float)f.dob_x, z = (float)f.dob_z;
+  // The nodes around the centre's cell, widened until their hull holds the
+  // square of kReach and a cell more (a point counts as inside a triangle
+  // up to a metre beyond its edges). x grows with i, z falls with j.
+  const float lo_x = x - kReach - 1.0f, hi_x = x + kReach + 1.0f;
+  const float lo_z = z - kReach - 1.0f, hi_z = z + kReach + 1.0f;
+  int i0 = intlim(f.i, 0, im), i1 = intlim(f.i + 1, 0, im);
+  int j0 = intlim(f.j, 0, jm), j1 = intlim(f.j + 1, 0, jm);
+  for (int pass = 0; pass < 16; pass++) {
+    bool grown = false;
+    for (int j = j0; j <= j1 && !grown; j++)
+      if (planexyz[i0][j][0] > lo_x) grown = true;
+    if (grown) {
+      if (i0 == 0) return;
+      i0--;
+      continue;
+    }
+    for (int j = j0; j <= j1 && !grown; j++)
+      if (planexyz[i1][j][0] < hi_x) grown = true;
+    if (grown) {
+      if (i1 == im) return;
+      i1++;
+      continue;
+    }
+    for (int i = i0; i <= i1 && !grown; i++)
+      if (planexyz[i][j0][2] < hi_z) grown = true;
+    if (grown) {
+      if (j0 == 0) return;
+      j0--;
+      continue;
+    }
+    for (int i = i0; i <= i1 && !grown; i++)
+      if (planexyz[i][j1][2] > lo_z) grown = true;
+    if (grown) {
+      if (j1 == jm) return;
+      j1++;
+      continue;
+    }
+    // Covered: the highest node, plus what a plane can rise a metre past
+    // its triangle's edge, plus the surface bumps.
+    float top = -INFINITY, bottom = INFINITY, cell = INFINITY;
+    for (int i = i0; i <= i1; i++)
+      for (int j = j0; j <= j1; j++) {
+        const float* n = planexyz[i][j];
+        top = fltmax2(top, n[1]);
+        bottom = fltmin2(bottom, n[1]);
+        if (i < i1) cell = fltmin2(cell, flt_abs(planexyz[i + 1][j][0] - n[0]));
+        if (j < j1) cell = fltmin2(cell, flt_abs(planexyz[i][j + 1][2] - n[2]));
+      }
+    if (!(cell > 1.0f) || !std::isfinite(top)) return;
+    const float rise = 4.0f * (top - bottom) / cell;
+    ground_ceiling = top + rise + 0.1f * flt_abs(env.roughness) + 0.25f;
+    ceiling_x = x;
+    ceiling_z = z;
+    return;
+  }
+}
+
+void contact_unbound_ground() { ground_ceiling = INFINITY; }
+
 void contact_reset_for_tests() {
   for (int k = 0; k < 6; k++) {
     gain[k] = 2.0f;
@@ -83,9 +161,12 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
   const float x_glo = x_glo_ctr + px, y_glo = y_glo_ctr + py, z_glo = z_glo_ctr + pz;
   const float vx_glo = vx_glo_ctr + pvx, vy_glo = vy_glo_ctr + pvy, vz_glo = vz_glo_ctr + pvz;
 
-  // 4. The surface under it.
+  // 4. The surface under it; a point above the highest ground around the
+  // aircraft cannot touch it, and does not look.
   float vx_srf = 0.0f, vy_srf = 0.0f, vz_srf = 0.0f;
-  const float y_grnd_wrl = find_local_y(x_glo, z_glo, &vx_srf, &vy_srf, &vz_srf, &f.i, &f.j, 1);
+  const bool clear = w == 0 && !held && y_glo > ground_ceiling && flt_abs(x_glo - ceiling_x) <= kReach &&
+                     flt_abs(z_glo - ceiling_z) <= kReach;
+  const float y_grnd_wrl = clear ? y_glo : find_local_y(x_glo, z_glo, &vx_srf, &vy_srf, &vz_srf, &f.i, &f.j, 1);
   const float vxr = vx_glo - vx_srf, vyr = vy_glo - vy_srf, vzr = vz_glo - vz_srf;
 
   // 5.-6. Deflection, its rate and the normal force.
@@ -117,7 +198,7 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
     // friction in whatever direction the rounding of the slide angle gave.
     (void)vyb;
     const float v_road = std::sqrt(vxb * vxb + vzb * vzb);
-    const float beta_road = std::atan2(-vxb, -vzb) * con.radtodeg;
+    const float beta_road = fm_atan2(-vxb, -vzb) * con.radtodeg;
     float beta;
     if (castors) {
       s = -beta_road * clampf(10.0f * std::sqrt(vxb * vxb + vzb * vzb), 0.0f, 1.0f);

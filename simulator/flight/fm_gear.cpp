@@ -311,8 +311,11 @@ void gear_contact_forces() {
     if (have_this_part(0, p, 6)) f.tire_vrt_def_veh[p] = f.tire_skid_rat[p] = 0.0f;
   if (over_water())
     water_contact();
-  else
+  else {
+    contact_bound_ground();
     land_contact();
+    contact_unbound_ground();
+  }
   water_scoop_and_dump();
   arresting_wire();
   catapult();

@@ -8,6 +8,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/fm_angle.h"
 #include "simulator/flight/fm_accumulators.h"
 #include "simulator/flight/fm_airfoil.h"
 #include "simulator/flight/fm_dump.h"
@@ -359,7 +360,7 @@ void do_a_prop(int en) {
       }
       if (!st.cyclic) cyclic = 0.0f;
 
-      f.del_dir[en][el][bld] = r2d * std::atan2(-DVnormal, rotationspeed);
+      f.del_dir[en][el][bld] = r2d * fm_atan2(-DVnormal, rotationspeed);
       f.v_el[en][el][bld] = std::sqrt(DVnormal * DVnormal + rotationspeed * rotationspeed);
       f.alpha_el[en][el][bld] = f.POINT_pitch_deg_use[en] + v.incidence[en][el] + cyclic + f.del_dir[en][el][bld];
       float lift = 0.0f, drag = 0.0f, momt = 0.0f;

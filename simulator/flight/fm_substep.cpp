@@ -6,6 +6,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/fm_airfoil.h"
 #include "simulator/flight/fm_dump.h"
 #include "simulator/flight/fm_phases.h"
 #include "simulator/ui/set_struct.h"
@@ -110,6 +111,8 @@ void set_vel_flight(int i) {
   const float dt = mnw.prd_FM;
   const float g = con.g;
 
+  airfoil_names_fixed(true);
+
   // 1. Prediction, shown in the dump's header only.
   const float A_use = predict(f.alpha, &o_A);
   const float B_use = predict(f.beta, &o_B);
@@ -145,6 +148,7 @@ void set_vel_flight(int i) {
   gear_contact_forces();
   force_weapons();
   mass_and_inertia();
+  airfoil_names_fixed(false);
 
   // 19. Load factors, and the acceleration they give in world axes.
   const float m = f.m_total;
