@@ -12,9 +12,9 @@
 // build-up.
 #pragma once
 
-// While fixed, the airfoil names of the design do not change: whether a
-// part's sets repeat each other is worked out once a part, not once an
-// element. The sub-step holds them fixed while it runs.
+// While fixed, the design's airfoil names and the sideslip do not change:
+// what they give a part is worked out once a part, not once an element.
+// The sub-step holds them fixed while it runs its phases.
 void airfoil_names_fixed(bool fixed);
 
 // One table set (RT, Re) of part en at angle alpha, after reducing the angle
@@ -40,3 +40,7 @@ void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modc
 // Returns the element's lift coefficient in its local flow.
 float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt, int en, int el,
                  int bld);
+// The same with the sine and cosine of the flow turn given, for a caller
+// that has them from the flow's vector.
+float F_el_force_turned(float sin_del_dir, float cos_del_dir, float modcl, float modcd, float modcm, float* lift,
+                        float* drag, float* momt, int en, int el, int bld);

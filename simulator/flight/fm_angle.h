@@ -1,30 +1,32 @@
 // The angle of a vector, for the flight model's inner loops: the same
-// angle as std::atan2 within two units in the last place of a float, at a
-// fraction of the library's cost (it runs some hundred times a sub-step).
+// angle as std::atan2 to the float's rounding, at a fraction of the
+// library's cost (it runs some hundred times a sub-step).
 #pragma once
 
 #include <cmath>
 #include <limits>
 
-// atan2(y, x) in radians, -pi..pi. Zeros, infinities and NaN take the
-// library's answer.
+// atan2(y, x) in radians, -pi..pi, worked out in double precision and
+// rounded once. Zeros, infinities and NaN take the library's answer.
 inline float fm_atan2(float y, float x) {
   const float ax = std::fabs(x), ay = std::fabs(y);
   constexpr float inf = std::numeric_limits<float>::infinity();
   if (!(ax < inf && ay < inf) || (ax == 0.0f && ay == 0.0f)) return std::atan2(y, x);
-  // The angle from the nearer axis, tan 0..1, then above tan(pi/8) from pi/4.
+  // The angle from the nearer axis, tan 0..1, then above tan(pi/8) from
+  // pi/4; the series of the rest converges to a double's rounding.
   const bool steep = ay > ax;
-  float t = steep ? ax / ay : ay / ax;
-  float base = 0.0f;
-  if (t > 0.41421356f) {
-    t = (t - 1.0f) / (t + 1.0f);
-    base = 0.78539816f;
+  double t = steep ? (double)ax / ay : (double)ay / ax;
+  double base = 0.0;
+  if (t > 0.41421356237309503) {
+    t = (t - 1.0) / (t + 1.0);
+    base = 0.78539816339744831;
   }
-  const float z = t * t;
-  float a = base + (((8.05374449538e-2f * z - 1.38776856032e-1f) * z + 1.99777106478e-1f) * z - 3.33329491539e-1f) *
-                       z * t +
-            t;
-  if (steep) a = 1.57079633f - a;
-  if (x < 0.0f) a = 3.14159265f - a;
-  return y < 0.0f ? -a : a;
+  const double z = t * t;
+  const double s =
+      1.0 - z * (1.0 / 3 - z * (1.0 / 5 - z * (1.0 / 7 - z * (1.0 / 9 - z * (1.0 / 11 - z * (1.0 / 13 - z * (1.0 / 15 -
+      z * (1.0 / 17 - z * (1.0 / 19 - z * (1.0 / 21))))))))));
+  double a = base + t * s;
+  if (steep) a = 1.5707963267948966 - a;
+  if (x < 0.0f) a = 3.1415926535897931 - a;
+  return (float)(y < 0.0f ? -a : a);
 }

@@ -106,9 +106,9 @@ void body_forces(const veh_struct& v, const flt_struct& f) {
     float bvx = f.vx_air_on_acf, bvy = f.vy_air_on_acf, bvz = f.vz_air_on_acf;
     add_slipstream(v, f, p, &bvx, &bvy, &bvz);
     const float body_v_msc = std::sqrt(bvx * bvx + bvy * bvy + bvz * bvz);
-    const float alph = fm_atan2(bvy, bvz) + v.part_the[p] * con.degtorad;
-    const float beta = fm_atan2(bvx, bvz) + v.part_psi[p] * con.degtorad;
-    const float angl = fm_atan2(std::sqrt(bvx * bvx + bvy * bvy), std::fabs(bvz));
+    const float alph = std::atan2(bvy, bvz) + v.part_the[p] * con.degtorad;
+    const float beta = std::atan2(bvx, bvz) + v.part_psi[p] * con.degtorad;
+    const float angl = std::atan2(std::sqrt(bvx * bvx + bvy * bvy), std::fabs(bvz));
     if (mnw.cyc_out) {
       cyc_txt("\n");
       cyc_txt(acf_part_name(p));

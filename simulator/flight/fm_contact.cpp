@@ -7,7 +7,6 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_build.h"
-#include "simulator/flight/fm_angle.h"
 #include "simulator/flight/fm_dump.h"
 #include "simulator/io/sound.h"
 #include "simulator/render/puffs.h"
@@ -130,6 +129,12 @@ void contact_bound_ground() {
 
 void contact_unbound_ground() { ground_ceiling = INFINITY; }
 
+bool contact_out_of_reach(float reach) {
+  const flt_struct& f = flt[0];
+  return (float)f.dob_y - reach > ground_ceiling && flt_abs((float)f.dob_x - ceiling_x) + reach <= kReach &&
+         flt_abs((float)f.dob_z - ceiling_z) + reach <= kReach;
+}
+
 void contact_reset_for_tests() {
   for (int k = 0; k < 6; k++) {
     gain[k] = 2.0f;
@@ -151,22 +156,33 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
   const bool held = (set.cat_waiting || set.cat_inprog) && is_tire && z_veh < 0.0f;
   const bool castors = v.gear_steers[en] != 0 && v.nw_steerdeg1 < 0.01f;
 
-  // 3. The point and its velocity in world axes.
-  const float vx = vx_veh + y_veh * f.Prad - z_veh * f.Rrad;
-  const float vy = vy_veh - x_veh * f.Prad - z_veh * f.Qrad;
-  const float vz = vz_veh + x_veh * f.Rrad + y_veh * f.Qrad;
-  float px, py, pz, pvx, pvy, pvz;
-  veh_to_wrl(x_veh, y_veh, z_veh, &px, &py, &pz, w);
-  veh_to_wrl(vx, vy, vz, &pvx, &pvy, &pvz, w);
-  const float x_glo = x_glo_ctr + px, y_glo = y_glo_ctr + py, z_glo = z_glo_ctr + pz;
-  const float vx_glo = vx_glo_ctr + pvx, vy_glo = vy_glo_ctr + pvy, vz_glo = vz_glo_ctr + pvz;
+  // A point above the highest ground around the aircraft cannot touch it
+  // and does not look for it: the point lies within its distance from the
+  // centre of gravity, which |x| + |y| + |z| bounds. Only a wheel has more
+  // to do out of contact.
+  const float reach = flt_abs(x_veh) + flt_abs(y_veh) + flt_abs(z_veh);
+  const bool clear = w == 0 && !held && y_glo_ctr - reach > ground_ceiling &&
+                     flt_abs(x_glo_ctr - ceiling_x) + reach <= kReach && flt_abs(z_glo_ctr - ceiling_z) + reach <= kReach;
+  if (clear && !is_tire) return 0;
 
-  // 4. The surface under it; a point above the highest ground around the
-  // aircraft cannot touch it, and does not look.
+  // 3. The point and its velocity in world axes.
+  float x_glo = x_glo_ctr, y_glo = y_glo_ctr, z_glo = z_glo_ctr;
+  float vx_glo = vx_glo_ctr, vy_glo = vy_glo_ctr, vz_glo = vz_glo_ctr;
   float vx_srf = 0.0f, vy_srf = 0.0f, vz_srf = 0.0f;
-  const bool clear = w == 0 && !held && y_glo > ground_ceiling && flt_abs(x_glo - ceiling_x) <= kReach &&
-                     flt_abs(z_glo - ceiling_z) <= kReach;
-  const float y_grnd_wrl = clear ? y_glo : find_local_y(x_glo, z_glo, &vx_srf, &vy_srf, &vz_srf, &f.i, &f.j, 1);
+  float y_grnd_wrl = -INFINITY;
+  if (!clear) {
+    const float vx = vx_veh + y_veh * f.Prad - z_veh * f.Rrad;
+    const float vy = vy_veh - x_veh * f.Prad - z_veh * f.Qrad;
+    const float vz = vz_veh + x_veh * f.Rrad + y_veh * f.Qrad;
+    float px, py, pz, pvx, pvy, pvz;
+    veh_to_wrl(x_veh, y_veh, z_veh, &px, &py, &pz, w);
+    veh_to_wrl(vx, vy, vz, &pvx, &pvy, &pvz, w);
+    x_glo += px, y_glo += py, z_glo += pz;
+    vx_glo += pvx, vy_glo += pvy, vz_glo += pvz;
+
+    // 4. The surface under it.
+    y_grnd_wrl = find_local_y(x_glo, z_glo, &vx_srf, &vy_srf, &vz_srf, &f.i, &f.j, 1);
+  }
   const float vxr = vx_glo - vx_srf, vyr = vy_glo - vy_srf, vzr = vz_glo - vz_srf;
 
   // 5.-6. Deflection, its rate and the normal force.
@@ -198,7 +214,7 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
     // friction in whatever direction the rounding of the slide angle gave.
     (void)vyb;
     const float v_road = std::sqrt(vxb * vxb + vzb * vzb);
-    const float beta_road = fm_atan2(-vxb, -vzb) * con.radtodeg;
+    const float beta_road = std::atan2(-vxb, -vzb) * con.radtodeg;
     float beta;
     if (castors) {
       s = -beta_road * clampf(10.0f * std::sqrt(vxb * vxb + vzb * vzb), 0.0f, 1.0f);

@@ -20,6 +20,9 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 // deck, an object or the network's ground.
 void contact_bound_ground();
 void contact_unbound_ground();
+// Whether every point of the user's aircraft within `reach` (m, |x| + |y| +
+// |z| from its centre of gravity) is clear of the bounded ground.
+bool contact_out_of_reach(float reach);
 
 // The surface condition factor of the static and kinetic friction for the
 // runway condition code, the local temperature (C) and whether the point is

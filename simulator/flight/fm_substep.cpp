@@ -88,13 +88,6 @@ void overall_coefficients(flt_struct& f) {
 
 void fm_substep_reset_for_tests() { o_A = o_B = o_P = o_Q = o_R = btime1 = btime2 = btime3 = 0.0f; }
 
-void inc_v(float* vx, float* vy, float* vz, float x, float y, float z) {
-  const flt_struct& f = flt[0];
-  *vx += f.Rrad * z - f.Prad * y;
-  *vy += f.Qrad * z + f.Prad * x;
-  *vz += -f.Qrad * y - f.Rrad * x;
-}
-
 void wrl_to_any(float x, float y, float z, float* xo, float* yo, float* zo, float sin_psi, float cos_psi,
                 float sin_the, float cos_the, float sin_phi, float cos_phi) {
   const float xh = z * sin_psi + x * cos_psi;

@@ -82,7 +82,7 @@ struct waves {
 };
 waves wx_, wy_, wz_;
 
-const waves& axis_waves(waves& c, float d, float t, float k, float n0, float n1, float n2, wave_kind kind) {
+inline const waves& axis_waves(waves& c, float d, float t, float k, float n0, float n1, float n2, wave_kind kind) {
   if (c.valid && c.d == d && c.t == t && c.k == k) return c;
   const float p0 = k * n0 * d + t, p1 = k * n1 * d + t, p2 = k * n2 * d + t;
   if (kind == sin_cos_sin) {
@@ -104,8 +104,10 @@ void wind_reset_for_tests() {
   wx_.valid = wy_.valid = wz_.valid = false;
 }
 
-void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz, int init_cycle) {
-  if (init_cycle) step_state();
+namespace {
+
+// The field at a world point, from its present state.
+inline void wind_at(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz) {
   const float a = 10.0f * s.trb_rat;
   // Without turbulence the field is the same everywhere: nothing of the
   // waves to work out.
@@ -129,6 +131,13 @@ void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* 
   *rz = a * (X.w[2] + Y.w[2] - Z.w[2]) + atm.wind_Z_msc;
 }
 
+}  // namespace
+
+void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz, int init_cycle) {
+  if (init_cycle) step_state();
+  wind_at(x_wrl, y_wrl, z_wrl, rx, ry, rz);
+}
+
 void ret_wind_spds_acf(float x, float y, float z, float* wind_x_acf, float* wind_y_acf, float* wind_z_acf,
                        int init_cycle) {
   const flt_struct& f = flt[0];
@@ -139,7 +148,8 @@ void ret_wind_spds_acf(float x, float y, float z, float* wind_x_acf, float* wind
   const float y_wrl = (float)(b * f.cos_the - z * f.sin_the + f.dob_y);
   const float z_wrl = (float)(a * f.sin_psi + c * f.cos_psi + f.dob_z);
   float wx, wy, wz;
-  ret_wind_spds_wrl(x_wrl, y_wrl, z_wrl, &wx, &wy, &wz, init_cycle);
+  if (init_cycle) step_state();
+  wind_at(x_wrl, y_wrl, z_wrl, &wx, &wy, &wz);
   const float dx = wx - f.vx, dy = wy - f.vy, dz = wz - f.vz;
   const float A = dz * f.sin_psi + dx * f.cos_psi;
   const float C = dz * f.cos_psi - dx * f.sin_psi;

@@ -112,8 +112,9 @@ void propeller_wash(int p, int el, float x, float y, float z, const disc_wash* d
     f.propwash_rat[p][el] = rat;
     *axilv += Dz * rat;
 
-    const float the_rad = std::asin(fltmin2(dis / geo_len, 1.0f));
-    const float rat_was_vec = (geo_len / was_len) * std::cos(the_rad);
+    // The cosine of the angle whose sine is dis / geo_len.
+    const float sin_the = fltmin2(dis / geo_len, 1.0f);
+    const float rat_was_vec = (geo_len / was_len) * std::sqrt((1.0f - sin_the) * (1.0f + sin_the));
     const float cx = wx * rat_was_vec, cy = wy * rat_was_vec;
     float spiral_wash = f.POINT_side_wash[e] * dis / v.semilen_SEG[e];
     if (std::fabs(v.dihednow[p]) < 45.0f) {
@@ -233,11 +234,14 @@ void wing_element_forces() {
 
   // The downwash each wing receives, read in the next sub-step. None at or
   // above Mach 1, none on pylons.
+  int throwing[20], n_throwing = 0;  // absent parts, and those throwing nothing, left out
+  for (int q = 8; q <= 27; q++)
+    if (downwash_from[q] != 0.0f) throwing[n_throwing++] = q;
   for (int p = 8; p <= 27; p++) {
     float dw[10] = {};
     if (f.Mach < 1.0f)
-      for (int q = 8; q <= 27; q++) {
-        if (downwash_from[q] == 0.0f) continue;  // absent, or throwing nothing
+      for (int k = 0; k < n_throwing; k++) {
+        const int q = throwing[k];
         const float thrown = downwash_from[q] * std::cos((v.dihednow[q] - v.dihednow[p]) * d2r);
         for (int el = 0; el < 10; el++)
           if (v.in_downwash[p][q][el]) dw[el] -= thrown;
