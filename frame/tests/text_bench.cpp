@@ -1,10 +1,13 @@
 // What text costs: 2,000 glyphs of the bitmap font drawn in one frame, in
 // strings of 100 characters and in number fields, finished by OpenGL (the
-// software renderer under the test display).
+// software renderer under the test display). The font's sheet is read from
+// the build's data tree, wherever the benchmark is started.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "frame/hl_graph.h"
 #include "frame/tests/drawkit_support.h"
@@ -12,6 +15,8 @@
 namespace {
 
 bool ready(benchmark::State& state) {
+  std::error_code err;
+  std::filesystem::current_path(AVIORA_RUN_DIR, err);
   if (!drawkit_support::have_display()) {
     state.SkipWithError("no X display");
     return false;

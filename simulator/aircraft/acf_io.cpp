@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
@@ -147,29 +148,39 @@ void end_text(char (&field)[N]) {
 
 // The index of the first number of a field that is not finite, counting the
 // elements of arrays in memory order; -1 when all are (texts, ints and
-// flags always are).
-int first_non_finite(const float& x, int& k) { return std::isfinite(x) ? (k++, -1) : k; }
+// flags always are). A float is not finite when its exponent bits are all
+// set: the whole field is first tested at once, word by word, and walked
+// for the index only when it holds one.
 template <typename T>
-int first_non_finite(const T&, int& k) {
-  k++;
-  return -1;
-}
-template <typename T, std::size_t N>
-int first_non_finite(const T (&a)[N], int& k) {
-  for (const T& x : a) {
-    const int bad = first_non_finite(x, k);
-    if (bad >= 0) return bad;
+int first_non_finite(const T& field) {
+  if constexpr (!std::is_same_v<std::remove_all_extents_t<T>, float>) {
+    return -1;
+  } else {
+    constexpr std::size_t n = sizeof(T) / sizeof(float);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&field);
+    constexpr uint32_t kExponent = 0x7f800000u;
+    uint32_t any = 0;
+    for (std::size_t i = 0; i < n; i++) {
+      uint32_t w;
+      std::memcpy(&w, bytes + 4 * i, 4);
+      any |= (uint32_t)((w & kExponent) == kExponent);
+    }
+    if (any == 0) return -1;
+    for (std::size_t i = 0; i < n; i++) {
+      uint32_t w;
+      std::memcpy(&w, bytes + 4 * i, 4);
+      if ((w & kExponent) == kExponent) return (int)i;
+    }
+    return -1;
   }
-  return -1;
 }
 
 // The name of the first field holding a number that is not finite, with
 // the element ("Xarm[3]") for arrays; "" when every number is finite.
 std::string non_finite_field(const veh_body_struct& b) {
-  int k = 0, bad = -1;
+  int bad = -1;
 #define F(n)                                                                \
-  k = 0;                                                                    \
-  bad = first_non_finite(b.n, k);                                           \
+  bad = first_non_finite(b.n);                                              \
   if (bad >= 0) {                                                           \
     if (sizeof(b.n) == sizeof(float)) return #n;                            \
     std::string s;                                                          \

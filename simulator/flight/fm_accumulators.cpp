@@ -5,21 +5,6 @@
 // The moments of a force on each axis, shared by the gear's and the
 // propellers' accumulators and used alone by the callers that keep their
 // own totals.
-void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N) {
-  *M += faxil * Y;
-  *N += faxil * X;
-}
-
-void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N) {
-  *L += fside * Y;
-  *N -= fside * Z;
-}
-
-void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M) {
-  *L -= fnrml * X;
-  *M -= fnrml * Z;
-}
-
 void addFagear(int w, float faxil, float X, float Y) {
   flt_struct& f = flt[w];
   f.faxil_gear_acf += faxil;

@@ -18,9 +18,19 @@ void addFsprop(int w, float fside, float Y, float Z);
 void addFnprop(int w, float fnrml, float X, float Z);
 
 // Only the moment of a force, into the caller's two totals.
-void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N);
-void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N);
-void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M);
+// Inline: a propeller disc adds seven of them a blade station.
+inline void addFaprop_MOMENT_ONLY(float faxil, float X, float Y, float* M, float* N) {
+  *M += faxil * Y;
+  *N += faxil * X;
+}
+inline void addFsprop_MOMENT_ONLY(float fside, float Y, float Z, float* L, float* N) {
+  *L += fside * Y;
+  *N -= fside * Z;
+}
+inline void addFnprop_MOMENT_ONLY(float fnrml, float X, float Z, float* L, float* M) {
+  *L -= fnrml * X;
+  *M -= fnrml * Z;
+}
 
 // An aerodynamic force of the user's aircraft given in flight-path axes,
 // turned to aircraft axes by its angle of attack, then sideslip (the sines

@@ -46,6 +46,39 @@ coeffs reynolds_blend(const coeffs& s0, const coeffs& s1, float re0, float re1, 
 
 inline bool same_name(const char* a, const char* b) { return std::strncmp(a, b, 40) == 0; }
 
+// What is the same for every element of a part in one sub-step: which of
+// its four airfoil sets repeat another, and its aspect ratio in the
+// sideslip; worked out once a part and sub-step while the sub-step holds
+// the design and the sideslip fixed, outside it at every call.
+struct shared_sets {
+  bool t0_is_r0, r1_is_r0, t1_is_t0;
+  float ar_eff;  // the aspect ratio the sideslip leaves (wing-type parts)
+};
+unsigned names_pass = 0;  // 0: the names may change between calls
+unsigned names_seen[73];
+shared_sets names_of[73];
+
+shared_sets sets_shared(int en) {
+  const veh_struct& v = veh[0];
+  if (names_pass != 0 && names_seen[en] == names_pass) return names_of[en];
+  // Sideslip in the part's plane turns the span toward the flow: the
+  // effective aspect ratio goes from AR to 1/AR at 90 degrees.
+  const float AR = v.AR[en];
+  float ar_eff = AR;
+  if (en >= 8 && en <= 43) {
+    const float c = std::fabs(std::cos(flt[0].beta * std::cos(v.dihednow[en] * con.degtorad) * con.degtorad));
+    const float inv = 1.0f / AR;
+    ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, std::fmin(AR, inv), std::fmax(AR, inv));
+  }
+  const shared_sets s{same_name(v.Tafl0[en], v.Rafl0[en]), same_name(v.Rafl1[en], v.Rafl0[en]),
+                      same_name(v.Tafl1[en], v.Tafl0[en]), ar_eff};
+  if (names_pass != 0) {
+    names_seen[en] = names_pass;
+    names_of[en] = s;
+  }
+  return s;
+}
+
 }  // namespace
 
 void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, int RT, int Re, int el, int bld) {
@@ -84,6 +117,19 @@ void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, in
   f.stalled[en] = (v.alpha_max[en] * slat_effect < r) ? 1 : 0;
 }
 
+void airfoil_names_fixed(bool fixed) {
+  if (!fixed) {
+    names_pass = 0;
+    return;
+  }
+  static unsigned pass = 0;
+  if (++pass == 0) {  // wrapped: no stale stamp may match again
+    for (unsigned& n : names_seen) n = 0;
+    pass = 1;
+  }
+  names_pass = pass;
+}
+
 void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, float modcm, float* cl, float* cd,
                   float* cm, int en, int el, int bld) {
   const veh_struct& v = veh[0];
@@ -95,16 +141,17 @@ void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, f
   // The four sets; a set named like one already read is copied, not read.
   const float alpha = f.alpha_el[en][el][bld];
   coeffs R0, T0, R1, T1;
+  const shared_sets shared = sets_shared(en);
   subsonic_co_lookup(alpha, &R0.cl, &R0.cd, &R0.cm, en, 0, 0, el, bld);
-  if (same_name(v.Tafl0[en], v.Rafl0[en]))
+  if (shared.t0_is_r0)
     T0 = R0;
   else
     subsonic_co_lookup(alpha, &T0.cl, &T0.cd, &T0.cm, en, 1, 0, el, bld);
-  if (same_name(v.Rafl1[en], v.Rafl0[en]))
+  if (shared.r1_is_r0)
     R1 = R0;
   else
     subsonic_co_lookup(alpha, &R1.cl, &R1.cd, &R1.cm, en, 0, 1, el, bld);
-  if (same_name(v.Tafl1[en], v.Tafl0[en]))
+  if (shared.t1_is_t0)
     T1 = T0;
   else
     subsonic_co_lookup(alpha, &T1.cl, &T1.cd, &T1.cm, en, 1, 1, el, bld);
@@ -129,16 +176,7 @@ void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, f
   c_l *= machfac;
   c_m *= machfac;
 
-  // Sideslip in the part's plane turns the span toward the flow: the
-  // effective aspect ratio goes from AR to 1/AR at 90 degrees.
-  const float AR = v.AR[en];
-  float ar_eff = AR;
-  if (en >= 8 && en <= 43) {
-    const float c = std::fabs(std::cos(f.beta * std::cos(v.dihednow[en] * con.degtorad) * con.degtorad));
-    const float inv = 1.0f / AR;
-    ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, std::fmin(AR, inv), std::fmax(AR, inv));
-  }
-
+  const float ar_eff = shared.ar_eff;
   const float Qm = f.Q_centroid_MULT[en][bld];
   const float q = clampf(Qm, 0.5f, 2.0f);
   c_d += f.CD_grndeffect[en] * c_l * c_l / (con.pi * v.e[en] * ar_eff * q);
@@ -205,6 +243,12 @@ void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modc
 
 float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt, int en, int el,
                  int bld) {
+  const float d = flt[0].del_dir[en][el][bld] * con.degtorad;
+  return F_el_force_turned(std::sin(d), std::cos(d), modcl, modcd, modcm, lift, drag, momt, en, el, bld);
+}
+
+float F_el_force_turned(float sd, float cdir, float modcl, float modcd, float modcm, float* lift, float* drag,
+                        float* momt, int en, int el, int bld) {
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
   const airfoil_struct& a = v.afl[en];
@@ -212,18 +256,18 @@ float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag
   const float vel = f.v_el[en][el][bld];
   const float mach_el = vel / con.lcl_a;
   const int els = v.els[en];
-  const float trat = span_blend(a.t_rat[0], a.t_rat[1], el, els);
-  const float drag_div = span_blend(a.mach_div[0], a.mach_div[1], el, els);
 
+  // Below Mach 1 the thickness does not count; above it the drag
+  // divergence does not.
   float cl, cd, cm;
   if (mach_el < 1.0f)
-    Fco_subsonic(trat, drag_div, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
+    Fco_subsonic(0.0f, span_blend(a.mach_div[0], a.mach_div[1], el, els), mach_el, modcl, modcd, modcm, &cl, &cd,
+                 &cm, en, el, bld);
   else
-    Fco_supersonic(trat, mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el, bld);
+    Fco_supersonic(span_blend(a.t_rat[0], a.t_rat[1], el, els), mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el,
+                   bld);
 
   // Back from the element's local flow to its reference flow.
-  const float d = f.del_dir[en][el][bld] * con.degtorad;
-  const float sd = std::sin(d), cdir = std::cos(d);
   const float new_cl = cl * cdir + cd * sd;
   const float new_cd = cd * cdir - cl * sd;
 

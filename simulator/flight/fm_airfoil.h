@@ -12,6 +12,11 @@
 // build-up.
 #pragma once
 
+// While fixed, the design's airfoil names and the sideslip do not change:
+// what they give a part is worked out once a part, not once an element.
+// The sub-step holds them fixed while it runs its phases.
+void airfoil_names_fixed(bool fixed);
+
 // One table set (RT, Re) of part en at angle alpha, after reducing the angle
 // for the slat, the part's three-dimensional lift slope and its spanwise
 // dynamic-pressure centroid. Sets flt.stalled[en] (only a positive stall).
@@ -35,3 +40,7 @@ void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modc
 // Returns the element's lift coefficient in its local flow.
 float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt, int en, int el,
                  int bld);
+// The same with the sine and cosine of the flow turn given, for a caller
+// that has them from the flow's vector.
+float F_el_force_turned(float sin_del_dir, float cos_del_dir, float modcl, float modcd, float modcm, float* lift,
+                        float* drag, float* momt, int en, int el, int bld);

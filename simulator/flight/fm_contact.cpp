@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
@@ -18,6 +19,14 @@ namespace {
 float gain[6] = {2, 2, 2, 2, 2, 2};
 float o_slide_x_vel_tir[6];
 float o_slide_z_vel_tir[6];
+
+// The highest the ground can be under any point of the user's aircraft
+// within kReach metres of its centre of gravity (horizontally), found once
+// a sub-step by contact_bound_ground; points above it need not look for
+// the ground. Infinite: no bound, every point looks.
+constexpr float kReach = 40.0f;
+float ground_ceiling = INFINITY;
+float ceiling_x, ceiling_z;
 
 inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float sgn(float v) { return v < 0.0f ? -1.0f : 1.0f; }
@@ -52,6 +61,80 @@ float contact_surface_factor(int code, float lcl_T_cel, bool on_patch) {
   }
 }
 
+void contact_bound_ground() {
+  ground_ceiling = INFINITY;
+  const flt_struct& f = flt[0];
+  // On a deck, an object or the network's plane the ground is not the mesh.
+  if (env.over_obs || env.over_carr || env.over_frig || net.getting_terrain) return;
+  const int P = (env.planet == 1) ? 1 : 0;
+  const int im = regn_imax[P], jm = regn_jmax[P];
+  if (im < 1 || jm < 1 || im >= GRID_NI || jm >= GRID_NJ) return;
+  const float x = (float)f.dob_x, z = (float)f.dob_z;
+  // The nodes around the centre's cell, widened until their hull holds the
+  // square of kReach and a cell more (a point counts as inside a triangle
+  // up to a metre beyond its edges). x grows with i, z falls with j.
+  const float lo_x = x - kReach - 1.0f, hi_x = x + kReach + 1.0f;
+  const float lo_z = z - kReach - 1.0f, hi_z = z + kReach + 1.0f;
+  int i0 = intlim(f.i, 0, im), i1 = intlim(f.i + 1, 0, im);
+  int j0 = intlim(f.j, 0, jm), j1 = intlim(f.j + 1, 0, jm);
+  for (int pass = 0; pass < 16; pass++) {
+    bool grown = false;
+    for (int j = j0; j <= j1 && !grown; j++)
+      if (planexyz[i0][j][0] > lo_x) grown = true;
+    if (grown) {
+      if (i0 == 0) return;
+      i0--;
+      continue;
+    }
+    for (int j = j0; j <= j1 && !grown; j++)
+      if (planexyz[i1][j][0] < hi_x) grown = true;
+    if (grown) {
+      if (i1 == im) return;
+      i1++;
+      continue;
+    }
+    for (int i = i0; i <= i1 && !grown; i++)
+      if (planexyz[i][j0][2] < hi_z) grown = true;
+    if (grown) {
+      if (j0 == 0) return;
+      j0--;
+      continue;
+    }
+    for (int i = i0; i <= i1 && !grown; i++)
+      if (planexyz[i][j1][2] > lo_z) grown = true;
+    if (grown) {
+      if (j1 == jm) return;
+      j1++;
+      continue;
+    }
+    // Covered: the highest node, plus what a plane can rise a metre past
+    // its triangle's edge, plus the surface bumps.
+    float top = -INFINITY, bottom = INFINITY, cell = INFINITY;
+    for (int i = i0; i <= i1; i++)
+      for (int j = j0; j <= j1; j++) {
+        const float* n = planexyz[i][j];
+        top = fltmax2(top, n[1]);
+        bottom = fltmin2(bottom, n[1]);
+        if (i < i1) cell = fltmin2(cell, flt_abs(planexyz[i + 1][j][0] - n[0]));
+        if (j < j1) cell = fltmin2(cell, flt_abs(planexyz[i][j + 1][2] - n[2]));
+      }
+    if (!(cell > 1.0f) || !std::isfinite(top)) return;
+    const float rise = 4.0f * (top - bottom) / cell;
+    ground_ceiling = top + rise + 0.1f * flt_abs(env.roughness) + 0.25f;
+    ceiling_x = x;
+    ceiling_z = z;
+    return;
+  }
+}
+
+void contact_unbound_ground() { ground_ceiling = INFINITY; }
+
+bool contact_out_of_reach(float reach) {
+  const flt_struct& f = flt[0];
+  return (float)f.dob_y - reach > ground_ceiling && flt_abs((float)f.dob_x - ceiling_x) + reach <= kReach &&
+         flt_abs((float)f.dob_z - ceiling_z) + reach <= kReach;
+}
+
 void contact_reset_for_tests() {
   for (int k = 0; k < 6; k++) {
     gain[k] = 2.0f;
@@ -73,19 +156,33 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
   const bool held = (set.cat_waiting || set.cat_inprog) && is_tire && z_veh < 0.0f;
   const bool castors = v.gear_steers[en] != 0 && v.nw_steerdeg1 < 0.01f;
 
-  // 3. The point and its velocity in world axes.
-  const float vx = vx_veh + y_veh * f.Prad - z_veh * f.Rrad;
-  const float vy = vy_veh - x_veh * f.Prad - z_veh * f.Qrad;
-  const float vz = vz_veh + x_veh * f.Rrad + y_veh * f.Qrad;
-  float px, py, pz, pvx, pvy, pvz;
-  veh_to_wrl(x_veh, y_veh, z_veh, &px, &py, &pz, w);
-  veh_to_wrl(vx, vy, vz, &pvx, &pvy, &pvz, w);
-  const float x_glo = x_glo_ctr + px, y_glo = y_glo_ctr + py, z_glo = z_glo_ctr + pz;
-  const float vx_glo = vx_glo_ctr + pvx, vy_glo = vy_glo_ctr + pvy, vz_glo = vz_glo_ctr + pvz;
+  // A point above the highest ground around the aircraft cannot touch it
+  // and does not look for it: the point lies within its distance from the
+  // centre of gravity, which |x| + |y| + |z| bounds. Only a wheel has more
+  // to do out of contact.
+  const float reach = flt_abs(x_veh) + flt_abs(y_veh) + flt_abs(z_veh);
+  const bool clear = w == 0 && !held && y_glo_ctr - reach > ground_ceiling &&
+                     flt_abs(x_glo_ctr - ceiling_x) + reach <= kReach && flt_abs(z_glo_ctr - ceiling_z) + reach <= kReach;
+  if (clear && !is_tire) return 0;
 
-  // 4. The surface under it.
+  // 3. The point and its velocity in world axes.
+  float x_glo = x_glo_ctr, y_glo = y_glo_ctr, z_glo = z_glo_ctr;
+  float vx_glo = vx_glo_ctr, vy_glo = vy_glo_ctr, vz_glo = vz_glo_ctr;
   float vx_srf = 0.0f, vy_srf = 0.0f, vz_srf = 0.0f;
-  const float y_grnd_wrl = find_local_y(x_glo, z_glo, &vx_srf, &vy_srf, &vz_srf, &f.i, &f.j, 1);
+  float y_grnd_wrl = -INFINITY;
+  if (!clear) {
+    const float vx = vx_veh + y_veh * f.Prad - z_veh * f.Rrad;
+    const float vy = vy_veh - x_veh * f.Prad - z_veh * f.Qrad;
+    const float vz = vz_veh + x_veh * f.Rrad + y_veh * f.Qrad;
+    float px, py, pz, pvx, pvy, pvz;
+    veh_to_wrl(x_veh, y_veh, z_veh, &px, &py, &pz, w);
+    veh_to_wrl(vx, vy, vz, &pvx, &pvy, &pvz, w);
+    x_glo += px, y_glo += py, z_glo += pz;
+    vx_glo += pvx, vy_glo += pvy, vz_glo += pvz;
+
+    // 4. The surface under it.
+    y_grnd_wrl = find_local_y(x_glo, z_glo, &vx_srf, &vy_srf, &vz_srf, &f.i, &f.j, 1);
+  }
   const float vxr = vx_glo - vx_srf, vyr = vy_glo - vy_srf, vzr = vz_glo - vz_srf;
 
   // 5.-6. Deflection, its rate and the normal force.

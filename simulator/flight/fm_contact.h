@@ -14,6 +14,16 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
                          float fco_stat, float spr_con, float* tire_steer, float z_glo_ctr,
                          float vz_glo_ctr, float z_veh, float vz_veh, float fco_kine, float spr_dmp);
 
+// Bounds the ground around the user's aircraft for this sub-step: until
+// contact_unbound_ground, its points higher than any ground within reach
+// skip the ground search (they cannot touch). Nothing is bounded over a
+// deck, an object or the network's ground.
+void contact_bound_ground();
+void contact_unbound_ground();
+// Whether every point of the user's aircraft within `reach` (m, |x| + |y| +
+// |z| from its centre of gravity) is clear of the bounded ground.
+bool contact_out_of_reach(float reach);
+
 // The surface condition factor of the static and kinetic friction for the
 // runway condition code, the local temperature (C) and whether the point is
 // on an affected patch.

@@ -157,14 +157,38 @@ float catapult_stroke_time() {
 
 namespace {
 
+// The farthest the wing tips and body points reach from the centre of
+// gravity, as |x| + |y| + |z| (m): the tip of a wing at most its arm and
+// its span's length along each axis.
+float airframe_reach() {
+  const veh_struct& v = veh[0];
+  float reach = 0.0f;
+  for (int p = 8; p <= 27; p++)
+    if (have_this_part(0, p, 6))
+      reach = fltmax2(reach, flt_abs(v.Xarm[p]) + flt_abs(v.Yarm[p]) + flt_abs(v.Zarm[p]) +
+                                 1.75f * (float)v.els[p] * flt_abs(v.element_len[p]));
+  for (int p = 44; p <= 60; p++) {
+    if (!have_this_part(0, p, 6)) continue;
+    const int ns = f_body_s_DIM(0, p, 0), rb = f_body_r_DIM(p, 0) / 2;
+    for (int s = 0; s < ns; s += 2)
+      for (int r : {rb, 0})
+        reach = fltmax2(reach, flt_abs(v.Xarm[p] + v.body_X[p][s][r]) + flt_abs(v.Yarm[p] + v.body_Y[p][s][r]) +
+                                   flt_abs(v.Zarm[p] + v.body_Z[p][s][r]));
+  }
+  return reach;
+}
+
 void land_contact() {
   const veh_struct& v = veh[0];
   flt_struct& f = flt[0];
   const surface_friction sf = ground_friction();
   float steer = 0.0f;
 
+  // High above the ground none of the airframe's points can touch it.
+  const bool airframe_clear = contact_out_of_reach(airframe_reach());
+
   // Wing tips: the outer end of each wing's, stabiliser's and other wing's last element.
-  for (int p = 8; p <= 27; p++) {
+  for (int p = 8; p <= 27 && !airframe_clear; p++) {
     if (!have_this_part(0, p, 6)) continue;
     const float el = (float)v.els[p];
     const spring_pair sp = point_spring(p, 1.0f);
@@ -172,7 +196,7 @@ void land_contact() {
           sf.mco, sf.mco, sp.k, sp.c, &steer);
   }
   // Bodies: bottom and top of every second station.
-  for (int p = 44; p <= 60; p++) {
+  for (int p = 44; p <= 60 && !airframe_clear; p++) {
     if (!have_this_part(0, p, 6)) continue;
     const int ns = f_body_s_DIM(0, p, 0), rb = f_body_r_DIM(p, 0) / 2;
     const spring_pair sp = point_spring(p, 0.25f);
@@ -311,8 +335,11 @@ void gear_contact_forces() {
     if (have_this_part(0, p, 6)) f.tire_vrt_def_veh[p] = f.tire_skid_rat[p] = 0.0f;
   if (over_water())
     water_contact();
-  else
+  else {
+    contact_bound_ground();
     land_contact();
+    contact_unbound_ground();
+  }
   water_scoop_and_dump();
   arresting_wire();
   catapult();

@@ -44,14 +44,16 @@ float ret_ge_hgt_mtrs(int en) {
   return h;
 }
 
+// Both factors are 1 once the height reaches the length they scale it by
+// (the root of a ratio of at least 1): no power to work out at altitude.
 float ground_effect_cl(float h, float mac) {
-  if (!(h > 0.0f)) return 1.0f;
+  if (!(h > 0.0f) || h >= mac) return 1.0f;
   const float d = mac > 0.1f * h ? mac : 0.1f * h;
   return clampf(2.0f - std::pow(h / d, 0.25f), 1.0f, 2.0f);
 }
 
 float ground_effect_cd(float h, float semilen) {
-  if (!(h > 0.0f)) return 1.0f;
+  if (!(h > 0.0f) || h >= 2.0f * semilen) return 1.0f;
   const float d = 2.0f * semilen > 0.1f * h ? 2.0f * semilen : 0.1f * h;
   return clampf(std::pow(h / d, 0.25f), 0.0f, 1.0f);
 }

@@ -8,6 +8,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/fm_angle.h"
 #include "simulator/flight/fm_accumulators.h"
 #include "simulator/flight/fm_airfoil.h"
 #include "simulator/flight/fm_dump.h"
@@ -304,14 +305,21 @@ void do_a_prop(int en) {
   const int last = v.els[en] - 1;
   const float nb4 = v.num_blades[en] * 0.25f;
 
-  // 13. Rings.
+  // 13. Rings. The middle of each ring along the swept blade (radial and
+  // chordwise): the whole rings inside it, summed from the root, and half
+  // of its own.
+  float whole_x = 0.0f, whole_z = 0.0f;
   for (int el = 0; el < v.els[en] && el < 10; el++) {
     float ringthrust = 0.0f;
     const float dv_disc = 0.5f * f.RING_DVinc[en][el] * dirty_fac;
-    const float r = get_el_base_loc(0, en, (float)el + 0.5f, 'X');
-    const float Z_arm = get_el_base_loc(0, en, (float)el + 0.5f, 'Z');
     const float sweep = v.bladesweep[en][el] * d2r;
-    const float rc = r * std::cos(sweep), zs = Z_arm * std::sin(sweep);
+    const float cos_sweep = std::cos(sweep), sin_sweep = std::sin(sweep);
+    const float len = v.element_len[en];
+    const float r = whole_x + 0.5f * len * cos_sweep;
+    const float Z_arm = whole_z + 0.5f * len * sin_sweep;
+    whole_x += len * cos_sweep;
+    whole_z += len * sin_sweep;
+    const float rc = r * cos_sweep, zs = Z_arm * sin_sweep;
     const float arm = std::sqrt(r * r + Z_arm * Z_arm);
     for (int bld = 0; bld < 4; bld++) {
       // Where the station's force acts: a steered disc answers a quarter turn later.
@@ -359,11 +367,16 @@ void do_a_prop(int en) {
       }
       if (!st.cyclic) cyclic = 0.0f;
 
-      f.del_dir[en][el][bld] = r2d * std::atan2(-DVnormal, rotationspeed);
+      f.del_dir[en][el][bld] = r2d * fm_atan2(-DVnormal, rotationspeed);
       f.v_el[en][el][bld] = std::sqrt(DVnormal * DVnormal + rotationspeed * rotationspeed);
       f.alpha_el[en][el][bld] = f.POINT_pitch_deg_use[en] + v.incidence[en][el] + cyclic + f.del_dir[en][el][bld];
       float lift = 0.0f, drag = 0.0f, momt = 0.0f;
-      F_el_force(0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, bld);
+      // The flow turn's sine and cosine straight from the flow at the station.
+      const float v_st = f.v_el[en][el][bld];
+      if (v_st > 0.0f && std::isfinite(v_st))
+        F_el_force_turned(-DVnormal / v_st, rotationspeed / v_st, 0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, bld);
+      else
+        F_el_force(0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, bld);
 
       float disc_anti_rot = drag * nb4;
       float faxil_disc = -lift * nb4;

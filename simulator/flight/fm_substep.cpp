@@ -6,6 +6,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/fm_airfoil.h"
 #include "simulator/flight/fm_dump.h"
 #include "simulator/flight/fm_phases.h"
 #include "simulator/ui/set_struct.h"
@@ -87,13 +88,6 @@ void overall_coefficients(flt_struct& f) {
 
 void fm_substep_reset_for_tests() { o_A = o_B = o_P = o_Q = o_R = btime1 = btime2 = btime3 = 0.0f; }
 
-void inc_v(float* vx, float* vy, float* vz, float x, float y, float z) {
-  const flt_struct& f = flt[0];
-  *vx += f.Rrad * z - f.Prad * y;
-  *vy += f.Qrad * z + f.Prad * x;
-  *vz += -f.Qrad * y - f.Rrad * x;
-}
-
 void wrl_to_any(float x, float y, float z, float* xo, float* yo, float* zo, float sin_psi, float cos_psi,
                 float sin_the, float cos_the, float sin_phi, float cos_phi) {
   const float xh = z * sin_psi + x * cos_psi;
@@ -109,6 +103,8 @@ void set_vel_flight(int i) {
   const veh_struct& v = veh[0];
   const float dt = mnw.prd_FM;
   const float g = con.g;
+
+  airfoil_names_fixed(true);
 
   // 1. Prediction, shown in the dump's header only.
   const float A_use = predict(f.alpha, &o_A);
@@ -145,6 +141,7 @@ void set_vel_flight(int i) {
   gear_contact_forces();
   force_weapons();
   mass_and_inertia();
+  airfoil_names_fixed(false);
 
   // 19. Load factors, and the acceleration they give in world axes.
   const float m = f.m_total;

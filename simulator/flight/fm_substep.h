@@ -6,11 +6,18 @@
 // after each.
 #pragma once
 
+#include "platform/hl_types.h"
+
 void set_vel_flight(int i);
 
 // Adds to an air velocity (aircraft axes) the part the aircraft's rotation
-// causes at the point (x, y, z).
-void inc_v(float* vx, float* vy, float* vz, float x, float y, float z);
+// causes at the point (x, y, z). Inline: every wing and blade element asks.
+inline void inc_v(float* vx, float* vy, float* vz, float x, float y, float z) {
+  const flt_struct& f = flt[0];
+  *vx += f.Rrad * z - f.Prad * y;
+  *vy += f.Qrad * z + f.Prad * x;
+  *vz += -f.Qrad * y - f.Rrad * x;
+}
 
 // A world-axis vector into the axes of a body with the given heading, pitch
 // and roll: the inverse of any_to_wrl.

@@ -72,23 +72,70 @@ void step_state() {
   s.slope_vy = (-atm.wind_X_msc * env.terrain_nrm[0] - atm.wind_Z_msc * env.terrain_nrm[2]) * rf;
 }
 
+// The three waves of one axis at offset d: sine or cosine of k n d + t for
+// the axis's three wave numbers n, kept for the last arguments.
+enum wave_kind { sin_cos_sin, cos_sin_cos };
+struct waves {
+  bool valid;
+  float d, t, k;
+  float w[3];
+};
+waves wx_, wy_, wz_;
+
+inline const waves& axis_waves(waves& c, float d, float t, float k, float n0, float n1, float n2, wave_kind kind) {
+  if (c.valid && c.d == d && c.t == t && c.k == k) return c;
+  const float p0 = k * n0 * d + t, p1 = k * n1 * d + t, p2 = k * n2 * d + t;
+  if (kind == sin_cos_sin) {
+    c.w[0] = std::sin(p0), c.w[1] = std::cos(p1), c.w[2] = std::sin(p2);
+  } else {
+    c.w[0] = std::cos(p0), c.w[1] = std::sin(p1), c.w[2] = std::cos(p2);
+  }
+  c.valid = true;
+  c.d = d, c.t = t, c.k = k;
+  return c;
+}
+
 }  // namespace
 
 const wind_state& wind_state_now() { return s; }
 
-void wind_reset_for_tests() { std::memset(&s, 0, sizeof s); }
+void wind_reset_for_tests() {
+  std::memset(&s, 0, sizeof s);
+  wx_.valid = wy_.valid = wz_.valid = false;
+}
 
-void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz, int init_cycle) {
-  if (init_cycle) step_state();
+namespace {
+
+// The field at a world point, from its present state.
+inline void wind_at(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz) {
+  const float a = 10.0f * s.trb_rat;
+  // Without turbulence the field is the same everywhere: nothing of the
+  // waves to work out.
+  if (a == 0.0f) {
+    *rx = atm.wind_X_msc;
+    *ry = atm.wind_Y_msc + s.slope_vy + s.therm_vy;
+    *rz = atm.wind_Z_msc;
+    return;
+  }
   const float dx = x_wrl - s.totl_os_x, dy = y_wrl - s.totl_os_y, dz = z_wrl - s.totl_os_z;
   const float t = s.totl_os_t;
   const float k = con.pim2 / wave_len;
-  const float a = 10.0f * s.trb_rat;
-  auto P = [&](float n, float d) { return k * n * d + t; };
-  *rx = a * (std::sin(P(1.4f, dx)) - std::cos(P(0.9f, dy)) + std::sin(P(0.8f, dz))) + atm.wind_X_msc;
-  *ry = a * (std::cos(P(0.8f, dx)) + std::sin(P(1.3f, dy)) - std::cos(P(1.2f, dz))) + atm.wind_Y_msc +
-        s.slope_vy + s.therm_vy;
-  *rz = a * (std::sin(P(0.7f, dx)) + std::cos(P(0.6f, dy)) - std::sin(P(0.7f, dz))) + atm.wind_Z_msc;
+  // Each axis's three waves depend on that axis alone; points of one pass
+  // often share a coordinate (the elements of a level wing, the stations
+  // of a disc), so the waves of the last value of each axis are kept.
+  const waves& X = axis_waves(wx_, dx, t, k, 1.4f, 0.8f, 0.7f, sin_cos_sin);
+  const waves& Y = axis_waves(wy_, dy, t, k, 0.9f, 1.3f, 0.6f, cos_sin_cos);
+  const waves& Z = axis_waves(wz_, dz, t, k, 0.8f, 1.2f, 0.7f, sin_cos_sin);
+  *rx = a * (X.w[0] - Y.w[0] + Z.w[0]) + atm.wind_X_msc;
+  *ry = a * (X.w[1] + Y.w[1] - Z.w[1]) + atm.wind_Y_msc + s.slope_vy + s.therm_vy;
+  *rz = a * (X.w[2] + Y.w[2] - Z.w[2]) + atm.wind_Z_msc;
+}
+
+}  // namespace
+
+void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz, int init_cycle) {
+  if (init_cycle) step_state();
+  wind_at(x_wrl, y_wrl, z_wrl, rx, ry, rz);
 }
 
 void ret_wind_spds_acf(float x, float y, float z, float* wind_x_acf, float* wind_y_acf, float* wind_z_acf,
@@ -101,7 +148,8 @@ void ret_wind_spds_acf(float x, float y, float z, float* wind_x_acf, float* wind
   const float y_wrl = (float)(b * f.cos_the - z * f.sin_the + f.dob_y);
   const float z_wrl = (float)(a * f.sin_psi + c * f.cos_psi + f.dob_z);
   float wx, wy, wz;
-  ret_wind_spds_wrl(x_wrl, y_wrl, z_wrl, &wx, &wy, &wz, init_cycle);
+  if (init_cycle) step_state();
+  wind_at(x_wrl, y_wrl, z_wrl, &wx, &wy, &wz);
   const float dx = wx - f.vx, dy = wy - f.vy, dz = wz - f.vz;
   const float A = dz * f.sin_psi + dx * f.cos_psi;
   const float C = dz * f.cos_psi - dx * f.sin_psi;

@@ -10,6 +10,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_build.h"
+#include "simulator/flight/fm_angle.h"
 #include "simulator/flight/fm_accumulators.h"
 #include "simulator/flight/fm_airfoil.h"
 #include "simulator/flight/fm_controls.h"
@@ -60,22 +61,40 @@ void dump_element_force(int p, float drag, float lift, float aft, float right, f
   cyc_txt(" N.\n\n");
 }
 
-// The propeller slipstreams on an element at (x, y, z): the axial speed
-// each adds to axilv and the swirl to normv. Sets propwash_rat.
-void propeller_wash(int p, int el, float x, float y, float z, float* axilv, float* normv) {
+// The slipstream of one propeller disc: its induced speed along the disc's
+// axis, the same for every element of the pass.
+struct disc_wash {
+  bool on;
+  float Dx, Dy, Dz;
+};
+
+// The discs whose slipstream can reach the wings in this pass.
+void disc_washes(disc_wash out[8]) {
   const veh_struct& v = veh[0];
-  flt_struct& f = flt[0];
+  const flt_struct& f = flt[0];
   const float d2r = con.degtorad;
-  f.propwash_rat[p][el] = 0.0f;
-  for (int e = 0; e < v.num_thrustpoints && e < 8; e++) {
-    if (!have_this_part(0, e, 6)) continue;
+  for (int e = 0; e < 8; e++) {
+    out[e].on = false;
+    if (e >= v.num_thrustpoints || !have_this_part(0, e, 6)) continue;
     const int pt = v.prop_type[e];
     if (pt == 3 || pt == 5 || pt == 6 || pt == 7) continue;
     const float D = f.POINT_DVinc[e];
     if (!(std::fabs(D) > 0.01f)) continue;
-
     const float ds = f.side_disc_cant_cyclic[e] * d2r, dv = f.vert_disc_cant_cyclic[e] * d2r;
-    const float Dx = -D * std::sin(ds), Dy = -D * std::cos(ds) * std::sin(dv), Dz = D * std::cos(ds) * std::cos(dv);
+    out[e] = {true, -D * std::sin(ds), -D * std::cos(ds) * std::sin(dv), D * std::cos(ds) * std::cos(dv)};
+  }
+}
+
+// The propeller slipstreams on an element at (x, y, z): the axial speed
+// each adds to axilv and the swirl to normv. Sets propwash_rat.
+void propeller_wash(int p, int el, float x, float y, float z, const disc_wash* discs, float* axilv,
+                    float* normv) {
+  const veh_struct& v = veh[0];
+  flt_struct& f = flt[0];
+  f.propwash_rat[p][el] = 0.0f;
+  for (int e = 0; e < v.num_thrustpoints && e < 8; e++) {
+    if (!discs[e].on) continue;
+    const float Dx = discs[e].Dx, Dy = discs[e].Dy, Dz = discs[e].Dz;
 
     const float gx = x - f.POINT_XYZ[e][0], gy = y - f.POINT_XYZ[e][1], gz = z - f.POINT_XYZ[e][2];
     const float wx = f.vx_air_on_acf + Dx, wy = f.vy_air_on_acf + Dy, wz = f.vz_air_on_acf + Dz;
@@ -93,8 +112,9 @@ void propeller_wash(int p, int el, float x, float y, float z, float* axilv, floa
     f.propwash_rat[p][el] = rat;
     *axilv += Dz * rat;
 
-    const float the_rad = std::asin(fltmin2(dis / geo_len, 1.0f));
-    const float rat_was_vec = (geo_len / was_len) * std::cos(the_rad);
+    // The cosine of the angle whose sine is dis / geo_len.
+    const float sin_the = fltmin2(dis / geo_len, 1.0f);
+    const float rat_was_vec = (geo_len / was_len) * std::sqrt((1.0f - sin_the) * (1.0f + sin_the));
     const float cx = wx * rat_was_vec, cy = wy * rat_was_vec;
     float spiral_wash = f.POINT_side_wash[e] * dis / v.semilen_SEG[e];
     if (std::fabs(v.dihednow[p]) < 45.0f) {
@@ -120,6 +140,8 @@ void wing_element_forces() {
   const float d2r = con.degtorad, r2d = con.radtodeg;
 
   float downwash_from[73] = {};
+  disc_wash discs[8];
+  disc_washes(discs);
 
   for (int p = 8; p <= 43; p++) {
     if (!have_this_part(0, p, 6)) continue;
@@ -137,8 +159,8 @@ void wing_element_forces() {
       // speed in the element's plane and the element's angle to it.
       float wx, wy, wz;
       ret_wind_spds_acf(x_acf, y_acf, z_acf, &wx, &wy, &wz, 0);
-      const float A = std::atan2(wy, wz) * r2d;
-      const float B = std::atan2(wx, std::fabs(wz)) * r2d;
+      const float A = fm_atan2(wy, wz) * r2d;
+      const float B = fm_atan2(wx, std::fabs(wz)) * r2d;
       const float effsweep = v.sweepnow[p] + B * f.cos_act_dihed[p] * side;
       const float c = std::cos(effsweep * d2r);
       const float sweep_fac = fltlim(c + v.delta_fac[p] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
@@ -154,7 +176,7 @@ void wing_element_forces() {
       float normv = Vinplane * std::sin(alpha * d2r) + vy_inc * f.cos_act_dihed[p] -
                     vx_inc * f.sin_act_dihed[p] * v.lat_sign[p];
 
-      propeller_wash(p, el, x_acf, y_acf, z_acf, &axilv, &normv);
+      propeller_wash(p, el, x_acf, y_acf, z_acf, discs, &axilv, &normv);
 
       // Blown surfaces.
       if (v.blown_flap_add_speed > 0.0f && f.blown_flap_engage_rat > 0.0f && f.CONT_prop_mode[0] != 3) {
@@ -166,7 +188,7 @@ void wing_element_forces() {
       // Local speed and angle: the downwash of the previous sub-step, the
       // flow turn against the undisturbed flow, then the incidence change.
       f.v_el[p][el][0] = std::sqrt(axilv * axilv + normv * normv);
-      f.alpha_el[p][el][0] = std::atan2(normv, axilv) * r2d;
+      f.alpha_el[p][el][0] = fm_atan2(normv, axilv) * r2d;
       f.alpha_el[p][el][0] += f.downwash_deg[p][el];
       f.del_dir[p][el][0] += f.alpha_el[p][el][0];
       f.alpha_el[p][el][0] += f.elem_inc_inc[p][el];
@@ -212,11 +234,14 @@ void wing_element_forces() {
 
   // The downwash each wing receives, read in the next sub-step. None at or
   // above Mach 1, none on pylons.
+  int throwing[20], n_throwing = 0;  // absent parts, and those throwing nothing, left out
+  for (int q = 8; q <= 27; q++)
+    if (downwash_from[q] != 0.0f) throwing[n_throwing++] = q;
   for (int p = 8; p <= 27; p++) {
     float dw[10] = {};
     if (f.Mach < 1.0f)
-      for (int q = 8; q <= 27; q++) {
-        if (downwash_from[q] == 0.0f) continue;  // absent, or throwing nothing
+      for (int k = 0; k < n_throwing; k++) {
+        const int q = throwing[k];
         const float thrown = downwash_from[q] * std::cos((v.dihednow[q] - v.dihednow[p]) * d2r);
         for (int el = 0; el < 10; el++)
           if (v.in_downwash[p][q][el]) dw[el] -= thrown;

@@ -21,14 +21,26 @@
 
 namespace {
 
-// The half period the sub-steps run with; the full period comes back
-// however the step is left.
-struct half_period_guard {
+// The longest sub-step the wheels and springs follow without
+// overshooting: a frame of 1/30 s or less runs two sub-steps of half its
+// period, a longer one (the governor raises the period to prd_max when
+// frames come slowly) pairs of them, as many as keep each this short.
+constexpr float kLongestSubStep = 1.0f / 60.0f;
+
+int sub_steps_for(float period) {
+  if (!(period > 2.0f * kLongestSubStep)) return 2;
+  if (!(period < 16.0f * kLongestSubStep)) return 16;
+  return 2 * (int)std::ceil(period / (2.0f * kLongestSubStep) - 1e-3f);
+}
+
+// The period the sub-steps run with; the full period comes back however
+// the step is left.
+struct sub_period_guard {
   const float full = mnw.prd_FM;
-  half_period_guard() { mnw.prd_FM = 0.5f * full; }
-  ~half_period_guard() { mnw.prd_FM = full; }
-  half_period_guard(const half_period_guard&) = delete;
-  half_period_guard& operator=(const half_period_guard&) = delete;
+  explicit sub_period_guard(int n) { mnw.prd_FM = full / (float)n; }
+  ~sub_period_guard() { mnw.prd_FM = full; }
+  sub_period_guard(const sub_period_guard&) = delete;
+  sub_period_guard& operator=(const sub_period_guard&) = delete;
 };
 
 float wrap(float v, float lo, float hi) { return fltwrap(v, lo, hi); }
@@ -313,9 +325,11 @@ void update_with_fullsim2(int p) {
     return;
   }
   {
-    half_period_guard half;
-    sub_step(0);
-    sub_step(1);
+    // Each pair is the flight model's sub-step 0 and 1: the engines burn
+    // their fuel for the pair's period in the first of it.
+    const int n = sub_steps_for(mnw.prd_FM);
+    sub_period_guard sub(n);
+    for (int k = 0; k < n; k++) sub_step(k % 2);
   }
   frame_tail(p);
 }

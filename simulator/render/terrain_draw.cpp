@@ -4,7 +4,10 @@
 // drawing state of land and water, the landing light and the sea animation.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "frame/hl_graph.h"
 #include "platform/hl_grids.h"
@@ -38,6 +41,25 @@ void layer_st(const float* xyz, float* st) {
 }
 
 bool visible(int i, int j) { return ter_inrange[i][j] != 0; }
+
+// One cell's textured quad of the region-specific or the border pass,
+// with the textures it is drawn with: the passes sort them so that each
+// texture (pair) is bound once. Cells never overlap, so the order between
+// cells does not change a pixel; a border cell's overlays keep their order
+// (the layer comes first in the key).
+struct textured_cell {
+  uint64_t key;  // layer, texture, alpha mask
+  int i, j;
+  bool operator<(const textured_cell& o) const {
+    return key != o.key ? key < o.key : (i != o.i ? i < o.i : j < o.j);
+  }
+};
+
+uint64_t cell_key(int layer, int tex, int mask) {
+  return ((uint64_t)(uint32_t)layer << 48) | ((uint64_t)(uint16_t)tex << 32) | (uint32_t)mask;
+}
+
+std::vector<textured_cell> cells;  // scratch, kept between calls
 
 }  // namespace
 
@@ -261,28 +283,35 @@ void terrain_grid_2d_3d(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
     set_water_land_color_state(0, 1, layers, fog, deR, deW);
     OGL_poly_offset(1);
     glDepthMask(GL_FALSE);
+    cells.clear();
     for (int i = i1; i <= i2; i++)
       for (int j = j1; j <= j2; j++) {
         const int p = PLOT_planetex[i][j];
-        if (!visible(i, j) || p < 1000 || p >= BORDER_QUAD) continue;
-        OGL_bind(p, 0);
-        glBegin(GL_TRIANGLES);
-        for (int c : tri) {
-          const int a = i + di[c], b = j + dj[c];
-          if (layers == 2) {
-            float lst[2] = {0, 0};
-            if (ren.shadow_final_tex) ret_shadow_st(planexyz[a][b], lst);
-            if (ren.plot_lan_litemap) ret_lite_st(planexyz[a][b], lst);
-            glMultiTexCoord2fv(GL_TEXTURE0, planest[i][j][c]);
-            glMultiTexCoord2fv(GL_TEXTURE1, lst);
-          } else {
-            glTexCoord2f(planest[i][j][c][0], planest[i][j][c][1]);
-          }
-          glNormal3fv(planenrml[a][b]);
-          glVertex3fv(grid[a][b]);
-        }
-        glEnd();
+        if (visible(i, j) && p >= 1000 && p < BORDER_QUAD) cells.push_back({cell_key(0, p, 0), i, j});
       }
+    std::sort(cells.begin(), cells.end());
+    for (size_t q = 0; q < cells.size(); q++) {
+      const int i = cells[q].i, j = cells[q].j;
+      if (q == 0 || cells[q - 1].key != cells[q].key) {
+        OGL_bind(PLOT_planetex[i][j], 0);
+        glBegin(GL_TRIANGLES);
+      }
+      for (int c : tri) {
+        const int a = i + di[c], b = j + dj[c];
+        if (layers == 2) {
+          float lst[2] = {0, 0};
+          if (ren.shadow_final_tex) ret_shadow_st(planexyz[a][b], lst);
+          if (ren.plot_lan_litemap) ret_lite_st(planexyz[a][b], lst);
+          glMultiTexCoord2fv(GL_TEXTURE0, planest[i][j][c]);
+          glMultiTexCoord2fv(GL_TEXTURE1, lst);
+        } else {
+          glTexCoord2f(planest[i][j][c][0], planest[i][j][c][1]);
+        }
+        glNormal3fv(planenrml[a][b]);
+        glVertex3fv(grid[a][b]);
+      }
+      if (q + 1 == cells.size() || cells[q + 1].key != cells[q].key) glEnd();
+    }
     glDepthMask(GL_TRUE);
     OGL_poly_offset(0);
   }
@@ -303,6 +332,9 @@ void terrain_grid_2d_3d(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
     OGL_poly_offset(1);
     glDepthMask(GL_FALSE);
     static const float st_alpha[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    // Overlay 1 of a cell whenever present, 2 and 3 while the ones before
+    // them are present from 2 on.
+    cells.clear();
     for (int i = i1; i <= i2; i++)
       for (int j = j1; j <= j2; j++) {
         if (!visible(i, j) || PLOT_planetex[i][j] < BORDER_QUAD) continue;
@@ -310,28 +342,36 @@ void terrain_grid_2d_3d(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
           const int slot = BORD_planetex[i][j][k];
           if (k > 1 && slot >= NO_LAYER) break;
           if (slot >= NO_LAYER) continue;
-          const float tl = (slot < 49 && ren.tex_tiles[slot] > 0.0f) ? ren.tex_tiles[slot] : 1.0f;
-          const float r = 1.0f / tl;
-          const float st_plane[4][2] = {{0, 0}, {0, 1}, {r, 1}, {r, 0}};
-          OGL_bind(slot, 0);
-          OGL_bind(BORD_alphatex[i][j][k], 1);
-          glBegin(GL_TRIANGLES);
-          for (int c : tri) {
-            const int a = i + di[c], b = j + dj[c];
-            glMultiTexCoord2fv(GL_TEXTURE0, st_plane[c]);
-            glMultiTexCoord2fv(GL_TEXTURE1, st_alpha[c]);
-            if (n == 3) {
-              float lst[2] = {0, 0};
-              if (ren.shadow_final_tex) ret_shadow_st(planexyz[a][b], lst);
-              if (ren.plot_lan_litemap) ret_lite_st(planexyz[a][b], lst);
-              glMultiTexCoord2fv(GL_TEXTURE2, lst);
-            }
-            glNormal3fv(planenrml[a][b]);
-            glVertex3fv(grid[a][b]);
-          }
-          glEnd();
+          cells.push_back({cell_key(k, slot, BORD_alphatex[i][j][k]), i, j});
         }
       }
+    std::sort(cells.begin(), cells.end());
+    for (size_t q = 0; q < cells.size(); q++) {
+      const int i = cells[q].i, j = cells[q].j, k = (int)(cells[q].key >> 48);
+      const int slot = BORD_planetex[i][j][k];
+      const float tl = (slot < 49 && ren.tex_tiles[slot] > 0.0f) ? ren.tex_tiles[slot] : 1.0f;
+      const float r = 1.0f / tl;
+      const float st_plane[4][2] = {{0, 0}, {0, 1}, {r, 1}, {r, 0}};
+      if (q == 0 || cells[q - 1].key != cells[q].key) {
+        OGL_bind(slot, 0);
+        OGL_bind(BORD_alphatex[i][j][k], 1);
+        glBegin(GL_TRIANGLES);
+      }
+      for (int c : tri) {
+        const int a = i + di[c], b = j + dj[c];
+        glMultiTexCoord2fv(GL_TEXTURE0, st_plane[c]);
+        glMultiTexCoord2fv(GL_TEXTURE1, st_alpha[c]);
+        if (n == 3) {
+          float lst[2] = {0, 0};
+          if (ren.shadow_final_tex) ret_shadow_st(planexyz[a][b], lst);
+          if (ren.plot_lan_litemap) ret_lite_st(planexyz[a][b], lst);
+          glMultiTexCoord2fv(GL_TEXTURE2, lst);
+        }
+        glNormal3fv(planenrml[a][b]);
+        glVertex3fv(grid[a][b]);
+      }
+      if (q + 1 == cells.size() || cells[q + 1].key != cells[q].key) glEnd();
+    }
     glDepthMask(GL_TRUE);
     OGL_poly_offset(0);
   }

@@ -9,9 +9,10 @@ flight_model_stub_state& flight_model_stub() {
 }
 
 // set_vel_flight(int), wrapped.
-extern "C" void __wrap__Z14set_vel_flighti(int) {
+extern "C" void __wrap__Z14set_vel_flighti(int i) {
   flt_struct& f = flt[0];
-  const flight_model_stub_state& s = flight_model_stub();
+  flight_model_stub_state& s = flight_model_stub();
+  if (s.calls.size() < 1000) s.calls.emplace_back(i, mnw.prd_FM);
   if (set.car_inprog) {
     f.P = f.Q = f.R = 0.0f;
     f.vx = flt[1].vx;

@@ -50,6 +50,29 @@ TEST(Integration, YawRateTurnsTheHeadingAtEveryFramePeriod) {
   }
 }
 
+// Up to 1/30 s a frame runs the flight model's two sub-steps of half its
+// period; a longer frame (the governor raises the period to 0.08 s) runs
+// pairs of them, none longer than 1/60 s, each pair sub-step 0 then 1.
+TEST(Integration, ALongFrameRunsPairsOfSubStepsOfAtMostASixtiethOfASecond) {
+  const struct {
+    float period;
+    size_t sub_steps;
+  } cases[] = {{0.005f, 2}, {0.02f, 2}, {1.0f / 30.0f, 2}, {0.05f, 4}, {0.0625f, 4}, {0.08f, 6}};
+  for (const auto& c : cases) {
+    flight_fresh();
+    flight_model_stub().calls.clear();
+    mnw.prd_FM = c.period;
+    update_with_fullsim2(0);
+    const auto& calls = flight_model_stub().calls;
+    ASSERT_EQ(calls.size(), c.sub_steps) << c.period;
+    for (size_t k = 0; k < calls.size(); k++) {
+      EXPECT_EQ(calls[k].first, (int)(k % 2)) << c.period;
+      EXPECT_FLOAT_EQ(calls[k].second, c.period / (float)c.sub_steps) << c.period;
+    }
+    EXPECT_FLOAT_EQ(mnw.prd_FM, c.period) << "the frame's period is given back";
+  }
+}
+
 TEST(Integration, FreeBodyKeepsItsRateAxisInTheWorld) {
   double drift[2];
   const float periods[2] = {0.02f, 0.01f};

@@ -1,12 +1,15 @@
 // Frames per second of the flight view's whole 3-D frame (sky, stars, sun,
 // terrain and sea; no panel) at 1024 x 768 over the default region, on the
 // runway at midday, beside an empty frame (clear and finish) in the same run.
-// The aim is 60 frames a second on the software renderer under Xvfb.
+// The aim is 60 frames a second on the software renderer under Xvfb. The
+// terrain's texture binds a frame are counted beside the textures it draws
+// with: each bound once a pass.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "frame/hl_graph.h"
@@ -22,6 +25,29 @@
 #include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/region.h"
+
+// The terrain's binds: the texture names bound while it draws.
+bool in_terrain = false;
+long terrain_binds = 0;
+std::set<unsigned> terrain_textures;
+
+extern "C" void __real_glBindTexture(GLenum target, GLuint tex);
+extern "C" void __wrap_glBindTexture(GLenum target, GLuint tex) {
+  if (in_terrain) {
+    terrain_binds++;
+    terrain_textures.insert(tex);
+  }
+  __real_glBindTexture(target, tex);
+}
+
+extern "C" void __real__Z18terrain_grid_2d_3dPA401_A3_fiii(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
+                                                int do_borders);
+extern "C" void __wrap__Z18terrain_grid_2d_3dPA401_A3_fiii(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
+                                                int do_borders) {
+  in_terrain = true;
+  __real__Z18terrain_grid_2d_3dPA401_A3_fiii(grid, dimensions, draw_all, do_borders);
+  in_terrain = false;
+}
 
 namespace {
 
@@ -39,6 +65,10 @@ bool setup() {
   MACIBM_init_tables();
   if (!OS_create_window("Aviora", 1024, 768, 32) || !OS_make_gl_current()) return false;
   MACIBM_gl_fixed_state();
+  // The texture units the program finds at start, for the transition layers.
+  GLint units = 0;
+  glGetIntegerv(0x84E2, &units);  // GL_MAX_TEXTURE_UNITS
+  ren.num_tex_units = units;
   g_OGL_inited = 1;
   const std::string run = AVIORA_RUN_DIR;
   app_path.clear();
@@ -124,5 +154,30 @@ void BM_WholeFrame(benchmark::State& state) {
   state.SetLabel("the project's frame: sky and terrain, 1024 x 768");
 }
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TerrainBinds(benchmark::State& state) {
+  if (!setup()) {
+    state.SkipWithError("no X display");
+    return;
+  }
+  long binds = 0;
+  size_t textures = 0;
+  for (auto _ : state) {
+    glViewport(0, 0, 1024, 768);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    terrain_binds = 0;
+    terrain_textures.clear();
+    WORLD_scene_all_cases();
+    glFinish();
+    binds += terrain_binds;
+    textures += terrain_textures.size();
+  }
+  const double n = (double)state.iterations();
+  state.counters["binds"] = (double)binds / n;
+  state.counters["textures"] = (double)textures / n;
+  state.counters["binds_per_texture"] = textures ? (double)binds / (double)textures : 0.0;
+  state.SetLabel("terrain texture binds a frame beside the textures drawn");
+}
+BENCHMARK(BM_TerrainBinds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -72,9 +72,10 @@ std::string folder_flying(const char* design) {
   return tree;
 }
 
-// Runs `script` in `tree` under the tag; the state files it wrote are
-// `tag`_NAME.txt. False when the run failed.
-bool run(const std::string& tree, const std::string& script_text, const std::string& tag) {
+// Runs `script` in `tree` under the tag, `period` seconds a pass; the state
+// files it wrote are `tag`_NAME.txt. False when the run failed.
+bool run(const std::string& tree, const std::string& script_text, const std::string& tag,
+         float pass_period = kPeriod) {
   // Every run starts from the same preferences and resolution file (with its
   // flight-model period): a run writes its own at its end.
   for (const char* file : {"Aviora.prf", "Resolution.prf"}) {
@@ -88,7 +89,7 @@ bool run(const std::string& tree, const std::string& script_text, const std::str
   std::vector<std::string> env = kEnv;
   env.push_back("AVIORA_TEST_SCRIPT=" + script);
   char period[32];
-  std::snprintf(period, sizeof period, "AVIORA_TEST_PERIOD=%g", (double)kPeriod);
+  std::snprintf(period, sizeof period, "AVIORA_TEST_PERIOD=%g", (double)pass_period);
   env.push_back(period);
   const int code = OS_run_program(tree + "Aviora", tree, env, 600.0);
   if (code != 0) {
@@ -98,7 +99,7 @@ bool run(const std::string& tree, const std::string& script_text, const std::str
   return true;
 }
 
-int passes(float seconds) { return (int)std::lround(seconds / kPeriod); }
+int passes(float seconds, float pass_period = kPeriod) { return (int)std::lround(seconds / pass_period); }
 
 // The README's walkthrough, key by key: the aircraft waits `idle_s` seconds
 // on the runway with its brakes set and its throttle closed (state
@@ -179,6 +180,61 @@ TEST_F(FirstFlight, TheTrainerIdlesOnTheRunwayThenTakesOffTheSameWayEveryTime) {
   ASSERT_TRUE(view.load(tree + "trainer1_view.bmp"));
   const std::string second = fly(tree, kTrainer, 10.0f, "trainer2");
   EXPECT_EQ(first, second) << "the same keys fly the same flight";
+  OS_remove_tree(tree);
+}
+
+// The trainer's take-off at every frame period the program accepts, from
+// 200 passes a second down to its slowest, 12.5: first half a minute at
+// idle with the brakes set, where it must stand still, then the
+// walkthrough in calm air. Against the flight at 60 passes a second, the
+// time to the rotation speed agrees within 5 %, and 10 s after rotation
+// the height, climb and speed within 10 % and the heading within 3 degrees.
+TEST_F(FirstFlight, TheTrainerTakesOffTheSameWayAtEveryFramePeriod) {
+  const std::string tree = folder_flying(kTrainer.design);
+  ASSERT_FALSE(tree.empty());
+  struct flown {
+    float period;
+    double to_rotation_s, agl, vy, V, psi;
+  };
+  std::vector<flown> table;
+  for (const float period : {0.005f, 0.0167f, 0.033f, 0.05f, 0.0625f, 0.08f}) {
+    char tag[32];
+    std::snprintf(tag, sizeof tag, "period%g", (double)period);
+    std::ostringstream s;
+    s << "calm\n"
+      << "wait " << passes(30.0f, period) << "\n"
+      << "state " << tag << "_idle.txt\n"
+      << "key " << kBrakeKey << "\n"
+      << "key " << kThrottleUp << " 20\n"
+      << "until_speed " << kTrainer.rotate_msc << " " << passes(90.0f, period) << "\n"
+      << "state " << tag << "_rotate.txt\n"
+      << "key " << kPitchUp << " " << kTrainer.pull_steps << "\n"
+      << "wait " << passes(kTrainer.seconds, period) << "\n"
+      << "state " << tag << "_state.txt\n"
+      << "quit\n";
+    ASSERT_TRUE(run(tree, s.str(), tag, period)) << tag;
+    const auto idle = testkit::read_state(tree + tag + "_idle.txt");
+    const auto rotate = testkit::read_state(tree + tag + "_rotate.txt");
+    const auto st = testkit::read_state(tree + tag + "_state.txt");
+    ASSERT_FALSE(idle.empty() || rotate.empty() || st.empty()) << tag;
+    EXPECT_NEAR(st.at("prd_FM"), period, 1e-6) << tag << ": flown at its own period";
+    EXPECT_LT(idle.at("V"), 0.05) << tag << ": held by its brakes at idle";
+    EXPECT_GT(idle.at("engine"), 50.0) << tag << ": the engine idles";
+    table.push_back({period, rotate.at("totl_time") - idle.at("totl_time"), st.at("agl"), st.at("vy"), st.at("V"),
+                     st.at("psi")});
+    std::printf("%s: after 30 s at idle %.3f m/s; %.2f s to %.0f m/s; %.0f s later %.1f m up, climbing %.2f m/s "
+                "at %.2f m/s, heading %.1f\n",
+                tag, idle.at("V"), table.back().to_rotation_s, (double)kTrainer.rotate_msc, (double)kTrainer.seconds,
+                st.at("agl"), st.at("vy"), st.at("V"), st.at("psi"));
+  }
+  const flown& ref = table[1];
+  for (const flown& f : table) {
+    EXPECT_NEAR(f.to_rotation_s, ref.to_rotation_s, 0.05 * ref.to_rotation_s) << f.period;
+    EXPECT_NEAR(f.agl, ref.agl, 0.1 * ref.agl) << f.period;
+    EXPECT_NEAR(f.vy, ref.vy, 0.1 * ref.vy) << f.period;
+    EXPECT_NEAR(f.V, ref.V, 0.1 * ref.V) << f.period;
+    EXPECT_LT(std::fabs(std::remainder(f.psi - ref.psi, 360.0)), 3.0) << f.period;
+  }
   OS_remove_tree(tree);
 }
 

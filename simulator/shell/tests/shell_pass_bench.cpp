@@ -2,8 +2,11 @@
 // the flight view on top (the update runs, no aircraft is drawn) beside the
 // same pass with the frame's alert window on top, in which the frame skips
 // the program's update. No window, so neither draws nor swaps: the figure is
-// the shell's own work beside the frame's own work.
+// the shell's own work beside the frame's own work. The program's folders
+// are the build's data tree, as when Aviora starts there.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "frame/hl_init.h"
 #include "frame/hl_mnw.h"
@@ -19,6 +22,7 @@ float bench_clock() { return g_now; }
 
 void start(int top_win) {
   OS_events_start();
+  MACIBM_init_paths(std::string(AVIORA_RUN_DIR) + "/Aviora");
   MACIBM_init_buffers();
   MACIBM_init_zero_records();
   MACIBM_init_tables();
