@@ -798,6 +798,13 @@ void build_float_plane(veh_struct& v) {
   v.cockpit_type = 0;
   speeds(v, 52, 58, 100, 0, 140, 178, 0, 3.8f, 1.52f);
   surfaces(v);
+  // The bodies' coefficient on their frontal areas carries what the
+  // design gives no part of its own: the four float struts and the
+  // spreader bars between the floats, the steps and water rudders, the
+  // wing struts, the cooling air and the interference where they meet.
+  // Their drag area, some 0.2 square metres beyond that of clean bodies,
+  // takes the 12 % of a landplane's cruise that floats cost its class.
+  v.fuse_cd = 0.18f;
 
   body(v, 44, {0, 0, 0},
        {{0.10f, 0.25f, 0.25f, 0.00f}, {0.60f, 0.50f, 0.55f, 0.02f}, {1.30f, 0.62f, 0.70f, 0.08f},
