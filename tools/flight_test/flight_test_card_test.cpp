@@ -51,6 +51,18 @@ TEST(AirlinerCard, FlyableAtItsApproachSpeedWithFullFlapsWithinItsElevatorsTrave
   EXPECT_LT(std::fabs(a.yoke), 0.9f) << a.yoke;
 }
 
+// Floats, their struts and spreader bars cost a six-seat 300 hp utility
+// aircraft some 10 to 15 % of the 145 to 150 KTAS its landplane cruises at,
+// and a little of its climb.
+TEST(FloatPlaneCard, CruisesAndClimbsAsAFloatPlaneOfItsClass) {
+  const float cruise = flight_test::cruise_ktas(aircraft_designs::build_float_plane);
+  EXPECT_GT(cruise, 120.0f);
+  EXPECT_LT(cruise, 135.0f);
+  const flight_test::climb c = flight_test::best_climb(aircraft_designs::build_float_plane);
+  EXPECT_GT(c.fpm, 750.0f) << "at " << c.kias << " KIAS";
+  EXPECT_LT(c.fpm, 1000.0f) << "at " << c.kias << " KIAS";
+}
+
 // Its gear up and its pilot aboard without water ballast, the sailplane
 // glides as its class does.
 TEST(SailplaneCard, BestGlideRatioBetween38And43) {
