@@ -143,23 +143,27 @@ void fly(float seconds, const std::function<bool(float)>& each) {
     frame();
     if (trace && i % 250 == 0) {
       const flt_struct& f = flt[0];
-      std::printf("t %5.0f h %6.0f vvi %5.0f kias %5.1f the %5.1f phi %5.1f psi %5.1f thr %.2f FCp %5.2f trim %5.2f "
+      std::printf("t %5.0f h %6.0f vvi %5.0f kias %5.1f the %5.1f phi %5.1f psi %5.1f thr %.2f FCp %5.2f AS %5.2f trim %5.2f "
                   "fdp %5.1f hdef %5.2f vdef %5.2f agl %5.0f modes %d %d %d %d %d\n",
                   i * kDt, f.h_ind_ft, f.vvi_ind_fpm, f.v_ind_kts, f.the_ind[1], f.phi, f.psi_ind_mag[1],
-                  f.CONT_thro_ref[0], f.FC_ptch, f.elev_trim, nav.fd_ptch, nav.hdef_dot[0], nav.vdef_dot[0],
+                  f.CONT_thro_ref[0], f.FC_ptch, mnw.AS_ptch, f.elev_trim, nav.fd_ptch, nav.hdef_dot[0], nav.vdef_dot[0],
                   f.y_agl_mtr / FT, nav.mode_thro, nav.mode_hdng, nav.mode_alt_, nav.mode_hnav, nav.mode_vnav);
     }
     if (each && !each((float)i * kDt)) return;
   }
 }
 
-// The instruments come up in the first frames; the knobs are turned after.
+// Altitude hold at the altitude of the moment and the autothrottle on, the
+// speed knob then turned to `kias` (a mode engaged without a preselector
+// takes the value of the moment). The instruments come up in the first
+// frames.
 void engage_altitude_and_speed(float kias) {
   if (flt[0].h_ind_ft == 0.0f) fly(0.1f);
-  nav.asi_hold_kts_mac = kias;
   nav.alt_hold_ft_dial = flt[0].h_ind_ft;
   nav.mode_alt_ = 15;
   nav.mode_thro = 10;
+  fly(0.02f);
+  nav.asi_hold_kts_mac = kias;
 }
 
 void throttles(float t) {
@@ -179,10 +183,15 @@ TEST(AutopilotFlights, AltitudeHoldWithin50FeetFor300Seconds) {
   for (const named& a : kBoth) {
     SCOPED_TRACE(a.name);
     begin(a.s);
-    fly(2.0f);
     nav.mode_hdng = 11;
     nav.hdg_hold_mag = 90.0f;
     engage_altitude_and_speed(a.s.kias);
+    fly(60.0f);  // settled and trimmed from the untrimmed start
+    // Off and on again at the altitude of the moment.
+    nav.mode_alt_ = 9;
+    fly(0.02f);
+    nav.alt_hold_ft_dial = flt[0].h_ind_ft;
+    nav.mode_alt_ = 15;
     fly(0.02f);
     const float held = nav.alt_hold_ft_use;
     float worst = 0.0f;
@@ -244,16 +253,21 @@ TEST(AutopilotFlights, VerticalSpeedHeldWithin150Fpm) {
     nav.hdg_hold_mag = 90.0f;
     engage_altitude_and_speed(r.s.kias);
     fly(10.0f);
-    // Climbs at full power; descents on the autothrottle.
-    if (r.fpm > 0.0f) {
+    // The trainer climbs at full power; the airliner, whose full thrust
+    // would take it far past its speed limits at 1,000 fpm, and every
+    // descent on the autothrottle.
+    const bool full = r.fpm > 0.0f && r.s.build == aircraft_designs::build_trainer;
+    if (full) {
       nav.mode_thro = 9;
       throttles(veh[0].throt_max_FWD);
     }
-    nav.vvi_hold_fpm = r.fpm;
+    // Engaged, it holds the rate of the moment; the wheel then sets the target.
     nav.mode_alt_ = 14;
+    fly(0.02f);
+    nav.vvi_hold_fpm = r.fpm;
     float worst = 0.0f;
     fly(80.0f, [&](float t) {
-      if (r.fpm > 0.0f) throttles(veh[0].throt_max_FWD);
+      if (full) throttles(veh[0].throt_max_FWD);
       if (t >= 20.0f) worst = std::max(worst, std::fabs(flt[0].vvi_ind_fpm - r.fpm));
       return true;
     });
@@ -289,8 +303,9 @@ TEST(AutopilotFlights, SpeedByPitchSettlesOnItsOwnLaw) {
   engage_altitude_and_speed(100.0f);
   fly(20.0f);
   nav.mode_thro = 9;
-  nav.asi_hold_kts_mac = 90.0f;
   nav.mode_alt_ = 13;
+  fly(0.02f);
+  nav.asi_hold_kts_mac = 90.0f;
   double err = 0.0, pitch = 0.0;
   int n = 0;
   fly(150.0f, [&](float t) {
@@ -432,9 +447,10 @@ TEST(AutopilotFlights, TrainerFliesTheKsbd06Ils) {
   check_ils("trainer", r);
 }
 
-// The airliner at a landing mass of 250 t, half flaps, 165 KIAS.
+// The airliner at a landing mass of 250 t, half flaps, 155 KIAS: the
+// speed at which the design holds level with its flaps fully out.
 TEST(AutopilotFlights, AirlinerFliesTheKsbd06Ils) {
-  const ils_result r = fly_ils(aircraft_designs::build_jumbo, 250000.0f, 165.0f, 0.5f);
+  const ils_result r = fly_ils(aircraft_designs::build_jumbo, 250000.0f, 155.0f, 0.5f);
   check_ils("airliner", r);
 }
 
