@@ -68,6 +68,7 @@ struct flt_struct {
   float gear_handle;
   int nav_lite, bea_lite, str_lite, lan_lite, tax_lite;
   float flap_rqst, slat_rat, sbrk_rqst, sbrk_rat, vect_rat, swdi_rat, elev_trim;
+  float ailn_trim, rudd_trim;  // aileron and rudder trim, control units
   float window_ice, inlet_ice, prop_ice, pitot_ice;
   float tire_steer[73];        // steering angle of each gear part, deg
   float cyclic_elev_disc_tilt[8], cyclic_ailn_disc_tilt[8];  // deg, each disc's tilt on its flapping hinges

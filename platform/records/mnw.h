@@ -107,6 +107,7 @@ struct mnw_struct {
   int typing_message;  // a chat message is being typed
   float miss_time;     // elapsed mission time (s)
   float YK_ptch, YK_roll, YK_hdng;  // the keyboard yoke, -1 to 1
+  float AS_ptch, AS_roll, AS_hdng;  // the artificial stability's outputs, control units
   // joystick functions 1..26 moved in this poll, and their values
   int assigned[27];
   float axis[27];

@@ -25,6 +25,8 @@ struct inet_struct {
   int getting_camera;
   // a peer supplies the NAV 1 and 2, the ADF or the GPS indications
   int getting_nav_NC, getting_nav_ADF, getting_nav_GPS;
+  // a plug-in sets the autopilot's modes, or supplies the flight director's commands
+  int getting_auto_mode, getting_FD;
 };
 
 struct data_struct {

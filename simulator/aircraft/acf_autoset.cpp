@@ -3,6 +3,7 @@
 // aircraft editor saves it with the design, and a second run changes nothing.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -248,8 +249,36 @@ void trims(veh_struct& v) {
     if (*r == 0.0f) *r = 1.0f;
 }
 
-void autopilot(veh_struct& v) {
-  if (v.custom_autopilot != 0) return;
+// The autopilot's laws divide by six of its tuning values: a designer's own
+// tuning that leaves one of them at zero or below gets the default for it,
+// and the error log says so.
+void autopilot_divisors(int p, veh_struct& v) {
+  const struct {
+    float* field;
+    float value;
+    const char* name;
+  } divisors[] = {{&v.ott_asi_kts_off_for_full_def, 10.0f, "ott_asi_kts_off_for_full_def"},
+                  {&v.ott_phi_deg_off_for_full_def, 60.0f, "ott_phi_deg_off_for_full_def"},
+                  {&v.ott_phi_sec_to_tune, 20.0f, "ott_phi_sec_to_tune"},
+                  {&v.ott_def_sec_to_tune, 20.0f, "ott_def_sec_to_tune"},
+                  {&v.ott_the_deg_off_for_full_def, 45.0f, "ott_the_deg_off_for_full_def"},
+                  {&v.ott_the_sec_to_tune, 10.0f, "ott_the_sec_to_tune"}};
+  for (const auto& d : divisors) {
+    if (*d.field > 0.0f && std::isfinite(*d.field)) continue;
+    if (xer) {
+      std::fprintf(xer, "Aircraft %d (%.500s): autopilot tuning %s was %g, now %g\n", p, v.name, d.name,
+                   (double)*d.field, (double)d.value);
+      std::fflush(xer);
+    }
+    *d.field = d.value;
+  }
+}
+
+void autopilot(int p, veh_struct& v) {
+  if (v.custom_autopilot != 0) {
+    autopilot_divisors(p, v);
+    return;
+  }
   v.ott_asi_ratio = 0.04f;
   v.ott_asi_sec_into_future = 20.0f;
   v.ott_asi_kts_off_for_full_def = 10.0f;
@@ -310,7 +339,7 @@ void ACF_autoset(int p) {
   if (p == 0) panel_flags(v);
   sound_references(v);
   trims(v);
-  autopilot(v);
+  autopilot(p, v);
 
   when_zero(v.fuel_intro_time_prop, 5.0f);
   when_zero(v.fuel_intro_time_jet, 10.0f);

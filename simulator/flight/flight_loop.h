@@ -23,6 +23,15 @@ void update_with_fullsim1(int p);
 void update_with_fullsim2(int p);
 // The autopilot and control mixing: yoke and trim into FC_ptch, FC_roll, FC_hdng.
 void update_autopilot(int p);
+// 1 when the autopilot flies: its servos are on (nav.mode_fdir 2) and any
+// mode is selected, whatever the power or failures.
+int otto_running();
+// The autopilot's mode copies, rate memories and integrators, and the
+// touchdown and idle memories, as at program start (for tests).
+void AUTOPILOT_reset();
+// The key commands by slot that the touchdown actions issue (1 reverse
+// thrust, 9 autopilot off); the shell installs its own.
+void AUTOPILOT_set_slot_command(void (*command)(int slot));
 
 // One gyro system of the user's aircraft (0 vacuum, 1 electric) over mnw.prd_FM.
 void manage_gyro(int gyro_sys);

@@ -1,7 +1,6 @@
 // Least forms of the flight loop's other stages until they are built: the
 // world step's aircraft systems, failures, limits and crashes do nothing;
-// traffic aircraft do not move; the autopilot passes the yoke and trim
-// through; weapons and cockpit audio do nothing.
+// traffic aircraft do not move; weapons and cockpit audio do nothing.
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
@@ -17,9 +16,11 @@ void update_with_AI(int) {}
 void integ_weapons(int) {}
 void update_cockpit_audio() {}
 
-void update_autopilot(int p) {
-  flt_struct& f = flt[p];
-  f.FC_ptch = fltlim(mnw.YK_ptch + f.elev_trim, -1.0f, 1.0f);
-  f.FC_roll = fltlim(mnw.YK_roll, -1.0f, 1.0f);
-  f.FC_hdng = fltlim(mnw.YK_hdng, -1.0f, 1.0f);
+// Until the aircraft systems land: the autopilot flies with its servos on
+// and any mode selected.
+int otto_running() {
+  return nav.mode_fdir == 2 && (nav.mode_thro != 9 || nav.mode_hdng != 9 || nav.mode_alt_ != 9 ||
+                                nav.mode_hnav != 9 || nav.mode_vnav != 9)
+             ? 1
+             : 0;
 }

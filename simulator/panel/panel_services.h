@@ -3,7 +3,8 @@
 #pragma once
 
 // The panel switch of instrument type manual_type pressed as if clicked: 20
-// the gear handle, 11 jettison (or the water dump), 446 the rotor clutch.
+// the gear handle, 11 jettison (or the water dump), 446 the rotor clutch,
+// 476 the autopilot's knots/Mach switch (the speed target converted).
 void update_dashbool(int manual_type, int en);
 // Moves a trim as the joystick trim-button function joy_button would.
 void update_trims(int joy_button, int continuous_press);

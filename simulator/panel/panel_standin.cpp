@@ -1,5 +1,7 @@
 // The panel's switches and tuning steps as far as the keys use them; the
 // trims and the GPS selection wait for the panel itself.
+#include <cmath>
+
 #include "platform/hl_types.h"
 #include "simulator/panel/panel_services.h"
 #include "simulator/ui/set_struct.h"
@@ -40,6 +42,17 @@ void update_dashbool(int manual_type, int) {
     case 11:
       f.m_jettison = 0.0f;
       break;
+    case 476: {
+      // The autopilot's speed target between knots and Mach, converted at
+      // the aircraft's present ratio of Mach number to indicated airspeed
+      // (at rest, the local air's).
+      float ratio = f.v_ind_kts > 1.0f && f.Mach > 0.0f ? f.Mach / f.v_ind_kts : 0.0f;
+      const float sound = con.lcl_a * std::sqrt(fmaxf(con.lcl_sig, 0.0f));
+      if (!(ratio > 0.0f) && sound > 0.0f) ratio = con.ktstomsc / sound;
+      if (ratio > 0.0f) nav.asi_hold_kts_mac *= nav.km_is_mach ? 1.0f / ratio : ratio;
+      nav.km_is_mach = nav.km_is_mach ? 0 : 1;
+      break;
+    }
     default:
       break;
   }

@@ -96,7 +96,11 @@ void write_state(const std::string& file) {
                 {"hdef0", nav.hdef_dot[0]},             {"vdef0", nav.vdef_dot[0]},
                 {"dme0", nav.dme_dist_nm[0]},           {"ovr_om", (double)nav.ovr_OM},
                 {"ovr_mm", (double)nav.ovr_MM},         {"ovr_im", (double)nav.ovr_IM},
-                {"mag_var", env.mag_var},               {"zulu", mnw.zulu_time}};
+                {"mag_var", env.mag_var},               {"zulu", mnw.zulu_time},
+                {"mode_thro", (double)nav.mode_thro},   {"mode_hdng", (double)nav.mode_hdng},
+                {"mode_alt", (double)nav.mode_alt_},    {"mode_hnav", (double)nav.mode_hnav},
+                {"mode_vnav", (double)nav.mode_vnav},   {"h_ind_ft", f.h_ind_ft},
+                {"vvi_fpm", f.vvi_ind_fpm},             {"kias", f.v_ind_kts}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
@@ -260,5 +264,10 @@ void SIM_flight_test_input_pass() {
       APPLICATION_handlemenu((int)s.a);
     else if (s.op == "calm")
       calm();
+    else if (s.op == "dial") {
+      // The autopilot's speed and altitude knobs turned to KT and FT.
+      nav.asi_hold_kts_mac = s.a;
+      nav.alt_hold_ft_dial = s.b;
+    }
   }
 }

@@ -24,12 +24,14 @@
 //                    3-nm final, 603 the 10-nm final (600 ramp start END)
 //   menu N           menu command N
 //   calm             no wind, shear, turbulence or thermals
+//   dial KT FT       the autopilot's speed knob to KT, its altitude knob to FT
 // The state file has one "name value" line a value, each value in
 // hexadecimal floating point (exact), then the same in decimal: position,
 // velocity, attitude and rates, ground and height above it, throttle and
 // yoke, passes and period, then NAV 1's signal kind, flag, needles (dots)
-// and DME (nm), the three marker lights, the magnetic variation and the
-// universal time.
+// and DME (nm), the three marker lights, the magnetic variation, the
+// universal time, the five autopilot modes, the indicated altitude (ft),
+// vertical speed (ft/min) and airspeed (kt).
 #pragma once
 
 #include <string>

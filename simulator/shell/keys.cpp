@@ -15,6 +15,8 @@
 #include "simulator/panel/panel_services.h"
 #include "simulator/render/render_services.h"
 #include "simulator/shell/engine_controls.h"
+#include "simulator/flight/flight_loop.h"
+#include "simulator/shell/keys.h"
 #include "simulator/shell/update.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/map_window.h"
@@ -207,7 +209,8 @@ void view_ring(int dir) {
 
 void mode_toggle(int& field, int mode) { field = field == mode ? 9 : mode; }
 
-// One key-map slot's command (stage 6).
+}  // namespace
+
 void slot_command(int s) {
   flt_struct& f = flt[0];
   const veh_struct& v = veh[0];
@@ -309,6 +312,11 @@ void slot_command(int s) {
   for (const auto& vw : views)
     if (vw[0] == s) APPLICATION_handlemenu(vw[1]);
 }
+
+namespace {
+
+// The touchdown automation issues its commands by slot.
+const bool autopilot_commands = (AUTOPILOT_set_slot_command(slot_command), true);
 
 // The order in which the slots are tested: a letter given to two slots runs both, in this order.
 constexpr int kSlotOrder[] = {1,  6,  2,  5,  3,  4,  7,  8,  22, 23, 24, 25, 28, 29, 30, 31, 32,

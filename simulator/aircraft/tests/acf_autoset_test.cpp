@@ -3,7 +3,9 @@
 // sense, the panel-derived flags, and that a second run changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -140,6 +142,40 @@ TEST(AcfAutoset, DefaultsForWhatTheDesignLeavesAtZero) {
   EXPECT_FLOAT_EQ(w.max_trim_elev, 0.001f);
   EXPECT_FLOAT_EQ(w.ott_phi_ratio, 7.0f);  // the designer's own autopilot
   EXPECT_FLOAT_EQ(w.ASlo_psi_V, 0.0f);     // one stability speed set: none taken
+}
+
+// A designer's own autopilot tuning with a divisor at zero or below: the
+// default for that one, one error-log line each; the rest kept, a zero
+// look-ahead time among them.
+TEST(AcfAutoset, CustomAutopilotDivisorsAtZeroOrBelowTakeTheDefault) {
+  veh_struct& w = cleared(1);
+  w.custom_autopilot = 1;
+  std::strcpy(w.name, "Tuned.acf");
+  w.ott_asi_kts_off_for_full_def = 4.0f;
+  w.ott_phi_deg_off_for_full_def = 0.0f;
+  w.ott_phi_sec_to_tune = 30.0f;
+  w.ott_def_sec_to_tune = -5.0f;
+  w.ott_the_deg_off_for_full_def = NAN;
+  w.ott_the_sec_to_tune = 7.0f;
+  w.ott_phi_sec_into_future = 0.0f;
+  std::FILE* old = xer;
+  xer = std::tmpfile();
+  ACF_autoset(1);
+  std::rewind(xer);
+  std::string log;
+  for (int c; (c = std::fgetc(xer)) != EOF;) log += (char)c;
+  std::fclose(xer);
+  xer = old;
+  EXPECT_FLOAT_EQ(w.ott_asi_kts_off_for_full_def, 4.0f);
+  EXPECT_FLOAT_EQ(w.ott_phi_deg_off_for_full_def, 60.0f);
+  EXPECT_FLOAT_EQ(w.ott_phi_sec_to_tune, 30.0f);
+  EXPECT_FLOAT_EQ(w.ott_def_sec_to_tune, 20.0f);
+  EXPECT_FLOAT_EQ(w.ott_the_deg_off_for_full_def, 45.0f);
+  EXPECT_FLOAT_EQ(w.ott_the_sec_to_tune, 7.0f);
+  EXPECT_FLOAT_EQ(w.ott_phi_sec_into_future, 0.0f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+  EXPECT_NE(log.find("ott_def_sec_to_tune was -5, now 20"), std::string::npos) << log;
+  EXPECT_NE(log.find("Tuned.acf"), std::string::npos) << log;
 }
 
 TEST(AcfAutoset, PropellersRotorsAndSides) {
