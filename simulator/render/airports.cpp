@@ -142,8 +142,6 @@ void plot_buoys(const std::vector<vec_rwy_pol_struct>& p) {
     float vx, vy, vz;
     int i = 0, j = 0;
     const float y = wave_h(x, find_local_y(x, z, &vx, &vy, &vz, &i, &j, 0), z);
-    glPushMatrix();
-    glTranslatef(x, y, z);
     for (int b = 0; b < 3; b++) {
       const int e = (int)(std::atan((br[b] - br[b + 1]) / (by[b + 1] - by[b])) / DEG);
       const float se = std::sin(e * DEG), ce = std::cos(e * DEG);
@@ -153,13 +151,12 @@ void plot_buoys(const std::vector<vec_rwy_pol_struct>& p) {
         glNormal3f(sa * ce, se, -ca * ce);
         const bool even = step % 2 == 0;
         glTexCoord2f(even ? 0.25f : 0.5f, 0.5f);
-        glVertex3f(sa * br[b + 1], by[b + 1], -ca * br[b + 1]);
+        glVertex3f(x + sa * br[b + 1], y + by[b + 1], z - ca * br[b + 1]);
         glTexCoord2f(even ? 0.5f : 0.25f, 0.0f);
-        glVertex3f(sa * br[b], by[b], -ca * br[b]);
+        glVertex3f(x + sa * br[b], y + by[b], z - ca * br[b]);
       }
       glEnd();
     }
-    glPopMatrix();
   }
   OGL_poly_offset(2);
 }

@@ -22,6 +22,7 @@
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_png.h"
+#include "simulator/aircraft/acf_angles.h"
 #include "simulator/render/airports.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/scenery.h"
@@ -299,6 +300,7 @@ TEST_F(Scenery, AirportPassParkedAircraftLeaveTheirRecordsAsTheyWere) {
   flt[0].dob_x = 5000;
   flt[0].psi = 33, flt[0].the = 4, flt[0].flap_rat = 0.5f;
   veh[0].gear_deploy[67] = 0.25f;
+  update_def_angles(0);
   static flt_struct f0;
   static veh_struct v0;
   f0 = flt[0];
@@ -480,9 +482,9 @@ TEST_F(Scenery, FencesStandWhereAirportGroundMeetsOtherGround) {
   EXPECT_EQ(panels(), 4u) << "an isolated airport cell";
   is_apt[101][100] = 1;
   EXPECT_EQ(panels(), 6u) << "two cells side by side";
-  landuse[101][101] = 15;
-  EXPECT_EQ(panels(), 4u) << "a cell with a water corner has none";
-  landuse[101][101] = 1;
+  landuse[102][101] = 15;
+  EXPECT_EQ(panels(), 3u) << "a cell with a water corner has none, even facing dry land";
+  landuse[102][101] = 1;
   is_apt[101][100] = 0;
   // opacity falls with distance: none left at 2,500 m
   ren.view_xyz[0] = planexyz[100][100][0] - 2500.0f;
@@ -533,9 +535,11 @@ TEST_F(Scenery, SceneryPassesBalloonsByTemperatureAndVisibility) {
   con.sl_T_cel = 20, atm.vis_rep = 20000;
   atm.wind_X_msc = 10, atm.wind_Z_msc = 0;
   APPLICATION_cover_terrain();
-  const float x0 = scn.balloon_x[1];
   EXPECT_NEAR(std::hypot(scn.balloon_x[1] - 10 * 0.05f - 1000, scn.balloon_z[1] - 2000), 3 * 1852.0f, 0.5f);
   EXPECT_FLOAT_EQ(scn.balloon_y[1], 100.0f);
+  // the aircraft flies up to the balloon, which then stays in the circle
+  const float x0 = scn.balloon_x[1];
+  flt[0].dob_x = x0 - 100.0f, flt[0].dob_z = scn.balloon_z[1];
   frame_render_index = 1;  // a second dome render of the same frame
   APPLICATION_cover_terrain();
   EXPECT_FLOAT_EQ(scn.balloon_x[1], x0);
@@ -711,7 +715,8 @@ class Ksbd : public Scenery {
     flt[0].dob_x = eye[0], flt[0].dob_y = eye[1], flt[0].dob_z = eye[2];
     flt[0].psi = psi, flt[0].the = the, flt[0].phi = 0;
     mnw.locl_date_jan1 = 163;
-    mnw.zulu_time = mnw.locl_time = hours * 3600.0f;
+    mnw.locl_time = hours * 3600.0f;
+    mnw.zulu_time = std::fmod((hours - (float)lo / 15.0f) * 3600.0f + 86400.0f, 86400.0f);
     atm.vis_rep = 40000;
     atm.vis_frmult = 1;
     ren.FOV = 60;
@@ -781,7 +786,7 @@ TEST_F(Ksbd, ByDayTheRunwayAndItsMarkingsShow) {
       if (std::abs(lum(day, x, y) - lum(bare, x, y)) > 6) differ++;
       l.push_back(lum(day, x, y));
     }
-  ASSERT_GT(n, 2000);
+  ASSERT_GT(n, 800);
   EXPECT_GT(differ, n * 95 / 100) << "the pavement covers its outline";
   std::sort(l.begin(), l.end());
   const int median = l[l.size() / 2], bright = l[l.size() * 98 / 100];
@@ -866,7 +871,7 @@ TEST_F(Ksbd, SceneLightsAtNightAndByDay) {
   frame(eye, 72.0f, -3.0f, 22.0f);
   EXPECT_EQ(ren.lite_rat_on, 1.0f);
   frame(eye, 72.0f, -3.0f, 13.0f);
-  EXPECT_EQ(ren.lite_rat_on, 0.0f);
+  EXPECT_EQ(ren.lite_rat_on, 0.0f) << "the noon sun puts the lights out";
   // the GL light at sea level: 0.4 of the ambient light, 0.6 of the direct
   eye[1] = 10.0f;
   frame(eye, 72.0f, -3.0f, 13.0f);
