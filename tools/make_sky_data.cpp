@@ -80,8 +80,8 @@ void lights(const Planet& pl, Cond k, double e, RGB out[8]) {
   RGB warm = {1.0, 0.55, 0.3};
   RGB white = pl.mars ? RGB{1.0, 0.85, 0.7} : RGB{1.0, 0.97, 0.9};
   RGB sunc = mix(white, warm, low);
-  out[0] = mix({0.01, 0.012, 0.02}, scale({0.45, 0.47, 0.52}, 1.0), day);       // sun ambient
-  out[1] = scale(sunc, 0.75 * day * shade);                                     // sun direct
+  out[0] = mix({0.01, 0.012, 0.02}, scale({0.75, 0.77, 0.82}, 1.0), day);      // sun ambient
+  out[1] = scale(sunc, 1.0 * day * shade);                                      // sun direct
   out[2] = mix(sunc, {1, 0.3, 0.1}, low * 0.5);                                 // sun disc
   out[3] = mix({0.95, 0.95, 0.9}, {0.75, 0.78, 0.82}, day);                     // moon disc
   out[4] = mix({0.01, 0.015, 0.03}, pl.mars ? RGB{0.3, 0.25, 0.2} : RGB{0.1, 0.25, 0.4}, day);

@@ -7,7 +7,8 @@
 // Lights, sun glow and reflection, the landing-light pool, the moon phases,
 // the aurora, the sea frames and the planet maps are drawn to look right; the
 // other images are plain placeholders in their cell layout until their
-// drawing code gives them a real design. Images on black are read by the
+// drawing code gives them a real design. The runway, helipad, skid, sign,
+// windsock, fence and snow images are drawn to look right. Images on black are read by the
 // loader as brightness-alpha, images keyed on magenta as cut-outs. The output
 // is the same on every run.
 #include <algorithm>
@@ -92,15 +93,6 @@ Image glow(int n, RGB c, double power) {
       double r = std::sqrt(dx * dx + dy * dy);
       im.set(x, y, scale(c, std::pow(std::max(0.0, 1 - r), power)));
     }
-  return im;
-}
-
-// Runway marking placeholder: pavement with a white bar in the middle.
-Image marking(RGB pave, bool bar) {
-  Image im(64, 128, pave);
-  if (bar)
-    for (int y = 16; y < 112; ++y)
-      for (int x = 24; x < 40; ++x) im.set(x, y, {0.92, 0.92, 0.9});
   return im;
 }
 
@@ -196,7 +188,8 @@ Image planet(bool mars, int half) {
   return im;
 }
 
-// The point-light cells: an 8 x 8 grid of glows in the light colours.
+// The point-light cells: an 8 x 8 grid of glows in the light colours, then
+// the cells the drawing uses painted over it.
 Image lights() {
   const int N = 512, C = 64;
   const RGB cols[8] = {{1, 1, 1},     {1, 0.9, 0.5}, {0.2, 1, 0.3}, {1, 0.15, 0.1},
@@ -211,6 +204,17 @@ Image lights() {
           double v = std::exp(-r * r * 9.0) + 0.4 * std::exp(-r * r * 40.0);
           im.set(cx * C + x, cy * C + y, scale(cols[(cx + cy) % 8], std::min(1.0, v)));
         }
+  // the point-light sprite (s 0..0.25, t 0..0.5): one white light filling
+  // its cell; beside it (s 0.25..0.5) the glow a light throws on the ground
+  for (int y = 0; y < N / 2; y++)
+    for (int x = 0; x < N / 2; x++) {
+      const int cx = x % (N / 4);
+      const double dx = (cx + 0.5) / (N / 4) * 2 - 1, dy = (y + 0.5) / (N / 2) * 2 - 1;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      const double v = x < N / 4 ? std::clamp(std::exp(-r * r * 4.0) * 1.4 - 0.05, 0.0, 1.0)
+                                 : 0.6 * std::pow(std::max(0.0, 1 - r), 2);
+      im.set(x, y, scale({1, 1, 1}, v));
+    }
   // the sun's disc in the upper quarter of the left half (s 0..0.25, t 0.5..1),
   // the glare over the whole right half (s 0.5..1). The disc stays well
   // inside its cell with a soft rim, so that at the lowest texture
@@ -257,38 +261,328 @@ Image cloud(int n, double density) {
   return im;
 }
 
+// ---- runways ------------------------------------------------------------------------
+// A runway section image spans the strip's width in s (256 texels across,
+// 60 m on a wide runway: a 1-m line is 4 texels) and one section along t,
+// t = 0 toward the threshold. Pavement is dull (asphalt about 0.2 grey,
+// concrete 0.55), markings white (0.92, well above 1.5 times either).
+
+constexpr int RW = 256;
+const RGB kWhite = {0.92, 0.92, 0.9};
+const RGB kYellow = {0.9, 0.75, 0.1};
+
+// 5 x 7 glyphs, top row first: the digits, L, C, R and H.
+const char* glyph_rows(char c) {
+  switch (c) {
+    case '0': return "01110100011001110101110011000101110";
+    case '1': return "00100011000010000100001000010001110";
+    case '2': return "01110100010000100010001000100011111";
+    case '3': return "11110000010000101110000010000111110";
+    case '4': return "00010001100101010010111110001000010";
+    case '5': return "11111100001111000001000011000101110";
+    case '6': return "00110010001000011110100011000101110";
+    case '7': return "11111000010001000100010000100001000";
+    case '8': return "01110100011000101110100011000101110";
+    case '9': return "01110100011000101111000010001001100";
+    case 'L': return "10000100001000010000100001000011111";
+    case 'C': return "01110100011000010000100001000101110";
+    case 'R': return "11110100011000111110101001001010001";
+    case 'H': return "10001100011000111111100011000110001";
+    default: return nullptr;
+  }
+}
+
+// Draws glyph c into the rectangle (x0, y0)..(x1, y1) of the image, y up.
+void draw_glyph(Image& im, char c, double x0, double y0, double x1, double y1, RGB col) {
+  const char* g = glyph_rows(c);
+  if (!g) return;
+  for (int y = std::max(0, int(y0)); y < std::min(im.h, int(std::ceil(y1))); ++y)
+    for (int x = std::max(0, int(x0)); x < std::min(im.w, int(std::ceil(x1))); ++x) {
+      const int gx = int((x + 0.5 - x0) / (x1 - x0) * 5), gy = int((y + 0.5 - y0) / (y1 - y0) * 7);
+      if (gx < 0 || gx > 4 || gy < 0 || gy > 6) continue;
+      if (g[(6 - gy) * 5 + gx] == '1') im.set(x, y, col);
+    }
+}
+
+// Pavement with a little texture, so that it does not look painted.
+Image pavement(int k, int w = RW, int h = RW) {
+  const RGB base = k == 0 ? RGB{0.2, 0.2, 0.21} : RGB{0.55, 0.55, 0.53};
+  Noise n{uint32_t(40 + k)};
+  Image im(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) im.set(x, y, scale(base, 0.94 + 0.12 * n.fbm(x / 16.0, y / 16.0, 16, 3)));
+  return im;
+}
+
+void fill(Image& im, double x0, double y0, double x1, double y1, RGB c) {
+  for (int y = std::max(0, int(y0)); y < std::min(im.h, int(std::ceil(y1))); ++y)
+    for (int x = std::max(0, int(x0)); x < std::min(im.w, int(std::ceil(x1))); ++x) im.set(x, y, c);
+}
+
+// The dashed centre line: 4 texels wide, a dash over half the section.
+void centre_dash(Image& im) { fill(im, RW / 2 - 2, RW * 0.25, RW / 2 + 2, RW * 0.75, kWhite); }
+
+// n threshold stripes, in two groups either side of the centre line.
+Image threshold(int k, int n) {
+  Image im = pavement(k);
+  const double edge = 12, gap = 16, w = (RW - 2 * edge - gap) / (n * 2.0 - 1.0) * 1.0;
+  for (int i = 0; i < n; ++i) {
+    const double x = i < n / 2 ? edge + i * 2 * w : RW - edge - (n - i) * 2 * w + w;
+    fill(im, x, 10, x + w, RW - 10, kWhite);
+  }
+  return im;
+}
+
+// Blast pad chevrons pointing toward the threshold (toward t = 1).
+Image blast(int k) {
+  Image im = pavement(k);
+  for (int y = 0; y < RW; ++y)
+    for (int x = 0; x < RW; ++x) {
+      const double v = std::fmod(y + std::abs(x - RW / 2.0) * 0.8 + RW, 64.0);
+      if (v < 14) im.set(x, y, kYellow);
+    }
+  return im;
+}
+
+// Displaced threshold: 1 the outer piece (dashes), 2 arrows (dash with a
+// head), 3 the arrow heads beside the threshold bar.
+Image displaced(int k, int kind) {
+  Image im = pavement(k);
+  centre_dash(im);
+  if (kind >= 2) {
+    for (int y = 0; y < 40; ++y) {
+      const double half = 3 + (40 - y) * 0.5;
+      fill(im, RW / 2 - half, 150 + y, RW / 2 + half, 151 + y, kWhite);
+    }
+  }
+  if (kind == 3)
+    for (double x : {RW * 0.25, RW * 0.75})
+      for (int y = 0; y < 40; ++y) {
+        const double half = 3 + (40 - y) * 0.5;
+        fill(im, x - half, 200 + y, x + half, 201 + y, kWhite);
+      }
+  fill(im, 0, RW - 8, RW, RW, kWhite);  // the threshold bar's edge
+  return im;
+}
+
+// Touchdown-zone bars: n pairs of bars on each side, with the centre line.
+Image touchdown(int k, int n) {
+  Image im = pavement(k);
+  centre_dash(im);
+  for (int side = 0; side < 2; ++side)
+    for (int i = 0; i < n; ++i) {
+      const double x = side == 0 ? 40 + i * 20 : RW - 40 - (i + 1) * 20 + 6;
+      fill(im, x, 60, x + 14, 196, kWhite);
+    }
+  return im;
+}
+
+// The aiming point: a broad block either side of the centre line.
+Image aiming(int k) {
+  Image im = pavement(k);
+  centre_dash(im);
+  fill(im, 64, 16, 100, RW - 16, kWhite);
+  fill(im, RW - 100, 16, RW - 64, RW - 16, kWhite);
+  return im;
+}
+
+// A designator drawn for its quarter-section quad: the glyphs, stretched
+// four times along t so that they come out upright on the ground, with
+// their feet toward the threshold.
+Image designator(int k, const std::string& text) {
+  Image im = pavement(k);
+  const int n = int(text.size());
+  const double gw = 48, gap = 16, total = n * gw + (n - 1) * gap;
+  for (int i = 0; i < n; ++i) {
+    const double x0 = (RW - total) / 2 + i * (gw + gap);
+    draw_glyph(im, text[size_t(i)], x0, 16, x0 + gw, RW - 16, kWhite);
+  }
+  return im;
+}
+
+Image helipad(RGB pave, bool keyed) {
+  Image im(RW, RW, pave);
+  Noise n{91};
+  for (int y = 0; y < RW; ++y)
+    for (int x = 0; x < RW; ++x) {
+      const double dx = (x + 0.5) / RW * 2 - 1, dy = (y + 0.5) / RW * 2 - 1, r = std::sqrt(dx * dx + dy * dy);
+      if (keyed && r > 0.95 - 0.1 * n.fbm(x / 8.0, y / 8.0, 32, 2)) im.raw(x, y, 255, 0, 255);
+      else if (r > 0.8 && r < 0.86) im.set(x, y, kWhite);
+    }
+  draw_glyph(im, 'H', RW * 0.3, RW * 0.25, RW * 0.7, RW * 0.75, kWhite);
+  return im;
+}
+
+// An unpaved strip: its ground colour with soft, ragged side edges (magenta
+// is cut away), a threshold with a white line across.
+Image soft_strip(RGB ground, uint32_t seed, bool threshold_line) {
+  Image im(RW, RW);
+  Noise n{seed};
+  for (int y = 0; y < RW; ++y)
+    for (int x = 0; x < RW; ++x) {
+      const double u = (x + 0.5) / RW;
+      const double edge = std::min(u, 1 - u) * 2;  // 0 at the sides, 1 in the middle
+      const double rag = n.fbm(x / 6.0, y / 6.0, 42, 3);
+      if (edge < 0.08 + 0.12 * rag) {
+        im.raw(x, y, 255, 0, 255);
+        continue;
+      }
+      im.set(x, y, scale(ground, 0.85 + 0.3 * n.fbm(x / 12.0, y / 12.0, 21, 4)));
+    }
+  if (threshold_line) fill(im, 24, RW - 12, RW - 24, RW - 4, kWhite);
+  return im;
+}
+
+// Skid marks: clean (white, which leaves the pavement as it is) at t = 0,
+// dark tyre streaks building up toward t = 1.
+Image skids() {
+  Image im(RW, RW);
+  Noise n{7};
+  for (int y = 0; y < RW; ++y)
+    for (int x = 0; x < RW; ++x) {
+      const double t = y / double(RW - 1), u = (x + 0.5) / RW;
+      const double lane = std::exp(-std::pow((std::abs(u - 0.5) - 0.12) / 0.06, 2));
+      const double streak = 0.6 + 0.4 * n.fbm(x / 2.0, y / 32.0, 128, 3);
+      const double dark = std::clamp(t * t * lane * streak * 0.8, 0.0, 0.8);
+      im.set(x, y, scale({1, 1, 1}, 1 - dark));
+    }
+  return im;
+}
+
 void runways() {
   const char* surf[2] = {"asphalt", "concrete"};
-  const RGB pave[2] = {{0.22, 0.22, 0.23}, {0.6, 0.6, 0.58}};
   for (int k = 0; k < 2; ++k) {
-    std::string d = std::string("runways:") + surf[k] + ":";
-    for (const char* n : {"rway_blas", "rway_dis1", "rway_dis2", "rway_dis3", "rway_thr0",
-                          "rway_thr1", "rway_thr2", "rway_fdmk", "rway_tdz1", "rway_tdz2",
-                          "rway_tdz3", "rway_turn", "rway_Lat_L_Blast", "rway_Lat_R_Blast",
-                          "rway_line"})
-      save(d + n + ".bmp", marking(pave[k], true));
-    save(d + "rway_pave.bmp", marking(pave[k], false));
-    save(d + "helipad.bmp", marking(pave[k], true));
-    std::vector<std::string> nums = {"rway_L", "rway_C", "rway_R", "rway_space", "rway_semi"};
-    for (int i = 1; i <= 36; ++i) nums.push_back("rway_" + std::to_string(i));
-    for (auto& n : nums) save(d + "numbers:" + n + ".bmp", marking(pave[k], n != "rway_space"));
+    const std::string d = std::string("runways:") + surf[k] + ":";
+    save(d + "rway_blas.bmp", blast(k));
+    for (int i = 1; i <= 3; ++i) save(d + "rway_dis" + std::to_string(i) + ".bmp", displaced(k, i));
+    save(d + "rway_thr0.bmp", threshold(k, 8));
+    save(d + "rway_thr1.bmp", threshold(k, 12));
+    save(d + "rway_thr2.bmp", threshold(k, 16));
+    save(d + "rway_fdmk.bmp", aiming(k));
+    for (int i = 1; i <= 3; ++i) save(d + "rway_tdz" + std::to_string(i) + ".bmp", touchdown(k, i));
+    Image turn = pavement(k);
+    fill(turn, RW / 2 - 2, 0, RW / 2 + 2, RW, kYellow);
+    save(d + "rway_turn.bmp", turn);
+    save(d + "rway_pave.bmp", pavement(k));
+    for (int side = 0; side < 2; ++side) {
+      // a shoulder: a shade lighter, with the pavement's edge line on its
+      // runway side (s = 1 for the left, 0 for the right strip)
+      Image sh = pavement(k);
+      for (int y = 0; y < RW; ++y)
+        for (int x = 0; x < RW; ++x) {
+          const uint8_t* p = &sh.rgb[(size_t(y) * RW + x) * 3];
+          sh.raw(x, y, uint8_t(std::min(255, p[0] + 18)), uint8_t(std::min(255, p[1] + 16)), uint8_t(std::min(255, p[2] + 8)));
+        }
+      if (side == 0) fill(sh, RW - 12, 0, RW, RW, kWhite);
+      else fill(sh, 0, 0, 12, RW, kWhite);
+      save(d + (side == 0 ? "rway_Lat_L_Blast.bmp" : "rway_Lat_R_Blast.bmp"), sh);
+    }
+    Image line = pavement(k);
+    centre_dash(line);
+    save(d + "rway_line.bmp", line);
+    save(d + "helipad.bmp", helipad(k == 0 ? RGB{0.2, 0.2, 0.21} : RGB{0.55, 0.55, 0.53}, false));
+    save(d + "numbers:rway_L.bmp", designator(k, "L"));
+    save(d + "numbers:rway_C.bmp", designator(k, "C"));
+    save(d + "numbers:rway_R.bmp", designator(k, "R"));
+    save(d + "numbers:rway_space.bmp", pavement(k));
+    Image semi = pavement(k);
+    centre_dash(semi);
+    save(d + "numbers:rway_semi.bmp", semi);
+    for (int i = 1; i <= 36; ++i) {
+      char num[4];
+      std::snprintf(num, sizeof num, "%02d", i);
+      save(d + "numbers:rway_" + std::to_string(i) + ".bmp", designator(k, num));
+    }
   }
   const char* soft[4] = {"grass", "dirt", "grav", "lakebed"};
-  for (const char* s : soft) {
-    save(std::string("runways:") + s + ":rway_line.bmp", cutout(64, 64, {0.9, 0.9, 0.9}));
-    save(std::string("runways:") + s + ":rway_thr1.bmp", cutout(64, 64, {0.9, 0.9, 0.9}));
+  const RGB ground[4] = {{0.3, 0.45, 0.2}, {0.45, 0.35, 0.25}, {0.5, 0.48, 0.44}, {0.78, 0.74, 0.66}};
+  for (int k = 0; k < 4; ++k) {
+    save(std::string("runways:") + soft[k] + ":rway_line.bmp", soft_strip(ground[k], 60 + k, false));
+    save(std::string("runways:") + soft[k] + ":rway_thr1.bmp", soft_strip(ground[k], 60 + k, true));
   }
-  save("runways:grass:helipad.bmp", plain(64, 64, {0.3, 0.45, 0.2}));
-  save("runways:dirt:helipad.bmp", plain(64, 64, {0.45, 0.35, 0.25}));
-  save("runways:skids.bmp", glow(64, {0.3, 0.3, 0.3}, 1.0));
-  save("runways:taxiline.bmp", marking({0, 0, 0}, true));
+  save("runways:grass:helipad.bmp", helipad(ground[0], true));
+  save("runways:dirt:helipad.bmp", helipad(ground[1], true));
+  save("runways:skids.bmp", skids());
+  Image taxi(64, 64, {0, 0, 0});
+  fill(taxi, 28, 0, 36, 64, kYellow);
+  save("runways:taxiline.bmp", taxi);
+}
+
+// The shared surfaces sheet (512 x 512): building walls with the windows of
+// a family house (s 0..0.25, t 0..0.5), buoy stripes (s 0.25..0.5), the
+// sixteen sign glyph cells (s 0.5..0.75: digits, L, R, the distance signs
+// 1, 2, 3 and a blank), the sign body (s 0.75..1, t 0..0.25), the
+// windsock's orange and white bands (s 0.75..1, t 0.25..0.5), a crate
+// (s 0..0.25, t 0.5..1) and roofs above.
+Image surfaces() {
+  const int N = 512;
+  Image im(N, N, {0.45, 0.44, 0.42});
+  Noise n{17};
+  for (int y = 0; y < N / 2; ++y)
+    for (int x = 0; x < N / 4; ++x) {
+      const int wx = x % 32, wy = y % 40;
+      const bool window = wx >= 8 && wx < 24 && wy >= 14 && wy < 32 && y < 200;
+      im.set(x, y, window ? RGB{0.25, 0.3, 0.38} : RGB{0.78, 0.72, 0.62});
+    }
+  for (int y = 0; y < N / 2; ++y)
+    for (int x = N / 4; x < N / 2; ++x) im.set(x, y, x < 3 * N / 8 ? RGB{0.85, 0.12, 0.1} : RGB{0.95, 0.95, 0.93});
+  for (int g = 0; g < 16; ++g) {
+    const int cx = N / 2 + (g % 4) * 32, cy = (g / 4) * 64;
+    const bool distance = g >= 12 && g <= 14;
+    const RGB back = distance ? RGB{0.05, 0.05, 0.05} : RGB{0.8, 0.1, 0.08};
+    fill(im, cx, cy, cx + 32, cy + 64, back);
+    const char c = g < 10 ? char('0' + g) : g == 10 ? 'L' : g == 11 ? 'R' : distance ? char('1' + g - 12) : ' ';
+    draw_glyph(im, c, cx + 6, cy + 10, cx + 26, cy + 54, {0.97, 0.97, 0.95});
+  }
+  fill(im, 3 * N / 4, 0, N, N / 4, {0.12, 0.12, 0.13});
+  for (int y = N / 4; y < N / 2; ++y)
+    for (int x = 3 * N / 4; x < N; ++x) {
+      const int band = (x - 3 * N / 4) * 5 / (N / 4);
+      im.set(x, y, band % 2 == 0 ? RGB{1.0, 0.45, 0.05} : RGB{0.97, 0.97, 0.95});
+    }
+  for (int y = N / 2; y < N; ++y)
+    for (int x = 0; x < N / 4; ++x) {
+      const bool plank = (y / 16) % 2 == 0;
+      im.set(x, y, scale(RGB{0.55, 0.42, 0.25}, (plank ? 0.9 : 1.0) * (0.9 + 0.2 * n.fbm(x / 8.0, y / 8.0, 16, 2))));
+    }
+  for (int y = N / 2; y < N; ++y)
+    for (int x = N / 4; x < N; ++x) im.set(x, y, scale(RGB{0.5, 0.5, 0.5}, 0.9 + 0.2 * n.fbm(x / 8.0, y / 8.0, 64, 2)));
+  return im;
+}
+
+// A chain-link fence panel on black (brightness becomes alpha): diamond
+// mesh, posts at the panel's ends and a top rail.
+Image fence() {
+  const int N = 64;
+  Image im(N, N);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      const double a = std::fmod(x + y + N, 16.0), b = std::fmod(x - y + 2 * N, 16.0);
+      double v = (a < 1.5 || b < 1.5) ? 0.75 : 0.0;
+      if (x < 3 || x >= N - 3 || y >= N - 4) v = 0.85;
+      im.set(x, y, scale({0.8, 0.82, 0.85}, v));
+    }
+  return im;
+}
+
+// Snow on black (brightness becomes alpha): drifts of white.
+Image snow() {
+  const int N = 128;
+  Image im(N, N);
+  Noise n{23};
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      const double v = std::clamp(0.55 + 0.6 * (n.fbm(x / 16.0, y / 16.0, 8, 4) - 0.5), 0.0, 1.0);
+      im.set(x, y, scale({0.97, 0.98, 1.0}, v));
+    }
+  return im;
 }
 
 void world() {
   save("world:buildings:buildings.bmp", plain(128, 128, {0.6, 0.58, 0.55}));
   save("world:buildings:buildings_LIT.bmp", plain(128, 128, {0.05, 0.05, 0.03}));
   save("world:buildings:deck.bmp", plain(64, 64, {0.35, 0.35, 0.37}));
-  save("world:buildings:surfaces.bmp", plain(64, 64, {0.5, 0.5, 0.5}));
+  save("world:buildings:surfaces.bmp", surfaces());
   save("world:roads:cars.bmp", plain(64, 64, {0.7, 0.1, 0.1}));
   save("world:person.bmp", cutout(32, 64, {0.3, 0.3, 0.6}));
   save("world:HITS1.bmp", glow(64, {1, 0.6, 0.2}, 1.5));
@@ -305,7 +599,9 @@ void world() {
                         "flame_rocket_sol"})
     save(std::string("world:fire:") + n + ".bmp", glow(64, {1, 0.55, 0.15}, 1.3));
   for (int i = 1; i <= 4; ++i) save("world:overlays:aurora_" + std::to_string(i) + ".bmp", aurora(i));
-  for (const char* n : {"fence", "ice", "scratches", "snow", "wake", "win_damage", "static"})
+  save("world:overlays:fence.bmp", fence());
+  save("world:overlays:snow.bmp", snow());
+  for (const char* n : {"ice", "scratches", "wake", "win_damage", "static"})
     save(std::string("world:overlays:") + n + ".bmp", plain(64, 64, {0, 0, 0}));
   save("world:lites:landing_light.bmp", glow(128, {1, 1, 0.92}, 1.6));
   save("world:lites:lights.bmp", lights());

@@ -14,6 +14,7 @@ struct flt_struct {
 
   // masses (kg)
   float m_fuel[3], m_fixed, m_jettison;
+  float jett_size;  // m, size of the jettisonable load (a slung load's box)
   // limits exceeded in this flight: load factor, Vne, Vfe, Vle
   int over_g, over_vne, over_vfe, over_vle;
   float vx, vy, vz;  // velocity in the local frame, m/s

@@ -15,6 +15,9 @@ struct msc_struct {
   int checklist_now, checklist_max;    // checklist page shown and the last page
 
   int ai_apt_wrl_use;  // the airport the program pilot departs from
+  int loc_apt_lcl;     // the local airport's index in the local list
+  int ai_rwy_wrl_use;  // the runway the program pilot uses
+  int ai_directn_use;  // 1 along that runway's heading, -1 against it
   // the logbook: entries 0 to log_index (-1 none)
   int log_index;
   int log_date[5000];  // (year - 2000) * 10000 + month * 100 + day

@@ -11,4 +11,9 @@ struct scn_struct {
   float cp[6][30][3][7];     // ship wake vertices: values 0 and 1 are x and z
   float xlast[6], zlast[6];  // last wake position per ship
   int vis_math_level;  // effects level, 5 the highest
+  // squared distances (m²) within which moving and parked vehicles are listed
+  float sqr_max_dis_moving, sqr_max_dis_parked;
+  // the four hot-air balloons (world m) and the grid cell last found under each
+  float balloon_x[4], balloon_y[4], balloon_z[4];
+  int balloon_i[4], balloon_j[4];
 };

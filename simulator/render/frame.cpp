@@ -6,38 +6,65 @@
 #include <cmath>
 
 #include "frame/hl_graph.h"
+#include "frame/hl_mnw.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/render/atmosphere.h"
 #include "simulator/render/camera.h"
+#include "simulator/panel/panel_services.h"
 #include "simulator/render/render_services.h"
+#include "simulator/render/scenery.h"
 #include "simulator/render/sky.h"
 #include "simulator/render/terrain.h"
 #include "simulator/ui/set_struct.h"
 
 frame_values frame_last;
 float frame_fog_dis;
+int frame_render_index;
 
 namespace {
 
 constexpr float DEG = (float)(M_PI / 180.0);
 
 // Passes drawn by other subsystems once they exist; called in place.
-void APPLICATION_cover_terrain() {}
 void cloud_plot() {}
 void plot_OBJ7() {}
-void APPLICATION_fill_sky() {}
 void plot_puffs() {}
 void OGL_rain() {}
-void APPLICATION_fill_screen() {}
 void OGL_windshield_effects(int, float, float) {}
 void WORLD_scene_2d_overlay() {}
 // The panel background and the panel are drawn by the panel subsystem once
 // it exists.
 void panel_background() {}
 void APPLICATION_update_panel() {}
+
+// The share of night lights on, the cockpit lights and the scene light
+// given to OpenGL: thin air scatters less light into the shadows, and glare
+// (of the render before) dims the scene.
+float gl_light_amb[3], gl_light_dir[3];
+int o_lit_cus_panel = -1;
+
+void scene_lights(float sig_earth) {
+  // a flash in progress would keep the lights as they are; no flash is drawn yet
+  const float rat_lite = 0.0f;
+  if (rat_lite < 0.01f)
+    ren.lite_rat_on = interp(0.4f, 1.0f, 0.65f, 0.0f,
+                             0.33f * (r_manual_lighting + g_manual_lighting + b_manual_lighting), 0);
+  ren.cockpit_lite_on = ren.lite_rat_on > 0.25f && flt[0].fail_stat[43] != 6 && flt[0].fail_stat[44] != 6 &&
+                        tot_volt_avail() > 0.1f;
+  const int lit = ren.cockpit_lite_on && ren.view_bmp_avail[8] ? 1 : 0;
+  if (o_lit_cus_panel < 0) o_lit_cus_panel = lit;
+  if (lit != o_lit_cus_panel) MACIBM_update_back_texes();
+  o_lit_cus_panel = lit;
+  const float g = fltlim(1.0f - ren.glare_rat, 0.0f, 1.0f);
+  const float amb_rat = 0.4f * sig_earth, dif_rat = 1.0f - 0.4f * sig_earth;
+  for (int c = 0; c < 3; c++) {
+    gl_light_amb[c] = ren.lgt_amb[c] * amb_rat * g;
+    gl_light_dir[c] = ren.lgt_dir[c] * dif_rat * g;
+  }
+}
 
 void cockpit_phase() {
   const int vt = ren.view_type_act;
@@ -219,6 +246,7 @@ void WORLD_scene_per_dome() {
   r_manual_lighting = (ren.lgt_amb[0] + ren.lgt_dir[0]) * 0.5f;
   g_manual_lighting = (ren.lgt_amb[1] + ren.lgt_dir[1]) * 0.5f;
   b_manual_lighting = (ren.lgt_amb[2] + ren.lgt_dir[2]) * 0.5f;
+  scene_lights(sig_earth);
   ren.glare_rat = 0.0f;
   AVPDoDrawingHook(1);
 
@@ -247,8 +275,8 @@ void WORLD_scene_per_dome() {
   // scene light from the blended sun and moon, and the fog
   const float th = sky_pos.the[2] * DEG, ps = sky_pos.psi[2] * DEG;
   const GLfloat dir[4] = {std::sin(ps) * std::cos(th), std::sin(th), -std::cos(ps) * std::cos(th), 0};
-  const GLfloat amb[4] = {ren.lgt_amb[0], ren.lgt_amb[1], ren.lgt_amb[2], 1};
-  const GLfloat dif[4] = {ren.lgt_dir[0], ren.lgt_dir[1], ren.lgt_dir[2], 1};
+  const GLfloat amb[4] = {gl_light_amb[0], gl_light_amb[1], gl_light_amb[2], 1};
+  const GLfloat dif[4] = {gl_light_dir[0], gl_light_dir[1], gl_light_dir[2], 1};
   glLightfv(GL_LIGHT0, GL_POSITION, dir);
   glLightfv(GL_LIGHT0, GL_AMBIENT, amb);
   glLightfv(GL_LIGHT0, GL_DIFFUSE, dif);
@@ -297,7 +325,11 @@ void WORLD_scene_per_dome() {
 void WORLD_scene_all_cases() {
   const int renders = intlim(ren.elum_renders, 0, 4);
   frame_last.renders = renders < 1 ? 1 : renders;
-  for (int k = 0; k < frame_last.renders; k++) WORLD_scene_per_dome();
+  for (int k = 0; k < frame_last.renders; k++) {
+    frame_render_index = k;
+    WORLD_scene_per_dome();
+  }
+  frame_render_index = 0;
   if (r_manual_lighting <= 0.75f) r_manual_lighting = 0.75f;
   if (g_manual_lighting <= 0.75f) g_manual_lighting = 0.75f;
   if (b_manual_lighting <= 0.75f) b_manual_lighting = 0.75f;

@@ -17,3 +17,6 @@ extern frame_values frame_last;
 
 // The fog end distance of the last render (m).
 extern float frame_fog_dis;
+// The render of the frame being drawn, 0 for the first: what moves with
+// time in a pass moves in the first render only.
+extern int frame_render_index;

@@ -6,6 +6,7 @@
 #include "platform/hl_types.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/runway_corners.h"
+#include "simulator/render/scenery.h"
 
 __attribute__((weak)) void SOUND_fill_buffer(int, const std::string&, const std::string&) {}
 __attribute__((weak)) void init_tex_specs() {}
@@ -22,3 +23,22 @@ __attribute__((weak)) void plot_icon(float x, float y, int color, int, int) {
   glVertex2f(mnw.win_x + x - 12.0f, mnw.win_y + y + 12.0f);
   glEnd();
 }
+
+// The drawers of the scenery passes whose subsystems are not built yet:
+// roads and power lines, automatic objects, explosions, fires, ships, road
+// vehicles, other aircraft, weapons, the wash, the drag chute, the HUD's
+// approach boxes and the aircraft models draw nothing.
+__attribute__((weak)) void plot_vectors1() {}
+__attribute__((weak)) void plot_vectors2() {}
+__attribute__((weak)) void plot_cus_spec() {}
+__attribute__((weak)) void plot_explosions() {}
+__attribute__((weak)) void plot_fires() {}
+__attribute__((weak)) void manage_ships() {}
+__attribute__((weak)) void plot_cars() {}
+__attribute__((weak)) void plot_planes_ext() {}
+__attribute__((weak)) void plot_weapons() {}
+__attribute__((weak)) void plot_vis_wash() {}
+__attribute__((weak)) void plot_chute(float*, float*, float, float) {}
+__attribute__((weak)) void HUD_HOOPS_plot() {}
+__attribute__((weak)) void plot_plane_3D(int, int) {}
+__attribute__((weak)) void plot_weapon(int, int) {}

@@ -532,7 +532,7 @@ TEST_F(WorldDraw, DrawingHooksComeInOrderAndVetoOnlyTheirPass) {
   hook_calls.clear();
   gl_record::start();
   fly(12.0f, 172, 90.0f, -10.0f);
-  EXPECT_EQ(hook_calls, (std::vector<int>{1, 2, 3, 12, 13, 14, 15, 16}));
+  EXPECT_EQ(hook_calls, (std::vector<int>{1, 2, 3, 4, 5, 8, 9, 12, 13, 14, 15, 16}));
   EXPECT_GT(terrain_strips(), 0);
   const size_t prims = gl_record::got().prims.size();
 
@@ -1096,7 +1096,9 @@ TEST_F(WorldDraw, ThePlanetShowsFromOrbitAndNotFromLowLevel) {
   std::vector<unsigned char> px = drawkit_support::block(0, 0, 1024, horizon - 30);
   long sum = 0;
   for (unsigned char c : px) sum += c;
-  EXPECT_GT(sum / (long)px.size(), 25) << "lit by the sun";
+  // in the thin air up there no light is scattered into the shadows: the
+  // globe is lit by the sun alone
+  EXPECT_GT(sum / (long)px.size(), 15) << "lit by the sun";
   EXPECT_LT(brightness(512, std::min(767, horizon + 40)), 30) << "space above the limb";
 }
 
