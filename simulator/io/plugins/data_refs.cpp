@@ -150,19 +150,17 @@ struct Specials {
 
   const AVDataItem* find(const void* p) const {
     const unsigned s = slot(p);
-    if (!((bits[s >> 6] >> (s & 63)) & 1)) return nullptr;
+    if (!((bits[s >> 6] >> (s & 63)) & 1)) [[likely]]
+      return nullptr;
     auto it = std::lower_bound(list.begin(), list.end(), p,
                                [](const Special& a, const void* q) { return a.addr < q; });
     return it != list.end() && it->addr == p ? it->item : nullptr;
   }
 };
 
-const Specials& specials() {
-  static const Specials s;
-  return s;
-}
-// Built before any plug-in can call, so the accessors never wait on it.
-[[maybe_unused]] const Specials& kSpecialsAtStart = specials();
+// Built at start-up from the constant tables, before any plug-in can call.
+const Specials gSpecials;
+const Specials& specials() { return gSpecials; }
 
 // ---- the array items --------------------------------------------------------------------
 
