@@ -56,8 +56,9 @@ struct Input {
   }
 };
 
-// Calls name at most this many elements: the largest item has 210,532.
-constexpr int kMaxElements = 300000;
+// Calls name at most this many elements: enough to run past the end of all
+// but the airfoil and body tables, and fast enough for many runs.
+constexpr int kMaxElements = 4096;
 
 }  // namespace
 
