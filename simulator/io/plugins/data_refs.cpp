@@ -129,7 +129,7 @@ struct Special {
 
 struct Specials {
   std::vector<Special> list;  // by address
-  unsigned long long bits[64] = {};
+  unsigned char marked[4096] = {};  // some special item's address falls on the slot
 
   static unsigned slot(const void* p) { return (unsigned)(((uintptr_t)p >> 2) & 4095u); }
 
@@ -138,7 +138,7 @@ struct Specials {
       for (const AVDataItem* it = table; it->name; it++) {
         if (it->var == native && it->lo == INT_MIN && it->hi == INT_MAX) continue;
         list.push_back({it->data, it});
-        bits[slot(it->data) >> 6] |= 1ull << (slot(it->data) & 63);
+        marked[slot(it->data)] = 1;
       }
     };
     add(gIntItems, kVarInt32);
@@ -149,8 +149,7 @@ struct Specials {
   }
 
   const AVDataItem* find(const void* p) const {
-    const unsigned s = slot(p);
-    if (!((bits[s >> 6] >> (s & 63)) & 1)) [[likely]]
+    if (!marked[slot(p)]) [[likely]]
       return nullptr;
     auto it = std::lower_bound(list.begin(), list.end(), p,
                                [](const Special& a, const void* q) { return a.addr < q; });
