@@ -130,4 +130,18 @@ struct flt_struct {
   int stalled[73];             // the part's last subsonic lookup was past its stall
   float elem_inc_inc[73][10];  // incidence change of each element, deg
   float POINT_side_wash[8];  // swirl speed at each disc's edge, m/s
+  // read and written by plug-ins; zero until the flight model sets them
+  int lo_rotor_warning;
+  float jett_size;  // m, the slung load's size
+  float nosewheel_speed, prop_ospeed_test_timeout;
+  float oil_power_thrust_ratio[8];
+  int comp_fail_stat[8];  // bit b of word w: failure slot 32 w + b is failed
+  float ailn_trim, rudd_trim;
+  float lail1def, lail2def, rail1def, rail2def, ldruddef, rdruddef, lsplrdef, rsplrdef;  // deg
+  float vs, ve;
+  float groundspeed;  // m/s
+  float ENGN_EGT_c[8], ENGN_ITT_c[8], ENGN_CHT_c[8];  // Celsius
+  float POINT_rock_TRQ[8];
+  int ENGN_running[8];
+  float elev_trim_def[73], foil_swe[73], foil_dih[73], foil_inc[73];  // deg
 };

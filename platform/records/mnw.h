@@ -111,4 +111,11 @@ struct mnw_struct {
   // joystick functions 1..26 moved in this poll, and their values
   int assigned[27];
   float axis[27];
+  // read and written by plug-ins; zero until the devices set them
+  int has_joy;
+  float AS_ptch, AS_roll, AS_hdng;  // the artificial-stability outputs in control units
+  float joy_raw_dat[15];            // this pass's raw value of each joystick axis
+  int joy_BUTN_now[64];             // the joystick buttons held down
+  int dump_parts_props, dump_parts_wings, dump_parts_vstabs;
+  int system_window;
 };

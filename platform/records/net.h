@@ -25,8 +25,10 @@ struct inet_struct {
   int getting_camera;
   // a peer supplies the NAV 1 and 2, the ADF or the GPS indications
   int getting_nav_NC, getting_nav_ADF, getting_nav_GPS;
-  // a plug-in sets the autopilot's modes, or supplies the flight director's commands
-  int getting_auto_mode, getting_FD;
+  // plug-ins and peers read and write these; zero until the network sets them
+  int getting_gearbrake, getting_nav_DME, getting_FD, getting_annuns, getting_auto_mode,
+      getting_pfc_lites;
+  int last_PFC_auto_button_input, PFC_autopilot_lites;
 };
 
 struct data_struct {
@@ -85,4 +87,6 @@ struct stat_struct {
 struct plug_struct {
   int disable_draw_cockpit_object;
   int disable_twosided_fuselage;
+  // a plug-in draws the path of aircraft n itself
+  int override_planepath[8];
 };

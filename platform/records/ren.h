@@ -143,4 +143,6 @@ struct ren_struct {
   int DL_carr, DL_frig, DL_opla, DL_orig;
   float apt_lite_rat;            // airport-light brightness
   float hud_brt, pan_brt, ins_brt;  // HUD, panel and instrument brightness, 0 to 1
+  // read and written by plug-ins; zero until the view sets them
+  float field_of_view_vertical_deg, field_of_view_horizontal_deg, visibility_scale;
 };

@@ -34,6 +34,21 @@ struct wpn_slot_struct {
   float total_weapon_mass_now;  // kg of the weapon while carried
   float total_weapon_mass_max, fuel_warhead_mass_max, fuel_warhead_mass_now;  // kg; a drop tank's fuel
   float x_wpn_att, y_wpn_att, z_wpn_att;  // m, the weapon's own attach point from its centre
+  // what the weapon's flight and guidance keep, read and written by plug-ins
+  float cgY, cgZ, las_range, conv_range;
+  float bul_rounds_per_sec, bul_rounds, bul_muzzle_speed, bul_area;
+  float mis_drag_co, mis_drag_chute_S, mis_cone_width;
+  float mis_crat_per_deg_bore, mis_crat_per_degpersec_bore, mis_crat_per_degpersec;
+  float gun_del_psi_deg_max, gun_del_the_deg_max, gun_del_psi_deg_now, gun_del_the_deg_now;
+  float s_frn, s_sid, s_top, X_body_aero, Y_body_aero, Z_body_aero;
+  float Jxx_unitmass, Jyy_unitmass, Jzz_unitmass;
+  float targ_lat, targ_lon, targ_h, del_psi, del_the, rudd_rat, elev_rat;
+  float V_msc, AV_msc, dist_targ, dist_point, time_point, fx_axis, fy_axis, fz_axis;
+  float L, M, N, Prad, Qrad, Rrad, the, psi, phi, the_con, psi_con, phi_con;
+  float next_bull_time, impact_time;
+  float mis_thrust1, mis_thrust2, mis_thrust3, mis_duration1, mis_duration2, mis_duration3;
+  float q1, q2, q3, q4;
+  int warhead_type, i, j, target_index;
 };
 
 // Only int32_t, float and char arrays, in file order: no padding anywhere but
@@ -1211,6 +1226,14 @@ static_assert(alignof(veh_body_struct) == 4, "the body is laid out in 4-byte wor
 struct veh_struct : veh_body_struct {
   airfoil_struct afl[44];  // the airfoils of parts 0 to 43 (propellers and lifting parts)
   wpn_slot_struct wpn[25];  // the weapons on the attach points
+  // read and written by plug-ins; zero until the aircraft load sets them
+  float trq_max_prp;  // N m, the propeller's torque limit
+  // the airfoils of every part side by side, per part [RT * 2 + Re]: the
+  // lifting parts 44 to 72 have none and stay zero
+  float afl_re_num[73][4], afl_clB[73][4], afl_clM[73][4], afl_almin_array[73][4],
+      afl_almax_array[73][4];
+  float afl_t_rat[73][2], afl_mach_div[73][2];
+  float afl_cl[73][4][AFL_ROWS], afl_cd[73][4][AFL_ROWS], afl_cm[73][4][AFL_ROWS];
 };
 
 static_assert(std::is_trivially_copyable_v<veh_struct>, "slots are cleared and copied as bytes");
