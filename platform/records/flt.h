@@ -132,11 +132,9 @@ struct flt_struct {
   float POINT_side_wash[8];  // swirl speed at each disc's edge, m/s
   // read and written by plug-ins; zero until the flight model sets them
   int lo_rotor_warning;
-  float jett_size;  // m, the slung load's size
   float nosewheel_speed, prop_ospeed_test_timeout;
   float oil_power_thrust_ratio[8];
   int comp_fail_stat[8];  // bit b of word w: failure slot 32 w + b is failed
-  float ailn_trim, rudd_trim;
   float lail1def, lail2def, rail1def, rail2def, ldruddef, rdruddef, lsplrdef, rsplrdef;  // deg
   float vs, ve;
   float groundspeed;  // m/s

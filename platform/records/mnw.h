@@ -113,7 +113,6 @@ struct mnw_struct {
   float axis[27];
   // read and written by plug-ins; zero until the devices set them
   int has_joy;
-  float AS_ptch, AS_roll, AS_hdng;  // the artificial-stability outputs in control units
   float joy_raw_dat[15];            // this pass's raw value of each joystick axis
   int joy_BUTN_now[64];             // the joystick buttons held down
   int dump_parts_props, dump_parts_wings, dump_parts_vstabs;
