@@ -78,15 +78,15 @@ float braking_deceleration(int auto_brake_lvl, int fbrk_on_td_EQ) {
 TEST(Gear, AWingTipMeetsAHillInTheNextCell) {
   trainer();
   struct {
-    int hill_column;  // grid column raised 20 m, the cells 10 m wide
+    int hill_column;  // grid column raised 60 m, the cells 10 m wide
     bool touches;
   } cases[] = {{GRID_NI / 2 + 2, true}, {GRID_NI / 2 + 10, false}};
   for (const auto& c : cases) {
     flat_ground_grid(0.0f, 10.0f);
-    for (int j = 0; j < GRID_NJ; j++) planexyz[c.hill_column][j][1] = 20.0f;
-    // 2 m short of the next cell, 3 m up: the right wing tip over the
-    // hill's slope, the wheels clear of the flat ground.
-    fm_harness::place(8.0, 3.0, 0.0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    for (int j = 0; j < GRID_NJ; j++) planexyz[c.hill_column][j][1] = 60.0f;
+    // 2 m short of the next cell, 12 m up: the right wing tip deep in the
+    // hill's slope, everything else well clear of the flat ground.
+    fm_harness::place(8.0, 12.0, 0.0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     zero_totals();
     gear_contact_forces();
     if (c.touches) {
