@@ -28,5 +28,5 @@ inline float fm_atan2(float y, float x) {
   double a = base + t * s;
   if (steep) a = 1.5707963267948966 - a;
   if (x < 0.0f) a = 3.1415926535897931 - a;
-  return (float)(y < 0.0f ? -a : a);
+  return (float)(std::signbit(y) ? -a : a);
 }

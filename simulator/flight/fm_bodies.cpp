@@ -2,7 +2,6 @@
 // that is not a lifting surface, in path axes at its own point of action.
 // Bodies use a cross-flow model below the local speed of sound and a
 // linearised panel model over their surface grid from it on.
-#include "simulator/flight/fm_angle.h"
 #include "simulator/flight/fm_bodies.h"
 
 #include <cmath>

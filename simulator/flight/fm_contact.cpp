@@ -77,7 +77,7 @@ void contact_bound_ground() {
   const float lo_z = z - kReach - 1.0f, hi_z = z + kReach + 1.0f;
   int i0 = intlim(f.i, 0, im), i1 = intlim(f.i + 1, 0, im);
   int j0 = intlim(f.j, 0, jm), j1 = intlim(f.j + 1, 0, jm);
-  for (int pass = 0; pass < 16; pass++) {
+  for (int pass = 0; pass < 64; pass++) {
     bool grown = false;
     for (int j = j0; j <= j1 && !grown; j++)
       if (planexyz[i0][j][0] > lo_x) grown = true;

@@ -10,6 +10,7 @@
 #include "simulator/aircraft/acf_angles.h"
 #include "simulator/flight/fm_gear.h"
 #include "simulator/flight/fm_phases.h"
+#include "simulator/flight/tests/flat_ground.h"
 #include "simulator/flight/tests/fm_harness.h"
 #include "simulator/ui/set_struct.h"
 #include "tools/make_aircraft_designs.h"
@@ -68,6 +69,34 @@ float braking_deceleration(int auto_brake_lvl, int fbrk_on_td_EQ) {
   const float vb = -flt[0].vz;
   EXPECT_GT(vb, 1.0f) << "still rolling at the end of the window";
   return (va - vb) / 1.0f / con.g;
+}
+
+// The ground is searched only where the aircraft can reach it: a hill in
+// the next cell that a wing tip reaches bears on the tip though the cell
+// under the centre of gravity is flat far below it; the same hill beyond
+// the aircraft's reach touches nothing.
+TEST(Gear, AWingTipMeetsAHillInTheNextCell) {
+  trainer();
+  struct {
+    int hill_column;  // grid column raised 60 m, the cells 10 m wide
+    bool touches;
+  } cases[] = {{GRID_NI / 2 + 2, true}, {GRID_NI / 2 + 10, false}};
+  for (const auto& c : cases) {
+    flat_ground_grid(0.0f, 10.0f);
+    for (int j = 0; j < GRID_NJ; j++) planexyz[c.hill_column][j][1] = 60.0f;
+    // 2 m short of the next cell, 12 m up: the right wing tip deep in the
+    // hill's slope, everything else well clear of the flat ground.
+    fm_harness::place(8.0, 12.0, 0.0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    zero_totals();
+    gear_contact_forces();
+    if (c.touches) {
+      EXPECT_GT(flt[0].fnrml_gear_acf, 0.0f) << "the right wing tip is in the hill";
+      EXPECT_LT(flt[0].L, 0.0f) << "it rolls the aircraft left";
+    } else {
+      EXPECT_EQ(flt[0].fnrml_gear_acf, 0.0f);
+    }
+    EXPECT_EQ(flt[0].onground_any, 0) << "no wheel is down";
+  }
 }
 
 TEST(Gear, EveryPresentLegStandsExtended) {

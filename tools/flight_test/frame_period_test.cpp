@@ -1,0 +1,71 @@
+// The trainer's take-off flown on the flight loop at every frame period the
+// simulator accepts, from 200 frames a second down to its slowest, 12.5
+// (the governor raises the period that far when frames come slowly), on a
+// smooth paved runway: half a minute at idle with the brakes set, where it
+// stands still, then full throttle, the yoke back at 28 m/s and ten seconds
+// of flight. Against the flight at 60 frames a second the time to 28 m/s
+// agrees within 5 %, and ten seconds after rotation the height, climb and
+// speed within 10 % and the heading within 3 degrees.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/hl_types.h"
+#include "simulator/flight/flight_loop.h"
+#include "tools/flight_test/flight_test.h"
+
+namespace {
+
+struct flown {
+  float period;
+  float idle_v, to_rotation_s, agl, vy, v, psi;
+};
+
+flown take_off(float period) {
+  flight_test::load(aircraft_designs::build_trainer, 0.0f, 0.5f, false);
+  flight_test::isa(0.0f);
+  flt_struct& f = flt[0];
+  auto fly = [&](float seconds) {
+    const int n = (int)std::lround(seconds / period);
+    for (int k = 0; k < n; k++) {
+      mnw.prd_FM = period;
+      PLANE_math_in_flight(0);
+    }
+  };
+  for (int en = 0; en < 8; en++) f.CONT_thro_ref[en] = f.CONT_thro_use[en] = 0.0f;
+  f.parkbrake = 1.0f;
+  fly(30.0f);
+  flown r{period, f.V_msc, 0, 0, 0, 0, 0};
+  f.parkbrake = 0.0f;
+  for (int en = 0; en < 8; en++) f.CONT_thro_ref[en] = 1.0f;
+  while (f.V_msc < 28.0f && r.to_rotation_s < 90.0f) {
+    fly(period);
+    r.to_rotation_s += period;
+  }
+  mnw.YK_ptch = 0.2f;
+  fly(10.0f);
+  r.agl = f.y_agl_mtr;
+  r.vy = f.vy;
+  r.v = f.V_msc;
+  r.psi = f.psi;
+  return r;
+}
+
+TEST(FramePeriod, TheTrainerTakesOffTheSameWayAtEveryFramePeriod) {
+  std::vector<flown> table;
+  for (const float period : {0.005f, 0.0167f, 0.033f, 0.05f, 0.0625f, 0.08f}) table.push_back(take_off(period));
+  const flown& ref = table[1];
+  ASSERT_GT(ref.agl, 10.0f) << "airborne";
+  ASSERT_GT(ref.vy, 1.0f) << "climbing";
+  for (const flown& r : table) {
+    EXPECT_LT(r.idle_v, 0.05f) << r.period << ": held by its brakes at idle";
+    EXPECT_NEAR(r.to_rotation_s, ref.to_rotation_s, 0.05f * ref.to_rotation_s) << r.period;
+    EXPECT_NEAR(r.agl, ref.agl, 0.1f * ref.agl) << r.period;
+    EXPECT_NEAR(r.vy, ref.vy, 0.1f * ref.vy) << r.period;
+    EXPECT_NEAR(r.v, ref.v, 0.1f * ref.v) << r.period;
+    EXPECT_LT(std::fabs(std::remainder(r.psi - ref.psi, 360.0f)), 3.0f) << r.period;
+  }
+}
+
+}  // namespace
