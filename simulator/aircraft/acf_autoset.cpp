@@ -249,28 +249,30 @@ void trims(veh_struct& v) {
     if (*r == 0.0f) *r = 1.0f;
 }
 
-// The autopilot's laws divide by six of its tuning values: a designer's own
-// tuning that leaves one of them at zero or below gets the default for it,
-// and the error log says so.
+// The autopilot's laws divide by six of its tuning values, with these
+// defaults: a designer's own tuning that leaves one of them at zero or below
+// gets the default for it, and the error log says so.
+const struct {
+  float veh_struct::*field;
+  float value;
+  const char* name;
+} kDivisors[] = {{&veh_struct::ott_asi_kts_off_for_full_def, 10.0f, "ott_asi_kts_off_for_full_def"},
+                 {&veh_struct::ott_phi_deg_off_for_full_def, 60.0f, "ott_phi_deg_off_for_full_def"},
+                 {&veh_struct::ott_phi_sec_to_tune, 20.0f, "ott_phi_sec_to_tune"},
+                 {&veh_struct::ott_def_sec_to_tune, 20.0f, "ott_def_sec_to_tune"},
+                 {&veh_struct::ott_the_deg_off_for_full_def, 45.0f, "ott_the_deg_off_for_full_def"},
+                 {&veh_struct::ott_the_sec_to_tune, 10.0f, "ott_the_sec_to_tune"}};
+
 void autopilot_divisors(int p, veh_struct& v) {
-  const struct {
-    float* field;
-    float value;
-    const char* name;
-  } divisors[] = {{&v.ott_asi_kts_off_for_full_def, 10.0f, "ott_asi_kts_off_for_full_def"},
-                  {&v.ott_phi_deg_off_for_full_def, 60.0f, "ott_phi_deg_off_for_full_def"},
-                  {&v.ott_phi_sec_to_tune, 20.0f, "ott_phi_sec_to_tune"},
-                  {&v.ott_def_sec_to_tune, 20.0f, "ott_def_sec_to_tune"},
-                  {&v.ott_the_deg_off_for_full_def, 45.0f, "ott_the_deg_off_for_full_def"},
-                  {&v.ott_the_sec_to_tune, 10.0f, "ott_the_sec_to_tune"}};
-  for (const auto& d : divisors) {
-    if (*d.field > 0.0f && std::isfinite(*d.field)) continue;
+  for (const auto& d : kDivisors) {
+    float& x = v.*d.field;
+    if (x > 0.0f && std::isfinite(x)) continue;
     if (xer) {
       std::fprintf(xer, "Aircraft %d (%.500s): autopilot tuning %s was %g, now %g\n", p, v.name, d.name,
-                   (double)*d.field, (double)d.value);
+                   (double)x, (double)d.value);
       std::fflush(xer);
     }
-    *d.field = d.value;
+    x = d.value;
   }
 }
 
@@ -279,20 +281,15 @@ void autopilot(int p, veh_struct& v) {
     autopilot_divisors(p, v);
     return;
   }
+  for (const auto& d : kDivisors) v.*d.field = d.value;
   v.ott_asi_ratio = 0.04f;
   v.ott_asi_sec_into_future = 20.0f;
-  v.ott_asi_kts_off_for_full_def = 10.0f;
   v.ott_phi_ratio = 1.0f;
   v.ott_phi_sec_into_future = 1.0f;
-  v.ott_phi_deg_off_for_full_def = 60.0f;
-  v.ott_phi_sec_to_tune = 20.0f;
   v.ott_def_sec_into_future = 60.0f;
   v.ott_def_dot_off_for_full_def = 4.0f;
-  v.ott_def_sec_to_tune = 20.0f;
   v.ott_the_ratio = v.has_collective == 1 ? 0.25f : 1.0f;
   v.ott_the_sec_into_future = 5.0f;
-  v.ott_the_deg_off_for_full_def = 45.0f;
-  v.ott_the_sec_to_tune = 10.0f;
   v.ott_the_deg_per_kt = 0.5f;
   v.ott_vvi_sec_into_future = 5.0f;
 }

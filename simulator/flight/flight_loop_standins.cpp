@@ -1,5 +1,6 @@
 // Least forms of the flight loop's other stages until they are built: the
-// world step's aircraft systems, failures, limits and crashes do nothing;
+// world step's aircraft systems keep the hydraulics and vacuum up, failures,
+// limits and crashes do nothing;
 // traffic aircraft do not move; weapons and cockpit audio do nothing.
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
@@ -7,7 +8,12 @@
 #include "simulator/flight/world_step.h"
 
 void SYSTEMS_icing() {}
-void SYSTEMS_fuel_engines_hydraulics_cabin() {}
+// Until the aircraft systems are built, the hydraulics and the vacuum always
+// deliver: the controls have full authority and the vacuum gyros spin.
+void SYSTEMS_fuel_engines_hydraulics_cabin() {
+  rel.hyd_rat = 1.0f;
+  flt[0].vacuum = 1.0f;
+}
 void FAILURE_timers_and_draws() {}
 void SYSTEMS_annunciators() {}
 void FAILURE_limits() {}

@@ -70,6 +70,8 @@ void load(build_fn build, float mass, float fuel_share, bool aloft) {
     for (float& d : v.gear_deploy) d = 0.0f;
   fm_harness::flat_ground(aloft ? -20000.0f : 0.0f);
   mnw.prd_FM = kPeriod;
+  // The hydraulics give the controls their full authority.
+  rel.hyd_rat = 1.0f;
   mnw.YK_ptch = mnw.YK_roll = mnw.YK_hdng = 0.0f;
   for (int& a : mnw.assigned) a = 0;
   f.update_type = 0;

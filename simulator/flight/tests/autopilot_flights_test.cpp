@@ -430,6 +430,7 @@ void check_ils(const char* name, const ils_result& r) {
   EXPECT_GE(std::fabs(r.hdef_at_capture), 2.0f);
   EXPECT_LT(r.worst_overshoot, 1.0f);
   EXPECT_LT(r.worst_loc, 1.0f);
+  EXPECT_LT(r.vdef_before_gs, 0.0f);  // from below
   EXPECT_LT(r.worst_gs, 0.5f);
   EXPECT_NEAR(r.sink_fpm, r.want_sink_fpm, 0.15f * r.want_sink_fpm);
   EXPECT_EQ(r.markers, "OMI");

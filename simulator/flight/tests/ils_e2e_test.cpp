@@ -53,4 +53,62 @@ TEST(IlsApproach, TheDefaultRunwaysIlsIsReceivedCentredOnTheTenMileFinal) {
   OS_remove_tree(tree);
 }
 
+// The same start on the autopilot: the speed and altitude knobs turned to
+// 165 kt and 4,400 ft, then NAV, altitude hold, the glideslope and the
+// autothrottle pressed (Shift with N, A, G and Z). A minute later both
+// needles are captured and centred, the speed held, and the airliner is
+// descending on the path; 40 s on it is still so, lower. The start is level
+// at no pitch, so the glide slope, captured at once, is first overflown
+// low while the pitch law's integrator works up the pitch the aircraft
+// lacks: the path is held within a dot at the first look, half a dot at
+// the second.
+TEST(IlsApproach, TheAutopilotFliesTheAirlinerDownTheIls) {
+  const char* d = std::getenv("DISPLAY");
+  if (!d || !*d) GTEST_SKIP() << "no X display";
+  const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
+  ASSERT_FALSE(tree.empty());
+  const std::string script = tree + "autopilot.script";
+  std::ofstream(script) << "plane Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf\n"
+                        << "calm\n"
+                        << "start KSBD 0 603\n"
+                        << "wait 50\n"
+                        << "dial 165 4400\n"
+                        << "shiftkey 78\n"
+                        << "shiftkey 65\n"
+                        << "shiftkey 71\n"
+                        << "shiftkey 90\n"
+                        << "wait 3000\n"
+                        << "state ap_60.txt\n"
+                        << "wait 2000\n"
+                        << "state ap_100.txt\n"
+                        << "quit\n";
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+                                        "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.02"};
+  const int code = OS_run_program(tree + "Aviora", tree, env, 600.0);
+  ASSERT_EQ(code, 0) << testkit::read_file(tree + "Error.out");
+  double agl[2] = {0, 0};
+  int k = 0;
+  for (const char* file : {"ap_60.txt", "ap_100.txt"}) {
+    SCOPED_TRACE(file);
+    const std::map<std::string, double> st = testkit::read_state(tree + file);
+    ASSERT_FALSE(st.empty()) << testkit::read_file(tree + "Error.out");
+    std::printf("%s: modes %.0f %.0f %.0f, %.1f KIAS, %.2f and %.2f dots, %.0f m up, %.0f fpm\n", file,
+                st.at("mode_hnav"), st.at("mode_vnav"), st.at("mode_thro"), st.at("kias"), st.at("hdef0"),
+                st.at("vdef0"), st.at("agl"), st.at("vvi_fpm"));
+    EXPECT_EQ(st.at("mode_hnav"), 19.0);
+    EXPECT_EQ(st.at("mode_vnav"), 21.0);
+    EXPECT_EQ(st.at("mode_thro"), 10.0);
+    EXPECT_GT(st.at("kias"), 150.0);
+    EXPECT_LT(st.at("kias"), 180.0);
+    EXPECT_LT(std::fabs(st.at("hdef0")), 0.5);
+    EXPECT_LT(std::fabs(st.at("vdef0")), k == 0 ? 1.0 : 0.5);
+    EXPECT_LT(st.at("vvi_fpm"), -300.0);
+    agl[k++] = st.at("agl");
+  }
+  EXPECT_GT(agl[0], 500.0);
+  EXPECT_LT(agl[0], 850.0);
+  EXPECT_GT(agl[0] - agl[1], 100.0);
+  OS_remove_tree(tree);
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ void two_jets() {
   veh[0].throt_max_REV = 0.5f;
 }
 
-TEST(PilotInput, AutothrottleTakesTheLeverButNotTheEngineAxes) {
+TEST(PilotInput, AutothrottleTakesTheLeverAndDrivesEveryThrottle) {
   two_jets();
   set.inverter = set.battery = 1;
   flt[0].ENGN_bat_volt[0] = 1.0f;
@@ -27,9 +27,13 @@ TEST(PilotInput, AutothrottleTakesTheLeverButNotTheEngineAxes) {
   mnw.axis[4] = 0.8f;
   mnw.assigned[16] = 1;
   mnw.axis[16] = 0.3f;
+  veh[0].ott_asi_kts_off_for_full_def = 10.0f;
+  veh[0].ott_asi_ratio = 0.04f;
   update_with_fullsim1(0);
-  EXPECT_EQ(flt[0].CONT_thro_ref[0], 0.0f);
-  EXPECT_EQ(flt[0].CONT_thro_ref[1], 0.3f);
+  // Not the lever's 0.8: the autothrottle's first step from engine 0's
+  // throttle toward half (no speed error), for every engine.
+  EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[0], 0.04f * mnw.prd_FM);
+  EXPECT_FLOAT_EQ(flt[0].CONT_thro_ref[1], 0.04f * mnw.prd_FM);
   // Unpowered, the lever works again.
   set.battery = 0;
   mnw.assigned[4] = 1;
@@ -73,6 +77,8 @@ TEST(PilotInput, YokeIsLimitedAndReachesTheSurfacesCommands) {
   mnw.axis[1] = 1.5f;
   mnw.axis[2] = -0.4f;
   flt[0].elev_trim = 0.2f;
+  veh[0].max_trim_elev = 0.5f;
+  rel.hyd_rat = 1.0f;
   update_with_fullsim1(0);
   EXPECT_EQ(mnw.YK_ptch, 1.0f);
   EXPECT_EQ(flt[0].FC_ptch, 1.0f);
@@ -90,6 +96,9 @@ TEST(ProgramPilot, ClimbOutAndTargets) {
   msc.ai_flys = 1;
   msc.ai_apt_wrl_use = 3;  // no airport list: it keeps its heading
   flt[0].psi = 123.0f;
+  // Heading hold, engaged, takes the heading of the moment.
+  flt[0].psi_ind_mag[0] = flt[0].psi_ind_mag[1] = 123.0f;
+  flt[0].h_ind_ft = 5000.0f;
   flt[0].y_agl_mtr = 5.0f;
   update_with_fullsim1(0);
   EXPECT_FLOAT_EQ(flt[0].flap_rqst, 0.33f);
