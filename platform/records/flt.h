@@ -128,4 +128,11 @@ struct flt_struct {
   int stalled[73];             // the part's last subsonic lookup was past its stall
   float elem_inc_inc[73][10];  // incidence change of each element, deg
   float POINT_side_wash[8];  // swirl speed at each disc's edge, m/s
+
+  // ---- moving parts, set by the control actuation every frame ----
+  // heading, pitch and roll of each gear leg from its attachment to its wheel, deg
+  float gear_psi[73], gear_the[73], gear_phi[73];
+  float vert_nace_cant_vector[8];  // vertical cant of each nacelle, vectoring included, deg
+  float foil_swe_inc[73], foil_dih_inc[73];  // sweep and dihedral change from the design, deg
+  float stab_def;  // incidence from stabiliser trim of the last wing part processed, deg
 };

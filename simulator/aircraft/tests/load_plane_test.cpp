@@ -21,7 +21,6 @@
 #include "simulator/ui/set_struct.h"
 #include "tools/make_aircraft_designs.h"
 
-set_struct set;
 
 namespace {
 

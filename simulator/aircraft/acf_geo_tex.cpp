@@ -1,0 +1,396 @@
+// The build's entry and its bitmap steps: paint templates and touch-up for
+// the aircraft editor, the texture loads (paints, night-lit paints, the
+// propeller disc, legacy panel sheets, weapon bitmaps) and the shadow drawn
+// from the aircraft's outline seen from above.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "frame/hl_bitmap.h"
+#include "platform/hl_alert.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_string.h"
+#include "platform/io_utils.h"
+#include "simulator/aircraft/acf_geo.h"
+
+namespace {
+
+// The aircraft file's path less its extension: the stem of every bitmap name.
+std::string files_stem(int p) {
+  std::string s(veh[p].path, strnlen(veh[p].path, sizeof veh[p].path));
+  if (s.size() > 4) s.resize(s.size() - 4);
+  return s;
+}
+
+// The two paint sheets: suffix, texture number, rows, the parts they show
+// (one member of each pair or set that shares a rectangle).
+struct sheet {
+  const char* suffix;
+  int tex_base;
+  int height;
+  std::initializer_list<int> parts;
+};
+const sheet kSheets[2] = {
+    {"_paint.bmp", 424, 1024, {9, 11, 13, 15, 17, 18, 19, 28, 36, 44, 45, 46, 53, 54, 55, 56, 57, 58, 59, 60,
+                               61, 62, 63, 64, 65, 66}},
+    {"_paint2.bmp", 426, 256, {20, 21, 22, 23, 24, 25, 26, 27, 47, 48, 49, 50, 51, 52}},
+};
+
+// Template greys.
+constexpr unsigned char kOutside = 100, kInside = 255, kSurface = 200, kHinge = 0, kLines = 220;
+
+bool carries_any(const veh_struct& v, int en, int e, int kind) {
+  switch (kind) {
+    case 0: return v.ail1[en][e] != 0;
+    case 1: return v.ail2[en][e] != 0;
+    case 2: return v.elev[en][e] != 0;
+    case 3: return v.rudd[en][e] != 0;
+    default: return v.flap[en][e] != 0;
+  }
+}
+bool has_surface(const veh_struct& v, int en, int e) {
+  for (int k = 0; k < 5; k++)
+    if (carries_any(v, en, e, k)) return true;
+  return false;
+}
+
+// One pixel of the picture; pixels off the picture are skipped.
+struct picture {
+  unsigned char* rgb;
+  int h;
+  void put(int i, int j, unsigned char grey) const {
+    if (i < 0 || i >= 1024 || j < 0 || j >= h) return;
+    unsigned char* px = rgb + ((std::size_t)j * 1024 + (std::size_t)i) * 3;
+    px[0] = px[1] = px[2] = grey;
+  }
+};
+
+void wing_outline(int p, int en, bool templ, const picture& pic) {
+  const veh_struct& v = veh[p];
+  const acf_geo_struct& g = geo[p];
+  const paint_rect L = paint_layout(en);
+  const int els = intlim(v.els[en], 0, 10);
+  if (els <= 0) return;
+  const float H = (float)pic.h;
+  const int i0 = std::min(L.s1, L.s2), i1 = std::max(L.s1, L.s2);
+  const int j0r = std::min(L.t1, L.t2), j1r = std::max(L.t1, L.t2);
+  auto element = [&](int j) {
+    return intlim((int)interp((float)L.t1, 0.0f, (float)L.t2, (float)els, (float)j, 1), 0, els - 1);
+  };
+  for (int j = j0r; j <= j1r; j++) {
+    const int e = element(j), em = element(j - 1), ep = element(j + 1);
+    const float* a0 = g.st[en][2 * e][0];
+    const float* a1 = g.st[en][2 * e + 1][0];
+    const float rj0 = (float)(int)(H * a0[1]), rj1 = (float)(int)(H * a1[1]);
+    auto across = [&](int r) {
+      return interp(rj0, 1024.0f * g.st[en][2 * e][r][0], rj1, 1024.0f * g.st[en][2 * e + 1][r][0], (float)j, 1);
+    };
+    const int le = (int)across(0) - 1;  // one pixel of margin before the leading edge
+    const int hl = (int)across(5), te = (int)across(6);
+    const bool surf = has_surface(v, en, e);
+    bool end_row = false;
+    if (e != em || e != ep)
+      for (int k = 0; k < 5; k++)
+        if (carries_any(v, en, e, k) && (!carries_any(v, en, em, k) || !carries_any(v, en, ep, k))) end_row = true;
+    for (int i = i0; i <= i1; i++) {
+      const bool inside = le <= i && i <= te + 1;
+      int grey = -1;
+      if (templ && inside) grey = kInside;
+      if (!templ && !inside) grey = kOutside;
+      if (templ && surf && hl + 1 <= i && i <= te + 1) grey = kSurface;
+      if (surf && i == hl) grey = kHinge;
+      if (end_row && hl <= i && i <= te + 1) grey = kHinge;
+      if (grey >= 0) pic.put(i, j, (unsigned char)grey);
+    }
+  }
+}
+
+void body_outline(int p, int en, bool templ, const picture& pic) {
+  const acf_geo_struct& g = geo[p];
+  const paint_rect L = paint_layout(en);
+  const int sdim = geo_sdim(p, en), rdim = geo_rdim(en), rsem = rdim / 2;
+  const float H = (float)pic.h;
+  const int sides = (en <= 60) ? 2 : 1;
+  const int j0r = std::min(L.t1, L.t2), j1r = std::max(L.t1, L.t2);
+  for (int side = 0; side < sides; side++) {
+    const int shift = (side == 0 && en == 44) ? -252 : (side == 0 && en >= 53 && en <= 60) ? -126 : 0;
+    for (int s = 0; s + 1 < sdim; s++) {
+      for (int r = 0; r + 1 < rsem; r++) {
+        const int pad = (r == 0 || r == rsem - 2) ? 1 : 0;
+        const int c0 = (int)(1024.0f * g.st[en][s][0][0]), c1 = (int)(1024.0f * g.st[en][s + 1][0][0]);
+        auto row = [&](int q, int i) {
+          return interp(1024.0f * g.st[en][s][q][0], H * g.st[en][s][q][1], 1024.0f * g.st[en][s + 1][q][0],
+                        H * g.st[en][s + 1][q][1], (float)i, 1);
+        };
+        for (int i = c0; i <= c1; i++) {
+          const int jlo = (int)row(r, i - pad), jhi = (int)row(r + 1, i + pad);
+          for (int j = j0r; j <= j1r; j++) {
+            int grey = -1;
+            if (templ && jhi <= j && j <= jlo) grey = kInside;
+            if (!templ && r == 0 && j > jlo) grey = kOutside;
+            if (!templ && r == rsem - 2 && j < jhi) grey = kOutside;
+            if (grey >= 0 && templ && (j == jhi || j == jlo || i == c0 || i == c1)) grey = kLines;
+            if (grey >= 0) pic.put(i, j + shift, (unsigned char)grey);
+          }
+        }
+      }
+    }
+  }
+}
+
+std::string platform_path(std::string path) {
+  set_dir_chars(path);
+  return path;
+}
+
+// Reads a paint sheet at its own full size and colours, 3 bytes a pixel in
+// rows of 1024, into scratch_array. The kit's reader would apply the display
+// gamma and the texture-resolution reduction: neither may touch a paint
+// that is written back. Returns whether it was read; its size in w, h.
+bool read_sheet_exact(const std::string& path, int number, int& w, int& h) {
+  unsigned char saved[256];
+  std::memcpy(saved, win_gamma, sizeof saved);
+  for (int k = 0; k < 256; k++) win_gamma[k] = (unsigned char)k;
+  const int read = OGL_texbmp(tex_plain, number, filt_linear, path);
+  std::memcpy(win_gamma, saved, sizeof saved);
+  if (!read) return false;
+  w = (int)ren.tex_dx_vis[number];
+  h = (int)ren.tex_dy_vis[number];
+  // RGBA rows of 1024 texels packed to RGB rows of 1024 in place: every
+  // texel moves down, so none is overwritten before it is copied.
+  for (std::size_t k = 0; k < (std::size_t)1024 * 1024; k++) {
+    unsigned char* d = scratch_array + k * 3;
+    const unsigned char* s = scratch_array + k * 4;
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+  }
+  return true;
+}
+
+}  // namespace
+
+void geo_draw_paint_outlines(int p, int w, bool templ, unsigned char* rgb, int h) {
+  const picture pic{rgb, h};
+  for (int en : kSheets[w].parts) {
+    if (!have_this_part(p, en, 6)) continue;
+    if (en < 44)
+      wing_outline(p, en, templ, pic);
+    else
+      body_outline(p, en, templ, pic);
+  }
+}
+
+void geo_paint_files(int p, int dump_start, int touch_up) {
+  if (!dump_start && !touch_up) return;
+  const std::string stem = files_stem(p);
+  for (int w = 0; w < 2; w++) {
+    const sheet& sh = kSheets[w];
+    const std::string path = stem + sh.suffix;
+    const int number = sh.tex_base + 4 * p;
+    std::string out = path;
+    int fw = 0, fh = 0;
+    const bool exists = read_sheet_exact(path, number, fw, fh);
+    if (dump_start && exists) out += "new";
+    if (touch_up && exists && (fw != 1024 || fh != sh.height)) {
+      // A paint of another size is left alone: its pixels would not line up
+      // with the outlines.
+      __MACIBM_alert(0, w == 0 ? "Aircraft-1 texture not 1024x1024!" : "Aircraft-2 texture not 1024x 256!",
+                     "It must be!", path, "", ALERT_MESSAGE, "HL_DRPLANE", w == 0 ? 1043 : 1044);
+      continue;
+    }
+    if (!(touch_up && exists)) std::memset(scratch_array, kOutside, (std::size_t)1024 * sh.height * 3);
+    geo_draw_paint_outlines(p, w, dump_start != 0, scratch_array, sh.height);
+    OGL_make_bmp(platform_path(out), 1024, sh.height);
+  }
+}
+
+void geo_load_textures(int p) {
+  veh_struct& v = veh[p];
+  const std::string stem = files_stem(p);
+  auto load = [](int number, int filter, const std::string& path, const char* fallback) {
+    if (OGL_texbmp(tex_load, number, filter, path)) return 1;
+    if (fallback) OGL_texbmp(tex_load, number, filter, fallback);
+    return 0;
+  };
+  load(424 + 4 * p, filt_bright_alpha, stem + "_paint.bmp", "blank.bmp");
+  load(426 + 4 * p, filt_bright_alpha, stem + "_paint2.bmp", "blank.bmp");
+  v.has_litemap_tex_1 = load(425 + 4 * p, filt_bright_alpha, stem + "_paint_LIT.bmp", nullptr);
+  v.has_litemap_tex_2 = load(427 + 4 * p, filt_bright_alpha, stem + "_paint2_LIT.bmp", nullptr);
+  if (p == 0) {
+    load(218, filt_bright_alpha, stem + "_prop.bmp", "world:overlays:prop_disc.bmp");
+    // The legacy panel sheets: an aircraft that brings any of them takes
+    // the rest from the legacy folder; one that brings none loads none.
+    const struct {
+      const char* suffix;
+      const char* fallback;
+      int filter;
+    } legacy[7] = {
+        {"_test_nearest.bmp", "legacy custom panels:panel_test_nearest.bmp", filt_magenta_key},
+        {"_test_nearest_LIT.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp", filt_magenta_key},
+        {"_test_linear.bmp", "legacy custom panels:panel_test_linear.bmp", filt_magenta_key},
+        {"_test_linear_LIT.bmp", "legacy custom panels:panel_test_linear_LIT.bmp", filt_magenta_key},
+        {"_blend_linear.bmp", "legacy custom panels:panel_blend_linear.bmp", filt_bright_alpha},
+        {"_compass_rose.bmp", "legacy custom panels:panel_compass_rose.bmp", filt_magenta_key},
+        {"_HSI_rose.bmp", "legacy custom panels:panel_HSI_rose.bmp", filt_magenta_key},
+    };
+    int found[7];
+    for (int k = 0; k < 7; k++) found[k] = load(470 + k, legacy[k].filter, stem + legacy[k].suffix, nullptr);
+    // A missing night-lit sheet shows the plain one.
+    if (!found[1]) found[1] = load(471, legacy[1].filter, stem + legacy[0].suffix, nullptr);
+    if (!found[3]) found[3] = load(473, legacy[3].filter, stem + legacy[2].suffix, nullptr);
+    v.old_cus_layers = 0;
+    for (int k = 0; k < 7; k++)
+      if (found[k]) v.old_cus_layers = 1;
+    if (v.old_cus_layers)
+      for (int k = 0; k < 7; k++)
+        if (!found[k]) OGL_texbmp(tex_load, 470 + k, legacy[k].filter, legacy[k].fallback);
+  }
+  for (int w = 0; w < 24; w++) {
+    if (!wpn_can_exist(p, w)) continue;
+    const int number = 7701 + 24 * p + w;
+    std::string name(v.wpn_name[w], strnlen(v.wpn_name[w], sizeof v.wpn_name[w]));
+    // The weapon's name is a plain file name in the weapons folder.
+    const bool plain = !name.empty() && name.find_first_of("/\\:") == std::string::npos && name != "." &&
+                       name != "..";
+    if (plain && name.size() > 4) name.replace(name.size() - 4, 4, ".bmp");
+    if (!plain || !OGL_texbmp(tex_load, number, filt_linear, wpn_path + name))
+      OGL_texbmp(tex_load, number, filt_linear, "blank.bmp");
+  }
+}
+
+int geo_shadow_dim() {
+  switch (mnw.tex_res) {
+    case 0: return 32;
+    case 1: return 64;
+    case 2: return 128;
+    case 3: return 256;
+    default: return 512;
+  }
+}
+
+void geo_draw_shadow(int p, int dim, unsigned char* rgba) {
+  const veh_struct& v = veh[p];
+  const float fd = (float)dim;
+  for (int k = 0; k < dim * dim; k++) {
+    unsigned char* px = rgba + (std::size_t)k * 4;
+    px[0] = px[1] = px[2] = 255;
+    px[3] = 0;
+  }
+  auto col = [&](float x) { return fd * (x / v.size_x * 0.5f + 0.5f); };
+  auto row = [&](float z) { return fd * (0.5f - z / v.size_z * 0.5f); };
+  auto set = [&](int i, int j) {
+    if (i < 0 || i >= dim || j < 0 || j >= dim) return;
+    rgba[((std::size_t)j * dim + i) * 4 + 3] = 255;
+  };
+  const float dis = fltmax2(v.size_x, v.size_z) / fd;
+  for (int en = 8; en <= 43; en++) {
+    if (!have_this_part(p, en, 6)) continue;
+    const float tip = (float)intlim(v.els[en], 0, 10);
+    const int ir = (int)col(get_el_base_loc(p, en, 0.0f, 'X')), it = (int)col(get_el_base_loc(p, en, tip, 'X'));
+    const float zr = get_el_base_loc(p, en, 0.0f, 'Z'), zt = get_el_base_loc(p, en, tip, 'Z');
+    const float le_r = (float)(int)row(zr - 0.25f * v.Croot[en]), le_t = (float)(int)row(zt - 0.25f * v.Ctip[en]);
+    const float te_r = (float)(int)row(zr + 0.75f * v.Croot[en]), te_t = (float)(int)row(zt + 0.75f * v.Ctip[en]);
+    for (int i = std::min(ir, it); i < std::max(ir, it); i++) {
+      const int te = (int)interp((float)ir, te_r, (float)it, te_t, (float)i, 0);
+      const int le = (int)interp((float)ir, le_r, (float)it, le_t, (float)i, 0);
+      for (int j = te; j < le; j++) set(i, j);
+    }
+  }
+  for (int en = 44; en <= 66; en++) {
+    if (!have_this_part(p, en, 6)) continue;
+    const int sdim = geo_sdim(p, en), rdim = geo_rdim(en);
+    const float c = (en >= 53 && en <= 60) ? v.side_cant_init[en - 53] * con.degtorad : 0.0f;
+    const float sc = std::sin(c), cc = std::cos(c);
+    auto corner = [&](int s, int r, float* xz) {
+      const float bx = v.body_X[en][s][r], bz = v.body_Z[en][s][r];
+      xz[0] = col(cc * bx + v.Xarm[en] - sc * bz);
+      xz[1] = row(sc * bx + cc * bz + v.Zarm[en]);
+    };
+    for (int s = 0; s + 1 < sdim; s++) {
+      for (int r = 0; r < rdim; r++) {
+        const int r2 = intwrap(r + 1, 0, rdim - 1);
+        float q[4][2];
+        corner(s, r, q[0]);
+        corner(s + 1, r, q[1]);
+        corner(s + 1, r2, q[2]);
+        corner(s, r2, q[3]);
+        // The edges tested, corner 1 to 4, 4 to 3, 3 to 2, 2 to 1.
+        const int edges[4][2] = {{0, 3}, {3, 2}, {2, 1}, {1, 0}};
+        bool collapsed[4];
+        int n_collapsed = 0;
+        for (int k = 0; k < 4; k++) {
+          const float* a = q[edges[k][0]];
+          const float* b = q[edges[k][1]];
+          collapsed[k] = std::fabs(a[0] - b[0]) < 0.0001f && std::fabs(a[1] - b[1]) < 0.0001f;
+          n_collapsed += collapsed[k];
+        }
+        if (4 - n_collapsed < 3) continue;
+        float lo_x = q[0][0], hi_x = q[0][0], lo_z = q[0][1], hi_z = q[0][1];
+        for (const auto& c4 : q) {
+          lo_x = std::min(lo_x, c4[0]);
+          hi_x = std::max(hi_x, c4[0]);
+          lo_z = std::min(lo_z, c4[1]);
+          hi_z = std::max(hi_z, c4[1]);
+        }
+        for (int i = (int)lo_x; i <= (int)hi_x; i++)
+          for (int j = (int)lo_z; j <= (int)hi_z; j++) {
+            bool in = true;
+            for (int k = 0; k < 4 && in; k++) {
+              if (collapsed[k]) continue;
+              const float* a = q[edges[k][0]];
+              const float* b = q[edges[k][1]];
+              in = inside_cw_reg(a[0], a[1], b[0], b[1], (float)i, (float)j, dis) != 0;
+            }
+            if (in) set(i, j);
+          }
+      }
+    }
+  }
+}
+
+void geo_smooth_alpha(unsigned char* rgba, int dim) {
+  auto a = [&](int i, int j) -> unsigned char& { return rgba[((std::size_t)j * dim + i) * 4 + 3]; };
+  for (int i = 1; i <= dim - 2; i++)
+    for (int j = 1; j <= dim - 2; j++) {
+      int sum = 0;
+      for (int di = -1; di <= 1; di++)
+        for (int dj = -1; dj <= 1; dj++) sum += a(i + di, j + dj);
+      a(i, j) = (unsigned char)(sum / 9);
+    }
+}
+
+void geo_shadow(int p) {
+  veh_struct& v = veh[p];
+  const int dim = geo_shadow_dim();
+  const float widen = (float)(dim + 4) / (float)dim;
+  v.size_x *= widen;
+  v.size_z *= widen;
+  geo_draw_shadow(p, dim, scratch_array);
+  geo_smooth_alpha(scratch_array, dim);
+  const int number = 180 + p;
+  ren.tex_dx_vis[number] = ren.tex_dx_tot[number] = (float)dim;
+  ren.tex_dy_vis[number] = ren.tex_dy_tot[number] = (float)dim;
+  OGL_load_tex("shadow", number, 0, filt_bright_alpha, GL_RGBA, scratch_array);
+}
+
+void load_plane_geo(int load_tex, int dump_start, int touch_up, int p) {
+  if (p < 0 || p >= ACF_COUNT) return;
+  geo_wing_surfaces(p);
+  geo_body_surfaces(p);
+  geo_normals(p);
+  geo_paint_mapping(p);
+  // The bitmap steps need the drawing kit's image buffer; a program (or a
+  // test) that never started the kit gets the geometry alone.
+  const bool kit = scratch_array != nullptr;
+  if (kit) geo_paint_files(p, dump_start, touch_up);
+  if (kit && load_tex) geo_load_textures(p);
+  geo_size(p);
+  if (kit && load_tex) geo_shadow(p);
+  veh_struct& v = veh[p];
+  v.size_tot = std::sqrt(v.size_x * v.size_x + v.size_z * v.size_z);
+}
