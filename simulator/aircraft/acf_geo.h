@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/hl_types.h"
 
@@ -66,6 +67,11 @@ void geo_draw_shadow(int p, int dim, unsigned char* rgba);
 // The 3 x 3 smoothing of the shadow's alpha, in place, borders untouched.
 void geo_smooth_alpha(unsigned char* rgba, int dim);
 
+// The parts drawn on paint sheet w (0 the paint, 1 paint2) and its rows.
+const std::vector<int>& paint_sheet_parts(int w);
+int paint_sheet_height(int w);
+// Draws one part's paint outline (as below).
+void geo_draw_part_outline(int p, int en, bool templ, unsigned char* rgb, int h);
 // Draws the paint outlines of the parts of sheet w (0 paint, 1 paint2) into
 // a 1024 x h image of 3-byte pixels: template greys when `templ`, else the
 // touch-up (outside greyed, hinge lines drawn). Pixels outside the picture
