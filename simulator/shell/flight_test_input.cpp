@@ -96,7 +96,9 @@ void write_state(const std::string& file) {
                 {"hdef0", nav.hdef_dot[0]},             {"vdef0", nav.vdef_dot[0]},
                 {"dme0", nav.dme_dist_nm[0]},           {"ovr_om", (double)nav.ovr_OM},
                 {"ovr_mm", (double)nav.ovr_MM},         {"ovr_im", (double)nav.ovr_IM},
-                {"mag_var", env.mag_var},               {"zulu", mnw.zulu_time}};
+                {"mag_var", env.mag_var},               {"zulu", mnw.zulu_time},
+                {"gear", veh[0].gear_deploy[67]},       {"gear_cyc", veh[0].gear_cyctim[67]},
+                {"flap", f.flap_rat}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);

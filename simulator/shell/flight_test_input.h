@@ -29,7 +29,8 @@
 // velocity, attitude and rates, ground and height above it, throttle and
 // yoke, passes and period, then NAV 1's signal kind, flag, needles (dots)
 // and DME (nm), the three marker lights, the magnetic variation and the
-// universal time.
+// universal time, the first gear leg's extension and its cycle time (s),
+// and the flap ratio.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_angles.h"
 #include "simulator/aircraft/tests/acf_fixture.h"
@@ -187,6 +188,24 @@ TEST_F(ControlActuation, WithoutPowerOnlyThePoweredActuatorsStop) {
   for (int k = 0; k < 600; k++) step();
   EXPECT_NEAR(flt[0].flap_rat, 1.0f, 1e-4f);
   EXPECT_NEAR(flt[0].slat_rat, 1.0f, 1e-4f);
+}
+
+// A disc vectored past 90 degrees is hidden from the flight model, and
+// comes back when the vectoring ratio falls again.
+TEST_F(ControlActuation, ADiscPastNinetyDegreesComesBack) {
+  veh_struct& v = veh[0];
+  v.num_thrustpoints = 1;
+  v.hide_prop_at_90_vect = 1;
+  v.inc_vect[0][0] = 1;
+  v.vect_max_disc = v.vect_max_nace = 100.0f;
+  flt[0].vect_rat = 1.0f;
+  update_def_angles(0);
+  EXPECT_NEAR(flt[0].vert_disc_cant_vector[0], 100.0f, 1e-4f);
+  EXPECT_EQ(have_this_part(0, 0, 5), 0);
+  flt[0].vect_rat = 0.25f;
+  update_def_angles(0);
+  EXPECT_NEAR(flt[0].vert_disc_cant_vector[0], 25.0f, 1e-4f);
+  EXPECT_EQ(have_this_part(0, 0, 5), 1);
 }
 
 }  // namespace

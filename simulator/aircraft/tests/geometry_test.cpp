@@ -10,44 +10,14 @@
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/aircraft/tests/acf_fixture.h"
+#include "simulator/aircraft/tests/geo_fixture.h"
 
 namespace {
 
 constexpr int P = 1;
 
-// A wing-type part in metres, root at (x, y, z), no sweep or dihedral.
-void wing(int en, float x, float y, float z, float chord, float span, int els, float t_c = 0.12f) {
-  veh_struct& v = veh[P];
-  flt_struct& f = flt[P];
-  v.part_eq[en] = 1;
-  v.Xarm[en] = x;
-  v.Yarm[en] = y;
-  v.Zarm[en] = z;
-  v.Croot[en] = v.Ctip[en] = chord;
-  v.semilen_SEG[en] = span;
-  v.els[en] = els;
-  v.element_len[en] = span / (float)els;
-  v.lat_sign[en] = (en >= 8 && en % 2 == 0 && en <= 17) ? -1.0f : 1.0f;
-  v.afl[en].t_rat[0] = v.afl[en].t_rat[1] = t_c;
-  f.cos_act_sweep[en] = f.cos_act_dihed[en] = 1.0f;
-  f.sin_act_sweep[en] = f.sin_act_dihed[en] = 0.0f;
-}
-
-// A body of 12 rings of 18 points (radius r, length len along z): down the
-// right side from the top, then up the left; the nose ring collapses to a
-// point when `pointed`.
-void body(int en, float r, float len, bool pointed = false) {
-  veh_struct& v = veh[P];
-  v.part_eq[en] = 1;
-  for (int s = 0; s < 12; s++)
-    for (int k = 0; k < 18; k++) {
-      const float ang = ((k <= 8) ? (float)k * 22.5f : 180.0f + (float)(k - 9) * 22.5f) * con.degtorad;
-      const float rr = (pointed && s == 0) ? 0.0f : r;
-      v.body_X[en][s][k] = rr * std::sin(ang);
-      v.body_Y[en][s][k] = rr * std::cos(ang);
-      v.body_Z[en][s][k] = len * (float)s / 11.0f;
-    }
-}
+using geo_test::body;
+using geo_test::wing;
 
 void build() {
   geo_wing_surfaces(P);
@@ -65,7 +35,7 @@ class AircraftGeometry : public ::testing::Test {
 };
 
 TEST_F(AircraftGeometry, OneRectangularElementBySection) {
-  wing(9, 0.0f, 0.0f, 0.0f, 2.0f, 5.0f, 1);
+  wing(P, 9, 0.0f, 0.0f, 0.0f, 2.0f, 5.0f, 1);
   build();
   EXPECT_NEAR(pt(9, 0, 0)[2], -0.5f, 1e-5f);
   EXPECT_NEAR(pt(9, 0, 0)[1], 0.0f, 1e-5f);
@@ -95,7 +65,7 @@ TEST_F(AircraftGeometry, OneRectangularElementBySection) {
 
 TEST_F(AircraftGeometry, ControlCutsAndHingeLines) {
   veh_struct& v = veh[P];
-  wing(9, 0.0f, 0.0f, 0.0f, 2.0f, 5.0f, 2);
+  wing(P, 9, 0.0f, 0.0f, 0.0f, 2.0f, 5.0f, 2);
   v.ail1_elR[9] = 0.0f;
   v.ail1_elT[9] = 2.0f;
   v.ail1_cratR = v.ail1_cratT = 0.3f;
@@ -126,7 +96,7 @@ TEST_F(AircraftGeometry, ControlCutsAndHingeLines) {
 }
 
 TEST_F(AircraftGeometry, MissingPartsAreLeftAsTheyWere) {
-  wing(9, 0.0f, 0.0f, 0.0f, 2.0f, 5.0f, 1);
+  wing(P, 9, 0.0f, 0.0f, 0.0f, 2.0f, 5.0f, 1);
   for (int en : {11, 45}) {
     geo[P].a_xyz[en][0][0][0] = 123.0f;
     geo[P].n_xyz[en][0][0][0] = 123.0f;
@@ -141,10 +111,10 @@ TEST_F(AircraftGeometry, MissingPartsAreLeftAsTheyWere) {
 }
 
 TEST_F(AircraftGeometry, NormalsAreUnitAndOutward) {
-  wing(8, 0.0f, 0.0f, 0.0f, 2.0f, 5.0f, 3);  // left
-  wing(9, 0.0f, 0.0f, 0.0f, 2.0f, 5.0f, 3);  // right
-  body(45, 1.0f, 8.0f);
-  body(46, 1.0f, 8.0f, true);
+  wing(P, 8, 0.0f, 0.0f, 0.0f, 2.0f, 5.0f, 3);  // left
+  wing(P, 9, 0.0f, 0.0f, 0.0f, 2.0f, 5.0f, 3);  // right
+  body(P, 45, 1.0f, 8.0f);
+  body(P, 46, 1.0f, 8.0f, true);
   veh[P].Xarm[46] = 5.0f;
   build();
   const acf_geo_struct& g = geo[P];
@@ -174,9 +144,9 @@ TEST_F(AircraftGeometry, AnAircraftOfBladesAndWeaponsHasTheSmallestSize) {
   veh_struct& v = veh[P];
   v.num_engines = v.num_thrustpoints = 1;
   v.engn_type[0] = 0;
-  wing(0, 0.0f, 0.0f, 0.0f, 0.2f, 30.0f, 4);
+  wing(P, 0, 0.0f, 0.0f, 0.0f, 0.2f, 30.0f, 4);
   v.wpn[0].type = 1;
-  body(0, 5.0f, 40.0f);  // weapon slot 0's body
+  body(P, 0, 5.0f, 40.0f);  // weapon slot 0's body
   build();
   EXPECT_EQ(v.size_x, 0.01f);
   EXPECT_EQ(v.size_z, 0.01f);
@@ -190,8 +160,8 @@ class PaintMapping : public ::testing::Test {
 };
 
 TEST_F(PaintMapping, WingStationsRunFromRootRowToTipRow) {
-  wing(9, 1.0f, 0.0f, 0.0f, 2.0f, 6.0f, 3);
-  wing(20, 0.0f, 0.0f, 3.0f, 1.0f, 2.0f, 2);  // on the second sheet
+  wing(P, 9, 1.0f, 0.0f, 0.0f, 2.0f, 6.0f, 3);
+  wing(P, 20, 0.0f, 0.0f, 3.0f, 1.0f, 2.0f, 2);  // on the second sheet
   build();
   const acf_geo_struct& g = geo[P];
   EXPECT_NEAR(g.st[9][0][0][1], 0.0f, 1e-6f);
@@ -224,7 +194,7 @@ TEST_F(PaintMapping, SecondSidesOfFuselageAndNacelles) {
           v.body_Z[44][s][k] = (float)s;
         }
     } else {
-      body(c.en, 1.0f, 6.0f);
+      body(P, c.en, 1.0f, 6.0f);
     }
   }
   build();
@@ -246,7 +216,7 @@ TEST_F(PaintMapping, JetNacelleRunsByItsTopLine) {
   v.engn_type[0] = 4;  // jet: nacelle 53
   v.engn_type[1] = 0;  // piston: nacelle 54
   for (int en : {53, 54}) {
-    body(en, 1.0f, 11.0f);
+    body(P, en, 1.0f, 11.0f);
     // The intake rises by a metre over the first station, then runs level.
     for (int s = 1; s < 12; s++)
       for (int k = 0; k < 18; k++) v.body_Y[en][s][k] += 1.0f;

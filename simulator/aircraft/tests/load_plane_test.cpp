@@ -3,6 +3,7 @@
 // end when the default cannot be either, and the trainer's build-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -208,6 +209,28 @@ TEST_F(LoadPlane, ABodyWithoutFrontalAreaFallsBackToTheDefault) {
   EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
   app_path = run;
   std::filesystem::remove_all(dir);
+}
+
+// The size the geometry build gives the trainer: its wing tip's distance
+// from the centre line, as the design enters it (feet in the file).
+using AircraftGeometry = LoadPlane;
+
+TEST_F(AircraftGeometry, TheTrainersHalfWidthIsItsWingTip) {
+  aim(0, aircraft_designs::kTrainerPath);
+  ASSERT_EQ(load_plane(0), 1);
+  static veh_struct design;
+  std::memset(static_cast<void*>(&design), 0, sizeof design);
+  aircraft_designs::build_trainer(design);
+  float tip = 0.0f;
+  for (int en = 8; en <= 15; en++) {
+    if (!design.part_eq[en]) continue;
+    const float d = design.dihed1[en] * con.degtorad, sw = design.sweep1[en] * con.degtorad;
+    const float side = (en % 2 == 0) ? -1.0f : 1.0f;  // left parts are the even ones
+    const float x = design.Xarm[en] + side * design.semilen_SEG[en] * std::cos(sw) * std::cos(d);
+    tip = std::max(tip, std::fabs(x) * acf_test::FT);
+  }
+  EXPECT_NEAR(veh[0].size_x, tip, 0.01f);
+  EXPECT_NEAR(veh[0].size_tot, std::sqrt(veh[0].size_x * veh[0].size_x + veh[0].size_z * veh[0].size_z), 1e-4f);
 }
 
 }  // namespace
