@@ -62,7 +62,7 @@ TEST(GearTravel, TheAirlinersGearComesDownAfterTheKey) {
   const double prd = mid.at("prd_FM");
   EXPECT_GE(mid.at("gear"), 0.5 * (dt - 2.0 * prd) / cyc);
   EXPECT_LE(mid.at("gear"), 1.5 * dt / cyc);
-  EXPECT_NEAR(dt, 3.0, 2.0 * prd) << "three seconds of simulated time after the key";
+  EXPECT_NEAR(dt, 3.0, 0.1) << "some three seconds of simulated time after the key";
   EXPECT_EQ(down.at("gear"), 1.0) << "fully down and stopped there";
   std::printf("gear %.3f after %.2f s, cycle %.0f s\n", mid.at("gear"), dt, cyc);
   OS_remove_tree(tree);
