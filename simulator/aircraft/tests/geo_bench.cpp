@@ -48,14 +48,16 @@ struct setup {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // The data tree the benchmark runs in, and a copy of the airliner with
     // its four sheets in a folder of its own.
-    app_path = std::filesystem::current_path().string() + "/";
-    afl_path = app_path + "Airfoils:";
-    acf_path = app_path + "Aircraft:";
-    bmp_path = app_path + "Resources:bitmaps:";
-    std::string from = app_path + aircraft_designs::kDefaultPath;
+    const std::string tree = std::filesystem::current_path().string() + "/";
+    afl_path = tree + "Airfoils:";
+    acf_path = tree + "Aircraft:";
+    bmp_path = tree + "Resources:bitmaps:";
+    std::string from = tree + aircraft_designs::kDefaultPath;
     for (char& c : from)
       if (c == ':') c = '/';
+    // The program folder is the copy's, so the data tree stays as it is.
     dir = (std::filesystem::temp_directory_path() / "acf_geo_bench").string() + "/";
+    app_path = dir;
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(from, dir + "Bench.acf", std::filesystem::copy_options::overwrite_existing);
     stem = dir + "Bench";
@@ -105,12 +107,14 @@ void SmoothingBesideCopy(benchmark::State& state) {
   std::vector<unsigned char> img((std::size_t)dim * dim * 4), copy(img.size());
   for (std::size_t k = 0; k < img.size(); k++) img[k] = (unsigned char)(k * 37 % 251);
   double smooth = 0.0, plain = 0.0;
+  // Thread CPU time: both sides are plain computation on this thread, and a
+  // busy machine would otherwise weigh on whichever runs when it is busiest.
   for (auto _ : state) {
-    const double t0 = OS_clock_sec();
+    const double t0 = OS_thread_cpu_sec();
     geo_smooth_alpha(img.data(), dim);
-    const double t1 = OS_clock_sec();
+    const double t1 = OS_thread_cpu_sec();
     std::memcpy(copy.data(), img.data(), img.size());
-    const double t2 = OS_clock_sec();
+    const double t2 = OS_thread_cpu_sec();
     benchmark::DoNotOptimize(copy.data());
     smooth += t1 - t0;
     plain += t2 - t1;

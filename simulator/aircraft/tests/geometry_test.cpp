@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
@@ -240,6 +241,29 @@ TEST_F(PaintMapping, BodyWithoutSpreadMapsToTheMiddle) {
       EXPECT_NEAR(geo[P].st[45][s][r][1], (395.0f + 62.5f) / 1024.0f, 1e-6f);
       EXPECT_TRUE(std::isfinite(geo[P].wpn_st[3][s][r][0]) && std::isfinite(geo[P].wpn_st[3][s][r][1]));
     }
+}
+
+// The shadow's smoothing: every inner pixel the truncated mean of its 3 x 3
+// block, column by column and up each column, in place.
+TEST(ShadowSmoothing, InPlaceColumnByColumn) {
+  const int dim = 37;
+  std::vector<unsigned char> img((std::size_t)dim * dim * 4), want;
+  unsigned seed = 7;
+  for (auto& b : img) {
+    seed = seed * 1103515245u + 12345u;
+    b = (unsigned char)(seed >> 16);
+  }
+  want = img;
+  auto a = [&](int i, int j) -> unsigned char& { return want[((std::size_t)j * dim + i) * 4 + 3]; };
+  for (int i = 1; i <= dim - 2; i++)
+    for (int j = 1; j <= dim - 2; j++) {
+      int sum = 0;
+      for (int di = -1; di <= 1; di++)
+        for (int dj = -1; dj <= 1; dj++) sum += a(i + di, j + dj);
+      a(i, j) = (unsigned char)(sum / 9);
+    }
+  geo_smooth_alpha(img.data(), dim);
+  EXPECT_EQ(img, want);
 }
 
 }  // namespace
