@@ -320,25 +320,19 @@ void element_incidence(int p, float nace_add) {
         inc += tilt;
         dump_incidence(p, w, i, tilt, " deg thanks to wing tilt for pitch control.\n");
       }
-      const struct {
-        int flag;
-        float value, sign;
-        const char* why;
-      } terms[] = {
-          {v.inc_ail1[w][i], f.ail1_def[w], -1.0f, " deg thanks to aileron-1.\n"},
-          {v.inc_ail2[w][i], f.ail2_def[w], -1.0f, " deg thanks to aileron-2.\n"},
-          {v.inc_elev[w][i], f.elev_def[w], -1.0f, " deg thanks to elevator.\n"},
-          {v.inc_rudd[w][i], f.rudd_def[w], -1.0f, " deg thanks to rudder.\n"},
-          {v.inc_vect[w][i], nace_add, 1.0f, " deg thanks to thrust vector.\n"},
-          {v.inc_trim[w][i], f.stab_def, 1.0f, " deg thanks to stab trim.\n"},
-          {v.varinc[w], v.incnow[w], 1.0f, " deg thanks to variable incidence.\n"},
-          {w == 16 || w == 17, speed_inc, 1.0f, " deg thanks to incidence change with speed.\n"},
+      auto apply = [&](bool flag, float value, float sign, const char* why) {
+        if (!flag) return;
+        inc += sign * value;
+        dump_incidence(p, w, i, value, why);
       };
-      for (const auto& t : terms) {
-        if (!t.flag) continue;
-        inc += t.sign * t.value;
-        dump_incidence(p, w, i, t.value, t.why);
-      }
+      apply(v.inc_ail1[w][i] != 0, f.ail1_def[w], -1.0f, " deg thanks to aileron-1.\n");
+      apply(v.inc_ail2[w][i] != 0, f.ail2_def[w], -1.0f, " deg thanks to aileron-2.\n");
+      apply(v.inc_elev[w][i] != 0, f.elev_def[w], -1.0f, " deg thanks to elevator.\n");
+      apply(v.inc_rudd[w][i] != 0, f.rudd_def[w], -1.0f, " deg thanks to rudder.\n");
+      apply(v.inc_vect[w][i] != 0, nace_add, 1.0f, " deg thanks to thrust vector.\n");
+      apply(v.inc_trim[w][i] != 0, f.stab_def, 1.0f, " deg thanks to stab trim.\n");
+      apply(v.varinc[w] != 0, v.incnow[w], 1.0f, " deg thanks to variable incidence.\n");
+      apply(w == 16 || w == 17, speed_inc, 1.0f, " deg thanks to incidence change with speed.\n");
     }
   }
 }
