@@ -233,4 +233,38 @@ TEST_F(AircraftGeometry, TheTrainersHalfWidthIsItsWingTip) {
   EXPECT_NEAR(veh[0].size_tot, std::sqrt(veh[0].size_x * veh[0].size_x + veh[0].size_z * veh[0].size_z), 1e-4f);
 }
 
+// The paints the build writes beside every generated design: 24-bit
+// bitmaps of the sheets' sizes, magenta where no part is painted.
+using PaintFiles = LoadPlane;
+
+TEST_F(PaintFiles, EveryGeneratedDesignHasItsPaints) {
+  auto bytes_of = [](const std::string& path) -> std::string {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "";
+    std::string b;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) b.append(buf, n);
+    std::fclose(f);
+    return b;
+  };
+  for (const aircraft_designs::design& d : aircraft_designs::kDesigns) {
+    std::string stem = app_path + d.path;
+    stem.resize(stem.size() - 4);
+    for (char& c : stem)
+      if (c == ':') c = '/';
+    const std::string paint = bytes_of(stem + "_paint.bmp"), paint2 = bytes_of(stem + "_paint2.bmp");
+    EXPECT_EQ(paint.size(), 3145782u) << d.path;
+    EXPECT_EQ(paint2.size(), 786486u) << d.path;
+    if (paint.size() != 3145782u) continue;
+    EXPECT_EQ(paint.substr(54, 3), std::string("\xff\x00\xff", 3)) << d.path << ": the corner is unpainted";
+  }
+  std::string lit = app_path + aircraft_designs::kDefaultPath;
+  lit.resize(lit.size() - 4);
+  for (char& c : lit)
+    if (c == ':') c = '/';
+  EXPECT_EQ(bytes_of(lit + "_paint_LIT.bmp").size(), 3145782u);
+  EXPECT_FALSE(bytes_of(app_path + "Resources/bitmaps/world/overlays/prop_disc.bmp").empty());
+}
+
 }  // namespace
