@@ -142,4 +142,11 @@ struct flt_struct {
   float POINT_rock_TRQ[8];
   int ENGN_running[8];
   float elev_trim_def[73], foil_swe[73], foil_dih[73], foil_inc[73];  // deg
+
+  // ---- moving parts, set by the control actuation every frame ----
+  // heading, pitch and roll of each gear leg from its attachment to its wheel, deg
+  float gear_psi[73], gear_the[73], gear_phi[73];
+  float vert_nace_cant_vector[8];  // vertical cant of each nacelle, vectoring included, deg
+  float foil_swe_inc[73], foil_dih_inc[73];  // sweep and dihedral change from the design, deg
+  float stab_def;  // incidence from stabiliser trim of the last wing part processed, deg
 };

@@ -1,10 +1,12 @@
 #include "simulator/aircraft/acf_angles.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/aircraft/acf_build.h"
 #include "simulator/panel/panel_services.h"
 
 namespace {
@@ -140,15 +142,32 @@ void blade_pitch(int p) {
 
 namespace {
 
-// Until the gear travels with its handle, every present leg stands fully
-// extended; the wheel centre with the strut unloaded follows from the leg's
-// angles and length, lowered by the strut's static deflection.
-void place_extended_gear(int p) {
+// Each retractable leg runs toward its handle at between half and one and a
+// half times its nominal pace, a factor drawn afresh every second of
+// simulator time and different for every leg; it stops exactly at 0 and 1.
+// A failed leg stays where it is.
+void gear_travel(int p) {
   veh_struct& v = veh[p];
-  const float d = 1.0f, r = con.degtorad;
+  const flt_struct& f = flt[p];
+  if (!v.gear_retract) return;
+  for (int g = 67; g <= 72; g++) {
+    if (!have_this_part(p, g, 5) || f.fail_stat[g - 35] == 6) continue;
+    const int seed = (int)(mnw.totl_time + (float)g);
+    const float r = randrat[randrat_index(seed)];
+    const float step = ((v.gear_cyctim[g] > 0.0f) ? mnw.prd_FM / v.gear_cyctim[g] : 9.9e9f) * (r + 0.5f);
+    v.gear_deploy[g] = fltlim(v.gear_deploy[g] + ((f.gear_handle != 0.0f) ? step : -step), 0.0f, 1.0f);
+  }
+}
+
+// The leg's angles and the wheel centre with the strut unloaded follow the
+// extension; the strut is shortened by its compression when retracted.
+void gear_geometry(int p) {
+  veh_struct& v = veh[p];
+  flt_struct& f = flt[p];
+  const float r = con.degtorad;
   for (int g = 67; g <= 72; g++) {
     if (!have_this_part(p, g, 5)) continue;
-    v.gear_deploy[g] = d;
+    const float d = v.gear_deploy[g];
     v.gear_latN[g] = v.gear_latR[g] + d * (v.gear_latE[g] - v.gear_latR[g]);
     v.gear_lonN[g] = v.gear_lonR[g] + d * (v.gear_lonE[g] - v.gear_lonR[g]);
     v.gear_axiN[g] = v.gear_axiR[g] + d * (v.gear_axiE[g] - v.gear_axiR[g]);
@@ -157,35 +176,205 @@ void place_extended_gear(int p) {
     v.gear_xnodef[g] = v.Xarm[g] + L * std::sin(lat) * std::cos(lon);
     v.gear_ynodef[g] = v.Yarm[g] - L * std::cos(lat) * std::cos(lon) - v.gearstatdef[g] * d * std::cos(v.the_eqlbm * r);
     v.gear_znodef[g] = v.Zarm[g] - L * std::sin(lon);
+    const float dx = v.gear_xnodef[g] - v.Xarm[g], dy = v.gear_ynodef[g] - v.Yarm[g], dz = v.gear_znodef[g] - v.Zarm[g];
+    f.gear_psi[g] = std::atan2(dx, -dz) * con.radtodeg;
+    f.gear_the[g] = std::atan2(dy, std::sqrt(dx * dx + dz * dz)) * con.radtodeg;
+    f.gear_phi[g] = 0.0f;
+  }
+}
+
+// Each door follows the present leg nearest to it seen from above (the
+// lower part number on a tie; leg 67 when none is present).
+void gear_doors(int p) {
+  veh_struct& v = veh[p];
+  for (int k = 0; k < 10; k++) {
+    const int typ = v.gear_door_typ[k];
+    if (typ == 0) continue;
+    int leg = 67;
+    float best = 9.9e9f;
+    for (int g = 67; g <= 72; g++) {
+      if (!have_this_part(p, g, 5)) continue;
+      const float dis = pythag(v.Xarm[g] - v.gear_door_loc[k][0], v.Zarm[g] - v.gear_door_loc[k][2]);
+      if (dis < best) {
+        best = dis;
+        leg = g;
+      }
+    }
+    const float d = v.gear_deploy[leg];
+    const float R = v.gear_door_ret_ang[k], E = v.gear_door_ext_ang[k];
+    const float lo = std::fmin(R, E), hi = std::fmax(R, E);
+    auto opening = [&](float x) { return fltlim(R + (E - R) * x, lo, hi); };
+    switch (typ) {
+      case 1: v.gear_door_ang_now[k] = opening(d / 0.2f); break;  // open in the first fifth, stays open
+      case 2: v.gear_door_ang_now[k] = opening(d); break;         // follows the leg
+      case 3:  // open in the first fifth, closed again in the last
+        v.gear_door_ang_now[k] = (d <= 0.5f) ? opening(d / 0.2f) : opening((1.0f - d) / 0.2f);
+        break;
+      default: break;
+    }
+  }
+}
+
+// A thrust point below the design's count that has not failed. Unlike the
+// flight model's presence, a disc vectored past 90 degrees still counts, so
+// that it comes back into view when the vectoring ratio falls again.
+bool thrust_point_moves(int p, int e) {
+  return e < veh[p].num_thrustpoints && flt[p].fail_stat[59 + e] != 6;
+}
+
+// Nacelle and disc cants from the vectoring ratio, the thrust point on its
+// vector arm, and the discs tilted by vectored control and cyclic. Returns
+// the nacelles' vectoring cant, which tilting-wing elements follow.
+float vectoring(int p) {
+  const veh_struct& v = veh[p];
+  flt_struct& f = flt[p];
+  const float nace_add = fltlim(v.vect_min_nace + f.vect_rat * (v.vect_max_nace - v.vect_min_nace),
+                                std::fmin(v.vect_min_nace, v.vect_max_nace), std::fmax(v.vect_min_nace, v.vect_max_nace));
+  const float disc_add = fltlim(v.vect_min_disc + f.vect_rat * (v.vect_max_disc - v.vect_min_disc),
+                                std::fmin(v.vect_min_disc, v.vect_max_disc), std::fmax(v.vect_min_disc, v.vect_max_disc));
+  for (int e = 0; e < 8; e++) {
+    if (!thrust_point_moves(p, e)) continue;
+    const bool vectored = v.inc_vect[e][0] != 0;
+    f.vert_nace_cant_vector[e] = v.vert_cant_init[e] + (vectored ? nace_add : 0.0f);
+    f.vert_disc_cant_vector[e] = v.vert_cant_init[e] + (vectored ? disc_add : 0.0f);
+    const float n = f.vert_nace_cant_vector[e] * con.degtorad;
+    f.POINT_XYZ[e][0] = v.Xarm[e];
+    f.POINT_XYZ[e][1] = v.Yarm[e] - v.vectarmZ * std::sin(n) + v.vectarmY * std::cos(n);
+    f.POINT_XYZ[e][2] = v.Zarm[e] + v.vectarmZ * std::cos(n) + v.vectarmY * std::sin(n);
+    float vert_add = 0.0f, side_add = 0.0f;
+    if (v.prop_type[e] != 6) {
+      const float s = std::sin(f.vert_disc_cant_vector[e] * con.degtorad);
+      const float c = std::cos(f.vert_disc_cant_vector[e] * con.degtorad);
+      const float Px = f.POINT_XYZ[e][0], Py = f.POINT_XYZ[e][1], Pz = f.POINT_XYZ[e][2];
+      if (v.phase_ptch_tvect_in_at_00) vert_add -= v.tvec_ptch * f.FC_ptch * sgn(Pz) * c;
+      if (v.phase_roll_tvect_in_at_00) vert_add -= v.tvec_roll * f.FC_roll * sgn(Px) * c;
+      if (v.phase_hdng_tvect_in_at_00) side_add -= v.tvec_hdng * f.FC_hdng * sgn(Pz) * c;
+      if (v.phase_ptch_tvect_in_at_90) vert_add += v.tvec_ptch * f.FC_ptch * sgn(Py) * s;
+      if (v.phase_roll_tvect_in_at_90) side_add += v.tvec_roll * f.FC_roll * sgn(Py) * s;
+      if (v.phase_hdng_tvect_in_at_90) vert_add += v.tvec_hdng * f.FC_hdng * sgn(Px) * s;
+    }
+    f.vert_disc_cant_cyclic[e] = vert_add + f.vert_disc_cant_vector[e] + f.cyclic_elev_disc_tilt[e];
+    f.side_disc_cant_cyclic[e] = side_add + v.side_cant_init[e] + f.cyclic_ailn_disc_tilt[e];
+  }
+  return nace_add;
+}
+
+// Two seconds from off to a full afterburner and back.
+void afterburners(int p) {
+  flt_struct& f = flt[p];
+  for (int e = 0; e < intlim(veh[p].num_engines, 0, 8); e++) {
+    const float step = (f.ENGN_burner_on[e] ? 0.5f : -0.5f) * mnw.prd_FM;
+    f.ENGN_burner_rat[e] = fltlim(f.ENGN_burner_rat[e] + step, 0.0f, 1.0f);
+  }
+}
+
+// Sweep, dihedral and incidence of the variable-geometry parts, and the
+// wings' tilt for roll control.
+void variable_geometry(int p) {
+  veh_struct& v = veh[p];
+  flt_struct& f = flt[p];
+  for (int w = 8; w <= 43; w++) {
+    if (!have_this_part(p, w, 5)) continue;
+    v.sweepnow[w] = v.sweep1[w];
+    v.dihednow[w] = v.dihed1[w];
+    v.incnow[w] = 0.0f;
+    if (v.varsweep[w]) v.sweepnow[w] = v.sweep1[w] + f.swdi_rat * fltwrap(v.sweep2[w] - v.sweep1[w], -180.0f, 180.0f);
+    if (v.vardihed[w]) v.dihednow[w] = v.dihed1[w] + f.swdi_rat * fltwrap(v.dihed2[w] - v.dihed1[w], -180.0f, 180.0f);
+    if (v.varinc[w]) v.incnow[w] = v.inc2[w] * f.swdi_rat;
+    if (w <= 15) v.dihednow[w] -= v.wing_tilt_roll * f.FC_roll * v.lat_sign[w];
+    f.foil_swe_inc[w] = v.sweepnow[w] - v.sweep1[w];
+    f.foil_dih_inc[w] = v.dihednow[w] - v.dihed1[w];
+  }
+}
+
+// a / b, or nothing where the design leaves b at zero.
+float ratio_or_zero(float a, float b) { return (b != 0.0f) ? a / b : 0.0f; }
+
+// One line of the one-cycle dump about an incidence change.
+void dump_incidence(int p, int w, int i, float value, const char* why) {
+  if (!mnw.cyc_out || p != 0 || !cyc) return;
+  std::fprintf(cyc, "%selement #%2d incidence is being increased by %7.2f%s", acf_part_name(w), i, value, why);
+}
+
+// The incidence change of every wing element: pitch tilt, the surfaces an
+// element acts as (one call old), tilting wings, stabiliser trim, variable
+// incidence and the stabiliser's change with speed.
+void element_incidence(int p, float nace_add) {
+  const veh_struct& v = veh[p];
+  flt_struct& f = flt[p];
+  const float speed_inc = v.stab_delinc_to_Vne * fltlim(ratio_or_zero(f.v_ind_kts, v.Vne_kts), 0.0f, 1.0f);
+  for (auto& part : f.elem_inc_inc)
+    for (float& e : part) e = 0.0f;
+  for (int w = 8; w <= 27; w++) {
+    if (!have_this_part(p, w, 5)) continue;
+    const float tilt = v.wing_tilt_ptch * f.FC_ptch;
+    const bool aft = v.Zarm[w] + v.Croot[w] * (0.25f * v.delta_fac[w] + 0.25f) >= 0.0f;
+    f.stab_def = 0.0f;
+    if (f.elev_trim < 0.0f)
+      f.stab_def = ratio_or_zero(f.elev_trim, v.min_trim_elev) * (aft ? -v.hstb_trim_dn : v.hstb_trim_up);
+    if (f.elev_trim > 0.0f)
+      f.stab_def = ratio_or_zero(f.elev_trim, v.max_trim_elev) * (aft ? -v.hstb_trim_up : v.hstb_trim_dn);
+    for (int i = 0; i < intlim(v.els[w], 0, 10); i++) {
+      float& inc = f.elem_inc_inc[w][i];
+      if (std::fabs(tilt) > 0.0f) {
+        inc += tilt;
+        dump_incidence(p, w, i, tilt, " deg thanks to wing tilt for pitch control.\n");
+      }
+      auto apply = [&](bool flag, float value, float sign, const char* why) {
+        if (!flag) return;
+        inc += sign * value;
+        dump_incidence(p, w, i, value, why);
+      };
+      apply(v.inc_ail1[w][i] != 0, f.ail1_def[w], -1.0f, " deg thanks to aileron-1.\n");
+      apply(v.inc_ail2[w][i] != 0, f.ail2_def[w], -1.0f, " deg thanks to aileron-2.\n");
+      apply(v.inc_elev[w][i] != 0, f.elev_def[w], -1.0f, " deg thanks to elevator.\n");
+      apply(v.inc_rudd[w][i] != 0, f.rudd_def[w], -1.0f, " deg thanks to rudder.\n");
+      apply(v.inc_vect[w][i] != 0, nace_add, 1.0f, " deg thanks to thrust vector.\n");
+      apply(v.inc_trim[w][i] != 0, f.stab_def, 1.0f, " deg thanks to stab trim.\n");
+      apply(v.varinc[w] != 0, v.incnow[w], 1.0f, " deg thanks to variable incidence.\n");
+      apply(w == 16 || w == 17, speed_inc, 1.0f, " deg thanks to incidence change with speed.\n");
+    }
+  }
+}
+
+void attitude_functions(int p) {
+  flt_struct& f = flt[p];
+  const float r = con.degtorad;
+  f.sin_the = std::sin(f.the * r);
+  f.cos_the = std::cos(f.the * r);
+  f.sin_psi = std::sin(f.psi * r);
+  f.cos_psi = std::cos(f.psi * r);
+  f.sin_phi = std::sin(f.phi * r);
+  f.cos_phi = std::cos(f.phi * r);
+}
+
+void part_functions(int p) {
+  const veh_struct& v = veh[p];
+  flt_struct& f = flt[p];
+  for (int w = 8; w <= 43; w++) {
+    if (!have_this_part(p, w, 5)) continue;
+    const float d = v.dihednow[w] * con.degtorad, s = v.sweepnow[w] * con.degtorad;
+    f.sin_act_dihed[w] = std::sin(d);
+    f.cos_act_dihed[w] = std::cos(d);
+    f.sin_act_sweep[w] = std::sin(s);
+    f.cos_act_sweep[w] = std::cos(s);
   }
 }
 
 }  // namespace
 
 void update_def_angles(int p) {
-  veh_struct& v = veh[p];
-  flt_struct& f = flt[p];
-  for (int en = 0; en < 73; en++) {
-    v.dihednow[en] = v.dihed1[en];
-    v.sweepnow[en] = v.sweep1[en];
-    const float d = v.dihednow[en] * con.degtorad, s = v.sweepnow[en] * con.degtorad;
-    f.sin_act_dihed[en] = std::sin(d);
-    f.cos_act_dihed[en] = std::cos(d);
-    f.sin_act_sweep[en] = std::sin(s);
-    f.cos_act_sweep[en] = std::cos(s);
-  }
-  for (int en = 0; en < 8; en++) {
-    f.vert_disc_cant_vector[en] = v.vert_cant_init[en];
-    f.vert_disc_cant_cyclic[en] = v.vert_cant_init[en];
-    f.side_disc_cant_cyclic[en] = v.side_cant_init[en];
-    f.POINT_XYZ[en][0] = v.Xarm[en];
-    f.POINT_XYZ[en][1] = v.Yarm[en];
-    f.POINT_XYZ[en][2] = v.Zarm[en];
-  }
-  // Throttles, powered actuators and control surfaces follow their commands.
+  gear_travel(p);
+  gear_geometry(p);
+  gear_doors(p);
+  const float nace_add = vectoring(p);
   throttle_spool(p);
+  afterburners(p);
+  variable_geometry(p);
+  element_incidence(p, nace_add);
   powered_actuators(p);
   surfaces(p);
   blade_pitch(p);
-  place_extended_gear(p);
+  attitude_functions(p);
+  part_functions(p);
 }

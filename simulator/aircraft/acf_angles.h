@@ -1,11 +1,13 @@
-// The current geometry of an aircraft, set once a frame before the flight
-// model's sub-steps: dihedral and sweep of every part, the cants of every
-// propeller disc and its hub.
+// Control actuation: everything on an aircraft that moves, advanced by one
+// flight-model period a call and set before the flight model's sub-steps.
 #pragma once
 
-// The design's sweep and dihedral, the discs at their design cants and hubs
-// at the engines' arms (variable geometry and thrust vectoring are not
-// modelled yet); the throttle spool, the powered actuators (flaps, slats,
-// speedbrakes, variable geometry and vectoring ratios) and the deflection
-// of every control surface.
+// Moves aircraft p's gear legs toward the handle (each at its own pace) and
+// sets the leg geometry and doors; cants vectored nacelles and discs;
+// spools throttles and afterburners; sets variable sweep, dihedral and
+// incidence and the incidence change of every wing element; runs the
+// powered actuators (flaps, slats, speed brakes, variable geometry and
+// vectoring, only on the user's electrical power); deflects every control
+// surface; sets rotor and propeller pitch and the attitude's sines and
+// cosines. Two calls in one frame advance the rate-limited values twice.
 void update_def_angles(int p);

@@ -2,6 +2,7 @@
 // read and built up.
 #include "simulator/aircraft/acf_load.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/io_utils.h"
 #include "platform/linux/os_files.h"
 #include "simulator/aircraft/acf_build.h"
+#include "simulator/aircraft/acf_geo.h"
 #include "simulator/aircraft/acf_io.h"
 #include "simulator/ui/set_struct.h"
 
@@ -98,5 +100,18 @@ int load_plane(int p) {
     on_default = true;
     retval = 0;
   }
+  // The drawable geometry starts from the design's first sweep and dihedral.
+  veh_struct& v = veh[p];
+  flt_struct& f = flt[p];
+  for (int en = 0; en < 73; en++) {
+    v.sweepnow[en] = v.sweep1[en];
+    v.dihednow[en] = v.dihed1[en];
+    const float d = v.dihednow[en] * con.degtorad, s = v.sweepnow[en] * con.degtorad;
+    f.sin_act_dihed[en] = std::sin(d);
+    f.cos_act_dihed[en] = std::cos(d);
+    f.sin_act_sweep[en] = std::sin(s);
+    f.cos_act_sweep[en] = std::cos(s);
+  }
+  load_plane_geo(1, 0, 0, p);
   return retval;
 }

@@ -100,7 +100,9 @@ void write_state(const std::string& file) {
                 {"mode_thro", (double)nav.mode_thro},   {"mode_hdng", (double)nav.mode_hdng},
                 {"mode_alt", (double)nav.mode_alt_},    {"mode_hnav", (double)nav.mode_hnav},
                 {"mode_vnav", (double)nav.mode_vnav},   {"h_ind_ft", f.h_ind_ft},
-                {"vvi_fpm", f.vvi_ind_fpm},             {"kias", f.v_ind_kts}};
+                {"vvi_fpm", f.vvi_ind_fpm},             {"kias", f.v_ind_kts},
+                {"gear", veh[0].gear_deploy[67]},       {"gear_cyc", veh[0].gear_cyctim[67]},
+                {"flap", f.flap_rat}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);

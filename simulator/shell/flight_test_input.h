@@ -31,7 +31,8 @@
 // yoke, passes and period, then NAV 1's signal kind, flag, needles (dots)
 // and DME (nm), the three marker lights, the magnetic variation, the
 // universal time, the five autopilot modes, the indicated altitude (ft),
-// vertical speed (ft/min) and airspeed (kt).
+// vertical speed (ft/min) and airspeed (kt), the first gear leg's extension
+// and its cycle time (s), and the flap ratio.
 #pragma once
 
 #include <string>

@@ -33,7 +33,7 @@ namespace {
 
 float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-bool g_gear_up = false;  // the legs held up through the flight loop's frame
+bool g_gear_up = false;  // a flight started aloft with its gear handle up
 
 bool is_jet(const veh_struct& v) { return v.num_engines > 0 && (v.engn_type[0] == 4 || v.engn_type[0] == 5); }
 
@@ -66,6 +66,7 @@ void load(build_fn build, float mass, float fuel_share, bool aloft) {
   f.m_fixed = std::max(0.0f, mass - v.m_empty - fuel);
   // The gear handle moves every leg, as the cockpit's does.
   g_gear_up = aloft && v.gear_retract;
+  f.gear_handle = g_gear_up ? 0.0f : 1.0f;
   if (g_gear_up)
     for (float& d : v.gear_deploy) d = 0.0f;
   fm_harness::flat_ground(aloft ? -20000.0f : 0.0f);
@@ -102,17 +103,7 @@ void govern_propellers() {
 
 void frame() {
   govern_propellers();
-  if (!g_gear_up) {
-    PLANE_math_in_flight(0);
-    return;
-  }
-  // The gear handle does not yet move the legs: the control update puts
-  // every leg down each frame. The user's aircraft's step is flown here
-  // piece by piece, the legs held up between the update and the physics.
-  update_with_fullsim1(0);
-  update_def_angles(0);
-  for (float& d : veh[0].gear_deploy) d = 0.0f;
-  update_with_fullsim2(0);
+  PLANE_math_in_flight(0);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // end when the default cannot be either, and the trainer's build-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,6 @@
 #include "simulator/ui/set_struct.h"
 #include "tools/make_aircraft_designs.h"
 
-set_struct set;
 
 namespace {
 
@@ -209,6 +209,62 @@ TEST_F(LoadPlane, ABodyWithoutFrontalAreaFallsBackToTheDefault) {
   EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 1);
   app_path = run;
   std::filesystem::remove_all(dir);
+}
+
+// The size the geometry build gives the trainer: its wing tip's distance
+// from the centre line, as the design enters it (feet in the file).
+using AircraftGeometry = LoadPlane;
+
+TEST_F(AircraftGeometry, TheTrainersHalfWidthIsItsWingTip) {
+  aim(0, aircraft_designs::kTrainerPath);
+  ASSERT_EQ(load_plane(0), 1);
+  static veh_struct design;
+  std::memset(static_cast<void*>(&design), 0, sizeof design);
+  aircraft_designs::build_trainer(design);
+  float tip = 0.0f;
+  for (int en = 8; en <= 15; en++) {
+    if (!design.part_eq[en]) continue;
+    const float d = design.dihed1[en] * con.degtorad, sw = design.sweep1[en] * con.degtorad;
+    const float side = (en % 2 == 0) ? -1.0f : 1.0f;  // left parts are the even ones
+    const float x = design.Xarm[en] + side * design.semilen_SEG[en] * std::cos(sw) * std::cos(d);
+    tip = std::max(tip, std::fabs(x) * acf_test::FT);
+  }
+  EXPECT_NEAR(veh[0].size_x, tip, 0.01f);
+  EXPECT_NEAR(veh[0].size_tot, std::sqrt(veh[0].size_x * veh[0].size_x + veh[0].size_z * veh[0].size_z), 1e-4f);
+}
+
+// The paints the build writes beside every generated design: 24-bit
+// bitmaps of the sheets' sizes, magenta where no part is painted.
+using PaintFiles = LoadPlane;
+
+TEST_F(PaintFiles, EveryGeneratedDesignHasItsPaints) {
+  auto bytes_of = [](const std::string& path) -> std::string {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "";
+    std::string b;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) b.append(buf, n);
+    std::fclose(f);
+    return b;
+  };
+  for (const aircraft_designs::design& d : aircraft_designs::kDesigns) {
+    std::string stem = app_path + d.path;
+    stem.resize(stem.size() - 4);
+    for (char& c : stem)
+      if (c == ':') c = '/';
+    const std::string paint = bytes_of(stem + "_paint.bmp"), paint2 = bytes_of(stem + "_paint2.bmp");
+    EXPECT_EQ(paint.size(), 3145782u) << d.path;
+    EXPECT_EQ(paint2.size(), 786486u) << d.path;
+    if (paint.size() != 3145782u) continue;
+    EXPECT_EQ(paint.substr(54, 3), std::string("\xff\x00\xff", 3)) << d.path << ": the corner is unpainted";
+  }
+  std::string lit = app_path + aircraft_designs::kDefaultPath;
+  lit.resize(lit.size() - 4);
+  for (char& c : lit)
+    if (c == ':') c = '/';
+  EXPECT_EQ(bytes_of(lit + "_paint_LIT.bmp").size(), 3145782u);
+  EXPECT_FALSE(bytes_of(app_path + "Resources/bitmaps/world/overlays/prop_disc.bmp").empty());
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ void load(void (*build)(veh_struct&)) {
   load_airfoils(v);
   ACF_autoset(0);
   acf_build_up(0);
+  // As a flight that starts on the ground: the handle down, every leg out.
+  flt[0].gear_handle = 1.0f;
+  for (int g = 67; g <= 72; g++) v.gear_deploy[g] = 1.0f;
   update_def_angles(0);
   for (float& m : flt[0].m_fuel) m = 0.0f;
 }

@@ -94,6 +94,9 @@ void load_design(void (*build)(veh_struct&)) {
   build(v);
   ACF_autoset(0);
   acf_build_up(0);
+  // As a flight that starts on the ground: the handle down, every leg out.
+  flt[0].gear_handle = 1.0f;
+  for (int g = 67; g <= 72; g++) v.gear_deploy[g] = 1.0f;
   update_def_angles(0);
   flt[0].m_fuel[0] = 0.0f;
   place(0.0, v.h_eqlbm, 0.0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);

@@ -113,7 +113,7 @@ TEST(Gear, EveryPresentLegStandsExtended) {
   v.gear_latE[68] = 30.0f;
   v.gear_lonE[68] = 90.0f;
   v.gear_latR[68] = -80.0f;
-  v.gear_deploy[68] = 0.0f;
+  v.gear_deploy[68] = 1.0f;  // fixed gear, extended at the start of the flight
   update_def_angles(0);
   EXPECT_EQ(v.gear_deploy[68], 1.0f);
   EXPECT_FLOAT_EQ(v.gear_latN[68], 30.0f);
