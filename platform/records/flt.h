@@ -128,4 +128,10 @@ struct flt_struct {
   int stalled[73];             // the part's last subsonic lookup was past its stall
   float elem_inc_inc[73][10];  // incidence change of each element, deg
   float POINT_side_wash[8];  // swirl speed at each disc's edge, m/s
+
+  // ---- systems and failures of the user's aircraft ----
+  float fail_tm_v[167];     // each failure slot's value: minutes, knots or feet by its state
+  int comp_fail_stat[8];    // bit j of word k: slot 32 k + j has failed
+  float m_fuel_total;       // kg in the tanks the aircraft has
+  int lo_rotor_warning;     // the rotor turns below its green arc
 };

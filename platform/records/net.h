@@ -24,7 +24,7 @@ struct inet_struct {
   // a peer supplies the eye and the view attitude; the camera places nothing
   int getting_camera;
   // a peer supplies the NAV 1 and 2, the ADF or the GPS indications
-  int getting_nav_NC, getting_nav_ADF, getting_nav_GPS;
+  int getting_nav_NC, getting_nav_ADF, getting_nav_GPS;  int getting_annuns;  // a peer supplies the annunciators
 };
 
 struct data_struct {

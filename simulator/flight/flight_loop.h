@@ -23,6 +23,9 @@ void update_with_fullsim1(int p);
 void update_with_fullsim2(int p);
 // The autopilot and control mixing: yoke and trim into FC_ptch, FC_roll, FC_hdng.
 void update_autopilot(int p);
+// 1 while the autopilot flies: servos on (nav.mode_fdir 2) and at least one
+// mode selected. Looks at the modes only, not at power or failures.
+int otto_running();
 
 // One gyro system of the user's aircraft (0 vacuum, 1 electric) over mnw.prd_FM.
 void manage_gyro(int gyro_sys);

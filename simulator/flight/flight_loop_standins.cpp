@@ -1,5 +1,4 @@
-// Least forms of the flight loop's other stages until they are built: the
-// world step's aircraft systems, failures, limits and crashes do nothing;
+// Least forms of the flight loop's other stages until they are built:
 // traffic aircraft do not move; the autopilot passes the yoke and trim
 // through; weapons and cockpit audio do nothing.
 #include "platform/hl_inline.h"
@@ -7,12 +6,6 @@
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/world_step.h"
 
-void SYSTEMS_icing() {}
-void SYSTEMS_fuel_engines_hydraulics_cabin() {}
-void FAILURE_timers_and_draws() {}
-void SYSTEMS_annunciators() {}
-void FAILURE_limits() {}
-void FAILURE_crash() {}
 void update_with_AI(int) {}
 void integ_weapons(int) {}
 void update_cockpit_audio() {}

@@ -23,6 +23,7 @@
 #include "frame/hl_app.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/flight/fm_water.h"
+#include "simulator/flight/world_step.h"
 #include "simulator/render/terrain.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
@@ -96,7 +97,8 @@ void write_state(const std::string& file) {
                 {"hdef0", nav.hdef_dot[0]},             {"vdef0", nav.vdef_dot[0]},
                 {"dme0", nav.dme_dist_nm[0]},           {"ovr_om", (double)nav.ovr_OM},
                 {"ovr_mm", (double)nav.ovr_MM},         {"ovr_im", (double)nav.ovr_IM},
-                {"mag_var", env.mag_var},               {"zulu", mnw.zulu_time}};
+                {"mag_var", env.mag_var},               {"zulu", mnw.zulu_time},
+                {"vacuum", f.vacuum},                   {"crashes", (double)FAILURE_crash_count()}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);

@@ -28,8 +28,8 @@
 // hexadecimal floating point (exact), then the same in decimal: position,
 // velocity, attitude and rates, ground and height above it, throttle and
 // yoke, passes and period, then NAV 1's signal kind, flag, needles (dots)
-// and DME (nm), the three marker lights, the magnetic variation and the
-// universal time.
+// and DME (nm), the three marker lights, the magnetic variation, the
+// universal time, the vacuum supply and the count of crashes so far.
 #pragma once
 
 #include <string>

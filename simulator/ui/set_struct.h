@@ -35,7 +35,7 @@ struct set_struct {
   char def_pln_path[500], def_pln_file[500];
 
   // the warning annunciators of a snapshot
-  int BB_pullup, ann_code[2];
+  int BB_pullup, ann_code[18];
   // the flight loop's switches and the ground-proximity callouts raised
   int inverter;
   int tow_waiting, win_waiting;
@@ -77,6 +77,11 @@ struct set_struct {
   float cabin_vvi_set_fpm, cabin_vvi_act_fpm, cabin_alt_set_ft, cabin_alt_act_ft;
   int gun_armed, roc_armed, mis_armed, bom_armed;
   int master_warning_working, master_caution_working, master_accept__working;
+  // the annunciator panel and pressurisation: lamp test, master lights lit
+  // until these total times, the cabin's ceiling and its test (s, ft)
+  float annunciator_test_timeout;
+  float master_caution_timeout, master_warning_timeout, master_accept__timeout;
+  float max_allowable_alt_ft, press_test_timeout;
 };
 
 extern set_struct set;
