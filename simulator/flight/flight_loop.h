@@ -36,6 +36,9 @@ float kias_with_mach(float mach);
 void integ_weapons(int p);
 // The cockpit audio and warnings of the user's aircraft.
 void update_cockpit_audio();
+// Its memory (ident, chatter time, callout heights, lamps, horn) as at
+// program start (for tests).
+void COCKPIT_reset_audio();
 
 // The angle of attack (deg) above which the stall warning sounds: the
 // design's, or for a design that sets none, a few degrees below its main

@@ -1,6 +1,6 @@
 // Least forms of the flight loop's other stages until they are built:
 // traffic aircraft do not move; the autopilot passes the yoke and trim
-// through; weapons and cockpit audio do nothing.
+// through; weapons do nothing.
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
@@ -8,7 +8,6 @@
 
 void update_with_AI(int) {}
 void integ_weapons(int) {}
-void update_cockpit_audio() {}
 
 void update_autopilot(int p) {
   flt_struct& f = flt[p];

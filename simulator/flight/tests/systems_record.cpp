@@ -1,5 +1,6 @@
 #include "simulator/flight/tests/systems_record.h"
 
+#include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/flight_support.h"
 #include "simulator/flight/world_step.h"
 
@@ -34,6 +35,7 @@ extern "C" void __wrap__Z11LSO_respondv() { lso_calls++; }
 void systems_fresh() {
   flight_fresh();
   WORLD_reset_world_step();
+  COCKPIT_reset_audio();
   sounds_played.clear();
   sounds_stopped.clear();
   plugin_events.clear();
