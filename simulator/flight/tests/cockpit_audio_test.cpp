@@ -11,6 +11,7 @@
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/flight_support.h"
 #include "simulator/flight/tests/systems_record.h"
+#include "simulator/panel/panel_services.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
@@ -57,6 +58,30 @@ void tune_ident(int receiver, const char* id) {
   nav.audio_sel = receiver;
   std::memset(nav.nav_id[receiver], 0, sizeof nav.nav_id[receiver]);
   std::strcpy(nav.nav_id[receiver], id);
+}
+
+TEST(CockpitAudio, MorseElementsAndTheirTimes) {
+  struct sequence {
+    int type[MORSE_ELEMENTS + 1];
+    float time[MORSE_ELEMENTS + 1];
+  } q = {};
+  q.time[0] = 1.0f;
+  add_dot(q.type, q.time, 0);
+  add_das(q.type, q.time, 1);
+  add_qui(q.type, q.time, 2);
+  EXPECT_EQ(q.type[0], 1);
+  EXPECT_EQ(q.type[1], 2);
+  EXPECT_EQ(q.type[2], 0);
+  EXPECT_FLOAT_EQ(q.time[1], 1.5f);
+  EXPECT_FLOAT_EQ(q.time[2], 2.4f);
+  EXPECT_FLOAT_EQ(q.time[3], 3.05f);
+  // The last element has no successor inside the sequence: nothing is written.
+  q.type[MORSE_ELEMENTS] = 7;
+  q.time[MORSE_ELEMENTS] = 7.0f;
+  for (int n : {MORSE_ELEMENTS - 1, MORSE_ELEMENTS, -1}) add_das(q.type, q.time, n);
+  EXPECT_EQ(q.type[MORSE_ELEMENTS - 1], 0);
+  EXPECT_EQ(q.type[MORSE_ELEMENTS], 7);
+  EXPECT_EQ(q.time[MORSE_ELEMENTS], 7.0f);
 }
 
 TEST(CockpitAudio, NothingWithoutPoweredAvionics) {
