@@ -8,41 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-void put16(std::vector<unsigned char>& b, int v) {
-  b.push_back((unsigned char)(v & 255));
-  b.push_back((unsigned char)((v >> 8) & 255));
-}
-void put32(std::vector<unsigned char>& b, uint32_t v) {
-  for (int k = 0; k < 4; k++) b.push_back((unsigned char)((v >> (8 * k)) & 255));
-}
-
-bool write_wav(const std::string& path, const std::vector<int16_t>& pcm, int rate) {
-  std::vector<unsigned char> b;
-  const uint32_t data = (uint32_t)pcm.size() * 2;
-  b.insert(b.end(), {'R', 'I', 'F', 'F'});
-  put32(b, 36 + data);
-  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  put32(b, 16);
-  put16(b, 1);  // PCM
-  put16(b, 1);  // mono
-  put32(b, (uint32_t)rate);
-  put32(b, (uint32_t)rate * 2);
-  put16(b, 2);
-  put16(b, 16);
-  b.insert(b.end(), {'d', 'a', 't', 'a'});
-  put32(b, data);
-  for (int16_t s : pcm) put16(b, s);
-  const std::string tmp = path + ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-  if (std::fclose(f) != 0 || !ok) return false;
-  return std::rename(tmp.c_str(), path.c_str()) == 0;
-}
-
-}  // namespace
+#include "tools/wav_file.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -68,7 +34,7 @@ int main(int argc, char** argv) {
     }
     char name[64];
     std::snprintf(name, sizeof name, "/chatter%02d.wav", n);
-    if (!write_wav(dir + name, pcm, rate)) {
+    if (!wav_file::write(dir + name, pcm, rate)) {
       std::fprintf(stderr, "make_chatter: cannot write %s%s\n", dir.c_str(), name);
       return 1;
     }

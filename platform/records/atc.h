@@ -13,6 +13,7 @@ struct fpl_struct {
 struct atc_struct {
   int plan_apt_wrl;  // destination airport index
   int vectors_in_progress;
+  std::string command_string;  // the request that started the vectors in progress
   int menu_up, menu_level;  // the controllers' menu is up, and its level
   int sel_i, sel_j;         // its selected option
   char callsign_for_us[500];  // the user's callsign: the design's name up to a blank

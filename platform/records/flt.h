@@ -131,10 +131,8 @@ struct flt_struct {
   float elem_inc_inc[73][10];  // incidence change of each element, deg
   float POINT_side_wash[8];  // swirl speed at each disc's edge, m/s
   // read and written by plug-ins; zero until the flight model sets them
-  int lo_rotor_warning;
   float nosewheel_speed, prop_ospeed_test_timeout;
   float oil_power_thrust_ratio[8];
-  int comp_fail_stat[8];  // bit b of word w: failure slot 32 w + b is failed
   float lail1def, lail2def, rail1def, rail2def, ldruddef, rdruddef, lsplrdef, rsplrdef;  // deg
   float vs, ve;
   float groundspeed;  // m/s
@@ -149,4 +147,10 @@ struct flt_struct {
   float vert_nace_cant_vector[8];  // vertical cant of each nacelle, vectoring included, deg
   float foil_swe_inc[73], foil_dih_inc[73];  // sweep and dihedral change from the design, deg
   float stab_def;  // incidence from stabiliser trim of the last wing part processed, deg
+
+  // ---- systems and failures of the user's aircraft ----
+  float fail_tm_v[167];     // each failure slot's value: minutes, knots or feet by its state
+  int comp_fail_stat[8];    // bit j of word k: slot 32 k + j has failed
+  float m_fuel_total;       // kg in the tanks the aircraft has
+  int lo_rotor_warning;     // the rotor turns below its green arc
 };

@@ -44,6 +44,9 @@ struct nav_struct {
   int arg_mode, map_mode, map_mode_is_HSI, map_range_sel;
   int EFIS_wxr, EFIS_tcas, EFIS_apt, EFIS_fix, EFIS_vor, EFIS_ndb;
   int marker_audio_working, gear_audio_working;
+  // the marker lamps lit this pass, and the ECAM page shown (4 failures)
+  int OM_lit, MM_lit, IM_lit;
+  int mode_ecam;
   // the FMS plan: 100 entries
   int fms_type[100];
   char fms_idstr[100][150];

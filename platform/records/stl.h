@@ -77,6 +77,7 @@ struct stl_struct {
   std::string text[1200];
   std::string help_message;
   std::string verbal_string;
+  float verbal_timeout;  // real time (s) until which the last spoken message lasts
   std::string buff_text_disp;
   std::string buff_checklist[200];
   signed char show_text_disp, show_checklist;  // the text display and checklist are shown

@@ -23,8 +23,8 @@ void update_with_fullsim1(int p);
 void update_with_fullsim2(int p);
 // The autopilot and control mixing: yoke and trim into FC_ptch, FC_roll, FC_hdng.
 void update_autopilot(int p);
-// 1 when the autopilot flies: its servos are on (nav.mode_fdir 2) and any
-// mode is selected, whatever the power or failures.
+// 1 while the autopilot flies: servos on (nav.mode_fdir 2) and at least one
+// mode selected. Looks at the modes only, not at power or failures.
 int otto_running();
 // The autopilot's mode copies, rate memories and integrators, and the
 // touchdown and idle memories, as at program start (for tests).
@@ -42,6 +42,9 @@ float kias_with_mach(float mach);
 void integ_weapons(int p);
 // The cockpit audio and warnings of the user's aircraft.
 void update_cockpit_audio();
+// Its memory (ident, chatter time, callout heights, lamps, horn) as at
+// program start (for tests).
+void COCKPIT_reset_audio();
 
 // The angle of attack (deg) above which the stall warning sounds: the
 // design's, or for a design that sets none, a few degrees below its main

@@ -206,4 +206,6 @@ void WORLD_math_in_flight() {
 void WORLD_reset_world_step() {
   s = step_state();
   RADIO_reset_receivers();
+  SYSTEMS_reset();
+  FAILURE_reset();
 }

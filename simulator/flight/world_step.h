@@ -41,6 +41,19 @@ void SYSTEMS_annunciators();
 void FAILURE_limits();
 void FAILURE_crash();
 
+// While a crash holds the simulation still (4 s of mnw.real_time after a
+// crash that resets the flight), 1: nothing of the flight may move. The
+// pass that ends the hold shows the crash's causes one alert after another,
+// starts the flight anew and lets the sounds run again, and still answers 1.
+int FAILURE_crash_hold();
+// Crashes detected since program start.
+int FAILURE_crash_count();
+
+// The systems' and failures' memory (hydraulic failure time, disconnect
+// light, crash state) as at program start.
+void SYSTEMS_reset();
+void FAILURE_reset();
+
 // Everything the step and the receivers keep between passes back to its
 // state at program start (for tests).
 void WORLD_reset_world_step();

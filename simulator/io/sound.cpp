@@ -24,4 +24,8 @@ void SOUND_play_buffer(int slot, float, float) {
   if (slot < 0 || slot > 221) APP_alert("checkrange  sound  out of range hi!", "", "", "", ALERT_FATAL);
 }
 
+void SOUND_stop_buffer(int slot) {
+  if (slot < 0 || slot > 221) APP_alert("checkrange  sound  out of range hi!", "", "", "", ALERT_FATAL);
+}
+
 void SOUND_start_stop(int) {}

@@ -7,6 +7,8 @@ int SOUND_init();
 void SOUND_close();
 // Plays sound slot 0..221 unless sound is off, unavailable or the slot empty.
 void SOUND_play_buffer(int slot, float frq_rat, float vol_rat);
+// Stops sound slot 0..221 if it is playing.
+void SOUND_stop_buffer(int slot);
 // 0 stops every sound slot, 1 starts the looping sounds the aircraft calls for.
 void SOUND_start_stop(int start);
 // Keeps the looping sounds going; every pass with no window open, not paused.

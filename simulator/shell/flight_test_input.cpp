@@ -23,6 +23,7 @@
 #include "frame/hl_app.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/flight/fm_water.h"
+#include "simulator/flight/world_step.h"
 #include "simulator/render/terrain.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
@@ -102,7 +103,8 @@ void write_state(const std::string& file) {
                 {"mode_vnav", (double)nav.mode_vnav},   {"h_ind_ft", f.h_ind_ft},
                 {"vvi_fpm", f.vvi_ind_fpm},             {"kias", f.v_ind_kts},
                 {"gear", veh[0].gear_deploy[67]},       {"gear_cyc", veh[0].gear_cyctim[67]},
-                {"flap", f.flap_rat}};
+                {"flap", f.flap_rat},
+                {"vacuum", f.vacuum},                   {"crashes", (double)FAILURE_crash_count()}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);

@@ -32,7 +32,8 @@
 // and DME (nm), the three marker lights, the magnetic variation, the
 // universal time, the five autopilot modes, the indicated altitude (ft),
 // vertical speed (ft/min) and airspeed (kt), the first gear leg's extension
-// and its cycle time (s), and the flap ratio.
+// and its cycle time (s), the flap ratio, the vacuum supply and the count of
+// crashes so far.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
+#include "simulator/flight/world_step.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
 #include "simulator/render/render_services.h"
@@ -173,10 +174,13 @@ void profile(const char* label) {
 }
 
 // 4. The simulation step: the plug-ins, the world, every aircraft, the user's last.
+// A crash that resets the flight holds all of it still for a few seconds.
 void simulate() {
+  if (FAILURE_crash_hold()) return;
   AVPEventHook(0, mnw.real_time, 0.0f, 0, 0);
   if (!mnw.replay_mode) WORLD_math_in_flight();
   profile("world");
+  if (FAILURE_crash_hold()) return;
   for (int p = SHELL_planes_to_handle(0) - 1; p >= 0; p--) {
     PLANE_math_in_flight(p);
     profile("plane");

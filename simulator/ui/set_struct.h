@@ -77,9 +77,13 @@ struct set_struct {
   float cabin_vvi_set_fpm, cabin_vvi_act_fpm, cabin_alt_set_ft, cabin_alt_act_ft;
   int gun_armed, roc_armed, mis_armed, bom_armed;
   int master_warning_working, master_caution_working, master_accept__working;
-  // read and written by plug-ins; zero until the systems set them
-  float press_test_timeout, max_allowable_alt_ft;
-  float warning_suppress_timeout, master_caution_timeout, annunciator_test_timeout;
+  // the annunciator panel and pressurisation: lamp test, master lights lit
+  // until these total times, the cabin's ceiling and its test (s, ft)
+  float annunciator_test_timeout;
+  float master_caution_timeout, master_warning_timeout, master_accept__timeout;
+  float max_allowable_alt_ft, press_test_timeout;
+  // read and written by plug-ins; zero until their owners set them
+  float warning_suppress_timeout;
   int fire_mode, fire_rate;
   int draw_planes_on_ground;
 };

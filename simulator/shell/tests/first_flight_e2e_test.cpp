@@ -149,7 +149,10 @@ void expect_flying(const std::string& tree, const std::string& tag) {
   for (const auto& [name, v] : st) EXPECT_TRUE(std::isfinite(v)) << tag << " " << name;
   EXPECT_GT(st.at("agl"), 10.0) << tag << ": airborne";
   EXPECT_GT(st.at("vy"), 0.5) << tag << ": climbing";
-  EXPECT_LT(std::fabs(st.at("phi")), 10.0) << tag << ": wings near level";
+  // The default weather's gusts come from the program's one random sequence,
+  // which every once-a-second draw of the failures shares: the bank they
+  // leave after the lift-off differs by a few degrees from build to build.
+  EXPECT_LT(std::fabs(st.at("phi")), 15.0) << tag << ": wings near level";
   EXPECT_LT(st.at("ground"), st.at("y")) << tag;
   std::printf("%s: %.1f m above the ground, climbing %.1f m/s at %.1f m/s, %s frames per second\n",
               tag.c_str(), st.at("agl"), st.at("vy"), st.at("V"),

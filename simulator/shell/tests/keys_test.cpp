@@ -23,7 +23,7 @@ void fresh() {
   std::memset((void*)&set, 0, sizeof set);
   std::memset((void*)&nav, 0, sizeof nav);
   std::memset((void*)&mnw, 0, sizeof mnw);
-  std::memset((void*)&atc, 0, sizeof atc);
+  atc = atc_struct();
   for (int k = 0; k < 94; k++) mnw.key[k] = (signed char)(33 + k);
   ren.view_type_act = 0;
   veh[0].num_engines = veh[0].num_thrustpoints = 4;
