@@ -54,11 +54,9 @@ struct nav_struct {
   float fms_lat[100], fms_lon[100];
   int fms_disp_index;
   // read and written by plug-ins; zero until the radios and displays set them
-  int OM_lit, MM_lit, IM_lit;  // marker lamps lit this frame
   float ah_adjust;             // artificial-horizon symbol offset
   float card_psi_mag[6];       // card rotation of each radio's indicator, deg
   int RMIsel;                  // source of the selectable RMI: 0 NAV 1, 1 NAV 2, 2 GPS
-  int mode_ecam;               // ECAM page 0..4
 };
 
 // Failures.
