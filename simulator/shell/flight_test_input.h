@@ -24,6 +24,12 @@
 //                    3-nm final, 603 the 10-nm final (600 ramp start END)
 //   menu N           menu command N
 //   calm             no wind, shear, turbulence or thermals
+//   planes FILE      per aircraft 0-9: index, update type, latitude, longitude,
+//                    elevation and the design's file name
+//   peer SLOT ADDRESS PORT  peer slot SLOT at ADDRESS:PORT and in use; the
+//                    network starts
+//   until_peer [N]   wait until aircraft 1 is flown by a peer: its design
+//                    named and its place from the network (at most N passes)
 // The state file has one "name value" line a value, each value in
 // hexadecimal floating point (exact), then the same in decimal: position,
 // velocity, attitude and rates, ground and height above it, throttle and
