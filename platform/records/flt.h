@@ -128,4 +128,11 @@ struct flt_struct {
   int stalled[73];             // the part's last subsonic lookup was past its stall
   float elem_inc_inc[73][10];  // incidence change of each element, deg
   float POINT_side_wash[8];  // swirl speed at each disc's edge, m/s
+
+  // ---- read and set by the data channels ----
+  float ailn_trim, rudd_trim;   // trims, -1..1
+  int comp_fail_stat[8];        // failure state of the panel components, 0..6
+  int lo_rotor_warning;         // low rotor speed warning lit
+  float m_fuel_total;           // kg, all tanks
+  float prop_ospeed_test_timeout;  // s the propeller overspeed test still runs
 };

@@ -110,4 +110,7 @@ struct mnw_struct {
   // joystick functions 1..26 moved in this poll, and their values
   int assigned[27];
   float axis[27];
+
+  // ---- read and set by the data channels ----
+  float AS_ptch, AS_roll, AS_hdng;  // the stability augmentation's commands, -1..1
 };

@@ -50,6 +50,11 @@ struct nav_struct {
   char fms_altstr[100][6];
   float fms_lat[100], fms_lon[100];
   int fms_disp_index;
+
+  // ---- read and set by the data channels ----
+  int OM_lit, MM_lit, IM_lit;  // marker lights lit
+  int RMIsel;                  // the radio-magnetic indicator's source
+  int mode_ecam;               // the page the system display shows
 };
 
 // Failures.

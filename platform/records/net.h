@@ -25,6 +25,10 @@ struct inet_struct {
   int getting_camera;
   // a peer supplies the NAV 1 and 2, the ADF or the GPS indications
   int getting_nav_NC, getting_nav_ADF, getting_nav_GPS;
+
+  // ---- input flags of the data channels: a peer supplies these ----
+  int getting_gearbrake, getting_prop, getting_ff, getting_nav_DME, getting_FD, getting_annuns,
+      getting_auto_mode;
 };
 
 struct data_struct {

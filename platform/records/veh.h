@@ -34,6 +34,12 @@ struct wpn_slot_struct {
   float total_weapon_mass_now;  // kg of the weapon while carried
   float total_weapon_mass_max, fuel_warhead_mass_max, fuel_warhead_mass_now;  // kg; a drop tank's fuel
   float x_wpn_att, y_wpn_att, z_wpn_att;  // m, the weapon's own attach point from its centre
+
+  // ---- a guided weapon in flight, read by the data channels ----
+  float del_psi, del_the;  // deg off the target
+  float Rrad, Qrad;        // rad/s
+  float rudd_rat, elev_rat;
+  float V_msc, dist_targ;  // m/s; m to the target
 };
 
 // Only int32_t, float and char arrays, in file order: no padding anywhere but

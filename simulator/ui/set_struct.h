@@ -35,7 +35,7 @@ struct set_struct {
   char def_pln_path[500], def_pln_file[500];
 
   // the warning annunciators of a snapshot
-  int BB_pullup, ann_code[2];
+  int BB_pullup, ann_code[15];  // annunciator lamp states
   // the flight loop's switches and the ground-proximity callouts raised
   int inverter;
   int tow_waiting, win_waiting;
@@ -77,6 +77,9 @@ struct set_struct {
   float cabin_vvi_set_fpm, cabin_vvi_act_fpm, cabin_alt_set_ft, cabin_alt_act_ft;
   int gun_armed, roc_armed, mis_armed, bom_armed;
   int master_warning_working, master_caution_working, master_accept__working;
+
+  // ---- read and set by the data channels ----
+  float annunciator_test_timeout, press_test_timeout;  // s the tests still run
 };
 
 extern set_struct set;
