@@ -429,6 +429,15 @@ void OGL_line(int color, float alpha, float x1, float y1, float x2, float y2) {
   glEnd();
 }
 
+void OGL_lines(int color, float alpha, const float* xy, int segments) {
+  if (segments <= 0) return;
+  state_2d(0, alpha < 0.99 ? 5 : 4);
+  OGL_setcolorINDEX(color, alpha);
+  glBegin(GL_LINES);
+  for (int k = 0; k < 2 * segments; k++) vertex_2d(xy[2 * k] + 0.5f, xy[2 * k + 1] + 0.5f);
+  glEnd();
+}
+
 void OGL_fillrect(int color, float alpha, float x, float y, float dx, float dy) {
   state_2d(0, 5);
   OGL_setcolorINDEX(color, alpha);

@@ -52,5 +52,15 @@ void util_inet_string(float y, const std::string& string1, const std::string& st
 void manage_dat();
 // The motion-platform message to slot 19.
 void motion_platform();
-// The element report: per part, its elements' speed and angle of attack.
-void part_rep();
+// The element report of group `index` (0 the propellers, 1 parts 8 to 15,
+// 2 parts 16 to 19) drawn downward from *y, which is left below it.
+void part_rep(int index, float* y);
+// The window's rules, one pass each: more than 5 graph or 16 screen
+// channels clear the lowest-numbered one; a slot's in-use box clicked
+// switches off the roles it excludes; an address text keeps only digits and
+// points; the transmission log's line of a slot ("" when nothing came within
+// 30 s).
+void DATA_keep_selection_counts();
+void DATA_slot_switched(int slot);
+void DATA_clean_address(char* text);
+std::string DATA_transmission_line(int slot);
