@@ -142,4 +142,31 @@ TEST(DataWindow, AddressesKeepDigitsAndPointsAndTheLogShowsThirtySeconds) {
             std::string::npos);
 }
 
+// The element report of a twin: two propeller blocks of seven rows each,
+// then the wing parts the design has; a failed part and a part without
+// elements take no room.
+TEST(DataMotion, TheElementReportShowsEachPartTheAircraftHas) {
+  if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display";
+  ASSERT_TRUE(drawkit_support::open_window());
+  std::memset((void*)&veh[0], 0, sizeof veh[0]);
+  flt[0] = flt_struct{};
+  veh[0].num_engines = 2;
+  veh[0].num_thrustpoints = 2;
+  veh[0].engn_type[0] = veh[0].engn_type[1] = 0;  // piston propellers
+  veh[0].els[0] = veh[0].els[1] = 4;
+  for (int p : {8, 9, 10}) veh[0].part_eq[p] = 1;
+  veh[0].els[8] = veh[0].els[9] = 6;  // part 10 has no elements
+  constexpr float kProp = 7 * 10 + 20, kWing = 7 * 10 + 20;
+  float y = 735.0f;
+  part_rep(0, &y);
+  EXPECT_EQ(y, 735.0f - 2 * kProp);
+  float y_wing = y;
+  part_rep(1, &y_wing);
+  EXPECT_EQ(y_wing, y - 2 * kWing);
+  flt[0].fail_stat[59 + 1] = 6;  // the second engine failed
+  y = 735.0f;
+  part_rep(0, &y);
+  EXPECT_EQ(y, 735.0f - kProp);
+}
+
 }  // namespace
