@@ -98,7 +98,9 @@ void write_state(const std::string& file) {
                 {"hdef0", nav.hdef_dot[0]},             {"vdef0", nav.vdef_dot[0]},
                 {"dme0", nav.dme_dist_nm[0]},           {"ovr_om", (double)nav.ovr_OM},
                 {"ovr_mm", (double)nav.ovr_MM},         {"ovr_im", (double)nav.ovr_IM},
-                {"mag_var", env.mag_var},               {"zulu", mnw.zulu_time}};
+                {"mag_var", env.mag_var},               {"zulu", mnw.zulu_time},
+                {"h_eqlbm", veh[0].h_eqlbm},            {"yoke_roll", mnw.YK_roll},
+                {"rawjoy", (double)net.getting_rawjoy}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);

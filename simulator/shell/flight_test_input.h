@@ -34,8 +34,9 @@
 // hexadecimal floating point (exact), then the same in decimal: position,
 // velocity, attitude and rates, ground and height above it, throttle and
 // yoke, passes and period, then NAV 1's signal kind, flag, needles (dots)
-// and DME (nm), the three marker lights, the magnetic variation and the
-// universal time.
+// and DME (nm), the three marker lights, the magnetic variation, the
+// universal time, the design's resting height of its centre of gravity, the
+// roll yoke and whether a peer supplies the yoke.
 #pragma once
 
 #include <string>
