@@ -433,9 +433,18 @@ void OGL_lines(int color, float alpha, const float* xy, int segments) {
   if (segments <= 0) return;
   state_2d(0, alpha < 0.99 ? 5 : 4);
   OGL_setcolorINDEX(color, alpha);
-  glBegin(GL_LINES);
-  for (int k = 0; k < 2 * segments; k++) vertex_2d(xy[2 * k] + 0.5f, xy[2 * k + 1] + 0.5f);
-  glEnd();
+  // One vertex array for the whole batch: a graph can hold tens of
+  // thousands of segments.
+  static std::vector<float> at;
+  at.resize((size_t)segments * 4);
+  for (int k = 0; k < 2 * segments; k++) {
+    at[2 * (size_t)k] = xy[2 * k] + 0.5f + mnw.win_x;
+    at[2 * (size_t)k + 1] = xy[2 * k + 1] + 0.5f + mnw.win_y;
+  }
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, at.data());
+  glDrawArrays(GL_LINES, 0, 2 * segments);
+  glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 void OGL_fillrect(int color, float alpha, float x, float y, float dx, float dy) {
