@@ -171,7 +171,8 @@ TEST(WorldMath, NetworkDataMessages) {
   struct row {
     float rate, period;
     int passes, sends;
-  } rows[] = {{20.0f, 0.025f, 40, 20}, {100.0f, 0.02f, 50, 50}, {0.0f, 0.02f, 50, 0}, {-5.0f, 0.02f, 50, 0}};
+  } rows[] = {{20.0f, 0.025f, 40, 20}, {100.0f, 0.02f, 50, 50}, {1.0f, 1.0f / 60.0f, 180, 3},
+              {0.0f, 0.02f, 50, 0}, {-5.0f, 0.02f, 50, 0}};
   for (const row& r : rows) {
     world_fresh();
     net.use_ip[20] = 1;
