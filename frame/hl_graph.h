@@ -71,6 +71,9 @@ void OGL_sbuf();
 // ---- 2-D primitives (window-relative; no depth, lighting or fog) ----------------------
 
 void OGL_line(int color, float alpha, float x1, float y1, float x2, float y2);
+// Many lines of one colour in one batch: segment k from (xy[4k], xy[4k + 1])
+// to (xy[4k + 2], xy[4k + 3]).
+void OGL_lines(int color, float alpha, const float* xy, int segments);
 // A filled rectangle with its lower-left corner at (x, y).
 void OGL_fillrect(int color, float alpha, float x, float y, float dx, float dy);
 // The outline of that rectangle, on its inside pixels.

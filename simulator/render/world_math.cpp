@@ -106,13 +106,6 @@ void replay_ring() {
   if (mnw.puff10 && recording_allowed()) replay_record();
 }
 
-int walk_channels(const int* on, int out_type) {
-  int n = 0;
-  for (int i = 0; i < 200; i++)
-    if (on[i]) in_out_dat(out_type, i, n++);
-  return n;
-}
-
 void data_outputs() {
   // A rate of 0 or less never falls due.
   bool due = false;
@@ -121,32 +114,7 @@ void data_outputs() {
     due = true;
   }
   if (net.use_ip[19]) motion_platform();
-  if (mnw.puff20 && recording_allowed()) walk_channels(mnw.Bgraf, 4);
-  if (mnw.puff10 && recording_allowed()) {
-    if (walk_channels(mnw.Bdisk, 2) > 0 && dat) std::fputs("\n", dat);
-  }
-  if (net.use_ip[20] && due) {
-    const int n = walk_channels(mnw.Binet, 1);
-    if (n > 0) {
-      unsigned char wire[200 * 36];
-      for (int k = 0; k < n; k++) {
-        unsigned char* p = wire + k * 36;
-        auto put = [&p](uint32_t v) {
-          *p++ = (unsigned char)(v >> 24);
-          *p++ = (unsigned char)(v >> 16);
-          *p++ = (unsigned char)(v >> 8);
-          *p++ = (unsigned char)v;
-        };
-        put((uint32_t)net_data[k].index);
-        for (float d : net_data[k].data) {
-          uint32_t u;
-          std::memcpy(&u, &d, 4);
-          put(u);
-        }
-      }
-      NET_send("DATA", (const char*)wire, n * 36, 20);
-    }
-  }
+  DATA_pass(due);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/linux/os.h"
 #include "frame/hl_app.h"
 #include "simulator/aircraft/acf_load.h"
+#include "simulator/io/network.h"
 #include "simulator/flight/fm_water.h"
 #include "simulator/flight/world_step.h"
 #include "simulator/render/terrain.h"
@@ -39,7 +40,8 @@ struct script_state {
   size_t next = 0;
   int waiting = 0;
   float until_speed = -1.0f;
-  int until_left = 0;  // passes the wait on speed may still last
+  int until_left = 0;  // passes the wait on speed or on a peer may still last
+  bool until_peer = false;
   long passes = 0;
   long fps_passes = 0;
   std::chrono::steady_clock::time_point fps_start = std::chrono::steady_clock::now();
@@ -48,7 +50,7 @@ script_state g;
 // The operations whose argument is a word (a file, an airport), and those
 // that take the rest of the line.
 const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes"};
-const std::vector<std::string> kLineOps = {"plane", "place"};
+const std::vector<std::string> kLineOps = {"plane", "place", "peer"};
 float g_period = 0.0f;
 
 void load_from_environment() {
@@ -104,7 +106,9 @@ void write_state(const std::string& file) {
                 {"vvi_fpm", f.vvi_ind_fpm},             {"kias", f.v_ind_kts},
                 {"gear", veh[0].gear_deploy[67]},       {"gear_cyc", veh[0].gear_cyctim[67]},
                 {"flap", f.flap_rat},
-                {"vacuum", f.vacuum},                   {"crashes", (double)FAILURE_crash_count()}};
+                {"vacuum", f.vacuum},                   {"crashes", (double)FAILURE_crash_count()},
+                {"h_eqlbm", veh[0].h_eqlbm},            {"yoke_roll", mnw.YK_roll},
+                {"rawjoy", (double)net.getting_rawjoy}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
@@ -174,6 +178,24 @@ void start_at(const std::string& id, int end, int kind) {
   init_flt_0(START_AIRPORT, kind);
 }
 
+// Peer slot `slot` set to "ADDRESS PORT" and put in use, as in the data
+// window's slot tabs; the network starts.
+void peer(const std::string& args) {
+  int slot = -1;
+  char address[16] = {}, port[6] = {};
+  if (std::sscanf(args.c_str(), "%d %15s %5s", &slot, address, port) != 3 || slot < 0 || slot >= 40) {
+    std::fprintf(stderr, "test script: no peer slot \"%s\"\n", args.c_str());
+    return;
+  }
+  std::memcpy(net.their_ip_str[slot], address, sizeof address);
+  std::memcpy(net.their_port_str[slot], port, sizeof port);
+  net.use_ip[slot] = 1;
+  NET_re_init();
+}
+
+// Aircraft 1 flown by a peer: its design named and its place taken from the network.
+bool peer_flies() { return flt[1].update_type == 2 && flt[1].ip_from_int != 0 && veh[1].name[0]; }
+
 // Still air: no wind, shear, turbulence or thermals.
 void calm() {
   for (int l = 0; l < 3; l++) atm.set_wind_spd_kts[l] = atm.set_shear_spd_kts[l] = atm.set_turb_inc[l] = 0.0f;
@@ -235,6 +257,10 @@ void SIM_flight_test_input_pass() {
     if (speed() < g.until_speed && g.until_left-- > 0) return;
     g.until_speed = -1.0f;
   }
+  if (g.until_peer) {
+    if (!peer_flies() && g.until_left-- > 0) return;
+    g.until_peer = false;
+  }
   while (g.next < g.steps.size()) {
     const step s = g.steps[g.next++];
     if (s.op == "wait") {
@@ -244,6 +270,11 @@ void SIM_flight_test_input_pass() {
     if (s.op == "until_speed") {
       g.until_speed = s.a;
       g.until_left = s.b > 0.0f ? (int)s.b : 1 << 30;
+      return;
+    }
+    if (s.op == "until_peer") {
+      g.until_peer = true;
+      g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
       return;
     }
     if (s.op == "key" || s.op == "shiftkey")
@@ -258,6 +289,8 @@ void SIM_flight_test_input_pass() {
       place(s.file);
     else if (s.op == "planes")
       write_planes(s.file);
+    else if (s.op == "peer")
+      peer(s.file);
     else if (s.op == "quit")
       OS_post_quit();
     else if (s.op == "plane")

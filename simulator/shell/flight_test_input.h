@@ -25,6 +25,12 @@
 //   menu N           menu command N
 //   calm             no wind, shear, turbulence or thermals
 //   dial KT FT       the autopilot's speed knob to KT, its altitude knob to FT
+//   planes FILE      per aircraft 0-9: index, update type, latitude, longitude,
+//                    elevation and the design's file name
+//   peer SLOT ADDRESS PORT  peer slot SLOT at ADDRESS:PORT and in use; the
+//                    network starts
+//   until_peer [N]   wait until aircraft 1 is flown by a peer: its design
+//                    named and its place from the network (at most N passes)
 // The state file has one "name value" line a value, each value in
 // hexadecimal floating point (exact), then the same in decimal: position,
 // velocity, attitude and rates, ground and height above it, throttle and
@@ -32,8 +38,9 @@
 // and DME (nm), the three marker lights, the magnetic variation, the
 // universal time, the five autopilot modes, the indicated altitude (ft),
 // vertical speed (ft/min) and airspeed (kt), the first gear leg's extension
-// and its cycle time (s), the flap ratio, the vacuum supply and the count of
-// crashes so far.
+// and its cycle time (s), the flap ratio, the vacuum supply, the count of
+// crashes so far, the design's resting height of its centre of gravity, the
+// roll yoke and whether a peer supplies the yoke.
 #pragma once
 
 #include <string>

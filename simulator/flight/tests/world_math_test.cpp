@@ -162,15 +162,17 @@ TEST(WorldMath, NetworkDataMessages) {
   WORLD_math_all_cases();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].label, "DATA");
-  EXPECT_EQ(sent[0].data.size(), 180u);
+  // Selection 199 names no channel: four records.
+  EXPECT_EQ(sent[0].data.size(), 144u);
   EXPECT_EQ(sent[0].slot, 20);
-  EXPECT_EQ(sent[0].data[36 * 4 + 3], 199);  // the fifth record's channel
+  EXPECT_EQ(sent[0].data[36 * 3 + 3], 18);  // the fourth record's channel
 
   // The rate: 20 a second at 0.025-s passes goes out every second pass.
   struct row {
     float rate, period;
     int passes, sends;
-  } rows[] = {{20.0f, 0.025f, 40, 20}, {100.0f, 0.02f, 50, 50}, {0.0f, 0.02f, 50, 0}, {-5.0f, 0.02f, 50, 0}};
+  } rows[] = {{20.0f, 0.025f, 40, 20}, {100.0f, 0.02f, 50, 50}, {1.0f, 1.0f / 60.0f, 180, 3},
+              {0.0f, 0.02f, 50, 0}, {-5.0f, 0.02f, 50, 0}};
   for (const row& r : rows) {
     world_fresh();
     net.use_ip[20] = 1;

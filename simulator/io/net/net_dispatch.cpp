@@ -17,7 +17,7 @@ namespace {
 int g_listening = 0;  // a call of NET_listen is running further up the stack
 int g_applied = 0;
 
-enum handling { H_PING, H_ECHO, H_ISET, H_VEHN, H_VEH1, H_VEHA, H_STAT, H_SNAP, H_SHELL, H_NONE };
+enum handling { H_PING, H_ECHO, H_DATA, H_DSEL, H_ISET, H_VEHN, H_VEH1, H_VEHA, H_STAT, H_SNAP, H_SHELL, H_NONE };
 
 struct row {
   const char* labels;  // one or more four-character labels, run together
@@ -27,8 +27,8 @@ struct row {
 constexpr row kTable[] = {
     {"PING", H_PING},
     {"ECHO", H_ECHO},
-    {"DATA", H_NONE},
-    {"DSELUSELDCOCUCOC", H_NONE},
+    {"DATA", H_DATA},
+    {"DSELUSELDCOCUCOC", H_DSEL},
     {"FAIL", H_NONE},
     {"RECO", H_NONE},
     {"GSET", H_NONE},
@@ -162,6 +162,12 @@ void apply(int b) {
       break;
     case H_ECHO:
       handle_ECHO(ip_from_str);
+      break;
+    case H_DATA:
+      DATA_received(payload, len);
+      break;
+    case H_DSEL:
+      DATA_select_received(label, payload, len);
       break;
     case H_ISET:
       handle_ISET(payload, len);

@@ -248,16 +248,6 @@ int has_multiplayer() {
   return 0;
 }
 
-void set_dataoutput_params() {
-  mnw.disk_out = 0;
-  for (int channel : mnw.Bdisk)
-    if (channel) mnw.disk_out = 1;
-  mnw.dis_travelled = 0.0f;
-}
-
-// Until the data window is built, it shows its background only.
-void manage_dat() {}
-
 void NET_ring_put(const unsigned char* datagram, int len, unsigned addr) {
   const int b = (g_net.buffer_filled + 1) % NET_RING;
   unsigned char* slot = g_net.data_read[b];

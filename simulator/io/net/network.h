@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// The data channels ride on the network; their callers find them here too.
+#include "simulator/io/dataout/dataout.h"
+
 // The port the socket is bound to: AVIORA_NET_PORT when it is set (0 asks
 // for any free port), otherwise 49000.
 inline constexpr int NET_PORT = 49000;
@@ -69,15 +72,3 @@ void NET_reset_for_tests();
 void NET_ring_put(const unsigned char* datagram, int len, unsigned addr);
 // The number of datagrams applied by the last NET_listen.
 int NET_applied_last_pass();
-
-// Restarts the data output: the graph's history and time base, mnw.disk_out
-// from the channels that go to the data-output file (with its column
-// headings), and mnw.dis_travelled = 0.
-void set_dataoutput_params();
-// The data input and output window (window 3) with the network slots.
-void manage_dat();
-// Sends the motion-platform message to slot 19.
-void motion_platform();
-// Data channel index (0..199): out_type 1 fills record data of net_data, 2
-// writes the channel to the data-output file, 4 stores it for the graph.
-void in_out_dat(int out_type, int index, int data);

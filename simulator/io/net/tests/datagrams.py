@@ -61,6 +61,16 @@ def snap(p, lat, lon, ele, pitch=0.0, heading=90.0, roll=0.0, local_time=43200.0
     return head + bytes(chars) + b'\0\0'
 
 
+def data(records):
+    """"DATA" records: (channel, eight values), -999 leaving a field alone."""
+    return b''.join(struct.pack('>i8f', c, *v) for c, v in records)
+
+
+def select(channels):
+    """A channel-select list ("DSEL", "USEL", "DCOC", "UCOC")."""
+    return struct.pack('>%di' % len(channels), *channels)
+
+
 def datagram(label, slot, payload=b''):
     return label.encode() + bytes([slot]) + payload
 
@@ -80,6 +90,11 @@ def seeds():
         'snap': [datagram('SNAP', 0, snap(0, 34.1, -117.3, 700.0))],
         'discovery': [datagram('PING', 21), datagram('ECHO', 21)],
         'shell': [datagram('MENU', 17, b'302\0'), datagram('CHAR', 17, b'a\0\0\0')],
+        'data': [datagram('DATA', 20, data([(12, [1.0] + [-999.0] * 7),
+                                            (7, [-999.0, 0.5] + [-999.0] * 6),
+                                            (91, [-999.0] * 5 + [6.0, -999.0, -999.0])]))],
+        'select': [datagram('DSEL', 0, select([1, 2, 16, 18, 256, 150])),
+                   datagram('DCOC', 0, select([3, 230])), datagram('USEL', 0, select([2]))],
         'short': [b'VEH', b'PING', datagram('XXXX', 255, b'\1\2\3')],
         'mixed': [datagram('SNAP', 0, snap(0, 34.1, -117.3, 700.0)),
                   datagram('STAT', 2, default_stat()),
