@@ -865,6 +865,27 @@ TEST_F(Ksbd, FromAboveTheThresholdStripesAlternateWithThePavement) {
   EXPECT_GE(alternations, 8);
 }
 
+TEST_F(Ksbd, RunwayContactIsFoundAgainInEveryRender) {
+  const vec_apt_struct& A = vec_apt[(size_t)apt];
+  const vec_rwy_struct& R = A.rwy[0];
+  double x, y, z;
+  xdob_xyz_with_latlonel(&x, &y, &z, R.lat, R.lon, A.h + 3.0);
+  frame({(float)x, (float)y, (float)z}, R.psi_true, 0.0f, 13.0f);
+  EXPECT_EQ(env.over_obs, 1);
+  float ex, ey, ez;
+  xyz_with_latlonel(&ex, &ey, &ez, flt[0].dob_lat, flt[0].dob_lon, A.h);
+  EXPECT_NEAR(env.obj_y_top, ey, 0.05f);
+  EXPECT_EQ(env.surf_tex, 163);
+  EXPECT_EQ(env.rwy_wrl_over, 0);
+  EXPECT_FLOAT_EQ(env.roughness, R.roughness);
+  // 100 m to the right of the centre line: off the pavement in the next frame
+  const float right = (R.psi_true + 90.0f) * (float)D2R;
+  frame({(float)x + 100.0f * std::sin(right), (float)y, (float)z - 100.0f * std::cos(right)}, R.psi_true, 0.0f,
+        13.0f);
+  EXPECT_EQ(env.over_obs, 0);
+  EXPECT_EQ(env.rwy_wrl_over, -999);
+}
+
 // ---------------------------------------------------------------- SceneLights
 
 TEST_F(Ksbd, SceneLightsAtNightAndByDay) {
