@@ -108,6 +108,9 @@ void gl_report() {
   GLfloat iso = 0.0f;
   glGetFloatv(0x84FF, &iso);  // GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT
   ren.max_iso = glGetError() == GL_NO_ERROR ? iso : 0.0f;
+  // A software rasteriser filters anisotropically at a cost of some twenty
+  // times the rest of a frame once a runway fills half of it: none there.
+  if (renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos) ren.max_iso = 0.0f;
   GLint max_size = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
 

@@ -11,7 +11,31 @@
 
 namespace {
 
+// An open run of points (plain lights) or of quads (sprites of lights in an
+// untilted frame, whose corners are worked out here rather than by turning
+// the matrix light by light).
 bool point_run_open = false;
+bool quad_run_open = false;
+
+void open_quads() {
+  if (!quad_run_open) glBegin(GL_QUADS);
+  quad_run_open = true;
+}
+void close_quads() {
+  if (quad_run_open) glEnd();
+  quad_run_open = false;
+}
+
+void glow_quad(float x, float y, float z) {
+  glTexCoord2f(0.25f, 0.0f);
+  glVertex3f(x - 2.0f, y - 1.0f, z - 2.0f);
+  glTexCoord2f(0.25f, 0.5f);
+  glVertex3f(x - 2.0f, y - 1.0f, z + 2.0f);
+  glTexCoord2f(0.5f, 0.5f);
+  glVertex3f(x + 2.0f, y - 1.0f, z + 2.0f);
+  glTexCoord2f(0.5f, 0.0f);
+  glVertex3f(x + 2.0f, y - 1.0f, z - 2.0f);
+}
 
 }  // namespace
 
@@ -32,6 +56,7 @@ void util_point_lite_init(int textured) {
 
 void util_point_lite_setref(float x, float y, float z, float the, float psi, float phi) {
   if (!ren.tex_lites) return;
+  close_quads();
   ren.x_matrix = x - ren.view_xyz[0];
   ren.y_matrix = y - ren.view_xyz[1];
   ren.z_matrix = z - ren.view_xyz[2];
@@ -63,26 +88,43 @@ void util_point_lite_draw(float x, float y, float z, float r, float g, float b, 
   const float dx = x + ren.x_matrix, dy = y + ren.y_matrix, dz = z + ren.z_matrix;
   const float dis_sqr = dx * dx + dy * dy + dz * dz;
   const float h = std::pow(dis_sqr, 0.35f) * ren.size_mult * size;
+  const bool glow = lit_type == LITE_GLOW && dis_sqr < 150000.0f;
+  if (!ren.matrix_is_tilted) {
+    if (glow) {
+      // the glow lies on the ground whatever is drawn over it
+      close_quads();
+      OGL_setstate(0, 1, 3, 5, 9, 11);
+      OGL_setcolorRGBA(r, g, b, alpha, 1);
+      glBegin(GL_QUADS);
+      glow_quad(x, y, z);
+      glEnd();
+      OGL_setstate(0, 1, 3, 5, 8, 11);
+    }
+    OGL_setcolorRGBA(r, g, b, alpha, 1);
+    open_quads();
+    // the square faces the camera: its sides along the view's right and up
+    const float sp = ren.sin_final_psi, cp = ren.cos_final_psi;
+    const float st = ren.sin_final_the, ct = ren.cos_final_the;
+    const float R[3] = {cp * h, 0.0f, sp * h}, U[3] = {-st * sp * h, ct * h, st * cp * h};
+    const float c[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    const float st_c[4][2] = {{0.0f, 0.0f}, {0.0f, 0.5f}, {0.25f, 0.5f}, {0.25f, 0.0f}};
+    for (int k = 0; k < 4; k++) {
+      glTexCoord2f(st_c[k][0], st_c[k][1]);
+      glVertex3f(x + c[k][0] * R[0] + c[k][1] * U[0], y + c[k][1] * U[1], z + c[k][0] * R[2] + c[k][1] * U[2]);
+    }
+    return;
+  }
+  close_quads();
   glPushMatrix();
   glTranslatef(x, y, z);
-  if (ren.matrix_is_tilted) {
-    glRotatef(ren.phi_matrix, 0, 0, 1);
-    glRotatef(ren.the_matrix, -1, 0, 0);
-    glRotatef(ren.psi_matrix, 0, 1, 0);
-  }
-  if (lit_type == LITE_GLOW && dis_sqr < 150000.0f) {
-    // the glow lies on the ground whatever is drawn over it
+  glRotatef(ren.phi_matrix, 0, 0, 1);
+  glRotatef(ren.the_matrix, -1, 0, 0);
+  glRotatef(ren.psi_matrix, 0, 1, 0);
+  if (glow) {
     OGL_setstate(0, 1, 3, 5, 9, 11);
     OGL_setcolorRGBA(r, g, b, alpha, 1);
     glBegin(GL_QUADS);
-    glTexCoord2f(0.25f, 0.0f);
-    glVertex3f(-2.0f, -1.0f, -2.0f);
-    glTexCoord2f(0.25f, 0.5f);
-    glVertex3f(-2.0f, -1.0f, 2.0f);
-    glTexCoord2f(0.5f, 0.5f);
-    glVertex3f(2.0f, -1.0f, 2.0f);
-    glTexCoord2f(0.5f, 0.0f);
-    glVertex3f(2.0f, -1.0f, -2.0f);
+    glow_quad(0.0f, 0.0f, 0.0f);
     glEnd();
     OGL_setstate(0, 1, 3, 5, 8, 11);
   }
@@ -103,6 +145,7 @@ void util_point_lite_draw(float x, float y, float z, float r, float g, float b, 
 }
 
 void util_point_lite_close() {
+  close_quads();
   if (point_run_open) {
     glEnd();
     point_run_open = false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/hl_graph.h"
+#include "frame/hl_point_lite.h"
 #include "frame/tests/drawkit_support.h"
 #include "frame/tests/gl_record.h"
 #include "platform/hl_grids.h"
@@ -864,6 +865,27 @@ TEST_F(Ksbd, FromAboveTheThresholdStripesAlternateWithThePavement) {
   EXPECT_GE(alternations, 8);
 }
 
+TEST_F(Ksbd, RunwayContactIsFoundAgainInEveryRender) {
+  const vec_apt_struct& A = vec_apt[(size_t)apt];
+  const vec_rwy_struct& R = A.rwy[0];
+  double x, y, z;
+  xdob_xyz_with_latlonel(&x, &y, &z, R.lat, R.lon, A.h + 3.0);
+  frame({(float)x, (float)y, (float)z}, R.psi_true, 0.0f, 13.0f);
+  EXPECT_EQ(env.over_obs, 1);
+  float ex, ey, ez;
+  xyz_with_latlonel(&ex, &ey, &ez, flt[0].dob_lat, flt[0].dob_lon, A.h);
+  EXPECT_NEAR(env.obj_y_top, ey, 0.05f);
+  EXPECT_EQ(env.surf_tex, 163);
+  EXPECT_EQ(env.rwy_wrl_over, 0);
+  EXPECT_FLOAT_EQ(env.roughness, R.roughness);
+  // 100 m to the right of the centre line: off the pavement in the next frame
+  const float right = (R.psi_true + 90.0f) * (float)D2R;
+  frame({(float)x + 100.0f * std::sin(right), (float)y, (float)z - 100.0f * std::cos(right)}, R.psi_true, 0.0f,
+        13.0f);
+  EXPECT_EQ(env.over_obs, 0);
+  EXPECT_EQ(env.rwy_wrl_over, -999);
+}
+
 // ---------------------------------------------------------------- SceneLights
 
 TEST_F(Ksbd, SceneLightsAtNightAndByDay) {
@@ -896,6 +918,40 @@ TEST_F(Ksbd, SceneLightsAtNightAndByDay) {
   }
   flt[0].fail_stat[43] = flt[0].fail_stat[44] = 0;
   set.battery = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Scenery, AirportLightsSpritesFaceTheCameraAndGrowWithDistance) {
+  ren.view_xyz[0] = ren.view_xyz[1] = ren.view_xyz[2] = 0.0f;
+  ren.final_psi = 90.0f, ren.sin_final_psi = 1.0f, ren.cos_final_psi = 0.0f;  // looking east
+  ren.final_the = 0.0f, ren.sin_final_the = 0.0f, ren.cos_final_the = 1.0f;
+  gl_record::start();
+  util_point_lite_init(1);
+  util_point_lite_draw(1000.0f, 0.0f, 0.0f, 1, 1, 1, 1, 2.0f, -1, -1, LITE_GLOW);
+  util_point_lite_close();
+  const auto q = prims(GL_QUADS);
+  ASSERT_EQ(q.size(), 1u) << "no ground glow as far as 1,000 m";
+  ASSERT_EQ(q[0].v.size(), 4u);
+  const float h = std::pow(1000.0f * 1000.0f, 0.35f) * 0.02f * 2.0f;
+  for (const auto& v : q[0].v) {
+    EXPECT_FLOAT_EQ(v.x, 1000.0f) << "square to the line of sight";
+    EXPECT_NEAR(std::fabs(v.y), h, 1e-3);
+    EXPECT_NEAR(std::fabs(v.z), h, 1e-3);
+  }
+  EXPECT_FLOAT_EQ(q[0].v[2].s, 0.25f);
+  EXPECT_FLOAT_EQ(q[0].v[2].t, 0.5f);
+  // near by: the glow on the ground first, 1 m below the light
+  gl_record::start();
+  util_point_lite_init(1);
+  util_point_lite_draw(100.0f, 10.0f, 0.0f, 1, 1, 1, 1, 2.0f, -1, -1, LITE_GLOW);
+  util_point_lite_close();
+  const auto g = prims(GL_QUADS);
+  ASSERT_EQ(g.size(), 2u);
+  for (const auto& v : g[0].v) EXPECT_FLOAT_EQ(v.y, 9.0f);
+  EXPECT_FLOAT_EQ(g[0].v[0].s, 0.25f);
 }
 
 }  // namespace

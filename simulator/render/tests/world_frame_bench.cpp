@@ -17,13 +17,16 @@
 #include "frame/hl_land_use.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
+#include "platform/hl_math_fun.h"
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
+#include "simulator/render/airports.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/terrain.h"
 #include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/nav_db.h"
 #include "simulator/world/region.h"
 
 // The terrain's binds: the texture names bound while it draws.
@@ -95,6 +98,7 @@ bool setup() {
   env.lon_wes = 0.0f;
   flt[0].dob_lat = kLat;
   flt[0].dob_lon = kLon;
+  IO_apt(0, "");
   check_for_shift(kLat, kLon);
   world_rendering_reset_watch();
   init_world_rendering(2);
@@ -179,5 +183,61 @@ void BM_TerrainBinds(benchmark::State& state) {
   state.SetLabel("terrain texture binds a frame beside the textures drawn");
 }
 BENCHMARK(BM_TerrainBinds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The airport pass at San Bernardino by night beside the terrain pass of
+// the same view: on the runway looking along runway 06, 22:00 local time,
+// every light burning. The aim is an airport pass of at most a quarter of
+// the terrain pass.
+double terrain_pass_sec = 0.0;
+
+void night_view() {
+  flt[0].psi = 72.0f;
+  mnw.zulu_time = 5.8f * 3600.0f;
+  mnw.locl_time = 22.0f * 3600.0f;
+  glViewport(0, 0, 1024, 768);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  mnw.first_miss_cycle = 1;
+  WORLD_scene_all_cases();  // the view, the night and a full airport sweep
+  mnw.first_miss_cycle = 0;
+  glFinish();
+}
+
+void BM_TerrainPassNight(benchmark::State& state) {
+  if (!setup()) {
+    state.SkipWithError("no X display");
+    return;
+  }
+  night_view();
+  const double t0 = time_sec();
+  for (auto _ : state) {
+    terrain_grid_2d_3d(planexyz, 3, 0, 1);
+    glFinish();
+  }
+  terrain_pass_sec = (time_sec() - t0) / (double)state.iterations();
+  state.SetLabel("reference: the terrain pass of the same view");
+}
+BENCHMARK(BM_TerrainPassNight)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void airport_pass(benchmark::State& state, int textured) {
+  if (!setup()) {
+    state.SkipWithError("no X display");
+    return;
+  }
+  night_view();
+  set.drawtexlites = textured;
+  const double t0 = time_sec();
+  for (auto _ : state) {
+    plot_airports();
+    glFinish();
+  }
+  const double own = (time_sec() - t0) / (double)state.iterations();
+  set.drawtexlites = 0;
+  if (terrain_pass_sec > 0) state.counters["of_terrain"] = own / terrain_pass_sec;
+  state.SetLabel(textured ? "the airport pass, lights as sprites" : "the airport pass, lights as points");
+}
+void BM_AirportPassNightPoints(benchmark::State& state) { airport_pass(state, 0); }
+void BM_AirportPassNightSprites(benchmark::State& state) { airport_pass(state, 1); }
+BENCHMARK(BM_AirportPassNightPoints)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AirportPassNightSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
