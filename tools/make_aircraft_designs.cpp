@@ -383,27 +383,11 @@ void build_trainer(veh_struct& v) {
   // fuselage meets the air close to its axis from cruise to the best climb
   // speed, where the drag of its cross flow would otherwise take a tenth
   // of the climb.
-  //
-  // The dihedral is that of the whole airframe rather than of the spar
-  // alone. A wing on top of the fuselage rolls away from a sideslip as if
-  // it had some 2.5 degrees more dihedral than it is built with, and the
-  // fuselage ahead of the centre of gravity takes a third from the fin's
-  // weathercock stability. The flight model gives a wing only its
-  // geometric angle and a fuselage a side force at its centroid, behind
-  // the centre of gravity, which adds to the fin's. At 7 degrees the roll
-  // due to sideslip outweighs the roll due to yaw rate by the margin a
-  // high-wing trainer has: hands off, a bank grows only slowly (it doubles
-  // in some 40 s), as the class's spiral mode does, instead of in 10 s.
   const char* wing = "Light aircraft wing.afl";
   point root{0.0f, 0.85f, 1.75f};
-  const float wi = 3.5f, dihedral = 7.0f;
-  root = panel_pair(v, 8, root, 2.5f, 1.63f, 1.63f, dihedral, 0.0f, 4, wi, wi, wing, 5.5f);
-  panel_pair(v, 10, root, 3.0f, 1.63f, 1.05f, dihedral, 0.0f, 5, wi, wi - 3.0f, wing, 5.5f);
-  // The propeller's torque rolls the aircraft left under power; the left
-  // wing is rigged with 0.15 degrees more incidence than the right, so
-  // that at full throttle in the climb the wings stay level hands off.
-  for (int part : {8, 10})
-    for (int el = 0; el < v.els[part]; el++) v.incidence[part][el] += 0.15f;
+  const float wi = 3.5f;
+  root = panel_pair(v, 8, root, 2.5f, 1.63f, 1.63f, 1.7f, 0.0f, 4, wi, wi, wing, 5.5f);
+  panel_pair(v, 10, root, 3.0f, 1.63f, 1.05f, 1.7f, 0.0f, 5, wi, wi - 3.0f, wing, 5.5f);
   // Slotted flaps from the fuselage to the ailerons.
   for (int part : {10, 11}) fill(v.ail1, part, 2, 4);
   for (int part : {8, 9}) fill(v.flap, part, 0, 3);
@@ -417,25 +401,18 @@ void build_trainer(veh_struct& v) {
 
   // The tailplane sized for a static margin of some 14 % of the mean
   // chord at the aft centre of gravity, which leaves the elevator enough
-  // travel to stall the wing at the forward one. Set at 2.8 degrees, it
-  // trims the full-throttle climb at 75 KIAS with the yoke a step back
-  // from neutral.
-  panel_pair(v, 16, {0.0f, 0.30f, 6.75f}, 1.3f, 0.92f, 0.68f, 0.0f, 3.0f, 3, 2.8f, 2.8f,
+  // travel to stall the wing at the forward one.
+  panel_pair(v, 16, {0.0f, 0.30f, 6.75f}, 1.3f, 0.92f, 0.68f, 0.0f, 3.0f, 3, 3.0f, 3.0f,
              "NACA 0009 (symmetrical).afl", 1.7f);
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
   v.elev_up = 28.0f;
   v.elev_dn = 23.0f;
-  // The fin, its leading edge offset 0.3 degrees to the left, and the
-  // engine's thrust line 2 degrees to the right take out the slipstream's
-  // swing to the left in the climb: the ball stays near the centre with
-  // the rudder free.
-  surface(v, 18, {0.0f, 0.55f, 6.90f}, 1.35f, 1.25f, 0.70f, 90.0f, 35.0f, 3, 0.3f, 0.3f, "Symmetric tail.afl", 1.35f);
+  surface(v, 18, {0.0f, 0.55f, 6.90f}, 1.35f, 1.25f, 0.70f, 90.0f, 35.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", 1.35f);
   fill(v.rudd, 18, 0, 2);
   v.rudd_lr = 20.0f;
 
   v.num_engines = v.num_thrustpoints = 1;
   piston_engine(v, 0, 134.0f, 650.0f, 2700.0f, 2100.0f);
-  v.side_cant_init[0] = 2.0f;
   // The cruise propeller takes more torque at idle than a climb propeller:
   // a richer idle stop keeps the engine near its 650 rpm at closed throttle.
   v.idle_rat[1] = 1.15f;
@@ -459,10 +436,9 @@ void build_trainer(veh_struct& v) {
   masses(v, 760.0f, 1157.0f, 144.0f);
   tank(v, 0, 0.5f, {-1.5f, 0.92f, 2.15f});
   tank(v, 1, 0.5f, {1.5f, 0.92f, 2.15f});
-  // At its maximum mass the centre of gravity sits at 30 % of the mean
-  // chord, aft in the class's envelope (15 % to 36 %), as with two aboard,
-  // bags and full tanks; the payload a flight adds goes there too.
-  cg_at_mean_chord(v, 0.30f);
+  // At its maximum mass the centre of gravity sits at 34.5 % of the mean
+  // chord, near the aft end of the class's envelope (15 % to 36 %).
+  cg_at_mean_chord(v, 0.345f);
   const mean_chord m = wing_mean_chord(v);
   v.cgZ_fwd = (m.quarter_z - 0.10f * m.chord) * FT;
   v.cgZ_aft = (m.quarter_z + 0.11f * m.chord) * FT;
