@@ -9,8 +9,9 @@
 #   DEPENDS targets...  built before it (the data tree, the programs it starts)
 #   RUN_DIR             AVIORA_RUN_DIR is defined as the data tree's folder
 #   TIMEOUT seconds     a test's own time limit, for the long end-to-end flights
+#   SERIAL              the test runs alone (several programs timed against each other)
 function(_aviora_executable name extra_libs)
-  cmake_parse_arguments(X "RUN_DIR" "PROGRAM;TIMEOUT" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(X "RUN_DIR;SERIAL" "PROGRAM;TIMEOUT" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
   add_executable(${name} ${X_UNPARSED_ARGUMENTS})
   set(libs ${X_LIBS})
   # A test is built as one of the programs; the simulator unless it says otherwise.
@@ -45,7 +46,7 @@ function(aviora_test name)
   if(NOT AVIORA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "RUN_DIR" "PROGRAM;TIMEOUT" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "RUN_DIR;SERIAL" "PROGRAM;TIMEOUT" "LIBS;LABELS;WRAP;DEFINES;DEPENDS" ${ARGN})
   _aviora_executable(${name} "hl_testkit;GTest::gtest" ${ARGN})
   include(GoogleTest)
   # The tests of the readers of outside input and of the flight model also
@@ -64,6 +65,10 @@ function(aviora_test name)
   endif()
   if(T_TIMEOUT)
     list(APPEND props TIMEOUT ${T_TIMEOUT})
+  endif()
+  # Tests that run several programs against each other's timing run alone.
+  if(T_SERIAL)
+    list(APPEND props RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${AVIORA_RUN_DIR}
                        DISCOVERY_TIMEOUT 60 ${props})
