@@ -33,7 +33,9 @@ const design_case kTrainer{"trainer", aircraft_designs::build_trainer, 240.0f, 5
 // 20 to 25 % of the mean chord ahead of the neutral point.
 const design_case kAirliner{"airliner", aircraft_designs::build_jumbo, 120000.0f, 135.0f, false, 0.28f};
 const design_case kTwinJet{"twin jet", aircraft_designs::build_twin_jet, 1500.0f, 110.0f, false};
-const design_case kFloatPlane{"float plane", aircraft_designs::build_float_plane, 250.0f, 55.0f, false};
+// Its floats and struts hold it to some 128 KTAS at 8,000 ft on 75 % power:
+// about 58 m/s equivalent.
+const design_case kFloatPlane{"float plane", aircraft_designs::build_float_plane, 250.0f, 58.0f, false};
 
 void load(const design_case& c) {
   design_fixture::load(c.build);
