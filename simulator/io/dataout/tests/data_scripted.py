@@ -17,6 +17,7 @@ script is its data receiver (peer slot 20) on the loopback network:
   data_scripted.py channels|roll DATA_TREE
 Exit status 0 when every check holds.
 """
+import bisect
 import math
 import os
 import shutil
@@ -169,6 +170,7 @@ def channels(tree):
     received = []
     folder = fly(tree, passes, lambda records, send: received.append(records))
     states = states_by_time(folder, passes)
+    state_times = sorted(states)
     failures = []
     paired = 0
     times = []
@@ -188,10 +190,15 @@ def channels(tree):
             check(abs(records[16][k] - st[name]) <= 0.01,
                   "%s %g, state %g at %g s" % (name, records[16][k], st[name], t), failures)
         # the height over the surface the aircraft itself meets (the runway's
-        # pad, not the terrain mesh under it), less its resting height
-        agl_ft = (st["y"] - st["contact"] - st["h_eqlbm"]) * M_TO_FT
-        check(abs(records[18][3] - agl_ft) <= 0.1,
-              "height above the ground %g ft, state %g at %g s" % (records[18][3], agl_ft, t), failures)
+        # pad, not the terrain mesh under it), less its resting height. The
+        # flight model looks the surface up before its last sub-step, so where
+        # the ground steps (a pad's edge) the surface under the previous
+        # pass's position is the one it found.
+        k = bisect.bisect_left(state_times, t)
+        before = states[state_times[k - 1]] if k > 0 else st
+        agl_ft = [(st["y"] - c - st["h_eqlbm"]) * M_TO_FT for c in (st["contact"], before["contact"])]
+        check(min(abs(records[18][3] - a) for a in agl_ft) <= 0.1,
+              "height above the ground %g ft, state %g at %g s" % (records[18][3], agl_ft[0], t), failures)
     span = (max(times) - min(times)) if len(times) > 1 else 0.0
     rate = (len(times) - 1) / span if span > 0 else 0.0
     check(abs(rate - 20.0) <= 4.0, "%.2f datagrams a second" % rate, failures)
