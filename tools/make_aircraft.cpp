@@ -18,6 +18,7 @@
 #include "platform/linux/os_files.h"
 #include "simulator/aircraft/acf_io.h"
 #include "tools/make_aircraft_designs.h"
+#include "tools/data_tool.h"
 
 namespace {
 
@@ -40,15 +41,7 @@ void set_slot_path(veh_struct& v, const std::string& path, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_aircraft <program folder>\n");
-    return 2;
-  }
-  ALERT_set_sink(print_alert);
-  con.pi = 3.1415927f;
-  con.radtodeg = 180.0f / con.pi;
-  con.degtorad = 1.0f / con.radtodeg;
-  app_path = std::string(argv[1]) + "/";
+  if (!data_tool_start(argc, argv, "make_aircraft", print_alert)) return 2;
   afl_path = app_path + "Airfoils:";
 
   static veh_body_struct written;  // the body as written, for the read-back

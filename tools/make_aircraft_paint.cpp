@@ -26,6 +26,7 @@
 #include "simulator/aircraft/acf_io.h"
 #include "tools/bmp_image.h"
 #include "tools/make_aircraft_designs.h"
+#include "tools/data_tool.h"
 
 namespace {
 
@@ -179,15 +180,7 @@ void print_alert(const alert_record& rec) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_aircraft_paint <program folder>\n");
-    return 2;
-  }
-  ALERT_set_sink(print_alert);
-  con.pi = 3.1415927f;
-  con.radtodeg = 180.0f / con.pi;
-  con.degtorad = 1.0f / con.radtodeg;
-  app_path = std::string(argv[1]) + "/";
+  if (!data_tool_start(argc, argv, "make_aircraft_paint", print_alert)) return 2;
   std::size_t index = 0;
   for (const aircraft_designs::design& d : aircraft_designs::kDesigns) {
     // The design in file units: the paint coordinates are ratios, the same

@@ -16,6 +16,7 @@
 #include "simulator/aircraft/acf_airfoil.h"
 #include "simulator/aircraft/acf_airfoil_io.h"
 #include "tools/airfoil_set.h"
+#include "tools/data_tool.h"
 
 namespace {
 
@@ -46,15 +47,7 @@ bool table_is_sound(const airfoil_struct& a, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_airfoils <program folder>\n");
-    return 2;
-  }
-  ALERT_set_sink(print_alert);
-  con.pi = 3.1415927f;
-  con.radtodeg = 180.0f / con.pi;
-  con.degtorad = 1.0f / con.radtodeg;
-  app_path = std::string(argv[1]) + "/";
+  if (!data_tool_start(argc, argv, "make_airfoils", print_alert)) return 2;
   afl_path = app_path + "Airfoils:";
 
   for (const airfoil_set::section& s : airfoil_set::kSections) {
