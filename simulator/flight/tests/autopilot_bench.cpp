@@ -46,10 +46,7 @@ BENCHMARK(UpdateAutopilot);
 
 void FlightModelSubStep(benchmark::State& state) {
   airliner_on_the_ils();
-  climb_bench::passes(state, [] {
-    set_vel_flight(0);
-    benchmark::DoNotOptimize(flt[0].vx);
-  });
+  climb_bench::sub_step_passes(state);
 }
 BENCHMARK(FlightModelSubStep);
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/hl_alert.h"
+#include "simulator/flight/fm_substep.h"
 #include "simulator/flight/tests/fm_harness.h"
 
 namespace climb_bench {
@@ -22,6 +23,15 @@ void passes(benchmark::State& state, F pass) {
     place();
     state.ResumeTiming();
   }
+}
+
+// One sub-step of the user's aircraft timed every iteration: the reference
+// the flight loop's other stages are measured beside.
+inline void sub_step_passes(benchmark::State& state) {
+  passes(state, [] {
+    set_vel_flight(0);
+    benchmark::DoNotOptimize(flt[0].vx);
+  });
 }
 
 // An alert sink that drops every alert, for a benchmark that has no window.

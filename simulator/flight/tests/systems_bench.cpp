@@ -65,10 +65,7 @@ BENCHMARK(SystemsFailuresAndAudioNoPulse);
 
 void FlightModelSubStep(benchmark::State& state) {
   trainer_climbing();
-  climb_bench::passes(state, [] {
-    set_vel_flight(0);
-    benchmark::DoNotOptimize(flt[0].vx);
-  });
+  climb_bench::sub_step_passes(state);
 }
 BENCHMARK(FlightModelSubStep);
 
