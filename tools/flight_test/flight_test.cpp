@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/hl_types.h"
-#include "simulator/aircraft/acf_angles.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/design_fixture.h"
 #include "simulator/flight/tests/fm_harness.h"
@@ -32,8 +31,6 @@ void isa(float h) { fm_harness::standard_air(h); }
 namespace {
 
 float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-bool g_gear_up = false;  // a flight started aloft with its gear handle up
 
 bool is_jet(const veh_struct& v) { return v.num_engines > 0 && (v.engn_type[0] == 4 || v.engn_type[0] == 5); }
 
@@ -64,10 +61,11 @@ void load(build_fn build, float mass, float fuel_share, bool aloft) {
   const float fuel = fuel_share * v.m_fuel_tot;
   for (int t = 0; t < 3; t++) f.m_fuel[t] = t < v.num_tanks ? fuel * v.tank_rat[t] : 0.0f;
   f.m_fixed = std::max(0.0f, mass - v.m_empty - fuel);
-  // The gear handle moves every leg, as the cockpit's does.
-  g_gear_up = aloft && v.gear_retract;
-  f.gear_handle = g_gear_up ? 0.0f : 1.0f;
-  if (g_gear_up)
+  // The gear handle moves every leg, as the cockpit's does: up for a flight
+  // started aloft in a design whose gear retracts.
+  const bool gear_up = aloft && v.gear_retract;
+  f.gear_handle = gear_up ? 0.0f : 1.0f;
+  if (gear_up)
     for (float& d : v.gear_deploy) d = 0.0f;
   fm_harness::flat_ground(aloft ? -20000.0f : 0.0f);
   mnw.prd_FM = kPeriod;
