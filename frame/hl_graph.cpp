@@ -2,8 +2,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -181,15 +183,26 @@ void OGL_assigncolor(int index, float r, float g, float b) {
   col_rgb[index][2] = b;
 }
 
+namespace {
+// The colour an index draws in: the scenery colours (up to 40) take the
+// manual lighting.
+void index_rgb(int index, float rgb[3]) {
+  rgb[0] = col_rgb[index][0];
+  rgb[1] = col_rgb[index][1];
+  rgb[2] = col_rgb[index][2];
+  if (index <= 40) {
+    rgb[0] *= r_manual_lighting;
+    rgb[1] *= g_manual_lighting;
+    rgb[2] *= b_manual_lighting;
+  }
+}
+}  // namespace
+
 void OGL_setcolorINDEX(int index, float a) {
   if (index < 0 || index > 93) return;
-  float r = col_rgb[index][0], g = col_rgb[index][1], b = col_rgb[index][2];
-  if (index <= 40) {
-    r *= r_manual_lighting;
-    g *= g_manual_lighting;
-    b *= b_manual_lighting;
-  }
-  set_color(r, g, b, a, false);
+  float rgb[3];
+  index_rgb(index, rgb);
+  set_color(rgb[0], rgb[1], rgb[2], a, false);
 }
 
 void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light) {
@@ -445,6 +458,77 @@ void OGL_lines(int color, float alpha, const float* xy, int segments) {
   glVertexPointer(2, GL_FLOAT, 0, at.data());
   glDrawArrays(GL_LINES, 0, 2 * segments);
   glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void OGL_lines_image(int tex, float x, float y, float dx, float dy, const OGL_line_batch* batches,
+                     int count) {
+  const float scale = mnw.xy_scale > 0.0f ? mnw.xy_scale : 1.0f;
+  const int w = (int)std::lround(dx * scale), h = (int)std::lround(dy * scale);
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return;
+  static std::vector<uint32_t> image;
+  image.assign((size_t)w * (size_t)h, 0u);
+
+  // Each segment stepped one pixel at a time along its longer axis, on the
+  // pixels a one-pixel GL line through the same ends would light; what
+  // falls outside the rectangle is dropped, as a scissor would.
+  for (int b = 0; b < count; b++) {
+    const OGL_line_batch& batch = batches[b];
+    if (batch.color < 0 || batch.color > 93 || batch.segments <= 0) continue;
+    float rgb[3];
+    index_rgb(batch.color, rgb);
+    unsigned char texel[4] = {(unsigned char)std::lround(fltlim(rgb[0], 0.0f, 1.0f) * 255.0f),
+                              (unsigned char)std::lround(fltlim(rgb[1], 0.0f, 1.0f) * 255.0f),
+                              (unsigned char)std::lround(fltlim(rgb[2], 0.0f, 1.0f) * 255.0f), 255};
+    uint32_t colour;
+    std::memcpy(&colour, texel, 4);
+    for (int k = 0; k < batch.segments; k++) {
+      const float* e = batch.xy + 4 * (size_t)k;
+      const float x1 = (e[0] + 0.5f - x) * scale, y1 = (e[1] + 0.5f - y) * scale;
+      const float x2 = (e[2] + 0.5f - x) * scale, y2 = (e[3] + 0.5f - y) * scale;
+      if (!std::isfinite(x1 + y1 + x2 + y2)) continue;
+      const float run = std::fmax(std::fabs(x2 - x1), std::fabs(y2 - y1));
+      const int steps = (int)std::fmin(std::ceil(run), 8192.0f);
+      const float sx = steps > 0 ? (x2 - x1) / (float)steps : 0.0f;
+      const float sy = steps > 0 ? (y2 - y1) / (float)steps : 0.0f;
+      for (int i = 0; i <= steps; i++) {
+        const int px = (int)std::floor(x1 + sx * (float)i), py = (int)std::floor(y1 + sy * (float)i);
+        if (px >= 0 && px < w && py >= 0 && py < h) image[(size_t)py * (size_t)w + (size_t)px] = colour;
+      }
+    }
+  }
+
+  // One texture the size of the rectangle, padded to powers of two.
+  static int tex_w = 0, tex_h = 0, tex_index = -1;
+  int tw = 1, th = 1;
+  while (tw < w) tw *= 2;
+  while (th < h) th *= 2;
+  state_2d(1, 6);
+  OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 1);
+  OGL_bind(tex, 0);
+  if (tw != tex_w || th != tex_h || tex != tex_index) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tw, th, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    tex_w = tw;
+    tex_h = th;
+    tex_index = tex;
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+  const float x2 = x + (float)w / scale, y2 = y + (float)h / scale;
+  const float s2 = (float)w / (float)tw, t2 = (float)h / (float)th;
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.0f, 0.0f);
+  vertex_2d(x, y);
+  glTexCoord2f(0.0f, t2);
+  vertex_2d(x, y2);
+  glTexCoord2f(s2, t2);
+  vertex_2d(x2, y2);
+  glTexCoord2f(s2, 0.0f);
+  vertex_2d(x2, y);
+  glEnd();
 }
 
 void OGL_fillrect(int color, float alpha, float x, float y, float dx, float dy) {

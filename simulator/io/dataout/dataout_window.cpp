@@ -21,6 +21,9 @@
 namespace {
 
 constexpr int kValueColour[8] = {55, 60, 46, 45, 67, 47, 50, 65};
+// The graph's traces are drawn through this texture, an index no loaded
+// image uses (just below the instrument layers).
+constexpr int kTraceTexture = 7941;
 
 struct graph_view {
   int show[DATA_GRAPH_SLOTS][8];
@@ -158,10 +161,10 @@ void graph() {
                                (val[k2] / scale[s] * g.zoom + 1.0f) * half + g.y_lo + 2.0f});
       }
     }
-  OGL_scissors(g.x_lo, g.y_lo, width, g.y_hi - g.y_lo);
+  OGL_line_batch batches[8];
   for (int v = 0; v < 8; v++)
-    OGL_lines(kValueColour[v], 1.0f, g.segments[v].data(), (int)g.segments[v].size() / 4);
-  OGL_scissors_end();
+    batches[v] = {kValueColour[v], g.segments[v].data(), (int)g.segments[v].size() / 4};
+  OGL_lines_image(kTraceTexture, g.x_lo, g.y_lo, width, g.y_hi - g.y_lo, batches, 8);
 
   // the legend of each graph slot
   int s = 0;
