@@ -360,10 +360,12 @@ struct stream_slot_guard {
 std::string texture_folder(const std::string& key, int build_type) {
   if (build_type == OBJ_BUILD_SCENERY) return stl.custom_scene_path + "custom object textures:";
   if (build_type == OBJ_BUILD_AUTOGEN) return app_path + "Custom Scenery:AutoGen:custom object textures:";
-  // Beside the file. A key with no separator has no folder of its own.
+  // Beside the file. A key with no separator has no folder of its own; a
+  // peer's key is relative to the program folder, as its file is.
+  const std::string base = (build_type == OBJ_BUILD_PEER && key.compare(0, app_path.size(), app_path) != 0) ? app_path : "";
   for (size_t k = key.size(); k-- > 1;)
-    if (key[k] == '\\' || key[k] == ':' || key[k] == '/') return key.substr(0, k + 1);
-  return "";
+    if (key[k] == '\\' || key[k] == ':' || key[k] == '/') return base + key.substr(0, k + 1);
+  return base;
 }
 
 // Reads the object file `key` into the new model M. False (the model
