@@ -113,13 +113,13 @@ void compile(int M, int L, int nite) {
   // A list must not depend on what the kit believed when it was compiled:
   // every state it needs goes into it.
   OGL_state_changed();
-  texture_state();
   const int name = (int)glGenLists(1);
   if (nite)
     mod.vec_lod[L].dl_nit = name;
   else
     mod.vec_lod[L].dl_day = name;
   glNewList((GLuint)name, GL_COMPILE);
+  texture_state();
   const std::vector<vec_act_struct>& a = mod.vec_lod[L].vec_act;
   for (int C = 0; C < (int)a.size(); C++)
     if (cmd_is_DIS(M, L, C)) emit(a[C]);

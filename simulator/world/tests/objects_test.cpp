@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/render/objects_draw.h"
+#include "simulator/render/scenery.h"
 #include "simulator/render/terrain.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/objects.h"
@@ -628,6 +630,168 @@ TEST_F(HardSurfaces, SmokeRisesFromTheTurnedSource) {
   EXPECT_EQ(puffs[0].vz, 0.0f);
   EXPECT_EQ(puffs[0].size, 3.0f);
   EXPECT_EQ(puffs[0].colour, 14);
+}
+
+// ---------------------------------------------------------------- drawing
+
+class ObjectDraw : public Objects {
+ protected:
+  const float eye[3] = {0, 60, 300};
+  void SetUp() override {
+    Objects::SetUp();
+    if (IsSkipped()) return;
+    glViewport(0, 0, 1024, 768);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(60.0, 1024.0 / 768.0, 1.0, 20000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(eye[0], eye[1], eye[2], 0, 60, 0, 0, 1, 0);
+    glFogi(GL_FOG_MODE, GL_LINEAR);
+    glFogf(GL_FOG_START, 1e6f);
+    glFogf(GL_FOG_END, 2e6f);
+    for (int k = 0; k < 3; k++) ren.view_xyz[k] = eye[k];
+    ren.deg_per_mtr_x = ren.deg_per_mtr_z = 0;
+    ren.zoom_act = 1;
+    ren.lite_rat_on = 0;
+    set.drawtexlites = 0;
+    veh[0].cockpit_M = -1;
+    init_rand_rat();
+    mnw.totl_time = 0;
+    mnw.puff05 = 0;
+    atm.vis_rep = 40000;
+    atm.cld_type[0] = 0;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  // Where a world point lands in the window.
+  std::array<int, 2> project(float x, float y, float z) {
+    GLdouble mv[16], pr[16], wx, wy, wz;
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    gluProject(x, y, z, mv, pr, vp, &wx, &wy, &wz);
+    return {(int)wx, (int)wy};
+  }
+  // The points of light drawn since the record started: position and colour.
+  std::vector<gl_record::vertex> points() {
+    std::vector<gl_record::vertex> v;
+    for (const auto& p : gl_record::got().prims)
+      if (p.mode == GL_POINTS) v.insert(v.end(), p.v.begin(), p.v.end());
+    return v;
+  }
+  int lights_drawn(int M, float x, float z) {
+    gl_record::start();
+    plot_build_obj(M, 0, x, 0, z, 0, 0, 0, 1, 1, 0);
+    return (int)points().size();
+  }
+};
+
+TEST_F(ObjectDraw, InstancesShowTheirColourAndTheLitTextureAtNight) {
+  write_bmp(kDir + "custom object textures/red.bmp", 200, 0, 0);
+  write_bmp(kDir + "custom object textures/redLIT.bmp", 0, 0, 200);
+  write_file(kDir + "panel.obj",
+             "A\n700\nx\nred\nATTR_no_cull\nATTR_emission_rgb 1 1 1\nquad\n-10 0 0 0 0\n-10 20 0 0 1\n10 20 0 1 1\n10 0 0 1 0\nend\n");
+  add_env_avail = 1;  // additive texture combining, which the display offers
+  const float at[2][2] = {{-40, 0}, {45, -100}};
+  for (const auto& p : at)
+    ASSERT_GE(build_obs(p[0], p[1], 0, 0, app_path + "objtest:panel.obj", OBJ_TYPE_FILE, OBJ_BUILD_SCENERY), 0);
+  ren.i1_plot = 0, ren.i2_plot = GRID_NI - 1, ren.j1_plot = 0, ren.j2_plot = GRID_NJ - 1;
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++) ter_inrange[i][j] = 1;
+  for (int night = 0; night <= 1; night++) {
+    ren.lite_rat_on = night ? 0.5f : 0.0f;
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    plot_cus_spec();
+    glFinish();
+    for (const auto& p : at) {
+      const auto w = project(p[0], 60, p[1]);  // the quad's centre: ground 50 m + 10 m
+      const auto c = drawkit_support::pixel(w[0], w[1]);
+      EXPECT_GT(c[0], 150) << "night " << night << " at " << p[0];
+      EXPECT_LT(c[1], 40) << "night " << night << " at " << p[0];
+      if (night)
+        EXPECT_GT(c[2], 150) << "the lit texture is added at " << p[0];
+      else
+        EXPECT_LT(c[2], 40) << "by day at " << p[0];
+    }
+  }
+}
+
+TEST_F(ObjectDraw, TheLaterLevelOfDetailWinsAtTheSharedDistance) {
+  const int M = load("lod2.obj",
+                     "A\n700\nx\nnone\nATTR_LOD 0 100\nlight\n0 1 0 1 1 1\nATTR_LOD 100 2000\nlight\n0 9 0 1 1 1\nend\n");
+  ASSERT_GE(M, 0);
+  ren.lite_rat_on = 1;
+  struct row {
+    float distance;
+    int lights;
+    float y;
+  };
+  for (const row& r : {row{50, 1, 1}, row{100, 1, 9}, row{1500, 1, 9}, row{2500, 0, 0}}) {
+    gl_record::start();
+    plot_build_obj(M, 0, eye[0], eye[1], eye[2] - r.distance, 0, 0, 0, 1, 1, 0);
+    const auto p = points();
+    ASSERT_EQ((int)p.size(), r.lights) << r.distance;
+    if (r.lights) EXPECT_FLOAT_EQ(p[0].y, r.y) << r.distance;
+  }
+}
+
+TEST_F(ObjectDraw, FlashingAndTrafficLights) {
+  const int M = load("lights.obj", "A\n700\nx\nnone\nlight\n0 1 0 -10 -5 0\nend\n");
+  ASSERT_GE(M, 0);
+  ren.lite_rat_on = 1;
+  // One tenth of every second, phased by the instance's z.
+  for (float z : {0.0f, 3.0f}) {
+    int shown = 0;
+    float first = -1;
+    for (int k = 0; k < 100; k++) {
+      mnw.totl_time = 10.0f + k * 0.01f;
+      if (lights_drawn(M, 0, z)) {
+        shown++;
+        if (first < 0) first = k * 0.01f;
+        const auto& c = gl_record::got().colours.back();
+        EXPECT_FLOAT_EQ(c[0], 1.0f);
+        EXPECT_FLOAT_EQ(c[1], 0.5f);
+        EXPECT_FLOAT_EQ(c[2], 0.0f);
+      }
+    }
+    EXPECT_NEAR(shown, 10, 1) << z;
+    EXPECT_NEAR(first, z == 0 ? 0.0f : 0.65f, 0.011f) << z;
+  }
+  const int T = load("traffic.obj", "A\n700\nx\nnone\nlight\n0 1 0 97 97 97\nend\n");
+  ASSERT_GE(T, 0);
+  const std::array<float, 3> green{0, 1, 0}, yellow{1, 1, 0}, red{1, 0, 0};
+  for (int s = 0; s < 10; s++) {
+    mnw.totl_time = 100.0f + s + 0.5f;
+    ASSERT_EQ(lights_drawn(T, 0, 0), 1);
+    const auto& c = gl_record::got().colours.back();
+    const auto want = s < 4 ? green : s < 6 ? yellow : red;
+    for (int k = 0; k < 3; k++) EXPECT_FLOAT_EQ(c[k], want[k]) << "second " << s;
+  }
+}
+
+TEST_F(ObjectDraw, ModelsLightUpInTheOrderOfTheirDraws) {
+  std::vector<int> models;
+  for (int k = 0; k < 6; k++) {
+    const int M = load("lamp" + std::to_string(k) + ".obj", "A\n700\nx\nnone\nlight\n0 1 0 10 10 10\nend\n");
+    ASSERT_GE(M, 0);
+    models.push_back(M);
+  }
+  std::vector<std::pair<float, int>> order;
+  for (int M : models) order.push_back({flt_seedrand(0, 1, M), M});
+  std::sort(order.begin(), order.end());
+  for (size_t step = 0; step < order.size(); step++) {
+    ren.lite_rat_on = order[step].first;
+    for (size_t k = 0; k < order.size(); k++)
+      EXPECT_EQ(lights_drawn(order[k].second, 0, 0), k <= step ? 1 : 0) << "step " << step << " model " << k;
+  }
+  // By day no light is drawn whatever the share.
+  ren.lite_rat_on = 1;
+  gl_record::start();
+  plot_build_obj(models[0], 0, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+  EXPECT_TRUE(points().empty());
 }
 
 }  // namespace
