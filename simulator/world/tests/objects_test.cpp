@@ -213,6 +213,35 @@ TEST_F(ObjectFile, FaultsStopTheProgramExceptInAPeersFile) {
   EXPECT_EQ(codes(M), (std::vector<int>{1, 14, 18}));
 }
 
+TEST_F(ObjectFile, TheGeneratedObjectsLoadWithTheirTextures) {
+  const std::string folder = "Custom Scenery/AutoGen/custom objects/";
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    const int M = build_obs(0, 0, 0, 0, app_path + "Custom Scenery:AutoGen:custom objects:" + name, OBJ_TYPE_FILE,
+                            OBJ_BUILD_AUTOGEN);
+    ASSERT_GE(M, 0) << name;
+    EXPECT_GE(vec_mod[M].tex1, OBJ_TEX_FIRST) << name;
+    EXPECT_GE(vec_mod[M].tex2, OBJ_TEX_FIRST) << name;
+    auto has = [&](int code) {
+      for (const auto& l : vec_mod[M].vec_lod)
+        for (const auto& a : l.vec_act)
+          if (a.act == code) return true;
+      return false;
+    };
+    if (name == "terminal.obj") {
+      EXPECT_EQ(vec_mod[M].vec_lod.size(), 2u);
+      EXPECT_TRUE(has(14));
+    }
+    if (name == "tank_farm.obj") EXPECT_TRUE(has(6));
+    if (name == "water_tower.obj") EXPECT_TRUE(has(14));
+    if (name == "shed.obj") EXPECT_TRUE(has(5));
+    files++;
+  }
+  EXPECT_EQ(files, 9);
+  EXPECT_EQ(testkit::alerts().size(), 0u);
+}
+
 // ---------------------------------------------------------------- ObjectBuild
 
 using ObjectBuild = Objects;
