@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -70,14 +71,26 @@ void log_line(const std::string& text) {
 }
 
 // The directory characters of a path as one kind, '\\', from its third
-// character on; the program folder at its start is an absolute folder of
-// this machine and stays as it is.
-std::string path_sep_normalised(std::string p) {
+// character on, in place; the program folder at its start is an absolute
+// folder of this machine and stays as it is.
+void normalise_separators(std::string& p) {
   size_t from = 2;
   if (!app_path.empty() && p.compare(0, app_path.size(), app_path) == 0) from = app_path.size();
   for (size_t k = from; k < p.size(); k++)
     if (p[k] == '\\' || p[k] == ':' || p[k] == '/') p[k] = '\\';
-  return p;
+}
+
+// The key into `key`, whose storage is reused from call to call: a request
+// that finds its model allocates nothing.
+void make_key(std::string& key, const std::string& basic_path, float dh) {
+  key.assign(basic_path);
+  normalise_separators(key);
+  if (dh <= 0.0f) return;
+  const bool helipad = basic_path == "HELIPAD SO GIVE EXACT HEIGHT!";
+  const long v = (long)(helipad ? dh * 10.0f : dh * 0.1f);
+  char digits[24];
+  const auto r = std::to_chars(digits, digits + sizeof digits, v);
+  key.append(digits, r.ptr);
 }
 
 // ---- the object file reader -------------------------------------------------------------
@@ -432,10 +445,9 @@ void reset_gl_state_after_compile() {
 // ---- keys and paths ------------------------------------------------------------------
 
 std::string object_key(const std::string& basic_path, float dh) {
-  if (dh <= 0.0f) return basic_path;
-  const bool helipad = basic_path == "HELIPAD SO GIVE EXACT HEIGHT!";
-  const long v = (long)(helipad ? dh * 10.0f : dh * 0.1f);
-  return basic_path + std::to_string(v);
+  std::string key;
+  make_key(key, basic_path, dh);
+  return key;
 }
 
 std::string cockpit_object_path(const std::string& acf) {
@@ -543,7 +555,9 @@ int build_obs(float x_cent, float z_cent, float psi, float dh, const std::string
     return -1;
   }
   const bool is_file = object_type == OBJ_TYPE_FILE || object_type == OBJ_TYPE_COCKPIT;
-  const std::string key = object_key(path_sep_normalised(basic_path), dh);
+  static std::string key_buffer;
+  make_key(key_buffer, basic_path, dh);
+  const std::string& key = key_buffer;
 
   int M = keys.find(key);
   int version = 0;
