@@ -450,11 +450,6 @@ std::string object_key(const std::string& basic_path, float dh) {
   return key;
 }
 
-std::string cockpit_object_path(const std::string& acf) {
-  std::string p = acf.size() > 4 ? acf.substr(0, acf.size() - 4) : acf;
-  return p + "_cockpit.obj";
-}
-
 bool object_path_is_safe(const std::string& path) {
   if (path.empty() || path.size() >= 500) return false;
   for (unsigned char c : path)

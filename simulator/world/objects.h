@@ -30,10 +30,6 @@ int build_obs(float x_cent, float z_cent, float psi, float dh, const std::string
 // The key build_obs files a request under.
 std::string object_key(const std::string& basic_path, float dh);
 
-// The cockpit object beside an aircraft file: its path with the extension
-// (its last four characters) replaced by "_cockpit.obj".
-std::string cockpit_object_path(const std::string& acf_path);
-
 // Whether a path named by a peer or a scenery package may be opened: printable,
 // under 500 bytes, no ".." part, relative or inside the program folder.
 bool object_path_is_safe(const std::string& path);

@@ -21,8 +21,10 @@
 #include "frame/tests/gl_record.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
+#include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
+#include "simulator/aircraft/acf_cockpit.h"
 #include "simulator/render/objects_draw.h"
 #include "simulator/render/scenery.h"
 #include "simulator/render/terrain.h"
@@ -286,7 +288,6 @@ TEST_F(ObjectBuild, KeysPathsAndTheirSafety) {
       {"HELIPAD SO GIVE EXACT HEIGHT!", 12.34f, "HELIPAD SO GIVE EXACT HEIGHT!123"},
   };
   for (const auto& k : keys) EXPECT_EQ(object_key(k.path, k.dh), k.key) << k.path << " " << k.dh;
-  EXPECT_EQ(cockpit_object_path("Aircraft:Jumbo:Jumbo-400.acf"), "Aircraft:Jumbo:Jumbo-400_cockpit.obj");
 
   // Two heights of one class share a model; the next class gets its own.
   const int a = build_obs(0, 0, 0, 21, "block", 2, OBJ_BUILD_SCENERY);
@@ -312,6 +313,19 @@ TEST_F(ObjectBuild, KeysPathsAndTheirSafety) {
   write_file("outside.obj", "I\n2\nnone\n99\n");
   EXPECT_EQ(build_obs(0, 0, 0, 0, kDir + "../outside.obj", OBJ_TYPE_FILE, OBJ_BUILD_PEER), -1);
   EXPECT_GE(build_obs(0, 0, 0, 0, "outside.obj", OBJ_TYPE_FILE, OBJ_BUILD_PEER), 0);
+}
+
+TEST_F(ObjectBuild, AnAircraftsCockpitObjectWithTexturesFromItsFolder) {
+  write_bmp("Aircraft/Jumbo/panelwood.bmp", 120, 80, 40);
+  write_file("Aircraft/Jumbo/Jumbo-400_cockpit.obj", "I\n2\npanelwood\n1 10 10 10\n0 1 0\n99\n");
+  std::string path = app_path + "Aircraft:Jumbo:Jumbo-400.acf";
+  nuke_ext(path);
+  const int M = acf_cockpit_model(path + "_cockpit.obj");
+  ASSERT_GE(M, 0);
+  EXPECT_EQ(vec_mod[M].path, app_path + "Aircraft\\Jumbo\\Jumbo-400_cockpit.obj");
+  EXPECT_EQ(vec_mod[M].tex1, OBJ_TEX_FIRST);
+  EXPECT_EQ(instances(), 0u) << "a cockpit object is not placed";
+  EXPECT_EQ(acf_cockpit_model(app_path + "Aircraft:Jumbo:Other_cockpit.obj"), -1);
 }
 
 TEST_F(ObjectBuild, TextureSlotsByFullPath) {
