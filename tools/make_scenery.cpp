@@ -6,8 +6,10 @@
 //   make_scenery RUN_FOLDER
 //
 // Each file is version 650, little-endian: 151 x 201 nodes of position code,
-// elevation and state code, then the end marks of the object list and the
-// six linear-feature lists, then 500 empty custom texture names. Each file
+// elevation and state code, then the object list (buildings in the basin
+// around KSBD, radio towers on the ridges north of it and a cooling tower
+// with two stacks east of it, in the file that holds them) and the end marks
+// of the six linear-feature lists, then 500 empty custom texture names. Each file
 // is written to a temporary name and renamed into place.
 #include <sys/stat.h>
 
@@ -50,6 +52,48 @@ int steps(double frac) {
   return s < 0 ? 0 : (s > 9999 ? 9999 : s);
 }
 
+// One built-in object of a scenery file: its type (2 building, 3 radio
+// tower, 5 cooling tower, 6 stack), where it stands and its height in feet.
+struct placed {
+  int type;
+  double lat, lon, height_ft;
+};
+
+// The highest point of the ground within 0.03 degrees of (lat, lon).
+placed on_ridge(double lat, double lon, double height_ft) {
+  placed best{3, lat, lon, height_ft};
+  double top = -1e9;
+  for (int a = -6; a <= 6; a++)
+    for (int b = -6; b <= 6; b++) {
+      const double la = lat + a * 0.005, lo = lon + b * 0.005;
+      const double h = scenery_surface::height(la, lo);
+      if (h > top) top = h, best.lat = la, best.lon = lo;
+    }
+  return best;
+}
+
+// The built-in objects of the default region around KSBD (34.10 N, 117.24 W).
+std::vector<placed> objects_of(int lat_file, int lon_file) {
+  std::vector<placed> v;
+  if (lat_file != 34 || lon_file != -118) return v;
+  // A town west of the field: a grid of low buildings around a few towers.
+  for (int a = 0; a < 6; a++)
+    for (int b = 0; b < 6; b++) {
+      const double lat = 34.100 + a * 0.003, lon = -117.295 + b * 0.0035;
+      const bool tall = (a == 2 || a == 3) && (b == 2 || b == 3);
+      v.push_back({2, lat, lon, tall ? 320.0 + 40.0 * (a + b) : 30.0 + 23.0 * ((a * 7 + b * 5) % 10)});
+    }
+  // Radio towers on the ridges north of the basin.
+  v.push_back(on_ridge(34.22, -117.30, 250));
+  v.push_back(on_ridge(34.23, -117.18, 180));
+  v.push_back(on_ridge(34.21, -117.05, 300));
+  // A power plant east of the field: a cooling tower and two stacks.
+  v.push_back({5, 34.085, -117.175, 400});
+  v.push_back({6, 34.0835, -117.1715, 250});
+  v.push_back({6, 34.0835, -117.1700, 250});
+  return v;
+}
+
 std::vector<uint8_t> make_file(int lat_file, int lon_file) {
   std::vector<uint8_t> b;
   b.reserve(kNodesI * kNodesJ * 10 + 1000 + 500 * 150);
@@ -68,7 +112,13 @@ std::vector<uint8_t> make_file(int lat_file, int lon_file) {
       put32(b, (uint32_t)scenery_surface::land_use(lat, lon));
     }
   }
-  put32(b, 99);  // no objects
+  for (const placed& o : objects_of(lat_file, lon_file)) {
+    put32(b, (uint32_t)o.type);
+    put_float(b, (float)o.lat);
+    put_float(b, (float)o.lon);
+    put_float(b, (float)o.height_ft);
+  }
+  put32(b, 99);  // the end of the objects
   for (int list = 0; list < 6; list++) {
     if (list == 4) {  // taxiway lines
       put_float(b, 99.0f);

@@ -550,6 +550,57 @@ Image surfaces() {
   return im;
 }
 
+// The city buildings' sheet (512 x 512) and its night twin. Walls in
+// t 0..0.5: the control tower (s 0..0.25: shaft to t 0.39, glazed cab to
+// 0.48, cab roof to 0.5), tall buildings of four families (s 0.25..0.5,
+// 0.5..0.625, 0.625..0.75, 0.75..0.875) and low buildings (s 0.875..1),
+// each with rows of windows; roofs in t 0.5..1 (tall s 0..0.5, low 0.5..1).
+// At night the windows are lit and the rest is dark.
+Image buildings(bool lit) {
+  const int N = 512;
+  Image im(N, N, lit ? RGB{0.02, 0.02, 0.02} : RGB{0.5, 0.5, 0.5});
+  Noise n{31};
+  struct family {
+    double s1, s2;
+    RGB wall, glass;
+    int pitch_x, pitch_y;
+  };
+  const family fams[] = {{0.25, 0.5, {0.72, 0.7, 0.66}, {0.2, 0.28, 0.36}, 16, 12},
+                         {0.5, 0.625, {0.55, 0.57, 0.6}, {0.15, 0.22, 0.32}, 8, 10},
+                         {0.625, 0.75, {0.78, 0.74, 0.66}, {0.22, 0.25, 0.3}, 8, 14},
+                         {0.75, 0.875, {0.62, 0.5, 0.42}, {0.2, 0.24, 0.28}, 8, 12},
+                         {0.875, 1.0, {0.85, 0.82, 0.75}, {0.25, 0.3, 0.35}, 16, 40}};
+  for (const family& f : fams)
+    for (int y = 0; y < N / 2; ++y)
+      for (int x = int(f.s1 * N); x < int(f.s2 * N); ++x) {
+        const int wx = x % f.pitch_x, wy = y % f.pitch_y;
+        const bool window = wx >= f.pitch_x / 4 && wx < f.pitch_x * 3 / 4 && wy >= f.pitch_y / 3 && wy < f.pitch_y * 5 / 6;
+        if (lit)
+          im.set(x, y, window && n.fbm(x / 4.0, y / 4.0, 32, 1) > 0.45 ? RGB{0.95, 0.85, 0.55} : RGB{0.02, 0.02, 0.02});
+        else
+          im.set(x, y, window ? f.glass : f.wall);
+      }
+  // The control tower: a plain shaft, the glazed cab, the dark cab roof.
+  for (int y = 0; y < N / 2; ++y)
+    for (int x = 0; x < N / 4; ++x) {
+      const double t = double(y) / N;
+      RGB c = {0.82, 0.8, 0.76};
+      if (t >= 0.39 && t < 0.48) c = (x % 16 < 2) ? RGB{0.3, 0.3, 0.3} : RGB{0.25, 0.4, 0.45};
+      if (t >= 0.48) c = {0.2, 0.2, 0.22};
+      if (lit) c = (t >= 0.39 && t < 0.48 && x % 16 >= 2) ? RGB{0.6, 0.9, 0.7} : RGB{0.02, 0.02, 0.02};
+      im.set(x, y, c);
+    }
+  if (!lit)
+    for (int y = N / 2; y < N; ++y)
+      for (int x = 0; x < N; ++x) {
+        const bool tall = x < N / 2;
+        const RGB base = tall ? RGB{0.4, 0.41, 0.43} : RGB{0.52, 0.5, 0.47};
+        const bool edge = (x % (N / 2)) < 6 || (x % (N / 2)) >= N / 2 - 6 || y < N / 2 + 6 || y >= N - 6;
+        im.set(x, y, edge ? RGB{0.3, 0.3, 0.3} : scale(base, 0.9 + 0.2 * n.fbm(x / 8.0, y / 8.0, 64, 2)));
+      }
+  return im;
+}
+
 // A chain-link fence panel on black (brightness becomes alpha): diamond
 // mesh, posts at the panel's ends and a top rail.
 Image fence() {
@@ -579,8 +630,8 @@ Image snow() {
 }
 
 void world() {
-  save("world:buildings:buildings.bmp", plain(128, 128, {0.6, 0.58, 0.55}));
-  save("world:buildings:buildings_LIT.bmp", plain(128, 128, {0.05, 0.05, 0.03}));
+  save("world:buildings:buildings.bmp", buildings(false));
+  save("world:buildings:buildings_LIT.bmp", buildings(true));
   save("world:buildings:deck.bmp", plain(64, 64, {0.35, 0.35, 0.37}));
   save("world:buildings:surfaces.bmp", surfaces());
   save("world:roads:cars.bmp", plain(64, 64, {0.7, 0.1, 0.1}));

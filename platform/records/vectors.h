@@ -121,8 +121,16 @@ struct vec_rwy_geo_struct {
   std::vector<vec_apt_lit_struct> vec_apt_lit;
 };
 
-struct vec_act_struct {};
+// One command of an object model: its code and up to six operands.
+struct vec_act_struct {
+  int act;
+  float dat[6];
+};
+// One level of detail: its day and night display lists, the band of squared
+// viewing distances it is drawn at, and its commands.
 struct vec_lod_struct {
+  int dl_day, dl_nit;
+  float dis_near_sqr, dis_far_sqr;
   std::vector<vec_act_struct> vec_act;
 };
 struct vec_mod_struct {

@@ -1,6 +1,8 @@
 #include "simulator/aircraft/acf_cockpit.h"
 
-int acf_cockpit_model(const std::string& path) {
+// Programs without the object loader read every design as having no
+// cockpit object; the simulator's loader replaces this.
+__attribute__((weak)) int acf_cockpit_model(const std::string& path) {
   (void)path;
   return -1;
 }

@@ -4,6 +4,6 @@
 #include <string>
 
 // The index of the cockpit object's model in the object-model list, or -1
-// when it cannot be read. The object reader is not part of this library yet:
-// until it is, every design reads as having no cockpit object.
+// when it cannot be read. The simulator loads it through its object loader;
+// the other programs that read designs see no cockpit object.
 int acf_cockpit_model(const std::string& path);

@@ -128,7 +128,6 @@ void load_region(int typeshift) {
   // 2.-3. Empty the object queue; clear the grids on a worker while the
   // airport lists and menus are made here.
   MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
-  placed_obs.clear();
   region_planes_to_handle = AVPGetNumberPlanesToHandle(set.numacf, 0);
   overlap(MP_shift_and_clear, typeshift, airports_step, typeshift,
           "Timed out MP_shift_and_clear_call thread after 60 seconds.", 1575);

@@ -118,11 +118,6 @@ void set_up_runway_lit(int apt, int r, int geo_ind);
 // of the airport other than the one whose geo_ind is skip; taxiways count
 // only with taxi_too. Reads only: the finishing worker calls it too.
 int in_runway(int apt, int skip, int taxi_too, float x, float z);
-// Builds (places) one object of the queue.
-void build_obs(float x_cent, float z_cent, float psi, float dh, const std::string& basic_path,
-               int typ, int lod);
-// The objects placed by build_obs since the last region load.
-extern std::vector<obs_lis_struct> placed_obs;
 
 // The number of aircraft the shift carries into the new frame; the load
 // driver asks the plug-ins for it on the main thread before the worker starts.

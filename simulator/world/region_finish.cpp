@@ -15,7 +15,6 @@
 #include "simulator/world/region.h"
 
 float planet_xyz[361][181][3];
-std::vector<obs_lis_struct> placed_obs;
 
 namespace {
 
@@ -200,19 +199,4 @@ void SP_finish_planet() {
     }
   }
   glEndList();
-}
-
-// ---- placing the queued objects -------------------------------------------------------
-
-void build_obs(float x_cent, float z_cent, float psi, float dh, const std::string& basic_path, int typ,
-               int) {
-  obs_lis_struct o{};
-  o.typ = typ;
-  o.basic_path = basic_path;
-  o.scene_path = stl.custom_scene_path;
-  o.x_cent = x_cent;
-  o.z_cent = z_cent;
-  o.psi = psi;
-  o.dh = dh;
-  placed_obs.push_back(o);
 }

@@ -7,6 +7,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/world/objects.h"
 #include "simulator/world/region.h"
 
 std::vector<obs_lis_struct> obs_lis;

@@ -4,7 +4,9 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "simulator/render/terrain_tex_paths.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/region.h"
+#include "simulator/world/objects.h"
 #include "tools/scenery_surface.h"
 
 namespace {
@@ -198,6 +201,36 @@ TEST_F(DefaultRegion, MasksAreQuartersOfTheirImagesAndOnlyChangedSlotsReload) {
   load_region(1);
   EXPECT_EQ(terrain_slot_loads, before + used);
   EXPECT_EQ(testkit::alerts().size(), 0u);
+}
+
+TEST_F(DefaultRegion, BuiltInObjectsStandInTheCellsUnderThem) {
+  // The buildings, radio towers and the power plant of the scenery files.
+  // Every instance lies in the cell the ground query finds under it, on the ground.
+  std::vector<int> count(vec_mod.size(), 0);
+  std::vector<std::array<float, 3>> first(vec_mod.size());
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++)
+      for (const vec_ins_struct& o : buc[i][j].vec_ins) {
+        ASSERT_GE(o.mod, 0);
+        ASSERT_LT(o.mod, (int)vec_mod.size());
+        float v[3];
+        int ci = 0, cj = 0;
+        const float gy = find_local_y(o.xyzpsi[0], o.xyzpsi[2], &v[0], &v[1], &v[2], &ci, &cj, 0);
+        EXPECT_EQ(ci, i);
+        EXPECT_EQ(cj, j);
+        EXPECT_NEAR(o.xyzpsi[1], gy, 0.01f);
+        if (count[o.mod]++ == 0) first[o.mod] = {o.xyzpsi[0], o.xyzpsi[1], o.xyzpsi[2]};
+      }
+  auto instances_of = [&](const std::string& prefix) {
+    int n = 0;
+    for (size_t m = 0; m < vec_mod.size(); m++)
+      if (vec_mod[m].path.compare(0, prefix.size(), prefix) == 0) n += count[m];
+    return n;
+  };
+  EXPECT_EQ(instances_of("block"), 36);
+  EXPECT_EQ(instances_of("radio tower"), 3);
+  EXPECT_EQ(instances_of("cooling tower"), 1);
+  EXPECT_EQ(instances_of("stacks"), 2);
 }
 
 }  // namespace

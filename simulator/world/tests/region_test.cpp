@@ -444,15 +444,21 @@ TEST_F(Region, NorthboundOnTheCentralMeridianStaysNorthbound) {
 }
 
 TEST_F(Region, TheQueueBuildsEachQueuedObjectOncePerBuild) {
+  auto placed = [] {
+    size_t n = 0;
+    for (int i = 0; i < GRID_NI; i++)
+      for (int j = 0; j < GRID_NJ; j++) n += buc[i][j].vec_ins.size();
+    return n;
+  };
   MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
-  placed_obs.clear();
+  const size_t before = placed();
   for (int k = 0; k < 3; k++) MPSP_manage_obs_lis(k, 2 * k, 0, 0, "block", 2, 1);
   MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 2);
-  EXPECT_EQ(placed_obs.size(), 3u);
+  EXPECT_EQ(placed(), before + 3);
   MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 2);
-  EXPECT_EQ(placed_obs.size(), 6u);
+  EXPECT_EQ(placed(), before + 6);
   MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 7);
-  EXPECT_EQ(placed_obs.size(), 6u);
+  EXPECT_EQ(placed(), before + 6);
 }
 
 // ---- airports, menus, finish -------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/nav_db.h"
 #include "simulator/world/region.h"
+#include "simulator/world/objects.h"
 #include "simulator/world/runways.h"
 
 namespace {
@@ -697,6 +698,40 @@ TEST_F(GeneratedAirports, TheGroundUnderKsbdsRunwayIsLevelAndMarked) {
       }
   }
   EXPECT_GE(cells, 5);
+}
+
+TEST_F(GeneratedAirports, KsbdsHangarsAndTowerStandInTheirCells) {
+  ASSERT_TRUE(loaded);
+  const int a = find("KSBD");
+  ASSERT_GE(a, 0);
+  const std::string tower_key = object_key(vec_apt[a].apt_name, vec_apt[a].twr_hgt);
+  double tx, ty, tz;
+  xdob_xyz_with_latlonel(&tx, &ty, &tz, 34.097387, -117.235819, 0.0);
+  double ax, ay, az;
+  xdob_xyz_with_latlonel(&ax, &ay, &az, 34.0953, -117.2350, 0.0);
+  int towers = 0, hangars = 0;
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++)
+      for (const vec_ins_struct& o : buc[i][j].vec_ins) {
+        float v[3];
+        int ci = 0, cj = 0;
+        find_local_y(o.xyzpsi[0], o.xyzpsi[2], &v[0], &v[1], &v[2], &ci, &cj, 0);
+        const std::string& key = vec_mod[o.mod].path;
+        if (key == tower_key) {
+          towers++;
+          EXPECT_EQ(ci, i);
+          EXPECT_EQ(cj, j);
+          EXPECT_NEAR(o.xyzpsi[0], (float)tx, 5.0f);
+          EXPECT_NEAR(o.xyzpsi[2], (float)tz, 5.0f);
+        }
+        if (key == "hangar" && std::hypot(o.xyzpsi[0] - ax, o.xyzpsi[2] - az) < 3000.0) {
+          hangars++;
+          EXPECT_EQ(ci, i);
+          EXPECT_EQ(cj, j);
+        }
+      }
+  EXPECT_EQ(towers, 1) << tower_key;
+  EXPECT_GE(hangars, 4);
 }
 
 }  // namespace
