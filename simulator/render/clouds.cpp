@@ -63,23 +63,27 @@ void set_geometry() {
   ren.all_bucs_dh = ren.cld_buc_dh;
 }
 
-// Value noise of one octave added to a sheet of the volume.
+// Value noise of one octave added to a sheet of the volume. The lattice
+// values an octave reads (at most 65 x 65 points) are looked up once.
 void add_noise(int jc, int o, int s) {
   const int f = 1 << o;
   const float a = std::pow(0.8f, (float)o);
-  auto R = [s](int z, int x) { return randrat[cloud_mod(z * 8932 + x + s, 10000)]; };
+  static float lat[66][66];
+  for (int z = 0; z <= f + 1 && z < 66; z++)
+    for (int x = 0; x <= f + 1 && x < 66; x++) lat[z][x] = randrat[cloud_mod(z * 8932 + x + s, 10000)];
   for (int i = 0; i < 256; i++) {
     const float fx = (float)(i * f) / 256.0f;
     const int x1 = (int)fx;
     const float tx = fx - (float)x1;
+    float* out = parcel_rho[i][jc];
     for (int k = 0; k < 256; k++) {
       const float fz = (float)(k * f) / 256.0f;
       const int z1 = (int)fz;
       const float tz = fz - (float)z1;
-      const float lo = (1 - tx) * R(z1, x1) + tx * R(z1, x1 + 1);
-      const float hi = (1 - tx) * R(z1 + 1, x1) + tx * R(z1 + 1, x1 + 1);
+      const float lo = (1 - tx) * lat[z1][x1] + tx * lat[z1][x1 + 1];
+      const float hi = (1 - tx) * lat[z1 + 1][x1] + tx * lat[z1 + 1][x1 + 1];
       const float v = (1 - tz) * lo + tz * hi;
-      parcel_rho[i][jc][k] += a * (2 * v - 1);
+      out[k] += a * (2 * v - 1);
     }
   }
 }
@@ -217,14 +221,25 @@ void cloud_reset_geo() {
   }
 
   // Dense cells grow into towers, thin ones die out within a few levels.
-  for (int i = 0; i < 256; i++)
-    for (int j = 0; j < 63; j++)
+  // Below the lowest sheet the volume is empty; each level is limited to
+  // 0..1 once it has given its unlimited value to the level above.
+  int j0 = 63;
+  for (int L = 0; L < 2; L++)
+    if (volumetric(atm.cld_type[L]))
+      j0 = intmin2(j0, intlim(cloud_trunc(63.0f * (atm.base_h_MSL[L] + ren.act_puf_rad) / ren.all_bucs_dh), 0, 63));
+  for (int i = 0; i < 256; i++) {
+    for (int j = j0; j < 63; j++) {
+      float* lo = parcel_rho[i][j];
+      float* up = parcel_rho[i][j + 1];
       for (int k = 0; k < 256; k++) {
-        const float rho = parcel_rho[i][j][k];
-        if (rho > 0) parcel_rho[i][j + 1][k] += fltlim(0.8f + (rho - 0.75f) * 1.2666669f, 0.8f, 0.99f) * rho;
+        const float rho = lo[k];
+        const float m = fltlim(0.8f + (rho - 0.75f) * 1.2666669f, 0.8f, 0.99f);
+        up[k] += rho > 0 ? m * rho : 0.0f;
+        lo[k] = fltlim(rho, 0.0f, 1.0f);
       }
-  float* v = &parcel_rho[0][0][0];
-  for (size_t n = 0; n < sizeof parcel_rho / sizeof(float); n++) v[n] = fltlim(v[n], 0.0f, 1.0f);
+    }
+    for (int k = 0; k < 256; k++) parcel_rho[i][63][k] = fltlim(parcel_rho[i][63][k], 0.0f, 1.0f);
+  }
 
   const float thr = (atm.cld_type[0] == 5 || atm.cld_type[1] == 5) ? 0.2f : 0.08f;
   const float dx = ren.cld_buc_dx, dz = ren.cld_buc_dz, dh = ren.cld_buc_dh;

@@ -3,7 +3,8 @@
 // under 100 ms and at most 20 times the clearing), one stage of the colour
 // walk (aim 1 ms at most), the cloud pass of two volumetric layers at
 // 1024 x 768 beside the terrain pass of the same view (aim at most twice),
-// and advancing and drawing 10,000 live puffs (aim 2 ms at most).
+// and advancing and drawing 10,000 live puffs 2 to 5 km ahead (aim 2 ms at
+// most).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -60,6 +61,8 @@ bool ready() {
       planenrml[i][j][1] = 1;
       PLOT_planetex[i][j] = 0;
     }
+  ren.num_land_texes = 1;  // all sea
+  ren.tex_is_water[0] = 1;
   ren.i1_plot = ren.j1_plot = 0;
   ren.i2_plot = GRID_NI - 2;
   ren.j2_plot = GRID_NJ - 2;
@@ -152,7 +155,7 @@ void BM_TenThousandPuffs(benchmark::State& st) {
   frame_render_index = 0;
   puff_clear();
   for (int n = 0; n < 10000; n++)
-    spawn_puff(20000.0f + (n % 100) * 30, 3000.0f + n % 7, -20000.0f - (n / 100) * 30, 1, 2, 0, 5, 11, 1e6f);
+    spawn_puff(22000.0f + (n / 100) * 30, 2900.0f + n % 7, -21500.0f + (n % 100) * 30, 1, 2, 0, 5, 11, 1e6f);
   for (auto _ : st) {
     plot_puffs();
     glFinish();
