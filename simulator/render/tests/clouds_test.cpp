@@ -901,11 +901,13 @@ TEST_F(CloudFrame, ALitBrokenLayerShowsAboveTheHorizonFromBelowAndBelowItFromAbo
   EXPECT_GE(low, sheet - 1.5f * ren.act_puf_rad - 0.01f);
 
   const cloud_rows below = compare(low - 500, "clouds_from_below.png");
+  RecordProperty("cloud_pixels_from_below", below.above);
   EXPECT_GT(below.above, 2000) << "the layer shows in the sky";
   EXPECT_EQ(below.below, 0) << "nothing under the horizon from below the layer";
   EXPECT_GT(below.brightness, 110) << "lit by the sun";
 
   const cloud_rows above = compare(high + 500, "clouds_from_above.png");
+  RecordProperty("cloud_pixels_from_above", above.below);
   EXPECT_GT(above.below, 2000) << "the layer shows under the horizon";
   EXPECT_EQ(above.above, 0) << "nothing over the horizon from above the layer";
   EXPECT_GT(above.brightness, 110);
