@@ -16,6 +16,7 @@
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os.h"
 #include "simulator/render/clouds.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/puffs.h"
@@ -70,8 +71,8 @@ bool ready() {
   return true;
 }
 
-// A level look east from 3,000 m through both layers, with the camera's
-// matrices set as the frame sets them.
+// A cleared frame and a level look east from 3,000 m through both layers,
+// with the camera's matrices set as the frame sets them.
 void view() {
   ren.view_xyz[0] = 20000;
   ren.view_xyz[1] = 3000;
@@ -85,6 +86,7 @@ void view() {
     ren.xyz_hi_cone_sky[a] = ren.view_xyz[a] + 20000;
   }
   glViewport(0, 0, 1024, 768);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glFrustum(-1, 1, -0.75, 0.75, 1, 60000);
@@ -145,6 +147,26 @@ void BM_CloudPassTwoLayers(benchmark::State& st) {
     for (auto& b : row)
       for (const puff_struct& p : b.puff) drawn += p.dis_sqr_view < vis2 ? 1 : 0;
   st.counters["blended_puffs"] = drawn;
+  // and the blended pixels they cover, counted by the graphics library
+  using gen_t = void (*)(GLsizei, GLuint*);
+  using begin_t = void (*)(GLenum, GLuint);
+  using end_t = void (*)(GLenum);
+  using get_t = void (*)(GLuint, GLenum, GLuint*);
+  auto gen = reinterpret_cast<gen_t>(OS_gl_proc_address("glGenQueries"));
+  auto begin = reinterpret_cast<begin_t>(OS_gl_proc_address("glBeginQuery"));
+  auto end = reinterpret_cast<end_t>(OS_gl_proc_address("glEndQuery"));
+  auto get = reinterpret_cast<get_t>(OS_gl_proc_address("glGetQueryObjectuiv"));
+  if (gen && begin && end && get) {
+    constexpr GLenum SAMPLES_PASSED = 0x8914, QUERY_RESULT = 0x8866;
+    GLuint q = 0, pixels = 0;
+    gen(1, &q);
+    view();
+    begin(SAMPLES_PASSED, q);
+    cloud_plot();
+    end(SAMPLES_PASSED);
+    get(q, QUERY_RESULT, &pixels);
+    st.counters["blended_pixels"] = pixels;
+  }
 }
 BENCHMARK(BM_CloudPassTwoLayers)->Unit(benchmark::kMillisecond);
 
