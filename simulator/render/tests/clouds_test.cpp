@@ -392,6 +392,10 @@ TEST_F(CloudDrawing, APuffExactlyAtTheVisibilityIsNotDrawn) {
     return quads;
   };
   EXPECT_EQ(drawn(v), 0);
+  // an eye that is not a place draws nothing
+  ren.view_xyz[1] = NAN;
+  EXPECT_EQ(drawn(1e6f), 0);
+  ren.view_xyz[1] = 2000;
   EXPECT_EQ(drawn(v * 1.001f), 1);
   EXPECT_NEAR(puff_buck[0][0].puff[0].rgba[3], 1 - 1 / (1.001f * 1.001f), 1e-3);
 }
@@ -466,7 +470,13 @@ TEST_F(CloudColours, TheShadowImageShowsBlotsWhereThePuffsStand) {
   } cases[] = {{0.999f, 0, 60}, {0.05f, 225, 255}};
   for (const Case& c : cases) {
     ren.shadow_alpha = c.alpha;
+    // the image is made off screen: the window's pixels stay as they were
+    glClearColor(0.2f, 0.4f, 0.6f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     cloud_reset_colors(1, 1);
+    const auto window = drawkit_support::pixel(200, 200);
+    EXPECT_NEAR(window[0], 51, 2);
+    EXPECT_NEAR(window[2], 153, 2);
     const int blot = texel(3 * ren.cld_buc_dx + 4000, -2 * ren.cld_buc_dz - 6000);
     EXPECT_GE(blot, c.lo) << c.alpha;
     EXPECT_LE(blot, c.hi) << c.alpha;
