@@ -93,7 +93,9 @@ float flash_step(float sig_planet) {
       atm.strike_alpha > 0 ? interp(40, 0, 0, atm.strike_alpha * sig_planet, atm.strike_distance, 0) : 0.0f;
   const float rat_strobe = flt[0].str_inflash ? interp(0, sig_planet, nm(), 0, atm.vis_sky, 0) : 0.0f;
   const float rat_lite = fltlim(rat_lightning + rat_strobe, 0, 1) * interp(0, 1, 0.5f, 0, amb_lite, 0);
-  inc_colors(rat_lite, rat_lite, rat_lite, 0);
+  // nothing to add without a flash (and a round trip through the colours
+  // could lose a step of the sky's bytes)
+  if (rat_lite > 0) inc_colors(rat_lite, rat_lite, rat_lite, 0);
   return rat_lite;
 }
 
