@@ -2,7 +2,7 @@
 // the stall buzz, the Morse and marker tones (Resources/sounds/systems),
 // the voice warnings, callouts and caution chime (Resources/sounds/alert;
 // the words are spoken by the speech synthesiser) and the impact sounds
-// (Resources/sounds/contact). Usage: make_cockpit_sounds <run folder>.
+// (Resources/sounds/contact), and the thunder (Resources/sounds/weather). Usage: make_cockpit_sounds <run folder>.
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
@@ -47,6 +47,32 @@ std::vector<float> buzz() {
     const double ph = 2.0 * kPi * (double)(i % period) / period;
     out[i] = 0.35f * (float)(std::tanh(4.0 * std::sin(ph)) + 0.3 * std::sin(3.0 * ph));
   }
+  return out;
+}
+
+// Thunder: a sharp crack, then a low rumble of smoothed noise that swells
+// and dies over about four seconds. The noise comes from a fixed seed, so
+// the file is the same on every build.
+std::vector<float> rumble() {
+  const int n = kRate * 4;
+  std::vector<float> out((size_t)n);
+  uint32_t seed = 12345;
+  auto noise = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (float)((seed >> 8) & 0xffff) / 32768.0f - 1.0f;
+  };
+  float lo1 = 0, lo2 = 0, peak = 0;
+  for (int i = 0; i < n; i++) {
+    const double t = (double)i / kRate;
+    const float w = noise();
+    lo1 += 0.02f * (w - lo1);  // about 70 Hz and below
+    lo2 += 0.02f * (lo1 - lo2);
+    const double crack = std::exp(-t / 0.08) * 0.6;
+    const double roll = std::min(1.0, t / 0.3) * std::exp(-t / 1.3) * (1.0 + 0.5 * std::sin(2.0 * kPi * 1.7 * t));
+    out[(size_t)i] = (float)(crack * w + roll * 12.0 * lo2);
+    peak = std::max(peak, std::fabs(out[(size_t)i]));
+  }
+  for (float& v : out) v *= 0.8f / std::max(peak, 1e-6f);
   return out;
 }
 
@@ -117,10 +143,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = std::string(argv[1]) + "/Resources/sounds/";
-  for (const char* d : {"systems", "alert", "contact"}) std::filesystem::create_directories(root + d);
+  for (const char* d : {"systems", "alert", "contact", "weather"}) std::filesystem::create_directories(root + d);
 
   bool ok = true;
   const std::string sys = root + "systems/";
+  ok &= save(root + "weather/thunder.wav", rumble());
   ok &= save(sys + "stall.wav", buzz());
   ok &= save(sys + "mdot.wav", tone(1020.0, 0.12));
   ok &= save(sys + "mdas.wav", tone(1020.0, 0.36));

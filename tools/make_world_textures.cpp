@@ -261,6 +261,41 @@ Image cloud(int n, double density) {
   return im;
 }
 
+// A cirrus sheet: the sheets' noise smeared along x with a wide box that
+// wraps round the edge, which draws it out into thin streaks and keeps the
+// image tiling like the other sheets.
+Image cirrus(int n, double density) {
+  Image im(128, 128);
+  Noise no{uint32_t(300 + n)};
+  std::vector<double> base(128 * 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) base[y * 128 + x] = no.fbm(x / 16.0, y / 4.0, 8, 5);
+  constexpr int kHalf = 20;
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      double s = 0;
+      for (int d = -kHalf; d <= kHalf; ++d) s += base[y * 128 + ((x + d + 128) % 128)];
+      s /= 2 * kHalf + 1;
+      const double v = std::max(0.0, (s - 0.5) * 3 + 0.5 - (1 - density)) / density;
+      im.set(x, y, scale({1, 1, 1}, std::min(1.0, v * 1.6)));
+    }
+  return im;
+}
+
+// A cloud puff: a soft round glow whose brightness (its alpha when loaded)
+// reaches 0 well inside the square, so no edge of the square shows.
+Image puff(int n) {
+  Image im(n, n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      double dx = (x + 0.5) / n * 2 - 1, dy = (y + 0.5) / n * 2 - 1;
+      double r = std::sqrt(dx * dx + dy * dy) / 0.92;
+      double v = r >= 1 ? 0 : std::pow(1 - r * r, 1.5);
+      im.set(x, y, scale({1, 1, 1}, v));
+    }
+  return im;
+}
+
 // ---- runways ------------------------------------------------------------------------
 // A runway section image spans the strip's width in s (256 texels across,
 // 60 m on a wide runway: a 1-m line is 4 texels) and one section along t,
@@ -642,10 +677,10 @@ void world() {
   for (int i = 1; i <= 4; ++i)
     save("world:balloons:balloon" + std::to_string(i) + ".bmp",
          plain(64, 64, {0.3 + 0.15 * i, 0.2, 0.8 - 0.15 * i}));
-  for (int i = 1; i <= 9; ++i) save("world:clouds:cld_cirrus_" + std::to_string(i) + ".bmp", cloud(i, 0.4));
+  for (int i = 1; i <= 9; ++i) save("world:clouds:cld_cirrus_" + std::to_string(i) + ".bmp", cirrus(i, 0.4));
   for (int i = 1; i <= 2; ++i) save("world:clouds:cld_stratus_" + std::to_string(i) + ".bmp", cloud(20 + i, 0.7));
   save("world:clouds:cld_ocast_1.bmp", cloud(30, 0.95));
-  for (int i = 1; i <= 3; ++i) save("world:clouds:cld_puff_" + std::to_string(i) + ".bmp", glow(64, {1, 1, 1}, 1.2));
+  for (int i = 1; i <= 3; ++i) save("world:clouds:cld_puff_" + std::to_string(i) + ".bmp", puff(64));
   for (const char* n : {"fire", "flame_burner_fast", "flame_burner_slow", "flame_rocket_liq",
                         "flame_rocket_sol"})
     save(std::string("world:fire:") + n + ".bmp", glow(64, {1, 0.55, 0.15}, 1.3));

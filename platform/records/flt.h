@@ -111,6 +111,7 @@ struct flt_struct {
   float jett_len;  // sling rope length, m
   float ENGN_burner_rat[8];
   int str_inflash;        // strobe lit this frame
+  int lite_map;           // the landing or taxi light is on and powered
   float bea_alpha;        // beacon brightness, 0..1
   // pilot controls and the surface deflections they command, deg
   float l_brake_add, r_brake_add;

@@ -141,9 +141,17 @@ struct vec_mod_struct {
 };
 
 struct vec_any_car_struct {};
+// A smoke, dust or spray puff; a slot whose in_play is 0 is free.
 struct vec_puf_struct {
   signed char in_play;
-  float s_x, s_y, s_z, s_miny;  // position and lowest height, local frame
+  float s_x, s_y, s_z;     // position, local frame, m
+  float s_vx, s_vy, s_vz;  // own velocity through the air, m/s
+  float s_miny;            // ground height under the spawn point, m
+  float s_size;            // half the square's width, m
+  float s_dsize;           // growth of s_size per metre travelled through the air
+  int s_color;             // colour number, which is also the puff's kind
+  float s_alpha;           // opacity; above 1 allowed, dies below 0.004
+  float s_rot;             // spin about the line of sight, degrees
 };
 struct vec_bro_struct {
   int type;  // 0: slot free

@@ -13,6 +13,9 @@
 #include "platform/hl_types.h"
 #include "simulator/render/atmosphere.h"
 #include "simulator/render/camera.h"
+#include "simulator/render/clouds.h"
+#include "simulator/render/flash.h"
+#include "simulator/render/puffs.h"
 #include "simulator/panel/panel_services.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/scenery.h"
@@ -29,9 +32,7 @@ namespace {
 constexpr float DEG = (float)(M_PI / 180.0);
 
 // Passes drawn by other subsystems once they exist; called in place.
-void cloud_plot() {}
 void plot_OBJ7() {}
-void plot_puffs() {}
 void OGL_rain() {}
 void OGL_windshield_effects(int, float, float) {}
 void WORLD_scene_2d_overlay() {}
@@ -46,9 +47,8 @@ void APPLICATION_update_panel() {}
 float gl_light_amb[3], gl_light_dir[3];
 int o_lit_cus_panel = -1;
 
-void scene_lights(float sig_earth) {
-  // a flash in progress would keep the lights as they are; no flash is drawn yet
-  const float rat_lite = 0.0f;
+void scene_lights(float sig_earth, float rat_lite) {
+  // a flash in progress keeps the lights as they are
   if (rat_lite < 0.01f)
     ren.lite_rat_on = interp(0.4f, 1.0f, 0.65f, 0.0f,
                              0.33f * (r_manual_lighting + g_manual_lighting + b_manual_lighting), 0);
@@ -240,14 +240,18 @@ void WORLD_scene_per_dome() {
 
   const float vis_nm = atm.vis_sky * (con.mtrstonm > 0 ? con.mtrstonm : 1.0f / 1852.0f);
   sky_compute_positions(sig_earth);
+  lightning_step(frame_render_index == 0);
   sky_compute_colors(sig_earth, sig_planet, vis_nm);
+  const float rat_lite = flash_step(sig_planet);
   if (ren.night_vision_on) inc_colors(-10, 10, -10, 1);
   // manual lighting: the mean of ambient and direct light
   r_manual_lighting = (ren.lgt_amb[0] + ren.lgt_dir[0]) * 0.5f;
   g_manual_lighting = (ren.lgt_amb[1] + ren.lgt_dir[1]) * 0.5f;
   b_manual_lighting = (ren.lgt_amb[2] + ren.lgt_dir[2]) * 0.5f;
-  scene_lights(sig_earth);
-  ren.glare_rat = 0.0f;
+  scene_lights(sig_earth, rat_lite);
+  cloud_update_vars();
+  ground_light_maps();
+  glare_step();
   AVPDoDrawingHook(1);
 
   // projection and camera

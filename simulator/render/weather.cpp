@@ -1,12 +1,16 @@
 // The weather step of every pass: the wind at the user's aircraft and the
 // smoothed wind vector, the cloud-layer and weather limits, and the primary
-// cloud layer. Gusts, bursts, drift and the ambient cloud values are not
-// built yet: the ambient values stay 0.
+// cloud layer, the ambient cloud, rain, snow and hail at the aircraft, and
+// the drift of the cloud field with its shadow mapping. Gusts and bursts
+// are not built yet.
 #include <cmath>
 
+#include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
+#include "simulator/render/atmosphere.h"
+#include "simulator/render/clouds.h"
 #include "simulator/render/world_math.h"
 
 void weather_step() {
@@ -61,5 +65,56 @@ void weather_step() {
 
   // The primary layer: the one of higher type, the upper on a tie.
   atm.prim_layer = (atm.cld_type[0] <= atm.cld_type[1]) ? 1 : 0;
-  atm.level_rat_amb = atm.rain_rat_amb = atm.snow_rat_amb = atm.hail_rat_amb = 0.0f;
+  const int prim = atm.prim_layer;
+  const float mid = 0.5f * (atm.base_h_MSL[prim] + atm.tops_h_MSL[prim]);
+  const float T_c = find_temp_cel(mid);
+
+  // Ambient cloud and precipitation from the density around the aircraft
+  // and in the column above it.
+  {
+    int i, j, k;
+    cloud_cell((float)flt[0].dob_x - ren.cld_buc00_origin_x, (float)flt[0].dob_z - ren.cld_buc00_origin_z,
+               (float)flt[0].dob_ele, &i, &j, &k);
+    auto rho = [](int a, int b, int c) { return parcel_rho[intlim(a, 0, 255)][intlim(b, 0, 63)][intlim(c, 0, 255)]; };
+    float local = 0, column = 0;
+    for (int a = i - 1; a <= i + 1; a++)
+      for (int c = k - 1; c <= k + 1; c++) {
+        for (int b = j - 1; b <= j + 1; b++) local += rho(a, b, c);
+        for (int b = j; b <= j + 19; b++) column += rho(a, b, c);
+      }
+    local /= 27.0f;
+    column /= 18.0f;
+    const float r = fltlim((column - 0.2f) / 0.8f, 0.0f, 1.0f);
+    const float T = con.lcl_T_cel;
+    const float rain = fltlim((T + 1.0f) * 0.5f, 0.0f, 1.0f);
+    const float snow = fltlim((T - 1.0f) * -0.5f, 0.0f, 1.0f);
+    const float hail = fltlim(1.0f - std::fabs(T_c) * 0.1f, 0.0f, 1.0f);
+    auto toward = [t](float& v, float target) { v = (1.0f - t) * v + t * target; };
+    toward(atm.level_rat_amb, local);
+    toward(atm.rain_rat_amb, r * rain);
+    toward(atm.snow_rat_amb, r * snow);
+    toward(atm.hail_rat_amb, r * hail);
+  }
+
+  // The cloud field drifts downwind with the wind at the primary layer;
+  // the volume repeats every field width, so the wrap does not show.
+  {
+    float S, D, sh_s, sh_d, turb;
+    get_wind(mid, &S, &D, &sh_s, &sh_d, &turb);
+    const float th = (D - env.mag_var) * (float)(M_PI / 180.0);
+    const float v = S * con.ktstomsc;
+    auto wrap = [](float x, float span) {
+      if (!(span > 0) || !std::isfinite(x)) return 0.0f;
+      return fltwrap(x, -span / 2, span / 2);
+    };
+    ren.cld_buc00_origin_x = wrap(ren.cld_buc00_origin_x - v * std::sin(th) * t, ren.all_bucs_dx);
+    ren.shad_z1 = wrap(ren.cld_buc00_origin_z + v * std::cos(th) * t, ren.all_bucs_dz);
+    ren.shad_x1 = ren.cld_buc00_origin_x;
+    const float m = ren.shadow_final_tex == CLOUD_SHEET_SHADOW_TEX ? 8.0f : 1.0f;
+    if (ren.cld_buc_dx > 0 && ren.cld_buc_dz > 0) {
+      ren.shad_dspm = m / (ren.cld_buc_dx * 8.0f);
+      ren.shad_dtpm = -m / (ren.cld_buc_dz * 8.0f);
+    }
+    ren.cld_buc00_origin_z = ren.shad_z1;
+  }
 }

@@ -301,6 +301,12 @@ void SIM_flight_test_input_pass() {
       APPLICATION_handlemenu((int)s.a);
     else if (s.op == "calm")
       calm();
+    else if (s.op == "cloud") {
+      atm.cld_type[0] = intlim((int)s.a, 0, 5);
+      atm.base_h_MSL[0] = s.b;
+      atm.tops_h_MSL[0] = s.b + 914.4f;
+      atm.cld_type[1] = 0;
+    }
     else if (s.op == "dial") {
       // The autopilot's speed and altitude knobs turned to KT and FT.
       nav.asi_hold_kts_mac = s.a;

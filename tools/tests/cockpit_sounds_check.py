@@ -1,6 +1,7 @@
 """Reads the cockpit sounds the build wrote, with Python's wave module:
 every file 22,050 Hz 16-bit mono and not silent, and each tone's spectral
-peak within 5 Hz of its pitch. Usage: cockpit_sounds_check.py <sounds folder>."""
+peak within 5 Hz of its pitch; the thunder a low rumble, its peak after the
+crack below 200 Hz. Usage: cockpit_sounds_check.py <sounds folder>."""
 import math
 import os
 import struct
@@ -17,7 +18,7 @@ TONES = {
 }
 OTHERS = ["systems/stall.wav", "alert/sink.wav", "alert/pull.wav", "alert/gwrn.wav", "alert/glid.wav",
           "alert/caut.wav"] + ["alert/%dft.wav" % h for h in (1000, 500, 400, 300, 200, 100, 50, 40, 30, 20, 10)] + \
-         ["contact/BOOM%d.WAV" % k for k in range(1, 5)]
+         ["contact/BOOM%d.WAV" % k for k in range(1, 5)] + ["weather/thunder.wav"]
 
 
 def samples(path):
@@ -59,6 +60,10 @@ def main():
         got = peak(x)
         if abs(got - hz) > 5.0:
             bad.append("%s peaks at %.1f Hz, not %.0f" % (name, got, hz))
+    rumble = samples(os.path.join(root, "weather/thunder.wav"))[13230:13230 + 4410]  # 0.6 to 0.8 s
+    low = max(range(20, 1000, 10), key=lambda f: power(rumble, f))
+    if low >= 200:
+        bad.append("weather/thunder.wav peaks at %d Hz, not a rumble" % low)
     for b in bad:
         print(b)
     return 1 if bad else 0

@@ -231,7 +231,7 @@ class WorldDraw : public ::testing::Test {
     ren.tex_vram[2] = 16 * 16 * 3;
   }
 
-  void fly(float hours, int date, float psi, float the, float vis = 40000.0f) {
+  void fly(float hours, int date, float psi, float the, float vis = 40000.0f, int dome_renders = 0) {
     mnw.locl_date_jan1 = date;
     mnw.zulu_time = mnw.locl_time = hours * 3600.0f;
     flt[0].dob_lat = 34.0;
@@ -247,7 +247,7 @@ class WorldDraw : public ::testing::Test {
     mnw.prd_FM = 0.05f;
     ren.FOV = 60;
     ren.view_menu_TYPE = 1500;
-    ren.elum_renders = 0;
+    ren.elum_renders = dome_renders;
     glViewport(0, 0, 1024, 768);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -476,7 +476,9 @@ TEST_F(WorldDraw, TheSunIsARoundDisc) {
   flt[0].dob_lon = 0.0;
   sky_compute_positions(1.0f);
   hook_answer[2] = 0;
-  fly(17.0f, 163, sky_pos.psi[0], sky_pos.the[0], 50000.0f);
+  // one dome render: a dome projection has no glare, which would brighten
+  // the sky round the disc
+  fly(17.0f, 163, sky_pos.psi[0], sky_pos.the[0], 50000.0f, 1);
   hook_answer[2] = 1;
   save_shot("sun.png");
   // the quad's half-size on the screen: 0.04 of the distance
