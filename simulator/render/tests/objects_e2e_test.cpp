@@ -1,5 +1,5 @@
 // Aviora started in its test mode 30 m above the ground a kilometre west-south-west
-// of the power plant east of San Bernardino, looking at it along the runway's
+// of the generated scenery's power plant east of the field, looking at it along the runway's
 // heading: the cooling tower rises above eye level in the middle of the
 // frame, dark against the sky and hills on either side of it.
 #include <gtest/gtest.h>
