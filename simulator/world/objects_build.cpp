@@ -70,9 +70,10 @@ void legs(int M, int L, int* C, float h, float r, float g, float b) {
   for (const auto& p : leg_xz) build_obs_line(M, L, C, p[0], 0, p[1], p[0], h, p[1], r, g, b);
 }
 void bracing(int M, int L, int* C, float y, float c) {
+  constexpr int order[4] = {0, 2, 1, 0};  // round the legs the other way
   for (int k = 0; k < 3; k++) {
-    const auto& p = leg_xz[k];
-    const auto& q = leg_xz[(k + 1) % 3];
+    const auto& p = leg_xz[order[k]];
+    const auto& q = leg_xz[order[k + 1]];
     build_obs_line(M, L, C, p[0], y, p[1], q[0], y, q[1], 0.8f, c, c);
   }
 }
