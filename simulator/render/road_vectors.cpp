@@ -63,10 +63,7 @@ void send_colour(float r, float g, float b, float a) {
     g = fltlim(r + g + b, 0.0f, 1.0f);
     r = b = 0.0f;
   }
-  if (a > 0.99f)
-    glColor3f(r, g, b);
-  else
-    glColor4f(r, g, b, a);
+  glColor4f(r, g, b, a > 0.99f ? 1.0f : a);
 }
 
 void draw_rivers() {
