@@ -286,6 +286,88 @@ TEST_F(RoadDrawing, TheAircraftOnARoadPieceSeesAsphalt) {
   }
 }
 
+// A solid-colour texture under an id of the world's texture table.
+void solid_texture(int id, unsigned char r, unsigned char g, unsigned char b) {
+  const unsigned char px[16] = {r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
+  glBindTexture(GL_TEXTURE_2D, (GLuint)id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// Which colour a pixel shows most: 'r', 'g', 'b', 'y' (red and green) or
+// '.' (dark or grey).
+char hue(std::array<int, 3> p) {
+  const int r = p[0], g = p[1], b = p[2];
+  if (std::max({r, g, b}) < 40) return '.';
+  if (r > 2 * b && g > 2 * b && std::abs(r - g) < r / 3) return 'y';
+  if (r > 2 * g && r > 2 * b) return 'r';
+  if (g > 2 * r && g > 2 * b) return 'g';
+  if (b > 2 * r && b > 2 * g) return 'b';
+  return '.';
+}
+
+TEST_F(RoadDrawing, SeenFromAboveEachFeatureShowsWhereItsListPutsIt) {
+  // Solid colours: highway red, its bridge green, water blue under a white
+  // bank, taxi line yellow.
+  solid_texture(364, 230, 20, 20);
+  solid_texture(365, 20, 230, 20);
+  for (int t = 251; t < 251 + 16 * 7; t++) solid_texture(t, 20, 20, 230);
+  solid_texture(371, 255, 255, 255);
+  solid_texture(370, 240, 240, 20);
+  OGL_state_changed();
+  atm.set_wind_spd_kts[0] = 0;
+  atm.wave_amp = 0;
+  ren.wat_rgb[0] = ren.wat_rgb[1] = ren.wat_rgb[2] = 1.0f;
+  // The features, 1 px a metre around the origin (x east, north up).
+  buc[225][200].vec_roads = chain_east(-400, -200, 18, {1, -999}, 300);
+  auto bridge = chain_east(100, -200, 18, {2, -999}, 300);
+  buc[225][200].vec_roads.insert(buc[225][200].vec_roads.end(), bridge.begin(), bridge.end());
+  buc[225][200].vec_river = chain_east(-400, 100, 50, {1, 1, -999}, 400);
+  buc[225][200].vec_taxis = chain_east(-250, 275, 3, {1, -999}, 500);
+  // Top-down: eye 500 m up, a 1024 x 768 m window.
+  drawkit_support::fresh_frame();
+  glViewport(0, 0, 1024, 768);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-512, 512, -384, 384, 1, 2000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotatef(90, 1, 0, 0);
+  glTranslatef(0, -500, 0);
+  const GLfloat bright[4] = {1, 1, 1, 1};
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, bright);
+  glFogi(GL_FOG_MODE, GL_LINEAR);
+  glFogf(GL_FOG_START, 1e6f);
+  glFogf(GL_FOG_END, 2e6f);
+  glDepthMask(GL_TRUE);  // a clear leaves the depth alone while writes are off
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  OGL_state_changed();
+  set.drawcars = 0;
+  plot_vectors1();
+  // grey pavement a metre above the taxi line, drawn before it with depth
+  OGL_setstate(1, 0, 3, 4, 8, 10);
+  glColor4f(0.5f, 0.5f, 0.5f, 1.0f);
+  glBegin(GL_QUADS);
+  glVertex3f(-300, 1, 250), glVertex3f(-300, 1, 300), glVertex3f(300, 1, 300), glVertex3f(300, 1, 250);
+  glEnd();
+  plot_vectors2();
+  glFinish();
+  // window pixel of world (x, z)
+  auto at = [](float x, float z) { return hue(drawkit_support::pixel((int)(x + 512), (int)(384 - z))); };
+  struct row {
+    const char* name;
+    float x, z;
+    char want;
+  };
+  const row rows[] = {{"on the highway", -250, -200, 'r'},    {"on its left edge's inside", -250, -216, 'r'},
+                      {"beside the highway", -250, -225, '.'}, {"on the bridge's deck", 250, -200, 'g'},
+                      {"on the river", 0, 100, 'b'},           {"beside the river", 0, 160, '.'},
+                      {"the taxi line over the pavement", 0, 275, 'y'}, {"the pavement beside it", 0, 290, '.'}};
+  for (const row& r : rows) EXPECT_EQ(at(r.x, r.z), r.want) << r.name;
+}
+
 // ---------------------------------------------------------------- PowerLines
 
 using PowerLines = RoadPass;
