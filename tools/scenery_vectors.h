@@ -118,9 +118,11 @@ inline std::vector<file_chain> file_chains() {
         cuts.push_back((e - a.lon) / (b.lon - a.lon));
       std::sort(cuts.begin(), cuts.end());
       for (double u : cuts) {
+        // A cut at the segment's end is made by the next segment, at its start.
+        if (u >= 1.0) continue;
         const latlon c{a.lat + u * (b.lat - a.lat), a.lon + u * (b.lon - a.lon)};
-        cur.pts.push_back(c);
-        out.push_back(cur);
+        if (u > 0.0) cur.pts.push_back(c);
+        if (cur.pts.size() >= 2) out.push_back(cur);
         // The next file: the one the rest of the segment lies in.
         const double v = std::fmin(u + 1e-6, 1.0);
         const latlon m{a.lat + v * (b.lat - a.lat), a.lon + v * (b.lon - a.lon)};

@@ -97,6 +97,10 @@ void line_segment(int list, const file_cells& f, float x0, float z0, float x1, f
   if (dz >= -1.0f && dz <= 1.0f) dz = dz < 0.0f ? -1.0f : 1.0f;
   const float k = dx / dz;
   const float q = fallout(x0 - x1, -1.0f, 1.0f);
+  // A segment less than a metre wide in x is measured along z instead: its
+  // x extent would accept crossings far beyond its ends.
+  const bool along_z = flt_abs(x0 - x1) <= 1.0f;
+  const float qz = z0 - z1;
   const int ilo = intmin2(si, ei), ihi = intmax2(si, ei);
   const int jlo = intmin2(sj, ej), jhi = intmax2(sj, ej);
   for (int i = ilo; i <= ihi; i++)
@@ -118,7 +122,11 @@ void line_segment(int list, const file_cells& f, float x0, float z0, float x1, f
         const float sigma = (k * az - ax) / (ex - k * ez);
         if (!fltrange(sigma, 0.0f, 1.0f)) continue;
         const float X = ax + sigma * ex;
-        if (!fltrange(X / q, 0.0f, 1.0f)) continue;
+        if (along_z) {
+          if (qz == 0.0f || !fltrange((az + sigma * ez) / qz, 0.0f, 1.0f)) continue;
+        } else if (!fltrange(X / q, 0.0f, 1.0f)) {
+          continue;
+        }
         const float cx = x1 + X, cz = z1 + az + sigma * ez;
         int ci = i, cj = j;
         const float y = ground_y(cx, cz, &ci, &cj);

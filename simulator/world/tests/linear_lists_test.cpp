@@ -155,6 +155,8 @@ TEST_F(LinearLists, RoadPiecesAreCutAtCellEdgesAndDiagonalsInOrderFromTheirStart
        {{10, 10, {1, 1, -999}}, {11, 10, {1, 1, 1}}}},
       {"into the next cell north, not over a diagonal", {20, 20, 0.5, 0.7}, {20, 21, 0.4, 0.3}, false,
        {{20, 20, {1, -999}}, {20, 21, {1, 1}}}},
+      {"due north: no crossing beyond its ends", {24, 20, 0.1, 0.3}, {24, 21, 0.1, 0.6}, false,
+       {{24, 20, {1, 1, -999}}, {24, 21, {1, 1}}}},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
