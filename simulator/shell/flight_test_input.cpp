@@ -301,6 +301,10 @@ void SIM_flight_test_input_pass() {
       APPLICATION_handlemenu((int)s.a);
     else if (s.op == "calm")
       calm();
+    else if (s.op == "vectors")
+      // Roads, rivers, power lines, cars and taxi lines on, as the
+      // rendering settings switch them.
+      set.drawvectors = set.drawcars = set.drawtlines = 1;
     else if (s.op == "dial") {
       // The autopilot's speed and altitude knobs turned to KT and FT.
       nav.asi_hold_kts_mac = s.a;

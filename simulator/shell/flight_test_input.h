@@ -24,6 +24,7 @@
 //                    3-nm final, 603 the 10-nm final (600 ramp start END)
 //   menu N           menu command N
 //   calm             no wind, shear, turbulence or thermals
+//   vectors          roads, rivers, power lines, cars and taxi lines drawn
 //   dial KT FT       the autopilot's speed knob to KT, its altitude knob to FT
 //   planes FILE      per aircraft 0-9: index, update type, latitude, longitude,
 //                    elevation and the design's file name
