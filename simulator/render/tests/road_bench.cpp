@@ -32,7 +32,9 @@
 #include "simulator/world/nav_db.h"
 #include "simulator/world/region.h"
 
-// Every allocation through operator new.
+// Every allocation through operator new, which takes its memory from malloc
+// (so the matching deletes free it).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 std::atomic<long> g_allocations{0};
 void* operator new(std::size_t n) {
   g_allocations++;
@@ -55,6 +57,11 @@ extern "C" void __wrap_glVertex3fv(const GLfloat* v) {
   if (recording) sent.insert(sent.end(), {v[0], v[1], v[2]});
   __real_glVertex3fv(v);
 }
+
+// The plug-in drawing hooks: hook 6 may be told to skip rivers and roads,
+// leaving the power lines of the pass.
+int hook6 = 1;
+int AVPDoDrawingHook(int phase) { return phase == 6 ? hook6 : 1; }
 
 namespace {
 
@@ -186,6 +193,23 @@ void BM_RoadPass(benchmark::State& state) {
   state.SetLabel("rivers, highways, trails, railways and power lines in view, 1024 x 768");
 }
 BENCHMARK(BM_RoadPass)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same pass with rivers and roads skipped: its power-line stage alone.
+void BM_PowerLineStage(benchmark::State& state) {
+  if (!setup()) {
+    state.SkipWithError("no X display");
+    return;
+  }
+  hook6 = 0;
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    plot_vectors1();
+    glFinish();
+  }
+  hook6 = 1;
+  state.SetLabel("the power-line stage of the pass alone");
+}
+BENCHMARK(BM_PowerLineStage)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A cell's worth of highway: 2,000 points 50 m apart in one chain, a car on
 // every piece.
