@@ -646,4 +646,32 @@ TEST_F(VehicleShapes, HeadAndTailLightsByTheCamerasHeading) {
   }
 }
 
+TEST_F(VehicleShapes, TheIndicatorBlinksOncePerFrameHoweverManyRendersDrawIt) {
+  // A braking car, right indicator: its right tail light is dark while the
+  // blink is on.
+  vec_any_car.assign(1, zero_any_car);
+  vec_any_car_struct& v = vec_any_car[0];
+  v.type = 0, v.lites = 1, v.brakes = 1, v.blinker = 2;
+  v.xyzpsidissqr[4] = 1e8f;
+  ren.car_size = 1, ren.final_psi = 0, ren.lite_rat_on = 1.0f;
+  car_flash_set(0, 0, 0, 0);
+  mnw.puff5 = mnw.puff10 = mnw.puff20 = 0;
+  mnw.puff2 = 1;  // half a second has passed in this frame
+  auto right_alpha = [] {
+    gl_record::start();
+    plot_cars();
+    return gl_record::got().colours.back()[3];
+  };
+  std::vector<float> seen;
+  for (int render : {0, 1, 2}) {  // one frame drawn in three renders
+    frame_render_index = render;
+    seen.push_back(right_alpha());
+  }
+  EXPECT_EQ(seen[0], 0.0f) << "the blink turned on";
+  EXPECT_EQ(seen[1], 0.0f) << "and stays on for the frame's other renders";
+  EXPECT_EQ(seen[2], 0.0f);
+  frame_render_index = 0;  // the next frame
+  EXPECT_GT(right_alpha(), 0.0f);
+}
+
 }  // namespace
