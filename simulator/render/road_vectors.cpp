@@ -237,9 +237,17 @@ void draw_roads() {
 
 // ---- power lines ----------------------------------------------------------------
 
+// Where a tower's own frame (x across the line, y up, z along it) lies in
+// the world: its foot and its heading's turn.
+struct tower_frame {
+  float x, y, z, c, s;
+  void put(const float* p) const { glVertex3f(x + p[0] * c - p[2] * s, y + p[1], z + p[0] * s + p[2] * c); }
+  void normal(const float* n) const { glNormal3f(n[0] * c - n[2] * s, n[1], n[0] * s + n[2] * c); }
+};
+
 // One square bar from (xa, ya) to (xb, yb) of the tower's x-y plane, four
 // side faces. The arm lies along x and keeps its faces square to y.
-void tower_bar(float xa, float ya, float xb, float yb, float t, bool arm) {
+void tower_bar(const tower_frame& f, float xa, float ya, float xb, float yb, float t, bool arm) {
   float a[4][3], b[4][3];
   for (int side = 0; side < 2; side++) {
     const float x = side ? xb : xa, y = side ? yb : ya;
@@ -255,29 +263,59 @@ void tower_bar(float xa, float ya, float xb, float yb, float t, bool arm) {
   static const float leg_n[4][3] = {{0, 0, 1}, {-1, 0, 0}, {0, 0, -1}, {1, 0, 0}};
   static const float arm_n[4][3] = {{0, 0, 1}, {0, 1, 0}, {0, 0, -1}, {0, -1, 0}};
   static const int face[4][4] = {{0, 0, 3, 3}, {1, 1, 0, 0}, {2, 2, 1, 1}, {3, 3, 2, 2}};
-  for (int f = 0; f < 4; f++) {
-    glNormal3fv(arm ? arm_n[f] : leg_n[f]);
+  for (int k = 0; k < 4; k++) {
+    f.normal(arm ? arm_n[k] : leg_n[k]);
     glTexCoord2f(0.0f, 0.5f);
-    glVertex3fv(a[face[f][0]]);
+    f.put(a[face[k][0]]);
     glTexCoord2f(0.0f, 1.0f);
-    glVertex3fv(b[face[f][1]]);
+    f.put(b[face[k][1]]);
     glTexCoord2f(0.25f, 1.0f);
-    glVertex3fv(b[face[f][2]]);
+    f.put(b[face[k][2]]);
     glTexCoord2f(0.25f, 0.5f);
-    glVertex3fv(a[face[f][3]]);
+    f.put(a[face[k][3]]);
   }
 }
 
-void draw_tower(float t) {
-  glBegin(GL_QUADS);
-  tower_bar(-TW_W1, TW_D, -TW_W2, TW_H, t, false);
-  tower_bar(TW_W1, TW_D, TW_W2, TW_H, t, false);
-  tower_bar(-TW_W3, TW_H, TW_W3, TW_H, t, true);
-  tower_bar(-TW_W1, TW_D, TW_W2, TW_H, t, false);
-  tower_bar(TW_W1, TW_D, -TW_W2, TW_H, t, false);
-  glEnd();
+// The tower's twenty faces, inside an open quad list.
+void draw_tower(const tower_frame& f, float t) {
+  tower_bar(f, -TW_W1, TW_D, -TW_W2, TW_H, t, false);
+  tower_bar(f, TW_W1, TW_D, TW_W2, TW_H, t, false);
+  tower_bar(f, -TW_W3, TW_H, TW_W3, TW_H, t, true);
+  tower_bar(f, -TW_W1, TW_D, TW_W2, TW_H, t, false);
+  tower_bar(f, TW_W1, TW_D, -TW_W2, TW_H, t, false);
 }
 
+// The four wires from a tower to the tower it links to, when that exists.
+void draw_wires(const vec_lin_struct& e, float dis, float max_line) {
+  const int li = (int)e.data[9], lj = (int)e.data[10], lr = (int)e.data[11];
+  if (!(e.data[9] >= 0.0f && li < GRID_NI && lj >= 0 && lj < GRID_NJ && lr >= 0 &&
+        lr < (int)buc[li][lj].vec_power.size()))
+    return;
+  const float x = e.data[0], y = e.data[1], z = e.data[2];
+  const vec_lin_struct& k = buc[li][lj].vec_power[(size_t)lr];
+  const float x_link = k.data[0], y_link = k.data[1], z_link = k.data[2];
+  const float psi1 = e.data[6] * con.degtorad;
+  float psi2 = k.data[6] * con.degtorad;
+  if (std::fabs(psi2 - psi1) > con.pi / 2.0f) psi2 += con.pi;
+  const float uxt = TW_W3 * std::cos(psi1), uzt = TW_W3 * std::sin(psi1);
+  const float uxl = TW_W3 * std::cos(psi2), uzl = TW_W3 * std::sin(psi2);
+  const float dis_rat = fltlim(1.0f - dis / max_line, 0.0f, 1.0f);
+  send_colour(0.0f, 0.0f, 0.0f, ren.current_alpha * dis_rat * dis_rat * 0.3f);
+  for (float factor : {-1.0f, -0.7f, 0.7f, 1.0f}) {
+    const float xa = x + factor * uxt, za = z + factor * uzt;
+    const float xb = x_link + factor * uxl, zb = z_link + factor * uzl;
+    glBegin(GL_LINE_STRIP);
+    for (float rat = 0.0f; rat < 1.01f; rat += 0.05f) {
+      const float sag = 2.0f * rat - 1.0f;
+      glVertex3f(xa + (xb - xa) * rat, y + (y_link - y) * rat + TW_H * (0.4f * sag * sag + 0.6f),
+                 za + (zb - za) * rat);
+    }
+    glEnd();
+  }
+}
+
+// The towers of the cells within 8 nm, fading and thickening with distance,
+// all in one quad list; then the wires of those within the 2 nm square.
 void draw_power_lines() {
   OGL_setstate(0, 1, 2, 5, 8, 10);
   OGL_bind(TEX_TOWER, 0);
@@ -289,45 +327,33 @@ void draw_power_lines() {
   find_local_y(vx + max_twr, vz - max_twr, &u, &v, &w, &i2, &j2, 0);
   const float x_lo = vx - max_line, x_hi = vx + max_line, z_lo = vz - max_line, z_hi = vz + max_line;
   const float mr = r_manual_lighting, mg = g_manual_lighting, mb = b_manual_lighting;
-  for (int i = intmax2(i1, ren.i1_plot); i <= intmin2(i2, ren.i2_plot); i++)
-    for (int j = intmax2(j1, ren.j1_plot); j <= intmin2(j2, ren.j2_plot); j++) {
+  const int ia = intmax2(i1, ren.i1_plot), ib = intmin2(i2, ren.i2_plot);
+  const int ja = intmax2(j1, ren.j1_plot), jb = intmin2(j2, ren.j2_plot);
+  bool open = false;
+  for (int i = ia; i <= ib; i++)
+    for (int j = ja; j <= jb; j++) {
       if (!visible(i, j)) continue;
       for (const vec_lin_struct& e : buc[i][j].vec_power) {
-        const float x = e.data[0], y = e.data[1], z = e.data[2];
-        const float dis = std::hypot(x - vx, z - vz);
+        const float dis = std::hypot(e.data[0] - vx, e.data[2] - vz);
         const float disrat = fltlim(1.0f - dis / max_twr, 0.0f, 1.0f);
-        send_colour(mr, mg, mb, disrat * disrat * ren.current_alpha);
-        glPushMatrix();
-        glTranslatef(x, y, z);
-        glRotatef(e.data[6], 0.0f, -1.0f, 0.0f);
-        draw_tower((1.0f - disrat * disrat) * 2.5f + 0.5f);
-        glPopMatrix();
-
-        if (!(e.data[8] > 0.0f && x_lo < x && x < x_hi && z_lo < z && z < z_hi)) continue;
-        const int li = (int)e.data[9], lj = (int)e.data[10], lr = (int)e.data[11];
-        if (!(e.data[9] >= 0.0f && li < GRID_NI && lj >= 0 && lj < GRID_NJ && lr >= 0 &&
-              lr < (int)buc[li][lj].vec_power.size()))
-          continue;
-        const vec_lin_struct& k = buc[li][lj].vec_power[(size_t)lr];
-        const float x_link = k.data[0], y_link = k.data[1], z_link = k.data[2];
-        const float psi1 = e.data[6] * con.degtorad;
-        float psi2 = k.data[6] * con.degtorad;
-        if (std::fabs(psi2 - psi1) > con.pi / 2.0f) psi2 += con.pi;
-        const float uxt = TW_W3 * std::cos(psi1), uzt = TW_W3 * std::sin(psi1);
-        const float uxl = TW_W3 * std::cos(psi2), uzl = TW_W3 * std::sin(psi2);
-        const float dis_rat = fltlim(1.0f - dis / max_line, 0.0f, 1.0f);
-        send_colour(0.0f, 0.0f, 0.0f, ren.current_alpha * dis_rat * dis_rat * 0.3f);
-        for (float factor : {-1.0f, -0.7f, 0.7f, 1.0f}) {
-          const float xa = x + factor * uxt, za = z + factor * uzt;
-          const float xb = x_link + factor * uxl, zb = z_link + factor * uzl;
-          glBegin(GL_LINE_STRIP);
-          for (float rat = 0.0f; rat < 1.01f; rat += 0.05f) {
-            const float sag = 2.0f * rat - 1.0f;
-            glVertex3f(xa + (xb - xa) * rat, y + (y_link - y) * rat + TW_H * (0.4f * sag * sag + 0.6f),
-                       za + (zb - za) * rat);
-          }
-          glEnd();
+        if (!open) {
+          glBegin(GL_QUADS);
+          open = true;
         }
+        send_colour(mr, mg, mb, disrat * disrat * ren.current_alpha);
+        const float psi = e.data[6] * con.degtorad;
+        const tower_frame f{e.data[0], e.data[1], e.data[2], std::cos(psi), std::sin(psi)};
+        draw_tower(f, (1.0f - disrat * disrat) * 2.5f + 0.5f);
+      }
+    }
+  if (open) glEnd();
+  for (int i = ia; i <= ib; i++)
+    for (int j = ja; j <= jb; j++) {
+      if (!visible(i, j)) continue;
+      for (const vec_lin_struct& e : buc[i][j].vec_power) {
+        const float x = e.data[0], z = e.data[2];
+        if (e.data[8] > 0.0f && x_lo < x && x < x_hi && z_lo < z && z < z_hi)
+          draw_wires(e, std::hypot(x - vx, z - vz), max_line);
       }
     }
 }

@@ -372,6 +372,9 @@ TEST_F(RoadDrawing, SeenFromAboveEachFeatureShowsWhereItsListPutsIt) {
 
 using PowerLines = RoadPass;
 
+// The alpha of a tower 1 nm from the viewer.
+float want_alpha() { return std::pow(1.0f - 1852.0f / 14816.0f, 2.0f); }
+
 TEST_F(PowerLines, TowersFadeWithDistanceAndWiresSagBetweenLinkedTowers) {
   // A tower 1 nm east of the view, linked to one 300 m further east.
   flat_region();
@@ -383,10 +386,17 @@ TEST_F(PowerLines, TowersFadeWithDistanceAndWiresSagBetweenLinkedTowers) {
   plot_vectors1();
   const auto& log = gl_record::got();
   const auto quads = prims(GL_QUADS);
-  ASSERT_EQ(quads.size(), 2u);
-  EXPECT_EQ(quads[0].v.size(), 80u) << "20 quads a tower";
+  ASSERT_EQ(quads.size(), 1u) << "every tower in one quad list";
+  EXPECT_EQ(quads[0].v.size(), 2 * 80u) << "20 quads a tower";
+  // the first tower's cross-arm ends 22 m either side of the line (heading
+  // east: north and south of it), 60 m up
+  float arm_lo = 1e9f, arm_hi = -1e9f;
+  for (size_t k = 0; k < 80; k++)
+    if (std::fabs(quads[0].v[k].y - 60.0f) < 3.5f) arm_lo = std::min(arm_lo, quads[0].v[k].z), arm_hi = std::max(arm_hi, quads[0].v[k].z);
+  EXPECT_NEAR(arm_lo, -22.0f, 0.01f);
+  EXPECT_NEAR(arm_hi, 22.0f, 0.01f);
   // the colour sent for the tower fades with its distance
-  const float want = std::pow(1.0f - 1852.0f / 14816.0f, 2.0f);
+  const float want = want_alpha();
   EXPECT_NEAR(want, 0.7656f, 0.0001f);
   EXPECT_TRUE(std::any_of(log.colours.begin(), log.colours.end(),
                           [&](const std::array<float, 4>& c) { return std::fabs(c[3] - want) < 0.005f; }));
