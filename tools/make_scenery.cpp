@@ -8,8 +8,9 @@
 // Each file is version 650, little-endian: 151 x 201 nodes of position code,
 // elevation and state code, then the object list (buildings in the basin
 // around KSBD, radio towers on the ridges north of it and a cooling tower
-// with two stacks east of it, in the file that holds them) and the end marks
-// of the six linear-feature lists, then 500 empty custom texture names. Each file
+// with two stacks east of it, in the file that holds them), the six
+// linear-feature lists of scenery_vectors.h (each chain's last point marked,
+// chains cut at the file's edges), then 500 empty custom texture names. Each file
 // is written to a temporary name and renamed into place.
 #include <sys/stat.h>
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "tools/scenery_surface.h"
+#include "tools/scenery_vectors.h"
 
 namespace {
 
@@ -46,11 +48,7 @@ std::string lon_part(int v) {
   return s;
 }
 
-// Steps of 1/9999 degree above the file's corner, as the reader decodes them.
-int steps(double frac) {
-  const int s = (int)std::lround(frac * 9999.0);
-  return s < 0 ? 0 : (s > 9999 ? 9999 : s);
-}
+using scenery_vectors::steps;
 
 // One built-in object of a scenery file: its type (2 building, 3 radio
 // tower, 5 cooling tower, 6 stack), where it stands and its height in feet.
@@ -119,8 +117,23 @@ std::vector<uint8_t> make_file(int lat_file, int lon_file) {
     put_float(b, (float)o.height_ft);
   }
   put32(b, 99);  // the end of the objects
+  static const std::vector<scenery_vectors::file_chain> chains = scenery_vectors::file_chains();
   for (int list = 0; list < 6; list++) {
-    if (list == 4) {  // taxiway lines
+    for (const scenery_vectors::file_chain& ch : chains) {
+      if (ch.list != list || ch.lat_file != lat_file || ch.lon_file != lon_file || ch.pts.size() < 2) continue;
+      for (size_t k = 0; k < ch.pts.size(); k++) {
+        const bool last = k + 1 == ch.pts.size();
+        if (list == scenery_vectors::TAXIWAYS) {
+          put_float(b, (float)ch.pts[k].lat);
+          put_float(b, (float)ch.pts[k].lon);
+          b.push_back(last ? 'e' : 'c');
+        } else {
+          const int code = scenery_vectors::position_code(ch.pts[k], lat_file, lon_file);
+          put32(b, (uint32_t)(last ? -code : code));
+        }
+      }
+    }
+    if (list == scenery_vectors::TAXIWAYS) {
       put_float(b, 99.0f);
       put_float(b, 99.0f);
       b.push_back('g');

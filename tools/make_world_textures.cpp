@@ -664,12 +664,134 @@ Image snow() {
   return im;
 }
 
+// ---- roads, railways, rivers and cars -------------------------------------------------
+// Road pictures run across s from the left edge (s 0) to the right edge and
+// along t; a bridge picture holds the left side face in s 0..0.25, the deck
+// in 0.25..0.75 and the right side face in 0.75..1.
+
+// x of a distance across a picture w pixels wide that spans `width` metres.
+int px(double m, double width, int w) { return (int)std::lround(m / width * w); }
+
+// The highway, 36 m across and 72 m along: shoulders, two lanes each way
+// with dashed lane lines, solid edge lines and a double yellow centre line.
+Image highway_deck(int w, int h) {
+  const double W = 36.0, L = 72.0;
+  Image im(w, h, {0.5, 0.47, 0.42});
+  Noise n{41};
+  for (int y = 0; y < h; ++y)
+    for (int x = px(5.3, W, w); x < px(30.7, W, w); ++x)
+      im.set(x, y, scale(RGB{0.27, 0.27, 0.28}, 0.92 + 0.16 * n.fbm(x / 4.0, y / 4.0, 16, 2)));
+  auto line = [&](double centre, double half, RGB c, bool dashed) {
+    for (int y = 0; y < h; ++y) {
+      const double along = (y + 0.5) / h * L;
+      if (dashed && std::fmod(along, 12.0) > 3.0) continue;
+      const int x0 = px(centre - half, W, w), x1 = std::max(x0 + 1, px(centre + half, W, w));
+      for (int x = x0; x < x1; ++x) im.set(std::clamp(x, 0, w - 1), y, c);
+    }
+  };
+  line(6.9, 0.3, {0.92, 0.92, 0.9}, false);
+  line(29.1, 0.3, {0.92, 0.92, 0.9}, false);
+  line(10.1, 0.3, {0.92, 0.92, 0.9}, true);
+  line(25.9, 0.3, {0.92, 0.92, 0.9}, true);
+  line(17.5, 0.25, {0.95, 0.78, 0.1}, false);
+  line(18.5, 0.25, {0.95, 0.78, 0.1}, false);
+  return im;
+}
+
+// The trail, 8 m across and 16 m along: packed dirt with two wheel ruts.
+Image trail_deck(int w, int h) {
+  Image im(w, h);
+  Noise n{43};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double m = (x + 0.5) / w * 8.0;
+      const bool rut = std::fabs(m - 2.9) < 0.35 || std::fabs(m - 5.1) < 0.35;
+      const bool edge = m < 0.6 || m > 7.4;
+      const RGB c = edge ? RGB{0.45, 0.42, 0.3} : rut ? RGB{0.43, 0.34, 0.24} : RGB{0.58, 0.48, 0.35};
+      im.set(x, y, scale(c, 0.9 + 0.2 * n.fbm(x / 6.0, y / 6.0, 16, 2)));
+    }
+  return im;
+}
+
+// The railway, 6 m across and 12 m along: ballast, twenty sleepers and the
+// two rails of standard gauge.
+Image railroad_deck(int w, int h) {
+  Image im(w, h);
+  Noise n{47};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double m = (x + 0.5) / w * 6.0, along = (y + 0.5) / h * 12.0;
+      RGB c = scale(RGB{0.5, 0.47, 0.43}, 0.85 + 0.3 * n.fbm(x / 3.0, y / 3.0, 32, 2));
+      if (m > 1.7 && m < 4.3 && std::fmod(along, 0.6) < 0.25) c = {0.3, 0.2, 0.13};
+      if (std::fabs(m - 2.28) < 0.08 || std::fabs(m - 3.72) < 0.08) c = {0.62, 0.62, 0.64};
+      im.set(x, y, c);
+    }
+  return im;
+}
+
+// A bridge picture: the deck squeezed into the middle half, side faces of
+// the given colour with a dark band where they meet the deck.
+Image bridge(const Image& deck, RGB side) {
+  const int w = deck.w * 2, h = deck.h;
+  Image im(w, h, side);
+  for (int y = 0; y < h; ++y) {
+    for (int x = w / 4; x < 3 * w / 4; ++x) {
+      const int sx = std::clamp((x - w / 4) * deck.w / (w / 2), 0, deck.w - 1);
+      im.raw(x, y, deck.rgb[((size_t)y * deck.w + sx) * 3], deck.rgb[((size_t)y * deck.w + sx) * 3 + 1],
+             deck.rgb[((size_t)y * deck.w + sx) * 3 + 2]);
+    }
+    for (int x : {w / 4 - 2, w / 4 - 1, 3 * w / 4, 3 * w / 4 + 1}) im.set(x, y, scale(side, 0.55));
+  }
+  return im;
+}
+
+// The river banks: t 0 the right bank, t 1 the left bank, plain white
+// between so that the water under it shows unchanged.
+Image riverbank() {
+  const int N = 64;
+  Image im(N, N, {1, 1, 1});
+  Noise n{53};
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      const double t = (y + 0.5) / N, edge = std::min(t, 1.0 - t);
+      if (edge < 0.14) {
+        const double k = edge / 0.14;
+        const RGB bank = scale(RGB{0.45, 0.42, 0.28}, 0.85 + 0.3 * n.fbm(x / 6.0, y / 3.0, 16, 2));
+        im.set(x, y, {bank.r + (1 - bank.r) * k, bank.g + (1 - bank.g) * k, bank.b + (1 - bank.b) * k});
+      }
+    }
+  return im;
+}
+
+// The vehicles' sheet: seven bands of 34 rows (33 used), s from the front
+// to the rear, t from the wheels to the roof: four car colours with their
+// windows, the police car, the fire truck and the tractor.
+Image cars() {
+  const int W = 64, H = 256;
+  Image im(W, H, {0.1, 0.1, 0.1});
+  const RGB body[7] = {{0.7, 0.1, 0.1}, {0.15, 0.25, 0.6}, {0.85, 0.85, 0.82}, {0.2, 0.45, 0.25},
+                       {0.95, 0.95, 0.95}, {0.8, 0.08, 0.05}, {0.2, 0.5, 0.12}};
+  for (int k = 0; k < 7; ++k)
+    for (int r = 0; r < 33; ++r)
+      for (int x = 0; x < W; ++x) {
+        const double s = (x + 0.5) / W, t = (r + 0.5) / 33.0;
+        RGB c = body[k];
+        if (k == 4 && t < 0.55) c = {0.05, 0.05, 0.06};  // the police car's black lower half
+        if (t < 0.2) c = {0.08, 0.08, 0.08};              // wheels and sills
+        const bool glass = k < 5 ? (t > 0.66 && t < 0.93 && s > 0.22 && s < 0.82 && std::fmod(s, 0.2) > 0.02)
+                                 : (t > 0.6 && t < 0.9 && s > 0.05 && s < 0.28);
+        if (glass) c = {0.2, 0.27, 0.35};
+        im.set(x, 34 * k + r, c);
+      }
+  return im;
+}
+
 void world() {
   save("world:buildings:buildings.bmp", buildings(false));
   save("world:buildings:buildings_LIT.bmp", buildings(true));
   save("world:buildings:deck.bmp", plain(64, 64, {0.35, 0.35, 0.37}));
   save("world:buildings:surfaces.bmp", surfaces());
-  save("world:roads:cars.bmp", plain(64, 64, {0.7, 0.1, 0.1}));
+  save("world:roads:cars.bmp", cars());
   save("world:person.bmp", cutout(32, 64, {0.3, 0.3, 0.6}));
   save("world:HITS1.bmp", glow(64, {1, 0.6, 0.2}, 1.5));
   save("world:HITS2.bmp", glow(64, {1, 0.8, 0.4}, 2.0));
@@ -707,10 +829,14 @@ void world() {
       save(name, sea(s, f - 1));
     }
   save("world:movie.bmp", plain(64, 64, {0, 0, 0}));
-  for (const char* n : {"highway", "highway_bridge", "trail", "trail_bridge", "railroad",
-                        "railroad_bridge"})
-    save(std::string("world:roads:") + n + ".bmp", cutout(64, 128, {0.3, 0.3, 0.3}));
-  save("world:roads:riverbank.bmp", plain(64, 64, {0.35, 0.3, 0.2}));
+  const Image hwy = highway_deck(64, 128), trl = trail_deck(64, 128), rail = railroad_deck(64, 128);
+  save("world:roads:highway.bmp", hwy);
+  save("world:roads:highway_bridge.bmp", bridge(hwy, {0.62, 0.6, 0.57}));
+  save("world:roads:trail.bmp", trl);
+  save("world:roads:trail_bridge.bmp", bridge(trl, {0.42, 0.3, 0.18}));
+  save("world:roads:railroad.bmp", rail);
+  save("world:roads:railroad_bridge.bmp", bridge(rail, {0.35, 0.36, 0.4}));
+  save("world:roads:riverbank.bmp", riverbank());
   save("world:trees:tree_side.bmp", glow(64, {0.15, 0.35, 0.12}, 0.5));
   save("world:trees:tree1_0_0.bmp", glow(64, {0.15, 0.35, 0.12}, 0.5));
   for (int i = 1; i <= 5; ++i)

@@ -140,7 +140,15 @@ struct vec_mod_struct {
   std::vector<vec_lod_struct> vec_lod;
 };
 
-struct vec_any_car_struct {};
+// One vehicle to draw in this scenery pass: its shape (0..11), position in
+// local metres, heading in degrees and squared horizontal distance from the
+// viewpoint; lights on (1) or parked (0); braking; blinker 0 left, 1 none,
+// 2 right.
+struct vec_any_car_struct {
+  int32_t type;
+  float xyzpsidissqr[5];
+  signed char lites, brakes, blinker;
+};
 // A smoke, dust or spray puff; a slot whose in_play is 0 is free.
 struct vec_puf_struct {
   signed char in_play;
@@ -158,9 +166,16 @@ struct vec_bro_struct {
   float vx, vy, vz, x, y, z;
 };
 
+// One point of a linear feature in its cell: left edge (0..2), right edge
+// (3..5), heading to the next point (6), texture span (7), kind (8: 1
+// ordinary, 2 bridge, 3 before a bridge, -999 chain end, 0 disabled) and the
+// surface normal (9..11). A power-line tower keeps its foot in 0..2 and the
+// next tower's cell i, j and index in 9..11.
 struct vec_lin_struct {
-  float v[12];  // one line segment
+  float data[12];
 };
+// A highway car: the road element its piece starts at, the position along
+// the piece (0..1) and its signed speed factor (+ along the chain).
 struct vec_hwy_car_struct {
   int r;
   float s, dir;

@@ -9,5 +9,4 @@ void build_a_carr() {}
 void build_a_frig() {}
 void build_a_opla() {}
 void build_a_orig() {}
-void init_a_car_geo(int) {}
 void handle_pan_zoom(int) {}

@@ -25,15 +25,12 @@ __attribute__((weak)) void plot_icon(float x, float y, int color, int, int) {
 }
 
 // The drawers of the scenery passes whose subsystems are not built yet:
-// roads and power lines, explosions, fires, ships, road
-// vehicles, other aircraft, weapons, the wash, the drag chute, the HUD's
-// approach boxes and the aircraft models draw nothing.
-__attribute__((weak)) void plot_vectors1() {}
-__attribute__((weak)) void plot_vectors2() {}
+// automatic objects, explosions, fires, ships, other aircraft, weapons, the
+// wash, the drag chute, the HUD's approach boxes and the aircraft models draw
+// nothing.
 __attribute__((weak)) void plot_explosions() {}
 __attribute__((weak)) void plot_fires() {}
 __attribute__((weak)) void manage_ships() {}
-__attribute__((weak)) void plot_cars() {}
 __attribute__((weak)) void plot_planes_ext() {}
 __attribute__((weak)) void plot_weapons() {}
 __attribute__((weak)) void plot_vis_wash() {}

@@ -307,6 +307,10 @@ void SIM_flight_test_input_pass() {
       atm.tops_h_MSL[0] = s.b + 914.4f;
       atm.cld_type[1] = 0;
     }
+    else if (s.op == "vectors")
+      // Roads, rivers, power lines, cars and taxi lines on, as the
+      // rendering settings switch them.
+      set.drawvectors = set.drawcars = set.drawtlines = 1;
     else if (s.op == "dial") {
       // The autopilot's speed and altitude knobs turned to KT and FT.
       nav.asi_hold_kts_mac = s.a;

@@ -27,6 +27,7 @@
 //   cloud TYPE BASE  the lower cloud layer of type TYPE (0 clear .. 5
 //                    overcast) with its base BASE metres above sea level; the
 //                    upper layer clear
+//   vectors          roads, rivers, power lines, cars and taxi lines drawn
 //   dial KT FT       the autopilot's speed knob to KT, its altitude knob to FT
 //   planes FILE      per aircraft 0-9: index, update type, latitude, longitude,
 //                    elevation and the design's file name

@@ -55,6 +55,17 @@ extern signed char tex_use_is_other_quadrant[451][401];
 // file leaves the grids as they were.
 void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int force_read);
 
+// The file's six linear-feature lists at the cursor (roads, trails,
+// railways, power lines, taxiway lines, rivers) cut into the cells of buc
+// from i0, j0 on, with edges, headings, spans, normals, bridges over wet
+// cells, linked power towers and one car per road piece. A list whose end
+// mark is missing ends with the file (logged once); a point outside the
+// file's square degree is a fatal alert.
+void read_linear_lists(const unsigned char* MAP_add, int& c, int c_max, int lat_file, int lon_file,
+                       int i0, int j0, const std::string& env_path);
+// A new load: the next power line links to no tower placed before.
+void linear_lists_new_load();
+
 // A 4-byte float at the cursor, byte-swapped for big-endian files; 0 at or
 // past the end (a value cut by the end still moves the cursor by 4).
 float BIN_MAP_flt_scan(const unsigned char* MAP_add, int* c, int c_max);

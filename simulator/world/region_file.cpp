@@ -100,37 +100,6 @@ void set_planest(int i, int j, int orient, int d8, int d7, int d6) {
   }
 }
 
-// Reads the six linear-feature lists. Each is walked to its end mark; the
-// cutting into cells belongs to the linear-feature step. A list whose end
-// mark is missing ends with the file instead of reading zeros for ever.
-void walk_linear_lists(const unsigned char* MAP_add, int& c, int c_max, int lat_file, int lon_file) {
-  auto check = [&](float lat, float lon) {
-    if (!flt_box(lat, lon, (float)lat_file, (float)lon_file, (float)lat_file + 1.0f,
-                 (float)lon_file + 1.0f))
-      fatal("Lat lon out of range for linear segment!", "", "", "", 200);
-  };
-  for (int list = 0; list < 6; list++) {
-    if (list == 4) {
-      while (c < c_max) {
-        const float lat = BIN_MAP_flt_scan(MAP_add, &c, c_max);
-        const float lon = BIN_MAP_flt_scan(MAP_add, &c, c_max);
-        const char kind = BIN_MAP_chr_scan(MAP_add, c, c_max);
-        if (kind == 'g') break;
-        check(lat, lon);
-      }
-    } else {
-      while (c < c_max) {
-        int code = BIN_MAP_int_scan(MAP_add, c, c_max);
-        if (code == 99) break;
-        if (code < 0) code = (code == INT32_MIN) ? INT32_MAX : -code;  // the last point of a chain
-        float lat, lon;
-        code_to_lat_lon(code, &lat, &lon, (float)lat_file, (float)lon_file);
-        check(lat, lon);
-      }
-    }
-  }
-}
-
 const char* const kCutShort = "is cut short";
 
 // What is wrong with a mapped scenery file, walked from behind its header
@@ -453,7 +422,7 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
   }
 
   // 8. Linear features.
-  walk_linear_lists(MAP_add, c_use, c_max, lat_file, lon_file);
+  read_linear_lists(MAP_add, c_use, c_max, lat_file, lon_file, i0, j0, env_path);
 
   // 9. Custom terrain texture names, translated to region-wide entries.
   for (int n = 0; n < 500; n++) {

@@ -162,6 +162,7 @@ int MP_shift_and_clear(int typeshift) {
       c.vec_hwy_car.clear();
       c.vec_ins.clear();
     }
+  linear_lists_new_load();
   for (int i = 0; i <= regn_imax[P]; i++) {
     const double lon = (double)env.lon_wes + (double)i / file_imax[P];
     for (int j = 0; j <= regn_jmax[P]; j++) {

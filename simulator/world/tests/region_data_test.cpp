@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -28,6 +29,7 @@
 #include "simulator/world/region.h"
 #include "simulator/world/objects.h"
 #include "tools/scenery_surface.h"
+#include "tools/scenery_vectors.h"
 
 namespace {
 
@@ -231,6 +233,72 @@ TEST_F(DefaultRegion, BuiltInObjectsStandInTheCellsUnderThem) {
   EXPECT_EQ(instances_of("radio tower"), 3);
   EXPECT_EQ(instances_of("cooling tower"), 1);
   EXPECT_EQ(instances_of("stacks"), 2);
+}
+
+// The default region's highways as the generator wrote them.
+class LinearLists : public DefaultRegion {
+ protected:
+  // (x, z) of a point as the reader places it: decoded from its position
+  // code and put at the height of the region's grid node there.
+  static std::array<float, 2> xz_of(const scenery_vectors::latlon& p, int lat_file, int lon_file) {
+    float lat, lon;
+    code_to_lat_lon(scenery_vectors::position_code(p, lat_file, lon_file), &lat, &lon, (float)lat_file,
+                    (float)lon_file);
+    const int iR = intlim((int)((lon - env.lon_wes) * 450.0f / 3.0f), 0, 450);
+    const int jR = intlim((int)((lat - env.lat_sou) * 400.0f / 2.0f), 0, 400);
+    double x, y, z;
+    xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, planexyz[iR][jR][1]);
+    return {(float)x, (float)z};
+  }
+};
+
+TEST_F(LinearLists, StraightHighwayPiecesAreEighteenMetresEitherSideOfTheirLine) {
+  // The highway polylines of the files, as the reader sees their points.
+  std::vector<std::array<float, 4>> segments;
+  for (const auto& ch : scenery_vectors::file_chains()) {
+    if (ch.list != scenery_vectors::ROADS) continue;
+    for (size_t k = 0; k + 1 < ch.pts.size(); k++) {
+      const auto a = xz_of(ch.pts[k], ch.lat_file, ch.lon_file), b = xz_of(ch.pts[k + 1], ch.lat_file, ch.lon_file);
+      segments.push_back({a[0], a[1], b[0], b[1]});
+    }
+  }
+  ASSERT_GE(segments.size(), 10u);
+  auto off_line = [&](float x, float z) {
+    double best = 1e30;
+    for (const auto& s : segments) {
+      const double dx = s[2] - s[0], dz = s[3] - s[1];
+      const double u = std::clamp(((x - s[0]) * dx + (z - s[1]) * dz) / (dx * dx + dz * dz), 0.0, 1.0);
+      best = std::min(best, std::hypot(x - (s[0] + u * dx), z - (s[1] + u * dz)));
+    }
+    return best;
+  };
+  int straight = 0, pieces = 0;
+  for (int i = 0; i < 450; i++)
+    for (int j = 0; j < 400; j++) {
+      const auto& L = buc[i][j].vec_roads;
+      for (size_t r = 0; r < L.size(); r++) {
+        const float* e = L[r].data;
+        const float mx = 0.5f * (e[0] + e[3]), mz = 0.5f * (e[2] + e[5]);
+        if (e[8] == 0.0f) continue;
+        ASSERT_LT(off_line(mx, mz), 0.05) << "cell " << i << ", " << j << " element " << r;
+        if (e[8] == -999.0f || r + 1 >= L.size()) continue;
+        const float* n = L[r + 1].data;
+        const float nx = 0.5f * (n[0] + n[3]), nz = 0.5f * (n[2] + n[5]);
+        const float len = std::hypot(nx - mx, nz - mz);
+        EXPECT_NEAR(e[7], len / 72.0f, 2e-4f + 1e-4f * e[7]) << "span, cell " << i << ", " << j;
+        pieces++;
+        if (r == 0 || L[r - 1].data[8] == -999.0f || len < 1.0f) continue;
+        const float* p = L[r - 1].data;
+        const float px = 0.5f * (p[0] + p[3]), pz = 0.5f * (p[2] + p[5]);
+        const float hin = std::atan2(mx - px, pz - mz), hout = std::atan2(nx - mx, mz - nz);
+        if (std::fabs(hin - hout) > 1e-4f || std::hypot(mx - px, mz - pz) < 1.0f) continue;
+        straight++;
+        EXPECT_NEAR(std::hypot(e[3] - mx, e[5] - mz), 18.0f, 0.05f) << "cell " << i << ", " << j;
+        EXPECT_NEAR(std::hypot(e[0] - mx, e[2] - mz), 18.0f, 0.05f) << "cell " << i << ", " << j;
+      }
+    }
+  EXPECT_GT(pieces, 200);
+  EXPECT_GT(straight, 100);
 }
 
 }  // namespace
