@@ -98,19 +98,35 @@ void set_text_colour(const float* rgb) { OGL_assigncolor(93, rgb[0], rgb[1], rgb
 }  // namespace
 
 void AV_refuse(const char* callback, const char* why) {
-  static float last = -1.0e9f;
-  static int held = 0;
+  // A plug-in that gets a call wrong usually does so every frame: each
+  // callback logs at most a line a second, with the count it held back.
+  struct limit {
+    const char* callback;
+    float last;
+    int held;
+  };
+  static limit limits[64];
+  static int used = 0;
+  limit* l = nullptr;
+  for (int k = 0; k < used && !l; k++)
+    if (std::strcmp(limits[k].callback, callback) == 0) l = &limits[k];
+  if (!l) {
+    if (used == 64) return;
+    l = &limits[used++];
+    *l = {callback, -1.0e9f, 0};
+  }
   const float now = time_sec();
-  if (now - last < 1.0f) {
-    held++;
+  if (now - l->last < 1.0f) {
+    l->held++;
     return;
   }
-  last = now;
-  std::fprintf(xer, "Plug-in call refused: %s: %s", callback, why);
-  if (held) std::fprintf(xer, " (%d more refused before)", held);
-  std::fprintf(xer, "\n");
-  std::fflush(xer);
-  held = 0;
+  l->last = now;
+  std::FILE* out = xer ? xer : stderr;  // before the error log is open
+  std::fprintf(out, "Plug-in call refused: %s: %s", callback, why);
+  if (l->held) std::fprintf(out, " (%d more refused before)", l->held);
+  std::fprintf(out, "\n");
+  std::fflush(out);
+  l->held = 0;
 }
 
 int AV_version_from_text(const char* text) {
@@ -400,7 +416,7 @@ int AVGetLanguage() {
 }
 
 void AVDebugString(const char* inString) {
-  if (!inString) return;
+  if (!inString || !xer) return;
   std::fputs(inString, xer);
   std::fflush(xer);
 }

@@ -9,7 +9,8 @@
 
 // Fills the hook table: version 2, size 416, the 51 callbacks.
 void AV_fill_hooks(AVLMHooks* hooks);
-// One line in the error log for a refused plug-in call, at most one a second.
+// One line in the error log for a refused plug-in call, at most one a second
+// for each callback (a string literal).
 void AV_refuse(const char* callback, const char* why);
 
 // The version number of an about text: from its first digit, "major.minor"

@@ -1,7 +1,6 @@
 // The plug-in manager's loading and the forwarders through which the
 // simulator offers it drawing phases, input, menus, events and the camera.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -174,18 +173,8 @@ int AVPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inF
 
 int AVPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom) {
   if (!lm.camera) return 1;
-  float* const v[7] = {x, y, z, the, psi, phi, zoom};
-  float kept[7];
-  for (int k = 0; k < 7; k++) kept[k] = *v[k];
   const int r = lm.camera(x, y, z, the, psi, phi, zoom);
   if (r == 0) {
-    // A camera placed out of reach of any number would poison the frame.
-    for (int k = 0; k < 7; k++)
-      if (!std::isfinite(*v[k])) {
-        for (int j = 0; j < 7; j++) *v[j] = kept[j];
-        AV_refuse("camera hook", "camera not finite");
-        return 1;
-      }
     ren.cock_the = 0.0f;
     ren.cock_psi = 0.0f;
   }
