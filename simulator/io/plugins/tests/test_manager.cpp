@@ -3,7 +3,10 @@
 // hook).
 #include "test_manager.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -17,6 +20,11 @@ test_manager_record rec = [] {
   r.planes_answer = -1;
   return r;
 }();
+// Run inside the program: AVIORA_TEST_MANAGER_SKIP names a phase answered
+// with 0, and the phases that arrived are listed in the program folder's
+// manager_phases.txt at shutdown.
+bool in_program = false;
+bool seen[19];
 }  // namespace
 
 EXPORT test_manager_record* test_manager_record_get() { return &rec; }
@@ -24,16 +32,30 @@ EXPORT test_manager_record* test_manager_record_get() { return &rec; }
 #ifndef TEST_MANAGER_PARTIAL
 EXPORT int AVLMInitializePlugins(const char* folder, AVLMHooks* hooks) {
   rec.calls[0]++;
+  if (const char* skip = std::getenv("AVIORA_TEST_MANAGER_SKIP")) {
+    in_program = true;
+    const int phase = std::atoi(skip);
+    if (phase >= 1 && phase <= 18) rec.draw_answer[phase] = 0;
+  }
   rec.hooks = hooks;
   std::strncpy(rec.folder, folder, sizeof rec.folder - 1);
   return 1;
 }
 #endif
-EXPORT void AVLMShutdownPlugins() { rec.calls[1]++; }
+EXPORT void AVLMShutdownPlugins() {
+  rec.calls[1]++;
+  if (!in_program) return;
+  if (std::FILE* f = std::fopen((std::string(rec.folder) + "manager_phases.txt").c_str(), "w")) {
+    for (int p = 1; p <= 18; p++)
+      if (seen[p]) std::fprintf(f, "%d\n", p);
+    std::fclose(f);
+  }
+}
 #ifndef TEST_MANAGER_PARTIAL
 EXPORT int AVLMDoDrawingHook(int phase) {
   rec.calls[2]++;
   if (rec.n_phases < 64) rec.phases[rec.n_phases++] = phase;
+  if (phase >= 1 && phase <= 18) seen[phase] = true;
   return phase >= 1 && phase <= 18 ? rec.draw_answer[phase] : 1;
 }
 #endif
