@@ -118,6 +118,13 @@ TEST_F(PluginEndToEnd, AManagerThatRefusesTheTerrainPassLeavesTheGroundUndrawn) 
 // sends once the 2-D overlay is drawn.
 TEST_F(PluginEndToEnd, ShowTextWritesRedTextOverTheScreen) {
   GTEST_SKIP() << "the frame's 2-D overlay, and with it phases 17 and 18, is not drawn yet";
+  const std::string tree = folder_with({{SHOW_TEXT, "show_text.so"}});
+  ASSERT_FALSE(tree.empty());
+  ASSERT_TRUE(run(tree, "wait 25\nshot view.bmp\nquit\n"));
+  testkit::bitmap24 shot;
+  ASSERT_TRUE(shot.load(tree + "view.bmp"));
+  EXPECT_GT(shot.count(0, shot.h - 1, 255, 0, 0), 30) << "red \"PLUG-IN\" pixels";
+  OS_remove_tree(tree);
 }
 
 }  // namespace
