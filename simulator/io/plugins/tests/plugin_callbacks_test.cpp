@@ -82,6 +82,9 @@ TEST(PluginCallbacks, MenuItemCodesAreUniqueForItemsZeroToNinetyNine) {
   testkit::logged([&] {
     for (const auto& c : cases) EXPECT_EQ(AVAppendMenu(c.menu, c.item, "Item", 1), c.code) << c.menu << " " << c.item;
   });
+  // a title the menu cannot hold is refused, not the end of the program
+  testkit::logged([] { EXPECT_EQ(AVAppendMenu(1220, 1, std::string(40, 'T').c_str(), 1), -1); });
+  EXPECT_TRUE(stl.item_name[1220][1].empty());
   EXPECT_EQ(stl.item_name[1220][99], "Item");
   EXPECT_TRUE(stl.item_name[1220][100].empty());
 }

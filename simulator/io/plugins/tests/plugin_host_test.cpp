@@ -214,6 +214,11 @@ TEST_F(PluginManager, MenuAnswersAndEventsPassThrough) {
   char name[500] = "a.acf", path[500] = "b:a.acf";
   AVPUpdatePlaneNameAndPath(0, name, path);
   EXPECT_EQ(rec->name_calls, 1);
+  // what the manager leaves in the two fields is still a text of each
+  rec->overfill_name = 1;
+  AVPUpdatePlaneNameAndPath(0, name, path);
+  EXPECT_EQ(strnlen(name, sizeof name), 499u);
+  EXPECT_EQ(strnlen(path, sizeof path), 499u);
 }
 
 }  // namespace

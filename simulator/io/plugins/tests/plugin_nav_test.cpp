@@ -54,6 +54,11 @@ TEST_F(PluginNavigation, TheWalkVisitsNavaidsThenAirportsThenFixesAndEnds) {
   EXPECT_EQ(walk, (std::vector<int32_t>{0, 1, 2, A, A + 1, F, F + 1}));
   EXPECT_EQ(AVGetNextNavAid(-1), -1);
   testkit::logged([] { EXPECT_EQ(AVGetNextNavAid(3 << 24), -1) << "no such database"; });
+  // an empty list is stepped over
+  vec_apt.clear();
+  walk.clear();
+  for (int32_t r = AVGetFirstNavAid(); r != -1 && walk.size() < 20; r = AVGetNextNavAid(r)) walk.push_back(r);
+  EXPECT_EQ(walk, (std::vector<int32_t>{0, 1, 2, F, F + 1}));
 }
 
 TEST_F(PluginNavigation, TypeRangesComeFromTheRunsOfEachType) {

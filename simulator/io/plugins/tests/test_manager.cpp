@@ -117,7 +117,11 @@ EXPORT int AVLMGetNumberPlanesToHandle(int max, int) {
   rec.calls[12]++;
   return rec.planes_answer == -1 ? max : rec.planes_answer;
 }
-EXPORT void AVLMUpdatePlaneNameAndPath(int, char*, char*) {
+EXPORT void AVLMUpdatePlaneNameAndPath(int, char* name, char* path) {
   rec.calls[13]++;
   rec.name_calls++;
+  if (rec.overfill_name) {
+    std::memset(name, 'n', 500);
+    std::memset(path, 'p', 500);
+  }
 }

@@ -24,6 +24,7 @@ struct test_manager_record {
   const AVLMHooks* hooks;
   char folder[512];
   int name_calls;
+  int overfill_name;  // the name hook fills both fields to their last byte
 };
 
 typedef test_manager_record* (*test_manager_record_f)();
