@@ -53,6 +53,8 @@ struct nav_struct {
   char fms_altstr[100][6];
   float fms_lat[100], fms_lon[100];
   int fms_disp_index;
+  int fms_index[100];  // database index of each entry's airport, navaid or fix
+  int fms_next_index;  // the entry flown to
   // read and written by plug-ins; zero until the radios and displays set them
   float ah_adjust;             // artificial-horizon symbol offset
   float card_psi_mag[6];       // card rotation of each radio's indicator, deg

@@ -15,7 +15,13 @@
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/aircraft/acf_io.h"
+#include "simulator/io/plugins.h"
 #include "simulator/ui/set_struct.h"
+
+// Without the plug-in host (the aircraft tools' own builds) no manager is
+// told of a load.
+__attribute__((weak)) void AVPUpdatePlaneNameAndPath(int, char*, char*) {}
+__attribute__((weak)) int AVPEventHook(int, float, float, long, long) { return 1; }
 
 namespace {
 
@@ -78,6 +84,8 @@ int load_plane(int p) {
   if (set.numacf <= p) set.numacf = p + 1;
   std::memset(flt[p].fail_stat, 0, sizeof flt[p].fail_stat);
   name_from_path(p);
+  // The plug-in manager may send the loader to another design.
+  AVPUpdatePlaneNameAndPath(p, veh[p].name, veh[p].path);
 
   int retval = IO_acf(ACF_IO_READ, p, 0);
   if (!retval) read_default(p, is_default(p));
@@ -113,5 +121,6 @@ int load_plane(int p) {
     f.cos_act_sweep[en] = std::cos(s);
   }
   load_plane_geo(1, 0, 0, p);
+  AVPEventHook(3, mnw.real_time, 0.0f, p, 0);
   return retval;
 }

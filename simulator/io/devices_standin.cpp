@@ -7,3 +7,8 @@
 
 void SOUND_maintain() {}
 void JOY_get() {}
+// The button functions act on the controls once the joystick buttons exist.
+void JOY_press_one(int) {}
+void JOY_press_always(int) {}
+void JOY_release_one(int) {}
+void JOY_release_always(int) {}

@@ -10,3 +10,9 @@ void start_fire();
 void stop_fire();
 // Polls the joysticks and the cockpit console and applies them to the controls.
 void JOY_get();
+// A joystick-button function (codes 1 to 117) pressed or released once, or
+// held down and let go as a repeating button is.
+void JOY_press_one(int function);
+void JOY_press_always(int function);
+void JOY_release_one(int function);
+void JOY_release_always(int function);

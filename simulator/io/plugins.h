@@ -1,27 +1,51 @@
 // The plug-in manager and the hooks through which plug-ins see the simulator.
+// The manager is a shared library in the plug-ins folder; every forwarder
+// below is safe to call without it (or without its entry point) and then
+// answers as if no plug-in existed. Main thread only.
 #pragma once
 
-// Loads the plug-in manager from the plug-ins folder under the program
-// folder and starts the plug-ins.
+// The operating system's library calls: load by full path (null on
+// failure), unload (a null handle does nothing), and an exported address
+// (null for a null handle or a name not exported).
+void* AVLoadDLL(const char* path);
+void AVUnloadDLL(void* handle);
+void* AVFindSymbol(void* handle, const char* name);
+
+// Loads the manager (Resources/plugins/AVLM.so below the program folder,
+// which ends with a separator) and the widgets library beside it, hands the
+// manager the host callbacks and the data items, and starts it.
 void AVPInitializePlugins(const char* app_folder);
-// Tells the plug-in manager to shut down.
+// Stops the manager and unloads it; afterwards every forwarder answers its
+// default again.
 void AVPShutdownPlugins();
+
+// Drawing phases 1..18: at the guard phases 2, 4, 6, 8, 10, 13, 15 and 17 an
+// answer of 0 skips the pass that follows. Only while no window is open.
+int AVPDoDrawingHook(int phase);
 // Keys and clicks are offered to the plug-ins first: 1 lets the frame act,
-// 0 means a plug-in took it. Without a manager the answer is 1.
+// 0 means a plug-in took it. Keys are the window's key-down (0x100) and
+// key-up (0x101) messages with the virtual-key code and the key flags.
 int AVPKeyPressHook(int message, int wParam, int lParam);
 int AVPMouseClickHook(int x, int y, int down);
 // Menu commands, check marks and enabled items are asked of the plug-ins
 // first. AVPHandleMenu: 0 means a plug-in carried the command out.
 // AVPCheckMenu: 0 means the plug-ins decided the mark, left in *state (-1 no
 // mark, 0 off, 1 on). AVPMenuItemEnabled: 0 means the item is disabled.
-// Without a manager each answers 1 and leaves *state as it was.
 int AVPHandleMenu(int item_code);
 int AVPCheckMenu(int menu, int item, int* state);
 int AVPMenuItemEnabled(int menu, int item);
-// The number of aircraft the simulator handles itself.
+// The number of aircraft the simulator flies and draws itself, 1..maximum.
 int AVPGetNumberPlanesToHandle(int inMaxPossible, int inLoading);
-// Forwards a simulator event to the plug-in manager and returns its answer;
-// 1 without a manager. 0 the per-pass event, 1 the view changed, 3 an
-// aircraft loaded, 4 the flight reset.
+// Forwards a simulator event (also while a window is open): 0 the per-pass
+// update, 1 the view changed, 2 a crash into the terrain, 3 an aircraft
+// loaded (inFuture1 its index), 4 the flight started, 6 the scenery region
+// loaded, 7 the number of aircraft changed. 1 without a manager.
 int AVPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1,
                  long inFuture2);
+// The camera: 0 means a plug-in placed it (the cockpit look offsets are then
+// zeroed) and the view computation is skipped for this frame.
+int AVPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom);
+// The aircraft loader hands over the aircraft's two 500-byte name and path
+// fields before it reads the file they name.
+void AVPUpdatePlaneNameAndPath(int inPlaneIndex, char* inName, char* inPath);
+

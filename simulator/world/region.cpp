@@ -178,6 +178,6 @@ void load_region(int typeshift) {
   }
   if (loaded > 3000) fatal("Too many custom textures!", 1626);
 
-  // 11. The plug-ins are told through the plug-in manager's event hook,
-  // which has no listeners without a manager.
+  // 11. The plug-ins are told.
+  AVPEventHook(6, mnw.real_time, 0.0f, 0, 0);
 }

@@ -39,7 +39,7 @@ std::vector<int> hook_calls;
 namespace {
 void catch_view();
 }
-int AVPDoDrawingHook(int phase) {
+extern "C" int __wrap__Z16AVPDoDrawingHooki(int phase) {
   hook_calls.push_back(phase);
   if (phase == 4) catch_view();
   return (phase >= 0 && phase < 20) ? hook_answer[phase] : 1;

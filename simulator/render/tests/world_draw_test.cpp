@@ -40,7 +40,7 @@
 // recorded, and the answer of each phase is the test's to set.
 std::array<int, 20> hook_answer;
 std::vector<int> hook_calls;
-int AVPDoDrawingHook(int phase) {
+extern "C" int __wrap__Z16AVPDoDrawingHooki(int phase) {
   hook_calls.push_back(phase);
   return (phase >= 0 && phase < 20) ? hook_answer[phase] : 1;
 }

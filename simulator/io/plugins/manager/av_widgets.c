@@ -1,0 +1,1 @@
+/* The widgets library: nothing yet; the manager keeps it loaded. */
