@@ -2,8 +2,10 @@
 // on its default runway with an aircraft chosen in its preferences. The
 // pilot's keys are posted as a user's would be: brakes off, full throttle,
 // back pressure past the rotation speed; some simulated seconds later the
-// aircraft must be flying and climbing with its wings near level, and a
-// second run with the same keys must fly the same flight bit for bit.
+// aircraft must be flying and climbing with its wings near level. The
+// trainer then flies on with the yoke eased, its climb attitude and wings
+// held, and settles into a steady climb; a second run with the same keys
+// must fly the same flight bit for bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,6 +40,9 @@ const std::vector<std::string> kEnv = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=du
 constexpr int kBrakeKey = 0x42;     // 'b': the brakes, which a start on the runway sets
 constexpr int kThrottleUp = 0x71;   // F2
 constexpr int kPitchUp = 0x62;      // keypad 2: the yoke back
+constexpr int kPitchDown = 0x68;    // keypad 8: the yoke forward
+constexpr int kWingLeveller = 0x4C; // 'L' (with Shift): the autopilot's wing leveller
+constexpr int kPitchHold = 0x58;    // 'X' (with Shift): the autopilot holds the pitch of the moment
 
 struct flight {
   const char* design;  // below the program folder, ':' between folders
@@ -123,10 +128,45 @@ std::string walkthrough(const flight& f, float idle_s, const std::string& tag) {
   return s.str();
 }
 
-// Flies the walkthrough in `tree`; the state file's text, or "" when the run failed.
-std::string fly(const std::string& tree, const flight& f, float idle_s, const std::string& tag) {
-  if (!run(tree, walkthrough(f, idle_s, tag), tag)) return "";
-  return testkit::read_file(tree + tag + "_state.txt");
+// After the take-off the pilot eases the yoke a step forward, as a pilot
+// lowers the nose from the lift-off attitude, engages the wing leveller and,
+// as the nose comes through the climb attitude (kAttitudeAfter seconds
+// later), the pitch hold: a pilot climbs out holding an attitude. Hands
+// off, the trainer's spiral mode rolls it off within a minute or two, and
+// its phugoid (period some 28 s), lightly damped as a light aircraft's is
+// and set swinging by the lift-off, carries its speed 10 kt either way for
+// minutes; the keyboard's yoke steps trim it at about 68 KIAS one step
+// back from neutral and 90 at neutral. The aircraft settles into its climb
+// for kClimbSettle seconds; from then on its state is written every
+// kClimbEvery seconds, kClimbStates times (`tag`_climbN.txt).
+constexpr float kAttitudeAfter = 8.3f, kClimbSettle = 30.0f, kClimbEvery = 5.0f;
+constexpr int kClimbStates = 13;  // a minute
+
+std::string climb_out(const std::string& tag, int ease_steps) {
+  std::ostringstream s;
+  s << "key " << kPitchDown << " " << ease_steps << "\n"
+    << "shiftkey " << kWingLeveller << "\n"
+    << "wait " << passes(kAttitudeAfter) << "\n"
+    << "shiftkey " << kPitchHold << "\n"
+    << "wait " << passes(kClimbSettle) << "\n";
+  for (int n = 0; n < kClimbStates; n++) {
+    if (n > 0) s << "wait " << passes(kClimbEvery) << "\n";
+    s << "state " << tag << "_climb" << n << ".txt\n";
+  }
+  return s.str();
+}
+
+// Flies the walkthrough in `tree`, flying on into the climb when asked; the
+// state files' text, or "" when the run failed.
+std::string fly(const std::string& tree, const flight& f, float idle_s, const std::string& tag,
+                bool climb = false) {
+  std::string script = walkthrough(f, idle_s, tag);
+  if (climb) script.insert(script.rfind("quit\n"), climb_out(tag, f.pull_steps - 1));
+  if (!run(tree, script, tag)) return "";
+  std::string text = testkit::read_file(tree + tag + "_state.txt");
+  for (int n = 0; climb && n < kClimbStates; n++)
+    text += testkit::read_file(tree + tag + "_climb" + std::to_string(n) + ".txt");
+  return text;
 }
 
 // After the wait on the runway the engines still run at their idle.
@@ -159,6 +199,39 @@ void expect_flying(const std::string& tree, const std::string& tag) {
               testkit::read_file(tree + tag + "_fps.txt").c_str());
 }
 
+// Its climb attitude and wings held, the trainer climbs on at full
+// throttle: over a minute its mean speed is 70 to 80 KIAS, and its speed
+// and pitch stay in a narrow band about their means (the gusts of the
+// default weather stir them a little), its wings near level and the
+// aircraft climbing.
+void expect_steady_climb(const std::string& tree, const std::string& tag) {
+  std::vector<std::map<std::string, double>> states;
+  for (int n = 0; n < kClimbStates; n++) {
+    states.push_back(testkit::read_state(tree + tag + "_climb" + std::to_string(n) + ".txt"));
+    ASSERT_FALSE(states.back().empty()) << tag << " " << n;
+  }
+  double kias = 0.0, pitch = 0.0;
+  for (const auto& st : states) {
+    kias += st.at("kias") / (double)states.size();
+    pitch += st.at("the") / (double)states.size();
+  }
+  EXPECT_GT(kias, 70.0) << tag << ": mean speed in the climb";
+  EXPECT_LT(kias, 80.0) << tag << ": mean speed in the climb";
+  for (int n = 0; n < kClimbStates; n++) {
+    const auto& st = states[(size_t)n];
+    const double t = kClimbSettle + kClimbEvery * n;  // after the pitch hold came on
+    EXPECT_EQ(st.at("mode_hdng"), 12.0) << tag << " " << t << " s: the wing leveller on";
+    EXPECT_EQ(st.at("mode_alt"), 17.0) << tag << " " << t << " s: the pitch hold on";
+    EXPECT_NEAR(st.at("kias"), kias, 3.0) << tag << " " << t << " s after the attitude was set: speed";
+    EXPECT_NEAR(st.at("the"), pitch, 1.5) << tag << " " << t << " s: pitch";
+    EXPECT_LT(std::fabs(st.at("phi")), 5.0) << tag << " " << t << " s: bank";
+    EXPECT_GT(st.at("vy"), 1.0) << tag << " " << t << " s: climbing";
+    std::printf("%s: %3.0f s after setting the attitude %.1f KIAS, pitch %.1f, bank %.1f, climbing %.0f ft/min\n",
+                tag.c_str(), t, st.at("kias"), st.at("the"), st.at("phi"), st.at("vvi_fpm"));
+  }
+  std::printf("%s: a minute's climb at %.1f KIAS mean, pitch %.1f mean\n", tag.c_str(), kias, pitch);
+}
+
 class FirstFlight : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -171,17 +244,18 @@ const flight kTrainer = {"Aircraft:General Aviation:Trainer Four:Trainer Four.ac
 // well by 30 s.
 const flight kAirliner = {"Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf", 80.0f, 6, 30.0f};
 
-TEST_F(FirstFlight, TheTrainerIdlesOnTheRunwayThenTakesOffTheSameWayEveryTime) {
+TEST_F(FirstFlight, TheTrainerIdlesOnTheRunwayTakesOffAndClimbsOnTheSameWayEveryTime) {
   const std::string tree = folder_flying(kTrainer.design);
   ASSERT_FALSE(tree.empty());
-  const std::string first = fly(tree, kTrainer, 10.0f, "trainer1");
+  const std::string first = fly(tree, kTrainer, 10.0f, "trainer1", true);
   ASSERT_FALSE(first.empty());
   expect_idling(tree, "trainer1", false);
   expect_flying(tree, "trainer1");
+  expect_steady_climb(tree, "trainer1");
   // The view after take-off: ground below the horizon, sky above it.
   testkit::bitmap24 view;
   ASSERT_TRUE(view.load(tree + "trainer1_view.bmp"));
-  const std::string second = fly(tree, kTrainer, 10.0f, "trainer2");
+  const std::string second = fly(tree, kTrainer, 10.0f, "trainer2", true);
   EXPECT_EQ(first, second) << "the same keys fly the same flight";
   OS_remove_tree(tree);
 }
