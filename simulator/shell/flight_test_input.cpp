@@ -108,7 +108,9 @@ void write_state(const std::string& file) {
                 {"flap", f.flap_rat},
                 {"vacuum", f.vacuum},                   {"crashes", (double)FAILURE_crash_count()},
                 {"h_eqlbm", veh[0].h_eqlbm},            {"yoke_roll", mnw.YK_roll},
-                {"rawjoy", (double)net.getting_rawjoy}};
+                {"rawjoy", (double)net.getting_rawjoy},
+                {"over_obs", (double)env.over_obs},     {"surf_tex", (double)env.surf_tex},
+                {"rwy_wrl_over", (double)env.rwy_wrl_over}, {"obj_y_top", env.obj_y_top}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
