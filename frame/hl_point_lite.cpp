@@ -116,7 +116,8 @@ void util_point_lite_init(int textured) {
   if (ren.tex_lites) {
     OGL_setstate(0, 1, 3, 5, 8, 11);
     OGL_bind(225, 0);
-    util_point_lite_setref(ren.view_xyz[0], ren.view_xyz[1], ren.view_xyz[2], 0, 0, 0);
+    // lights given in the world, their distance measured from the viewer
+    util_point_lite_setref(0, 0, 0, 0, 0, 0);
   } else {
     OGL_setstate(0, 0, 3, 5, 8, 11);
   }
