@@ -41,17 +41,9 @@ bool is_simulator() { return hl_program == PROGRAM_SIMULATOR; }
 // The simulator's alpha factor and night vision; the other programs have
 // neither. `always_alpha` false: an alpha above 0.99 is set as opaque.
 void set_color(float r, float g, float b, float a, bool always_alpha) {
-  if (is_simulator()) {
-    a *= ren.current_alpha;
-    if (ren.night_vision_on) {
-      g = fltlim(r + g + b, 0.0f, 1.0f);
-      r = b = 0.0f;
-    }
-  }
-  if (!always_alpha && a > 0.99)
-    glColor4f(r, g, b, 1.0f);
-  else
-    glColor4f(r, g, b, a);
+  float c[4];
+  OGL_final_rgba(r, g, b, a, c);
+  glColor4f(c[0], c[1], c[2], !always_alpha && c[3] > 0.99 ? 1.0f : c[3]);
 }
 
 void set_enabled(GLenum what, bool on) {
@@ -203,6 +195,17 @@ void OGL_setcolorINDEX(int index, float a) {
   float rgb[3];
   index_rgb(index, rgb);
   set_color(rgb[0], rgb[1], rgb[2], a, false);
+}
+
+void OGL_final_rgba(float r, float g, float b, float a, float rgba[4]) {
+  if (is_simulator()) {
+    a *= ren.current_alpha;
+    if (ren.night_vision_on) {
+      g = fltlim(r + g + b, 0.0f, 1.0f);
+      r = b = 0.0f;
+    }
+  }
+  rgba[0] = r, rgba[1] = g, rgba[2] = b, rgba[3] = a;
 }
 
 void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light) {

@@ -22,6 +22,9 @@ void OGL_assigncolor(int index, float r, float g, float b);
 void OGL_setcolorINDEX(int index, float a);
 // The same rule for a given colour; `is_light` non-zero: not dimmed.
 void OGL_setcolorRGBA(float r, float g, float b, float a, int is_light);
+// The colour OGL_setcolorRGBA sets for a light (r, g, b, a): the simulator's
+// alpha factor and night vision applied.
+void OGL_final_rgba(float r, float g, float b, float a, float rgba[4]);
 // The colour at `rat` (0..1) of the black-red-orange-yellow-green-blue-violet
 // spectrum, at the current alpha.
 void OGL_spectrum_rgb(float rat);

@@ -4,6 +4,9 @@
 // lights.bmp": the sprite in s 0..0.25, t 0..0.5, the ground glow beside it
 // in s 0.25..0.5). A textured square grows with distance to the power 0.7,
 // so that far lights stay visible. Main thread, inside a frame's 3-D pass.
+// The lights are drawn as the batch ends (and, textured, when the model
+// frame changes), in runs: points by size, the ground glows before the
+// sprites. The matrix must stay as it is while lights wait.
 #pragma once
 
 // Light kinds of util_point_lite_draw: a plain light, or one that also
@@ -26,5 +29,5 @@ void util_point_lite_setref(float x, float y, float z, float the, float psi, flo
 // its alpha is a times flt_seedrand(0.35, 1, i2), else a.
 void util_point_lite_draw(float x, float y, float z, float r, float g, float b, float a, float size,
                           int i1, int i2, int lit_type);
-// Ends the batch (a point run is closed and the point size set back to 1).
+// Ends the batch: what waits is drawn and the point size set back to 1.
 void util_point_lite_close();

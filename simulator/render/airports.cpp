@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "frame/hl_graph.h"
 #include "frame/hl_ogl.h"
@@ -200,42 +201,76 @@ void plot_snow(const vec_rwy_struct& R, const std::vector<vec_rwy_pol_struct>& p
   OGL_setstate(0, 1, 2, 4, 9, 11);
 }
 
-// A box of the signs: the front (+z) cells unlit, the sides, back and top lit.
-void sign_box(float hw, float h, const float (*cells)[4], int ncell) {
+// A sign box placed at `pos`, turned `turn_deg` about the vertical, `hw`
+// half wide, `h` high, its front (+z) divided into `ncell` image cells.
+struct sign_box {
+  float pos[3];
+  float turn_deg;
+  float hw, h;
+  float cells[3][4];  // s1, s2, t1, t2 of each cell
+  int ncell;
+};
+
+// The box's corner (x, y, z) and normal, turned and moved into the world.
+struct sign_frame {
+  float c, s;
+  const float* pos;
+  void vertex(float x, float y, float z) const {
+    glVertex3f(pos[0] + x * c + z * s, pos[1] + y, pos[2] - x * s + z * c);
+  }
+  void normal(float x, float y, float z) const { glNormal3f(x * c + z * s, y, -x * s + z * c); }
+};
+
+sign_frame frame_of(const sign_box& b) {
+  const float a = b.turn_deg * DEG;
+  return {std::cos(a), std::sin(a), b.pos};
+}
+
+// The signs' boxes in two runs for all of them: the fronts' cells unlit,
+// then the sides, backs and tops lit.
+void draw_sign_boxes(const std::vector<sign_box>& boxes) {
+  if (boxes.empty()) return;
   const float d = 0.1f;
   OGL_setstate(0, 1, 3, 4, 8, 11);
   OGL_setcolorINDEX(45, 1.0f);
   glBegin(GL_QUADS);
-  glNormal3f(0, 0, 1);
-  const float cw = 2.0f * hw / (float)ncell;
-  for (int c = 0; c < ncell; c++) {
-    const float x1 = -hw + c * cw, x2 = x1 + cw;
-    const float* st = cells[c];  // s1, s2, t1, t2
-    glTexCoord2f(st[0], st[2]);
-    glVertex3f(x1, 0, d);
-    glTexCoord2f(st[1], st[2]);
-    glVertex3f(x2, 0, d);
-    glTexCoord2f(st[1], st[3]);
-    glVertex3f(x2, h, d);
-    glTexCoord2f(st[0], st[3]);
-    glVertex3f(x1, h, d);
+  for (const sign_box& b : boxes) {
+    const sign_frame F = frame_of(b);
+    F.normal(0, 0, 1);
+    const float cw = 2.0f * b.hw / (float)b.ncell;
+    for (int c = 0; c < b.ncell; c++) {
+      const float x1 = -b.hw + c * cw, x2 = x1 + cw;
+      const float* st = b.cells[c];
+      glTexCoord2f(st[0], st[2]);
+      F.vertex(x1, 0, d);
+      glTexCoord2f(st[1], st[2]);
+      F.vertex(x2, 0, d);
+      glTexCoord2f(st[1], st[3]);
+      F.vertex(x2, b.h, d);
+      glTexCoord2f(st[0], st[3]);
+      F.vertex(x1, b.h, d);
+    }
   }
   glEnd();
   OGL_setstate(0, 1, 2, 4, 8, 11);
-  const float faces[4][4][3] = {
-      {{-hw, 0, -d}, {-hw, 0, d}, {-hw, h, d}, {-hw, h, -d}},  // left side
-      {{hw, 0, -d}, {-hw, 0, -d}, {-hw, h, -d}, {hw, h, -d}},  // back
-      {{hw, 0, d}, {hw, 0, -d}, {hw, h, -d}, {hw, h, d}},      // right side
-      {{-hw, h, d}, {hw, h, d}, {hw, h, -d}, {-hw, h, -d}},    // top
-  };
   const float normals[4][3] = {{-1, 0, 0}, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}};
+  const float s[4] = {0.75f, 1.0f, 1.0f, 0.75f}, t[4] = {0.0f, 0.0f, 0.25f, 0.25f};
   glBegin(GL_QUADS);
-  for (int f = 0; f < 4; f++) {
-    glNormal3fv(normals[f]);
-    const float s[4] = {0.75f, 1.0f, 1.0f, 0.75f}, t[4] = {0.0f, 0.0f, 0.25f, 0.25f};
-    for (int v = 0; v < 4; v++) {
-      glTexCoord2f(s[v], t[v]);
-      glVertex3fv(faces[f][v]);
+  for (const sign_box& b : boxes) {
+    const sign_frame F = frame_of(b);
+    const float hw = b.hw, h = b.h;
+    const float faces[4][4][3] = {
+        {{-hw, 0, -d}, {-hw, 0, d}, {-hw, h, d}, {-hw, h, -d}},  // left side
+        {{hw, 0, -d}, {-hw, 0, -d}, {-hw, h, -d}, {hw, h, -d}},  // back
+        {{hw, 0, d}, {hw, 0, -d}, {hw, h, -d}, {hw, h, d}},      // right side
+        {{-hw, h, d}, {hw, h, d}, {hw, h, -d}, {-hw, h, -d}},    // top
+    };
+    for (int f = 0; f < 4; f++) {
+      F.normal(normals[f][0], normals[f][1], normals[f][2]);
+      for (int v = 0; v < 4; v++) {
+        glTexCoord2f(s[v], t[v]);
+        F.vertex(faces[f][v][0], faces[f][v][1], faces[f][v][2]);
+      }
     }
   }
   glEnd();
@@ -261,6 +296,8 @@ void plot_signs(const vec_apt_struct& A, const vec_rwy_struct& R, const std::vec
   runway_packed_feet(R.blast, &fa, &fb);
   const float Am = fa * con.fttomtrs, Bm = fb * con.fttomtrs, L = R.len;
   const float tot = fmaxf(Am + L + Bm, 1.0f);
+  std::vector<sign_box> boxes;
+  boxes.reserve(16);
   for (int dir = 0; dir < 2; dir++)
     for (int side = 0; side < 2; side++)
       for (int k = 0; k < 4; k++) {
@@ -278,28 +315,28 @@ void plot_signs(const vec_apt_struct& A, const vec_rwy_struct& R, const std::vec
         if (hidden) continue;
         double la, lo, el;
         xdob_latlonel_with_xyz(&la, &lo, &el, pos[0], pos[1], pos[2]);
-        xyz_with_latlonel(&pos[0], &pos[1], &pos[2], la, lo, A.h);
-        glPushMatrix();
-        glTranslatef(pos[0], pos[1], pos[2]);
+        sign_box b{};
+        xyz_with_latlonel(&b.pos[0], &b.pos[1], &b.pos[2], la, lo, A.h);
         if (k == 0) {
           int g[3];
           runway_sign_cells(R.num_str, dir, g);
-          float cells[3][4];
           for (int n = 0; n < 3; n++) {
-            cells[n][0] = 0.5f + (g[n] % 4) * 0.0625f;
-            cells[n][1] = cells[n][0] + 0.0625f;
-            cells[n][2] = (g[n] / 4) * 0.125f;
-            cells[n][3] = cells[n][2] + 0.125f;
+            b.cells[n][0] = 0.5f + (g[n] % 4) * 0.0625f;
+            b.cells[n][1] = b.cells[n][0] + 0.0625f;
+            b.cells[n][2] = (g[n] / 4) * 0.125f;
+            b.cells[n][3] = b.cells[n][2] + 0.125f;
           }
-          glRotatef(side * 180.0f - R.psi_true - 90.0f, 0, 1, 0);
-          sign_box(1.5f, 1.0f, cells, 3);
+          b.turn_deg = side * 180.0f - R.psi_true - 90.0f;
+          b.hw = 1.5f, b.h = 1.0f, b.ncell = 3;
         } else {
-          const float cell[1][4] = {{0.5f + (k - 1) * 0.0625f, 0.5f + k * 0.0625f, 0.375f, 0.5f}};
-          glRotatef(dir * 180.0f - R.psi_true, 0, 1, 0);
-          sign_box(0.7f, 1.4f, cell, 1);
+          const float cell[4] = {0.5f + (k - 1) * 0.0625f, 0.5f + k * 0.0625f, 0.375f, 0.5f};
+          std::memcpy(b.cells[0], cell, sizeof cell);
+          b.turn_deg = dir * 180.0f - R.psi_true;
+          b.hw = 0.7f, b.h = 1.4f, b.ncell = 1;
         }
-        glPopMatrix();
+        boxes.push_back(b);
       }
+  draw_sign_boxes(boxes);
 }
 
 void park_aircraft(const vec_rwy_struct& R, int r, const std::vector<vec_rwy_pol_struct>& p) {

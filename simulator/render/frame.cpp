@@ -24,6 +24,19 @@
 #include "simulator/ui/set_struct.h"
 
 frame_values frame_last;
+
+bool WORLD_project(const float* xyz, double* wx, double* wy) {
+  const double* m = frame_last.modelview;
+  const double* p = frame_last.projection;
+  const int* vp = frame_last.viewport;
+  double e[4], c[4];
+  for (int r = 0; r < 4; r++) e[r] = m[r] * xyz[0] + m[4 + r] * xyz[1] + m[8 + r] * xyz[2] + m[12 + r];
+  for (int r = 0; r < 4; r++) c[r] = p[r] * e[0] + p[4 + r] * e[1] + p[8 + r] * e[2] + p[12 + r] * e[3];
+  if (c[3] <= 0.0) return false;
+  *wx = vp[0] + (c[0] / c[3] + 1.0) * 0.5 * vp[2];
+  *wy = vp[1] + (c[1] / c[3] + 1.0) * 0.5 * vp[3];
+  return true;
+}
 float frame_fog_dis;
 int frame_render_index;
 
@@ -270,11 +283,20 @@ void WORLD_scene_per_dome() {
   glRotatef(ren.final_phi, 0, 0, 1);
   glRotatef(-ren.final_the, 1, 0, 0);
   glRotatef(ren.final_psi, 0, 1, 0);
-  frame_last = {near_dis, far_clip, dome_rad, sig_earth, sig_planet, vis_nm, frame_last.renders, false};
+  frame_last.near_clip = near_dis;
+  frame_last.far_clip = far_clip;
+  frame_last.dome_rad = dome_rad;
+  frame_last.view_sig_earth_rat = sig_earth;
+  frame_last.view_sig_planet_rat = sig_planet;
+  frame_last.vis_nm = vis_nm;
+  frame_last.planet_drawn = false;
 
   sky_draw(dome_rad, sig_earth, sig_planet, vis_nm);
   glDepthFunc(GL_LEQUAL);
   glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+  glGetDoublev(GL_MODELVIEW_MATRIX, frame_last.modelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, frame_last.projection);
+  glGetIntegerv(GL_VIEWPORT, frame_last.viewport);
 
   // scene light from the blended sun and moon, and the fog
   const float th = sky_pos.the[2] * DEG, ps = sky_pos.psi[2] * DEG;

@@ -12,8 +12,16 @@ struct frame_values {
   float view_sig_earth_rat, view_sig_planet_rat, vis_nm;
   int renders;  // renders in the last frame
   bool planet_drawn;  // the globe seen from high up was drawn
+  // The world view of the last render: modelview (eye at the view point),
+  // projection and viewport, as OpenGL keeps them.
+  double modelview[16], projection[16];
+  int viewport[4];
 };
 extern frame_values frame_last;
+
+// The window pixel (x right, y up) where the last render drew the world
+// point xyz; false when it lies behind the eye.
+bool WORLD_project(const float* xyz, double* wx, double* wy);
 
 // The fog end distance of the last render (m).
 extern float frame_fog_dis;

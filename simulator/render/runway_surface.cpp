@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <utility>
+#include <vector>
 
 #include "frame/hl_graph.h"
 #include "frame/hl_ogl.h"
@@ -31,6 +32,20 @@ void tex_st(int u, float s, float t) {
 
 struct layer_draw {
   bool skid, lite, shad;
+};
+
+// A station of the surface as drawn: its right and left corners with their
+// image coordinates and the skid marks' coordinate.
+struct surface_pair {
+  const float *r, *l;
+  float s_r, s_l, t;
+  bool skid_on;
+  float skid_t;
+};
+// A run of pairs [begin, end) drawn with one texture.
+struct surface_run {
+  int tex;
+  size_t begin, end;
 };
 
 // The light-map and shadow coordinates of a vertex, then the vertex.
@@ -146,12 +161,12 @@ void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real) {
   OGL_setstate(0, plan.units, 2, al, 8, 11);
   bind_layers(L.skid, L.lite, L.shad);
   int cur_tex = pol[0].tex;
-  OGL_bind(cur_tex, 0);
   glNormal3f(0, 1, 0);
 
   if (!plan.is_rwy && !plan.ablnd) {
     // A paved taxiway: the image repeats every 20 m along the world's axes,
     // so all taxiways of the airport share one texture grid.
+    OGL_bind(cur_tex, 0);
     glBegin(GL_QUAD_STRIP);
     for (const vec_rwy_pol_struct& e : pol)
       for (int c = 1; c >= 0; c--) {
@@ -163,30 +178,26 @@ void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real) {
     return;
   }
 
+  // The strip's sections are worked out in order (their coordinates run on
+  // from one to the next), then drawn grouped by texture: each texture is
+  // bound once a runway, and the strips of one texture go out together.
   float slo = 0.0f, shi = 1.0f, runw_t = 0.0f, runw_dt = 1.0f, skid_t = 0.0f;
   float skid_dt = plan.ablnd ? 0.025f : plan.skid_dt;
   bool in_skid = false;
+  static std::vector<surface_pair> pairs;
+  static std::vector<surface_run> runs;
+  pairs.clear();
+  runs.clear();
+  runs.push_back({cur_tex, 0, 0});
   auto emit = [&](int s) {
-    const float* l = pol[(size_t)s].xyz[0];
-    const float* r = pol[(size_t)s].xyz[1];
-    tex_st(TU_pave, shi, runw_t);
-    if (L.skid) {
-      if (in_skid)
-        tex_st(TU_skid, 1.0f, skid_t);
-      else
-        tex_st(TU_skid, zero_st[0], zero_st[1]);
-    }
-    layered_vertex(L, r);
-    tex_st(TU_pave, slo, runw_t);
-    if (L.skid) {
-      if (in_skid)
-        tex_st(TU_skid, 0.0f, skid_t);
-      else
-        tex_st(TU_skid, zero_st[0], zero_st[1]);
-    }
-    layered_vertex(L, l);
+    surface_pair e;
+    e.r = pol[(size_t)s].xyz[1];
+    e.l = pol[(size_t)s].xyz[0];
+    e.s_r = shi, e.s_l = slo, e.t = runw_t;
+    e.skid_on = in_skid;
+    e.skid_t = skid_t;
+    pairs.push_back(e);
   };
-  glBegin(GL_QUAD_STRIP);
   for (int s = 0; s <= pol_hi; s++) {
     const int tex = pol[(size_t)s].tex;
     runw_t += runw_dt;
@@ -207,13 +218,39 @@ void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real) {
         std::swap(slo, shi);
         runw_dt = -runw_dt;
       }
-      glEnd();
-      OGL_bind(tex, 0);
-      glBegin(GL_QUAD_STRIP);
+      runs.back().end = pairs.size();
+      runs.push_back({tex, pairs.size(), 0});
       if (plan.has_skid) in_skid = tex >= 60 && tex <= 163;
       cur_tex = tex;
     }
     emit(s);
   }
-  glEnd();
+  runs.back().end = pairs.size();
+
+  auto vertex = [&](const surface_pair& e, bool right) {
+    tex_st(TU_pave, right ? e.s_r : e.s_l, e.t);
+    if (L.skid) {
+      if (e.skid_on)
+        tex_st(TU_skid, right ? 1.0f : 0.0f, e.skid_t);
+      else
+        tex_st(TU_skid, zero_st[0], zero_st[1]);
+    }
+    layered_vertex(L, right ? e.r : e.l);
+  };
+  for (size_t k = 0; k < runs.size(); k++) {
+    const int tex = runs[k].tex;
+    bool first = true;
+    for (size_t m = 0; m < k && first; m++) first = runs[m].tex != tex;
+    if (!first) continue;  // drawn with the texture's first run
+    OGL_bind(tex, 0);
+    for (size_t m = k; m < runs.size(); m++) {
+      if (runs[m].tex != tex) continue;
+      glBegin(GL_QUAD_STRIP);
+      for (size_t i = runs[m].begin; i < runs[m].end; i++) {
+        vertex(pairs[i], true);
+        vertex(pairs[i], false);
+      }
+      glEnd();
+    }
+  }
 }

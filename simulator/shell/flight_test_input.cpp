@@ -25,6 +25,8 @@
 #include "simulator/io/network.h"
 #include "simulator/flight/fm_water.h"
 #include "simulator/flight/world_step.h"
+#include "simulator/render/frame.h"
+#include "simulator/render/render_services.h"
 #include "simulator/render/terrain.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
@@ -49,7 +51,7 @@ struct script_state {
 script_state g;
 // The operations whose argument is a word (a file, an airport), and those
 // that take the rest of the line.
-const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes"};
+const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights"};
 const std::vector<std::string> kLineOps = {"plane", "place", "peer"};
 float g_period = 0.0f;
 
@@ -108,7 +110,9 @@ void write_state(const std::string& file) {
                 {"flap", f.flap_rat},
                 {"vacuum", f.vacuum},                   {"crashes", (double)FAILURE_crash_count()},
                 {"h_eqlbm", veh[0].h_eqlbm},            {"yoke_roll", mnw.YK_roll},
-                {"rawjoy", (double)net.getting_rawjoy}};
+                {"rawjoy", (double)net.getting_rawjoy},
+                {"over_obs", (double)env.over_obs},     {"surf_tex", (double)env.surf_tex},
+                {"rwy_wrl_over", (double)env.rwy_wrl_over}, {"obj_y_top", env.obj_y_top}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
@@ -216,6 +220,41 @@ void write_planes(const std::string& file) {
   std::fclose(out);
 }
 
+// Where the last render put the local airport's lights, its beacon's lamp
+// and its windsocks: a line each, "KIND CODE X Y" in window pixels (y up),
+// KIND "light" with the light's code, "beacon" or "sock". What lies behind
+// the eye is left out.
+void write_lights(const std::string& file) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) return;
+  auto line = [&](const char* kind, int code, const float* xyz) {
+    double wx, wy;
+    if (WORLD_project(xyz, &wx, &wy)) std::fprintf(out, "%s %d %.2f %.2f\n", kind, code, wx, wy);
+  };
+  auto at = [](double lat, double lon, double ele, float up, float xyz[3]) {
+    double x, y, z;
+    xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, ele);
+    xyz[0] = (float)x, xyz[1] = (float)y + up, xyz[2] = (float)z;
+  };
+  const int a = msc.loc_apt_wrl;
+  if (a >= 0 && a < (int)vec_apt.size()) {
+    const vec_apt_struct& A = vec_apt[(size_t)a];
+    for (const vec_rwy_struct& R : A.rwy)
+      if (R.geo_ind >= 0 && R.geo_ind < (int)vec_rwy_geo.size())
+        for (const vec_apt_lit_struct& L : vec_rwy_geo[(size_t)R.geo_ind].vec_apt_lit) line("light", L.color, L.xyz);
+    float p[3];
+    if (A.bcn_lat != 0.0f || A.bcn_lon != 0.0f) {
+      at(A.bcn_lat, A.bcn_lon, A.h, 23.0f, p);  // the lamp on top of its tower
+      line("beacon", A.bcn_typ, p);
+    }
+    for (const vec_soc_struct& sock : A.soc) {
+      at(sock.lat, sock.lon, A.h, 5.0f, p);  // the sock's mouth on its pole
+      line("sock", sock.lit, p);
+    }
+  }
+  std::fclose(out);
+}
+
 }  // namespace
 
 void SIM_flight_test_input_install() {
@@ -311,6 +350,10 @@ void SIM_flight_test_input_pass() {
       // Roads, rivers, power lines, cars and taxi lines on, as the
       // rendering settings switch them.
       set.drawvectors = set.drawcars = set.drawtlines = 1;
+    else if (s.op == "lights")
+      write_lights(s.file);
+    else if (s.op == "hook")
+      RENDER_silence_drawing_hook((int)s.a, s.b == 0.0f);  // drawing hook A answers B (0 or 1)
     else if (s.op == "dial") {
       // The autopilot's speed and altitude knobs turned to KT and FT.
       nav.asi_hold_kts_mac = s.a;

@@ -28,6 +28,10 @@
 //                    overcast) with its base BASE metres above sea level; the
 //                    upper layer clear
 //   vectors          roads, rivers, power lines, cars and taxi lines drawn
+//   lights FILE      where the last frame put the local airport's lights, its
+//                    beacon's lamp and its windsocks: "KIND CODE X Y" a line,
+//                    window pixels (y up), KIND "light", "beacon" or "sock"
+//   hook N A         drawing hook N answers A (0 or 1) from the next frame
 //   dial KT FT       the autopilot's speed knob to KT, its altitude knob to FT
 //   planes FILE      per aircraft 0-9: index, update type, latitude, longitude,
 //                    elevation and the design's file name
@@ -44,7 +48,9 @@
 // vertical speed (ft/min) and airspeed (kt), the first gear leg's extension
 // and its cycle time (s), the flap ratio, the vacuum supply, the count of
 // crashes so far, the design's resting height of its centre of gravity, the
-// roll yoke and whether a peer supplies the yoke.
+// roll yoke, whether a peer supplies the yoke, and the surface under the
+// aircraft (on an object, its texture, the runway under it and the object's
+// top).
 #pragma once
 
 #include <string>

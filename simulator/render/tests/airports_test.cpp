@@ -952,6 +952,17 @@ TEST_F(Scenery, AirportLightsSpritesFaceTheCameraAndGrowWithDistance) {
   ASSERT_EQ(g.size(), 2u);
   for (const auto& v : g[0].v) EXPECT_FLOAT_EQ(v.y, 9.0f);
   EXPECT_FLOAT_EQ(g[0].v[0].s, 0.25f);
+  // the size goes by the distance from the viewer, wherever the viewer is
+  // in the world: 1,000 m from it, 31,000 m from the world's origin
+  ren.view_xyz[0] = 30000.0f;
+  gl_record::start();
+  util_point_lite_init(1);
+  util_point_lite_draw(31000.0f, 0.0f, 0.0f, 1, 1, 1, 1, 2.0f, -1, -1, LITE_GLOW);
+  util_point_lite_close();
+  const auto far = prims(GL_QUADS);
+  ASSERT_EQ(far.size(), 1u);
+  for (const auto& v : far[0].v) EXPECT_NEAR(std::fabs(v.z), h, 1e-3);
+  ren.view_xyz[0] = 0.0f;
 }
 
 }  // namespace

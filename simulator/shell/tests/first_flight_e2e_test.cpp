@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
 #include "platform/linux/os.h"
@@ -265,16 +266,13 @@ TEST_F(FirstFlight, TheTrainerIdlesOnTheRunwayTakesOffAndClimbsOnTheSameWayEvery
 // idle with the brakes set, where it must stand still, then the
 // walkthrough in calm air. Against the flight at 60 passes a second, the
 // time to the rotation speed agrees within 5 %, and 10 s after rotation
-// the climb and speed within 10 %. (The runway start rolls on the
-// terrain's own surface, whose bumps scatter the lift-off's height and
-// heading by a few metres and degrees from one period to the next; those
-// are compared on a smooth runway by the flight loop's frame-period test.)
+// the height, climb and speed within 10 % and the heading within 3 degrees.
 TEST_F(FirstFlight, TheTrainerTakesOffTheSameWayAtEveryFramePeriod) {
   const std::string tree = folder_flying(kTrainer.design);
   ASSERT_FALSE(tree.empty());
   struct flown {
     float period;
-    double to_rotation_s, vy, V;
+    double to_rotation_s, agl, vy, V, psi;
   };
   std::vector<flown> table;
   for (const float period : {0.005f, 0.0167f, 0.033f, 0.05f, 0.0625f, 0.08f}) {
@@ -301,7 +299,9 @@ TEST_F(FirstFlight, TheTrainerTakesOffTheSameWayAtEveryFramePeriod) {
     EXPECT_LT(idle.at("V"), 0.05) << tag << ": held by its brakes at idle";
     EXPECT_GT(idle.at("engine"), 50.0) << tag << ": the engine idles";
     EXPECT_GT(st.at("agl"), 5.0) << tag << ": airborne";
-    table.push_back({period, rotate.at("totl_time") - idle.at("totl_time"), st.at("vy"), st.at("V")});
+    EXPECT_EQ(idle.at("surf_tex"), 163.0) << tag << ": standing on the runway's asphalt";
+    table.push_back({period, rotate.at("totl_time") - idle.at("totl_time"), st.at("agl"), st.at("vy"), st.at("V"),
+                     st.at("psi")});
     std::printf("%s: after 30 s at idle %.3f m/s; %.2f s to %.0f m/s; %.0f s later %.1f m up, climbing %.2f m/s "
                 "at %.2f m/s, heading %.1f\n",
                 tag, idle.at("V"), table.back().to_rotation_s, (double)kTrainer.rotate_msc, (double)kTrainer.seconds,
@@ -310,8 +310,10 @@ TEST_F(FirstFlight, TheTrainerTakesOffTheSameWayAtEveryFramePeriod) {
   const flown& ref = table[1];
   for (const flown& f : table) {
     EXPECT_NEAR(f.to_rotation_s, ref.to_rotation_s, 0.05 * ref.to_rotation_s) << f.period;
+    EXPECT_NEAR(f.agl, ref.agl, 0.1 * ref.agl) << f.period;
     EXPECT_NEAR(f.vy, ref.vy, 0.1 * ref.vy) << f.period;
     EXPECT_NEAR(f.V, ref.V, 0.1 * ref.V) << f.period;
+    EXPECT_LT(std::fabs(fltwrap((float)(f.psi - ref.psi), -180.0f, 180.0f)), 3.0) << f.period << ": heading";
   }
   OS_remove_tree(tree);
 }
