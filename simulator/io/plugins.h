@@ -22,6 +22,10 @@ void AVPShutdownPlugins();
 // Drawing phases 1..18: at the guard phases 2, 4, 6, 8, 10, 13, 15 and 17 an
 // answer of 0 skips the pass that follows. Only while no window is open.
 int AVPDoDrawingHook(int phase);
+// A drawing hook answered 0 whatever the plug-ins say, as a plug-in that
+// draws that phase itself would answer it: the test mode compares a frame
+// with and without what the phase draws. Phases 0..31.
+void AVPSilenceDrawingHook(int phase, bool silent);
 // Keys and clicks are offered to the plug-ins first: 1 lets the frame act,
 // 0 means a plug-in took it. Keys are the window's key-down (0x100) and
 // key-up (0x101) messages with the virtual-key code and the key flags.

@@ -17,13 +17,9 @@ int load_plane(int p);
 void SOUND_fill_buffer(int slot, const std::string& folder, const std::string& name);
 // The autogen texture specifications (stand-in: nothing).
 void init_tex_specs();
-// Plug-in drawing hook at phase `phase`; non-zero lets the program draw
-// (stand-in: 1, or 0 for a phase silenced below).
+// Plug-in drawing hook at phase `phase` (the plug-in host's); non-zero lets
+// the program draw.
 int AVPDoDrawingHook(int phase);
-// A drawing hook answered 0 as a plug-in that draws that phase itself would
-// answer it, for comparing a frame with and without what the phase draws.
-void RENDER_silence_drawing_hook(int phase, bool silent);
-bool RENDER_drawing_hook_silenced(int phase);
 
 // What the terrain, the frame driver and the scenery drawing do for the shell.
 

@@ -10,22 +10,6 @@
 
 __attribute__((weak)) void SOUND_fill_buffer(int, const std::string&, const std::string&) {}
 __attribute__((weak)) void init_tex_specs() {}
-namespace {
-unsigned silenced_hooks = 0;  // a bit for each phase 0..31
-}  // namespace
-
-void RENDER_silence_drawing_hook(int phase, bool silent) {
-  if (phase < 0 || phase > 31) return;
-  const unsigned bit = 1u << phase;
-  silenced_hooks = silent ? (silenced_hooks | bit) : (silenced_hooks & ~bit);
-}
-
-bool RENDER_drawing_hook_silenced(int phase) {
-  return phase >= 0 && phase <= 31 && (silenced_hooks & (1u << phase)) != 0;
-}
-
-__attribute__((weak)) int AVPDoDrawingHook(int phase) { return RENDER_drawing_hook_silenced(phase) ? 0 : 1; }
-
 // The map's point symbol: a filled 24-pixel square in the symbol's colour.
 __attribute__((weak)) void plot_icon(float x, float y, int color, int, int) {
   OGL_setstate(1, 0, 3, 4, 9, 0);

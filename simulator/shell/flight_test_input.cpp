@@ -23,6 +23,7 @@
 #include "frame/hl_app.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/io/network.h"
+#include "simulator/io/plugins.h"
 #include "simulator/flight/fm_water.h"
 #include "simulator/flight/world_step.h"
 #include "simulator/render/frame.h"
@@ -353,7 +354,7 @@ void SIM_flight_test_input_pass() {
     else if (s.op == "lights")
       write_lights(s.file);
     else if (s.op == "hook")
-      RENDER_silence_drawing_hook((int)s.a, s.b == 0.0f);  // drawing hook A answers B (0 or 1)
+      AVPSilenceDrawingHook((int)s.a, s.b == 0.0f);  // drawing hook A answers B (0 or 1)
     else if (s.op == "dial") {
       // The autopilot's speed and altitude knobs turned to KT and FT.
       nav.asi_hold_kts_mac = s.a;

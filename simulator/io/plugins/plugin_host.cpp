@@ -111,7 +111,18 @@ void AVPShutdownPlugins() {
   hasMouse = 0;
 }
 
+namespace {
+unsigned silenced_hooks = 0;  // a bit for each phase 0..31
+}  // namespace
+
+void AVPSilenceDrawingHook(int phase, bool silent) {
+  if (phase < 0 || phase > 31) return;
+  const unsigned bit = 1u << phase;
+  silenced_hooks = silent ? (silenced_hooks | bit) : (silenced_hooks & ~bit);
+}
+
 int AVPDoDrawingHook(int phase) {
+  if (phase >= 0 && phase <= 31 && (silenced_hooks & (1u << phase)) != 0) return 0;
   if (!lm.draw || !no_window()) return 1;
   const int r = lm.draw(phase);
   return guard_phase(phase) ? r : 1;
