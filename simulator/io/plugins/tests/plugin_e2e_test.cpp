@@ -29,9 +29,12 @@ constexpr float kPeriod = 0.02f;
 std::string folder_with(const std::vector<std::pair<std::string, std::string>>& libraries) {
   const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora"});
   if (tree.empty()) return tree;
-  for (const auto& [from, name] : libraries)
-    std::filesystem::copy_file(from, tree + "Resources/plugins/" + name,
-                               std::filesystem::copy_options::overwrite_existing);
+  // The folder's own files may be links to the data tree's: a library put in
+  // its place replaces the link and leaves the data tree alone.
+  for (const auto& [from, name] : libraries) {
+    std::filesystem::remove(tree + "Resources/plugins/" + name);
+    std::filesystem::copy_file(from, tree + "Resources/plugins/" + name);
+  }
   return tree;
 }
 
