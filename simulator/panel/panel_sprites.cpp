@@ -100,13 +100,17 @@ float val_to_ang(int cus_sel, float lo_val_ned, float lo_ang_ned, float hi_val_n
     const float L = -D > LV ? -D : LV;
     const float inner = U - L, outer = (HV - LV) - inner;
     const float denom = outer * 0.5f + inner;
-    // A scale of no width has no slope: every value reads the middle.
-    const float k1 = denom != 0.0f ? (HA - LA) / denom : 0.0f;
-    const float k2 = k1 * 0.5f;
-    const float AL = LA + (L - LV) * k2, AU = HA - (HV - U) * k2;
-    if (val < L) angle = interp(LV, LA, L, AL, val, 0);
-    else if (val < U) angle = interp(L, AL, U, AU, val, 0);
-    else angle = interp(U, AU, HV, HA, val, 0);
+    if (denom == 0.0f) {
+      // A scale of no width has no slope: every value reads its middle.
+      angle = (LA + HA) * 0.5f;
+    } else {
+      const float k1 = (HA - LA) / denom;
+      const float k2 = k1 * 0.5f;
+      const float AL = LA + (L - LV) * k2, AU = HA - (HV - U) * k2;
+      if (val < L) angle = interp(LV, LA, L, AL, val, 0);
+      else if (val < U) angle = interp(L, AL, U, AU, val, 0);
+      else angle = interp(U, AU, HV, HA, val, 0);
+    }
   } else {
     angle = interp(lo_val_ned, LA, hi_val_ned, HA, val, 0);
   }
@@ -147,7 +151,7 @@ void NUM_plot_number(float x, float y, float value, int num_digits, int decimals
   // Only the last six places can be shown, so the magnitude is bounded
   // before it becomes an integer.
   const float scaled = std::fabs(value) * std::pow(10.0f, (float)decimals);
-  const int n = clamp_to_int(scaled, 999999999.0f);
+  const int n = clamp_to_int(scaled, 999999.0f);
   static const int pow10[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
   glBegin(GL_QUADS);
@@ -244,7 +248,7 @@ void TEXT_plot_string(float x, float y, const std::string& input, float row) {
 
 void plot_CC_ecam(float x, float y, const std::string& label, float val, int dig, int dec) {
   TEXT_plot_string(x, y, label, 0);
-  const int n = clamp_to_int(val * std::pow(10.0f, (float)dec), 999999999.0f);
+  const int n = clamp_to_int(val * std::pow(10.0f, (float)dec), 999999.0f);
   auto digit = [n](int p) {
     const int d = (n / p) % 10;
     return (char)('0' + (d < 0 ? 0 : d));

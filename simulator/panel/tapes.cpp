@@ -119,7 +119,7 @@ void drum_positions(float val, float d[6]) {
   // be shown and is held to what can.
   float v = std::fabs(val);
   if (!(v == v)) v = 0.0f;
-  v = std::min(v, 999999.99f);
+  v = std::min(v, 999999.9375f);  // the float next below a million
   const int i = (int)v;
   d[0] = (float)((i / 100000) % 10);
   d[1] = (float)((i / 10000) % 10);
