@@ -192,12 +192,16 @@ void panel_path(int t, int view_sel, std::string* path) {
   }
 }
 
+void load_panel_images() {
+  const std::string folder = folder_of(aircraft_path());
+  compose_panels(folder);
+  load_layers(folder);
+}
+
 void load_plane_panel_and_sounds(int p) {
   load_plane_geo(1, 0, 0, p);
   if (p == 0) {
-    const std::string folder = folder_of(aircraft_path());
-    compose_panels(folder);
-    load_layers(folder);
+    load_panel_images();
     init_tapes_specs();
     const float weight = con.g * veh[0].m_max;
     scn.vis_scale = weight != 0.0f ? 2.0f * veh[0].size_tot / weight : 0.0f;

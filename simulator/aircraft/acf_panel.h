@@ -10,6 +10,10 @@
 // cockpit type without a path leaves *path as it was.
 void panel_path(int t, int view_sel, std::string* path);
 
+// The nine panel images of the user's aircraft with its instruments' static
+// images blended in, the panel scroll limits and the instruments' layers.
+void load_panel_images();
+
 // The closing stretch of load_plane(p): the drawable geometry; for the
 // user's aircraft the nine panel images, the panel scroll limits, the
 // instruments' images and layers, the calibration files, the wake scale and
