@@ -9,6 +9,7 @@
 #include "platform/hl_scan.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
+#include "platform/linux/os_files.h"
 #include "simulator/panel/calibration_files.h"
 #include "simulator/panel/panel.h"
 
@@ -45,6 +46,22 @@ void next_line(const std::string& fname) {
   pass_crlf();
 }
 
+// Whether the aircraft's folder holds calibration files at all, asked once
+// a load: most aircraft bring none, and every file then comes straight
+// from the program's folder.
+std::string checked_folder;
+bool folder_has_cockpit = false;
+
+bool own_files_possible(const std::string& folder) {
+  if (folder != checked_folder) {
+    checked_folder = folder;
+    std::string cockpit = folder + "cockpit";
+    set_dir_chars(cockpit);
+    folder_has_cockpit = !OS_find_path(cockpit).empty();
+  }
+  return folder_has_cockpit;
+}
+
 std::string aircraft_folder() {
   const std::string p(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
   const std::size_t cut = p.find_last_of(":/\\");
@@ -70,7 +87,7 @@ bool open_at_data(const std::string& path) {
 
 int open_ins_file(int, const std::string& C_sub_path) {
   const std::string own = aircraft_folder();
-  if (!own.empty() && open_at_data(own + C_sub_path)) return 1;
+  if (!own.empty() && own_files_possible(own) && open_at_data(own + C_sub_path)) return 1;
   if (open_at_data(app_path + "Resources:bitmaps:" + C_sub_path)) return 1;
   hl_ifstream& in = stream();
   in.close();
@@ -92,6 +109,7 @@ void init_cus_specs(int en, const std::string& C_sub_path, int lines) {
 }
 
 void init_tapes_specs() {
+  checked_folder.clear();  // the aircraft's folder may have changed since the last load
   float* dat[8] = {cus_dat_1, cus_dat_2, cus_dat_3, cus_dat_4, cus_dat_5, cus_dat_6, cus_dat_7, cus_dat_8};
   for (float* d : dat) std::fill(d, d + 611, 0.0f);
 
