@@ -200,14 +200,19 @@ void load_panel_images() {
 
 void load_plane_panel_and_sounds(int p) {
   load_plane_geo(1, 0, 0, p);
+  // The panel's images and calibration serve the drawing kit's panel: a
+  // program (or a test) that never started the kit has no panel to draw.
+  const bool kit = scratch_array != nullptr;
   if (p == 0) {
-    load_panel_images();
-    init_tapes_specs();
+    if (kit) {
+      load_panel_images();
+      init_tapes_specs();
+    }
     const float weight = con.g * veh[0].m_max;
     scn.vis_scale = weight != 0.0f ? 2.0f * veh[0].size_tot / weight : 0.0f;
     load_sounds();
     // The forward panel just composed becomes the view's background.
-    MACIBM_update_back_texes();
+    if (kit) MACIBM_update_back_texes();
   }
   AVPEventHook(3, mnw.real_time, 0.0f, p, 0);
 }
