@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "tools/interface_sheet_layout.h"
+#include "tools/png_file.h"
 
 namespace {
 
@@ -249,25 +250,7 @@ bool draw_glyph(sheet& img, int origin_s, int cell, const char* rows, int max_wi
 }
 
 bool write_png(const char* path, const sheet& img) {
-  std::FILE* f = std::fopen(path, "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_gAMA_fixed(png, info, kGammaTimes100000);
-  png_write_info(png, info);
-  for (int y = 0; y < kHeight; y++)
-    png_write_row(png, const_cast<png_bytep>(&img.rgba[(std::size_t)y * kWidth * 4]));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return write_rgba_png_file(path, kWidth, kHeight, img.rgba.data(), kGammaTimes100000);
 }
 
 // ---- widget art ------------------------------------------------------------------------

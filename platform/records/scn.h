@@ -16,4 +16,5 @@ struct scn_struct {
   // the four hot-air balloons (world m) and the grid cell last found under each
   float balloon_x[4], balloon_y[4], balloon_z[4];
   int balloon_i[4], balloon_j[4];
+  float vis_scale;  // scale of the visual wake and contrails, set at each load of the user's aircraft
 };

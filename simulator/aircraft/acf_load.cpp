@@ -15,6 +15,7 @@
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/aircraft/acf_io.h"
+#include "simulator/aircraft/acf_panel.h"
 #include "simulator/io/plugins.h"
 #include "simulator/ui/set_struct.h"
 
@@ -120,7 +121,6 @@ int load_plane(int p) {
     f.sin_act_sweep[en] = std::sin(s);
     f.cos_act_sweep[en] = std::cos(s);
   }
-  load_plane_geo(1, 0, 0, p);
-  AVPEventHook(3, mnw.real_time, 0.0f, p, 0);
+  load_plane_panel_and_sounds(p);
   return retval;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/hl_types.h"
-#include "simulator/panel/panel_services.h"
+#include "simulator/panel/panel_drawers.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
@@ -99,3 +99,58 @@ void update_GPS(int input) {
       break;
   }
 }
+
+// The drawers of the instrument families not built yet draw nothing; each
+// real drawer replaces its stand-in.
+#define PANEL_STANDIN __attribute__((weak))
+PANEL_STANDIN void update_otto() {}
+PANEL_STANDIN void update_econs(int) {}
+PANEL_STANDIN void update_engine_sync() {}
+PANEL_STANDIN void update_rocket(int, int, float) {}
+PANEL_STANDIN void update_flaps() {}
+PANEL_STANDIN void update_num_eng(int) {}
+PANEL_STANDIN void update_sqr_eng(int) {}
+PANEL_STANDIN void update_fuel(int*) {}
+PANEL_STANDIN void update_eng_asi(int, int) {}
+PANEL_STANDIN void update_clock() {}
+PANEL_STANDIN void update_HM_chrono() {}
+PANEL_STANDIN void update_timer() {}
+PANEL_STANDIN void update_compass() {}
+PANEL_STANDIN void update_Gmeter() {}
+PANEL_STANDIN void update_AOA() {}
+PANEL_STANDIN void update_stall() {}
+PANEL_STANDIN void update_totenergy() {}
+PANEL_STANDIN void update_radalt() {}
+PANEL_STANDIN void update_baro_pressdig() {}
+PANEL_STANDIN void update_thermo() {}
+PANEL_STANDIN void update_suction() {}
+PANEL_STANDIN void update_cabin_press() {}
+PANEL_STANDIN void update_water_quan() {}
+PANEL_STANDIN void update_dme_dig_disp() {}
+PANEL_STANDIN void update_stormscope() {}
+PANEL_STANDIN void update_annunciator(int) {}
+PANEL_STANDIN void update_art_horiz() {}
+PANEL_STANDIN void update_altitude() {}
+PANEL_STANDIN void update_slip() {}
+PANEL_STANDIN void update_needle() {}
+PANEL_STANDIN void update_turn() {}
+PANEL_STANDIN void update_DG() {}
+PANEL_STANDIN void update_HSI() {}
+PANEL_STANDIN void update_VVI() {}
+PANEL_STANDIN void update_VOR(int) {}
+PANEL_STANDIN void update_RMI_ADF() {}
+PANEL_STANDIN void update_NAV_COM_ADF(int, int, int, int, int, int) {}
+PANEL_STANDIN void update_FMS() {}
+PANEL_STANDIN void update_audiopanel() {}
+PANEL_STANDIN void update_markers() {}
+// The glass displays and the legacy panel stay empty here.
+PANEL_STANDIN void update_EFIS_element() {}
+PANEL_STANDIN void update_EFIS_map() {}
+PANEL_STANDIN void update_EFIS_mode() {}
+PANEL_STANDIN void update_ECAM_mode() {}
+PANEL_STANDIN void update_ECAM_display() {}
+PANEL_STANDIN void update_HITS() {}
+PANEL_STANDIN void update_orb_prim() {}
+PANEL_STANDIN void update_orb_horz() {}
+PANEL_STANDIN void update_orb_vert() {}
+PANEL_STANDIN void OLD_ins_loop() {}

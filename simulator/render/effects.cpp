@@ -51,14 +51,3 @@ void OGL_person(float x, float y, float z, float psi, float wave_offset) {
   glPopMatrix();
 }
 
-void set_lit_ins(int col_type) {
-  switch (col_type) {
-    case 0:
-      OGL_assigncolor(44, fltmax2(ren.ins_brt, r_manual_lighting), fltmax2(ren.ins_brt, g_manual_lighting),
-                      fltmax2(ren.ins_brt, b_manual_lighting));
-      break;
-    case 1: OGL_assigncolor(44, ren.ins_brt, ren.ins_brt, ren.ins_brt); break;
-    case 2: OGL_assigncolor(44, ren.hud_brt, ren.hud_brt, ren.hud_brt); break;
-    default: __MACIBM_alert(0, "bad col_type!", "", "", "", ALERT_FATAL, "0_plot_utils", 23); break;
-  }
-}

@@ -16,6 +16,7 @@
 #include "simulator/render/clouds.h"
 #include "simulator/render/flash.h"
 #include "simulator/render/puffs.h"
+#include "simulator/panel/panel.h"
 #include "simulator/panel/panel_services.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/scenery.h"
@@ -49,10 +50,6 @@ void plot_OBJ7() {}
 void OGL_rain() {}
 void OGL_windshield_effects(int, float, float) {}
 void WORLD_scene_2d_overlay() {}
-// The panel background and the panel are drawn by the panel subsystem once
-// it exists.
-void panel_background() {}
-void APPLICATION_update_panel() {}
 
 // The share of night lights on, the cockpit lights and the scene light
 // given to OpenGL: thin air scatters less light into the shadows, and glare
@@ -97,7 +94,7 @@ void cockpit_phase() {
   }
   ren.current_alpha = ren.trans_panel ? 0.4f : 1.0f;
   if (background) {
-    if (AVPDoDrawingHook(13)) panel_background();
+    if (AVPDoDrawingHook(13)) OGL_plot_background();
     AVPDoDrawingHook(14);
   }
   if (panel) {

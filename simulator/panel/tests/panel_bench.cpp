@@ -1,0 +1,134 @@
+// What the panel costs: a walk over 300 slots whose drawers draw overlay
+// frames beside a walk over an empty panel, and the load of the calibration
+// files beside a plain read of the same files, each pair in the same run.
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/tests/drawkit_support.h"
+#include "platform/hl_types.h"
+#include "simulator/panel/panel.h"
+
+namespace {
+int binds = 0;
+}
+
+extern "C" void __real_glBindTexture(GLenum target, GLuint tex);
+extern "C" void __wrap_glBindTexture(GLenum target, GLuint tex) {
+  binds++;
+  __real_glBindTexture(target, tex);
+}
+
+// A needle gauge as a drawer draws it: its card, two needles turned on the
+// same layer, and a glare frame.
+void update_HSI() {
+  plot_ins_overlay(0, 0, 0, 0, 1, 0, 0, 1);
+  plot_ins_overlay(0, 0, 37, 0, 2, 1, 1, 2);
+  plot_ins_overlay(0, 0, 122, 1, 2, 1, 1, 2);
+  plot_ins_overlay(0, 0, 0, 0, 1, 0, 0, 3);
+}
+
+namespace {
+
+// This thread's CPU time: what the pass itself costs, without the software
+// rasteriser's threads.
+double cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
+}
+
+void fill_panel(int type) {
+  for (int n = 0; n < 300; n++) {
+    veh[0].ins_type[n] = type;
+    veh[0].ins_x[n] = (float)(n % 20) * 50.0f;
+    veh[0].ins_y[n] = (float)(n / 20) * 50.0f;
+    veh[0].ins_size[n] = 0.5f;
+    for (int layer = 1; layer <= 3; layer++) {
+      const int t = PANEL_LAYER_TEX[layer] + n;
+      ren.tex_dx_vis[t] = ren.tex_dy_vis[t] = 100;
+      ren.tex_dx_tot[t] = ren.tex_dy_tot[t] = 128;
+    }
+  }
+}
+
+void BM_PanelPassBesideEmptyPass(benchmark::State& state) {
+  std::error_code err;
+  std::filesystem::current_path(AVIORA_RUN_DIR, err);
+  if (!drawkit_support::open_window()) {
+    state.SkipWithError("no X display");
+    return;
+  }
+  veh[0].old_cus_layers = 0;
+  double full = 0.0, empty = 0.0;
+  int full_binds = 0;
+  for (auto _ : state) {
+    fill_panel(-1);
+    double t0 = cpu_seconds();
+    APPLICATION_update_panel();
+    empty += cpu_seconds() - t0;
+    fill_panel(110);
+    binds = 0;
+    t0 = cpu_seconds();
+    APPLICATION_update_panel();
+    full += cpu_seconds() - t0;
+    glFinish();
+    full_binds += binds;
+  }
+  const double n = (double)state.iterations();
+  state.counters["panel_pass_ms"] = full / n * 1e3;
+  state.counters["empty_pass_ms"] = empty / n * 1e3;
+  state.counters["ratio"] = empty > 0.0 ? full / empty : 0.0;
+  // Three textures a slot: the needles' layer is bound once for both.
+  state.counters["binds_per_slot"] = full_binds / n / 300.0;
+}
+BENCHMARK(BM_PanelPassBesideEmptyPass)->Unit(benchmark::kMillisecond);
+
+void BM_CalibrationLoadBesidePlainRead(benchmark::State& state) {
+  std::error_code err;
+  std::filesystem::current_path(AVIORA_RUN_DIR, err);
+  app_path = std::filesystem::current_path().string() + "/";
+  std::strncpy(veh[0].path, (app_path + "Aircraft:none:plane.acf").c_str(), sizeof veh[0].path - 1);
+  std::vector<std::string> files;
+  auto add = [&](const char* rel) {
+    std::string p = "Resources/bitmaps/" + std::string(rel);
+    for (char& c : p)
+      if (c == ':') c = '/';
+    files.push_back(p);
+  };
+  for (const tape_file& f : TAPE_FILES) add(f.file);
+  for (const counter_file& f : COUNTER_FILES) add(f.file);
+  for (const cus_file& f : CUS_FILES) add(f.file);
+  double load = 0.0, plain = 0.0;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (const std::string& p : files) {
+      std::ifstream in(p, std::ios::binary);
+      std::ostringstream all;
+      all << in.rdbuf();
+      bytes += all.str().size();
+    }
+    plain += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    t0 = std::chrono::steady_clock::now();
+    init_tapes_specs();
+    load += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  benchmark::DoNotOptimize(bytes);
+  const double n = (double)state.iterations();
+  state.counters["load_ms"] = load / n * 1e3;
+  state.counters["plain_read_ms"] = plain / n * 1e3;
+  state.counters["ratio"] = plain > 0.0 ? load / plain : 0.0;
+}
+BENCHMARK(BM_CalibrationLoadBesidePlainRead)->Unit(benchmark::kMillisecond);
+
+}  // namespace

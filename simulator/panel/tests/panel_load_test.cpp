@@ -1,0 +1,300 @@
+// The calibration files and the closing stretch of the aircraft load: the
+// panel images each view is composed from, the instrument layers, the
+// scroll limits and the sound slots.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/hl_init.h"
+#include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
+#include "simulator/aircraft/acf_panel.h"
+#include "simulator/panel/panel.h"
+
+namespace {
+
+using slot_sound = std::pair<int, std::string>;
+using slot_list = std::vector<slot_sound>;
+using event_list = std::vector<std::pair<int, long>>;
+
+struct texbmp_call {
+  int type, index;
+  std::string path;
+};
+std::vector<texbmp_call> texbmp_calls;
+// Which image files "exist", and the height of the panel images.
+std::function<bool(const std::string&)> image_exists = [](const std::string&) { return false; };
+float panel_height = 768;
+
+slot_list sounds;
+std::vector<int> sound_switches;
+event_list events;
+int geo_builds = 0;
+
+void set_path(const std::string& p) {
+  std::memset(veh[0].path, 0, sizeof veh[0].path);
+  std::strncpy(veh[0].path, p.c_str(), sizeof veh[0].path - 1);
+}
+
+}  // namespace
+
+extern "C" int __wrap__Z10OGL_texbmpiiiRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE(
+    int type, int index, int, const std::string& path) {
+  texbmp_calls.push_back({type, index, path});
+  if (!image_exists(path)) return 0;
+  if (type == -102) ren.tex_dy_vis[0] = panel_height;
+  return 1;
+}
+extern "C" void __wrap__Z14load_plane_geoiiii(int, int, int, int) { geo_builds++; }
+extern "C" void __wrap__Z24MACIBM_update_back_texesv() {}
+extern "C" void __wrap__Z16SOUND_start_stopi(int start) { sound_switches.push_back(start); }
+extern "C" int __wrap__Z12AVPEventHookiffll(int type, float, float, long p, long) {
+  events.push_back({type, p});
+  return 1;
+}
+void SOUND_fill_buffer(int slot, const std::string& folder, const std::string& name) {
+  sounds.push_back({slot, folder + name});
+}
+
+namespace {
+
+// ---- calibration files --------------------------------------------------------------
+
+class CalibrationFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_path = std::filesystem::current_path().string() + "/";
+    own = testkit::scratch_folder();
+    set_path(own + "plane.acf");
+    testkit::clear_alerts();
+  }
+  void write_own(const std::string& rel, const std::string& text) {
+    std::string p = own + rel;
+    for (char& c : p)
+      if (c == ':') c = '/';
+    std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  static std::vector<float> per_type() {
+    std::vector<float> all;
+    for (const float* d : {cus_dat_1, cus_dat_2, cus_dat_3, cus_dat_4, cus_dat_5, cus_dat_6, cus_dat_7, cus_dat_8})
+      all.insert(all.end(), d, d + 611);
+    return all;
+  }
+  std::string own;
+};
+
+TEST_F(CalibrationFiles, TheGeneratedSetLoadsWhole) {
+  init_tapes_specs();
+  EXPECT_TRUE(testkit::alerts().empty());
+  EXPECT_FLOAT_EQ(v_top_tape[1][0], 400);
+  EXPECT_FLOAT_EQ(misc1_tape[6][1], 24);
+  EXPECT_FLOAT_EQ(s_rgt_scroll[0][12], 12);
+  EXPECT_EQ(big_tic_scroll[10], 500);
+  EXPECT_GT(sma_tic_scroll[13], 0);
+  EXPECT_FLOAT_EQ(cus_dat_1[101], 34);
+  EXPECT_EQ(TAPE_COUNT + SCROLL_COUNT + CUS_FILE_COUNT, 146);
+}
+
+TEST_F(CalibrationFiles, AnAircraftsOwnFileReplacesOnlyItsType) {
+  init_tapes_specs();
+  const std::vector<float> defaults = per_type();
+  const std::string hsi = "cockpit:standard six:HSIs:HSI_1_GA.txt";
+
+  write_own(hsi, "A\n751\nnot for this version\n9 9\n9 9\n9 9\n9 9\n");
+  init_tapes_specs();
+  EXPECT_EQ(per_type(), defaults);
+
+  write_own(hsi, "A\r\n750\r\nmine\r\n1 2  first\r\n3 4\r\n5 6\r\n7 8");
+  init_tapes_specs();
+  const std::vector<float> mine = per_type();
+  for (size_t k = 0; k < mine.size(); k++) {
+    if (k % 611 == 110)
+      EXPECT_FLOAT_EQ(mine[k], (float)(k / 611 + 1));
+    else
+      EXPECT_EQ(mine[k], defaults[k]) << k;
+  }
+  // The next aircraft has no such file: nothing of it stays.
+  set_path(testkit::scratch_folder() + "other.acf");
+  init_tapes_specs();
+  EXPECT_EQ(per_type(), defaults);
+  EXPECT_TRUE(testkit::alerts().empty());
+}
+
+TEST_F(CalibrationFiles, ATapeFileEndingAfterItsLastNumberIsWhole) {
+  write_own("cockpit:standard six:airspeed:ASI_linear.txt", "A\n750\n\n10 20 30 40");
+  init_tapes_specs();
+  EXPECT_TRUE(testkit::alerts().empty());
+  EXPECT_FLOAT_EQ(v_top_tape[1][0], 40);
+}
+
+TEST_F(CalibrationFiles, AMissingCounterFileStopsTheLoadNamingIt) {
+  const std::string rel = "cockpit:pressurization:set_alt.txt";
+  const std::string file = "Resources/bitmaps/cockpit/pressurization/set_alt.txt";
+  ASSERT_EQ(std::rename(file.c_str(), (file + ".away").c_str()), 0);
+  const std::vector<std::string> lines = testkit::fatal_lines([] { init_tapes_specs(); });
+  std::rename((file + ".away").c_str(), file.c_str());
+  EXPECT_EQ(lines, (std::vector<std::string>{"File-scanning error!", "", "file:", rel}));
+}
+
+// ---- the closing stretch of the load ----------------------------------------------------
+
+class PanelLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MACIBM_init_buffers();
+    texbmp_calls.clear();
+    sounds.clear();
+    sound_switches.clear();
+    events.clear();
+    geo_builds = 0;
+    panel_height = 768;
+    image_exists = [](const std::string&) { return false; };
+    app_path = std::filesystem::current_path().string() + "/";
+    bmp_path = app_path + "Resources:bitmaps:";
+    set_path(app_path + "Aircraft:Test:plane.acf");
+    veh[0].cockpit_type = 1;
+    for (int n = 0; n < 300; n++) {
+      veh[0].ins_type[n] = -1;
+      veh[0].ins_y[n] = 0;
+    }
+    for (float& h : veh[0].HUD_ctr_y) h = 100;
+    veh[0].yawstring_y = 50;
+    veh[0].big_panel_pix_default = 0;
+    veh[0].num_engines = veh[0].num_thrustpoints = 0;
+    mnw.y_res_now = 768;
+    mnw.xy_scale = 1;
+    testkit::clear_alerts();
+  }
+  static std::vector<texbmp_call> of_type(int type) {
+    std::vector<texbmp_call> got;
+    for (const texbmp_call& c : texbmp_calls)
+      if (c.type == type) got.push_back(c);
+    return got;
+  }
+};
+
+TEST_F(PanelLoad, AnOwnBitmapIsThePanelWithNothingBlended) {
+  image_exists = [](const std::string& p) { return p.find("plane_panel.bmp") != std::string::npos; };
+  veh[0].ins_type[3] = 110;
+  load_plane_panel_and_sounds(0);
+  EXPECT_EQ(ren.view_bmp_avail[0], 1);
+  EXPECT_EQ(ren.view_bmp_avail[1], 0);
+  EXPECT_TRUE(of_type(-103).empty());
+  ASSERT_EQ(of_type(-104).size(), 1u);
+  EXPECT_EQ(of_type(-104)[0].path, app_path + "Aircraft:Test:plane_panel-1.png");
+}
+
+TEST_F(PanelLoad, OtherwiseTheCockpitTypesDefaultWithTheInstrumentsBlended) {
+  image_exists = [](const std::string& p) {
+    return p == "cockpit:-panels-:Panel_Airliner.png" || p.rfind("Resources:bitmaps:cockpit:standard six") != std::string::npos;
+  };
+  veh[0].ins_type[3] = 110;
+  veh[0].ins_type[4] = 170;  // drawn at run time: no static image
+  load_plane_panel_and_sounds(0);
+  std::vector<std::string> tried;
+  for (const texbmp_call& c : of_type(-102)) tried.push_back(c.path);
+  ASSERT_GE(tried.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(tried.begin(), tried.begin() + 3),
+            (std::vector<std::string>{app_path + "Aircraft:Test:plane_panel.bmp",
+                                      app_path + "Aircraft:Test:cockpit:-PANELS-:panel.png",
+                                      "cockpit:-panels-:Panel_Airliner.png"}));
+  EXPECT_EQ(ren.view_bmp_avail[0], 0);
+  const auto blends = of_type(-103);
+  ASSERT_EQ(blends.size(), 2u);  // the aircraft's folder, then the program's
+  EXPECT_EQ(blends[0].path, app_path + "Aircraft:Test:cockpit:standard six:HSIs:HSI_1_GA.png");
+  EXPECT_EQ(blends[1].path, bmp_path + "cockpit:standard six:HSIs:HSI_1_GA.png");
+  EXPECT_EQ(blends[1].index, 7942 + 3);
+  ASSERT_EQ(of_type(-104).size(), 1u);
+  EXPECT_EQ(of_type(-104)[0].path, "cockpit:-panels-:Panel_Airliner-1.png");
+}
+
+TEST_F(PanelLoad, ATallPanelShiftsTheInstrumentsAndSetsTheScroll) {
+  for (float height : {1024.0f, 768.0f}) {
+    SetUp();
+    panel_height = height;
+    image_exists = [](const std::string& p) { return p.find("Panel_Airliner.png") != std::string::npos; };
+    veh[0].ins_type[5] = 110;
+    veh[0].ins_y[5] = 40;
+    load_plane_panel_and_sounds(0);
+    const float shift = height - 768;
+    EXPECT_FLOAT_EQ(veh[0].ins_y[5], 40 + shift) << height;
+    EXPECT_FLOAT_EQ(veh[0].yawstring_y, 50 + shift) << height;
+    EXPECT_FLOAT_EQ(veh[0].HUD_ctr_y[0], 100 + shift) << height;
+    EXPECT_FLOAT_EQ(mnw.look_up_UP[0], shift) << height;
+  }
+}
+
+TEST_F(PanelLoad, LayersLoadPerSlotAndLayer) {
+  veh[0].ins_type[5] = 106;
+  load_plane_panel_and_sounds(0);
+  const auto layers = of_type(-100);
+  ASSERT_EQ(layers.size(), 8u);  // four layers, own folder then the program's
+  EXPECT_EQ(layers[4].index, 8547);
+  EXPECT_EQ(layers[5].path, bmp_path + "cockpit:compass:compass_GA-3.png");
+}
+
+TEST_F(PanelLoad, SoundSlotsFollowEngineAndRotorKinds) {
+  veh[0].num_engines = veh[0].num_thrustpoints = 2;
+  veh[0].engn_type[0] = 2;  // turboprop
+  veh[0].prop_type[0] = 0;
+  veh[0].engn_type[1] = 3;  // electric, driving a rotor
+  veh[0].prop_type[1] = 7;
+  load_plane_panel_and_sounds(0);
+  ASSERT_GE(sounds.size(), 6u);
+  EXPECT_EQ(slot_list(sounds.begin(), sounds.begin() + 6),
+            (slot_list{{0, "engine:ENGINE_TURBOPROP.wav"},
+                                                      {8, "engine:PROPELLER_OF_AIRPLANE.wav"},
+                                                      {16, "engine:STARTER_TURBOPROP.WAV"},
+                                                      {1, "engine:ENGINE_ELECTRIC.wav"},
+                                                      {9, "engine:PROPELLER_OF_HELO.wav"},
+                                                      {24, "engine:AFTERBURNER.WAV"}}));
+  EXPECT_EQ(sounds.size(), 5u + 47u);
+  EXPECT_EQ(sounds.back(), (slot_sound(26, "weather:wind.wav")));
+  EXPECT_EQ(sound_switches, (std::vector<int>{0, 1}));
+  EXPECT_EQ(events, (event_list{{3, 0}}));
+  EXPECT_EQ(geo_builds, 1);
+}
+
+TEST_F(PanelLoad, OtherAircraftGetTheirGeometryAndTheEventOnly) {
+  load_plane_panel_and_sounds(2);
+  EXPECT_TRUE(texbmp_calls.empty());
+  EXPECT_TRUE(sounds.empty());
+  EXPECT_EQ(events, (event_list{{3, 2}}));
+  EXPECT_EQ(geo_builds, 1);
+}
+
+TEST(PanelPath, KindsAndViews) {
+  struct row {
+    std::string acf;
+    int kind, view, cockpit;
+    std::string want;
+  };
+  const row rows[] = {
+      {"F:Sub:N.acf", 0, 0, 0, "F:Sub:N_panel.bmp"},
+      {"F:Sub:N.acf", 0, 5, 0, "F:Sub:N_panel_LB.bmp"},
+      {"F:Sub:N.acf", 0, 8, 0, "F:Sub:N_panel_LIT.bmp"},
+      {"F:Sub:N.acf", 0, 9, 0, "F:Sub:N"},
+      {"F/Sub\\N.acf", 1, 0, 0, "F/Sub\\cockpit:-PANELS-:panel.png"},
+      {"N.ac", 0, 0, 0, "N.ac_panel.bmp"},
+      {"Nacf", 1, 0, 0, "Ncockpit:-PANELS-:panel.png"},
+      {"F:N.acf", 2, 0, 6, "cockpit:-panels-:Panel_General_IFR.png"},
+      {"F:N.acf", 2, 0, 8, "unchanged"},
+      {"F:N.acf", 3, 0, 0, "unchanged"},
+  };
+  for (const row& r : rows) {
+    set_path(r.acf);
+    veh[0].cockpit_type = r.cockpit;
+    std::string got = "unchanged";
+    panel_path(r.kind, r.view, &got);
+    EXPECT_EQ(got, r.want) << r.acf << " kind " << r.kind << " view " << r.view;
+  }
+}
+
+}  // namespace
