@@ -152,15 +152,17 @@ void propeller_stage(flt_struct& f, const veh_struct& v, int p, float dt) {
   if (net.getting_prop) return;
   float sum = 0.0f;
   int n = 0;
+  bool counts[8] = {};
   for (int i = 0; i < thrust_points(v); i++) {
-    if (!have_this_part(p, i, 6)) continue;
+    counts[i] = have_this_part(p, i, 6);
+    if (!counts[i]) continue;
     sum += f.POINT_pitch_deg_ref[i];
     n++;
   }
   const float mean_pitch = n ? sum / (float)n : NAN;
 
   for (int i = 0; i < thrust_points(v); i++) {
-    if (!have_this_part(p, i, 6)) continue;
+    if (!counts[i]) continue;
     const int type = v.prop_type[i];
     const bool reversed = f.CONT_prop_mode[i] == 3;
     if (type == 8 && !reversed) speed_to(f, i, green_to_red(v, f.CONT_thro_use[i]));

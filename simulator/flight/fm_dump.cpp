@@ -1,5 +1,7 @@
 #include "simulator/flight/fm_dump.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -41,7 +43,18 @@ void cyc_txt(const char* s) {
 
 void cyc_num(double v, int w, int p) {
   if (p >= 0) g_prec = p;
-  if (cyc) std::fprintf(cyc, "%*.*f", w, g_prec, v);
+  if (!cyc) return;
+  // Exact fixed-point digits, as printf gives them, without its parsing;
+  // a number too long for the buffer goes through printf.
+  char buf[128];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, g_prec);
+  if (r.ec != std::errc()) {
+    std::fprintf(cyc, "%*.*f", w, g_prec, v);
+    return;
+  }
+  const int n = (int)(r.ptr - buf);
+  for (int k = n; k < w; k++) std::fputc(' ', cyc);
+  std::fwrite(buf, 1, (std::size_t)n, cyc);
 }
 
 void cyc_int(int v, int w) {
@@ -50,7 +63,8 @@ void cyc_int(int v, int w) {
 
 void cyc_a5(int n) {
   if (!cyc) return;
-  for (int k = 0; k < n; k++) std::fputc(0xA5, cyc);
+  static const std::string run(128, '\xA5');
+  for (; n > 0; n -= (int)run.size()) std::fwrite(run.data(), 1, (std::size_t)std::min(n, (int)run.size()), cyc);
 }
 
 void cyc_rule() {
