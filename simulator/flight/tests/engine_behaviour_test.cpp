@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
@@ -154,6 +155,84 @@ TEST(EngineBehaviour, AirlinerReverseKeyAndAFailedReverserLock) {
   EXPECT_EQ(f.CONT_prop_mode[2], 3);
   EXPECT_EQ(f.CONT_prop_mode[0], 1);
   f.fail_stat[75 + 2] = 0;
+}
+
+}  // namespace
+
+namespace {
+
+float engine_rpm() { return flt[0].ENGN_tacrad[0] / RPM; }
+
+// The trainer parked on the runway, throttle closed, mixture rich; engine
+// running as a flight start leaves it or stopped cold.
+void trainer_parked(bool running) {
+  flight_test::load(aircraft_designs::build_trainer, 0.0f, 0.3f, false);
+  flight_test::isa(0.0f);
+  flt_struct& f = flt[0];
+  f.parkbrake = 1.0f;
+  f.CONT_thro_ref[0] = f.CONT_thro_use[0] = 0.0f;
+  f.CONT_mixt[0] = 1.0f;
+  mnw.totl_time = 100.0f;
+  set.start_time[0] = 0.0f;
+  if (!running) {
+    f.ENGN_burning_fuel[0] = 0;
+    f.ENGN_burning_rat[0] = 0.0f;
+    f.ENGN_tacrad[0] = f.POINT_tac_rad[0] = 0.0f;
+  }
+}
+
+// Frames for `seconds`, the clock running as the world step runs it.
+void run_for(float seconds) {
+  const int n = (int)std::lround(seconds / flight_test::kPeriod);
+  for (int k = 0; k < n; k++) {
+    flight_test::frame();
+    mnw.totl_time += flight_test::kPeriod;
+  }
+}
+
+TEST(EngineBehaviour, TrainerIdlesStopsOnCutOffAndStartsOnTheStarter) {
+  flt_struct& f = flt[0];
+  trainer_parked(true);
+  run_for(30.0f);
+  std::printf("trainer at closed throttle: %.0f rpm\n", engine_rpm());
+  EXPECT_EQ(f.ENGN_burning_fuel[0], 1);
+  EXPECT_GT(engine_rpm(), 500.0f);
+  EXPECT_LT(engine_rpm(), 1000.0f);
+
+  // Mixture cut: below 100 rpm within 20 s, and it stays there.
+  f.CONT_mixt[0] = 0.02f;
+  run_for(20.0f);
+  EXPECT_LT(engine_rpm(), 100.0f);
+  run_for(10.0f);
+  EXPECT_LT(engine_rpm(), 100.0f);
+
+  // From cold: no start without the starter, nor on the starter with the
+  // mixture cut; with the mixture rich two seconds of starter bring it to
+  // its idle within ten.
+  struct start_row {
+    const char* what;
+    float mixture, starter_s;
+    bool runs;
+  };
+  for (const start_row& r : {start_row{"no starter", 1.0f, 0.0f, false},
+                             start_row{"mixture cut", 0.02f, 2.0f, false},
+                             start_row{"rich, starter 2 s", 1.0f, 2.0f, true}}) {
+    SCOPED_TRACE(r.what);
+    trainer_parked(false);
+    f.CONT_mixt[0] = r.mixture;
+    for (float t = 0.0f; t < r.starter_s; t += 0.1f) {
+      set.start_time[0] = mnw.totl_time + 0.2f;  // the key held
+      run_for(0.1f);
+    }
+    run_for(10.0f - r.starter_s);
+    EXPECT_EQ(f.ENGN_burning_fuel[0] == 1, r.runs);
+    if (r.runs) {
+      EXPECT_GT(engine_rpm(), 500.0f);
+      EXPECT_LT(engine_rpm(), 1000.0f);
+    } else {
+      EXPECT_LT(engine_rpm(), 100.0f);
+    }
+  }
 }
 
 }  // namespace
