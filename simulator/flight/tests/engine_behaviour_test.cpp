@@ -236,3 +236,38 @@ TEST(EngineBehaviour, TrainerIdlesStopsOnCutOffAndStartsOnTheStarter) {
 }
 
 }  // namespace
+
+namespace {
+
+// Full throttle at 8,000 ft: the engine speed against the mixture, leaned
+// from full rich in steps of 0.05, each held for 10 s at 100 kt.
+TEST(EngineBehaviour, TrainerLeanedAtAltitudePeaksNearBestPowerAndStopsTooLean) {
+  const held h{100.0f, 8000.0f, 2.0f};
+  aloft(aircraft_designs::build_trainer, h);
+  levers(1.0f, 2700.0f);
+  mnw.totl_time = 100.0f;
+  flt_struct& f = flt[0];
+  float best_rpm = 0.0f, best_mix = 1.0f, rich_rpm = 0.0f;
+  float mix = 1.0f;
+  for (; mix > 0.0f; mix -= 0.05f) {
+    f.CONT_mixt[0] = mix;
+    fly(h, 10.0f);
+    if (!f.ENGN_burning_fuel[0]) break;
+    if (mix == 1.0f) rich_rpm = engine_rpm();
+    if (engine_rpm() > best_rpm) {
+      best_rpm = engine_rpm();
+      best_mix = mix;
+    }
+  }
+  const float sigma = con.lcl_sig;
+  const float best_power = sigma - 0.4f + 0.2f * best_rpm * RPM / veh[0].RSC_redline_ENGN;
+  std::printf("leaned at 8,000 ft: %.0f rpm rich, %.0f rpm best at mixture %.2f (best power %.2f), stopped at %.2f\n",
+              rich_rpm, best_rpm, best_mix, best_power, mix);
+  EXPECT_GT(best_rpm, rich_rpm);
+  EXPECT_NEAR(best_mix, best_power, 0.1f);
+  EXPECT_EQ(f.ENGN_burning_fuel[0], 0);
+  EXPECT_LT(mix, sigma - 0.5f);
+  EXPECT_GT(mix, sigma - 0.5f - 0.06f);
+}
+
+}  // namespace
