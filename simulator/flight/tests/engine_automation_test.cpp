@@ -53,6 +53,10 @@ void twin() {
     set.start_time[e] = 0.0f;
   }
   nav.mode_thro = 9;
+  // The settings and network flags a row may have left behind.
+  net.getting_prop = 0;
+  set.prop_sync_on = set.feather_mode = 0;
+  for (int e = 0; e < 8; e++) set.fadec_on[e] = set.idle_speed[e] = 0;
 }
 
 void run() { update_engine_automation(0); }
