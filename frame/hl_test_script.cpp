@@ -67,7 +67,7 @@ void TEST_screenshot(const std::string& file) {
   OGL_make_bmp(file, w, h);
 }
 
-void TEST_press_key(int vkey, bool shift) {
-  OS_post_key(vkey, true, shift, false);
-  OS_post_key(vkey, false, shift, false);
+void TEST_press_key(int vkey, bool shift, bool ctrl) {
+  OS_post_key(vkey, true, shift, ctrl);
+  OS_post_key(vkey, false, shift, ctrl);
 }

@@ -27,5 +27,5 @@ std::vector<test_step> TEST_script_from_environment(const std::vector<std::strin
 // which still holds that frame: nothing has drawn since the buffers were
 // swapped.
 void TEST_screenshot(const std::string& file);
-// A key pressed and released, as the user would.
-void TEST_press_key(int vkey, bool shift);
+// A key pressed and released, as the user would, Shift or Ctrl held when asked.
+void TEST_press_key(int vkey, bool shift, bool ctrl = false);

@@ -303,6 +303,14 @@ void piston_engine(veh_struct& v, int type, float kw, float idle, float redline,
   v.trans_loss = 0.02f;
 }
 
+// A propeller governor's speeds, entered in rpm: the bottom of the green
+// arc and the red line, which is also the top of the arc.
+void governed_range(veh_struct& v, float green_lo_rpm, float redline_rpm) {
+  constexpr float RPM = 2.0f * kPi / 60.0f;
+  v.RSC_mingreen_PROP = green_lo_rpm * RPM;
+  v.RSC_redline_PROP = v.RSC_maxgreen_PROP = redline_rpm * RPM;
+}
+
 void jet_engines(veh_struct& v, int count, float kn, float fan_diameter_m, float sfc) {
   v.num_engines = v.num_thrustpoints = count;
   for (int en = 0; en < count; en++) {
@@ -844,6 +852,8 @@ void build_float_plane(veh_struct& v) {
   piston_engine(v, 1, 224.0f, 600.0f, 2700.0f, 2200.0f);
   propeller(v, 0, {0.0f, 0.0f, 0.0f}, 3.0f, 1.07f, 0.20f, 0.10f, 12.0f, 32.0f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
   v.prop_type[0] = 1;
+  // The governor's range: the lever from 2,200 to 2,700 rpm.
+  governed_range(v, 2200.0f, 2700.0f);
   v.des_rpm_prp[0] = 2700.0f;
   v.des_kts_prp[0] = 70.0f;
   v.des_kts_acf[0] = 120.0f;
@@ -864,6 +874,39 @@ void build_float_plane(veh_struct& v) {
   v.pe_xyz[1] = 0.6f * FT;
   v.pe_xyz[2] = 2.1f * FT;
   v.has_navlites = v.has_lanlite1 = v.has_fuserb1 = 1;
+}
+
+// A light twin turboprop on the trainer's airframe, for the engine tests:
+// two turbines without their own idle control, each turning a governed
+// three-blade propeller on the wing, with FADEC switches, feathering by the
+// lever, auto-feather and synchronisation.
+void build_twin_turboprop(veh_struct& v) {
+  build_trainer(v);
+  identity(v, "AV5TP", "TP2", "Light twin turboprop, governed propellers, auto-feather (test design).");
+  v.num_engines = v.num_thrustpoints = 2;
+  for (int en = 0; en < 2; en++) {
+    v.engn_type[en] = 2;
+    v.SFC[en] = 0.6f;
+    const float x = en == 0 ? -2.6f : 2.6f;
+    propeller(v, en, {x, 0.6f, 0.4f}, 3.0f, 0.95f, 0.17f, 0.10f, 12.0f, 40.0f, true, 0.0f, "Thin propeller.afl", 1.0f,
+              6);
+    v.prop_type[en] = 1;
+    v.prop_dir[en] = en == 0 ? 1.0f : -1.0f;
+  }
+  governed_range(v, 1800.0f, 2200.0f);
+  v.feathered_pitch = 85.0f;
+  v.reversed_pitch = -15.0f;
+  v.feather_with_prop_EQ = v.auto_feather_EQ = 1;
+  // The FADEC switches and the auto-feather arming switch on the panel.
+  v.ins_type[290] = 9;
+  v.ins_type[291] = 6;
+}
+
+// The business jet with afterburners, for the engine tests.
+void build_afterburning_twin_jet(veh_struct& v) {
+  build_twin_jet(v);
+  identity(v, "AV6AB", "AB9", "Light twin jet with afterburners (test design).");
+  v.burner_inc = 1.6f;
 }
 
 }  // namespace aircraft_designs

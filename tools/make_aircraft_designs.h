@@ -30,6 +30,9 @@ void build_glider(veh_struct& v);
 void build_twin_jet(veh_struct& v);
 void build_helicopter(veh_struct& v);
 void build_float_plane(veh_struct& v);
+// Designs the engine tests fly, not written to the data tree.
+void build_twin_turboprop(veh_struct& v);
+void build_afterburning_twin_jet(veh_struct& v);
 
 inline constexpr design kDesigns[] = {
     {kTrainerPath, "Trainer Four.acf", build_trainer},

@@ -499,7 +499,7 @@ void update_autopilot(int p) {
   handover h;
   autopilot_stages(p, h);
   mixing_stages(p, h);
-  // The engine and propeller automation closes the step.
+  update_engine_automation(p);
 }
 
 void AUTOPILOT_reset() { m = memory(); }

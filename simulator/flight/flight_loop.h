@@ -23,6 +23,11 @@ void update_with_fullsim1(int p);
 void update_with_fullsim2(int p);
 // The autopilot and control mixing: yoke and trim into FC_ptch, FC_roll, FC_hdng.
 void update_autopilot(int p);
+// The engine and propeller automation of aircraft p, the last stages of
+// update_autopilot: reversers, idle selection, afterburner, the FADEC
+// governor, the propeller speed schedules and pitch governors, and the
+// throttle failure. The propellers' pitch is set for the user's aircraft only.
+void update_engine_automation(int p);
 // 1 while the autopilot flies: servos on (nav.mode_fdir 2) and at least one
 // mode selected. Looks at the modes only, not at power or failures.
 int otto_running();

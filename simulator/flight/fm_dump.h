@@ -35,7 +35,7 @@ void gear_forcerep(std::string from_str);
 // The sections of the sub-step's own dump that the detailed trace adds: the
 // header with the state the sub-step starts from, the grand totals after the
 // Euler step, and the stability report of a pitch or heading test (written
-// whether or not a dump is on). Until that trace is built they write nothing.
+// whether or not a dump is on; its pitch and yaw lines follow the tests set).
 void cyc_dump_header(float A_use, float B_use, float P_use, float Q_use, float R_use);
 void cyc_grand_totals();
 void cyc_stability_report(float S_ref, float C_ref, float B_ref);

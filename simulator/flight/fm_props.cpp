@@ -8,6 +8,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/aircraft/acf_build.h"
 #include "simulator/flight/fm_angle.h"
 #include "simulator/flight/fm_accumulators.h"
 #include "simulator/flight/fm_airfoil.h"
@@ -64,6 +65,107 @@ float settling(float descent_rate, float dv) {
   if (descent_rate >= 1.1f * dv && descent_rate <= 1.9f * dv) s = 1.0f;
   if (descent_rate >= 1.9f * dv && descent_rate <= 2.1f * dv) s = fltlim((2.1f * dv - descent_rate) / (0.2f * dv), 0, 1);
   return s;
+}
+
+
+// ---- the disc's cycle-dump lines --------------------------------------------
+
+// What a disc's header reports of its flow (step 11).
+struct disc_flow {
+  float w;                  // rotation speed, rad/s
+  bool cw;                  // sense of rotation
+  float hx, hy, hz;         // air at the hub, aircraft axes, rotation included
+  float clear_v_kts, side_v_kts, dirty_fac, air_rand;
+  float v_aft, v_rgt, v_up;  // disc-axis air speeds
+};
+
+void dump_line(const char* before, float v, int w, int p, const char* after) {
+  cyc_txt(before);
+  cyc_num(v, w, p);
+  cyc_txt(after);
+}
+
+void dump_disc_header(int en, const disc_flow& d) {
+  const veh_struct& v = veh[0];
+  const flt_struct& f = flt[0];
+  cyc_txt("\n");
+  cyc_rule();
+  cyc_rule();
+  cyc_a5(3);
+  cyc_txt(acf_part_name(en));
+  cyc_a5(86);
+  cyc_txt("\n");
+  cyc_rule();
+  cyc_rule();
+  cyc_txt("   The prop is turning ");
+  cyc_txt(d.cw ? "clockwise" : "counter-clockwise");
+  dump_line(" at ", d.w, 7, 2, " rad per sec.\n\n");
+  dump_line("   X location of the pivot-point of the thrust vector  :", v.Xarm[en], 7, 2, " m.\n");
+  dump_line("   Y location of the pivot-point of the thrust vector  :", v.Yarm[en], 7, 2, " m.\n");
+  dump_line("   Z location of the pivot-point of the thrust vector  :", v.Zarm[en], 7, 2, " m.\n\n");
+  dump_line("   X location of the prop hub                          :", f.POINT_XYZ[en][0], 7, 2, " m.\n");
+  dump_line("   Y location of the prop hub                          :", f.POINT_XYZ[en][1], 7, 2, " m.\n");
+  dump_line("   Z location of the prop hub                          :", f.POINT_XYZ[en][2], 7, 2, " m.\n\n");
+  dump_line("   flt[0].vx_air_on_acf                                :", f.vx_air_on_acf, 7, 2, " m/s.\n");
+  dump_line("   flt[0].vy_air_on_acf                                :", f.vy_air_on_acf, 7, 2, " m/s.\n");
+  dump_line("   flt[0].vz_air_on_acf                                :", f.vz_air_on_acf, 7, 2, " m/s.\n\n");
+  dump_line("   vx air acting on prop in prop coord sys             :", d.hx, 7, 2, " m/s.\n");
+  dump_line("   vy air acting on prop in prop coord sys             :", d.hy, 7, 2, " m/s.\n");
+  dump_line("   vz air acting on prop in prop coord sys             :", d.hz, 7, 2, " m/s.\n\n");
+  dump_line("   flt[0].Prad                                         :", f.Prad, 7, 2, " deg/s/s.\n");
+  dump_line("   flt[0].Qrad                                         :", f.Qrad, 7, 2, " deg/s/s.\n");
+  dump_line("   flt[0].Rrad                                         :", f.Rrad, 7, 2, " deg/s/s.\n\n");
+  dump_line("   Total airflow thru the disc                         :", d.clear_v_kts * con.ktstomsc, 7, 4, " m/s.\n");
+  dump_line("   Airflow sideways into disc                          :", d.side_v_kts * con.ktstomsc, 7, 4, " m/s.\n\n");
+  dump_line("   Dirty air factor                                    :", d.dirty_fac, 7, 4, "\n");
+  dump_line("   Randomization in propwash from settling with power  :", d.air_rand, 7, 4, "\n\n");
+  dump_line("   Geometric Vz (air into the disc, pure geo)          :", d.v_aft, 7, 2, " m/s.\n");
+  dump_line("   Geometric Vz (air into the disc, including wash)    :", d.v_aft + 0.5f * f.POINT_DVinc[en], 7, 2,
+            " m/s.\n");
+  dump_line("   Geometric Vx (air attacking to the right)           :", d.v_rgt, 7, 2, " m/s.\n");
+  dump_line("   Geometric Vy (air attacking up from below)          :", d.v_up, 7, 2, " m/s.\n");
+  dump_line("   Total 'mixed' propwash INCREASE in speed behind prop:", f.POINT_DVinc[en], 7, 2,
+            " m/s, pos in from ahead.\n");
+}
+
+void dump_ring_header(int en, int el) {
+  cyc_txt("\n\n");
+  cyc_rule();
+  cyc_a5(3);
+  cyc_txt(acf_part_name(en));
+  cyc_txt(" BLADES ALL 4 LOCATIONS (12/3/6/9 O-CLOCK), RADIAL ELEMENT ");
+  cyc_num(el + 1, 2, 0);
+  cyc_txt(" of ");
+  cyc_num(veh[0].els[en], 2, 0);
+  cyc_a5(19);
+  cyc_txt("\n");
+  cyc_a5(100);
+  cyc_txt("\n\n");
+}
+
+// A propeller's moments after they are applied (step 16).
+void dump_prop_moments(int en, const rotor_hub_sums& hub, float L_gyro, float M_gyro, float N_gyro, float L_prp,
+                       float M_prp, float N_prp) {
+  const flt_struct& f = flt[0];
+  dump_line("   pitch-moment of prop on aircraft, as seen looking along axis of prop from behind: ", hub.M_hub, 10, 2,
+            " n-m, positive pitch up.\n");
+  dump_line("   yaw  -moment of prop on aircraft, as seen looking along axis of prop from behind: ", hub.N_hub, 10, 2,
+            " n-m, positive yaw right.\n");
+  dump_line("   pitch-rate   of prop on aircraft: ", f.Q_rotor_rad[en], 7, 2,
+            " rad/sec, plus any rotation rates of the aircraft.\n");
+  dump_line("   yaw  -rate   of prop on aircraft: ", f.R_rotor_rad[en], 7, 2,
+            " rad/sec, plus any rotation rates of the aircraft.\n");
+  dump_line("   new resultant cyclic tilt of prop for pitch: ", f.cyclic_elev_disc_tilt[en], 7, 2,
+            " deg, positive pitch up.\n");
+  dump_line("   new resultant cyclic tilt of prop for roll:  ", f.cyclic_ailn_disc_tilt[en], 7, 2,
+            " deg, positive yaw or roll right.\n\n");
+  dump_line("L_prop_gyro=", L_gyro, 10, 2, "\n");
+  dump_line("M_prop_gyro=", M_gyro, 10, 2, "\n");
+  dump_line("N_prop_gyro=", N_gyro, 10, 2, "\n");
+  dump_line("L_PRP_on_COG_acf_coord=", L_prp, 10, 2, "\n");
+  dump_line("M_PRP_on_COG_acf_coord=", M_prp, 10, 2, "\n");
+  dump_line("N_PRP_on_COG_acf_coord=", N_prp, 10, 2, "\n\n");
+  prop_forcerep("After torque applications:");
 }
 
 }  // namespace
@@ -291,6 +393,11 @@ void do_a_prop(int en) {
     air_rand = 2.0f * settle_rat;
   }
 
+  // The disc's dump lines, before its rings.
+  if (mnw.cyc_out)
+    dump_disc_header(en, {w, v.prop_dir[en] > 0.0f, hx, hy, hz, clear_v_kts, side_v_kts, dirty_fac, air_rand, v_aft,
+                          v_rgt, v_up});
+
   // 10.-12.
   f.POINT_drag_TRQ[en] = 0.0f;
   f.POINT_thrust[en] = 0.0f;
@@ -310,6 +417,7 @@ void do_a_prop(int en) {
   // of its own.
   float whole_x = 0.0f, whole_z = 0.0f;
   for (int el = 0; el < v.els[en] && el < 10; el++) {
+    if (mnw.cyc_out) dump_ring_header(en, el);
     float ringthrust = 0.0f;
     const float dv_disc = 0.5f * f.RING_DVinc[en][el] * dirty_fac;
     const float sweep = v.bladesweep[en][el] * d2r;
@@ -450,6 +558,7 @@ void do_a_prop(int en) {
     f.L += L_prp - L_gyro - N_gyro * d * ss + M_gyro * d * sv;
     f.M += M_prp - M_gyro - N_gyro * d * cs;
     f.N += N_prp - N_gyro + M_gyro * d * cv;
+    if (mnw.cyc_out) dump_prop_moments(en, hub, L_gyro, M_gyro, N_gyro, L_prp, M_prp, N_prp);
   }
 
   // 17. Coning.

@@ -113,7 +113,9 @@ void write_state(const std::string& file) {
                 {"h_eqlbm", veh[0].h_eqlbm},            {"yoke_roll", mnw.YK_roll},
                 {"rawjoy", (double)net.getting_rawjoy},
                 {"over_obs", (double)env.over_obs},     {"surf_tex", (double)env.surf_tex},
-                {"rwy_wrl_over", (double)env.rwy_wrl_over}, {"obj_y_top", env.obj_y_top}};
+                {"rwy_wrl_over", (double)env.rwy_wrl_over}, {"obj_y_top", env.obj_y_top},
+                {"rpm0", f.ENGN_tacrad[0] * con.rsctorpm},  {"prop_rpm0", f.POINT_tac_rad[0] * con.rsctorpm},
+                {"n1_0", f.ENGN_N1_[0]},                 {"mode0", (double)f.CONT_prop_mode[0]}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
@@ -317,8 +319,9 @@ void SIM_flight_test_input_pass() {
       g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
       return;
     }
-    if (s.op == "key" || s.op == "shiftkey")
-      for (int k = 0; k < intmax2((int)s.b, 1); k++) TEST_press_key((int)s.a, s.op == "shiftkey");
+    if (s.op == "key" || s.op == "shiftkey" || s.op == "ctrlkey")
+      for (int k = 0; k < intmax2((int)s.b, 1); k++)
+        TEST_press_key((int)s.a, s.op == "shiftkey", s.op == "ctrlkey");
     else if (s.op == "state")
       write_state(s.file);
     else if (s.op == "shot")

@@ -9,6 +9,7 @@
 //   wait N           let N passes go by
 //   key N [M]        the key of Windows virtual-key code N pressed and let go, M times
 //   shiftkey N [M]   the same with Shift held
+//   ctrlkey N [M]    the same with Ctrl held (the engine starters)
 //   until_speed V [N]  wait until the user's aircraft moves at V m/s or more
 //                    (at most N passes when N is given)
 //   state FILE       the user's aircraft's state written to FILE (see below)
@@ -48,9 +49,10 @@
 // vertical speed (ft/min) and airspeed (kt), the first gear leg's extension
 // and its cycle time (s), the flap ratio, the vacuum supply, the count of
 // crashes so far, the design's resting height of its centre of gravity, the
-// roll yoke, whether a peer supplies the yoke, and the surface under the
+// roll yoke, whether a peer supplies the yoke, the surface under the
 // aircraft (on an object, its texture, the runway under it and the object's
-// top).
+// top), then engine 0's speed and its propeller's (rpm), its gas-generator
+// speed N1 (%) and its propeller mode.
 #pragma once
 
 #include <string>

@@ -81,26 +81,7 @@ void load(build_fn build, float mass, float fuel_share, bool aloft) {
   }
 }
 
-namespace {
-
-// A constant-speed propeller's governor is not part of the flight model
-// yet: the test pilot's hand moves the blade pitch between its stops to
-// hold the propeller lever's speed, as the governor would.
-void govern_propellers() {
-  const veh_struct& v = veh[0];
-  flt_struct& f = flt[0];
-  for (int en = 0; en < v.num_engines && en < 8; en++) {
-    if (v.prop_type[en] != 1 || !(f.CONT_prop_rsc[en] > 0.0f)) continue;
-    const float over = (f.POINT_tac_rad[en] - f.CONT_prop_rsc[en]) / f.CONT_prop_rsc[en];
-    f.POINT_pitch_deg_ref[en] =
-        clampf(f.POINT_pitch_deg_ref[en] + 40.0f * over * kPeriod, v.min_pitch[en], v.max_pitch[en]);
-  }
-}
-
-}  // namespace
-
 void frame() {
-  govern_propellers();
   PLANE_math_in_flight(0);
 }
 
