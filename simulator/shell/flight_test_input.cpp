@@ -43,6 +43,7 @@ struct script_state {
   size_t next = 0;
   int waiting = 0;
   float until_speed = -1.0f;
+  float until_pitch = 999.0f;  // wait while the pitch (degrees) is above this
   int until_left = 0;  // passes the wait on speed or on a peer may still last
   bool until_peer = false;
   long passes = 0;
@@ -299,6 +300,10 @@ void SIM_flight_test_input_pass() {
     if (speed() < g.until_speed && g.until_left-- > 0) return;
     g.until_speed = -1.0f;
   }
+  if (g.until_pitch < 999.0f) {
+    if (flt[0].the > g.until_pitch && g.until_left-- > 0) return;
+    g.until_pitch = 999.0f;
+  }
   if (g.until_peer) {
     if (!peer_flies() && g.until_left-- > 0) return;
     g.until_peer = false;
@@ -307,6 +312,11 @@ void SIM_flight_test_input_pass() {
     const step s = g.steps[g.next++];
     if (s.op == "wait") {
       g.waiting = intmax2((int)s.a - 1, 0);
+      return;
+    }
+    if (s.op == "until_pitch") {
+      g.until_pitch = s.a;
+      g.until_left = s.b > 0.0f ? (int)s.b : 1 << 30;
       return;
     }
     if (s.op == "until_speed") {

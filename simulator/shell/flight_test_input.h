@@ -12,6 +12,8 @@
 //   ctrlkey N [M]    the same with Ctrl held (the engine starters)
 //   until_speed V [N]  wait until the user's aircraft moves at V m/s or more
 //                    (at most N passes when N is given)
+//   until_pitch D [N]  wait until its nose is at D degrees of pitch or lower
+//                    (at most N passes when N is given)
 //   state FILE       the user's aircraft's state written to FILE (see below)
 //   shot FILE        the frame last shown, as a 24-bit BMP
 //   fps FILE         passes per second of wall-clock time since the last fps step

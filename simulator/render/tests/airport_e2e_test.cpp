@@ -35,7 +35,8 @@ TEST(AirportEndToEnd, TheRunwayAheadShowsItsMarkingsByDay) {
   ASSERT_FALSE(tree.empty());
   {
     std::ofstream s(tree + "script.txt");
-    s << "calm\nstart KSBD 0 601\nwait 40\nshot " << tree << "runway.bmp\nquit\n";
+    // the forward view without the panel (1525): the whole frame shows the world
+    s << "calm\nstart KSBD 0 601\nmenu 1525\nwait 40\nshot " << tree << "runway.bmp\nquit\n";
   }
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
                                         "AVIORA_TEST_SCRIPT=" + tree + "script.txt",
@@ -122,7 +123,7 @@ TEST(AirportEndToEnd, AtTenAtNightRunway06sLightsShowOnTheApproach) {
   constexpr int kMoments = 3;
   {
     std::ofstream s(tree + "night.txt");
-    s << "calm\nstart KSBD 0 601\nwait 10\n";
+    s << "calm\nstart KSBD 0 601\nmenu 1525\nwait 10\n";
     for (int k = 0; k < kMoments; k++)
       s << place << "key 80\nwait 3\nshot " << tree << "night" << k << ".bmp\nlights " << tree << "lights" << k
         << ".txt\nhook 4 0\nwait 3\nshot " << tree << "bare" << k << ".bmp\nhook 4 1\nkey 80\nwait 20\n";

@@ -22,8 +22,6 @@
 #include "simulator/render/puffs.h"
 #include "simulator/render/terrain.h"
 
-int AVPDoDrawingHook(int) { return 1; }
-
 namespace {
 
 bool ready() {

@@ -28,8 +28,6 @@
 #include "simulator/render/world_math.h"
 #include "simulator/render/world_rendering.h"
 
-int AVPDoDrawingHook(int) { return 1; }
-
 // The sound layer plays nothing yet: its calls are recorded.
 struct sound_call {
   int slot;

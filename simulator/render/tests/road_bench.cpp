@@ -61,7 +61,7 @@ extern "C" void __wrap_glVertex3fv(const GLfloat* v) {
 // The plug-in drawing hooks: hook 6 may be told to skip rivers and roads,
 // leaving the power lines of the pass.
 int hook6 = 1;
-int AVPDoDrawingHook(int phase) { return phase == 6 ? hook6 : 1; }
+extern "C" int __wrap__Z16AVPDoDrawingHooki(int phase) { return phase == 6 ? hook6 : 1; }
 
 namespace {
 

@@ -57,7 +57,8 @@ TEST(RoadEndToEnd, ARiverShowsAheadWhereItsFilePutsIt) {
     {
       std::ofstream s(tree + "script.txt");
       s.precision(9);
-      s << "calm\n" << (vectors ? "vectors\n" : "") << "start KSBD 0 601\nwait 20\nplace " << p.lat << " " << p.lon
+      // the forward view without the panel (1525): the whole frame shows the world
+      s << "calm\n" << (vectors ? "vectors\n" : "") << "start KSBD 0 601\nmenu 1525\nwait 20\nplace " << p.lat << " " << p.lon
         << " 120\nwait 3\nshot " << tree << name << "\nquit\n";
     }
     const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",

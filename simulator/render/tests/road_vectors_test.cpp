@@ -32,7 +32,7 @@ std::array<int, 20> hook_answer;
 std::vector<int> hook_calls;
 bool depth_at_7 = false;
 int tex_at_7 = -1;
-int AVPDoDrawingHook(int phase) {
+extern "C" int __wrap__Z16AVPDoDrawingHooki(int phase) {
   hook_calls.push_back(phase);
   if (phase == 7) {
     depth_at_7 = glIsEnabled(GL_DEPTH_TEST);

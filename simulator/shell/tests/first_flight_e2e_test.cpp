@@ -131,8 +131,8 @@ std::string walkthrough(const flight& f, float idle_s, const std::string& tag) {
 
 // After the take-off the pilot eases the yoke a step forward, as a pilot
 // lowers the nose from the lift-off attitude, engages the wing leveller and,
-// as the nose comes through the climb attitude (kAttitudeAfter seconds
-// later), the pitch hold: a pilot climbs out holding an attitude. Hands
+// as the nose comes down through the climb attitude (kClimbAttitude degrees),
+// the pitch hold: a pilot climbs out holding an attitude. Hands
 // off, the trainer's spiral mode rolls it off within a minute or two, and
 // its phugoid (period some 28 s), lightly damped as a light aircraft's is
 // and set swinging by the lift-off, carries its speed 10 kt either way for
@@ -140,14 +140,15 @@ std::string walkthrough(const flight& f, float idle_s, const std::string& tag) {
 // back from neutral and 90 at neutral. The aircraft settles into its climb
 // for kClimbSettle seconds; from then on its state is written every
 // kClimbEvery seconds, kClimbStates times (`tag`_climbN.txt).
-constexpr float kAttitudeAfter = 8.3f, kClimbSettle = 30.0f, kClimbEvery = 5.0f;
+constexpr float kClimbAttitude = 7.4f, kClimbSettle = 30.0f, kClimbEvery = 5.0f;
 constexpr int kClimbStates = 13;  // a minute
 
 std::string climb_out(const std::string& tag, int ease_steps) {
   std::ostringstream s;
   s << "key " << kPitchDown << " " << ease_steps << "\n"
     << "shiftkey " << kWingLeveller << "\n"
-    << "wait " << passes(kAttitudeAfter) << "\n"
+    << "wait " << passes(2.0f) << "\n"
+    << "until_pitch " << kClimbAttitude << " " << passes(15.0f) << "\n"
     << "shiftkey " << kPitchHold << "\n"
     << "wait " << passes(kClimbSettle) << "\n";
   for (int n = 0; n < kClimbStates; n++) {
