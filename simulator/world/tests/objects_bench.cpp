@@ -23,6 +23,7 @@
 #include "platform/hl_grids.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
+#include "simulator/render/tests/world_bench_support.h"
 #include "simulator/render/objects_draw.h"
 #include "simulator/render/terrain.h"
 #include "simulator/world/objects.h"
@@ -35,17 +36,7 @@ bool setup() {
   static int made = 0;
   if (made != 0) return made == 1;
   made = -1;
-  const char* d = std::getenv("DISPLAY");
-  if (!d || !*d) return false;
-  MACIBM_init_buffers();
-  MACIBM_init_zero_records();
-  MACIBM_init_tables();
-  if (!OS_create_window("Aviora", 1024, 768, 32) || !OS_make_gl_current()) return false;
-  MACIBM_gl_fixed_state();
-  GLint units = 0;
-  glGetIntegerv(0x84E2, &units);  // GL_MAX_TEXTURE_UNITS
-  ren.num_tex_units = units;
-  g_OGL_inited = 1;
+  if (!bench_open_window()) return false;
   app_path = std::string(AVIORA_RUN_DIR) + "/";
   for (int i = 0; i < GRID_NI; i++)
     for (int j = 0; j < GRID_NJ; j++) {
