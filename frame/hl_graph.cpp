@@ -445,24 +445,6 @@ void OGL_line(int color, float alpha, float x1, float y1, float x2, float y2) {
   glEnd();
 }
 
-void OGL_lines(int color, float alpha, const float* xy, int segments) {
-  if (segments <= 0) return;
-  state_2d(0, alpha < 0.99 ? 5 : 4);
-  OGL_setcolorINDEX(color, alpha);
-  // One vertex array for the whole batch: a graph can hold tens of
-  // thousands of segments.
-  static std::vector<float> at;
-  at.resize((size_t)segments * 4);
-  for (int k = 0; k < 2 * segments; k++) {
-    at[2 * (size_t)k] = xy[2 * k] + 0.5f + mnw.win_x;
-    at[2 * (size_t)k + 1] = xy[2 * k + 1] + 0.5f + mnw.win_y;
-  }
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(2, GL_FLOAT, 0, at.data());
-  glDrawArrays(GL_LINES, 0, 2 * segments);
-  glDisableClientState(GL_VERTEX_ARRAY);
-}
-
 void OGL_lines_image(int tex, float x, float y, float dx, float dy, const OGL_line_batch* batches,
                      int count) {
   const float scale = mnw.xy_scale > 0.0f ? mnw.xy_scale : 1.0f;

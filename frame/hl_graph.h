@@ -74,9 +74,6 @@ void OGL_sbuf();
 // ---- 2-D primitives (window-relative; no depth, lighting or fog) ----------------------
 
 void OGL_line(int color, float alpha, float x1, float y1, float x2, float y2);
-// Many lines of one colour in one batch: segment k from (xy[4k], xy[4k + 1])
-// to (xy[4k + 2], xy[4k + 3]).
-void OGL_lines(int color, float alpha, const float* xy, int segments);
 // Batches of one-pixel lines, each of one colour, drawn inside the rectangle
 // (x, y, dx, dy) and clipped to it. They are drawn into an image in memory
 // and shown as one textured rectangle through texture index `tex`: a
@@ -84,7 +81,7 @@ void OGL_lines(int color, float alpha, const float* xy, int segments);
 // GL lines, and a few on this.
 struct OGL_line_batch {
   int color;
-  const float* xy;  // as OGL_lines takes them
+  const float* xy;  // segment k from (xy[4k], xy[4k + 1]) to (xy[4k + 2], xy[4k + 3])
   int segments;
 };
 void OGL_lines_image(int tex, float x, float y, float dx, float dy, const OGL_line_batch* batches,
