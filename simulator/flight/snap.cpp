@@ -288,10 +288,16 @@ void snap_recall(snap_struct snap_1, snap_struct snap_2, float part_2) {
     a.Prad = con.degtorad * a.P;
     a.Qrad = con.degtorad * a.Q;
     a.Rrad = con.degtorad * a.R;
+    // Too far to steer: the aircraft jumps to the reported place and flies
+    // on at the reported speed. Steering toward a gap of kilometres would
+    // fling it across the map at the next pass.
     if (std::sqrt(x_error * x_error + y_error * y_error + z_error * z_error) > 1000.0) {
       a.dob_x = x_term;
       a.dob_y = y_term;
       a.dob_z = z_term;
+      a.vx = pva[0];
+      a.vy = pva[1];
+      a.vz = pva[2];
     }
   }
   a.V_msc = std::sqrt(a.vx * a.vx + a.vy * a.vy + a.vz * a.vz);

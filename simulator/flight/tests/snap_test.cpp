@@ -251,6 +251,7 @@ TEST_F(SnapTest, PeersJumpWhenFarAndAreSteeredWhenNear) {
     snap_recall(s, s, 0.5f);
     if (off > 1000) {
       EXPECT_NEAR(flt[4].dob_x, x, 1e-6);
+      EXPECT_NEAR(flt[4].vx, 10, 1e-2);  // the reported speed, not one toward the old place
     } else {
       EXPECT_NEAR(flt[4].dob_x, x - off, 1e-6);
       EXPECT_NEAR(flt[4].vx, 10 + 450, 1e-2);
