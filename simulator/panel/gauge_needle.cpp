@@ -234,7 +234,10 @@ gauge_params gauge_setup(int en, int side) {
 
 float gauge_angle(const gauge_params& g, float val) {
   if (!std::isfinite(val)) val = g.lo_val_ned;
-  return val_to_ang(g.cus_sel, g.lo_val_ned, g.lo_ang_ned, g.hi_val_ned, g.hi_ang_ned, g.en, val);
+  const float a = val_to_ang(g.cus_sel, g.lo_val_ned, g.lo_ang_ned, g.hi_val_ned, g.hi_ang_ned, g.en, val);
+  // A range that is no number leaves the needle at the low end as well.
+  if (std::isfinite(a)) return a;
+  return std::isfinite(g.lo_ang_ned) ? g.lo_ang_ned : 0.0f;
 }
 
 void update_eng_asi(int en, int side) {
