@@ -104,6 +104,13 @@ void airspeed_marks(const gauge_params& g, const dial& d) {
   if (vyse > 0) line(g, d, 16, vyse, 0.06f, r1, r3);
 }
 
+bool has_rpm_marks(int type) {
+  switch (type) {
+    case 294: case 301: case 196: case 461: case 462: case 197: case 322: case 323: return true;
+    default: return false;
+  }
+}
+
 void rpm_marks(const gauge_params& g, const dial& d) {
   const veh_struct& v = veh[0];
   float lo, hi, red;
@@ -219,8 +226,9 @@ void gauge_scale(const gauge_params& g) {
   if (!L.ticks) return;
   const dial d = dial_of(g);
 
-  OGL_setstate(1, 0, 3, 5, 9, 11);
-  if (g.is_round) {
+  if (g.is_round && ((g.is_asi && !g.is_mach) || has_rpm_marks(ins_type))) {
+    // The marks are untextured; a scale without them keeps the texture on.
+    OGL_setstate(1, 0, 3, 5, 9, 11);
     if (g.is_asi && !g.is_mach) airspeed_marks(g, d);
     rpm_marks(g, d);
   }
