@@ -701,11 +701,11 @@ void draw_horizon(const entry& e, const look& L) {
   card.centre();
   card.rect(-cw * 0.5f, 0, cw * 0.5f, ch * 0.5f, kSky);
   card.rect(-cw * 0.5f, -ch * 0.5f, cw * 0.5f, 0, kGround);
-  card.rect(-cw * 0.5f, -1, cw * 0.5f, 1, kWhite);
+  card.rect(-cw * 0.5f, -1, cw * 0.5f, 1, kWhite);  // lines two texels deep, on whole rows
   for (int d = -85; d <= 85; d += 5) {
     if (d == 0) continue;
     const float y = d * ppd, w = d % 10 ? 8.0f : 18.0f;
-    card.rect(-w, y - 0.6f, w, y + 0.6f, kWhite);
+    card.rect(-w, y - 1.0f, w, y + 1.0f, kWhite);
     if (d % 10 == 0 && std::abs(d) <= 60) {
       card.text(num(std::abs(d)), -w - 10, y - 3.5f, 7.0f, 1.2f, kWhite);
       card.text(num(std::abs(d)), w + 10, y - 3.5f, 7.0f, 1.2f, kWhite);
@@ -776,12 +776,12 @@ void draw_altimeter(const entry& e, const look& L) {
     tape.rect(0, 0, 48, 256, col(235, 235, 235));
     for (int mb = 940; mb <= 1060; mb += 2) {
       const float t = 8 + (mb - 940) * 2.0f;
-      tape.rect(mb % 10 ? 20 : 17, t - 0.5f, 24, t + 0.5f, kBlack);
+      tape.rect(mb % 10 ? 20 : 17, std::round(t) - 0.5f, 24, std::round(t) + 0.5f, kBlack);
       if (mb % 10 == 0) tape.text(num(mb % 1000), 9, t - 3.5f, 7.0f, 1.1f, kBlack);
     }
     for (int h = 275; h <= 315; h++) {
       const float t = 8 + (h / 10.0f - 27.5f) * 60.0f;
-      tape.rect(24, t - 0.5f, h % 5 ? 27 : 30, t + 0.5f, kBlack);
+      tape.rect(24, std::round(t) - 1.0f, h % 5 ? 27 : 30, std::round(t) + 1.0f, kBlack);
       if (h % 2 == 0) tape.text(num(h / 10) + "." + num(h % 10), 38, t - 3.5f, 7.0f, 1.1f, kBlack, true, 3.6f);
     }
     save(tape, e.type, 1);
@@ -1009,7 +1009,7 @@ void draw_compass(const entry& e, const look& L) {
   tape.rect(0, 0, 464, 32, col(30, 30, 32));
   for (int h = -50; h <= 410; h += 5) {
     const float x = 412.0f - h;
-    tape.rect(x - 0.6f, h % 10 ? 25.0f : 21.0f, x + 0.6f, 32.0f, kWhite);
+    tape.rect(x - 1.0f, h % 10 ? 25.0f : 21.0f, x + 1.0f, 32.0f, kWhite);
     if (((h % 30) + 30) % 30 == 0) {
       const int d = ((h % 360) + 360) % 360;
       const std::string s = d % 90 == 0 ? std::string(1, "NESW"[d / 90]) : num(d / 10);
@@ -1381,7 +1381,8 @@ void draw_tape(const entry& e, const look& L) {
   for (int k = 0; k <= n; k++) {
     const float v = g.v_bot + k * minor, t = g.t_bot + (v - g.v_bot) * per;
     const bool big = k % 2 == 0;
-    tape.rect(big ? w - 12.0f : w - 7.0f, t - 0.6f, (float)w, t + 0.6f, kWhite);
+    const float row = std::round(t);  // marks on whole texel rows
+    tape.rect(big ? w - 12.0f : w - 7.0f, row - 1.0f, (float)w, row + 1.0f, kWhite);
     if (k % every == 0) {
       std::string s;
       if (e.type == 88) s = num((int)std::lround(v * 10) / 10) + "." + num((int)std::lround(v * 10) % 10);
