@@ -127,7 +127,7 @@ const type_geo TYPES[] = {
     {169, {{0, 0, "rose centre"}, {0, 90, "course pointer"}, {0, -90, "deviation bar"}, {0, 110, "heading bug"}}},
     {168, {{0, -60, "arc centre"}, {0, 90, "course pointer"}, {0, -90, "deviation bar"}, {0, 110, "heading bug"}}},
     {172, {{20, 0, "needle pivot"}, {0, 60, "scale top"}}},
-    {584, {{20, 0, "needle pivot"}, {0, 60, "scale top"}}},
+    {584, {{0, 0, "needle pivot"}, {44, 32, "tick radius, number radius"}}},
     {58, {{0, 0, "handle pivot"}, {0, 40, "handle travel"}}},
     {59, {{0, 0, "handle pivot"}, {0, 40, "handle travel"}}},
     {458, {{0, 0, "handle pivot"}, {0, 40, "handle travel"}}},

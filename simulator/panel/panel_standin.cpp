@@ -111,7 +111,6 @@ PANEL_STANDIN void update_flaps() {}
 PANEL_STANDIN void update_num_eng(int) {}
 PANEL_STANDIN void update_sqr_eng(int) {}
 PANEL_STANDIN void update_fuel(int*) {}
-PANEL_STANDIN void update_eng_asi(int, int) {}
 PANEL_STANDIN void update_clock() {}
 PANEL_STANDIN void update_HM_chrono() {}
 PANEL_STANDIN void update_timer() {}
