@@ -139,9 +139,9 @@ const type_geo TYPES[] = {
     DIAL(80, 54, 38), DIAL(81, 54, 38), DIAL(82, 54, 38), DIAL(83, 54, 38), DIAL(84, 54, 38),
     DIAL(85, 47, 33), DIAL(86, 54, 38), DIAL(440, 54, 38), DIAL(294, 40, 27), DIAL(322, 40, 27),
     DIAL(323, 40, 27), DIAL(607, 38, 26), DIAL(608, 38, 26),
-    DIAL(295, 24, 15), DIAL(296, 24, 15), DIAL(297, 24, 15), DIAL(298, 24, 15), DIAL(299, 24, 15),
-    DIAL(300, 24, 15), DIAL(310, 24, 15), DIAL(461, 24, 15), DIAL(538, 24, 15), DIAL(539, 24, 15),
-    DIAL(598, 24, 15), DIAL(599, 24, 15),
+    DIAL(295, 27, 17), DIAL(296, 27, 17), DIAL(297, 27, 17), DIAL(298, 27, 17), DIAL(299, 27, 17),
+    DIAL(300, 27, 17), DIAL(310, 27, 17), DIAL(461, 27, 17), DIAL(538, 27, 17), DIAL(539, 27, 17),
+    DIAL(598, 27, 17), DIAL(599, 27, 17),
     DIAL(301, 30, 19), DIAL(302, 30, 19), DIAL(303, 30, 19), DIAL(304, 30, 19), DIAL(305, 30, 19),
     DIAL(306, 30, 19), DIAL(307, 30, 19), DIAL(462, 30, 19), DIAL(540, 30, 19), DIAL(541, 30, 19),
     DIAL(542, 30, 19), DIAL(196, 30, 19), DIAL(197, 30, 19), DIAL(198, 30, 19), DIAL(199, 30, 19),
@@ -500,7 +500,8 @@ void needle_strip(int type, int n, float len, const look& L, int layer = 2) {
 void base_dial(canvas& c, const entry& e, const look& L) {
   const float r = e.w * 0.5f;
   bezel(c, L, r);
-  if (e.legend[0]) c.text(e.legend, 0, -r * 0.45f, 7.0f, L.sw * 0.8f, L.mark);
+  // The legend above the pivot, clear of the read-outs below it.
+  if (e.legend[0]) c.text(e.legend, 0, r * 0.22f, 6.0f, L.sw * 0.7f, L.mark, true, 4.6f);
   c.disc(0, 0, 3.0f, L.rim);
 }
 
@@ -553,7 +554,7 @@ void draw_engine_dial(const entry& e, const look& L) {
   } else {
     bezel(c, L, r);
   }
-  c.text(e.legend, 0, -r * 0.42f, 7.0f, L.sw * 0.8f, L.mark);
+  c.text(e.legend, 0, -r * 0.66f, 7.0f, L.sw * 0.8f, L.mark);  // in the gap at the bottom of the scale
   c.disc(0, 0, 2.5f, L.rim);
   save(c, e.type, 0);
   needle_strip(e.type, 1, r - 9.0f, L);
@@ -1303,6 +1304,9 @@ void draw_small(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
   c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.bezel);
+  // The legend engraved on the housing too, so the unlit lamp still reads.
+  const std::size_t n = std::max<std::size_t>(std::strlen(e.legend), 1);
+  if (e.legend[0]) c.text(e.legend, 0, -3.5f, 7.0f, 1.0f, col(150, 150, 150), true, std::min(5.2f, (e.w - 6.0f) / n));
   save(c, e.type, 0);
   const int fw = e.w - 4, fh = e.h - 4;
   switch (e.what) {
