@@ -84,9 +84,11 @@ float fuel_flow_top(int en) {
 void airspeed_range(gauge_params& g) {
   const veh_struct& v = veh[0];
   const float u = v.asi_is_kts ? 1.0f : con.nm_to_sm;
-  g.lo_val_ned = (float)intlim(intround((v.Vso_kts * u - 20.0f) / 10.0f) * 10, 0, 9999);
-  if (v.vect_EQ) g.lo_val_ned = 0.0f;
-  g.hi_val_ned = (float)intlim(intround((v.Vne_kts * u + 20.0f) / 10.0f) * 10, 0, 9999);
+  // Whole tens, held to 0..9999 (in float: a speed from a damaged design
+  // file may be far beyond what an int holds).
+  auto tens = [](float x) { return fltlim((float)intround(x / 10.0f) * 10.0f, 0.0f, 9999.0f); };
+  g.lo_val_ned = v.vect_EQ ? 0.0f : tens(v.Vso_kts * u - 20.0f);
+  g.hi_val_ned = tens(v.Vne_kts * u + 20.0f);
 }
 
 void engine_defaults(gauge_params& g, int kind, int en) {

@@ -195,10 +195,11 @@ scale_layout gauge_scale_layout(const gauge_params& g) {
   if (g.is_round) {
     // Bigger dials get denser labels: a 330-degree sweep with numbers on a
     // radius of 30 units keeps the range as it is.
+    // A lies within a turn of the low angle, so one step brings the sweep
+    // into 0..360.
     float d = A - la;
-    d = std::fmod(d, 360.0f);
     if (d < 0.0f) d += 360.0f;
-    if (d == 0.0f && A != la) d = 360.0f;
+    if (d > 360.0f) d -= 360.0f;
     const float k = (d / 330.0f) * (ins_size * cus_dat_4[intlim(ins_type, 0, 610)]) / 30.0f;
     if (k > 0.0f) L.range /= std::sqrt(k);
     else coarsest = true;  // a sweep of no size: the range counts as endless

@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -182,6 +183,7 @@ TEST_F(NeedleGauge, KindsRangesAndOverrides) {
       {"jet fuel flow", 299, [&] { jet(0); }, 0, ff, NAN},
       {"afterburner triples the top", 299, [&] { jet(2); }, 0, 3 * ff, NAN},
       {"Mach dial top", 86, [] { veh[0].Mmo = 0.82f; }, 0, 0.9f, NAN},
+      {"speeds no dial can show are held", 80, [] { veh[0].Vso_kts = 1e30f; veh[0].Vne_kts = NAN; }, 9999, 0, NAN},
       {"kind 4 on propeller RPM", 294, kind4, 100, 900, NAN},
       {"kind 4 on engine RPM", 461, kind4, 100, 900, NAN},
       {"kind 4 on the helicopter tachometer", 322, kind4, 100, 900, NAN},
@@ -428,6 +430,19 @@ TEST_F(GaugeScale, CustomRangesThatCannotBeLaidOut) {
     EXPECT_GE(ticks, std::min(r.max_ticks, 1)) << r.what;
     EXPECT_EQ(needles().size(), 1u) << r.what;
   }
+  // A green arc over ten turns is drawn over one: at most 64 point pairs.
+  SetUp();
+  veh[0].cus_rnd_use[4] = 1;
+  veh[0].cus_rnd_hi_val[4] = 3000;
+  veh[0].cus_rnd_hi_ang[4] = 3600;
+  veh[0].RSC_maxgreen_PROP = rpm(3000);
+  slot(294);
+  update_eng_asi(0, 0);
+  size_t longest = 0;
+  for (const gl_record::primitive& p : gl_record::got().prims)
+    if (p.mode == GL_QUAD_STRIP) longest = std::max(longest, p.v.size());
+  EXPECT_GT(longest, 100u);
+  EXPECT_LE(longest, 128u);
 }
 
 TEST_F(GaugeScale, MirroredWithItsNeedle) {
