@@ -300,7 +300,6 @@ look look_of(int fam) {
                      col(8, 12, 16), 1.6f, 7.0f};
   }
 }
-const rgba kClear = {0, 0, 0, 0};
 const rgba kGreen = col(40, 200, 70), kYellow = col(240, 200, 30), kRed = col(220, 40, 30),
            kWhite = col(245, 245, 245), kAmber = col(255, 170, 30), kBlue = col(60, 130, 240),
            kSky = col(40, 110, 200), kGround = col(130, 80, 40), kBlack = col(0, 0, 0);
