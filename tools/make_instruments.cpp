@@ -137,7 +137,7 @@ const type_geo TYPES[] = {
     // ticks and of the numbers, which the dial art leaves free.
 #define DIAL(t, tick, number) {t, {{0, 0, "needle pivot"}, {tick, number, "tick and number radii"}}}
     DIAL(80, 54, 38), DIAL(81, 54, 38), DIAL(82, 54, 38), DIAL(83, 54, 38), DIAL(84, 54, 38),
-    DIAL(85, 47, 33), DIAL(86, 54, 38), DIAL(440, 54, 38), DIAL(294, 40, 27), DIAL(322, 40, 27),
+    DIAL(85, 47, 33), DIAL(86, 54, 38), DIAL(440, 54, 38), DIAL(294, 34, 24), DIAL(322, 40, 27),
     DIAL(323, 40, 27), DIAL(607, 38, 26), DIAL(608, 38, 26),
     DIAL(295, 27, 17), DIAL(296, 27, 17), DIAL(297, 27, 17), DIAL(298, 27, 17), DIAL(299, 27, 17),
     DIAL(300, 27, 17), DIAL(310, 27, 17), DIAL(461, 27, 17), DIAL(538, 27, 17), DIAL(539, 27, 17),
