@@ -1287,7 +1287,8 @@ void draw_gear_handle(const entry& e, const look& L) {
   });
 }
 
-void draw_lamp_strip(int type, int frames, int fw, int fh, const std::string& legend, rgba lit, const look& L) {
+// A lamp strip: frame 0 dark, then lit; a three-frame gear lamp shows red in transit, then green.
+void draw_lamp_strip(int type, int frames, int fw, int fh, const std::string& legend, rgba lit) {
   strip(type, 1, frames, fw, fh, [&](canvas& s, int k) {
     const bool on = k > 0;
     const rgba shade = on ? (k == 1 && frames == 3 ? kRed : lit) : col(40, 40, 40);
@@ -1296,7 +1297,6 @@ void draw_lamp_strip(int type, int frames, int fw, int fh, const std::string& le
       s.text(legend, 0, -3.5f, 7.0f, 1.1f, on ? kBlack : col(150, 150, 150), true,
              std::min(5.2f, (fw - 4.0f) / (float)legend.size()));
   });
-  (void)L;
 }
 
 void draw_small(const entry& e, const look& L) {
@@ -1311,10 +1311,10 @@ void draw_small(const entry& e, const look& L) {
   switch (e.what) {
     case lamp: {
       const bool red = e.type == 138 || e.type == 361 || e.type == 356 || e.type == 610;
-      draw_lamp_strip(e.type, 2, fw, fh, e.legend, red ? kRed : kAmber, L);
+      draw_lamp_strip(e.type, 2, fw, fh, e.legend, red ? kRed : kAmber);
       break;
     }
-    case gear_lamp: draw_lamp_strip(e.type, 3, fw, fh, "", kGreen, L); break;
+    case gear_lamp: draw_lamp_strip(e.type, 3, fw, fh, "", kGreen); break;
     case push_button:
     case ap_button:
       strip(e.type, 1, e.frames[0], fw, fh, [&](canvas& s, int k) {
