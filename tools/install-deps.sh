@@ -11,4 +11,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libpng-dev zlib1g-dev libespeak-ng-dev espeak-ng-data netpbm \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libx11-dev xvfb xauth file python3 \
+  pngcheck tesseract-ocr tesseract-ocr-eng \
   clang libclang-rt-14-dev >/dev/null

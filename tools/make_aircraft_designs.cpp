@@ -367,6 +367,73 @@ float wing_span_m(const veh_struct& v) {
 float wing_mac_m(const veh_struct& v) { return wing_mean_chord(v).chord; }
 float wing_mac_quarter_z_m(const veh_struct& v) { return wing_mean_chord(v).quarter_z; }
 
+// One instrument of a panel: its type, its centre on the 1024 x 768 panel
+// (y up from the bottom edge) and its scale.
+struct slot_art {
+  int type;
+  float x, y, size;
+};
+void lay_out_panel(veh_struct& v, std::initializer_list<slot_art> slots) {
+  int k = 0;
+  for (const slot_art& s : slots) {
+    v.ins_type[k] = s.type;
+    v.ins_x[k] = s.x;
+    v.ins_y[k] = s.y;
+    v.ins_size[k] = s.size;
+    k++;
+  }
+}
+
+// The trainer's panel: the basic six in a T, radios and engine gauges to
+// the right, switches along the bottom edge, the compass on the glare shield.
+void trainer_panel(veh_struct& v) {
+  lay_out_panel(v, {
+      {80, 290, 247, 1.0f}, {90, 420, 247, 1.0f}, {94, 550, 247, 1.0f}, {101, 290, 117, 1.0f},
+      {109, 420, 117, 1.0f}, {122, 550, 117, 1.0f}, {131, 680, 247, 1.0f}, {294, 680, 117, 1.0f},
+      {223, 850, 280, 1.0f}, {239, 850, 226, 1.0f}, {349, 800, 150, 1.0f}, {607, 900, 150, 1.0f},
+      {328, 985, 145, 1.0f}, {357, 987, 280, 1.0f}, {358, 987, 256, 1.0f}, {361, 987, 232, 1.0f},
+      {359, 987, 208, 1.0f}, {368, 995, 92, 1.0f}, {340, 50, 245, 1.0f}, {338, 150, 270, 1.0f},
+      {34, 150, 100, 1.0f}, {394, 150, 190, 1.0f}, {48, 20, 120, 0.8f}, {52, 52, 120, 0.8f},
+      {54, 84, 120, 0.8f}, {29, 22, 26, 1.0f}, {30, 60, 26, 1.0f}, {31, 98, 26, 1.0f}, {33, 136, 26, 1.0f},
+      {387, 174, 26, 1.0f}, {388, 212, 26, 1.0f}, {1, 250, 26, 1.0f}, {456, 288, 26, 1.0f}, {3, 326, 26, 1.0f},
+      {62, 770, 50, 0.8f}, {65, 808, 50, 0.8f}, {66, 845, 50, 0.8f}, {67, 880, 50, 0.8f}, {19, 930, 24, 0.8f},
+      {106, 512, 350, 1.0f},
+                       });
+  // Its airspeed dial reads 30 to 180 kt over 330 degrees, the arcs from its V-speeds.
+  v.cus_rnd_use[0] = 1;
+  v.cus_rnd_lo_val[0] = 30.0f;
+  v.cus_rnd_hi_val[0] = 180.0f;
+  v.cus_rnd_lo_ang[0] = 0.0f;
+  v.cus_rnd_hi_ang[0] = 330.0f;
+}
+
+// The airliner's panel: flight instruments to the left, the sixteen engine
+// gauges in the middle, radios and the flight-plan computer to the right,
+// the autopilot row on the glare shield.
+void jumbo_panel(veh_struct& v) {
+  lay_out_panel(v, {
+      {85, 60, 240, 1.0f}, {93, 174, 240, 1.0f}, {99, 288, 240, 1.0f}, {153, 60, 126, 1.0f},
+      {121, 174, 126, 1.0f}, {129, 288, 126, 1.0f}, {134, 60, 50, 1.0f}, {334, 392, 250, 1.0f},
+      {355, 20, 20, 0.7f}, {138, 57, 20, 0.7f}, {356, 94, 20, 0.7f}, {609, 131, 20, 0.7f},
+      {610, 168, 20, 0.7f}, {360, 205, 20, 0.7f}, {360, 242, 20, 0.7f}, {360, 279, 20, 0.7f},
+      {360, 316, 20, 0.7f}, {29, 110, 48, 0.7f}, {30, 138, 48, 0.7f}, {31, 166, 48, 0.7f}, {31, 194, 48, 0.7f},
+      {31, 222, 48, 0.7f}, {31, 250, 48, 0.7f}, {295, 476, 260, 1.0f}, {295, 548, 260, 1.0f},
+      {295, 620, 260, 1.0f}, {295, 692, 260, 1.0f}, {538, 476, 188, 1.0f}, {538, 548, 188, 1.0f},
+      {538, 620, 188, 1.0f}, {538, 692, 188, 1.0f}, {539, 476, 116, 1.0f}, {539, 548, 116, 1.0f},
+      {539, 620, 116, 1.0f}, {539, 692, 116, 1.0f}, {299, 476, 44, 1.0f}, {299, 548, 44, 1.0f},
+      {299, 620, 44, 1.0f}, {299, 692, 44, 1.0f}, {48, 357, 154, 0.7f}, {48, 379, 154, 0.7f},
+      {48, 401, 154, 0.7f}, {48, 423, 154, 0.7f}, {56, 357, 50, 0.7f}, {64, 397, 45, 0.7f},
+      {374, 792, 80, 0.7f}, {234, 792, 190, 0.7f}, {231, 800, 262, 0.7f}, {241, 925, 280, 0.7f},
+      {212, 932, 250, 0.7f}, {548, 885, 220, 0.7f}, {214, 945, 220, 0.7f}, {342, 993, 180, 0.7f},
+      {21, 875, 150, 0.7f}, {23, 908, 180, 0.7f}, {23, 908, 160, 0.7f}, {23, 908, 140, 0.7f},
+      {453, 940, 130, 0.7f}, {286, 163, 315, 1.0f}, {494, 213, 315, 1.0f}, {476, 245, 315, 1.0f},
+      {244, 279, 315, 1.0f}, {443, 317, 315, 1.0f}, {287, 369, 315, 1.0f}, {495, 419, 315, 1.0f},
+      {247, 455, 315, 1.0f}, {253, 493, 315, 1.0f}, {265, 531, 315, 1.0f}, {288, 583, 315, 1.0f},
+      {496, 633, 315, 1.0f}, {256, 669, 315, 1.0f}, {262, 707, 315, 1.0f}, {289, 759, 315, 1.0f},
+      {497, 809, 315, 1.0f}, {259, 845, 315, 1.0f}, {493, 879, 315, 1.0f},
+                       });
+}
+
 // A four-seat high-wing trainer: 180 hp, fixed-pitch propeller, fixed
 // tricycle gear, plain flaps.
 void build_trainer(veh_struct& v) {
@@ -465,6 +532,7 @@ void build_trainer(veh_struct& v) {
   v.has_fuserb1 = 1;
   v.fuserb1_xyz[1] = 1.90f * FT;
   v.fuserb1_xyz[2] = 7.6f * FT;
+  trainer_panel(v);
 }
 
 // A four-engine wide-body airliner.
@@ -589,6 +657,7 @@ void build_jumbo(veh_struct& v) {
   v.has_navlites = 1;
   v.has_lanlite1 = v.has_lanlite2 = v.has_taxilite = 1;
   v.has_fuserb1 = v.has_fuserb2 = v.has_taillite = 1;
+  jumbo_panel(v);
 }
 
 // A standard-class sailplane: 15 m span, water ballast, spoilers.

@@ -14,13 +14,18 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/hl_types.h"
 #include "simulator/panel/calibration_files.h"
+#include "tools/instrument_art_table.h"
+#include "tools/instrument_canvas.h"
 #include "tools/png_file.h"
 
 namespace {
@@ -117,7 +122,7 @@ const type_geo TYPES[] = {
     {101, {{34, -20, "ball arc radius, lowest point"}}},
     {102, {{30, -22, "ball arc radius, lowest point"}}},
     {347, {{0, -30, "needle pivot"}}},
-    {349, {{-20, 0, "left needle pivot"}}},
+    {349, {{-34, 0, "left needle pivot"}}},
     {557, {{0, 0, "rose centre"}, {0, 60, "course pointer"}, {0, -60, "deviation bar"}, {0, 80, "heading bug"}}},
     {169, {{0, 0, "rose centre"}, {0, 90, "course pointer"}, {0, -90, "deviation bar"}, {0, 110, "heading bug"}}},
     {168, {{0, -60, "arc centre"}, {0, 90, "course pointer"}, {0, -90, "deviation bar"}, {0, 110, "heading bug"}}},
@@ -128,55 +133,32 @@ const type_geo TYPES[] = {
     {458, {{0, 0, "handle pivot"}, {0, 40, "handle travel"}}},
     {482, {{0, 0, "needle pivot"}, {0, 30, "wiper pivot"}}},
     {483, {{0, 0, "needle pivot"}, {0, 30, "wiper pivot"}}},
-    // Needle gauges whose scale the program draws: the pivot, then the
-    // radii of the tick marks and of the numbers. The standard-six dials
-    // are 128 units across, the engine dials 80, the engine page's 72.
-    {80, {{0, 0, "needle pivot"}, {52, 40, "tick radius, number radius"}}},
-    {81, {{0, 0, "needle pivot"}, {52, 40, "tick radius, number radius"}}},
-    {82, {{0, 0, "needle pivot"}, {52, 40, "tick radius, number radius"}}},
-    {83, {{0, 0, "needle pivot"}, {52, 40, "tick radius, number radius"}}},
-    {84, {{0, 0, "needle pivot"}, {52, 40, "tick radius, number radius"}}},
-    {85, {{0, 0, "needle pivot"}, {52, 40, "tick radius, number radius"}}},
-    {86, {{0, 0, "needle pivot"}, {52, 40, "tick radius, number radius"}}},
-    {440, {{0, 0, "needle pivot"}, {52, 40, "tick radius, number radius"}}},
-    {294, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {295, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {296, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {297, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {298, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {299, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {300, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {310, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {461, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {538, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {539, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {598, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {599, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {607, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {608, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {301, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {302, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {303, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {304, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {305, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {306, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {307, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {462, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {540, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {541, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {542, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {322, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {323, {{0, 0, "needle pivot"}, {34, 24, "tick radius, number radius"}}},
-    {196, {{0, 0, "needle pivot"}, {30, 20, "tick radius, number radius"}}},
-    {197, {{0, 0, "needle pivot"}, {30, 20, "tick radius, number radius"}}},
-    {198, {{0, 0, "needle pivot"}, {30, 20, "tick radius, number radius"}}},
-    {199, {{0, 0, "needle pivot"}, {30, 20, "tick radius, number radius"}}},
-    {200, {{0, 0, "needle pivot"}, {30, 20, "tick radius, number radius"}}},
-    {201, {{0, 0, "needle pivot"}, {30, 20, "tick radius, number radius"}}},
-    {202, {{0, 0, "needle pivot"}, {30, 20, "tick radius, number radius"}}},
-    {203, {{0, 0, "needle pivot"}, {30, 20, "tick radius, number radius"}}},
-    {204, {{0, 0, "needle pivot"}, {30, 20, "tick radius, number radius"}}},
-    {205, {{0, 0, "needle pivot"}, {30, 20, "tick radius, number radius"}}},
+    // Dials whose scale the program draws: the pivot, then the radii of the
+    // ticks and of the numbers, which the dial art leaves free.
+#define DIAL(t, tick, number) {t, {{0, 0, "needle pivot"}, {tick, number, "tick and number radii"}}}
+    DIAL(80, 54, 38), DIAL(81, 54, 38), DIAL(82, 54, 38), DIAL(83, 54, 38), DIAL(84, 54, 38),
+    DIAL(85, 47, 33), DIAL(86, 54, 38), DIAL(440, 54, 38), DIAL(294, 34, 24), DIAL(322, 40, 27),
+    DIAL(323, 40, 27), DIAL(607, 38, 26), DIAL(608, 38, 26),
+    DIAL(295, 27, 17), DIAL(296, 27, 17), DIAL(297, 27, 17), DIAL(298, 27, 17), DIAL(299, 27, 17),
+    DIAL(300, 27, 17), DIAL(310, 27, 17), DIAL(461, 27, 17), DIAL(538, 27, 17), DIAL(539, 27, 17),
+    DIAL(598, 27, 17), DIAL(599, 27, 17),
+    DIAL(301, 30, 19), DIAL(302, 30, 19), DIAL(303, 30, 19), DIAL(304, 30, 19), DIAL(305, 30, 19),
+    DIAL(306, 30, 19), DIAL(307, 30, 19), DIAL(462, 30, 19), DIAL(540, 30, 19), DIAL(541, 30, 19),
+    DIAL(542, 30, 19), DIAL(196, 30, 19), DIAL(197, 30, 19), DIAL(198, 30, 19), DIAL(199, 30, 19),
+    DIAL(200, 30, 19), DIAL(201, 30, 19), DIAL(202, 30, 19), DIAL(203, 30, 19), DIAL(204, 30, 19),
+    DIAL(205, 30, 19),
+#undef DIAL
+    // Levers: the bottom and the top of the handle's travel (flap levers:
+    // full flap at the bottom); the round flap needle's angles up and full.
+    {48, {{-40, 40, "travel bottom and top"}}},
+    {52, {{-40, 40, "travel bottom and top"}}},
+    {54, {{-40, 40, "travel bottom and top"}}},
+    {56, {{-40, 40, "travel bottom and top"}}},
+    {62, {{-35, 35, "travel bottom and top"}}},
+    {64, {{-35, 35, "travel bottom and top"}}},
+    {65, {{-30, 30, "pointer down and up"}}},
+    {453, {{-45, 90, "needle angle up and full"}}},
+    {328, {{0, -20, "needle pivot"}}},
 };
 
 const pivot_line* lines_of(int type) {
@@ -292,6 +274,1277 @@ bool write_panels() {
   return true;
 }
 
+// ---- instrument art ---------------------------------------------------------------------
+// Every type of the art table gets its base image and the layer strips its
+// drawer reads. Pictures are drawn in units from the image's centre, y up,
+// which are the slot units the drawers place their frames in.
+using art::canvas;
+using art::col;
+using art::polar;
+using art::pt;
+using art::rgba;
+using namespace instrument_art;
+
+struct look {
+  rgba face, bezel, rim, mark, needle, glass;
+  float sw;    // stroke of the scale marks and text
+  float font;  // capital height of the legends
+};
+look look_of(int fam) {
+  switch (fam) {
+    case BC: return {col(36, 38, 44), col(92, 94, 100), col(140, 142, 148), col(242, 236, 214), col(250, 248, 236),
+                     col(10, 24, 30), 1.5f, 7.0f};
+    case HM: return {col(14, 14, 16), col(46, 48, 52), col(84, 86, 92), col(236, 236, 236), col(255, 255, 255),
+                     col(6, 10, 14), 1.3f, 7.0f};
+    default: return {col(22, 22, 24), col(66, 66, 70), col(120, 120, 126), col(238, 238, 238), col(250, 250, 250),
+                     col(8, 12, 16), 1.6f, 7.0f};
+  }
+}
+const rgba kGreen = col(40, 200, 70), kYellow = col(240, 200, 30), kRed = col(220, 40, 30),
+           kWhite = col(245, 245, 245), kAmber = col(255, 170, 30), kBlue = col(60, 130, 240),
+           kSky = col(40, 110, 200), kGround = col(130, 80, 40), kBlack = col(0, 0, 0);
+
+std::string art_dir;
+
+// The image of type t's layer k (0: the base image), as a file.
+std::string art_file(int type, int layer) {
+  std::string rel = ins_path[type];
+  if (layer > 0) rel = rel.substr(0, rel.size() - 4) + "-" + std::to_string(layer) + ".png";
+  for (char& c : rel)
+    if (c == ':') c = '/';
+  return art_dir + "/" + rel;
+}
+
+int art_failures = 0;
+void save(const canvas& c, int type, int layer) {
+  const std::string path = art_file(type, layer);
+  make_dirs(path.substr(0, path.rfind('/')));
+  const std::vector<unsigned char> px = c.bytes();
+  if (!write_rgba_png_file(path, c.w(), c.h(), px.data())) art_failures++;
+}
+
+// A strip of n equal frames of fw x fh; draw(c, k) paints frame k about its centre.
+template <class F>
+void strip(int type, int layer, int n, int fw, int fh, F draw) {
+  canvas c(fw * n, fh);
+  for (int k = 0; k < n; k++) {
+    c.origin(fw * (k + 0.5f), fh * 0.5f);
+    draw(c, k);
+  }
+  save(c, type, layer);
+}
+
+// ---- pieces shared by the pictures ----------------------------------------------------------
+
+void bezel(canvas& c, const look& L, float r) {
+  c.disc(0, 0, r, L.bezel);
+  c.ring(0, 0, r - 1.5f, r, L.rim);
+  c.disc(0, 0, r - 5.0f, L.face);
+}
+void square_case(canvas& c, const look& L, float hw, float hh) {
+  c.rounded_rect(-hw, -hh, hw, hh, 5.0f, L.bezel);
+  c.rounded_rect(-hw + 3, -hh + 3, hw - 3, hh - 3, 3.0f, L.face);
+}
+void screw_heads(canvas& c, const look& L, float d) {
+  for (int k = 0; k < 4; k++) {
+    const float x = (k & 1) ? d : -d, y = (k & 2) ? d : -d;
+    c.disc(x, y, 3.0f, L.rim);
+    c.line(x - 2, y, x + 2, y, 0.8f, L.bezel);
+  }
+}
+// A tick from radius r0 to r1 at angle a.
+void tick(canvas& c, float a, float r0, float r1, float w, rgba k) {
+  const pt p = polar(a, r0), q = polar(a, r1);
+  c.line(p.x, p.y, q.x, q.y, w, k);
+}
+// Text centred on the point at angle a, radius r.
+void label_at(canvas& c, const look& L, const std::string& s, float a, float r, float h = 9.0f) {
+  const pt p = polar(a, r);
+  c.text(s, p.x, p.y - h * 0.5f, h, L.sw, L.mark);
+}
+// A needle running up from the centre: length len, widest w at its root.
+void needle(canvas& c, float len, float w, rgba k, float tail = 0.0f) {
+  c.polygon({{-w * 0.5f, -tail}, {w * 0.5f, -tail}, {w * 0.2f, len - w}, {0, len}, {-w * 0.2f, len - w}}, k);
+}
+// A pointer that ends in a triangle (altimeter hands).
+void pointer(canvas& c, float len, float w, float head, rgba k) {
+  c.rect(-w * 0.5f, 0, w * 0.5f, len - head, k);
+  c.polygon({{-head * 0.6f, len - head}, {head * 0.6f, len - head}, {0, len}}, k);
+}
+std::string num(int v) { return std::to_string(v); }
+
+// A clear window in an opaque cover of hw x hh, window ww x wh at (wx, wy).
+void cover_with_window(canvas& c, const look& L, float hw, float hh, float wx, float wy, float ww, float wh) {
+  c.rounded_rect(-hw, -hh, hw, hh, 2.0f, L.bezel);
+  c.cut_rect(wx - ww * 0.5f, wy - wh * 0.5f, wx + ww * 0.5f, wy + wh * 0.5f);
+  c.rect(wx - ww * 0.5f - 1, wy + wh * 0.5f, wx + ww * 0.5f + 1, wy + wh * 0.5f + 1, L.rim);
+}
+
+// ---- digit and text grids ------------------------------------------------------------------
+
+// One look of the read-out digits per family: the width of the glyph in
+// its 8-texel cell and the weight of its stroke.
+void digit_glyph(canvas& c, int fam, int code, float x, float y, int row) {
+  const float gw = fam == BC ? 5.2f : 5.8f, sw = fam == HM ? 1.25f : fam == BC ? 1.55f : 1.45f;
+  const float x0 = x + (kDigitCell - gw) * 0.5f, base = y + 1.5f, gh = 9.0f;
+  const rgba ink = kWhite;
+  if (code <= 9) {
+    c.glyph((char)('0' + code), x0, base, gw, gh, sw, ink);
+  } else if (code == 10) {
+    c.disc(x + kDigitCell * 0.5f, base + 0.9f, 1.0f, ink);
+  } else if (code == 11) {
+    c.line(x0, base, x0 + gw, base, sw, ink);
+  } else if (code == 12) {
+    c.line(x0 + 0.5f, base + gh * 0.5f, x0 + gw - 0.5f, base + gh * 0.5f, sw, ink);
+  } else if (code == 13) {
+    c.disc(x + kDigitCell * 0.5f, base + 2.5f, 0.9f, ink);
+    c.disc(x + kDigitCell * 0.5f, base + 6.5f, 0.9f, ink);
+  } else if (code == 14) {
+    // The leading zero: a dim zero, so a code of zeros still reads.
+    c.glyph('0', x0, base, gw, gh, sw, {ink.r, ink.g, ink.b, 0.4f});
+  } else {
+    // The scale tick: a bar at the cell's left edge, long on the numbered
+    // row, half as long above it; its anchor is the row's middle.
+    const float from = row == 0 ? 2.0f : 6.5f;
+    c.rect(x, y + from, x + 1.6f, y + 12.0f, ink);
+  }
+}
+void digit_grid(int type, int fam, int layer, int rows) {
+  canvas c(16 * kDigitCell, rows * kDigitRow);
+  c.origin(0, (float)c.h());  // units from the lower-left corner
+  for (int row = 0; row < rows; row++)
+    for (int code = 0; code < 16; code++) digit_glyph(c, fam, code, (float)(code * kDigitCell), (float)(row * kDigitRow), row);
+  save(c, type, layer);
+}
+// The 53 characters of the text font, in the order the text drawer indexes.
+const char kTextChars[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
+void text_grid(int type, int layer) {
+  canvas c(53 * kTextCell, kDigitRow);
+  c.origin(0, (float)c.h());
+  for (int k = 0; k < 53; k++) c.glyph(kTextChars[k], k * kTextCell + 0.6f, 1.5f, kTextCell - 1.2f, 9.0f, 1.1f, kWhite);
+  save(c, type, layer);
+}
+
+// A drum strip: `n` wheels of cell width cw side by side (gap between),
+// each 14 cells of 12 texels reading 9, 0, 1 ... 9, 0, 1, 2 upwards.
+void drum_strip(int type, int layer, int n, float cw, float gap) {
+  const int w = (int)std::ceil(n * cw + (n - 1) * gap), h = 14 * kDigitRow;
+  canvas c(w, h);
+  c.origin(0, (float)h);
+  c.rect(0, 0, (float)w, (float)h, col(20, 20, 22));
+  for (int k = 0; k < n; k++) {
+    const float x = k * (cw + gap);
+    for (int cell = 0; cell < 14; cell++) {
+      const int d = (cell + 9) % 10;
+      c.glyph((char)('0' + d), x + (cw - 6.0f) * 0.5f, cell * 12.0f + 1.5f, 6.0f, 9.0f, 1.5f, kWhite);
+    }
+  }
+  save(c, type, layer);
+}
+// Window covers for drums: n frames of a cover whose window shows `digits`
+// wheels of width cw (plus gaps).
+void drum_cover(int type, int layer, int frames, const look& L, float win_w) {
+  const int fw = (int)win_w + 8, fh = 18;
+  strip(type, layer, frames, fw, fh, [&](canvas& c, int) {
+    cover_with_window(c, L, fw * 0.5f, fh * 0.5f, 0, 0, win_w, 14.0f);
+  });
+}
+
+// ---- dials ---------------------------------------------------------------------------------
+
+// The preset airspeed dials' law: three power-curve segments between four
+// break speeds from a start angle, clamped to a turn.
+struct asi_law {
+  int type;
+  float p[4], e[3], f[3], a0;
+};
+const asi_law kAsiLaws[] = {
+    {74, {0, 40, 120, 200}, {1.2f, 1.0f, 0.85f}, {0.75f, 2.2f, 1.425f}, 0},
+    {75, {0, 60, 140, 300}, {2.0f, 0.95f, 0.95f}, {0.7f, 1.625f, 1.025f}, 0},
+    {76, {0, 60, 200, 400}, {1.2f, 1.0f, 0.86f}, {0.4333f, 1.1f, 0.75f}, 0},
+    {77, {0, 60, 200, 400}, {1.2f, 1.0f, 0.86f}, {0.4333f, 1.1f, 0.75f}, 0},
+    {78, {0, 60, 250, 450}, {1.2f, 1.0f, 0.86f}, {0.1333f, 1.2842f, 0.45f}, -8},
+    {79, {0, 60, 250, 450}, {1.2f, 1.0f, 0.86f}, {0.1333f, 1.2842f, 0.45f}, -8},
+    {527, {0, 60, 250, 450}, {1.2f, 1.0f, 0.86f}, {0.1333f, 1.2842f, 0.45f}, -8},
+};
+float asi_to_ang(int type, float v) {
+  for (const asi_law& L : kAsiLaws) {
+    if (L.type != type) continue;
+    float a = L.a0;
+    for (int k = 0; k < 3; k++) {
+      if (v < L.p[k]) break;
+      float t = (v - L.p[k]) / (L.p[k + 1] - L.p[k]);
+      if (k < 2) t = std::min(t, 1.0f);
+      a += (L.p[k + 1] - L.p[k]) * (t > 0.0f ? std::pow(t, L.e[k]) : 0.0f) * L.f[k];
+    }
+    return std::clamp(a, 0.0f, 360.0f);
+  }
+  return 0.0f;
+}
+
+// The needle strip of a dial: frame 0 the needle, then the further needles.
+void needle_strip(int type, int n, float len, const look& L, int layer = 2) {
+  const int fw = 14, fh = (int)(2 * len + 4);
+  strip(type, layer, n, fw, fh, [&](canvas& c, int k) {
+    if (k == 0) needle(c, len, 5.0f, L.needle);
+    else if (k == 1) {
+      // The barber pole: red and white bands.
+      for (int b = 0; b < 8; b++) c.rect(-2.2f, len * b / 8.0f, 2.2f, len * (b + 1) / 8.0f, b % 2 ? kWhite : kRed);
+    } else {
+      needle(c, len * 0.8f, 4.0f, kAmber);
+    }
+  });
+}
+
+void base_dial(canvas& c, const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  bezel(c, L, r);
+  // The legend above the pivot, clear of the read-outs below it.
+  if (e.legend[0]) c.text(e.legend, 0, r * 0.22f, 6.0f, L.sw * 0.7f, L.mark, true, 4.6f);
+  c.disc(0, 0, 3.0f, L.rim);
+}
+
+void draw_asi(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  base_dial(c, e, L);
+  if (e.what == asi_preset) {
+    // Ticks every 10 kt, numbers every 20 up to 200 and every 50 above.
+    const float top = e.type == 74 ? 200 : e.type == 75 ? 300 : e.type <= 77 ? 400 : 450;
+    for (int v = (e.type >= 78 && e.type != 75 && e.type != 74) ? 60 : 40; v <= top; v += 10) {
+      const float a = asi_to_ang(e.type, (float)v);
+      const bool big = v % 50 == 0 || (v <= 200 && v % 20 == 0);
+      tick(c, a, r - (big ? 14.0f : 10.0f), r - 5.0f, big ? L.sw * 1.2f : L.sw * 0.8f, L.mark);
+      const bool labelled = top <= 200 ? v % 20 == 0 : (v <= 200 ? v % 40 == 0 : v % 50 == 0);
+      if (labelled) label_at(c, L, num(v), a, r - 24.0f);
+    }
+  }
+  save(c, e.type, 0);
+  needle_strip(e.type, 3, r - 10.0f, L);
+  if (e.frames[3]) digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+  if (e.frames[0]) {
+    drum_strip(e.type, 1, 3, 12, 0);
+    drum_cover(e.type, 3, 1, L, 36);
+  }
+}
+
+// Digits of an engine gauge's read-out: three for N1, N2, manifold
+// pressure, EPR and torque, four for the rest.
+int engine_digits(int type) {
+  switch (type) {
+    case 295: case 302: case 309: case 198: case 575:
+    case 539: case 541: case 543: case 199: case 576:
+    case 296: case 303: case 200: case 577:
+    case 297: case 304: case 311: case 201: case 578:
+    case 298: case 305: case 312: case 202: case 579: return 3;
+    default: return 4;
+  }
+}
+
+void draw_engine_dial(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  if (e.what == dial_ecam) {
+    // The engine page's gauges are drawn on a dark screen, self-lit.
+    c.disc(0, 0, r, col(6, 8, 10));
+    c.ring(0, 0, r - 1.5f, r, col(60, 64, 70));
+  } else {
+    bezel(c, L, r);
+  }
+  c.text(e.legend, 0, -r * 0.66f, 7.0f, L.sw * 0.8f, L.mark);  // in the gap at the bottom of the scale
+  c.disc(0, 0, 2.5f, L.rim);
+  save(c, e.type, 0);
+  needle_strip(e.type, 1, r - 9.0f, L);
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+  if (e.what != dial_engine) {
+    const int dig = engine_digits(e.type);
+    drum_strip(e.type, 1, dig, 12, 0);
+    drum_cover(e.type, 3, 1, L, 12.0f * dig);
+  }
+}
+
+void draw_engine_tape(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  // A frame with the bar's channel from -50 to 34 and the number window above.
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3.0f, L.bezel);
+  c.rect(-9, -51, 9, 35, L.face);
+  c.rect(-16, 37, 16, 51, L.face);
+  c.text(e.legend, 0, -e.h * 0.5f + 2.0f, 7.0f, L.sw * 0.8f, L.mark);
+  save(c, e.type, 0);
+  // The bar: a gradient the drawer stretches from the bottom of the travel.
+  canvas bar(16, 64);
+  bar.origin(0, 64);
+  for (int y = 0; y < 64; y++) bar.rect(0, (float)y, 16, (float)y + 1, col(40 + y, 170 + y, 60));
+  save(bar, e.type, 1);
+  strip(e.type, 2, 1, 24, 8, [&](canvas& p, int) { p.polygon({{-12, 0}, {-4, 4}, {-4, -4}}, L.needle); });
+  digit_grid(e.type, e.fam, 3, digit_rows(e.type));
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+}
+
+void draw_dual(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  // Left: temperature from 200 to 320 degrees; right: pressure from 160 to 40.
+  c.ring(0, 0, r - 13, r - 7, kGreen, 235, 295);
+  c.ring(0, 0, r - 13, r - 7, kGreen, 65, 125);
+  c.text(e.type == 607 ? "T" : "CHT", -r * 0.45f, -4, 8.0f, L.sw, L.mark);
+  c.text(e.type == 607 ? "P" : "EGT", r * 0.45f, -4, 8.0f, L.sw, L.mark);
+  c.text(e.legend, 0, -r * 0.5f, 7.0f, L.sw * 0.8f, L.mark);
+  c.disc(0, 0, 3.0f, L.rim);
+  save(c, e.type, 0);
+  needle_strip(e.type, 1, r - 10.0f, L);
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+}
+
+void draw_vsi_adaptive(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  base_dial(c, e, L);
+  c.text("UP", -r * 0.45f, 12, 7.0f, L.sw * 0.8f, L.mark);
+  c.text("DN", -r * 0.45f, -19, 7.0f, L.sw * 0.8f, L.mark);
+  save(c, e.type, 0);
+  needle_strip(e.type, 3, r - 10.0f, L);
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+  if (e.frames[2]) {
+    canvas over(e.w, e.h);
+    over.centre();
+    over.ring(0, 0, r - 3, r, L.rim);
+    save(over, e.type, 3);
+  }
+}
+
+void draw_rotor(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  base_dial(c, e, L);
+  c.text(e.type == 322 ? "ROTOR" : "ENG", 0, r * 0.3f, 7.0f, L.sw * 0.8f, L.mark);
+  save(c, e.type, 0);
+  needle_strip(e.type, 3, r - 10.0f, L);
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+}
+
+// ---- the flight instruments ----------------------------------------------------------------
+
+float vsi_law(int type, float v) {
+  // The round dials' law: linear to the first break, a power curve beyond.
+  const bool hm6 = type == 129 || type == 126;
+  const float m1 = hm6 ? 1000 : 0, a1 = hm6 ? 60 : 0, m2 = type == 122 || type == 124 || type == 127 ? 2000 : 6000,
+              a2 = hm6 ? 170 : 160, pw = hm6 ? 0.65f : 1.0f;
+  const float a = std::fabs(v);
+  float mag;
+  if (a < m1) mag = a1 * a / m1;
+  else mag = a1 + (a2 - a1) * std::pow((a - m1) / (m2 - m1), pw);
+  mag = std::min(mag, a2);
+  return (v < 0 ? -mag : mag) - 90.0f;
+}
+void draw_vsi_round(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  const float top = e.type == 122 ? 2000 : 6000, step = e.type == 122 ? 100 : 500;
+  for (float v = -top; v <= top + 1; v += step) {
+    const float a = vsi_law(e.type, v);
+    const int iv = (int)std::lround(std::fabs(v));
+    const bool big = e.type == 122 ? iv % 500 == 0 : iv % 1000 == 0;
+    tick(c, a, r - (big ? 14.0f : 10.0f), r - 5.0f, big ? L.sw * 1.2f : L.sw * 0.8f, L.mark);
+    const bool lab = e.type == 122 ? iv % 500 == 0 && iv > 0 : (iv % 1000 == 0 && iv > 0 && iv != 3000 && iv != 5000);
+    if (lab) label_at(c, L, e.type == 122 ? (iv % 1000 ? std::string(iv == 500 ? ".5" : "1.5") : num(iv / 1000)) : num(iv / 1000), a, r - 24.0f);
+  }
+  label_at(c, L, "0", -90, r - 24.0f);
+  c.text(e.legend, 14, 3, 5.0f, L.sw * 0.6f, L.mark, true, 4.2f);
+  c.text("FPM X1000", 14, -8, 5.0f, L.sw * 0.6f, L.mark, true, 4.2f);
+  save(c, e.type, 0);
+  strip(e.type, 2, 3, 14, (int)(2 * r - 12), [&](canvas& s, int k) {
+    if (k == 0) needle(s, r - 12.0f, 5.0f, L.needle);
+    else if (k == 1) s.disc(0, 0, 5.0f, L.rim);
+    else s.polygon({{-4, r - 12}, {4, r - 12}, {4, r - 6}, {0, r - 9}, {-4, r - 6}}, kAmber);
+  });
+}
+
+// A compass rose: ticks every 5 degrees, N, E, S, W and numbers every 30.
+void rose(canvas& c, const look& L, float r, rgba bg) {
+  c.disc(0, 0, r, bg);
+  for (int d = 0; d < 360; d += 5) tick(c, (float)d, r - (d % 10 ? 5.0f : 9.0f), r - 1.0f, L.sw * 0.9f, L.mark);
+  static const char* cardinal[4] = {"N", "E", "S", "W"};
+  for (int d = 0; d < 360; d += 30) {
+    const std::string s = d % 90 == 0 ? cardinal[d / 90] : num(d / 10);
+    // Each number upright towards the rim: drawn at the top and turned.
+    const pt p = polar((float)d, r - 18.0f);
+    c.text(s, p.x, p.y - 4.5f, 9.0f, L.sw, d % 90 == 0 ? kWhite : L.mark);
+  }
+}
+
+void draw_horizon(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  const bool glass = e.type == 93;
+  const float ppd = glass ? 4.0f : 2.0f;  // units per degree of pitch, as the calibration says
+  canvas base(e.w, e.h);
+  base.centre();
+  bezel(base, L, r);
+  if (!glass) {
+    base.disc(r - 12, -r + 12, 9, L.rim);  // the adjusting knob
+    base.disc(r - 12, -r + 12, 6, L.bezel);
+  }
+  save(base, e.type, 0);
+  // The card: sky above ground, the pitch ladder every 5 degrees, 180
+  // degrees from bottom to top.
+  const int ch = (int)(180 * ppd), cw = 256;
+  canvas card(cw, ch);
+  card.centre();
+  card.rect(-cw * 0.5f, 0, cw * 0.5f, ch * 0.5f, kSky);
+  card.rect(-cw * 0.5f, -ch * 0.5f, cw * 0.5f, 0, kGround);
+  card.rect(-cw * 0.5f, -1, cw * 0.5f, 1, kWhite);  // lines two texels deep, on whole rows
+  for (int d = -85; d <= 85; d += 5) {
+    if (d == 0) continue;
+    const float y = d * ppd, w = d % 10 ? 8.0f : 18.0f;
+    card.rect(-w, y - 1.0f, w, y + 1.0f, kWhite);
+    if (d % 10 == 0 && std::abs(d) <= 60) {
+      card.text(num(std::abs(d)), -w - 10, y - 3.5f, 7.0f, 1.2f, kWhite);
+      card.text(num(std::abs(d)), w + 10, y - 3.5f, 7.0f, 1.2f, kWhite);
+    }
+  }
+  save(card, e.type, 1);
+  // The symbols: aircraft, aircraft for the single cue, command bars,
+  // roll bar, pitch bar, the OFF flag.
+  strip(e.type, 2, 6, e.w, e.h, [&](canvas& c, int k) {
+    switch (k) {
+      case 0:
+        c.rect(-34, -1.5f, -12, 1.5f, kAmber);
+        c.rect(12, -1.5f, 34, 1.5f, kAmber);
+        c.disc(0, 0, 2.5f, kAmber);
+        break;
+      case 1: c.polygon({{0, 0}, {-30, -12}, {-22, -12}, {0, -4}, {22, -12}, {30, -12}}, kAmber); break;
+      case 2: c.polygon({{0, 2}, {-34, -10}, {-34, -6}, {0, 6}, {34, -6}, {34, -10}}, col(230, 60, 200)); break;
+      case 3: c.rect(-1.2f, -30, 1.2f, 30, col(230, 60, 200)); break;
+      case 4: c.rect(-30, -1.2f, 30, 1.2f, col(230, 60, 200)); break;
+      default:
+        c.rect(-16, 6, 16, 18, kRed);
+        c.text("OFF", 0, 8, 8.0f, 1.4f, kWhite);
+        break;
+    }
+  });
+  // The bank scale turns with the card; the bezel holds the window.
+  canvas bank(e.w, e.h);
+  bank.centre();
+  for (int a : {-60, -45, -30, -20, -10, 10, 20, 30, 45, 60}) tick(bank, (float)a, r - 14, r - 8, 1.6f, kWhite);
+  bank.polygon({{0, r - 8}, {-4, r - 15}, {4, r - 15}}, kWhite);
+  save(bank, e.type, 3);
+  canvas cover(e.w, e.h);
+  cover.centre();
+  cover.disc(0, 0, r, L.bezel);
+  cover.ring(0, 0, r - 1.5f, r, L.rim);
+  cover.cut_disc(0, 0, r - 7);
+  cover.polygon({{0, r - 16}, {-4, r - 9}, {4, r - 9}}, kAmber);  // the bank index
+  save(cover, e.type, 4);
+}
+
+void draw_altimeter(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  for (int k = 0; k < 50; k++) {
+    const float a = k * 7.2f;
+    tick(c, a, r - (k % 5 ? 10.0f : 14.0f), r - 5.0f, k % 5 ? L.sw * 0.8f : L.sw * 1.3f, L.mark);
+    if (k % 5 == 0) label_at(c, L, num(k / 5), a, r - 23.0f, 10.0f);
+  }
+  c.text(e.legend, 0, 22, 6.0f, L.sw * 0.7f, L.mark);
+  c.text("100 FT", 0, 12, 6.0f, L.sw * 0.7f, L.mark);
+  save(c, e.type, 0);
+  // Pointers: 1,000 ft (long), 10,000 ft (short, wide), 100,000 ft (thin
+  // with a triangle at the rim), and a spare of the first.
+  strip(e.type, 2, 4, 16, (int)(2 * r - 8), [&](canvas& s, int k) {
+    if (k == 0 || k == 3) pointer(s, r - 10.0f, 3.0f, 8.0f, L.needle);
+    else if (k == 1) pointer(s, r * 0.55f, 5.0f, 9.0f, L.needle);
+    else {
+      s.rect(-0.6f, 0, 0.6f, r - 12.0f, L.needle);
+      s.polygon({{-5, r - 12}, {5, r - 12}, {0, r - 5}}, L.needle);
+    }
+  });
+  if (e.type == 94) {
+    // Two pressure tapes side by side: millibars left, inches right.
+    canvas tape(48, 256);
+    tape.origin(0, 256);
+    tape.rect(0, 0, 48, 256, col(235, 235, 235));
+    for (int mb = 940; mb <= 1060; mb += 2) {
+      const float t = 8 + (mb - 940) * 2.0f;
+      tape.rect(mb % 10 ? 20 : 17, std::round(t) - 0.5f, 24, std::round(t) + 0.5f, kBlack);
+      if (mb % 10 == 0) tape.text(num(mb % 1000), 9, t - 3.5f, 7.0f, 1.1f, kBlack);
+    }
+    for (int h = 275; h <= 315; h++) {
+      const float t = 8 + (h / 10.0f - 27.5f) * 60.0f;
+      tape.rect(24, std::round(t) - 1.0f, h % 5 ? 27 : 30, std::round(t) + 1.0f, kBlack);
+      if (h % 2 == 0) tape.text(num(h / 10) + "." + num(h % 10), 38, t - 3.5f, 7.0f, 1.1f, kBlack, true, 3.6f);
+    }
+    save(tape, e.type, 1);
+    strip(e.type, 3, 2, 28, 20, [&](canvas& s, int) { cover_with_window(s, L, 14, 10, 0, 0, 24, 16); });
+  } else {
+    drum_strip(e.type, 1, 4, 12, 1);
+    drum_cover(e.type, 3, 3, L, 51);
+  }
+}
+
+void draw_turn(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  for (float a : {-90.0f, -70.0f, 70.0f, 90.0f}) tick(c, a, r - 16, r - 6, 2.2f, L.mark);
+  c.text("L", -r + 18, -18, 9.0f, L.sw, L.mark);
+  c.text("R", r - 18, -18, 9.0f, L.sw, L.mark);
+  c.text("2 MIN", 0, -38, 6.0f, L.sw * 0.7f, L.mark);
+  c.text("TURN", 0, 24, 6.0f, L.sw * 0.7f, L.mark);
+  // The ball's tube along the arc about (0, -20 + 34).
+  c.ring(0, 14, 28, 40, col(200, 200, 190), 145, 215);
+  save(c, e.type, 0);
+  strip(e.type, 2, 2, 96, 96, [&](canvas& s, int k) {
+    if (k == 0) {
+      // The aircraft seen from behind, wings along the frame's height: the
+      // drawer turns it a quarter turn.
+      s.rect(-1.8f, -40, 1.8f, 40, kWhite);
+      s.disc(0, 0, 5, kWhite);
+      s.rect(-8, -1.2f, 0, 1.2f, kWhite);
+    } else {
+      s.disc(0, 0, 5, kBlack);
+      s.disc(-1, 1, 2, col(90, 90, 90));
+    }
+  });
+  canvas cover(e.w, e.h);
+  cover.centre();
+  cover.ring(0, 0, r - 5, r, L.bezel);
+  cover.ring(0, 14, 39, 41, L.rim, 145, 215);
+  cover.ring(0, 14, 27, 29, L.rim, 145, 215);
+  cover.rect(-1, -26, 1, -14, L.rim);
+  cover.rect(-7.5f, -26, -5.5f, -14, L.rim);
+  cover.rect(5.5f, -26, 7.5f, -14, L.rim);
+  save(cover, e.type, 3);
+}
+
+void draw_dg(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  c.disc(-r + 12, -r + 12, 9, L.rim);
+  c.disc(r - 12, -r + 12, 9, L.rim);
+  save(c, e.type, 0);
+  canvas card(e.w, e.h);
+  card.centre();
+  rose(card, L, r - 8, L.face);
+  save(card, e.type, 1);
+  strip(e.type, 2, 1, e.w, e.h, [&](canvas& s, int) {
+    s.polygon({{-6, r - 8}, {6, r - 8}, {6, r - 3}, {-6, r - 3}}, kAmber);
+    s.cut_rect(-1.5f, r - 8, 1.5f, r - 5);
+  });
+  canvas cover(e.w, e.h);
+  cover.centre();
+  cover.ring(0, 0, r - 6, r, L.bezel);
+  cover.polygon({{0, r - 10}, {-4, r - 3}, {4, r - 3}}, kAmber);  // lubber
+  cover.rect(-16, -1.5f, 16, 1.5f, kAmber);                      // the aircraft
+  cover.rect(-1.5f, -10, 1.5f, 12, kAmber);
+  cover.rect(-6, -10, 6, -8, kAmber);
+  save(cover, e.type, 3);
+}
+
+void draw_vor(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  for (int k = -5; k <= 5; k++)
+    if (k) c.disc(k * 8.0f, 0, 1.8f, L.mark);
+  c.ring(0, 0, 6, 7.5f, L.mark);
+  c.disc(-r + 12, -r + 12, 9, L.rim);
+  c.text("OBS", -r + 12, -r + 24, 6.0f, L.sw * 0.7f, L.mark);
+  save(c, e.type, 0);
+  canvas card(e.w, e.h);
+  card.centre();
+  card.ring(0, 0, r - 26, r - 6, L.face);
+  for (int d = 0; d < 360; d += 5) tick(card, (float)d, r - (d % 10 ? 10.0f : 14.0f), r - 6, L.sw * 0.9f, L.mark);
+  for (int d = 0; d < 360; d += 30) {
+    const pt p = polar((float)d, r - 20);
+    card.text(d % 90 ? num(d / 10) : std::string(1, "NESW"[d / 90]), p.x, p.y - 4.5f, 9.0f, L.sw, L.mark);
+  }
+  save(card, e.type, 1);
+  // Lateral needle, glide-slope needle, TO, FROM, glide-slope flag, OFF flag.
+  strip(e.type, 2, 6, 96, 96, [&](canvas& s, int k) {
+    switch (k) {
+      case 0: s.rect(-1.2f, -40, 1.2f, 40, kWhite); break;
+      case 1: s.rect(-40, -1.2f, 40, 1.2f, kWhite); break;
+      case 2: s.polygon({{0, 30}, {-7, 20}, {7, 20}}, kWhite); s.text("TO", 0, 10, 6.0f, 1.0f, kWhite); break;
+      case 3: s.polygon({{0, -30}, {-7, -20}, {7, -20}}, kWhite); s.text("FR", 0, -16, 6.0f, 1.0f, kWhite); break;
+      case 4: s.rect(28, -6, 44, 6, kRed); s.text("GS", 36, -3, 6.0f, 1.0f, kWhite); break;
+      default: s.rect(-20, -30, -4, -18, kRed); s.text("NAV", -12, -27, 5.0f, 1.0f, kWhite); break;
+    }
+  });
+  canvas cover(e.w, e.h);
+  cover.centre();
+  cover.ring(0, 0, r - 6, r, L.bezel);
+  cover.polygon({{0, r - 12}, {-5, r - 5}, {5, r - 5}}, kWhite);
+  save(cover, e.type, 3);
+}
+
+void draw_rmi(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  c.text("RMI", 0, -18, 6.0f, L.sw * 0.7f, L.mark);
+  save(c, e.type, 0);
+  canvas card(e.w, e.h);
+  card.centre();
+  rose(card, L, r - 8, L.face);
+  save(card, e.type, 1);
+  strip(e.type, 2, 2, 20, (int)(2 * r - 12), [&](canvas& s, int k) {
+    const float len = r - 14;
+    if (k == 0) {
+      s.rect(-1.5f, -len, 1.5f, len - 8, kGreen);
+      s.polygon({{-6, len - 10}, {6, len - 10}, {0, len}}, kGreen);
+    } else {
+      s.rect(-4, -len, -2, len - 8, kYellow);
+      s.rect(2, -len, 4, len - 8, kYellow);
+      s.polygon({{-7, len - 10}, {7, len - 10}, {0, len}}, kYellow);
+    }
+  });
+  canvas cover(e.w, e.h);
+  cover.centre();
+  cover.ring(0, 0, r - 6, r, L.bezel);
+  cover.polygon({{0, r - 10}, {-4, r - 3}, {4, r - 3}}, kWhite);
+  save(cover, e.type, 3);
+  // The two source buttons: left on VOR, on ADF, right on VOR, on ADF.
+  strip(e.type, 4, 4, 24, 12, [&](canvas& s, int k) {
+    s.rounded_rect(-12, -6, 12, 6, 2, L.bezel);
+    s.text(k % 2 ? "ADF" : "VOR", 0, -3.5f, 7.0f, 1.1f, k % 2 ? kYellow : kGreen);
+  });
+}
+
+void draw_hsi_glass(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-r, -r, r, r, 6, L.bezel);
+  c.rect(-r + 5, -r + 5, r - 5, r - 5, col(4, 6, 8));
+  save(c, e.type, 0);
+  // Arc page and rose page of the card.
+  strip(e.type, 1, 2, e.w, e.h, [&](canvas& s, int k) {
+    for (int d = 0; d < 360; d += 5) tick(s, (float)d, r - (d % 10 ? 12.0f : 16.0f), r - 8, 1.2f, kWhite);
+    for (int d = 0; d < 360; d += 30) {
+      const pt p = polar((float)d, r - 24);
+      s.text(d % 90 ? num(d / 10) : std::string(1, "NESW"[d / 90]), p.x, p.y - 4.5f, 9.0f, 1.3f, kWhite);
+    }
+    if (k == 0) s.ring(0, 0, r - 40, r - 39, col(120, 120, 120));
+  });
+  // The moving elements: two needle groups (arc and rose page) and the
+  // bearing pointers, wind arrow and flags that follow.
+  strip(e.type, 2, 27, 36, e.h, [&](canvas& s, int k) {
+    const int n = k < 24 ? k % 12 : k;
+    const rgba m = col(230, 60, 200);
+    switch (n) {
+      case 0: s.rect(-1.5f, -r + 20, 1.5f, r - 20, m); s.polygon({{-7, r - 22}, {7, r - 22}, {0, r - 10}}, m); break;
+      case 1: s.rect(-1.5f, -30, 1.5f, 30, m); break;
+      case 2: s.polygon({{0, 26}, {-6, 16}, {6, 16}}, kWhite); break;
+      case 3: s.polygon({{0, -26}, {-6, -16}, {6, -16}}, kWhite); break;
+      case 4: s.rect(-2, -r + 14, 2, -r + 24, kAmber); break;
+      case 5: s.polygon({{-6, r - 8}, {6, r - 8}, {6, r - 3}, {-6, r - 3}}, kAmber); break;
+      case 6: s.rect(-1, -r + 16, 1, r - 16, kGreen); break;
+      case 7: s.rect(-1, -20, 1, 16, kWhite); s.polygon({{-5, 14}, {5, 14}, {0, 22}}, kWhite); break;
+      case 8: s.disc(0, 0, 4, m); break;
+      case 9: s.polygon({{0, 5}, {-5, 0}, {0, -5}, {5, 0}}, m); break;
+      case 10: s.rect(-8, -5, 8, 5, kRed); break;
+      case 11: s.polygon({{-4, 0}, {4, 0}, {0, 7}}, kWhite); break;
+      case 24: s.rect(-1.2f, -r + 16, 1.2f, r - 16, kGreen); break;
+      case 25: s.rect(-3, -r + 16, -1.5f, r - 16, kYellow); s.rect(1.5f, -r + 16, 3, r - 16, kYellow); break;
+      default: s.polygon({{0, 10}, {-5, -6}, {5, -6}}, kWhite); break;
+    }
+  });
+  strip(e.type, 3, 2, e.w, e.h, [&](canvas& s, int) {
+    s.rounded_rect(-r, -r, r, r, 6, L.bezel);
+    s.cut_rect(-r + 5, -r + 5, r - 5, r - 5);
+    s.polygon({{0, r - 12}, {-4, r - 5}, {4, r - 5}}, kWhite);
+    s.polygon({{0, 6}, {-10, -4}, {10, -4}}, kWhite);
+  });
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+}
+
+float radalt_law(float h) { return h < 500 ? h * 165.0f / 500.0f : 165.0f + (h - 500.0f) * 74.0f / 1500.0f; }
+void draw_radalt(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  for (int h = 0; h <= 2500; h += (h < 500 ? 50 : 500)) {
+    const bool big = h % 100 == 0 && (h < 500 ? h % 100 == 0 : true);
+    tick(c, radalt_law((float)h), r - (big ? 12.0f : 9.0f), r - 5, L.sw, L.mark);
+    if (h == 0 || h == 100 || h == 200 || h == 300 || h == 400 || h == 1000 || h == 2500)
+      label_at(c, L, num(h >= 1000 ? h / 100 : h / 100), radalt_law((float)h), r - 19);
+  }
+  c.text(e.legend, 0, -16, 6.0f, L.sw * 0.7f, L.mark);
+  save(c, e.type, 0);
+  strip(e.type, 1, 1, 12, 12, [&](canvas& s, int) { s.disc(0, 0, 5, kAmber); });
+  strip(e.type, 2, 2, 12, (int)(2 * r - 10), [&](canvas& s, int k) {
+    if (k == 0) needle(s, r - 10, 4.5f, L.needle);
+    else s.polygon({{-4, r - 12}, {4, r - 12}, {0, r - 6}}, kAmber);
+  });
+}
+
+// ---- small gauges ----------------------------------------------------------------------------
+
+void draw_compass(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 10, L.bezel);
+  c.rect(-40, -14, 40, 14, L.face);
+  save(c, e.type, 0);
+  // The card from -52 at the right end to 412 at the left, a unit a degree.
+  canvas tape(464, 32);
+  tape.origin(0, 32);
+  tape.rect(0, 0, 464, 32, col(30, 30, 32));
+  for (int h = -50; h <= 410; h += 5) {
+    const float x = 412.0f - h;
+    tape.rect(x - 1.0f, h % 10 ? 25.0f : 21.0f, x + 1.0f, 32.0f, kWhite);
+    if (((h % 30) + 30) % 30 == 0) {
+      const int d = ((h % 360) + 360) % 360;
+      const std::string s = d % 90 == 0 ? std::string(1, "NESW"[d / 90]) : num(d / 10);
+      tape.text(s, x, 7, 10.0f, 1.5f, kWhite);
+    }
+  }
+  save(tape, e.type, 1);
+  canvas mask(84, 36);
+  mask.centre();
+  cover_with_window(mask, L, 42, 18, 0, 0, 80, 28);
+  mask.rect(-0.8f, -14, 0.8f, 14, kAmber);  // the lubber line
+  save(mask, e.type, 3);
+}
+
+void draw_fuel_twin(const entry& e, const look& L) {
+  const float r = e.w * 0.5f, px = 34.0f, len = 28.0f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  // The left needle turns about (-34, 0) from 135 degrees (empty) to 45,
+  // the right one about (34, 0) from -135 to -45.
+  for (int s = -1; s <= 1; s += 2) {
+    const float cx = px * s;
+    for (int k = 0; k <= 4; k++) {
+      const float a = s < 0 ? 135 - 22.5f * k : -135 + 22.5f * k;
+      const pt p = polar(a, len - 7), q = polar(a, len);
+      c.line(cx + p.x, p.y, cx + q.x, q.y, k % 2 ? L.sw * 0.8f : L.sw * 1.3f, k == 0 ? kRed : L.mark);
+    }
+    const pt E = polar(s < 0 ? 135.0f : -135.0f, len + 7), F = polar(s < 0 ? 45.0f : -45.0f, len + 7);
+    c.text("E", cx + E.x, E.y - 3.5f, 7.0f, L.sw * 0.9f, L.mark);
+    c.text("F", cx + F.x, F.y - 3.5f, 7.0f, L.sw * 0.9f, L.mark);
+    c.disc(cx, 0, 3, L.rim);
+  }
+  c.text(e.legend, 0, -38, 6.0f, L.sw * 0.7f, L.mark);
+  c.text("L", -20, -3, 6.0f, L.sw * 0.7f, L.mark);
+  c.text("R", 20, -3, 6.0f, L.sw * 0.7f, L.mark);
+  save(c, e.type, 0);
+  strip(e.type, 2, 2, 10, (int)(2 * len + 4), [&](canvas& s, int) { needle(s, len, 3.5f, L.needle); });
+  canvas cover(e.w, e.h);
+  cover.centre();
+  cover.ring(0, 0, r - 5, r, L.bezel);
+  cover.disc(-px, 0, 3.5f, L.rim);
+  cover.disc(px, 0, 3.5f, L.rim);
+  save(cover, e.type, 3);
+}
+
+void draw_square(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  square_case(c, L, e.w * 0.5f, e.h * 0.5f);
+  // Pivot (0, -20); -30 to 30 degrees.
+  for (int k = -3; k <= 3; k++) tick(c, k * 10.0f, 30, 36, L.sw, L.mark);
+  c.text("-", -17, 8, 8.0f, L.sw, L.mark);
+  c.text("+", 17, 8, 8.0f, L.sw, L.mark);
+  c.text(e.legend, 0, -26, 7.0f, L.sw * 0.8f, L.mark);
+  save(c, e.type, 0);
+  strip(e.type, 2, 1, 10, 76, [&](canvas& s, int) { needle(s, 36, 3.5f, L.needle); });
+  canvas cover(e.w, e.h);
+  cover.centre();
+  cover.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 5, L.bezel);
+  cover.cut_rect(-e.w * 0.5f + 3, -e.h * 0.5f + 3, e.w * 0.5f - 3, e.h * 0.5f - 3);
+  cover.disc(0, -20, 3, L.rim);
+  save(cover, e.type, 3);
+}
+
+void draw_suction(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  // Empty at -180, full at 45: 225 degrees for the whole range.
+  c.ring(0, 0, r - 11, r - 6, kGreen, -180 + 225 * 0.8f, -180 + 225 * 0.95f);
+  for (int k = 0; k <= 10; k++) tick(c, -180 + 22.5f * k, r - (k % 2 ? 9.0f : 12.0f), r - 5, L.sw, L.mark);
+  c.text(e.legend, 0, -r * 0.5f, 6.0f, L.sw * 0.7f, L.mark);
+  c.disc(0, 0, 2.5f, L.rim);
+  save(c, e.type, 0);
+  needle_strip(e.type, 1, r - 8, L);
+}
+
+void draw_clock(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  for (int k = 0; k < 60; k++) tick(c, k * 6.0f, r - (k % 5 ? 8.0f : 11.0f), r - 5, k % 5 ? 0.8f : L.sw * 1.2f, L.mark);
+  if (e.type == 340)
+    for (int h = 3; h <= 12; h += 3) label_at(c, L, num(h), h * 30.0f, r - 19);
+  else {
+    c.rounded_rect(-16, 8, 24, 22, 2, col(6, 8, 10));
+    c.rounded_rect(-16, -25, 24, -11, 2, col(6, 8, 10));
+  }
+  save(c, e.type, 0);
+  strip(e.type, 2, 3, 10, (int)(2 * r - 10), [&](canvas& s, int k) {
+    if (k == 0) s.rect(-0.6f, 0, 0.6f, r - 7, kAmber);
+    else if (k == 1) pointer(s, r - 9, 2.5f, 4, L.needle);
+    else pointer(s, r * 0.55f, 3.5f, 4, L.needle);
+  });
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+  if (e.frames[0]) {
+    // Start/stop (off, on), local/GMT, reset (up, held), date (up, held).
+    static const char* legend[8] = {"ST", "SP", "LT", "GT", "RS", "RS", "DT", "DT"};
+    strip(e.type, 1, 8, 16, 16, [&](canvas& s, int k) {
+      s.disc(0, 0, 7.5f, k % 2 ? L.rim : L.bezel);
+      s.text(legend[k], 0, -3, 6.0f, 1.0f, kWhite, true, 4.5f);
+    });
+  }
+}
+
+// ---- switches, lamps and handles ------------------------------------------------------------
+
+void plate_with_legend(canvas& c, const look& L, const entry& e, float legend_y) {
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.face);
+  if (e.legend[0]) c.text(e.legend, 0, legend_y, 7.0f, 1.1f, L.mark, true, std::min(5.25f, (e.w - 4.0f) / std::max<std::size_t>(std::strlen(e.legend), 1)));
+}
+
+void draw_toggle(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  plate_with_legend(c, L, e, e.h * 0.5f - 10);
+  c.text("ON", 0, -e.h * 0.5f + 2, 5.0f, 0.9f, L.mark);
+  save(c, e.type, 0);
+  // Off (down) and on (up): a bat handle from its collar.
+  strip(e.type, 1, 2, 24, 32, [&](canvas& s, int k) {
+    s.disc(0, 0, 6, L.rim);
+    s.disc(0, 0, 4.5f, L.bezel);
+    const float d = k ? 1.0f : -1.0f;
+    s.line(0, 0, 0, 12 * d, 4.0f, col(220, 220, 224));
+    s.disc(0, 12 * d, 3.0f, kWhite);
+  });
+}
+
+void draw_key(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.disc(0, 0, e.w * 0.5f, L.face);
+  // Off, right, left, both and start, in that order clockwise.
+  static const char* pos[5] = {"OFF", "R", "L", "BOTH", "START"};
+  for (int k = 0; k < 5; k++) {
+    const pt p = polar(-80 + k * 40.0f, 26);
+    c.text(pos[k], p.x, p.y - 2.5f, 5.0f, 0.9f, L.mark, true, 3.8f);
+  }
+  c.disc(0, 0, 15, L.bezel);
+  save(c, e.type, 0);
+  strip(e.type, 1, 5, 40, 40, [&](canvas& s, int k) {
+    const pt p = polar(-80 + k * 40.0f, 13), q = polar(-80 + k * 40.0f + 180, 13);
+    s.disc(0, 0, 13, L.rim);
+    s.line(q.x, q.y, p.x, p.y, 6.0f, col(200, 200, 180));
+    s.disc(p.x, p.y, 2.0f, kWhite);
+  });
+}
+
+void draw_selector(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.disc(0, 0, e.w * 0.5f, L.face);
+  static const char* pos[4] = {"OFF", "LEFT", "BOTH", "RIGHT"};
+  static const float ang[4] = {180, -90, 0, 90};
+  for (int k = 0; k < 4; k++) label_at(c, L, pos[k], ang[k], e.w * 0.5f - 9, 6.0f);
+  c.text(e.legend, 0, -22, 6.0f, 1.0f, L.mark);
+  save(c, e.type, 0);
+  strip(e.type, 1, 4, 48, 48, [&](canvas& s, int k) {
+    const pt p = polar(ang[k], 20), q = polar(ang[k] + 180, 12);
+    s.disc(0, 0, 13, L.rim);
+    s.line(q.x, q.y, p.x, p.y, 7.0f, col(200, 60, 40));
+    s.polygon({{p.x + polar(ang[k] + 90, 5).x, p.y + polar(ang[k] + 90, 5).y},
+               {p.x + polar(ang[k] - 90, 5).x, p.y + polar(ang[k] - 90, 5).y},
+               {polar(ang[k], 24).x, polar(ang[k], 24).y}},
+              kWhite);
+  });
+}
+
+// Levers run from -40 (their calibration's y1) to 40 (y2).
+void draw_lever(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  plate_with_legend(c, L, e, -e.h * 0.5f + 3);
+  c.rounded_rect(-3, -48, 3, 48, 3, col(6, 6, 8));
+  save(c, e.type, 0);
+  const rgba knob = e.type == 52 ? kRed : e.type == 54 ? col(230, 230, 230) : e.type == 56 ? col(200, 200, 200) : kBlack;
+  const int n = e.frames[0];
+  strip(e.type, 1, n, 28, 20, [&](canvas& s, int k) {
+    if (k < n / 2) {
+      s.rounded_rect(-12, -8, 12, 8, 5, knob);
+      s.rounded_rect(-12, 3, 12, 8, 3, {knob.r + 0.2f, knob.g + 0.2f, knob.b + 0.2f, 1});
+      if (e.type == 48) s.text(num(k + 1), 0, -3.5f, 7.0f, 1.1f, kWhite);
+    } else {
+      s.rect(-2, -10, 2, 10, col(170, 170, 176));  // the shaft the drawer stretches
+    }
+  });
+}
+
+void draw_flap_lever(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  plate_with_legend(c, L, e, -e.h * 0.5f + 3);
+  c.rounded_rect(-3, -42, 3, 42, 3, col(6, 6, 8));
+  static const char* pos[4] = {"UP", "10", "20", "30"};
+  for (int k = 0; k < 4; k++) c.text(pos[k], 16, 35 - k * 23.3f - 3.5f, 7.0f, 1.0f, L.mark, true, 5.0f);
+  save(c, e.type, 0);
+  strip(e.type, 1, 2, 28, 16, [&](canvas& s, int k) {
+    if (k == 0) {
+      s.rounded_rect(-12, -6, 12, 6, 2, col(230, 230, 230));
+      s.rect(-12, -1, 12, 1, col(120, 120, 120));
+    } else {
+      s.rect(-2, -8, 2, 8, col(170, 170, 176));
+    }
+  });
+}
+
+void draw_flap_linear(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  plate_with_legend(c, L, e, 0);
+  for (int k = 0; k <= 3; k++) c.rect(-6, 30 - k * 20.0f - 0.6f, 2, 30 - k * 20.0f + 0.6f, L.mark);
+  c.text("UP", 9, 27, 6.0f, 1.0f, L.mark, true, 4.5f);
+  c.text("DN", 9, -33, 6.0f, 1.0f, L.mark, true, 4.5f);
+  save(c, e.type, 0);
+  strip(e.type, 1, 1, 14, 8, [&](canvas& s, int) { s.polygon({{7, 0}, {-5, 4}, {-5, -4}}, kWhite); });
+}
+
+void draw_flap_round(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  // Up at -45 degrees, full at 90 (the calibration's y1 and y2).
+  for (int k = 0; k <= 3; k++) tick(c, -45 + 45.0f * k, r - 10, r - 5, L.sw, L.mark);
+  c.text("0", polar(-45, r - 16).x, polar(-45, r - 16).y - 3, 6.0f, 1.0f, L.mark);
+  c.text("F", polar(90, r - 16).x, polar(90, r - 16).y - 3, 6.0f, 1.0f, L.mark);
+  c.text(e.legend, 0, -r * 0.5f, 6.0f, 1.0f, L.mark, true, 5.0f);
+  save(c, e.type, 0);
+  needle_strip(e.type, 1, r - 8, L, 1);
+}
+
+void draw_trim_wheel(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  plate_with_legend(c, L, e, 0);
+  c.text("DN", 0, e.h * 0.5f - 9, 6.0f, 1.0f, L.mark, true, 4.5f);
+  c.text("UP", 0, -e.h * 0.5f + 3, 6.0f, 1.0f, L.mark, true, 4.5f);
+  save(c, e.type, 0);
+  // Ten phases of the wheel's ribs moving along its face.
+  strip(e.type, 1, 10, 24, 72, [&](canvas& s, int k) {
+    s.rounded_rect(-10, -34, 10, 34, 6, col(30, 30, 32));
+    for (int b = -5; b <= 5; b++) {
+      const float y = (b + k / 10.0f) * 6.0f;
+      if (std::fabs(y) < 31) s.rect(-9, y - 1, 9, y + 1, col(110, 110, 116));
+    }
+  });
+}
+
+void draw_trim_pointer(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  plate_with_legend(c, L, e, -e.h * 0.5f + 2);
+  for (int k = -5; k <= 5; k++) c.rect(-10, k * 5.0f - 0.5f, k ? -5.0f : -2.0f, k * 5.0f + 0.5f, L.mark);
+  c.text("T/O", 6, -3, 5.0f, 0.9f, kGreen, true, 4.0f);
+  save(c, e.type, 0);
+  strip(e.type, 1, 1, 14, 8, [&](canvas& s, int) { s.polygon({{-7, 0}, {5, 4}, {5, -4}}, kWhite); });
+}
+
+void draw_gear_handle(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  plate_with_legend(c, L, e, -e.h * 0.5f + 3);
+  c.text("UP", -14, 38, 6.0f, 1.0f, L.mark, true, 4.5f);
+  c.text("DN", -14, -42, 6.0f, 1.0f, L.mark, true, 4.5f);
+  save(c, e.type, 0);
+  // Up, down, and a spare down.
+  strip(e.type, 1, 3, 32, 80, [&](canvas& s, int k) {
+    const float d = k ? -1.0f : 1.0f;
+    s.rect(-2.5f, std::min(0.0f, 28 * d), 2.5f, std::max(0.0f, 28 * d), col(190, 190, 196));
+    s.disc(0, 30 * d, 8, kWhite);
+    s.disc(0, 30 * d, 5, col(200, 200, 200));
+  });
+}
+
+// A lamp strip: frame 0 dark, then lit; a three-frame gear lamp shows red in transit, then green.
+void draw_lamp_strip(int type, int frames, int fw, int fh, const std::string& legend, rgba lit) {
+  strip(type, 1, frames, fw, fh, [&](canvas& s, int k) {
+    const bool on = k > 0;
+    const rgba shade = on ? (k == 1 && frames == 3 ? kRed : lit) : col(40, 40, 40);
+    s.rounded_rect(-fw * 0.5f + 1, -fh * 0.5f + 1, fw * 0.5f - 1, fh * 0.5f - 1, 2, shade);
+    if (!legend.empty())
+      s.text(legend, 0, -3.5f, 7.0f, 1.1f, on ? kBlack : col(150, 150, 150), true,
+             std::min(5.2f, (fw - 4.0f) / (float)legend.size()));
+  });
+}
+
+void draw_small(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.bezel);
+  // The legend engraved on the housing too, so the unlit lamp still reads.
+  const std::size_t n = std::max<std::size_t>(std::strlen(e.legend), 1);
+  if (e.legend[0]) c.text(e.legend, 0, -3.5f, 7.0f, 1.0f, col(150, 150, 150), true, std::min(5.2f, (e.w - 6.0f) / n));
+  save(c, e.type, 0);
+  const int fw = e.w - 4, fh = e.h - 4;
+  switch (e.what) {
+    case lamp: {
+      const bool red = e.type == 138 || e.type == 361 || e.type == 356 || e.type == 610;
+      draw_lamp_strip(e.type, 2, fw, fh, e.legend, red ? kRed : kAmber);
+      break;
+    }
+    case gear_lamp: draw_lamp_strip(e.type, 3, fw, fh, "", kGreen); break;
+    case push_button:
+    case ap_button:
+      strip(e.type, 1, e.frames[0], fw, fh, [&](canvas& s, int k) {
+        const rgba face = k == 0 ? col(60, 62, 66) : k == 1 ? col(250, 250, 250) : kGreen;
+        s.rounded_rect(-fw * 0.5f + 1, -fh * 0.5f + 1, fw * 0.5f - 1, fh * 0.5f - 1, 3, col(90, 92, 96));
+        s.rounded_rect(-fw * 0.5f + 2.5f, -fh * 0.5f + 2.5f, fw * 0.5f - 2.5f, fh * 0.5f - 2.5f, 2, face);
+        s.text(e.legend, 0, -3.5f, 7.0f, 1.1f, k ? kBlack : kWhite, true,
+               std::min(5.2f, (fw - 5.0f) / (float)std::max<std::size_t>(std::strlen(e.legend), 1)));
+      });
+      break;
+    default: break;
+  }
+}
+
+void draw_ap_knob(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.disc(0, 0, 15, L.rim);
+  c.disc(0, 0, 12, col(30, 30, 32));
+  for (int k = 0; k < 12; k++) tick(c, k * 30.0f, 10, 12, 1.2f, col(90, 90, 96));
+  save(c, e.type, 0);
+  if (e.frames[0]) {
+    // The bank ring: a pointer at its limit, 10 to 30 degrees and auto.
+    strip(e.type, 1, 7, e.w, e.h, [&](canvas& s, int k) {
+      s.ring(0, 0, 13, 16, col(70, 70, 76));
+      const pt p = polar(-90 + k * 25.0f, 14.5f);
+      s.disc(p.x, p.y, 2.2f, kWhite);
+    });
+  }
+}
+
+void draw_ap_counter(const entry& e, const look& L) {
+  const int dig = e.type == 286 || e.type == 289 ? 4 : 3;
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.face);
+  c.text(e.legend, 0, e.h * 0.5f - 8, 6.0f, 1.0f, L.mark, true, 4.5f);
+  save(c, e.type, 0);
+  drum_strip(e.type, 1, dig, 12, 1);
+  drum_cover(e.type, 3, 1, L, dig * 13.0f - 1.0f);
+}
+
+void draw_drum_box(const entry& e, const look& L) {
+  const int dig = e.type == 548 ? 4 : 3;
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.face);
+  c.text(e.legend, -e.w * 0.5f + 6, -3.5f, 7.0f, 1.1f, L.mark, true, 5.0f);
+  save(c, e.type, 0);
+  drum_strip(e.type, 1, dig, 12, 0);
+  drum_cover(e.type, 3, 1, L, 12.0f * dig);
+}
+
+void draw_tape(const entry& e, const look& L) {
+  // The tape rows of its calibration: value v lies at row t_bot + (v -
+  // v_bot) x (t_top - t_bot) / (v_top - v_bot), counted from the bottom.
+  const int file = e.type == 87 ? 1 : e.type == 88 ? 3 : 5;
+  const tape_geo& g = TAPES[file][0];
+  const int h = e.type == 87 ? 1024 : 512, w = 48;
+  canvas tape(w, h);
+  tape.origin(0, (float)h);
+  tape.rect(0, 0, (float)w, (float)h, col(40, 42, 46));
+  const float per = (g.t_top - g.t_bot) / (g.v_top - g.v_bot);
+  const float minor = e.type == 87 ? 5 : e.type == 88 ? 0.05f : 250;
+  const int every = e.type == 87 ? 4 : e.type == 88 ? 2 : 4;  // labelled minor ticks
+  const int n = (int)std::lround((g.v_top - g.v_bot) / minor);
+  for (int k = 0; k <= n; k++) {
+    const float v = g.v_bot + k * minor, t = g.t_bot + (v - g.v_bot) * per;
+    const bool big = k % 2 == 0;
+    const float row = std::round(t);  // marks on whole texel rows
+    tape.rect(big ? w - 12.0f : w - 7.0f, row - 1.0f, (float)w, row + 1.0f, kWhite);
+    if (k % every == 0) {
+      std::string s;
+      if (e.type == 88) s = num((int)std::lround(v * 10) / 10) + "." + num((int)std::lround(v * 10) % 10);
+      else if (e.type == 130) s = num((int)std::lround(std::fabs(v) / 1000)) + (std::fabs(v) >= 1 && std::lround(std::fabs(v)) % 1000 ? ".5" : "");
+      else s = num((int)std::lround(v));
+      tape.text(s, 16, t - 4.5f, 9.0f, 1.3f, kWhite, true, 6.0f);
+    }
+  }
+  save(tape, e.type, 1);
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 4, L.bezel);
+  c.text(e.legend, 0, -e.h * 0.5f + 3, 7.0f, 1.1f, L.mark);
+  save(c, e.type, 0);
+  canvas mask(56, 160);
+  mask.centre();
+  cover_with_window(mask, L, 28, 80, 0, 0, 48, 152);
+  mask.polygon({{28, 0}, {20, 5}, {20, -5}}, kAmber);  // the index
+  save(mask, e.type, 3);
+}
+
+// ---- radios -----------------------------------------------------------------------------------
+
+void head_case(canvas& c, const look& L, const entry& e) {
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 4, L.bezel);
+  c.rounded_rect(-e.w * 0.5f + 3, -e.h * 0.5f + 3, e.w * 0.5f - 3, e.h * 0.5f - 3, 3, col(26, 26, 28));
+  screw_heads(c, L, std::min(e.w, e.h) * 0.5f - 5);
+}
+void read_out_window(canvas& c, float x, float y, float w) { c.rect(x - w * 0.5f, y - 8, x + w * 0.5f, y + 8, col(4, 6, 6)); }
+
+void draw_radio(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  head_case(c, L, e);
+  switch (e.what) {
+    case navcom_head:
+      read_out_window(c, -40, 6, 64);
+      read_out_window(c, 40, 6, 64);
+      c.text("COM", -40, -16, 6.0f, 1.0f, L.mark, true, 4.8f);
+      c.text("NAV", 40, -16, 6.0f, 1.0f, L.mark, true, 4.8f);
+      break;
+    case radio_head:
+      for (int k = 0; k < 3; k++) {
+        read_out_window(c, -46, 20 - k * 20.0f, 64);
+        read_out_window(c, 30, 20 - k * 20.0f, 64);
+        static const char* what[3] = {"COM", "NAV", "ADF"};
+        c.text(what[k], -90, 20 - k * 20.0f - 3, 6.0f, 1.0f, L.mark, true, 4.8f);
+      }
+      break;
+    case transponder:
+      read_out_window(c, 20, 4, 60);
+      c.text(e.legend, -54, 10, 6.0f, 1.0f, L.mark, true, 4.8f);
+      break;
+    case audio_panel:
+      break;
+    case markers:
+      c.text("O", -20, -12, 6.0f, 1.0f, L.mark);
+      c.text("M", 0, -12, 6.0f, 1.0f, L.mark);
+      c.text("I", 20, -12, 6.0f, 1.0f, L.mark);
+      break;
+    case gps:
+      read_out_window(c, 10, 10, 150);
+      read_out_window(c, 10, -10, 150);
+      c.text(e.legend, -70, 28, 6.0f, 1.0f, L.mark, true, 4.8f);
+      break;
+    default:  // the flight-plan computer: a screen and keys
+      c.rect(-80, 20, 80, 100, col(4, 6, 6));
+      for (int row = 0; row < 5; row++)
+        for (int k = 0; k < 6; k++)
+          c.rounded_rect(-78 + k * 26.5f, -100 + row * 22.0f, -58 + k * 26.5f, -84 + row * 22.0f, 2, col(70, 72, 76));
+      break;
+  }
+  save(c, e.type, 0);
+  if (e.what == radio_head) {
+    // Six source buttons (off, on) and the flip-flop (released, pressed).
+    strip(e.type, 1, 14, 16, 16, [&](canvas& s, int k) {
+      s.rounded_rect(-7, -7, 7, 7, 2, k % 2 ? col(250, 250, 250) : col(70, 72, 76));
+      if (k >= 12) s.text("<>", 0, -3, 6.0f, 1.0f, k == 13 ? kBlack : kWhite, true, 4.0f);
+    });
+    strip(e.type, 2, 1, 8, 8, [&](canvas& s, int) { s.disc(0, 0, 3, kGreen); });
+  }
+  if (e.what == transponder) {
+    // The mode knob: OFF, SBY, ON, ALT (and TST).
+    const int n = e.frames[0];
+    strip(e.type, 1, n, 28, 28, [&](canvas& s, int k) {
+      s.disc(0, 0, 12, L.rim);
+      s.disc(0, 0, 10, col(30, 30, 32));
+      const pt p = polar(-60 + k * 30.0f, 11);
+      s.line(0, 0, p.x, p.y, 2.5f, kWhite);
+    });
+    strip(e.type, 2, 1, 16, 8, [&](canvas& s, int) { s.disc(-4, 0, 3.5f, kGreen); });
+  }
+  if (e.what == audio_panel) {
+    strip(e.type, 1, 16, 16, 12, [&](canvas& s, int k) {
+      s.rounded_rect(-7, -5, 7, 5, 2, k % 2 ? kGreen : col(50, 52, 56));
+    });
+  }
+  if (e.what == markers) {
+    strip(e.type, 2, 3, 20, 16, [&](canvas& s, int k) {
+      const rgba m[3] = {kBlue, kAmber, kWhite};
+      s.disc(0, 0, 7, m[k]);
+    });
+  }
+  if (e.what == gps)
+    strip(e.type, 1, 4, 24, 12, [&](canvas& s, int k) {
+      static const char* kind[4] = {"APT", "VOR", "NDB", "FIX"};
+      s.text(kind[k], 0, -3.5f, 7.0f, 1.1f, kGreen, true, 5.0f);
+    });
+  if (e.frames[3]) {
+    if (e.what == gps || e.what == fms) text_grid(e.type, 4);
+    else digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+  }
+}
+
+bool write_art() {
+  for (const entry& e : kArt) {
+    const look L = look_of(e.fam);
+    switch (e.what) {
+      case asi_adaptive: case asi_preset: draw_asi(e, L); break;
+      case dial_engine: case dial_engine_dig: case dial_ecam: draw_engine_dial(e, L); break;
+      case engine_tape: draw_engine_tape(e, L); break;
+      case dial_dual: draw_dual(e, L); break;
+      case dial_rotor: draw_rotor(e, L); break;
+      case vsi_adaptive: draw_vsi_adaptive(e, L); break;
+      case tape_vertical: draw_tape(e, L); break;
+      case horizon: draw_horizon(e, L); break;
+      case altimeter: draw_altimeter(e, L); break;
+      case turn_coordinator: draw_turn(e, L); break;
+      case heading_dg: draw_dg(e, L); break;
+      case vsi_round: draw_vsi_round(e, L); break;
+      case vor: draw_vor(e, L); break;
+      case rmi: draw_rmi(e, L); break;
+      case hsi_glass: draw_hsi_glass(e, L); break;
+      case radalt_round: draw_radalt(e, L); break;
+      case drum_box: draw_drum_box(e, L); break;
+      case compass: draw_compass(e, L); break;
+      case fuel_twin: draw_fuel_twin(e, L); break;
+      case square_gauge: draw_square(e, L); break;
+      case suction: draw_suction(e, L); break;
+      case instrument_art::clock: draw_clock(e, L); break;
+      case toggle: draw_toggle(e, L); break;
+      case key: draw_key(e, L); break;
+      case selector: draw_selector(e, L); break;
+      case lever: draw_lever(e, L); break;
+      case flap_lever: draw_flap_lever(e, L); break;
+      case flap_linear: draw_flap_linear(e, L); break;
+      case flap_round: draw_flap_round(e, L); break;
+      case trim_wheel: draw_trim_wheel(e, L); break;
+      case trim_pointer: draw_trim_pointer(e, L); break;
+      case gear_handle: draw_gear_handle(e, L); break;
+      case gear_lamp: case lamp: case push_button: case ap_button: draw_small(e, L); break;
+      case ap_knob: draw_ap_knob(e, L); break;
+      case ap_counter: draw_ap_counter(e, L); break;
+      default: draw_radio(e, L); break;
+    }
+  }
+  return art_failures == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -300,7 +1553,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   root = argv[1];
-  if (!make_dirs(root) || !write_calibration() || !write_panels()) {
+  art_dir = root;
+  if (!make_dirs(root) || !write_calibration() || !write_panels() || !write_art()) {
     std::fprintf(stderr, "make_instruments: could not write under %s\n", root.c_str());
     return 1;
   }

@@ -3,6 +3,7 @@
 // the airliner have the geometry, masses and engines of their class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -65,7 +66,9 @@ TEST(AircraftData, TheTrainerIsAFourSeatHighWingTrainer) {
   EXPECT_FLOAT_EQ(v.num_blades[0], 2.0f);
   EXPECT_STREQ(v.tailnum, "N401TF");
   EXPECT_EQ(v.cockpit_type, 0);
-  for (int t : v.ins_type) ASSERT_EQ(t, -1);
+  // The basic six of its panel, in a T.
+  for (int t : {80, 90, 94, 101, 109, 122})
+    EXPECT_NE(std::find(std::begin(v.ins_type), std::end(v.ins_type), t), std::end(v.ins_type)) << t;
   EXPECT_EQ(v.gear_retract, 0);
   EXPECT_EQ(v.gear_steers[67], 1);
   EXPECT_EQ(v.steer_gear, 67);

@@ -1,0 +1,260 @@
+// The instrument art the build draws: for each instrument type its look
+// (the family of the panel it belongs to), what kind of picture it is, the
+// size of its base image and the frame count of each image layer its
+// drawer reads (0: the type has no such layer). The base image is the
+// instrument's static art, blended into the panel; the layers are the
+// strips the drawers cut frames from (layer k is the base image's name
+// with "-k.png" in place of ".png").
+#pragma once
+
+namespace instrument_art {
+
+enum family { GA, BC, HM };
+
+enum kind {
+  dial_engine,      // round engine gauge: needle (2), scale glyphs (4)
+  dial_engine_dig,  // the same with a drum read-out: drum strip (1), window cover (3)
+  dial_ecam,        // engine-page round gauge, self-lit, with a drum read-out
+  engine_tape,      // linear engine gauge: bar (1), pointer (2), number font (3), scale glyphs (4)
+  dial_dual,        // two needles on one dial (oil, cylinder and exhaust)
+  dial_rotor,       // helicopter and gyroplane tachometers
+  asi_adaptive,     // airspeed and Mach dials whose scale the program draws
+  asi_preset,       // airspeed dials with the scale in the art
+  vsi_adaptive,     // vertical-speed dials whose scale the program draws
+  tape_vertical,    // a scale tape behind a window (1: tape, 3: window)
+  horizon,          // attitude: card (1), symbols (2), bank scale (3), bezel (4)
+  altimeter,        // pointers (2), pressure tapes or drums (1, 3)
+  turn_coordinator, // aircraft symbol and ball (2), cover (3)
+  heading_dg,       // card (1), bug (2), cover (3)
+  vsi_round,        // needle, centre piece and bug (2)
+  vor,              // course card (1), needles and flags (2), cover (3)
+  rmi,              // card (1), pointers (2), cover (3), source buttons (4)
+  hsi_glass,        // pages (1, 3), moving elements (2), digits (4)
+  radalt_round,     // decision lamp (1), needle and bug (2)
+  drum_box,         // a drum read-out in a box (1: drums, 3: window)
+  compass,          // heading tape (1) behind a window (3)
+  fuel_twin,        // two needles (2), cover (3)
+  square_gauge,     // needle (2), cover (3)
+  suction,          // needle (2)
+  clock,            // hands (2), digits (4); the chronograph's buttons (1)
+  toggle,           // two-position switch (1)
+  key,              // ignition key (1)
+  selector,         // fuel tank selector (1)
+  lever,            // throttle, mixture, heat, speed brake (1: handle and shaft)
+  flap_lever,       // flap handle (1)
+  flap_linear,      // flap pointer (1)
+  flap_round,       // flap needle (1)
+  trim_wheel,       // trim wheel (1)
+  trim_pointer,     // trim pointer (1)
+  gear_handle,      // gear handle (1)
+  gear_lamp,        // gear lamp (1)
+  lamp,             // annunciator (1)
+  push_button,      // test and mode buttons (1)
+  ap_button,        // autopilot engage button (1)
+  ap_knob,          // autopilot knob; the heading knob's bank ring (1)
+  ap_counter,       // autopilot drum counter (1: drums, 3: window)
+  radio_head,       // all-in-one radio: buttons (1), lamp (2), digits (4)
+  navcom_head,      // NAV/COM head: digits (4)
+  transponder,      // mode knob (1), reply lamp (2), digits (4)
+  audio_panel,      // lamps (1)
+  markers,          // marker lamps (2)
+  gps,              // type lamp (1), text (4)
+  fms,              // text (4)
+};
+
+struct entry {
+  int type;
+  int fam;
+  int what;       // a kind
+  int w, h;       // base image
+  int frames[4];  // frame count of layers 1..4
+  const char* legend;
+};
+
+// The digit grid: 16 cells of 8 texels a row, rows of 12 texels, one row
+// per digit place; the text grid: 53 cells of 6 texels, one row.
+inline constexpr int kDigitCell = 8, kDigitRow = 12, kTextCell = 6;
+// Glyph rows of a digit grid: the read-outs place up to six digits, the
+// glass HSIs 120 and 121 eight (their distance from row 5, three places),
+// 119 fifteen and the alternate glass unit 583 eighteen.
+inline int digit_rows(int type) {
+  switch (type) {
+    case 120: case 121: return 8;
+    case 119: return 15;
+    case 583: return 18;
+    default: return 6;
+  }
+}
+
+// Equal frames of 1 are written as a single image.
+inline constexpr entry kArt[] = {
+    // ---- the trainer's panel (GA) ----
+    {80, GA, asi_adaptive, 128, 128, {0, 3, 0, 1}, "KNOTS"},
+    {90, GA, horizon, 128, 128, {1, 6, 1, 1}, ""},
+    {94, GA, altimeter, 128, 128, {1, 4, 2, 0}, "ALT"},
+    {101, GA, turn_coordinator, 128, 128, {0, 2, 1, 0}, "TURN COORDINATOR"},
+    {109, GA, heading_dg, 128, 128, {1, 1, 1, 0}, ""},
+    {122, GA, vsi_round, 128, 128, {0, 3, 0, 0}, "VERT SPEED"},
+    {294, GA, dial_engine, 96, 96, {0, 1, 0, 1}, "RPM"},
+    {223, GA, navcom_head, 176, 48, {0, 0, 0, 1}, "NAV COM"},
+    {131, GA, vor, 128, 128, {1, 6, 1, 0}, ""},
+    {239, GA, transponder, 152, 44, {4, 1, 0, 1}, "XPDR"},
+    {349, GA, fuel_twin, 96, 96, {0, 2, 1, 0}, "FUEL"},
+    {607, GA, dial_dual, 96, 96, {0, 1, 0, 1}, "OIL"},
+    {328, GA, square_gauge, 64, 64, {0, 1, 1, 0}, "AMP"},
+    {338, GA, suction, 80, 80, {0, 1, 0, 0}, "SUCTION"},
+    {340, GA, clock, 80, 80, {0, 3, 0, 1}, ""},
+    {106, GA, compass, 96, 56, {1, 0, 1, 0}, ""},
+    {29, GA, toggle, 36, 52, {2, 0, 0, 0}, "BAT"},
+    {30, GA, toggle, 36, 52, {2, 0, 0, 0}, "AVN"},
+    {31, GA, toggle, 36, 52, {2, 0, 0, 0}, "GEN"},
+    {33, GA, toggle, 36, 52, {2, 0, 0, 0}, "PUMP"},
+    {387, GA, toggle, 36, 52, {2, 0, 0, 0}, "NAV"},
+    {388, GA, toggle, 36, 52, {2, 0, 0, 0}, "BCN"},
+    {1, GA, toggle, 36, 52, {2, 0, 0, 0}, "LAND"},
+    {456, GA, toggle, 36, 52, {2, 0, 0, 0}, "TAXI"},
+    {3, GA, toggle, 36, 52, {2, 0, 0, 0}, "PITOT"},
+    {34, GA, key, 72, 72, {5, 0, 0, 0}, ""},
+    {394, GA, selector, 80, 80, {4, 0, 0, 0}, "FUEL"},
+    {48, GA, lever, 32, 132, {6, 0, 0, 0}, "THR"},
+    {52, GA, lever, 32, 132, {2, 0, 0, 0}, "MIX"},
+    {54, GA, lever, 32, 132, {2, 0, 0, 0}, "HEAT"},
+    {62, GA, flap_lever, 56, 112, {2, 0, 0, 0}, "FLAPS"},
+    {65, GA, flap_linear, 32, 88, {1, 0, 0, 0}, ""},
+    {66, GA, trim_wheel, 32, 96, {10, 0, 0, 0}, ""},
+    {67, GA, trim_pointer, 32, 72, {1, 0, 0, 0}, "TRIM"},
+    {19, GA, push_button, 56, 24, {2, 0, 0, 0}, "PARK BRK"},
+    {357, GA, lamp, 48, 20, {2, 0, 0, 0}, "VAC"},
+    {358, GA, lamp, 48, 20, {2, 0, 0, 0}, "VOLTS"},
+    {361, GA, lamp, 48, 20, {2, 0, 0, 0}, "OIL"},
+    {359, GA, lamp, 48, 20, {2, 0, 0, 0}, "FUEL"},
+    {368, GA, push_button, 28, 28, {2, 0, 0, 0}, "TST"},
+    // ---- the airliner's panel (HM) ----
+    {85, HM, asi_adaptive, 112, 112, {1, 3, 1, 1}, "KNOTS"},
+    {134, HM, drum_box, 56, 28, {1, 0, 1, 0}, "M"},
+    {93, HM, horizon, 112, 112, {1, 6, 1, 1}, ""},
+    {99, HM, altimeter, 112, 112, {1, 4, 3, 0}, "ALT"},
+    {129, HM, vsi_round, 112, 112, {0, 3, 0, 0}, "VERT SPEED"},
+    {121, HM, hsi_glass, 112, 112, {2, 27, 2, 1}, ""},
+    {153, HM, rmi, 116, 116, {1, 2, 1, 4}, ""},
+    {334, HM, radalt_round, 96, 96, {1, 2, 0, 0}, "RAD ALT"},
+    {295, HM, dial_engine, 72, 72, {0, 1, 0, 1}, "N1"},
+    {538, HM, dial_engine, 72, 72, {0, 1, 0, 1}, "EGT"},
+    {539, HM, dial_engine, 72, 72, {0, 1, 0, 1}, "N2"},
+    {299, HM, dial_engine, 72, 72, {0, 1, 0, 1}, "FF"},
+    {56, HM, lever, 32, 132, {2, 0, 0, 0}, "SPD BRK"},
+    {64, HM, flap_lever, 56, 112, {2, 0, 0, 0}, "FLAPS"},
+    {453, HM, flap_round, 64, 64, {1, 0, 0, 0}, "FLAPS"},
+    {21, HM, gear_handle, 48, 104, {3, 0, 0, 0}, "GEAR"},
+    {23, HM, gear_lamp, 24, 24, {3, 0, 0, 0}, ""},
+    {244, HM, ap_button, 36, 24, {3, 0, 0, 0}, "A/T"},
+    {247, HM, ap_button, 36, 24, {3, 0, 0, 0}, "HDG"},
+    {253, HM, ap_button, 36, 24, {3, 0, 0, 0}, "NAV"},
+    {256, HM, ap_button, 36, 24, {3, 0, 0, 0}, "ALT"},
+    {259, HM, ap_button, 36, 24, {3, 0, 0, 0}, "V/S"},
+    {262, HM, ap_button, 36, 24, {3, 0, 0, 0}, "VNAV"},
+    {265, HM, ap_button, 36, 24, {3, 0, 0, 0}, "B/C"},
+    {443, HM, ap_button, 36, 24, {3, 0, 0, 0}, "SPD"},
+    {494, HM, ap_knob, 32, 32, {0, 0, 0, 0}, ""},
+    {495, HM, ap_knob, 32, 32, {7, 0, 0, 0}, ""},
+    {496, HM, ap_knob, 32, 32, {0, 0, 0, 0}, ""},
+    {497, HM, ap_knob, 32, 32, {0, 0, 0, 0}, ""},
+    {286, HM, ap_counter, 64, 28, {1, 0, 1, 0}, "SPD"},
+    {287, HM, ap_counter, 64, 28, {1, 0, 1, 0}, "HDG"},
+    {288, HM, ap_counter, 64, 28, {1, 0, 1, 0}, "ALT"},
+    {289, HM, ap_counter, 64, 28, {1, 0, 1, 0}, "V/S"},
+    {493, HM, push_button, 28, 24, {2, 0, 0, 0}, "TST"},
+    {476, HM, push_button, 28, 24, {2, 0, 0, 0}, "K/M"},
+    {231, HM, radio_head, 200, 72, {14, 1, 0, 1}, ""},
+    {241, HM, transponder, 152, 44, {5, 1, 0, 1}, "XPDR"},
+    {548, HM, drum_box, 72, 28, {1, 0, 1, 0}, "DME"},
+    {212, HM, audio_panel, 176, 32, {16, 0, 0, 0}, ""},
+    {214, HM, markers, 72, 24, {0, 3, 0, 0}, ""},
+    {234, HM, gps, 176, 80, {4, 0, 0, 1}, "GPS"},
+    {374, HM, fms, 176, 216, {0, 0, 0, 1}, ""},
+    {342, HM, clock, 80, 80, {8, 3, 0, 1}, ""},
+    {355, HM, lamp, 48, 20, {2, 0, 0, 0}, "CAUTION"},
+    {138, HM, lamp, 48, 20, {2, 0, 0, 0}, "WARNING"},
+    {356, HM, lamp, 48, 20, {2, 0, 0, 0}, "AP DISC"},
+    {609, HM, lamp, 48, 20, {2, 0, 0, 0}, "SPD BRK"},
+    {610, HM, lamp, 48, 20, {2, 0, 0, 0}, "GPWS"},
+    {360, HM, lamp, 48, 20, {2, 0, 0, 0}, "FUEL P"},
+    // ---- the rest of the needle gauges ----
+    {74, GA, asi_preset, 128, 128, {0, 3, 0, 0}, "KNOTS"},
+    {75, GA, asi_preset, 128, 128, {0, 3, 0, 0}, "KNOTS"},
+    {76, BC, asi_preset, 128, 128, {0, 3, 0, 0}, "KNOTS"},
+    {77, BC, asi_preset, 128, 128, {1, 3, 1, 0}, "KNOTS"},
+    {78, HM, asi_preset, 128, 128, {0, 3, 0, 0}, "KNOTS"},
+    {79, HM, asi_preset, 128, 128, {1, 3, 1, 0}, "KNOTS"},
+    {527, HM, asi_preset, 96, 96, {0, 3, 0, 0}, "KNOTS"},
+    {81, GA, asi_adaptive, 128, 128, {1, 3, 1, 1}, "KNOTS"},
+    {82, BC, asi_adaptive, 128, 128, {0, 3, 0, 1}, "KNOTS"},
+    {83, BC, asi_adaptive, 128, 128, {1, 3, 1, 1}, "KNOTS"},
+    {84, HM, asi_adaptive, 128, 128, {0, 3, 0, 1}, "KNOTS"},
+    {86, HM, asi_adaptive, 128, 128, {0, 3, 0, 1}, "MACH"},
+    {87, GA, tape_vertical, 64, 176, {1, 0, 1, 0}, "KT"},
+    {88, GA, tape_vertical, 64, 176, {1, 0, 1, 0}, "M"},
+    {440, GA, vsi_adaptive, 128, 128, {0, 3, 0, 1}, "VERT SPEED"},
+    {584, HM, vsi_adaptive, 128, 128, {0, 3, 1, 1}, "V/S"},
+    {322, GA, dial_rotor, 96, 96, {0, 3, 0, 1}, "RPM"},
+    {323, GA, dial_rotor, 96, 96, {0, 3, 0, 1}, "RPM"},
+    {296, GA, dial_engine, 72, 72, {0, 1, 0, 1}, "MAP"},
+    {297, HM, dial_engine, 72, 72, {0, 1, 0, 1}, "EPR"},
+    {298, GA, dial_engine, 72, 72, {0, 1, 0, 1}, "TRQ"},
+    {300, GA, dial_engine, 72, 72, {0, 1, 0, 1}, "ITT"},
+    {310, GA, dial_engine, 72, 72, {0, 1, 0, 1}, "CHT"},
+    {461, GA, dial_engine, 72, 72, {0, 1, 0, 1}, "RPM"},
+    {598, GA, dial_engine, 72, 72, {0, 1, 0, 1}, "OIL P"},
+    {599, GA, dial_engine, 72, 72, {0, 1, 0, 1}, "OIL T"},
+    {608, GA, dial_dual, 96, 96, {0, 1, 0, 1}, "CHT EGT"},
+    {301, GA, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "RPM"},
+    {302, HM, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "N1"},
+    {303, GA, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "MAP"},
+    {304, HM, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "EPR"},
+    {305, GA, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "TRQ"},
+    {306, HM, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "FF"},
+    {307, GA, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "ITT"},
+    {462, GA, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "RPM"},
+    {540, HM, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "EGT"},
+    {541, HM, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "N2"},
+    {542, GA, dial_engine_dig, 80, 80, {1, 1, 1, 1}, "CHT"},
+    {308, GA, engine_tape, 40, 120, {1, 1, 1, 1}, "RPM"},
+    {309, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "N1"},
+    {311, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "EPR"},
+    {312, GA, engine_tape, 40, 120, {1, 1, 1, 1}, "TRQ"},
+    {313, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "FF"},
+    {314, GA, engine_tape, 40, 120, {1, 1, 1, 1}, "ITT"},
+    {463, GA, engine_tape, 40, 120, {1, 1, 1, 1}, "RPM"},
+    {543, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "N2"},
+    {196, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "RPM"},
+    {197, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "RPM"},
+    {198, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "N1"},
+    {199, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "N2"},
+    {200, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "MAP"},
+    {201, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "EPR"},
+    {202, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "TRQ"},
+    {203, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "FF"},
+    {204, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "ITT"},
+    {205, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "EGT"},
+    {573, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "RPM"},
+    {574, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "RPM"},
+    {575, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "N1"},
+    {576, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "N2"},
+    {577, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "MAP"},
+    {578, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "EPR"},
+    {579, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "TRQ"},
+    {580, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "FF"},
+    {581, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "ITT"},
+    {582, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "EGT"},
+    // The vertical-speed tape beside the airspeed tapes.
+    {130, GA, tape_vertical, 64, 176, {1, 0, 1, 0}, "FPM"},
+};
+inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
+
+inline const entry* find(int type) {
+  for (const entry& e : kArt)
+    if (e.type == type) return &e;
+  return nullptr;
+}
+
+}  // namespace instrument_art

@@ -1,0 +1,470 @@
+// Checks the instrument art the build drew into the data tree (the tests run
+// from its root): every type the two default panels place and every needle
+// gauge has its images with the frames its drawer cuts, the files are sound
+// PNGs with the gamma the loader expects, pivots and knobs lie on their
+// images, tapes print their values on the rows their calibration names,
+// the digits read as digits, and the panels' instruments sit on the panel
+// face without covering each other.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/hl_types.h"
+#include "simulator/panel/calibration_files.h"
+#include "tools/instrument_art_table.h"
+#include "tools/make_aircraft_designs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using instrument_art::kArt;
+
+const std::string kBitmaps = "Resources/bitmaps/";
+
+// An image read through libpng as 8-bit RGBA, rows from the top.
+struct image {
+  int w = 0, h = 0;
+  double gamma = 0.0;
+  std::vector<unsigned char> px;
+  unsigned char alpha(int x, int y) const { return px[((std::size_t)y * w + x) * 4 + 3]; }
+  const unsigned char* at(int x, int y) const { return &px[((std::size_t)y * w + x) * 4]; }
+};
+
+bool read_png(const std::string& path, image& out) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_read_info(png, info);
+  out.w = (int)png_get_image_width(png, info);
+  out.h = (int)png_get_image_height(png, info);
+  if (!png_get_gAMA(png, info, &out.gamma)) out.gamma = 0.0;
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  out.px.assign((std::size_t)out.w * out.h * 4, 0);
+  std::vector<png_bytep> rows((std::size_t)out.h);
+  for (int y = 0; y < out.h; y++) rows[(std::size_t)y] = &out.px[(std::size_t)y * out.w * 4];
+  png_read_image(png, rows.data());
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(f);
+  return true;
+}
+
+// The file of type t's base image (layer 0) or of its layer k.
+std::string art_file(int type, int layer) {
+  std::string rel = ins_path[type];
+  if (layer > 0) rel = rel.substr(0, rel.size() - 4) + "-" + std::to_string(layer) + ".png";
+  std::replace(rel.begin(), rel.end(), ':', '/');
+  return kBitmaps + rel;
+}
+
+// The types the two default panels place.
+std::set<int> panel_types() {
+  std::set<int> types;
+  for (auto build : {aircraft_designs::build_trainer, aircraft_designs::build_jumbo}) {
+    static veh_struct v;
+    v = veh_struct{};
+    build(v);
+    for (int t : v.ins_type)
+      if (t >= 0) types.insert(t);
+  }
+  return types;
+}
+
+// Every type the needle-gauge drawer serves.
+std::set<int> needle_gauge_types() {
+  std::set<int> types;
+  auto range = [&](int a, int b) {
+    for (int t = a; t <= b; t++) types.insert(t);
+  };
+  range(74, 88), range(196, 205), range(294, 314), range(461, 463), range(538, 543), range(573, 582);
+  for (int t : {322, 323, 440, 527, 584, 598, 599, 607, 608}) types.insert(t);
+  return types;
+}
+
+TEST(InstrumentArt, EveryPanelTypeAndNeedleGaugeHasItsImagesWithWholeFrames) {
+  std::set<int> wanted = panel_types();
+  const std::set<int> gauges = needle_gauge_types();
+  wanted.insert(gauges.begin(), gauges.end());
+  EXPECT_GE(wanted.size(), 140u);
+  for (int t : wanted) {
+    const instrument_art::entry* e = instrument_art::find(t);
+    ASSERT_NE(e, nullptr) << "no art for type " << t;
+    image base;
+    ASSERT_TRUE(read_png(art_file(t, 0), base)) << art_file(t, 0);
+    EXPECT_EQ(base.w, e->w) << t;
+    EXPECT_EQ(base.h, e->h) << t;
+    for (int k = 1; k <= 4; k++) {
+      const int n = e->frames[k - 1];
+      image layer;
+      const bool there = read_png(art_file(t, k), layer);
+      ASSERT_EQ(there, n > 0) << art_file(t, k);
+      if (!there) continue;
+      ASSERT_EQ(layer.w % n, 0) << art_file(t, k) << " does not cut into " << n << " frames";
+    }
+  }
+}
+
+// The frame counts the drawers cut their strips into; each frame of such a
+// strip holds a picture of its own.
+TEST(InstrumentArt, StripsHoldTheFrameCountsTheirDrawersCut) {
+  struct strip {
+    int type, layer, frames;
+  };
+  const strip strips[] = {
+      {90, 2, 6},   {93, 2, 6},   {94, 2, 4},   {99, 2, 4},   {122, 2, 3},  {129, 2, 3},  {440, 2, 3},
+      {131, 2, 6},  {153, 2, 2},  {121, 2, 27}, {231, 1, 14}, {239, 1, 4},  {241, 1, 5},  {244, 1, 3},
+      {247, 1, 3},  {253, 1, 3},  {256, 1, 3},  {259, 1, 3},  {262, 1, 3},  {265, 1, 3},  {443, 1, 3},
+      {355, 1, 2},  {138, 1, 2},  {356, 1, 2},  {357, 1, 2},  {358, 1, 2},  {359, 1, 2},  {360, 1, 2},
+      {361, 1, 2},  {609, 1, 2},  {610, 1, 2},  {34, 1, 5},   {394, 1, 4},  {66, 1, 10},  {21, 1, 3},
+      {23, 1, 3},   {80, 2, 3},   {85, 2, 3},   {74, 2, 3},   {48, 1, 6},   {342, 1, 8},  {340, 2, 3},
+      {349, 2, 2},  {101, 2, 2},  {212, 1, 16}, {214, 2, 3},  {495, 1, 7},  {368, 1, 2},  {29, 1, 2},
+  };
+  for (const strip& s : strips) {
+    image im;
+    ASSERT_TRUE(read_png(art_file(s.type, s.layer), im)) << s.type;
+    ASSERT_EQ(im.w % s.frames, 0) << s.type << " layer " << s.layer;
+    const int fw = im.w / s.frames;
+    for (int f = 0; f < s.frames; f++) {
+      int ink = 0;
+      for (int y = 0; y < im.h; y++)
+        for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
+      EXPECT_GT(ink, 8) << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
+    }
+  }
+}
+
+// Needle frames stand on their pivot at the frame's centre and run up:
+// nothing below the pivot but its root.
+TEST(InstrumentArt, NeedlesRunUpFromTheirFramesCentre) {
+  for (const auto& [type, frames] : std::vector<std::pair<int, int>>{
+           {80, 3}, {85, 3}, {294, 1}, {295, 1}, {538, 1}, {539, 1}, {299, 1}, {607, 1}, {338, 1}, {328, 1}}) {
+    image im;
+    ASSERT_TRUE(read_png(art_file(type, 2), im));
+    const int fw = im.w / frames;
+    for (int f = 0; f < frames; f++) {
+      int above = 0, below = 0;
+      for (int y = 0; y < im.h; y++)
+        for (int x = f * fw; x < (f + 1) * fw; x++) {
+          if (im.alpha(x, y) < 128) continue;
+          if (y < im.h / 2 - 1) above++;
+          else if (y > im.h / 2 + 3) below++;
+        }
+      EXPECT_GT(above, 20) << type << " frame " << f;
+      EXPECT_EQ(below, 0) << type << " frame " << f;
+    }
+  }
+}
+
+TEST(InstrumentArt, EveryImageIsASoundPngWithTheLoadersGamma) {
+  std::vector<std::string> files;
+  for (const auto& p : fs::recursive_directory_iterator(kBitmaps + "cockpit"))
+    if (p.path().extension() == ".png") files.push_back(p.path().string());
+  ASSERT_GT(files.size(), 400u);
+  for (const std::string& f : files) {
+    image im;
+    ASSERT_TRUE(read_png(f, im)) << f;
+    EXPECT_NEAR(im.gamma, 1.0 / 2.2, 1e-4) << f;
+  }
+  // The outside checker sees every chunk and the compressed data; it is
+  // given the files in batches so that the command lines stay short.
+  ASSERT_EQ(std::system("pngcheck -q /dev/null >/dev/null 2>&1; command -v pngcheck >/dev/null"), 0)
+      << "pngcheck is missing: bash tools/install-deps.sh";
+  for (std::size_t k = 0; k < files.size(); k += 100) {
+    std::string cmd = "pngcheck -q";
+    for (std::size_t j = k; j < std::min(files.size(), k + 100); j++) cmd += " '" + files[j] + "'";
+    cmd += " > /dev/null";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+}
+
+// The lines of a calibration file after its three header lines.
+std::vector<std::array<float, 2>> calibration_lines(const std::string& rel) {
+  std::string p = rel;
+  std::replace(p.begin(), p.end(), ':', '/');
+  std::ifstream f(kBitmaps + p);
+  std::string line;
+  for (int k = 0; k < 3; k++) std::getline(f, line);
+  std::vector<std::array<float, 2>> out;
+  while (std::getline(f, line)) {
+    std::istringstream s(line);
+    std::array<float, 2> v{};
+    if (s >> v[0] >> v[1]) out.push_back(v);
+  }
+  return out;
+}
+
+TEST(InstrumentArt, PivotsAndKnobsLieInsideTheirImages) {
+  auto inside = [](int type, float x, float y) {
+    const instrument_art::entry* e = instrument_art::find(type);
+    return e && std::fabs(x) <= e->w * 0.5f && std::fabs(y) <= e->h * 0.5f;
+  };
+  int pivots = 0;
+  for (const cus_file& c : CUS_FILES) {
+    const instrument_art::entry* e = instrument_art::find(c.type);
+    if (!e) continue;
+    const auto lines = calibration_lines(c.file);
+    ASSERT_EQ((int)lines.size(), c.lines) << c.file;
+    // Levers and the flap dial keep their travel or angles in the file.
+    if ((c.type >= 47 && c.type <= 65) || c.type == 453) continue;
+    EXPECT_TRUE(inside(c.type, lines[0][0], lines[0][1])) << c.file;
+    // The mirrored pivot of the twin fuel gauge's right needle.
+    if (c.type == 349) {
+      EXPECT_TRUE(inside(c.type, -lines[0][0], lines[0][1]));
+    }
+    // Dials whose scale the program draws: ticks and numbers on the face.
+    if (c.lines >= 2 && lines[1][0] >= 1.0f) {
+      EXPECT_LT(lines[1][0] + 6.0f, e->w * 0.5f) << c.file;
+      EXPECT_LT(lines[1][1], lines[1][0]) << c.file;
+      EXPECT_GE(lines[1][1], 8.0f) << c.file;
+    }
+    pivots++;
+  }
+  EXPECT_GE(pivots, 40);
+  // Knobs and buttons the drawers place on the art.
+  const std::array<float, 3> knobs[] = {{94, -50, -55}, {99, -50, -56}, {99, 48, -56}, {334, 43, -47},
+                                        {153, -55, -58}, {153, 55, -58}, {334, -41, 42}};
+  for (const auto& k : knobs) EXPECT_TRUE(inside((int)k[0], k[1], k[2])) << k[0] << " " << k[1] << " " << k[2];
+}
+
+// Opaque ink of a contrasting colour at (x, row from the bottom).
+bool mark_at(const image& im, int x, int row, const unsigned char* background) {
+  const int y = im.h - 1 - row;
+  if (x < 0 || x >= im.w || y < 0 || y >= im.h) return false;
+  const unsigned char* p = im.at(x, y);
+  return std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) + std::abs(p[2] - background[2]) > 200;
+}
+
+TEST(InstrumentArt, TapesPrintTheirValuesOnTheRowsTheirFilesName) {
+  struct tape {
+    int type, file, row;  // the tape's image, its calibration file and row
+    float first, step;    // the values checked
+    int count, x;         // how many, and the column of the long ticks
+  };
+  const tape tapes[] = {
+      {87, 1, 0, 0, 20, 21, 40},      // airspeed: every 20 kt to 400
+      {88, 3, 0, 0, 0.1f, 21, 40},    // Mach: every 0.1 to 2
+      {130, 5, 0, -6000, 500, 25, 40},  // vertical speed: every 500 ft/min
+      {94, 6, 0, 940, 10, 13, 18},    // the altimeter's millibars
+      {94, 6, 1, 27.5f, 0.5f, 9, 29},  // and inches of mercury
+  };
+  for (const tape& t : tapes) {
+    const auto lines = calibration_lines(TAPE_FILES[t.file].file);
+    ASSERT_GT((int)lines.size(), t.row);
+    // The four numbers of a tape row: rows of two values.
+    std::string p = TAPE_FILES[t.file].file;
+    std::replace(p.begin(), p.end(), ':', '/');
+    std::ifstream f(kBitmaps + p);
+    std::string line;
+    for (int k = 0; k < 3 + t.row; k++) std::getline(f, line);
+    std::getline(f, line);
+    float tb = 0, tt = 0, vb = 0, vt = 0;
+    std::istringstream(line) >> tb >> tt >> vb >> vt;
+    image im;
+    ASSERT_TRUE(read_png(art_file(t.type, 1), im));
+    const unsigned char* bg = im.at(t.x, im.h - 1 - (int)tb + 2);
+    const unsigned char background[3] = {bg[0], bg[1], bg[2]};
+    for (int k = 0; k < t.count; k++) {
+      const float v = t.first + k * t.step;
+      const int row = (int)std::lround(tb + (v - vb) * (tt - tb) / (vt - vb));
+      EXPECT_TRUE(mark_at(im, t.x, row, background)) << t.type << ": " << v << " at row " << row;
+      EXPECT_FALSE(mark_at(im, t.x, row + 2, background) && mark_at(im, t.x, row - 2, background))
+          << t.type << ": a tick wider than a mark at " << v;
+    }
+  }
+  // The pitch cards: horizon and ten-degree lines where the calibration's
+  // slope puts them, counted from the card's centre.
+  for (const auto& [type, file] : std::vector<std::pair<int, int>>{{90, 8}, {93, 15}}) {
+    const auto lines = calibration_lines(TAPE_FILES[file].file);
+    image im;
+    ASSERT_TRUE(read_png(art_file(type, 1), im));
+    std::string p = TAPE_FILES[file].file;
+    std::replace(p.begin(), p.end(), ':', '/');
+    std::ifstream f(kBitmaps + p);
+    std::string line;
+    for (int k = 0; k < 4; k++) std::getline(f, line);
+    float tb = 0, tt = 0, vb = 0, vt = 0;
+    std::istringstream(line) >> tb >> tt >> vb >> vt;
+    const float per_degree = (tt - tb) / (vt - vb);
+    const int centre = im.h / 2;
+    for (int d : {-30, -20, -10, 0, 10, 20, 30}) {
+      const int y = centre - (int)std::lround(d * per_degree);
+      const unsigned char* c = im.at(im.w / 2, y);
+      EXPECT_GT(c[0] + c[1] + c[2], 600) << type << ": no line at " << d << " degrees";
+      const unsigned char* between = im.at(im.w / 2, centre - (int)std::lround((d + 2.5f) * per_degree));
+      EXPECT_LT(between[0] + between[1] + between[2], 600) << type << " at " << d + 2.5f;
+    }
+  }
+  // The compass card: -52 at its right end, 412 at its left, a unit a degree.
+  image card;
+  ASSERT_TRUE(read_png(art_file(106, 1), card));
+  ASSERT_EQ(card.w, 464);
+  const unsigned char* bg = card.at(2, card.h - 2);  // below the marks and letters
+  const unsigned char background[3] = {bg[0], bg[1], bg[2]};
+  for (int h = -50; h <= 410; h += 10) {
+    const int x = card.w - (h + 52);
+    EXPECT_TRUE(mark_at(card, x, card.h - 10, background)) << "heading " << h;
+    EXPECT_FALSE(mark_at(card, x + 3, card.h - 10, background)) << "heading " << h;
+  }
+}
+
+// ---- panels --------------------------------------------------------------------------------
+
+// The instrument types that may sit on the glare shield rather than on the face.
+bool on_glare_shield(int type) {
+  static const std::set<int> shield = {106, 244, 247, 253, 256, 259, 262, 265, 443, 494, 495, 496, 497,
+                                       286, 287, 288, 289, 493, 476};
+  return shield.count(type) > 0;
+}
+
+TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
+  struct aircraft {
+    void (*build)(veh_struct&);
+    const char* panel;
+  };
+  for (const aircraft& a : {aircraft{aircraft_designs::build_trainer, "Panel_General"},
+                            aircraft{aircraft_designs::build_jumbo, "Panel_Airliner"}}) {
+    static veh_struct v;
+    v = veh_struct{};
+    a.build(v);
+    image panel;
+    ASSERT_TRUE(read_png(kBitmaps + "cockpit/-panels-/" + a.panel + ".png", panel));
+    ASSERT_EQ(panel.w, 1024);
+    ASSERT_EQ(panel.h, 768);
+    // The face's top edge per column, counted up from the bottom.
+    std::vector<int> top((std::size_t)panel.w, 0);
+    for (int x = 0; x < panel.w; x++)
+      while (top[(std::size_t)x] < panel.h && panel.alpha(x, panel.h - 1 - top[(std::size_t)x]) == 255)
+        top[(std::size_t)x]++;
+    struct rect {
+      int x0, y0, x1, y1, slot;
+    };
+    std::vector<rect> placed;
+    int slots = 0;
+    for (int s = 0; s < 300; s++) {
+      const int t = v.ins_type[s];
+      if (t < 0) continue;
+      slots++;
+      image im;
+      ASSERT_TRUE(read_png(art_file(t, 0), im)) << t;
+      // Placed as the panel compositor places it: scaled, centred on the slot.
+      const float k = v.ins_size[s];
+      const rect r{(int)(v.ins_x[s] - im.w * k * 0.5f), (int)(v.ins_y[s] - im.h * k * 0.5f), 0, 0, s};
+      const rect box{r.x0, r.y0, r.x0 + (int)(im.w * k), r.y0 + (int)(im.h * k), s};
+      ASSERT_GE(box.x0, 0) << a.panel << " slot " << s;
+      ASSERT_LE(box.x1, panel.w) << a.panel << " slot " << s;
+      ASSERT_GE(box.y0, 0) << a.panel << " slot " << s;
+      // The face's lowest and highest top edge under the image.
+      int low = panel.h, high = 0;
+      for (int x = box.x0; x < box.x1; x++) {
+        low = std::min(low, top[(std::size_t)x]);
+        high = std::max(high, top[(std::size_t)x]);
+      }
+      if (on_glare_shield(t)) {
+        // On the shield: down at its edge, at most a hand's width above it.
+        EXPECT_GE(box.y0, high - 40) << a.panel << " slot " << s << " type " << t;
+        EXPECT_LE(box.y1, low + 64) << a.panel << " slot " << s << " type " << t;
+      } else {
+        EXPECT_LE(box.y1, low) << a.panel << " slot " << s << " type " << t;
+      }
+      for (const rect& q : placed)
+        EXPECT_FALSE(box.x0 < q.x1 && q.x0 < box.x1 && box.y0 < q.y1 && q.y0 < box.y1)
+            << a.panel << ": slot " << s << " (type " << t << ") covers slot " << q.slot;
+      placed.push_back(box);
+    }
+    EXPECT_GE(slots, 40) << a.panel;
+  }
+}
+
+// ---- legibility ------------------------------------------------------------------------------
+
+// Glyphs cut from a font image (cells of cw x ch from the bottom row) put
+// side by side at 4 x nearest, dark on white, read by the outside
+// recogniser as one line of digits.
+std::string read_digits(const image& font, const std::vector<std::array<int, 2>>& cells, int cw, int ch) {
+  const int scale = 4, pad = 24;
+  const int w = (int)cells.size() * cw * scale + 2 * pad, h = ch * scale + 2 * pad;
+  std::vector<unsigned char> grey((std::size_t)w * h, 255);
+  for (std::size_t k = 0; k < cells.size(); k++)
+    for (int y = 0; y < ch * scale; y++)
+      for (int x = 0; x < cw * scale; x++) {
+        const int sx = cells[k][0] + x / scale, sy = font.h - cells[k][1] - ch + y / scale;
+        const unsigned char* p = font.at(sx, sy);
+        // Light ink on dark or clear ground: the ink's weight darkens the page.
+        const int lum = (p[0] + p[1] + p[2]) / 3;
+        const int ink = p[3] * lum / 255;
+        grey[(std::size_t)(pad + y) * w + pad + (int)k * cw * scale + x] = (unsigned char)(255 - ink);
+      }
+  static int reads = 0;
+  const fs::path dir = fs::temp_directory_path() /
+                       ("digits_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "_" +
+                        std::to_string(reads++));
+  fs::create_directories(dir);
+  const std::string pgm = (dir / "digits.pgm").string();
+  std::ofstream out(pgm, std::ios::binary);
+  out << "P5\n" << w << " " << h << "\n255\n";
+  out.write((const char*)grey.data(), (std::streamsize)grey.size());
+  out.close();
+  const std::string txt = (dir / "digits").string();
+  // One thread: the recogniser's own thread pool only slows it on a busy machine.
+  const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + pgm + "' '" + txt +
+                          "' --psm 7 -c tessedit_char_whitelist=0123456789 >/dev/null 2>&1";
+  std::string read;
+  if (std::system(cmd.c_str()) == 0) {
+    std::ifstream in(txt + ".txt");
+    std::getline(in, read);
+  }
+  fs::remove_all(dir);
+  read.erase(std::remove_if(read.begin(), read.end(), [](char c) { return c == ' ' || c == '\r'; }), read.end());
+  return read;
+}
+
+TEST(DigitLegibility, EveryFontsTenDigitsReadBack) {
+  ASSERT_EQ(std::system("command -v tesseract >/dev/null"), 0) << "tesseract is missing: bash tools/install-deps.sh";
+  const int cw = instrument_art::kDigitCell, rh = instrument_art::kDigitRow;
+  // The read-out grids of the three looks, on their base row and the
+  // highest row a read-out uses.
+  for (int type : {80, 82, 84, 121}) {
+    image font;
+    ASSERT_TRUE(read_png(art_file(type, 4), font)) << type;
+    for (int row : {0, instrument_art::digit_rows(type) - 1}) {
+      std::vector<std::array<int, 2>> cells;
+      for (int d = 0; d < 10; d++) cells.push_back({d * cw, row * rh});
+      EXPECT_EQ(read_digits(font, cells, cw, rh), "0123456789") << "type " << type << " row " << row;
+    }
+  }
+  // The drum wheels: cells 1 to 10 of a wheel read 0 to 9.
+  image drum;
+  ASSERT_TRUE(read_png(art_file(85, 1), drum));
+  std::vector<std::array<int, 2>> cells;
+  for (int d = 0; d < 10; d++) cells.push_back({0, (d + 1) * 12});
+  EXPECT_EQ(read_digits(drum, cells, 12, 12), "0123456789") << "drum";
+  // The text font: columns 1 to 10 are the digits.
+  image text;
+  ASSERT_TRUE(read_png(art_file(374, 4), text));
+  cells.clear();
+  for (int d = 0; d < 10; d++) cells.push_back({(d + 1) * instrument_art::kTextCell, 0});
+  EXPECT_EQ(read_digits(text, cells, instrument_art::kTextCell, rh), "0123456789") << "text";
+}
+
+}  // namespace
