@@ -303,12 +303,14 @@ void piston_engine(veh_struct& v, int type, float kw, float idle, float redline,
   v.trans_loss = 0.02f;
 }
 
-// A propeller governor's speeds, entered in rpm: the bottom of the green
-// arc and the red line, which is also the top of the arc.
+// A propeller governor's speeds in propeller rpm: the bottom of the green
+// arc and the red line, which is also the top of the arc. The file keeps
+// only the engine's speeds, in rpm; the loader derives the propeller's (in
+// rad/s) through propeller 0's gear, so the range goes in as engine speeds.
 void governed_range(veh_struct& v, float green_lo_rpm, float redline_rpm) {
-  constexpr float RPM = 2.0f * kPi / 60.0f;
-  v.RSC_mingreen_PROP = green_lo_rpm * RPM;
-  v.RSC_redline_PROP = v.RSC_maxgreen_PROP = redline_rpm * RPM;
+  const float gear = v.prop_gear_rat[0];
+  v.RSC_mingreen_ENGN = green_lo_rpm * gear;
+  v.RSC_redline_ENGN = v.RSC_maxgreen_ENGN = redline_rpm * gear;
 }
 
 void jet_engines(veh_struct& v, int count, float kn, float fan_diameter_m, float sfc) {
@@ -975,7 +977,9 @@ void build_twin_turboprop(veh_struct& v) {
 void build_afterburning_twin_jet(veh_struct& v) {
   build_twin_jet(v);
   identity(v, "AV6AB", "AB9", "Light twin jet with afterburners (test design).");
-  v.burner_inc = 1.6f;
+  // The lit burner adds thrust, in lbf as the file keeps it: 60 % of the
+  // dry thrust, so full throttle with the burner gives 1.6 times it.
+  v.burner_inc = 0.6f * v.thrust_max;
 }
 
 }  // namespace aircraft_designs

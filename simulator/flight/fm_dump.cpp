@@ -46,15 +46,25 @@ void cyc_num(double v, int w, int p) {
   if (!cyc) return;
   // Exact fixed-point digits, as printf gives them, without its parsing;
   // a number too long for the buffer goes through printf.
-  char buf[128];
-  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, g_prec);
+  // The digits go in after room for the padding, so that the padded field
+  // leaves in one write.
+  constexpr int kPad = 32;
+  char buf[kPad + 128];
+  char* digits = buf + kPad;
+  const std::to_chars_result r = std::to_chars(digits, buf + sizeof buf, v, std::chars_format::fixed, g_prec);
   if (r.ec != std::errc()) {
     std::fprintf(cyc, "%*.*f", w, g_prec, v);
     return;
   }
-  const int n = (int)(r.ptr - buf);
-  for (int k = n; k < w; k++) std::fputc(' ', cyc);
-  std::fwrite(buf, 1, (std::size_t)n, cyc);
+  const int n = (int)(r.ptr - digits);
+  const int pad = w > n ? w - n : 0;
+  if (pad > kPad) {
+    for (int k = 0; k < pad; k++) std::fputc(' ', cyc);
+  } else {
+    digits -= pad;
+    std::memset(digits, ' ', (std::size_t)pad);
+  }
+  std::fwrite(digits, 1, (std::size_t)(r.ptr - digits), cyc);
 }
 
 void cyc_int(int v, int w) {

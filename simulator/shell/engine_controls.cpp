@@ -7,20 +7,6 @@
 #include "platform/hl_types.h"
 #include "simulator/ui/set_struct.h"
 
-int eng_has_fadec(int p, int e) {
-  const veh_struct& v = veh[p];
-  int fitted = v.has_collective != 0;
-  if (v.has_prerotate) fitted = 0;
-  if (v.has_FADECswitch) fitted = 1;
-  if (!fitted || !have_this_part(p, e, 0)) return 0;
-  const int k = v.engn_type[e];
-  return (k == 0 || k == 1 || k == 2 || k == 3 || k == 7 || k == 8) ? 1 : 0;
-}
-
-int fadec_is_running(int p, int e) {
-  return (set.fadec_on[e] && flt[p].fail_stat[123 + e] != 6) ? 1 : 0;
-}
-
 void set_thro(int en, float val) {
   const float lim = flt[0].CONT_prop_mode[en] == 3 ? veh[0].throt_max_REV : veh[0].throt_max_FWD;
   flt[0].CONT_thro_ref[en] = val < 0.0f ? 0.0f : (val > lim ? lim : val);
@@ -33,36 +19,6 @@ void set_prop(int en, float val) {
 }
 
 void set_mixt(int en, float val) { flt[0].CONT_mixt[en] = val < 0.0f ? 0.0f : (val > 1.0f ? 1.0f : val); }
-
-void set_ptch(int en, float val) {
-  const veh_struct& v = veh[0];
-  float lo = 0.0f, hi = 0.0f;
-  switch (flt[0].CONT_prop_mode[en]) {
-    case 0:
-      lo = hi = v.feathered_pitch;
-      break;
-    case 1:
-      lo = v.min_pitch[en];
-      hi = v.max_pitch[en];
-      break;
-    case 3:
-      lo = -90.0f;
-      hi = v.min_pitch[en];
-      break;
-    default:
-      break;
-  }
-  const float target = val < lo ? lo : (val > hi ? hi : val);
-  float& ref = flt[0].POINT_pitch_deg_ref[en];
-  const int k = v.prop_type[en];
-  if (k == 1 || k == 4 || k == 7 || k == 8) {
-    // Pitch-change mechanisms move the blades at 45 degrees a second.
-    const float step = mnw.prd_FM * 45.0f;
-    ref = fltlim(target, ref - step, ref + step);
-  } else {
-    ref = target;
-  }
-}
 
 float set_thro_prop(float flt_dat, int en, int dragging) {
   const veh_struct& v = veh[0];

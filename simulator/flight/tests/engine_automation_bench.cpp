@@ -1,9 +1,12 @@
 // The engine and propeller automation of eight governed turboprops beside
 // one flight-model sub-step of the twin turboprop they are copied from, and
 // one whole cycle dump of the airliner beside the airliner's sub-step
-// without it, in the same run.
+// without it, in the same run. The reference benchmarks print the figure
+// as a counter: "automation_pct" (per cent of a sub-step) and "dump_x"
+// (times a sub-step without the dump).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/hl_alert.h"
@@ -17,6 +20,28 @@
 #include "tools/make_aircraft_designs.h"
 
 namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+double seconds_since(clock_type::time_point t0) {
+  return std::chrono::duration<double>(clock_type::now() - t0).count();
+}
+
+// Seconds a pass of `work`, timed pass by pass; the aircraft is put back at
+// the climb's start between passes, outside the timing.
+template <typename F>
+double timed_passes(benchmark::State& state, F work) {
+  double total = 0.0;
+  climb_bench::passes(state, [&] {
+    const clock_type::time_point t0 = clock_type::now();
+    work();
+    total += seconds_since(t0);
+  });
+  return state.iterations() ? total / (double)state.iterations() : 0.0;
+}
+
+// The measured figures of this run, each beside its reference.
+double g_automation_s = 0.0, g_dump_s = 0.0;
 
 void twin_turboprop() {
   design_fixture::load(aircraft_designs::build_twin_turboprop);
@@ -55,16 +80,23 @@ void eight_engines() {
 
 void EngineAutomationEightEngines(benchmark::State& state) {
   eight_engines();
+  const clock_type::time_point t0 = clock_type::now();
   for (auto _ : state) {
     update_engine_automation(0);
     benchmark::DoNotOptimize(flt[0].POINT_pitch_deg_ref[7]);
   }
+  if (state.iterations()) g_automation_s = seconds_since(t0) / (double)state.iterations();
 }
 BENCHMARK(EngineAutomationEightEngines);
 
+// The reference: one sub-step, with the automation's share of it (aim 1 %).
 void TwinTurbopropSubStep(benchmark::State& state) {
   twin_turboprop();
-  climb_bench::sub_step_passes(state);
+  const double step = timed_passes(state, [] {
+    set_vel_flight(0);
+    benchmark::DoNotOptimize(flt[0].vx);
+  });
+  if (step > 0.0) state.counters["automation_pct"] = 100.0 * g_automation_s / step;
 }
 BENCHMARK(TwinTurbopropSubStep);
 
@@ -79,7 +111,7 @@ void AirlinerSubStepWithTheDump(benchmark::State& state) {
   std::FILE* f = std::tmpfile();
   std::FILE* saved = cyc;
   cyc = f;
-  climb_bench::passes(state, [f] {
+  g_dump_s = timed_passes(state, [f] {
     mnw.cyc_out = 1;
     set_vel_flight(0);
     mnw.cyc_out = 0;
@@ -91,9 +123,15 @@ void AirlinerSubStepWithTheDump(benchmark::State& state) {
 }
 BENCHMARK(AirlinerSubStepWithTheDump);
 
+// The reference: the sub-step without the dump, and how many times it the
+// sub-step with the dump takes (aim 20).
 void AirlinerSubStep(benchmark::State& state) {
   airliner();
-  climb_bench::sub_step_passes(state);
+  const double step = timed_passes(state, [] {
+    set_vel_flight(0);
+    benchmark::DoNotOptimize(flt[0].vx);
+  });
+  if (step > 0.0) state.counters["dump_x"] = g_dump_s / step;
 }
 BENCHMARK(AirlinerSubStep);
 

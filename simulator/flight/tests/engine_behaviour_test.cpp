@@ -271,3 +271,105 @@ TEST(EngineBehaviour, TrainerLeanedAtAltitudePeaksNearBestPowerAndStopsTooLean) 
 }
 
 }  // namespace
+
+namespace {
+
+// The helicopter hovering (held still out of ground effect), its FADEC on
+// the turbine: a collective rise of 2 degrees. The FADEC keeps the rotor
+// near its red line; with the FADEC off the throttle stays where it was and
+// the rotor droops further.
+TEST(EngineBehaviour, HelicopterFadecHoldsTheRotorThroughACollectiveRise) {
+  flt_struct& f = flt[0];
+  const held hover{0.0f, 1000.0f, 0.0f};
+  struct result {
+    float lowest, highest, after_10s;
+  };
+  auto collective_rise = [&](bool fadec) {
+    aloft(aircraft_designs::build_helicopter, hover);
+    const veh_struct& v = veh[0];
+    levers(0.8f, 0.0f);
+    // Running as a flight start leaves it: the gas generator spooled up, the
+    // tail rotor geared to the main rotor.
+    f.ENGN_N1_[0] = f.ENGN_N2_[0] = 90.0f;
+    f.m_fixed = 200.0f;  // two aboard, half fuel: power to spare for the rise
+    f.POINT_tac_rad[1] = f.POINT_tac_rad[0] * v.prop_gear_rat[0] / v.prop_gear_rat[1];
+    set.fadec_on[0] = 1;
+    f.POINT_pitch_deg_ref[0] = 8.8f;  // the rotor's thrust about the weight
+    fly(hover, 30.0f);  // the FADEC finds the hover's throttle
+    set.fadec_on[0] = fadec ? 1 : 0;
+    f.POINT_pitch_deg_ref[0] += 2.0f;
+    result r{1e9f, 0.0f, 0.0f};
+    const float red = v.RSC_redline_PROP;
+    fly(hover, 10.0f, [&] {
+      r.lowest = std::min(r.lowest, f.POINT_tac_rad[0] / red);
+      r.highest = std::max(r.highest, f.POINT_tac_rad[0] / red);
+    });
+    r.after_10s = f.POINT_tac_rad[0] / red;
+    std::printf("collective +2 deg, FADEC %s: rotor %.3f..%.3f of its red line, %.3f after 10 s\n",
+                fadec ? "on" : "off", r.lowest, r.highest, r.after_10s);
+    return r;
+  };
+  const result on = collective_rise(true);
+  EXPECT_GT(on.lowest, 0.97f);
+  EXPECT_LT(on.highest, 1.03f);
+  EXPECT_NEAR(on.after_10s, 1.0f, 0.01f);
+  const result off = collective_rise(false);
+  EXPECT_LT(off.lowest, on.lowest);
+  EXPECT_LT(off.after_10s, on.after_10s - 0.01f);
+  set.fadec_on[0] = 0;
+}
+
+// The afterburning twin jet at full throttle lights its burners once the
+// engines have spooled up: thrust and fuel flow rise by the burners' share;
+// just below full throttle they stay out.
+TEST(EngineBehaviour, AfterburnersLightAtFullThrottleOnly) {
+  flt_struct& f = flt[0];
+  const held h{250.0f, 5000.0f, 2.0f};
+  aloft(aircraft_designs::build_afterburning_twin_jet, h);
+  struct reading {
+    int burners;
+    float thrust, fuel_flow;
+  };
+  auto at = [&](float throttle) {
+    levers(throttle, 0.0f);
+    fly(h, 15.0f);
+    return reading{f.ENGN_burner_on[0] + f.ENGN_burner_on[1], f.POINT_thrust[0] + f.POINT_thrust[1],
+                   f.ENGN_FF_kgs[0] + f.ENGN_FF_kgs[1]};
+  };
+  const reading dry = at(0.98f);
+  const reading lit = at(1.0f);
+  const reading back = at(0.98f);
+  std::printf("twin jet: thrust %.0f N dry at 0.98, %.0f N lit; fuel flow %.3f -> %.3f kg/s\n", dry.thrust,
+              lit.thrust, dry.fuel_flow, lit.fuel_flow);
+  EXPECT_EQ(dry.burners, 0);
+  EXPECT_EQ(lit.burners, 2);
+  EXPECT_EQ(back.burners, 0);
+  // The burners add 60 % of the dry full thrust.
+  EXPECT_GT(lit.thrust, 1.4f * dry.thrust);
+  EXPECT_GT(lit.fuel_flow, 1.25f * dry.fuel_flow);
+  EXPECT_NEAR(back.thrust, dry.thrust, 0.02f * dry.thrust);
+}
+
+}  // namespace
+
+namespace {
+
+// The twin turboprop's propeller levers span its governed range, 1,800 to
+// 2,200 rpm: the lever against its top stop is held at 2,200 and one near
+// the bottom (the stop itself feathers) at 1,900, in cruise.
+TEST(EngineBehaviour, TwinTurbopropLeverEndsGovernAtTheDesignRange) {
+  const held cruise{150.0f, 5000.0f, 1.0f};
+  struct lever_end {
+    float request, rpm;
+  };
+  for (const lever_end& r : {lever_end{1e6f, 2200.0f}, lever_end{1900.0f * RPM, 1900.0f}}) {
+    SCOPED_TRACE(r.rpm);
+    aloft(aircraft_designs::build_twin_turboprop, cruise);
+    levers(0.8f, 2000.0f);
+    for (int e = 0; e < 2; e++) set_prop(e, r.request);
+    fly(cruise, 20.0f);
+    for (int e = 0; e < 2; e++) EXPECT_NEAR(prop_rpm(e), r.rpm, 0.02f * r.rpm) << e;
+  }
+}
+
+}  // namespace
