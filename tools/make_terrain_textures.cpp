@@ -649,23 +649,23 @@ struct Growth {
 
 const std::vector<Growth>& growth_table() {
   static const std::vector<Growth> table = {
-      {"town", {{"house", "shed", 0.7}, {"office_block", "warehouse", 0.3}}, 7, 0.55, 60, 0, 16, 0, 0,
-       40, 6, 10, 7.5, 3.5, 0.8, 30, true},
-      {"residential", {{"house", "shed", 1.0}}, 8, 0.7, 70, 0, 16, 0, 0, 40, 6, 10, 7.5, 3.5, 0.8, 30, true},
-      {"commercial", {{"office_block", "warehouse", 0.8}, {"house", nullptr, 0.2}}, 6, 0.6, 25, 0, 16, 0, 0,
-       50, 6, 10, 8.5, 5, 0.85, 45, true},
-      {"industrial", {{"warehouse", "tank_farm", 0.8}, {"office_block", nullptr, 0.2}}, 5, 0.6, 15, 0, 16, 0,
-       0, 40, 6, 10, 7.5, 3.5, 0.8, 35, true},
+      {"town", {{"house", "shed", 0.7}, {"office_block", "warehouse", 0.3}}, 11, 0.6, 160, 0, 16, 0, 0,
+       60, 6, 10, 7.5, 3.5, 0.8, 40, true},
+      {"residential", {{"house", "shed", 1.0}}, 12, 0.7, 160, 0, 16, 0, 0, 60, 6, 10, 7.5, 3.5, 0.8, 40, true},
+      {"commercial", {{"office_block", "warehouse", 0.8}, {"house", nullptr, 0.2}}, 9, 0.6, 60, 0, 16, 0, 0,
+       60, 6, 10, 8.5, 5, 0.85, 60, true},
+      {"industrial", {{"warehouse", "tank_farm", 0.8}, {"office_block", nullptr, 0.2}}, 7, 0.6, 40, 0, 16, 0,
+       0, 50, 6, 10, 7.5, 3.5, 0.8, 40, true},
       {"airport", {{"hangar_small", "hangar_large", 0.8}, {"terminal", nullptr, 0.2}}, 3, 0.12, 0, 0, 0, 0,
        0, 12, 8, 10, 10, 9, 0.2, 0, false},
-      {"conifer_forest", {}, 0, 0, 90, 16, 16, 20, 0, 0, 0, 0, 0, 0, 0, 0, false},
-      {"broadleaf_forest", {}, 0, 0, 90, 0, 16, 20, 1, 0, 0, 0, 0, 0, 0, 0, false},
-      {"mixed_forest", {}, 0, 0, 90, 0, 32, 20, 2, 0, 0, 0, 0, 0, 0, 0, false},
-      {"tropical_forest", {}, 0, 0, 90, 0, 16, 20, 1, 0, 0, 0, 0, 0, 0, 0, false},
-      {"shrubland", {}, 0, 0, 70, 32, 16, 10, 3, 0, 0, 0, 0, 0, 0, 0, false},
-      {"dry_scrub", {}, 0, 0, 60, 32, 16, 8, 3, 0, 0, 0, 0, 0, 0, 0, false},
-      {"desert", {}, 0, 0, 25, 48, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
-      {"semi_desert", {}, 0, 0, 35, 48, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"conifer_forest", {}, 0, 0, 200, 16, 16, 40, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"broadleaf_forest", {}, 0, 0, 200, 0, 16, 40, 1, 0, 0, 0, 0, 0, 0, 0, false},
+      {"mixed_forest", {}, 0, 0, 200, 0, 32, 40, 2, 0, 0, 0, 0, 0, 0, 0, false},
+      {"tropical_forest", {}, 0, 0, 200, 0, 16, 40, 1, 0, 0, 0, 0, 0, 0, 0, false},
+      {"shrubland", {}, 0, 0, 150, 32, 16, 16, 3, 0, 0, 0, 0, 0, 0, 0, false},
+      {"dry_scrub", {}, 0, 0, 120, 32, 16, 12, 3, 0, 0, 0, 0, 0, 0, 0, false},
+      {"desert", {}, 0, 0, 30, 48, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"semi_desert", {}, 0, 0, 60, 48, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
   };
   return table;
 }

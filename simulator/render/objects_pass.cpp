@@ -6,11 +6,11 @@
 #include "frame/hl_graph.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_types.h"
-#include "simulator/ui/set_struct.h"
 #include "simulator/render/autogen.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/objects_draw.h"
 #include "simulator/render/scenery.h"
+#include "simulator/ui/set_struct.h"
 
 namespace {
 
