@@ -54,6 +54,7 @@ bool setup() {
   float gy = 0.0f;
   if (!bench_open_world(kLat, kLon, 60.0f, 72.0f, &gy)) return false;
   flt[0].the = -5.0f;
+  veh[0].cockpit_M = -1;  // no cockpit model: every object by its distance
   set.drawobjects = 1;
   ren.aglevel = 2;
   ren.agdist = 6;
@@ -106,4 +107,25 @@ void BM_AutogenPass(benchmark::State& state) {
 }
 BENCHMARK(BM_AutogenPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+}  // namespace
+
+namespace {
+// The pass's two largest steps alone, to see where its time goes.
+void step(benchmark::State& state, void (*f)()) {
+  if (!setup()) {
+    state.SkipWithError("no X display");
+    return;
+  }
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ren.car_size = 0;
+    ag_tally = autogen_tally{};
+    f();
+    glFinish();
+  }
+}
+void BM_AutogenObjectStep(benchmark::State& state) { step(state, [] { autogen_draw_objects(0); }); }
+void BM_AutogenTreeStep(benchmark::State& state) { step(state, [] { autogen_draw_trees(); }); }
+BENCHMARK(BM_AutogenObjectStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutogenTreeStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
