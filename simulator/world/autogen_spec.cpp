@@ -1,6 +1,7 @@
 // The autogen spec reader: one text file beside each land texture lists
 // what grows on ground of that texture. After the common header comes a run
 // of entries, each opened by a keyword; any other word is passed over.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,8 +24,11 @@ kw keyword_of(const std::string& w) {
     kw k;
   } words[] = {{"obj", kw::obj}, {"ran", kw::ran}, {"tre", kw::tre}, {"for", kw::for_}, {"lit", kw::lit},
                {"car", kw::car}, {"roa", kw::roa}, {"ret", kw::ret}, {"com", kw::com}, {"end", kw::end}};
+  if (w.size() != 3) return kw::none;
+  char low[4] = {0};
+  for (int k = 0; k < 3; k++) low[k] = (char)std::tolower((unsigned char)w[(size_t)k]);
   for (const auto& e : words)
-    if (w.size() == 3 && strncasecmp(w.c_str(), e.word, 3) == 0) return e.k;
+    if (std::strcmp(low, e.word) == 0) return e.k;
   return kw::none;
 }
 

@@ -1,4 +1,4 @@
-// Aviora started in its test mode 60 m over the town south of San
+// Aviora started in its test mode 40 m over the houses south-west of San
 // Bernardino's field, looking along the runway's heading: by day houses,
 // offices, trees and cars stand on the land, so the ground of the frame
 // differs from the same frame with the ground's autogen pass silenced; at
