@@ -350,6 +350,33 @@ TEST_F(AutogenPlacement, ChanceDensityReachAndCellsThatGrowNothing) {
   }
 }
 
+TEST_F(AutogenPlacement, TheAlternativeObjectStandsWhereTheDrawIsHigh) {
+  // One obj with its ran alternative on every cell: the draw that placed it
+  // picks the object, whatever the two models' places in the object list.
+  grab("obj 0.5 0.5 0 1 0 house\nobj 0.5 0.5 0 1 0 my house\n");  // models 0 and 1
+  grab("obj 0.5 0.5 0 1 0 shed\nran house\n");
+  const ag_obj_struct& e = list(AG_OBJECTS).at(0);
+  ASSERT_GT(e.index1, e.index2 + 1) << "the alternative is not the next model";
+  struct row {
+    float r;
+    int want;
+  };
+  const row rows[] = {{0.0f, e.index1}, {0.49f, e.index1}, {0.5f, e.index2}, {0.99f, e.index2}};
+  for (const row& r : rows) EXPECT_EQ(autogen_object_of(e, r.r), r.want) << r.r;
+  // Over the window both stand, each where the draw says.
+  int first = 0, second = 0;
+  for (int i = CI - 3; i <= CI + 3; i++)
+    for (int j = CJ - 3; j <= CJ + 3; j++) {
+      float x, z, r;
+      ASSERT_TRUE(autogen_place(i, j, 0, e, &x, &z, &r));
+      (autogen_object_of(e, r) == e.index1 ? first : second)++;
+    }
+  EXPECT_GT(first, 10);
+  EXPECT_GT(second, 10);
+  plot_cus_spec();
+  EXPECT_EQ(ag_tally.objects, 49);
+}
+
 TEST_F(AutogenPlacement, HeightOnTheCellsTriangles) {
   // A tilted plane y = 0.1 x - 0.05 z with uneven cells: both triangles.
   const float xs[2] = {1000.0f, 1730.0f}, zs[2] = {-400.0f, -980.0f};
