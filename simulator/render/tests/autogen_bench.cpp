@@ -69,6 +69,8 @@ void BM_TerrainPass(benchmark::State& state) {
     state.SkipWithError("no X display");
     return;
   }
+  terrain_grid_2d_3d(planexyz, 3, 0, 1);  // warm
+  glFinish();
   const double t0 = time_sec();
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -78,7 +80,7 @@ void BM_TerrainPass(benchmark::State& state) {
   terrain_sec = (time_sec() - t0) / (double)state.iterations();
   state.SetLabel("reference: the terrain pass of the same view");
 }
-BENCHMARK(BM_TerrainPass)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TerrainPass)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 void BM_AutogenPass(benchmark::State& state) {
   if (!setup()) {
@@ -105,7 +107,7 @@ void BM_AutogenPass(benchmark::State& state) {
   if (terrain_sec > 0.0) state.counters["x_terrain"] = sec / terrain_sec;
   state.SetLabel("the project's autogen pass, density 2, reach 6");
 }
-BENCHMARK(BM_AutogenPass)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutogenPass)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 
