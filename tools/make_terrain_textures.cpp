@@ -649,13 +649,13 @@ struct Growth {
 
 const std::vector<Growth>& growth_table() {
   static const std::vector<Growth> table = {
-      {"town", {{"house", "shed", 0.7}, {"office_block", "warehouse", 0.3}}, 11, 0.6, 160, 0, 16, 0, 0,
-       60, 6, 10, 7.5, 3.5, 0.8, 40, true},
-      {"residential", {{"house", "shed", 1.0}}, 12, 0.7, 160, 0, 16, 0, 0, 60, 6, 10, 7.5, 3.5, 0.8, 40, true},
+      {"town", {{"house", "shed", 0.7}, {"office_block", "warehouse", 0.3}}, 9, 0.6, 100, 0, 16, 0, 0,
+       60, 6, 10, 7.5, 3.5, 0.8, 12, true},
+      {"residential", {{"house", "shed", 1.0}}, 10, 0.7, 100, 0, 16, 0, 0, 60, 6, 10, 7.5, 3.5, 0.8, 12, true},
       {"commercial", {{"office_block", "warehouse", 0.8}, {"house", nullptr, 0.2}}, 9, 0.6, 60, 0, 16, 0, 0,
-       60, 6, 10, 8.5, 5, 0.85, 60, true},
+       60, 6, 10, 8.5, 5, 0.85, 16, true},
       {"industrial", {{"warehouse", "tank_farm", 0.8}, {"office_block", nullptr, 0.2}}, 7, 0.6, 40, 0, 16, 0,
-       0, 50, 6, 10, 7.5, 3.5, 0.8, 40, true},
+       0, 50, 6, 10, 7.5, 3.5, 0.8, 12, true},
       {"airport", {{"hangar_small", "hangar_large", 0.8}, {"terminal", nullptr, 0.2}}, 3, 0.12, 0, 0, 0, 0,
        0, 12, 8, 10, 10, 9, 0.2, 0, false},
       {"conifer_forest", {}, 0, 0, 200, 16, 16, 40, 0, 0, 0, 0, 0, 0, 0, 0, false},
