@@ -135,6 +135,9 @@ std::string hangar(double w, double l, double h) {
 std::string house() {
   obj_text o;
   o.s = header700("house");
+  // Towns grow houses by the hundred: beyond 2 km, where one is a few
+  // pixels across, they are left out.
+  o.line("ATTR_LOD 0 2000");
   o.line("ATTR_no_cull");
   o.walls(-6, -5, 6, 5, 0, 3, 0, 0.5);
   o.line("quad");
@@ -145,9 +148,11 @@ std::string house() {
   return o.s;
 }
 
-std::string box_building(const std::string& tex, double w, double d, double h, bool roof_light) {
+// lod_far: the distance beyond which it is left out, 0 for none.
+std::string box_building(const std::string& tex, double w, double d, double h, bool roof_light, int lod_far = 0) {
   obj_text o;
   o.s = header700(tex);
+  if (lod_far > 0) o.line("ATTR_LOD 0 " + std::to_string(lod_far));
   o.line("ATTR_no_cull");
   o.walls(-w, -d, w, d, 0, h, 0, 1);
   o.roof(-w, -d, w, d, h);
@@ -241,7 +246,7 @@ int main(int argc, char** argv) {
       {"hangar_large.obj", hangar(30, 35, 14)},
       {"house.obj", house()},
       {"office_block.obj", box_building("office", 15, 15, 60, true)},
-      {"warehouse.obj", box_building("warehouse", 40, 20, 9, false)},
+      {"warehouse.obj", box_building("warehouse", 40, 20, 9, false, 3000)},
       {"water_tower.obj", water_tower()},
       {"tank_farm.obj", tank_farm()},
       {"shed.obj", shed()},

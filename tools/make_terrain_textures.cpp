@@ -9,6 +9,11 @@
 //       writes the table and the images below OUT, which stands for the
 //       bitmaps folder's "terrain" folder and must exist with its sub-folders.
 //
+// Beside each land texture that grows things stands its autogen spec
+// "<kind>0_000.txt": the objects, trees, forest patches, lights, parked cars
+// and road loops the simulator places on every cell of that texture, all
+// written from the one growth table below.
+//
 // Every texture is world-wide: it lives in the folder "<kind> -90+90 -180+180"
 // and is named "<kind>0_000.bmp", so the terrain finds it for any point on
 // Earth; a regional variant can be added beside it later as a folder with a
@@ -614,6 +619,132 @@ uint32_t seed_of(const char* name) {
   return h;
 }
 
+// ---------------------------------------------------------------- autogen
+// What grows on a texture, as counts of entries (the simulator uses every
+// entry at the highest density and one in five at the lowest, so a kind
+// lists about five times what it should show at density 1). Objects name
+// files of the autogen object folder; an alternative ("ran") stands in for
+// about half of them.
+
+struct ObjectPick {
+  const char* name;
+  const char* alternative;  // nullptr: none
+  double weight;
+};
+
+struct Growth {
+  const char* kind;
+  std::vector<ObjectPick> objects;
+  int lots;           // object lots along a side of the cell (lots x lots)
+  double lot_chance;  // chance that a lot is built on
+  int trees;          // single trees
+  int tree_first, tree_count;  // tree pictures (0..63) they use
+  int forests;                 // forest patches
+  int forest_picture;          // 0 conifer, 1 broadleaf, 2 mixed, 3 scrub
+  int lights;                  // street or apron lights
+  double light_y, light_r, light_g, light_b, light_chance;  // colour 0..10
+  int parked;                  // parked cars
+  bool road;                   // one road loop with moving cars
+};
+
+const std::vector<Growth>& growth_table() {
+  static const std::vector<Growth> table = {
+      {"town", {{"house", "shed", 0.7}, {"office_block", "warehouse", 0.3}}, 9, 0.6, 100, 0, 16, 0, 0,
+       60, 6, 10, 7.5, 3.5, 0.8, 12, true},
+      {"residential", {{"house", "shed", 1.0}}, 10, 0.7, 100, 0, 16, 0, 0, 60, 6, 10, 7.5, 3.5, 0.8, 12, true},
+      {"commercial", {{"office_block", "warehouse", 0.8}, {"house", nullptr, 0.2}}, 9, 0.6, 60, 0, 16, 0, 0,
+       60, 6, 10, 8.5, 5, 0.85, 16, true},
+      {"industrial", {{"warehouse", "tank_farm", 0.8}, {"office_block", nullptr, 0.2}}, 7, 0.6, 40, 0, 16, 0,
+       0, 50, 6, 10, 7.5, 3.5, 0.8, 12, true},
+      {"airport", {{"hangar_small", "hangar_large", 0.8}, {"terminal", nullptr, 0.2}}, 3, 0.12, 0, 0, 0, 0,
+       0, 12, 8, 10, 10, 9, 0.2, 0, false},
+      {"conifer_forest", {}, 0, 0, 200, 16, 16, 40, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"broadleaf_forest", {}, 0, 0, 200, 0, 16, 40, 1, 0, 0, 0, 0, 0, 0, 0, false},
+      {"mixed_forest", {}, 0, 0, 200, 0, 32, 40, 2, 0, 0, 0, 0, 0, 0, 0, false},
+      {"tropical_forest", {}, 0, 0, 200, 0, 16, 40, 1, 0, 0, 0, 0, 0, 0, 0, false},
+      {"shrubland", {}, 0, 0, 150, 32, 16, 16, 3, 0, 0, 0, 0, 0, 0, 0, false},
+      {"dry_scrub", {}, 0, 0, 120, 32, 16, 12, 3, 0, 0, 0, 0, 0, 0, 0, false},
+      {"desert", {}, 0, 0, 30, 48, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {"semi_desert", {}, 0, 0, 60, 48, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+  };
+  return table;
+}
+
+// A place in the cell kept clear of its edges by the random shift.
+struct Spot {
+  double x, z, ran;
+};
+Spot spot(double x, double z, double ran) {
+  const double m = std::min({x, 1 - x, z, 1 - z});
+  return {x, z, std::min(ran, std::max(0.0, m - 0.001))};
+}
+
+std::string autogen_spec(const Growth& g, uint32_t seed) {
+  std::string s = "I\n1 version\n";
+  char b[256];
+  auto put = [&](const char* key, const Spot& p, double chance, const char* tail) {
+    std::snprintf(b, sizeof b, "%s %.3f %.3f %.3f %.2f %s\n", key, p.x, p.z, p.ran, chance, tail);
+    s += b;
+  };
+  s += "com made by make_terrain_textures\n";
+  // Objects on a grid of lots, set back from the road loop's square.
+  for (int a = 0; a < g.lots; ++a)
+    for (int c = 0; c < g.lots; ++c) {
+      const uint32_t lot = uint32_t(a * 64 + c);
+      const double x = 0.08 + 0.84 * (a + 0.5) / g.lots, z = 0.08 + 0.84 * (c + 0.5) / g.lots;
+      double pick = hash01(lot, 1, seed), sum = 0;
+      const ObjectPick* o = &g.objects.back();
+      for (const ObjectPick& op : g.objects)
+        if (pick < (sum += op.weight)) {
+          o = &op;
+          break;
+        }
+      char tail[160];
+      std::snprintf(tail, sizeof tail, "%d %s", int(hash01(lot, 2, seed) * 4) * 90, o->name);
+      put("obj", spot(x, z, 0.3 / g.lots), g.lot_chance, tail);
+      if (o->alternative) s += std::string("ran ") + o->alternative + "\n";
+    }
+  for (int k = 0; k < g.trees; ++k) {
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "%d", g.tree_first + int(hash01(k, 3, seed) * g.tree_count));
+    put("tre", spot(hash01(k, 4, seed), hash01(k, 5, seed), 0.05), 0.8, tail);
+  }
+  for (int k = 0; k < g.forests; ++k) {
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "%d", g.forest_picture);
+    put("for", spot(0.15 + 0.7 * hash01(k, 6, seed), 0.15 + 0.7 * hash01(k, 7, seed), 0.1), 0.7, tail);
+  }
+  // Lights along the road loop's square, a lamp every few tenths.
+  for (int k = 0; k < g.lights; ++k) {
+    const double u = (k + 0.5) / g.lights * 4;
+    const int side = int(u);
+    const double f = 0.2 + 0.6 * (u - side);
+    const double x = side == 0 ? f : side == 1 ? 0.8 : side == 2 ? 1 - f : 0.2;
+    const double z = side == 0 ? 0.2 : side == 1 ? f : side == 2 ? 0.8 : 1 - f;
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "%.0f %.1f %.1f %.1f", g.light_y, g.light_r, g.light_g, g.light_b);
+    put("lit", spot(x + 0.01, z + 0.01, 0.0), g.light_chance, tail);
+  }
+  for (int k = 0; k < g.parked; ++k) {
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "%d", int(hash01(k, 8, seed) * 4) * 90);
+    put("car", spot(hash01(k, 9, seed), hash01(k, 10, seed), 0.02), 0.7, tail);
+  }
+  if (g.road) {
+    // One loop round the square, driven clockwise seen from above.
+    put("roa", spot(0.2, 0.2, 0.0), 1.0, "");
+    put("roa", spot(0.2, 0.8, 0.0), 1.0, "");
+    put("roa", spot(0.8, 0.8, 0.0), 1.0, "");
+    put("ret", spot(0.8, 0.2, 0.0), 1.0, "");
+  }
+  s += "end\n";
+  return s;
+}
+
+bool write_text(const std::string& path, const std::string& text) {
+  return bmp_image::write_file(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -637,8 +768,10 @@ int main(int argc, char** argv) {
     bool ok = write_bmp(stem + ".bmp", make_texture(*k, seed));
     for (int n = 1; n <= 4 && ok; ++n)
       ok = write_bmp(stem + "_C" + std::to_string(n) + ".bmp", make_mask(n, seed + 1000));
+    for (const Growth& g : growth_table())
+      if (ok && g.kind == std::string(k->name)) ok = write_text(stem + ".txt", autogen_spec(g, seed));
     if (!ok) {
-      std::fprintf(stderr, "make_terrain_textures: cannot write %s*.bmp\n", stem.c_str());
+      std::fprintf(stderr, "make_terrain_textures: cannot write %s*\n", stem.c_str());
       return 1;
     }
   }

@@ -236,20 +236,6 @@ Image lights() {
   return im;
 }
 
-// Magenta-keyed cut-out placeholder: a shape of colour c in a magenta field.
-Image cutout(int w, int h, RGB c) {
-  Image im(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      double dx = (x + 0.5) / w * 2 - 1, dy = (y + 0.5) / h * 2 - 1;
-      if (std::abs(dx) < 0.7 - 0.5 * (dy + 1) * 0.5 && dy > -0.95)
-        im.set(x, y, c);
-      else
-        im.raw(x, y, 255, 0, 255);
-    }
-  return im;
-}
-
 Image cloud(int n, double density) {
   Image im(128, 128);
   Noise no{uint32_t(300 + n)};
@@ -786,13 +772,128 @@ Image cars() {
   return im;
 }
 
+// A small random value per integer pair, stable on every run.
+double hash2(int a, int b, uint32_t seed) {
+  uint32_t h = seed ^ (uint32_t(a) * 374761393u) ^ (uint32_t(b) * 668265263u);
+  h = (h ^ (h >> 13)) * 1274126177u;
+  h ^= h >> 16;
+  return double(h & 0xffffff) / 16777216.0;
+}
+
+// The single trees: 8 x 8 pictures of 64 x 64 on black (the loader makes
+// black transparent), each standing on its picture's bottom edge and
+// filling 0.12 of the image's 0.125 a picture in height. Pictures 0..15
+// broadleaf trees, 16..31 conifers, 32..47 bushes, 48..63 dry scrub.
+Image tree_pictures() {
+  const int N = 64;
+  Image im(8 * N, 8 * N);
+  for (int p = 0; p < 64; ++p) {
+    const int x0 = (p % 8) * N, y0 = (p / 8) * N;
+    const int kind = p / 16;
+    const double v = hash2(p, 1, 71);
+    const double top = 0.95 * (kind < 2 ? 0.85 + 0.15 * v : kind == 2 ? 0.45 + 0.2 * v : 0.35 + 0.2 * v);
+    const RGB leaf = kind == 0 ? mix(RGB{0.16, 0.36, 0.1}, RGB{0.3, 0.45, 0.14}, v)
+                     : kind == 1 ? mix(RGB{0.08, 0.24, 0.1}, RGB{0.14, 0.3, 0.14}, v)
+                     : kind == 2 ? mix(RGB{0.2, 0.34, 0.12}, RGB{0.32, 0.4, 0.16}, v)
+                                 : mix(RGB{0.36, 0.38, 0.2}, RGB{0.46, 0.44, 0.26}, v);
+    const RGB bark{0.3, 0.22, 0.14};
+    for (int y = 0; y < N; ++y)
+      for (int x = 0; x < N; ++x) {
+        const double u = (x + 0.5) / N * 2 - 1;  // -1..1 across
+        const double h = (y + 0.5) / N;          // 0 at the foot
+        if (h > top) continue;
+        const double rel = h / top;              // 0..1 up the tree
+        double half = 0;
+        if (kind == 0) half = rel < 0.3 ? 0 : 0.75 * std::sqrt(std::max(0.0, 1 - std::pow((rel - 0.62) / 0.38, 2)));
+        if (kind == 1) half = rel < 0.12 ? 0 : 0.55 * (1 - rel) + 0.04 * std::sin(rel * 40);
+        if (kind >= 2) half = 0.85 * std::sqrt(std::max(0.0, 1 - std::pow((rel - 0.5) / 0.5, 2)));
+        const double ragged = 0.08 * (hash2(x0 + x, y0 + y, 5) - 0.5);
+        if (std::abs(u) < half + ragged) {
+          const double shade = 0.75 + 0.35 * (1 - std::abs(u) / std::max(half, 0.05)) * rel;
+          im.set(x0 + x, y0 + y, scale(leaf, shade));
+        } else if (kind < 2 && std::abs(u) < 0.06 && rel < 0.4) {
+          im.set(x0 + x, y0 + y, bark);
+        }
+      }
+  }
+  return im;
+}
+
+// The forest patches: slice 0 is the shadow the patch throws (grey on
+// black: its brightness is its opacity), slices 1..5 the canopy cut at
+// rising heights, keyed on magenta. Each image holds 2 x 2 pictures of 128
+// x 128: 0 conifers, 1 broadleaf, 2 mixed, 3 scrub. One picture is a
+// 200 m square; the crowns thin out towards its edge so patches look round.
+Image forest_slice(int slice) {
+  const int N = 128;
+  Image im(2 * N, 2 * N);
+  for (int q = 0; q < 4; ++q) {
+    const int x0 = (q % 2) * N, y0 = (q / 2) * N;
+    const RGB dark = q == 0 ? RGB{0.06, 0.2, 0.08} : q == 3 ? RGB{0.28, 0.3, 0.14} : RGB{0.12, 0.26, 0.08};
+    const RGB light = q == 0 ? RGB{0.14, 0.32, 0.14} : q == 3 ? RGB{0.42, 0.42, 0.24} : RGB{0.28, 0.44, 0.14};
+    const int crowns = q == 3 ? 7 : 10;
+    for (int y = 0; y < N; ++y)
+      for (int x = 0; x < N; ++x) {
+        const double u = (x + 0.5) / N, v = (y + 0.5) / N;
+        const double edge = std::hypot(u - 0.5, v - 0.5) / 0.5;
+        // Crowns on a jittered grid.
+        const double cu = u * crowns, cv = v * crowns;
+        const int ci = int(cu), cj = int(cv);
+        double best = 9, id = 0;
+        for (int dj = -1; dj <= 1; ++dj)
+          for (int di = -1; di <= 1; ++di) {
+            const double px = ci + di + 0.2 + 0.6 * hash2(ci + di, cj + dj, 40 + q);
+            const double py = cj + dj + 0.2 + 0.6 * hash2(ci + di, cj + dj, 50 + q);
+            const double d = std::hypot(cu - px, cv - py);
+            if (d < best) best = d, id = hash2(ci + di, cj + dj, 60 + q);
+          }
+        const bool present = id < 0.9 - 0.6 * edge * edge;
+        const double L = slice / 5.0;  // 0.2 .. 1 up the canopy
+        const double reach = q == 0 ? 0.62 * (1.1 - L) : 0.6 * std::sqrt(std::max(0.0, 1 - std::pow(L - 0.45, 2) * 2.2));
+        if (slice == 0) {
+          if (present && best < 0.6) im.set(x0 + x, y0 + y, RGB{0.3, 0.3, 0.3});
+        } else if (present && best < reach) {
+          im.set(x0 + x, y0 + y, scale(mix(dark, light, L * (0.7 + 0.3 * id)), 1.0 - 0.3 * best / 0.6));
+        } else {
+          im.raw(x0 + x, y0 + y, 255, 0, 255);
+        }
+      }
+  }
+  return im;
+}
+
+// The person's clothes and skin in the layout its boxes take: legs t 0..0.35,
+// body to 0.75, neck to 0.8, head above; the arms in s 0.75..1.
+Image person() {
+  const int W = 32, H = 64;
+  Image im(W, H);
+  const RGB skin{0.85, 0.66, 0.52}, shirt{0.25, 0.35, 0.7}, trousers{0.18, 0.2, 0.26}, hair{0.2, 0.14, 0.08};
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const double s = (x + 0.5) / W, t = (y + 0.5) / H;
+      RGB c;
+      if (s >= 0.75)
+        c = t < 0.43 ? skin : shirt;  // sleeve, the hand at its lower end
+      else if (t < 0.35)
+        c = t < 0.04 ? RGB{0.08, 0.06, 0.05} : trousers;
+      else if (t < 0.75)
+        c = shirt;
+      else if (t < 0.8)
+        c = skin;
+      else
+        c = t > 0.95 ? hair : skin;
+      im.set(x, y, c);
+    }
+  return im;
+}
+
 void world() {
   save("world:buildings:buildings.bmp", buildings(false));
   save("world:buildings:buildings_LIT.bmp", buildings(true));
   save("world:buildings:deck.bmp", plain(64, 64, {0.35, 0.35, 0.37}));
   save("world:buildings:surfaces.bmp", surfaces());
   save("world:roads:cars.bmp", cars());
-  save("world:person.bmp", cutout(32, 64, {0.3, 0.3, 0.6}));
+  save("world:person.bmp", person());
   save("world:HITS1.bmp", glow(64, {1, 0.6, 0.2}, 1.5));
   save("world:HITS2.bmp", glow(64, {1, 0.8, 0.4}, 2.0));
   save("world:chute.bmp", plain(64, 64, {0.9, 0.9, 0.85}));
@@ -837,10 +938,8 @@ void world() {
   save("world:roads:railroad.bmp", rail);
   save("world:roads:railroad_bridge.bmp", bridge(rail, {0.35, 0.36, 0.4}));
   save("world:roads:riverbank.bmp", riverbank());
-  save("world:trees:tree_side.bmp", glow(64, {0.15, 0.35, 0.12}, 0.5));
-  save("world:trees:tree1_0_0.bmp", glow(64, {0.15, 0.35, 0.12}, 0.5));
-  for (int i = 1; i <= 5; ++i)
-    save("world:trees:tree1_" + std::to_string(i) + "_0.bmp", cutout(64, 64, {0.12 + 0.02 * i, 0.32, 0.1}));
+  save("world:trees:tree_side.bmp", tree_pictures());
+  for (int i = 0; i <= 5; ++i) save("world:trees:tree1_" + std::to_string(i) + "_0.bmp", forest_slice(i));
   save("earth1.bmp", planet(false, 0));
   save("earth2.bmp", planet(false, 1));
   save("mars1.bmp", planet(true, 0));

@@ -1,26 +1,18 @@
 // The object pass of the ground: the objects the scenery files placed in the
-// visible cells, drawn with night lighting at dusk, in poor visibility or
-// under a low overcast.
+// visible cells, then what the land textures grow (autogen), all drawn with
+// night lighting at dusk, in poor visibility or under a low overcast.
 #include <GL/gl.h>
 
 #include "frame/hl_graph.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_types.h"
+#include "simulator/render/autogen.h"
+#include "simulator/render/frame.h"
 #include "simulator/render/objects_draw.h"
 #include "simulator/render/scenery.h"
+#include "simulator/ui/set_struct.h"
 
 namespace {
-
-int night_lighting() {
-  if (ren.lite_rat_on > 0.0f) return 1;
-  if (atm.vis_rep * con.mtrstonm < 5.0f) return 1;
-  if (atm.cld_type[0] == 5) {
-    float elev = 0.0f;
-    if (msc.loc_apt_wrl >= 0 && msc.loc_apt_wrl < (int)vec_apt.size()) elev = vec_apt[msc.loc_apt_wrl].h;
-    if (atm.base_h_MSL[0] < elev + 2000.0f * con.fttomtrs) return 1;
-  }
-  return 0;
-}
 
 void unit1_env(GLint mode) {
   if (!ogl_ext::glActiveTextureARB || ren.num_tex_units < 2) return;
@@ -32,7 +24,8 @@ void unit1_env(GLint mode) {
 }  // namespace
 
 void plot_cus_spec() {
-  const int use_lites = night_lighting();
+  ag_tally = autogen_tally{};
+  const int use_lites = autogen_night_lighting();
   OGL_poly_offset(1);
   if (use_lites) unit1_env(GL_ADD);
   glShadeModel(GL_FLAT);
@@ -42,7 +35,19 @@ void plot_cus_spec() {
       for (const vec_ins_struct& o : buc[i][j].vec_ins)
         plot_build_obj(o.mod, 0, o.xyzpsi[0], o.xyzpsi[1], o.xyzpsi[2], o.xyzpsi[3], 0, 0, use_lites, 1, 1);
     }
+  if (ren.aglevel != 0) autogen_draw_objects(use_lites);
   if (use_lites) unit1_env(GL_MODULATE);
   glShadeModel(GL_SMOOTH);
+  if (ren.aglevel != 0) {
+    if (use_lites) autogen_draw_lights();
+    autogen_draw_trees();
+    autogen_draw_forest();
+    // Road cars move once a frame, however many views the frame renders.
+    if (frame_render_index == 0) {
+      const ag_window w = autogen_window(ren.agdist);
+      autogen_move_road_cars(w.i2 + 1, w.j2 + 1);
+    }
+  }
   OGL_poly_offset(0);
+  if (set.drawobjects && env.planet == 0) autogen_airport_edges();
 }

@@ -15,7 +15,7 @@ int load_plane(int p);
 // Fills sound slot `slot` from the WAV `name` in `folder` below the sounds
 // folder (stand-in: nothing).
 void SOUND_fill_buffer(int slot, const std::string& folder, const std::string& name);
-// The autogen texture specifications (stand-in: nothing).
+// Empties the autogen lists of every land texture (simulator/render/autogen.h).
 void init_tex_specs();
 // Plug-in drawing hook at phase `phase` (the plug-in host's); non-zero lets
 // the program draw.

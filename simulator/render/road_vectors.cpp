@@ -16,6 +16,7 @@
 #include "simulator/render/road_vectors.h"
 #include "simulator/render/scenery.h"
 #include "simulator/render/terrain.h"
+#include "simulator/render/vehicles.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
@@ -437,7 +438,6 @@ void move_highway_cars() {
   const float car_v = 65.0f * con.sm_to_nm * con.nmtomtrs / 3600.0f * mnw.prd_FM;
   // Cars move once per frame, however many renders draw it.
   const bool advance = frame_render_index == 0;
-  const float vx = ren.view_xyz[0], vz = ren.view_xyz[2];
   for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
     for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
       if (!visible(i, j)) continue;
@@ -448,23 +448,7 @@ void move_highway_cars() {
         if (!settle_highway_car(car, L)) continue;
         float p[4];
         highway_car_place(car, L, p);
-        int type = (int)(c % 10);
-        if ((type == 8 || type == 9) && flt_seedrand(0.0f, 1.0f, (int)c) > 0.4f) type = (int)(c % 8);
-        const float d2 = (p[2] - vz) * (p[2] - vz) + (p[0] - vx) * (p[0] - vx);
-        if (d2 <= scn.sqr_max_dis_moving) {
-          ren.car_size++;
-          if (ren.car_size > (int)vec_any_car.size()) vec_any_car.push_back(zero_any_car);
-          vec_any_car_struct& a = vec_any_car[(size_t)ren.car_size - 1];
-          a.type = type;
-          a.xyzpsidissqr[0] = p[0];
-          a.xyzpsidissqr[1] = p[1];
-          a.xyzpsidissqr[2] = p[2];
-          a.xyzpsidissqr[3] = p[3];
-          a.xyzpsidissqr[4] = d2;
-          a.lites = 1;
-          a.brakes = 0;
-          a.blinker = 1;
-        }
+        list_vehicle(vehicle_model_of((int)c), p[0], p[1], p[2], p[3], 1, 0, 1);
         if (advance) step_highway_car(car, L, car_v);
       }
     }

@@ -12,6 +12,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
+#include "simulator/render/autogen.h"
 #include "simulator/render/terrain.h"
 #include "simulator/render/terrain_tex_paths.h"
 
@@ -110,7 +111,7 @@ void load_region_texture_set(const bool has[49]) {
       ren.tex_tiles[t] = 1.0f;
       continue;
     }
-    // The texture's autogen specification is read by the autogen step.
+    grab_tex_specs(tex_spec_path(tex_path), t);
     if (!OGL_texbmp(tex_load, t, filt_mipmap, tex_path)) {
       __MACIBM_alert(0, "Could not open land-use texture!", tex_path, "Check to see that it exists!",
                      "", ALERT_FATAL, "terrain_mesh", __LINE__);

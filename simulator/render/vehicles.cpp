@@ -75,6 +75,31 @@ int* list_of(int type) {
 
 }  // namespace
 
+int vehicle_model_of(int seed) {
+  const int type = seed % 10;
+  if ((type == 8 || type == 9) && flt_seedrand(0.0f, 1.0f, seed) > 0.4f) return seed % 8;
+  return type;
+}
+
+void list_vehicle(int type, float x, float y, float z, float psi, signed char lites, signed char brakes,
+                  signed char blinker) {
+  const float dx = x - ren.view_xyz[0], dz = z - ren.view_xyz[2];
+  const float d2 = dx * dx + dz * dz;
+  if (!(d2 <= (lites ? scn.sqr_max_dis_moving : scn.sqr_max_dis_parked))) return;
+  ren.car_size++;
+  if (ren.car_size > (int)vec_any_car.size()) vec_any_car.push_back(zero_any_car);
+  vec_any_car_struct& a = vec_any_car[(size_t)ren.car_size - 1];
+  a.type = type;
+  a.xyzpsidissqr[0] = x;
+  a.xyzpsidissqr[1] = y;
+  a.xyzpsidissqr[2] = z;
+  a.xyzpsidissqr[3] = psi;
+  a.xyzpsidissqr[4] = d2;
+  a.lites = lites;
+  a.brakes = brakes;
+  a.blinker = blinker;
+}
+
 vehicle_size vehicle_dimensions(int type) {
   if (type == 9) return {2.4f, 2.5f, 11.0f};
   if (type == 10) return {2.4f, 2.5f, 5.0f};

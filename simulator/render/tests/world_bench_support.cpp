@@ -49,6 +49,7 @@ bool bench_open_world(double lat, double lon, float agl, float psi, float* groun
   ear_path = run + "/Resources/Earth nav data/";
   mar_path = run + "/Resources/Mars nav data/";
   cus_path = run + "/Custom Scenery/";
+  aut_path = run + "/Custom Scenery/AutoGen/";
   env.planet = 0;
   con.planet_rad = 6378145.0f;
   con.planet_deg_mtrs = 111120.0f;

@@ -1,0 +1,199 @@
+// The autogen spec reader: one text file beside each land texture lists
+// what grows on ground of that texture. After the common header comes a run
+// of entries, each opened by a keyword; any other word is passed over.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/hl_alert.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_scan.h"
+#include "platform/hl_types.h"
+#include "platform/io_utils.h"
+#include "simulator/render/autogen.h"
+#include "simulator/world/objects.h"
+
+namespace {
+
+enum class kw { none, obj, ran, tre, for_, lit, car, roa, ret, com, end };
+
+kw keyword_of(const std::string& w) {
+  static const struct {
+    const char* word;
+    kw k;
+  } words[] = {{"obj", kw::obj}, {"ran", kw::ran}, {"tre", kw::tre}, {"for", kw::for_}, {"lit", kw::lit},
+               {"car", kw::car}, {"roa", kw::roa}, {"ret", kw::ret}, {"com", kw::com}, {"end", kw::end}};
+  if (w.size() != 3) return kw::none;
+  char low[4] = {0};
+  for (int k = 0; k < 3; k++) low[k] = (char)std::tolower((unsigned char)w[(size_t)k]);
+  for (const auto& e : words)
+    if (std::strcmp(low, e.word) == 0) return e.k;
+  return kw::none;
+}
+
+void out_of_range(const char* line1, const std::string& path) {
+  APP_alert(line1, "Ratio must be 0 to 1!",
+            "If you do not do this, then objects will be off the edge of the polygon they are supposed to be "
+            "within, thus confusing you when they are at the wrong elevation!",
+            path, ALERT_FATAL);
+}
+
+bool in_unit(float v) { return v >= 0.0f && v <= 1.0f; }
+
+// The four values every placed entry starts with, checked.
+ag_obj_struct read_place(const std::string& path) {
+  ag_obj_struct e{};
+  e.rat_x = flt_scan(path);
+  e.rat_z = flt_scan(path);
+  e.ran_xz = flt_scan(path);
+  e.chance = flt_scan(path);
+  if (!in_unit(e.rat_x) || !in_unit(e.rat_z))
+    out_of_range("Out of range x/z ratio in custom texture spec file!", path);
+  if (!in_unit(e.ran_xz)) out_of_range("Out of range ran disp  in custom texture spec file!", path);
+  if (!in_unit(e.chance)) out_of_range("Out of range ran chanc in custom texture spec file!", path);
+  if (!in_unit(e.rat_x + e.ran_xz) || !in_unit(e.rat_z + e.ran_xz) || !in_unit(e.rat_x - e.ran_xz) ||
+      !in_unit(e.rat_z - e.ran_xz))
+    out_of_range("After the random offset is added, out of range x/z ratio in custom texture spec file!", path);
+  return e;
+}
+
+// An object named by the file: the name becomes part of a path, so it must
+// be a plain name that stays inside the autogen object folder.
+int load_object(const std::string& name) {
+  const std::string path = aut_path + "custom objects:" + name + ".obj";
+  const bool plain = !name.empty() && name.find_first_of(":/\\") == std::string::npos &&
+                     name.find("..") == std::string::npos;
+  const int M = plain ? build_obs(0.0f, 0.0f, 0.0f, 0.0f, path, OBJ_TYPE_FILE, OBJ_BUILD_AUTOGEN) : -1;
+  if (M < 0) APP_alert("Auto-Gen object not found!", path, "", "", ALERT_FATAL);
+  return M;
+}
+
+// The rest of the line: leading blanks dropped, at most 499 characters.
+std::string rest_of_line() {
+  char buf[501];
+  buf[0] = 0;
+  str_scan(buf, (int)sizeof buf, 0);
+  buf[sizeof buf - 1] = 0;
+  return buf;
+}
+
+void log_fault(const std::string& what, const std::string& path) {
+  if (xer) std::fprintf(xer, "Autogen spec %s: %s\n", shown_path(path).c_str(), what.c_str());
+}
+
+// Index of the first point of the chain that point n closes.
+int chain_start(const std::vector<ag_obj_struct>& roads, int n) {
+  int s = n;
+  while (s > 0 && roads[(size_t)s - 1].nex_road == s) s--;
+  return s;
+}
+
+}  // namespace
+
+std::string tex_spec_path(const std::string& image_path) {
+  const std::string stem = image_path.size() > 4 ? image_path.substr(0, image_path.size() - 4) : image_path;
+  return bmp_path + stem + ".txt";
+}
+
+void grab_tex_specs(const std::string& spec_path, int t) {
+  if (t >= AG_SLOTS) {
+    APP_alert("Too large a tex_index!", "", "", "", ALERT_FATAL);
+    return;
+  }
+  if (t < 0) return;
+  for (ag_struct& a : ag[t]) a.obj.clear();
+  inf_use = 0;
+  if (!inf_open(spec_path, 0, 1, 1)) {
+    inf[0].close();
+    inf[0].clear();
+    return;
+  }
+  std::vector<ag_obj_struct>& roads = ag[t][AG_ROADS].obj;
+  bool after_obj = false;
+  std::string word;
+  for (;;) {
+    const int good = wrd_scan(word, 500, 0);
+    const kw k = keyword_of(word);
+    if (k == kw::end || (!good && word.empty())) break;
+    const bool was_after_obj = after_obj;
+    after_obj = false;
+    switch (k) {
+      case kw::none:
+        break;
+      case kw::com:
+        lin_scan(spec_path);
+        break;
+      case kw::obj: {
+        ag_obj_struct e = read_place(spec_path);
+        e.psi = flt_scan(spec_path);
+        e.index1 = e.index2 = load_object(rest_of_line());
+        ag[t][AG_OBJECTS].obj.push_back(e);
+        after_obj = true;
+        break;
+      }
+      case kw::ran: {
+        const std::string name = rest_of_line();
+        if (!was_after_obj) {
+          log_fault("\"ran " + name + "\" follows no obj entry and is skipped", spec_path);
+          break;
+        }
+        ag[t][AG_OBJECTS].obj.back().index2 = load_object(name);
+        break;
+      }
+      case kw::tre:
+      case kw::for_: {
+        ag_obj_struct e = read_place(spec_path);
+        e.tre_type = int_scan(spec_path);
+        lin_scan(spec_path);
+        ag[t][k == kw::tre ? AG_TREES : AG_FOREST].obj.push_back(e);
+        break;
+      }
+      case kw::lit: {
+        ag_obj_struct e = read_place(spec_path);
+        e.y = flt_scan(spec_path);
+        e.r = flt_scan(spec_path) * 0.1f;
+        e.g = flt_scan(spec_path) * 0.1f;
+        e.b = flt_scan(spec_path) * 0.1f;
+        lin_scan(spec_path);
+        ag[t][AG_LIGHTS].obj.push_back(e);
+        break;
+      }
+      case kw::car: {
+        ag_obj_struct e = read_place(spec_path);
+        e.psi = flt_scan(spec_path);
+        lin_scan(spec_path);
+        ag[t][AG_CARS].obj.push_back(e);
+        break;
+      }
+      case kw::roa:
+      case kw::ret: {
+        ag_obj_struct e = read_place(spec_path);
+        lin_scan(spec_path);
+        const int n = (int)roads.size();
+        if (k == kw::ret && n == 0) {
+          log_fault("a ret entry cannot be the first road point and is skipped", spec_path);
+          break;
+        }
+        e.nex_road = n + 1;
+        e.act_road = n;
+        e.act_ratio = 0.1f + 0.8f * randrat[n % 10000];
+        roads.push_back(e);
+        if (k == kw::ret) roads.back().nex_road = chain_start(roads, n);
+        break;
+      }
+      case kw::end:
+        break;
+    }
+    if (!good) break;
+  }
+  // A chain the file leaves open would send its last car to a point that
+  // does not exist: it is closed on its first point.
+  if (!roads.empty() && roads.back().nex_road == (int)roads.size()) {
+    log_fault("the last road chain is not closed by ret; it is closed on its first point", spec_path);
+    const int n = (int)roads.size() - 1;
+    roads.back().nex_road = chain_start(roads, n);
+  }
+  inf[0].close();
+  inf[0].clear();
+}
