@@ -116,10 +116,14 @@ void write_state(const std::string& file) {
                 {"over_obs", (double)env.over_obs},     {"surf_tex", (double)env.surf_tex},
                 {"rwy_wrl_over", (double)env.rwy_wrl_over}, {"obj_y_top", env.obj_y_top},
                 {"rpm0", f.ENGN_tacrad[0] * con.rsctorpm},  {"prop_rpm0", f.POINT_tac_rad[0] * con.rsctorpm},
-                {"n1_0", f.ENGN_N1_[0]},                 {"mode0", (double)f.CONT_prop_mode[0]}};
+                {"n1_0", f.ENGN_N1_[0]},                 {"mode0", (double)f.CONT_prop_mode[0]},
+                {"fail44", (double)f.fail_stat[44]},     {"FOV", ren.FOV},
+                {"replay_mode", (double)mnw.replay_mode}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
+  // The spoken-text line while it is on show, on a line of its own at the end.
+  if (mnw.real_time < stl.verbal_timeout) std::fprintf(out, "message: %s\n", stl.verbal_string.c_str());
   std::fclose(out);
 }
 

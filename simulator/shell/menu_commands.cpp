@@ -106,28 +106,54 @@ void open_situation(int prf, const char* default_name) {
 void forward_to_peers(int item) {
   const std::string digits = std::to_string(item);
   const int slots[] = {17, 9, 10, 11, 12, 13};
+  // A peer's own start is not sent back to it: two copies in each other's
+  // slot 17 would pass it on forever.
   for (int s : slots)
-    if (net.use_ip[s]) NET_send("MENU", digits.data(), (int)digits.size(), s);
+    if (net.use_ip[s] && !NET_slot_is_sender(s)) NET_send("MENU", digits.data(), (int)digits.size(), s);
 }
 
 // ---- airport, navaid and random starts -----------------------------------------------
 
-void airport_start(int item) {
-  int base, kind;
+// An airport start item: the local airport, its kind, and the runway (with
+// its direction) or start location it names.
+struct airport_item {
+  int lcl, k, kind;
+};
+
+airport_item decode_airport_item(int item) {
+  airport_item d;
+  int base;
   if (in(item, ram1, ram2)) {
     base = 20;
-    kind = START_RAMP;
+    d.kind = START_RAMP;
   } else if (in(item, tak1, tak2)) {
     base = 320;
-    kind = START_TAKEOFF;
+    d.kind = START_TAKEOFF;
   } else if (in(item, vfr1, vfr2)) {
     base = 620;
-    kind = START_VFR;
+    d.kind = START_VFR;
   } else {
     base = 920;
-    kind = START_IFR;
+    d.kind = START_IFR;
   }
-  const int a = item / 300 - base, k = item % 300;
+  d.lcl = item / 300 - base;
+  d.k = item % 300;
+  return d;
+}
+
+// The airport of the local list (-1 none) and whether it has the runway or
+// start location the item names.
+int airport_of(const airport_item& d) {
+  if (d.lcl < 0 || d.lcl > apt_lcl_max || d.lcl > 299) return -1;
+  return apt_lcl_to_wrl[d.lcl];
+}
+bool has_entry(const vec_apt_struct& apt, const airport_item& d) {
+  return d.kind == START_RAMP ? d.k < (int)apt.sta.size() : d.k / 2 < (int)apt.rwy.size();
+}
+
+void airport_start(int item) {
+  const airport_item d = decode_airport_item(item);
+  const int a = d.lcl, k = d.k;
   if (a < 0 || a > apt_lcl_max) APP_alert("apt sel out of local range!", "", "", "", ALERT_FATAL);
   if (a < 0 || a > 299) APP_alert("apt sel out of item range!", "", "", "", ALERT_FATAL);
   if (a < 0 || a > 299) return;  // only when the fatal alert returned at once
@@ -137,20 +163,25 @@ void airport_start(int item) {
     return;
   }
   const vec_apt_struct& apt = vec_apt[(size_t)msc.loc_apt_wrl];
-  bool ok;
-  if (kind == START_RAMP) {
+  if (d.kind == START_RAMP) {
     msc.lcl_rwy_ram = k;
-    ok = k < (int)apt.sta.size();
   } else {
     msc.lcl_rwy_ram = k / 2;
     msc.backwards = k % 2;
-    ok = k / 2 < (int)apt.rwy.size();
   }
-  if (!ok) {
+  if (!has_entry(apt, d)) {
     APP_alert("lcl_rwy_ram out of range!", "", "", "", ALERT_FATAL);
     return;
   }
-  init_flt_0(START_AIRPORT, kind);
+  init_flt_0(START_AIRPORT, d.kind);
+}
+
+// Commands that write files: a screenshot, a movie, the two saves, the
+// data dump and the two stability tests.
+bool writes_files(int item) {
+  for (int w : {1805, 1806, 302, 305, 1803, 1818, 1819})
+    if (item == w) return true;
+  return false;
 }
 
 // A navaid of the local lists: menus built for an earlier region may name
@@ -292,7 +323,16 @@ int SHELL_earliest_snapshot() {
   return best;
 }
 
+int SHELL_menu_is_held(int item) {
+  if (!in(item, ram1, ifr2)) return 1;
+  const airport_item d = decode_airport_item(item);
+  const int w = airport_of(d);
+  return w >= 0 && w < (int)vec_apt.size() && has_entry(vec_apt[(size_t)w], d);
+}
+
 void APPLICATION_handlemenu(int item) {
+  // A peer that floods the commands writing files gets one a second.
+  if (writes_files(item) && !NET_peer_may_write_files()) return;
   if (item == 0) APP_alert("", "", "", "", ALERT_ABOUT);
   if (item == 300 && dialog_opensave(DIALOG_OPEN, 4, veh[0].name, veh[0].path)) {
     load_plane(0);
