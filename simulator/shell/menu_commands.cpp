@@ -75,30 +75,12 @@ void open_situation(int prf, const char* default_name) {
     return;
   }
   if (net.use_ip[17]) NET_send("LSIT", file.data(), (int)file.size(), 17);
-  // The stored aircraft path is relative to the program folder; one that
-  // would not fit the path buffer leaves the aircraft as it was.
-  const std::string rel(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
-  const std::string full = app_path + rel;
-  if (full.size() >= sizeof veh[0].path) {
-    std::memcpy(veh[0].path, kept, sizeof kept);
-    APP_alert("The aircraft named in this movie or situation has too long a path:", full.substr(0, 400),
+  const std::string named = app_path + std::string(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
+  if (!SHELL_take_situation(prf, kept)) {
+    APP_alert("The aircraft named in this movie or situation has too long a path:", named.substr(0, 400),
               "I cannot open this movie or situation.", "", ALERT_MESSAGE);
     return;
   }
-  std::memset(veh[0].path, 0, sizeof veh[0].path);
-  std::memcpy(veh[0].path, full.data(), full.size());
-  load_plane(0);
-
-  const int s = SHELL_earliest_snapshot();
-  snap_recall(pat.snap[s], pat.snap[s], 0.5f);
-  check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
-  float vx, vy, vz;
-  const float G = find_local_y((float)flt[0].dob_x, (float)flt[0].dob_z, &vx, &vy, &vz, &flt[0].i,
-                               &flt[0].j, 1);
-  const float floor = G + veh[0].h_eqlbm;
-  if (!((float)flt[0].dob_y > floor)) flt[0].dob_y = floor;
-  APPLICATION_handlemenu(1500);
-  if (prf == 3) APPLICATION_handlemenu(1533);
 }
 
 // ---- peers ---------------------------------------------------------------------------
@@ -321,6 +303,32 @@ int SHELL_earliest_snapshot() {
       best = s;
     }
   return best;
+}
+
+bool SHELL_take_situation(int prf, const char* kept_path) {
+  // The stored aircraft path is relative to the program folder; one that
+  // would not fit the path buffer leaves the aircraft as it was.
+  const std::string rel(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
+  const std::string full = app_path + rel;
+  if (full.size() >= sizeof veh[0].path) {
+    std::memcpy(veh[0].path, kept_path, sizeof veh[0].path);
+    return false;
+  }
+  std::memset(veh[0].path, 0, sizeof veh[0].path);
+  std::memcpy(veh[0].path, full.data(), full.size());
+  load_plane(0);
+
+  const int s = SHELL_earliest_snapshot();
+  snap_recall(pat.snap[s], pat.snap[s], 0.5f);
+  check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
+  float vx, vy, vz;
+  const float G = find_local_y((float)flt[0].dob_x, (float)flt[0].dob_z, &vx, &vy, &vz, &flt[0].i,
+                               &flt[0].j, 1);
+  const float floor = G + veh[0].h_eqlbm;
+  if (!((float)flt[0].dob_y > floor)) flt[0].dob_y = floor;
+  APPLICATION_handlemenu(1500);
+  if (prf == 3) APPLICATION_handlemenu(1533);
+  return true;
 }
 
 int SHELL_menu_is_held(int item) {

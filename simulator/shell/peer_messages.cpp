@@ -9,10 +9,7 @@
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
-#include "simulator/aircraft/acf_load.h"
 #include "simulator/shell/menu_commands.h"
-#include "simulator/ui/set_struct.h"
-#include "simulator/world/region.h"
 
 namespace {
 
@@ -31,25 +28,14 @@ int refuse(const char* label, const char* why) {
 
 bool is(const char* label, const char* name) { return std::strncmp(label, name, 4) == 0; }
 
-// A situation from the situation folder: its aircraft, its place and the
-// view a situation opened from the menu ends with.
+// A situation from the situation folder, taken over as one opened from the
+// menu: its aircraft, its place and its view. It is not passed on.
 int load_situation(const std::string& name) {
   if (name.size() >= 500 || !prf_is_plain_name(name.c_str())) return refuse("LSIT", "not a plain file name");
   char kept[sizeof veh[0].path];
   std::memcpy(kept, veh[0].path, sizeof kept);
   if (!handle_prefs(2, PRF_READ, sit_path + name)) return 0;
-  // The situation names its aircraft below the program folder; one too
-  // long to be put there leaves the aircraft as it was.
-  const std::string full = app_path + std::string(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
-  if (full.size() >= sizeof veh[0].path) {
-    std::memcpy(veh[0].path, kept, sizeof kept);
-    return refuse("LSIT", "the aircraft's path is too long");
-  }
-  std::memset(veh[0].path, 0, sizeof veh[0].path);
-  std::memcpy(veh[0].path, full.data(), full.size());
-  load_plane(0);
-  check_for_shift(set.cus_lat, set.cus_lon);
-  APPLICATION_handlemenu(1500);
+  if (!SHELL_take_situation(2, kept)) return refuse("LSIT", "the aircraft's path is too long");
   return 1;
 }
 
