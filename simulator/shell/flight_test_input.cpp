@@ -46,6 +46,7 @@ struct script_state {
   float until_pitch = 999.0f;  // wait while the pitch (degrees) is above this
   int until_left = 0;  // passes the wait on speed or on a peer may still last
   bool until_peer = false;
+  bool until_net = false;  // wait for a pass that applied a datagram
   long passes = 0;
   long fps_passes = 0;
   std::chrono::steady_clock::time_point fps_start = std::chrono::steady_clock::now();
@@ -312,6 +313,10 @@ void SIM_flight_test_input_pass() {
     if (!peer_flies() && g.until_left-- > 0) return;
     g.until_peer = false;
   }
+  if (g.until_net) {
+    if (NET_applied_last_pass() == 0 && g.until_left-- > 0) return;
+    g.until_net = false;
+  }
   while (g.next < g.steps.size()) {
     const step s = g.steps[g.next++];
     if (s.op == "wait") {
@@ -330,6 +335,11 @@ void SIM_flight_test_input_pass() {
     }
     if (s.op == "until_peer") {
       g.until_peer = true;
+      g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
+      return;
+    }
+    if (s.op == "until_net") {
+      g.until_net = true;
       g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
       return;
     }
