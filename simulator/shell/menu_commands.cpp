@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int ram1 = 6000, ram2 = 95999, tak1 = 96000, tak2 = 185999;
-constexpr int vfr1 = 186000, vfr2 = 275999, ifr1 = 276000, ifr2 = 365999;
 
 bool in(int item, int lo, int hi) { return item >= lo && item <= hi; }
 
@@ -96,45 +94,8 @@ void forward_to_peers(int item) {
 
 // ---- airport, navaid and random starts -----------------------------------------------
 
-// An airport start item: the local airport, its kind, and the runway (with
-// its direction) or start location it names.
-struct airport_item {
-  int lcl, k, kind;
-};
-
-airport_item decode_airport_item(int item) {
-  airport_item d;
-  int base;
-  if (in(item, ram1, ram2)) {
-    base = 20;
-    d.kind = START_RAMP;
-  } else if (in(item, tak1, tak2)) {
-    base = 320;
-    d.kind = START_TAKEOFF;
-  } else if (in(item, vfr1, vfr2)) {
-    base = 620;
-    d.kind = START_VFR;
-  } else {
-    base = 920;
-    d.kind = START_IFR;
-  }
-  d.lcl = item / 300 - base;
-  d.k = item % 300;
-  return d;
-}
-
-// The airport of the local list (-1 none) and whether it has the runway or
-// start location the item names.
-int airport_of(const airport_item& d) {
-  if (d.lcl < 0 || d.lcl > apt_lcl_max || d.lcl > 299) return -1;
-  return apt_lcl_to_wrl[d.lcl];
-}
-bool has_entry(const vec_apt_struct& apt, const airport_item& d) {
-  return d.kind == START_RAMP ? d.k < (int)apt.sta.size() : d.k / 2 < (int)apt.rwy.size();
-}
-
 void airport_start(int item) {
-  const airport_item d = decode_airport_item(item);
+  const SHELL_airport_item d = SHELL_decode_airport_item(item);
   const int a = d.lcl, k = d.k;
   if (a < 0 || a > apt_lcl_max) APP_alert("apt sel out of local range!", "", "", "", ALERT_FATAL);
   if (a < 0 || a > 299) APP_alert("apt sel out of item range!", "", "", "", ALERT_FATAL);
@@ -151,7 +112,7 @@ void airport_start(int item) {
     msc.lcl_rwy_ram = k / 2;
     msc.backwards = k % 2;
   }
-  if (!has_entry(apt, d)) {
+  if (!SHELL_airport_has_entry(apt, d)) {
     APP_alert("lcl_rwy_ram out of range!", "", "", "", ALERT_FATAL);
     return;
   }
@@ -294,50 +255,6 @@ void read_text(bool checklist) {
 
 }  // namespace
 
-int SHELL_earliest_snapshot() {
-  int best = 0;
-  float t = 9.9e9f;
-  for (int s = 0; s < PATH_SNAPS; s++)
-    if (pat.snap[s].chr_dat[0] && pat.snap[s].lcl_tot_time[1] < t) {
-      t = pat.snap[s].lcl_tot_time[1];
-      best = s;
-    }
-  return best;
-}
-
-bool SHELL_take_situation(int prf, const char* kept_path) {
-  // The stored aircraft path is relative to the program folder; one that
-  // would not fit the path buffer leaves the aircraft as it was.
-  const std::string rel(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
-  const std::string full = app_path + rel;
-  if (full.size() >= sizeof veh[0].path) {
-    std::memcpy(veh[0].path, kept_path, sizeof veh[0].path);
-    return false;
-  }
-  std::memset(veh[0].path, 0, sizeof veh[0].path);
-  std::memcpy(veh[0].path, full.data(), full.size());
-  load_plane(0);
-
-  const int s = SHELL_earliest_snapshot();
-  snap_recall(pat.snap[s], pat.snap[s], 0.5f);
-  check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
-  float vx, vy, vz;
-  const float G = find_local_y((float)flt[0].dob_x, (float)flt[0].dob_z, &vx, &vy, &vz, &flt[0].i,
-                               &flt[0].j, 1);
-  const float floor = G + veh[0].h_eqlbm;
-  if (!((float)flt[0].dob_y > floor)) flt[0].dob_y = floor;
-  APPLICATION_handlemenu(1500);
-  if (prf == 3) APPLICATION_handlemenu(1533);
-  return true;
-}
-
-int SHELL_menu_is_held(int item) {
-  if (!in(item, ram1, ifr2)) return 1;
-  const airport_item d = decode_airport_item(item);
-  const int w = airport_of(d);
-  return w >= 0 && w < (int)vec_apt.size() && has_entry(vec_apt[(size_t)w], d);
-}
-
 void APPLICATION_handlemenu(int item) {
   // A peer that floods the commands writing files gets one a second.
   if (writes_files(item) && !NET_peer_may_write_files()) return;
@@ -355,7 +272,7 @@ void APPLICATION_handlemenu(int item) {
     g_done = 1;
   }
   if (in(item, 4200, 4205) || in(item, 4500, 4503) || in(item, 4800, 4810)) forward_to_peers(item);
-  if (in(item, ram1, ifr2)) airport_start(item);
+  if (in(item, MENU_AIRPORT_FIRST, MENU_AIRPORT_LAST)) airport_start(item);
   if (in(item, 3600, 4199)) navaid_start(item);
   if (item == 608) open_window(2);
   if (in(item, 4200, 4207) || in(item, 4500, 4503) || in(item, 4800, 4805) || in(item, 4807, 4810))

@@ -1,5 +1,21 @@
-// The simulator's menu commands: APPLICATION_handlemenu (frame/hl_app.h).
+// The simulator's menu commands: APPLICATION_handlemenu (frame/hl_app.h),
+// and what a peer's menu command and situation need of them.
 #pragma once
+
+struct vec_apt_struct;
+
+// Airport start items: the local airport's ramp starts, take-offs, 3-nm and
+// 10-nm finals, 300 items an airport.
+inline constexpr int MENU_AIRPORT_FIRST = 6000, MENU_AIRPORT_LAST = 365999;
+
+// An airport start item: the local airport, the start kind, and the entry
+// k (the start location, or 2 x runway + 1 for its other end).
+struct SHELL_airport_item {
+  int lcl, k, kind;
+};
+SHELL_airport_item SHELL_decode_airport_item(int item);
+// Whether the airport has the runway or start location the item names.
+bool SHELL_airport_has_entry(const vec_apt_struct& apt, const SHELL_airport_item& d);
 
 // The snapshot a situation or replay starts from: the recorded one with the
 // earliest time (the lower index on a tie), 0 when none is recorded.
