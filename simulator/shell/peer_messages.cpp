@@ -53,6 +53,7 @@ int SHELL_peer_message(const char* label, const char* payload, int len) {
   if (is(label, "MENU")) {
     // Not a number of 1 to 9 characters: item -1, which matches nothing.
     const int item = text.size() > MENU_DIGITS ? -1 : str_to_int(text);
+    if (item < 0) return refuse(label, "not a command number");
     if (!SHELL_menu_is_held(item)) return refuse(label, "no such item in the local menus");
     APPLICATION_handlemenu(item);
     return 1;

@@ -13,6 +13,7 @@ import os
 import socket
 import sys
 import time
+import wave
 
 import datagrams as d
 
@@ -85,6 +86,14 @@ wait_for('obj_after.bmp')
 send('PMAP', d.pmap(34.5, -117.5, 90, 2000, 80, 0))
 
 wait_for('planes_pmap.txt')
+# A short 16-bit tone for the simulator to play.
+with wave.open(os.path.join(FOLDER, 'bell.wav'), 'wb') as w:
+    w.setnchannels(1)
+    w.setsampwidth(2)
+    w.setframerate(22050)
+    w.writeframes(b''.join(int(8000 * math.sin(k * 0.1)).to_bytes(2, 'little', signed=True)
+                           for k in range(2205)))
+send('SOUN', d.soun('bell.wav'))
 send('FAIL', d.number(44))
 send('GSET', d.gset(21, 60.0))
 send('MESS', b'Climb to three thousand feet')

@@ -463,6 +463,16 @@ TEST_F(InstructorCommands, SituationTakesItsAircraftPlaceAndView) {
   EXPECT_EQ(ren.view_menu_TYPE, 1500);
   for (const char* bad : {"../lesson.sit", "missing.sit"}) receive("LSIT", text(bad));
   EXPECT_EQ(g.loads, 1);
+
+  // An aircraft path that would not fit below the program folder.
+  std::memset(veh[0].path, 0, sizeof veh[0].path);
+  std::memset(veh[0].path, 'a', 497);
+  ASSERT_EQ(handle_prefs(2, PRF_WRITE, sit_path + "long.sit"), 1);
+  std::snprintf(veh[0].path, sizeof veh[0].path, "/prog/Aircraft:Other.acf");
+  receive("LSIT", text("long.sit"));
+  EXPECT_STREQ(veh[0].path, "/prog/Aircraft:Other.acf");
+  EXPECT_EQ(g.loads, 1);
+  EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0);
 }
 
 TEST_F(InstructorCommands, PlacementDecodesTheMapWindowsFields) {
@@ -540,7 +550,8 @@ TEST_F(RemoteInput, CommandsThatWriteFilesRunOnceASecond) {
   send(burst);
   EXPECT_EQ(g.shots, 2);
   APPLICATION_handlemenu(1805);
-  EXPECT_EQ(g.shots, 3) << "the user's own command is not limited";
+  APPLICATION_handlemenu(1805);
+  EXPECT_EQ(g.shots, 4) << "the user's own commands are not limited";
 }
 
 TEST_F(RemoteInput, KeysAndClicksReachTheFrame) {
