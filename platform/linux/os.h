@@ -169,7 +169,7 @@ bool OS_ip_aton(const char* text, unsigned* addr);
 int OS_udp_bind(int port, int buffer_bytes);
 // Takes one datagram without waiting: its whole length even when longer
 // than cap (only cap bytes are stored), -2 when none waits, -1 on an error.
-int OS_udp_take(int sock, void* buf, int cap, unsigned* addr);
+int OS_udp_take(int sock, void* buf, int cap, unsigned* addr, int* port = nullptr);
 // This machine's first IPv4 address by its host name; false when unknown.
 bool OS_host_address(unsigned* addr);
 

@@ -113,13 +113,14 @@ int OS_udp_bind(int port, int buffer_bytes) {
   return s;
 }
 
-int OS_udp_take(int sock, void* buf, int cap, unsigned* addr) {
+int OS_udp_take(int sock, void* buf, int cap, unsigned* addr, int* port) {
   sockaddr_in a{};
   socklen_t n = sizeof a;
   const ssize_t got =
       recvfrom(sock, buf, (size_t)cap, MSG_DONTWAIT | MSG_TRUNC, (sockaddr*)&a, &n);
   if (got < 0) return (errno == EAGAIN || errno == EWOULDBLOCK) ? -2 : -1;
   if (addr) *addr = a.sin_addr.s_addr;
+  if (port) *port = ntohs(a.sin_port);
   return got > 0x7fffffff ? 0x7fffffff : (int)got;
 }
 

@@ -42,6 +42,38 @@ struct papt_struct {
   int type_start, lcl_rwy_ram, backwards;
 };
 
+// "GSET": one display or scenery setting; 8 bytes on the wire.
+struct gset_struct {
+  int index;
+  float change_it_to;
+};
+// "OBJN": the object file of network object `index`; 504 bytes on the wire.
+struct objN_struct {
+  int index;
+  char path[500];
+};
+// "OBJL": where network object `index` stands; 48 bytes on the wire (the
+// doubles at offset 4 there, at 8 here).
+struct objL_struct {
+  int index;
+  double lat_lon_ele[3];
+  float psi_the_phi[3];
+  int on_ground;
+  float smoke_size;
+};
+// "SOUN": a sound file to play; 500 bytes on the wire.
+struct soun_struct {
+  char path[500];
+};
+// A network object: its model and its place in the loaded region.
+struct obj7_struct {
+  int model_index;  // 0 or less: no object
+  float x, y, z;
+  float psi, the, phi;
+  int on_ground;
+  float smoke_size;  // 0 or less: no smoke
+};
+
 // "VEHN": the design file of one aircraft; 156 bytes on the wire.
 struct vehN_struct {
   int p;

@@ -11,6 +11,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/io/network.h"
 #include "simulator/render/atmosphere.h"
 #include "simulator/render/camera.h"
 #include "simulator/render/clouds.h"
@@ -46,7 +47,6 @@ namespace {
 constexpr float DEG = (float)(M_PI / 180.0);
 
 // Passes drawn by other subsystems once they exist; called in place.
-void plot_OBJ7() {}
 void OGL_rain() {}
 void OGL_windshield_effects(int, float, float) {}
 void WORLD_scene_2d_overlay() {}

@@ -46,6 +46,7 @@ struct script_state {
   float until_pitch = 999.0f;  // wait while the pitch (degrees) is above this
   int until_left = 0;  // passes the wait on speed or on a peer may still last
   bool until_peer = false;
+  bool until_net = false;  // wait for a pass that applied a datagram
   long passes = 0;
   long fps_passes = 0;
   std::chrono::steady_clock::time_point fps_start = std::chrono::steady_clock::now();
@@ -116,10 +117,14 @@ void write_state(const std::string& file) {
                 {"over_obs", (double)env.over_obs},     {"surf_tex", (double)env.surf_tex},
                 {"rwy_wrl_over", (double)env.rwy_wrl_over}, {"obj_y_top", env.obj_y_top},
                 {"rpm0", f.ENGN_tacrad[0] * con.rsctorpm},  {"prop_rpm0", f.POINT_tac_rad[0] * con.rsctorpm},
-                {"n1_0", f.ENGN_N1_[0]},                 {"mode0", (double)f.CONT_prop_mode[0]}};
+                {"n1_0", f.ENGN_N1_[0]},                 {"mode0", (double)f.CONT_prop_mode[0]},
+                {"fail44", (double)f.fail_stat[44]},     {"FOV", ren.FOV},
+                {"replay_mode", (double)mnw.replay_mode}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
+  // The spoken-text line while it is on show, on a line of its own at the end.
+  if (mnw.real_time < stl.verbal_timeout) std::fprintf(out, "message: %s\n", stl.verbal_string.c_str());
   std::fclose(out);
 }
 
@@ -308,6 +313,10 @@ void SIM_flight_test_input_pass() {
     if (!peer_flies() && g.until_left-- > 0) return;
     g.until_peer = false;
   }
+  if (g.until_net) {
+    if (NET_applied_last_pass() == 0 && g.until_left-- > 0) return;
+    g.until_net = false;
+  }
   while (g.next < g.steps.size()) {
     const step s = g.steps[g.next++];
     if (s.op == "wait") {
@@ -326,6 +335,11 @@ void SIM_flight_test_input_pass() {
     }
     if (s.op == "until_peer") {
       g.until_peer = true;
+      g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
+      return;
+    }
+    if (s.op == "until_net") {
+      g.until_net = true;
       g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
       return;
     }

@@ -42,6 +42,8 @@
 //                    network starts
 //   until_peer [N]   wait until aircraft 1 is flown by a peer: its design
 //                    named and its place from the network (at most N passes)
+//   until_net [N]    wait for a pass that applied a received datagram (at
+//                    most N passes)
 // The state file has one "name value" line a value, each value in
 // hexadecimal floating point (exact), then the same in decimal: position,
 // velocity, attitude and rates, ground and height above it, throttle and
@@ -54,7 +56,9 @@
 // roll yoke, whether a peer supplies the yoke, the surface under the
 // aircraft (on an object, its texture, the runway under it and the object's
 // top), then engine 0's speed and its propeller's (rpm), its gas-generator
-// speed N1 (%) and its propeller mode.
+// speed N1 (%) and its propeller mode, then system 44's failure state, the
+// field of view and the replay mode; last, while the spoken-text line is on
+// show, "message: " and its text.
 #pragma once
 
 #include <string>

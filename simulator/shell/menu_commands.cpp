@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int ram1 = 6000, ram2 = 95999, tak1 = 96000, tak2 = 185999;
-constexpr int vfr1 = 186000, vfr2 = 275999, ifr1 = 276000, ifr2 = 365999;
 
 bool in(int item, int lo, int hi) { return item >= lo && item <= hi; }
 
@@ -75,30 +73,12 @@ void open_situation(int prf, const char* default_name) {
     return;
   }
   if (net.use_ip[17]) NET_send("LSIT", file.data(), (int)file.size(), 17);
-  // The stored aircraft path is relative to the program folder; one that
-  // would not fit the path buffer leaves the aircraft as it was.
-  const std::string rel(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
-  const std::string full = app_path + rel;
-  if (full.size() >= sizeof veh[0].path) {
-    std::memcpy(veh[0].path, kept, sizeof kept);
-    APP_alert("The aircraft named in this movie or situation has too long a path:", full.substr(0, 400),
+  const std::string named = app_path + std::string(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
+  if (!SHELL_take_situation(prf, kept)) {
+    APP_alert("The aircraft named in this movie or situation has too long a path:", named.substr(0, 400),
               "I cannot open this movie or situation.", "", ALERT_MESSAGE);
     return;
   }
-  std::memset(veh[0].path, 0, sizeof veh[0].path);
-  std::memcpy(veh[0].path, full.data(), full.size());
-  load_plane(0);
-
-  const int s = SHELL_earliest_snapshot();
-  snap_recall(pat.snap[s], pat.snap[s], 0.5f);
-  check_for_shift(flt[0].dob_lat, flt[0].dob_lon);
-  float vx, vy, vz;
-  const float G = find_local_y((float)flt[0].dob_x, (float)flt[0].dob_z, &vx, &vy, &vz, &flt[0].i,
-                               &flt[0].j, 1);
-  const float floor = G + veh[0].h_eqlbm;
-  if (!((float)flt[0].dob_y > floor)) flt[0].dob_y = floor;
-  APPLICATION_handlemenu(1500);
-  if (prf == 3) APPLICATION_handlemenu(1533);
 }
 
 // ---- peers ---------------------------------------------------------------------------
@@ -106,28 +86,17 @@ void open_situation(int prf, const char* default_name) {
 void forward_to_peers(int item) {
   const std::string digits = std::to_string(item);
   const int slots[] = {17, 9, 10, 11, 12, 13};
+  // A peer's own start is not sent back to it: two copies in each other's
+  // slot 17 would pass it on forever.
   for (int s : slots)
-    if (net.use_ip[s]) NET_send("MENU", digits.data(), (int)digits.size(), s);
+    if (net.use_ip[s] && !NET_slot_is_sender(s)) NET_send("MENU", digits.data(), (int)digits.size(), s);
 }
 
 // ---- airport, navaid and random starts -----------------------------------------------
 
 void airport_start(int item) {
-  int base, kind;
-  if (in(item, ram1, ram2)) {
-    base = 20;
-    kind = START_RAMP;
-  } else if (in(item, tak1, tak2)) {
-    base = 320;
-    kind = START_TAKEOFF;
-  } else if (in(item, vfr1, vfr2)) {
-    base = 620;
-    kind = START_VFR;
-  } else {
-    base = 920;
-    kind = START_IFR;
-  }
-  const int a = item / 300 - base, k = item % 300;
+  const SHELL_airport_item d = SHELL_decode_airport_item(item);
+  const int a = d.lcl, k = d.k;
   if (a < 0 || a > apt_lcl_max) APP_alert("apt sel out of local range!", "", "", "", ALERT_FATAL);
   if (a < 0 || a > 299) APP_alert("apt sel out of item range!", "", "", "", ALERT_FATAL);
   if (a < 0 || a > 299) return;  // only when the fatal alert returned at once
@@ -137,20 +106,25 @@ void airport_start(int item) {
     return;
   }
   const vec_apt_struct& apt = vec_apt[(size_t)msc.loc_apt_wrl];
-  bool ok;
-  if (kind == START_RAMP) {
+  if (d.kind == START_RAMP) {
     msc.lcl_rwy_ram = k;
-    ok = k < (int)apt.sta.size();
   } else {
     msc.lcl_rwy_ram = k / 2;
     msc.backwards = k % 2;
-    ok = k / 2 < (int)apt.rwy.size();
   }
-  if (!ok) {
+  if (!SHELL_airport_has_entry(apt, d)) {
     APP_alert("lcl_rwy_ram out of range!", "", "", "", ALERT_FATAL);
     return;
   }
-  init_flt_0(START_AIRPORT, kind);
+  init_flt_0(START_AIRPORT, d.kind);
+}
+
+// Commands that write files: a screenshot, a movie, the two saves, the
+// data dump and the two stability tests.
+bool writes_files(int item) {
+  for (int w : {1805, 1806, 302, 305, 1803, 1818, 1819})
+    if (item == w) return true;
+  return false;
 }
 
 // A navaid of the local lists: menus built for an earlier region may name
@@ -281,18 +255,9 @@ void read_text(bool checklist) {
 
 }  // namespace
 
-int SHELL_earliest_snapshot() {
-  int best = 0;
-  float t = 9.9e9f;
-  for (int s = 0; s < PATH_SNAPS; s++)
-    if (pat.snap[s].chr_dat[0] && pat.snap[s].lcl_tot_time[1] < t) {
-      t = pat.snap[s].lcl_tot_time[1];
-      best = s;
-    }
-  return best;
-}
-
 void APPLICATION_handlemenu(int item) {
+  // A peer that floods the commands writing files gets one a second.
+  if (writes_files(item) && !NET_peer_may_write_files()) return;
   if (item == 0) APP_alert("", "", "", "", ALERT_ABOUT);
   if (item == 300 && dialog_opensave(DIALOG_OPEN, 4, veh[0].name, veh[0].path)) {
     load_plane(0);
@@ -307,7 +272,7 @@ void APPLICATION_handlemenu(int item) {
     g_done = 1;
   }
   if (in(item, 4200, 4205) || in(item, 4500, 4503) || in(item, 4800, 4810)) forward_to_peers(item);
-  if (in(item, ram1, ifr2)) airport_start(item);
+  if (in(item, MENU_AIRPORT_FIRST, MENU_AIRPORT_LAST)) airport_start(item);
   if (in(item, 3600, 4199)) navaid_start(item);
   if (item == 608) open_window(2);
   if (in(item, 4200, 4207) || in(item, 4500, 4503) || in(item, 4800, 4805) || in(item, 4807, 4810))

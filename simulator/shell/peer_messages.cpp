@@ -5,20 +5,38 @@
 #include <string>
 
 #include "frame/hl_app.h"
+#include "frame/hl_menu.h"
+#include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
+#include "simulator/shell/menu_commands.h"
 
 namespace {
 
-// Menu command numbers are those the menu files can hold.
-constexpr int MENU_CODE_MAX = 9999;
+// The most characters of a menu command number.
+constexpr size_t MENU_DIGITS = 9;
+// "MOUS": x in characters 0-3, y in 4-7.
+constexpr int MOUS_LEN = 8;
 
-int refuse(const char* label, const std::string& why) {
+int refuse(const char* label, const char* why) {
   if (xer) {
-    std::fprintf(xer, "Peer message %.4s ignored: %s\n", label, why.c_str());
+    std::fprintf(xer, "Peer message %.4s ignored: %s\n", label, why);
     std::fflush(xer);
   }
   return 0;
+}
+
+bool is(const char* label, const char* name) { return std::strncmp(label, name, 4) == 0; }
+
+// A situation from the situation folder, taken over as one opened from the
+// menu: its aircraft, its place and its view. It is not passed on.
+int load_situation(const std::string& name) {
+  if (name.size() >= 500 || !prf_is_plain_name(name.c_str())) return refuse("LSIT", "not a plain file name");
+  char kept[sizeof veh[0].path];
+  std::memcpy(kept, veh[0].path, sizeof kept);
+  if (!handle_prefs(2, PRF_READ, sit_path + name)) return 0;
+  if (!SHELL_take_situation(2, kept)) return refuse("LSIT", "the aircraft's path is too long");
+  return 1;
 }
 
 }  // namespace
@@ -27,24 +45,26 @@ int SHELL_peer_message(const char* label, const char* payload, int len) {
   if (len < 0) len = 0;
   // The text of the payload, up to its first zero byte.
   const std::string text(payload, strnlen(payload, (size_t)len));
-  if (std::strncmp(label, "CHAR", 4) == 0) {
-    if (len < 1) return refuse(label, "no character");
-    APPLICATION_handlekey(0, (unsigned char)payload[0]);
+  if (is(label, "CHAR")) {
+    // The low-order byte of the number; an empty payload reads as 0.
+    APPLICATION_handlekey(0, len > 0 ? (unsigned char)payload[0] : 0);
     return 1;
   }
-  if (std::strncmp(label, "MENU", 4) == 0) {
-    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
-      return refuse(label, "not a command number");
-    const int code = std::stoi(text);
-    if (code < 1 || code > MENU_CODE_MAX) return refuse(label, "command number out of range");
-    APPLICATION_handlemenu(code);
+  if (is(label, "MENU")) {
+    // Not a number of 1 to 9 characters: item -1, which matches nothing.
+    const int item = text.size() > MENU_DIGITS ? -1 : str_to_int(text);
+    if (item < 0) return refuse(label, "not a command number");
+    if (!SHELL_menu_is_held(item)) return refuse(label, "no such item in the local menus");
+    APPLICATION_handlemenu(item);
     return 1;
   }
-  if (std::strncmp(label, "LSIT", 4) == 0) {
-    if (text.size() >= 500 || !prf_is_plain_name(text.c_str()))
-      return refuse(label, "not a plain file name");
-    handle_prefs(2, PRF_READ, sit_path + text);
+  if (is(label, "MOUS")) {
+    if (len < MOUS_LEN) return refuse(label, "shorter than 8 characters");
+    mnw.mx = (float)str_to_int(std::string(payload, strnlen(payload, 4)));
+    mnw.my = (float)str_to_int(std::string(payload + 4, strnlen(payload + 4, 4)));
+    MACIBM_handleclick(0);
     return 1;
   }
+  if (is(label, "LSIT")) return load_situation(text);
   return refuse(label, "not a message of the shell");
 }

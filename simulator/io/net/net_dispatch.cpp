@@ -17,7 +17,11 @@ namespace {
 int g_listening = 0;  // a call of NET_listen is running further up the stack
 int g_applied = 0;
 
-enum handling { H_PING, H_ECHO, H_DATA, H_DSEL, H_ISET, H_VEHN, H_VEH1, H_VEHA, H_STAT, H_SNAP, H_SHELL, H_NONE };
+enum handling {
+  H_PING, H_ECHO, H_DATA, H_DSEL, H_ISET, H_VEHN, H_VEH1, H_VEHA, H_STAT, H_SNAP, H_SHELL,
+  H_FAIL, H_GSET, H_PAPT, H_SOUN, H_OBJN, H_OBJL, H_REPLAY, H_PMAP, H_MESS, H_QUIT, H_NONE
+};
+char g_label[5] = {0};  // the label being applied, for the drop line
 
 struct row {
   const char* labels;  // one or more four-character labels, run together
@@ -29,27 +33,27 @@ constexpr row kTable[] = {
     {"ECHO", H_ECHO},
     {"DATA", H_DATA},
     {"DSELUSELDCOCUCOC", H_DSEL},
-    {"FAIL", H_NONE},
-    {"RECO", H_NONE},
-    {"GSET", H_NONE},
+    {"FAIL", H_FAIL},
+    {"RECO", H_FAIL},
+    {"GSET", H_GSET},
     {"ISET", H_ISET},
-    {"PAPT", H_NONE},
-    {"SOUN", H_NONE},
+    {"PAPT", H_PAPT},
+    {"SOUN", H_SOUN},
     {"VEHN", H_VEHN},
     {"VEH1", H_VEH1},
     {"VEHA", H_VEHA},
-    {"OBJN", H_NONE},
-    {"OBJL", H_NONE},
+    {"OBJN", H_OBJN},
+    {"OBJL", H_OBJL},
     {"STAT", H_STAT},
     {"SNAP", H_SNAP},
-    {"RFLYR_FRR_RRR_SRPAUSR_SFR_RFR_FFSTOP", H_NONE},
+    {"RFLYR_FRR_RRR_SRPAUSR_SFR_RFR_FFSTOP", H_REPLAY},
     {"LSIT", H_SHELL},
-    {"PMAP", H_NONE},
+    {"PMAP", H_PMAP},
     {"MENU", H_SHELL},
     {"CHAR", H_SHELL},
-    {"MOUS", H_NONE},
-    {"MESS", H_NONE},
-    {"QUIT", H_NONE},
+    {"MOUS", H_SHELL},
+    {"MESS", H_MESS},
+    {"QUIT", H_QUIT},
 };
 
 handling find(const char* label) {
@@ -81,6 +85,24 @@ void fill_vehA(const unsigned char* p) {
   net_vehA.the_view = net_f32(p, 392);
   net_vehA.phi_view = net_f32(p, 396);
 }
+void fill_gset(const unsigned char* p) {
+  net_gset.index = net_i32(p, 0);
+  net_gset.change_it_to = net_f32(p, 4);
+}
+void fill_objL(const unsigned char* p) {
+  net_objL.index = net_i32(p, 0);
+  for (int k = 0; k < 3; k++) net_objL.lat_lon_ele[k] = net_f64(p, 4 + 8 * k);
+  for (int k = 0; k < 3; k++) net_objL.psi_the_phi[k] = net_f32(p, 28 + 4 * k);
+  net_objL.on_ground = net_i32(p, 40);
+  net_objL.smoke_size = net_f32(p, 44);
+}
+void fill_papt(const unsigned char* p) {
+  std::memcpy(net_papt.apt_ID, p, sizeof net_papt.apt_ID);
+  net_papt.type_start = net_i32(p, 8);
+  net_papt.lcl_rwy_ram = net_i32(p, 12);
+  net_papt.backwards = net_i32(p, 16);
+}
+
 void fill_stat(const unsigned char* p) {
   stat_struct& s = net_stat;
   std::memcpy(s.chr_dat, p, 3);
@@ -156,6 +178,7 @@ void apply(int b) {
     std::fflush(xer);
   }
   g_applied++;
+  std::memcpy(g_label, label, 4);
   switch (h) {
     case H_PING:
       handle_PING((int)ip_from, ip_from_str);
@@ -216,6 +239,48 @@ void apply(int b) {
     case H_SHELL:
       SHELL_peer_message(label, (const char*)payload, len);
       break;
+    case H_FAIL:
+      handle_FAIL_RECO(label, payload);
+      break;
+    case H_GSET:
+      if (util_load_struct(label, len, 8)) {
+        fill_gset(payload);
+        handle_GSET();
+      }
+      break;
+    case H_PAPT:
+      if (util_load_struct(label, len, 20)) {
+        fill_papt(payload);
+        handle_PAPT();
+      }
+      break;
+    case H_SOUN:
+      if (util_load_struct(label, len, 500)) {
+        std::memcpy(net_soun.path, payload, sizeof net_soun.path);
+        handle_SOUN();
+      }
+      break;
+    case H_OBJN:
+      handle_OBJN(payload, len);
+      break;
+    case H_OBJL:
+      if (util_load_struct(label, len, 48)) {
+        fill_objL(payload);
+        handle_OBJL();
+      }
+      break;
+    case H_REPLAY:
+      handle_replay(label);
+      break;
+    case H_PMAP:
+      handle_PMAP(payload, len);
+      break;
+    case H_MESS:
+      handle_MESS(payload, len);
+      break;
+    case H_QUIT:
+      handle_QUIT();
+      break;
     case H_NONE:
       break;
   }
@@ -225,15 +290,33 @@ void apply(int b) {
 
 int NET_applied_last_pass() { return g_applied; }
 
+int NET_applying() { return g_net.applying_slot >= 0; }
+
+int NET_peer_may_write_files() {
+  static float last = 0.0f;
+  static int any = 0;
+  if (!NET_applying()) return 1;
+  if (any && mnw.real_time - last < 1.0f && mnw.real_time >= last) {
+    net_log(g_label, "a command that writes files came within a second of the last");
+    return 0;
+  }
+  any = 1;
+  last = mnw.real_time;
+  return 1;
+}
+
 void NET_listen() {
   if (mnw.top_win == 996 || g_listening) return;
   g_listening = 1;
   g_applied = 0;
   for (int b = 0; b < NET_RING; b++) {
     if (g_net.data_read[b][0] == 0) continue;
+    g_net.applying_slot = b;
     apply(b);
+    g_net.applying_slot = -1;
     g_net.data_read[b][0] = 0;
   }
+  net_quit_if_asked();
   if (mnw.track_net && mnw.puff1 && xer) {
     std::fprintf(xer, "WE ARE SENDING   %6.2f kilo-bytes per second\n", mnw.bps_snd / 1000.0);
     std::fprintf(xer, "WE ARE RECEIVING %6.2f kilo-bytes per second\n", mnw.bps_rcv / 1000.0);

@@ -1,6 +1,8 @@
 // State the network's own files share.
 #pragma once
 
+#include <cstddef>
+
 #include "simulator/io/net/network.h"
 
 struct net_state {
@@ -12,7 +14,9 @@ struct net_state {
   unsigned char data_read[NET_RING][NET_DGRAM_MAX] = {};
   int data_size[NET_RING] = {};
   unsigned data_ip[NET_RING] = {};
+  int data_port[NET_RING] = {};  // the sender's port
   int buffer_filled = 0;
+  int applying_slot = -1;  // the ring slot NET_listen applies, -1 outside it
 };
 extern net_state g_net;
 
@@ -29,3 +33,19 @@ double net_f64(const unsigned char* p, int at);
 void handle_PING(int ip_from, const char* ip_from_str);
 void handle_ECHO(const char* ip_from_str);
 void handle_ISET(const unsigned char* payload, int len);
+
+// A place and attitude within what a peer may put an aircraft or object at.
+bool placeable(const double* lle, const float* angles);
+// A path below the program folder: ended within cap bytes, relative, no "..".
+bool plain_relative_path(const char* path, size_t cap);
+
+// The instructor's commands: failures, the object model, the replay, the
+// placement of an aircraft, a message and quit.
+void handle_FAIL_RECO(const char* label, const unsigned char* payload);
+void handle_OBJN(const unsigned char* payload, int len);
+void handle_replay(const char* label);
+void handle_PMAP(const unsigned char* payload, int len);
+void handle_MESS(const unsigned char* payload, int len);
+void handle_QUIT();
+// The quit a "QUIT" asked for, once the ring was applied.
+void net_quit_if_asked();

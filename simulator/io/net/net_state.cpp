@@ -19,7 +19,8 @@ namespace {
 
 bool within(double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; }
 
-// A place and attitude a peer may put an aircraft or the camera at.
+}  // namespace
+
 bool placeable(const double* lle, const float* angles) {
   if (!within(lle[0], -90.0, 90.0) || !within(lle[1], -180.0, 180.0) ||
       !within(lle[2], -1000.0, 9999999.0))
@@ -28,6 +29,8 @@ bool placeable(const double* lle, const float* angles) {
     if (!within(angles[k], -360.0, 360.0)) return false;
   return true;
 }
+
+namespace {
 
 // The aircraft stands still at the place until the next message.
 void place(int p, const double* lle, const float* psi_the_phi) {
@@ -42,7 +45,8 @@ void place(int p, const double* lle, const float* psi_the_phi) {
   f.update_type = 2;
 }
 
-// A path below the program folder: ended in its field, relative, no "..".
+}  // namespace
+
 bool plain_relative_path(const char* path, size_t cap) {
   const size_t n = strnlen(path, cap);
   if (n == 0 || n >= cap) return false;
@@ -56,8 +60,6 @@ bool plain_relative_path(const char* path, size_t cap) {
   }
   return true;
 }
-
-}  // namespace
 
 void handle_VEHN(int seltype_from, int ip_add_from_int) {
   if (!plain_relative_path(net_vehN.path, sizeof net_vehN.path))

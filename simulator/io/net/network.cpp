@@ -19,6 +19,7 @@ net_state g_net;
 namespace {
 
 unsigned char data_send[NET_DGRAM_MAX];
+int g_NET_inited_once = 0;  // the network objects are emptied at the first set-up only
 
 int wanted_port() {
   const char* env = std::getenv("AVIORA_NET_PORT");
@@ -82,18 +83,27 @@ void NET_reset_for_tests() {
   for (int p = 0; p < 10; p++) flt[p].ip_from_int = 0;
 }
 
+int NET_slot_is_sender(int s) {
+  if (s < 0 || s >= 40 || !net.use_ip[s] || !net.got_ip[s]) return 0;
+  const int b = g_net.applying_slot;
+  if (b < 0 || b >= NET_RING) return 0;
+  return g_net.their_address[s] == g_net.data_ip[b] && g_net.their_port[s] == g_net.data_port[b];
+}
+
 int NET_bound_port() { return g_net.sock >= 0 ? OS_udp_port(g_net.sock) : 0; }
 
 void net_interrupt(long event) {
   if (event != 1 || g_net.sock < 0) return;
   const int b = (g_net.buffer_filled + 1) % NET_RING;
   unsigned addr = 0;
+  int port = 0;
   unsigned char* slot = g_net.data_read[b];
-  const int n = OS_udp_take(g_net.sock, slot, NET_DGRAM_MAX, &addr);
+  const int n = OS_udp_take(g_net.sock, slot, NET_DGRAM_MAX, &addr, &port);
   if (n == -2) return;  // nothing waited: the ring does not move
   g_net.buffer_filled = b;
   g_net.data_size[b] = n;
   g_net.data_ip[b] = addr;
+  g_net.data_port[b] = port;
   if (n < 0 || n >= NET_DGRAM_MAX) {
     slot[0] = 0;
     return;
@@ -115,6 +125,10 @@ int NET_is_open() { return g_net.sock >= 0; }
 void NET_re_init() {
   if (g_net.sock < 0 && !g_net.port_refused) {
     std::memset(&net_iset, 0, sizeof net_iset);
+    if (!g_NET_inited_once) {
+      g_NET_inited_once = 1;
+      for (obj7_struct& o : arr_obj7) o = obj7_struct{};
+    }
     unsigned host = 0;
     if (!OS_host_address(&host)) {
       OS_ip_aton("127.0.0.1", &host);
@@ -248,12 +262,13 @@ int has_multiplayer() {
   return 0;
 }
 
-void NET_ring_put(const unsigned char* datagram, int len, unsigned addr) {
+void NET_ring_put(const unsigned char* datagram, int len, unsigned addr, int port) {
   const int b = (g_net.buffer_filled + 1) % NET_RING;
   unsigned char* slot = g_net.data_read[b];
   g_net.buffer_filled = b;
   g_net.data_size[b] = len;
   g_net.data_ip[b] = addr;
+  g_net.data_port[b] = port;
   if (len < 0 || len >= NET_DGRAM_MAX) {
     slot[0] = 0;
     return;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "platform/records/net.h"
 
 // The data channels ride on the network; their callers find them here too.
 #include "simulator/io/dataout/dataout.h"
@@ -65,10 +68,38 @@ void handle_VEHA();
 void handle_STAT(int seltype_from);
 void handle_SNAP(int seltype_from, int ip_add_from_int);
 
+// The settings, object, airport-start and sound messages: each applies its
+// record; a message outside its ranges is dropped with a line in the log.
+extern gset_struct net_gset;
+extern objN_struct net_objN;
+extern objL_struct net_objL;
+extern soun_struct net_soun;
+inline constexpr int NET_OBJECTS = 200;
+inline constexpr int NET_SOUNDS = 100;
+inline constexpr int NET_SOUND_SLOT0 = 120;  // sound slot of network sound 0
+extern obj7_struct arr_obj7[NET_OBJECTS];
+extern std::string sound_string[NET_SOUNDS];
+void handle_GSET();
+void handle_OBJL();
+void handle_PAPT();
+void handle_SOUN();
+// Draws the network objects that have a model; once per drawn frame.
+void plot_OBJ7();
+
+// 1 while NET_listen applies a datagram.
+int NET_applying();
+// Whether a command that writes files may run now: always outside
+// NET_listen; inside it at most once a second, the rest dropped with the
+// log line.
+int NET_peer_may_write_files();
+// Whether peer slot s is in use and resolves to the address and port the
+// datagram being applied came from (a relay must not go back to it).
+int NET_slot_is_sender(int s);
+
 // For tests: empties the ring, forgets the peers' aircraft and the notices.
 void NET_reset_for_tests();
 // For tests and the fuzz target: stores a datagram in the next ring slot as
 // a receipt would (at most 2799 bytes kept; longer ones blank the slot).
-void NET_ring_put(const unsigned char* datagram, int len, unsigned addr);
+void NET_ring_put(const unsigned char* datagram, int len, unsigned addr, int port = 0);
 // The number of datagrams applied by the last NET_listen.
 int NET_applied_last_pass();

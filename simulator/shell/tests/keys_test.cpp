@@ -224,9 +224,9 @@ TEST(PeerMessages, CheckedBeforeTheyAct) {
   } cases[] = {
       {"CHAR", std::string(1, (char)mnw.key[4]), 1},  // full brakes
       {"MENU", std::string("308\0", 4), 1},
-      {"MENU", "99999", 0},
+      {"MENU", "99999", 0},  // a take-off past the local airport list
       {"MENU", "-5", 0},
-      {"MENU", "0", 0},
+      {"MENU", "0", 1},  // the empty message
       {"MENU", "12a", 0},
       {"LSIT", "../Resources/Preferences/x.sit", 0},
       {"LSIT", "a:b.sit", 0},

@@ -8,6 +8,7 @@ seed, each a burst of datagrams, every datagram preceded by its length as
 two big-endian bytes; and the byte-order fixtures (second argument): one
 payload per label.
 """
+import math
 import os
 import struct
 import sys
@@ -71,6 +72,40 @@ def select(channels):
     return struct.pack('>%di' % len(channels), *channels)
 
 
+def gset(index, value):
+    return struct.pack('>if', index, value)
+
+
+def objn(index, path):
+    return struct.pack('>i500s', index, path.encode())
+
+
+def objl(index, lat, lon, ele, psi=0.0, the=0.0, phi=0.0, on_ground=0, smoke=0.0):
+    return struct.pack('>i3d3fif', index, lat, lon, ele, psi, the, phi, on_ground, smoke)
+
+
+def soun(path):
+    return struct.pack('>500s', path.encode())
+
+
+def number(n):
+    """"FAIL", "RECO", "CHAR": one 32-bit number."""
+    return struct.pack('>i', n)
+
+
+def pmap(lat, lon, psi, alt, v, p):
+    """The map window's 30 characters: each field zero-padded to its width."""
+    def code(deg):
+        return int(math.floor((deg + 500.0) * 10000.0 + 0.5))
+    return ('%07d%07d%03d%06d%05d%02d' % (code(lon), code(lat), psi, alt, v, p)).encode()
+
+
+def mous(x, y):
+    """x and y as four characters each, every 4-byte group in wire order."""
+    text = ('%04d%04d' % (x, y)).encode()
+    return text[3::-1] + text[7:3:-1]
+
+
 def datagram(label, slot, payload=b''):
     return label.encode() + bytes([slot]) + payload
 
@@ -96,6 +131,17 @@ def seeds():
         'select': [datagram('DSEL', 0, select([1, 2, 16, 18, 256, 150])),
                    datagram('DCOC', 0, select([3, 230])), datagram('USEL', 0, select([2]))],
         'short': [b'VEH', b'PING', datagram('XXXX', 255, b'\1\2\3')],
+        'instructor': [datagram('GSET', 17, gset(21, 60.0)), datagram('GSET', 17, gset(5, float('nan'))),
+                       datagram('OBJL', 17, objl(5, 34.1, -117.2, 500.0, 0, 0, 0, 1, 2.0)),
+                       datagram('OBJL', 17, objl(-1, 95.0, -117.2, 500.0)),
+                       datagram('OBJN', 17, objn(200, '../x.obj')),
+                       datagram('PAPT', 17, papt('KSBD', 600, 7, 3)),
+                       datagram('SOUN', 17, soun('/etc/bell.wav')),
+                       datagram('FAIL', 17, number(300)), datagram('RECO', 17, b'\xff'),
+                       datagram('R_FF', 17), datagram('STOP', 17),
+                       datagram('PMAP', 17, pmap(95, 0, 90, 1000, 100, 0)),
+                       datagram('PMAP', 17, b'12345'),
+                       datagram('MESS', 17, b'%s%n' * 400)],
         'mixed': [datagram('SNAP', 0, snap(0, 34.1, -117.3, 700.0)),
                   datagram('STAT', 2, default_stat()),
                   datagram('VEHN', 9, vehn(3, '../outside.acf'))],
@@ -141,6 +187,27 @@ def write_wire(folder):
         with open(os.path.join(folder, label), 'wb') as f:
             f.write(payload)
 
+
+def instructor_fixtures(names):
+    """The instructor's datagrams the tests use, by name: "NAME=EXPR" items,
+    EXPR a payload expression of this module."""
+    out = {}
+    for item in names:
+        name, expr = item.split('=', 1)
+        out[name] = eval(expr, globals())
+    return out
+
+
+def write_instructor(folder, names):
+    os.makedirs(folder, exist_ok=True)
+    for name, payload in instructor_fixtures(names).items():
+        with open(os.path.join(folder, name), 'wb') as f:
+            f.write(payload)
+
+
+if __name__ == '__main__' and len(sys.argv) > 2 and sys.argv[1] == '--instructor':
+    write_instructor(sys.argv[2], sys.argv[3:])
+    sys.exit(0)
 
 if __name__ == '__main__':
     write_seeds(sys.argv[1] if len(sys.argv) > 1 else 'fuzz/seeds/datagram')
