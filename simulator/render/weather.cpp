@@ -22,9 +22,7 @@ namespace {
 struct weather_state {
   float shr_term_spd_msc = 0, shr_term_dir_true = 0;
   float shr_crnt_spd_msc = 0, shr_crnt_dir_true = 0;
-  int burst_type = 0;  // 0 none, 1 to 4 the burst's direction (south, north, east, west)
-  int burst_on_top = 0;  // a downdraft comes with it
-  float burst_strt_time = 0, burst_stop_time = 0, burst_speed = 0, burst_vertv = 0;
+  weather_burst burst;
 };
 weather_state ws;
 
@@ -58,37 +56,40 @@ void weather_drift(float t) {
 void burst_wind(float t, float* bx, float* by, float* bz) {
   *bx = *by = *bz = 0.0f;
   const float now = mnw.totl_time;
-  if (ws.burst_type == 0) {
+  weather_burst& b = ws.burst;
+  if (b.type == 0) {
     const float p = 600.0f - 540.0f * atm.burst_prob;
     if (atm.burst_prob > 0.01f && flt[0].y_agl_mtr < 300.0f && u(0.0f, p) < t) {
-      ws.burst_type = (int)((long)HL_rand() * 4 / (HL_RAND_MAX + 1L)) + 1;
-      ws.burst_on_top = u(0.0f, 1.0f) < 0.5f ? 1 : 0;
-      ws.burst_strt_time = now;
-      ws.burst_stop_time = now + 10.0f + u(0.0f, 10.0f);
-      ws.burst_speed = u(30.0f, 90.0f) * con.ktstomsc;
-      ws.burst_vertv = u(-2000.0f, -8000.0f) * con.fpmtomsc;
+      b.type = (int)((long)HL_rand() * 4 / (HL_RAND_MAX + 1L)) + 1;
+      b.on_top = u(0.0f, 1.0f) < 0.5f ? 1 : 0;
+      b.strt_time = now;
+      b.stop_time = now + 10.0f + u(0.0f, 10.0f);
+      b.speed = u(30.0f, 90.0f) * con.ktstomsc;
+      b.vertv = u(-2000.0f, -8000.0f) * con.fpmtomsc;
       if ((veh[0].warn1_EQ || veh[0].warn2_EQ) && set.warn_bb) SOUND_play_buffer(50, 1.0f, 1.0f);
     }
     return;
   }
-  const float span = ws.burst_stop_time - ws.burst_strt_time;
-  const float f = span != 0.0f ? (now - ws.burst_strt_time) / span : 0.5f;
+  const float span = b.stop_time - b.strt_time;
+  const float f = span != 0.0f ? (now - b.strt_time) / span : 0.5f;
   const float g = finite_or(std::sin((float)M_PI * f), 0.0f);
-  switch (ws.burst_type) {
-    case 1: *bz = ws.burst_speed * g; break;
-    case 2: *bz = -ws.burst_speed * g; break;
-    case 3: *bx = ws.burst_speed * g; break;
-    case 4: *bx = -ws.burst_speed * g; break;
+  const float speed = finite_or(b.speed, 0.0f);
+  switch (b.type) {
+    case 1: *bz = speed * g; break;
+    case 2: *bz = -speed * g; break;
+    case 3: *bx = speed * g; break;
+    case 4: *bx = -speed * g; break;
     default: break;
   }
-  if (ws.burst_on_top) *by = ws.burst_vertv * g;
-  // A clock that went NaN would keep the burst forever.
-  if (now > ws.burst_stop_time || !std::isfinite(now)) ws.burst_type = 0;
+  if (b.on_top) *by = finite_or(b.vertv, 0.0f) * g;
+  // A time that is no number would keep the burst forever.
+  if (now > b.stop_time || !std::isfinite(now) || !std::isfinite(b.stop_time)) b.type = 0;
 }
 
 }  // namespace
 
 void weather_reset() { ws = weather_state(); }
+weather_burst& weather_burst_state() { return ws.burst; }
 
 void limit_cloud_typ_rat(int hard_clouds) {
   const int m = intmax2(atm.cld_type[0], atm.cld_type[1]);
