@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -175,6 +176,17 @@ TEST_F(Windshield, FrostAndTheYawString) {
     EXPECT_NEAR(gl_record::got().colours.back()[3], r.alpha, 1e-4) << r.ice;
   }
 
+  // The frost keeps its crystals square in the view of each call: a
+  // narrower view repeats the image more often down.
+  mnw.x2_pix = 512.0f;
+  gl_record::start();
+  OGL_windshield_effects(1, 0.0f, 0.25f);
+  ASSERT_EQ(prims(GL_QUADS), 1);
+  float t_max = 0;
+  for (const auto& v : gl_record::got().prims.back().v) t_max = std::max(t_max, v.t);
+  EXPECT_NEAR(t_max, 3.0f * 768.0f / 512.0f, 1e-4);
+  mnw.x2_pix = 1024.0f;
+
   veh[0].yawstring_x = 500.0f;
   veh[0].yawstring_y = 300.0f;
   struct yaw {
@@ -293,6 +305,38 @@ TEST_F(Overlay, ReplayButtonsTellAConnectedPeer) {
   EXPECT_TRUE(take().empty()) << "slot 17 not in use";
   NET_close();
   OS_udp_close(sock);
+}
+
+// The checklist's line is always one the checklist holds, and its buttons
+// step within it, speaking nothing past its ends.
+TEST_F(Overlay, ChecklistStaysWithinItsLines) {
+  stl.has_checklist = stl.show_checklist = 1;
+  stl.has_text_disp = 0;
+  for (int k = 0; k < 200; k++) stl.buff_checklist[k] = "line " + std::to_string(k);
+  struct row {
+    int now, max;
+    float click_dx;  // from the box's left edge; 0: no click
+    int want;
+  } rows[] = {
+      {300, 500, 0, 199},  // a count beyond the lines the checklist can hold
+      {-4, 10, 0, 0},
+      {10, 10, 24, 10},    // forward at the last line
+      {0, 10, 13, 0},      // back at the first
+      {5, 10, 24, 6},
+      {5, 10, 13, 4},
+  };
+  const float b = 560.0f + 60.0f;  // the box's top
+  for (const row& r : rows) {
+    msc.checklist_now = r.now;
+    msc.checklist_max = r.max;
+    mnw.mouse_clicked = r.click_dx > 0;
+    mnw.mx = 200.0f + r.click_dx;
+    mnw.my = b - 7.0f;
+    draw();
+    EXPECT_EQ(msc.checklist_now, r.want) << r.now << " " << r.max << " " << r.click_dx;
+  }
+  mnw.mouse_clicked = 0;
+  stl.has_checklist = stl.show_checklist = 0;
 }
 
 // Over a grey frame: red-out is red, black-out black, glare white.
