@@ -403,6 +403,12 @@ void PRF_check_range(int opr, int value, int lo, int hi) {
   if (opr == PRF_READ && (value < lo || value > hi)) refuse();
 }
 
+int PRF_more_fields(int opr) {
+  if (opr == PRF_WRITE) return 1;
+  if (opr != PRF_READ || in_stream().fail()) return 0;
+  return in_stream().peek() != std::char_traits<char>::eof() ? 1 : 0;
+}
+
 // ---- handle_prefs -------------------------------------------------------------------
 
 int handle_prefs(int prf, int opr, const std::string& stl_path) {

@@ -102,3 +102,7 @@ void PRF_check_string(int opr, const char* s, int dim);
 void PRF_check_name(int opr, const char* name, int dim);
 void PRF_check_path(int opr, const char* path, int dim);
 void PRF_check_range(int opr, int value, int lo, int hi);
+// For fields added at the end of a list: 1 when writing, and when reading
+// while the file holds more bytes; 0 once a read file has ended (an older
+// file, written before the fields were added).
+int PRF_more_fields(int opr);

@@ -148,6 +148,8 @@ int main(int argc, char** argv) {
   bool ok = true;
   const std::string sys = root + "systems/";
   ok &= save(root + "weather/thunder.wav", rumble());
+  // A hailstone on the windshield: a short, bright click.
+  ok &= save(root + "weather/hail_impact.wav", boom(0.04, 5000.0, 4242u));
   ok &= save(sys + "stall.wav", buzz());
   ok &= save(sys + "mdot.wav", tone(1020.0, 0.12));
   ok &= save(sys + "mdas.wav", tone(1020.0, 0.36));
@@ -178,7 +180,8 @@ int main(int argc, char** argv) {
                 {"glid", "glide slope"},    {"1000ft", "one thousand"}, {"500ft", "five hundred"},
                 {"400ft", "four hundred"},  {"300ft", "three hundred"}, {"200ft", "two hundred"},
                 {"100ft", "one hundred"},   {"50ft", "fifty"},       {"40ft", "forty"},
-                {"30ft", "thirty"},         {"20ft", "twenty"},      {"10ft", "ten"}};
+                {"30ft", "thirty"},         {"20ft", "twenty"},      {"10ft", "ten"},
+                {"wshr", "wind shear"}};
   for (const auto& s : spoken) {
     std::vector<float> pcm;
     if (!speak(s.words, speech_rate, &pcm)) {

@@ -650,6 +650,109 @@ Image snow() {
   return im;
 }
 
+// ---- windshield and screen overlays (on black: brightness becomes alpha) ----------------
+
+// An image from a brightness field 0..1 in one tint.
+Image from_field(const std::vector<double>& v, int N, RGB tint) {
+  Image im(N, N);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) im.set(x, y, scale(tint, std::clamp(v[size_t(y) * N + x], 0.0, 1.0)));
+  return im;
+}
+
+// A straight line of brightness `b` and width about 1 pixel into the field.
+void stroke(std::vector<double>& v, int N, double x0, double y0, double x1, double y1, double b) {
+  const int steps = int(std::hypot(x1 - x0, y1 - y0) * 2) + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const double f = double(i) / steps;
+    const int x = int(std::lround(x0 + (x1 - x0) * f)), y = int(std::lround(y0 + (y1 - y0) * f));
+    if (x >= 0 && x < N && y >= 0 && y < N) v[size_t(y) * N + x] = std::max(v[size_t(y) * N + x], b);
+  }
+}
+
+// A hail mark: a star crack of jagged rays around a small crushed centre.
+Image win_damage() {
+  const int N = 128;
+  std::vector<double> v(size_t(N) * N, 0.0);
+  Noise n{61};
+  const double c = N / 2.0;
+  for (int r = 0; r < 11; ++r) {
+    double a = 2.0 * M_PI * (r + 0.35 * n.lattice(r, 0, 64)) / 11.0;
+    double x = c, y = c;
+    const double len = 0.3 * N + 0.18 * N * n.lattice(r, 1, 64);
+    for (double d = 0; d < len; d += 6.0) {
+      a += 0.5 * (n.lattice(r, int(d), 64) - 0.5);
+      const double nx = x + 6.0 * std::cos(a), ny = y + 6.0 * std::sin(a);
+      stroke(v, N, x, y, nx, ny, 0.9 - 0.5 * d / len);
+      x = nx;
+      y = ny;
+    }
+  }
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      const double d = std::hypot(x - c, y - c);
+      if (d < 7.0) v[size_t(y) * N + x] = std::max(v[size_t(y) * N + x], 0.8 * (1.0 - d / 7.0) + 0.2);
+      else if (std::fabs(d - 13.0) < 0.7) v[size_t(y) * N + x] = std::max(v[size_t(y) * N + x], 0.5);
+    }
+  return from_field(v, N, {0.92, 0.95, 1.0});
+}
+
+// Windshield scratches for the sun's glare: fine, faint arcs, tiled.
+Image scratches() {
+  const int N = 128;
+  std::vector<double> v(size_t(N) * N, 0.0);
+  Noise n{67};
+  for (int k = 0; k < 40; ++k) {
+    const double cx = N * n.lattice(k, 0, 256), cy = N * n.lattice(k, 1, 256);
+    const double r = 40.0 + 160.0 * n.lattice(k, 2, 256);
+    const double a0 = 2.0 * M_PI * n.lattice(k, 3, 256), span = 0.08 + 0.2 * n.lattice(k, 4, 256);
+    const double b = 0.25 + 0.45 * n.lattice(k, 5, 256);
+    for (double a = a0; a < a0 + span; a += 0.5 / r) {
+      const int x = int(std::lround(cx + r * std::cos(a))), y = int(std::lround(cy + r * std::sin(a)));
+      double& p = v[size_t(((y % N) + N) % N) * N + ((x % N) + N) % N];
+      p = std::max(p, b);
+    }
+  }
+  return from_field(v, N, {1, 1, 1});
+}
+
+// Frost: a haze with feathered six-armed crystals, tiled.
+Image frost() {
+  const int N = 128;
+  std::vector<double> v(size_t(N) * N, 0.0);
+  Noise n{71};
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) v[size_t(y) * N + x] = 0.25 + 0.25 * n.fbm(x / 16.0, y / 16.0, 8, 4);
+  for (int k = 0; k < 14; ++k) {
+    const double cx = N * n.lattice(k, 7, 256), cy = N * n.lattice(k, 8, 256);
+    const double len = 6.0 + 12.0 * n.lattice(k, 9, 256), rot = M_PI * n.lattice(k, 10, 256);
+    for (int arm = 0; arm < 6; ++arm) {
+      const double a = rot + arm * M_PI / 3.0;
+      const double ex = cx + len * std::cos(a), ey = cy + len * std::sin(a);
+      stroke(v, N, cx, cy, ex, ey, 0.95);
+      for (int b = 1; b <= 2; ++b) {
+        const double bx = cx + len * b / 3.0 * std::cos(a), by = cy + len * b / 3.0 * std::sin(a);
+        for (double side : {-1.0, 1.0})
+          stroke(v, N, bx, by, bx + len / 4.0 * std::cos(a + side * M_PI / 4.0),
+                 by + len / 4.0 * std::sin(a + side * M_PI / 4.0), 0.85);
+      }
+    }
+  }
+  return from_field(v, N, {0.9, 0.95, 1.0});
+}
+
+// Night-vision grain: white noise of a fixed seed.
+Image static_noise() {
+  const int N = 128;
+  std::vector<double> v(size_t(N) * N);
+  uint32_t seed = 97u;
+  for (double& p : v) {
+    seed = seed * 1103515245u + 12345u;
+    p = double((seed >> 8) & 0xffff) / 65535.0;
+  }
+  return from_field(v, N, {1, 1, 1});
+}
+
 // ---- roads, railways, rivers and cars -------------------------------------------------
 // Road pictures run across s from the left edge (s 0) to the right edge and
 // along t; a bridge picture holds the left side face in s 0..0.25, the deck
@@ -910,8 +1013,11 @@ void world() {
   for (int i = 1; i <= 4; ++i) save("world:overlays:aurora_" + std::to_string(i) + ".bmp", aurora(i));
   save("world:overlays:fence.bmp", fence());
   save("world:overlays:snow.bmp", snow());
-  for (const char* n : {"ice", "scratches", "wake", "win_damage", "static"})
-    save(std::string("world:overlays:") + n + ".bmp", plain(64, 64, {0, 0, 0}));
+  save("world:overlays:wake.bmp", plain(64, 64, {0, 0, 0}));
+  save("world:overlays:win_damage.bmp", win_damage());
+  save("world:overlays:scratches.bmp", scratches());
+  save("world:overlays:ice.bmp", frost());
+  save("world:overlays:static.bmp", static_noise());
   save("world:lites:landing_light.bmp", glow(128, {1, 1, 0.92}, 1.6));
   save("world:lites:lights.bmp", lights());
   save("world:lites:sun_glow.bmp", glow(128, {1, 0.95, 0.8}, 3.0));

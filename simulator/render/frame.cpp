@@ -16,6 +16,7 @@
 #include "simulator/render/camera.h"
 #include "simulator/render/clouds.h"
 #include "simulator/render/flash.h"
+#include "simulator/render/overlay.h"
 #include "simulator/render/puffs.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_services.h"
@@ -47,9 +48,6 @@ namespace {
 constexpr float DEG = (float)(M_PI / 180.0);
 
 // Passes drawn by other subsystems once they exist; called in place.
-void OGL_rain() {}
-void OGL_windshield_effects(int, float, float) {}
-void WORLD_scene_2d_overlay() {}
 
 // The share of night lights on, the cockpit lights and the scene light
 // given to OpenGL: thin air scatters less light into the shadows, and glare
@@ -335,12 +333,24 @@ void WORLD_scene_per_dome() {
   plot_OBJ7();
   APPLICATION_fill_sky();
   plot_puffs();
-  OGL_rain();
+  if (atm.rain_rat_amb > 0.0f || atm.snow_rat_amb > 0.0f) {
+    // The rain draws with a projection of its own; the world's comes back
+    // for the passes after it.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    OGL_rain();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+  }
   APPLICATION_fill_screen();
   AVPDoDrawingHook(12);
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
   const int vt = ren.view_type_act;
-  OGL_windshield_effects(vt == 1500 || vt == 1524 || vt == 1525, 0, 0);
+  OGL_windshield_effects(vt == 1500 || vt == 1524 || vt == 1525, atm.hail_rat_amb, flt[0].window_ice);
   if (ren.wpn_to_track < 0) cockpit_phase();
   WORLD_scene_2d_overlay();
 }

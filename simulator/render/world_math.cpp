@@ -1,6 +1,6 @@
 // The world's part of every pass: clock and date, sound start and stop,
 // devices, the weather step, the local atmosphere at the user's aircraft,
-// the sea waves, the replay ring and the data outputs.
+// the real weather, the sea waves, the replay ring and the data outputs.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "simulator/io/network.h"
 #include "simulator/io/sound.h"
 #include "simulator/render/atmosphere.h"
+#include "simulator/render/real_weather.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/world_math.h"
 #include "simulator/render/world_rendering.h"
@@ -120,7 +121,11 @@ void data_outputs() {
 }  // namespace
 
 void WORLD_set_clock_source(world_clock_source src) { clock_source = src; }
-void WORLD_reset_world_math() { w = world_state(); }
+void WORLD_reset_world_math() {
+  w = world_state();
+  real_weather_reset();
+  weather_reset();
+}
 
 void WORLD_math_all_cases() {
   if (mnw.top_win == 0) init_world_rendering(2);
@@ -128,6 +133,7 @@ void WORLD_math_all_cases() {
   sound_step();
   w.started = true;
   JOY_get();
+  if (atm.use_lwf) real_weather_step();
   weather_step();
   local_atmosphere();
   waves();

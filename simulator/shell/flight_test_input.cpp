@@ -119,7 +119,10 @@ void write_state(const std::string& file) {
                 {"rpm0", f.ENGN_tacrad[0] * con.rsctorpm},  {"prop_rpm0", f.POINT_tac_rad[0] * con.rsctorpm},
                 {"n1_0", f.ENGN_N1_[0]},                 {"mode0", (double)f.CONT_prop_mode[0]},
                 {"fail44", (double)f.fail_stat[44]},     {"FOV", ren.FOV},
-                {"replay_mode", (double)mnw.replay_mode}};
+                {"replay_mode", (double)mnw.replay_mode},
+                {"cld_type0", (double)atm.cld_type[0]},  {"cld_base0", atm.base_h_MSL[0]},
+                {"cld_type1", (double)atm.cld_type[1]},  {"cld_base1", atm.base_h_MSL[1]},
+                {"has_lwf", (double)atm.has_lwf}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);

@@ -205,7 +205,7 @@ void switch_planet(int planet) {
     atm.vis_rep = max_vis_ter_mtrs[P];
     atm.rain_set = 0.0f;
     atm.tstm_set = 0.0f;
-    atm.use_lwf = 0;
+    atm.use_lwf = atm.download_lwf = 0;
     if (!has_multiplayer()) set.numacf = 1;
   }
 }

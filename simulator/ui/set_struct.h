@@ -86,6 +86,9 @@ struct set_struct {
   float warning_suppress_timeout;
   int fire_mode, fire_rate;
   int draw_planes_on_ground;
+  // the weather server real weather is fetched from, "host" or "host:port";
+  // empty: none, the report file on disk is read
+  char lwf_server[500];
 };
 
 extern set_struct set;

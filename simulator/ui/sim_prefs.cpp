@@ -108,6 +108,12 @@ void main_fields(int isprf, int opr) {
   int_io(isprf, &net.auto_set_mp, opr);
   ints(isprf, net.mp_dig, 4, opr);
   reserved(95, opr);
+  // Fields added since: a file written before them ends here, and reading it
+  // leaves them as they are.
+  if (isprf && PRF_more_fields(opr)) {
+    str_io(isprf, set.lwf_server, opr, sizeof set.lwf_server);
+    PRF_check_string(opr, set.lwf_server, sizeof set.lwf_server);
+  }
 }
 constexpr int reads_longer = 0, writes_main = 1, has_situations = 1;
 

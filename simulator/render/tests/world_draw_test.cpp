@@ -45,6 +45,15 @@ extern "C" int __wrap__Z16AVPDoDrawingHooki(int phase) {
   return (phase >= 0 && phase < 20) ? hook_answer[phase] : 1;
 }
 
+// The 2-D overlay tints the whole frame (sun glare whitens it), which would
+// hide what these tests read of the world's passes: it is drawn only where
+// a test asks for it.
+bool draw_overlay = false;
+extern "C" void __real__Z22WORLD_scene_2d_overlayv();
+extern "C" void __wrap__Z22WORLD_scene_2d_overlayv() {
+  if (draw_overlay) __real__Z22WORLD_scene_2d_overlayv();
+}
+
 // What a change of the texture resolution reloads, counted instead of loaded.
 std::vector<int> planes_loaded;
 int regions_loaded = 0, flights_started = 0;
@@ -533,8 +542,10 @@ TEST_F(WorldDraw, DrawingHooksComeInOrderAndVetoOnlyTheirPass) {
   };
   hook_calls.clear();
   gl_record::start();
+  draw_overlay = true;
   fly(12.0f, 172, 90.0f, -10.0f);
-  EXPECT_EQ(hook_calls, (std::vector<int>{1, 2, 3, 4, 5, 8, 9, 12, 13, 14, 15, 16}));
+  draw_overlay = false;
+  EXPECT_EQ(hook_calls, (std::vector<int>{1, 2, 3, 4, 5, 8, 9, 12, 13, 14, 15, 16, 17, 18}));
   EXPECT_GT(terrain_strips(), 0);
   const size_t prims = gl_record::got().prims.size();
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -381,9 +382,10 @@ class Prefs : public ::testing::Test {
 TEST_F(Prefs, MainFileHoldsEveryFieldAtItsOffset) {
   const std::vector<field> list = main_list();
   fill(list, 1);
+  std::strcpy(set.lwf_server, "wx.example.net:8080");
   ASSERT_EQ(handle_prefs(1, 7, stl("main.prf")), 1);
   const std::string file = fixtures::read_file(dir_ + "main.prf");
-  ASSERT_EQ(file.size(), 9698u);
+  ASSERT_EQ(file.size(), 9698u + 500u);
   EXPECT_EQ(file.substr(0, 5), "i" + fixtures::le32(740));
   int end = 5;
   for (const field& f : list) {
@@ -399,7 +401,31 @@ TEST_F(Prefs, MainFileHoldsEveryFieldAtItsOffset) {
     end = f.offset + f.width();
   }
   EXPECT_EQ(end, 9318);
-  EXPECT_EQ(file.substr(9318), std::string(380, '\0'));
+  EXPECT_EQ(file.substr(9318, 380), std::string(380, '\0'));
+  // after every older field: the weather server, 500 characters
+  EXPECT_EQ(file.substr(9698), raw(set.lwf_server, 500));
+  EXPECT_TRUE(testkit::alerts().empty());
+}
+
+// A main file written before the weather server was added ends where the
+// older fields end: it reads whole and leaves the server as it was.
+TEST_F(Prefs, AFileWithoutTheWeatherServerReadsAsBefore) {
+  const std::vector<field> list = main_list();
+  fill(list, 1);
+  const int transponder = nav.transponder;
+  const float vis = atm.vis_rep;
+  std::strcpy(set.lwf_server, "written.example");
+  ASSERT_EQ(handle_prefs(1, 7, stl("new.prf")), 1);
+  const std::string file = fixtures::read_file(dir_ + "new.prf");
+  std::ofstream(dir_ + "old.prf", std::ios::binary) << file.substr(0, 9698);
+  fill(list, 2);
+  std::strcpy(set.lwf_server, "kept.example");
+  ASSERT_EQ(handle_prefs(1, 6, stl("old.prf")), 1);
+  EXPECT_EQ(std::string(set.lwf_server), "kept.example");
+  EXPECT_EQ(nav.transponder, transponder);
+  EXPECT_EQ(atm.vis_rep, vis);
+  ASSERT_EQ(handle_prefs(1, 6, stl("new.prf")), 1);
+  EXPECT_EQ(std::string(set.lwf_server), "written.example");
   EXPECT_TRUE(testkit::alerts().empty());
 }
 

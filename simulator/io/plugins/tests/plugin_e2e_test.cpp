@@ -120,7 +120,6 @@ TEST_F(PluginEndToEnd, AManagerThatRefusesTheTerrainPassLeavesTheGroundUndrawn) 
 // The red text is drawn at the overlay's closing phase, which the frame
 // sends once the 2-D overlay is drawn.
 TEST_F(PluginEndToEnd, ShowTextWritesRedTextOverTheScreen) {
-  GTEST_SKIP() << "the frame's 2-D overlay, and with it phases 17 and 18, is not drawn yet";
   const std::string tree = folder_with({{SHOW_TEXT, "show_text.so"}});
   ASSERT_FALSE(tree.empty());
   ASSERT_TRUE(run(tree, "wait 25\nshot view.bmp\nquit\n"));
