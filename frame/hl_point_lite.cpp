@@ -132,7 +132,8 @@ void util_point_lite_init(int textured) {
   glows.clear();
   sprites.clear();
   ren.size_prv = -999.0f;
-  ren.size_mult = 0.02f / (ren.zoom_act > 0.0f ? ren.zoom_act : 1.0f);
+  // a zoom of 0 or below has no sprite size: such lights show nothing
+  ren.size_mult = ren.zoom_act > 0.0f ? 0.02f / ren.zoom_act : 0.0f;
 }
 
 void util_point_lite_setref(float x, float y, float z, float the, float psi, float phi) {
@@ -162,6 +163,7 @@ void util_point_lite_draw(float x, float y, float z, float r, float g, float b, 
   // for the light's size
   const float dx = x + ren.x_matrix, dy = y + ren.y_matrix, dz = z + ren.z_matrix;
   const float dis_sqr = dx * dx + dy * dy + dz * dz;
+  if (!(ren.size_mult > 0.0f)) return;
   const float h = std::pow(dis_sqr, 0.35f) * ren.size_mult * size;
   const bool glow = lit_type == LITE_GLOW && dis_sqr < 150000.0f;
   if (!ren.matrix_is_tilted) {

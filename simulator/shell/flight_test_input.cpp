@@ -257,12 +257,18 @@ void write_outline(const std::string& file) {
       std::fprintf(out, "hub %.2f %.2f %.2f %.2f\n", hx, hy, 0.5 * std::hypot(rx - lx, ry - ly),
                    (double)f.POINT_tac_rad[0]);
   }
-  for (int en : {8, 9})
-    if (v.part_eq[en]) {
-      const float el = (float)v.els[en];
-      line(en == 8 ? "left" : "right", get_el_base_loc(0, en, el, 'X'), get_el_base_loc(0, en, el, 'Y'),
-           get_el_base_loc(0, en, el, 'Z'));
-    }
+  // the tip of the wing reaching furthest out on each side
+  for (int side = 0; side < 2; side++) {
+    int best = -1;
+    for (int en = 8 + side; en <= 15; en += 2)
+      if (v.part_eq[en] && (best < 0 || std::fabs(get_el_base_loc(0, en, (float)v.els[en], 'X')) >
+                                            std::fabs(get_el_base_loc(0, best, (float)v.els[best], 'X'))))
+        best = en;
+    if (best < 0) continue;
+    const float el = (float)v.els[best];
+    line(side == 0 ? "left" : "right", get_el_base_loc(0, best, el, 'X'), get_el_base_loc(0, best, el, 'Y'),
+         get_el_base_loc(0, best, el, 'Z'));
+  }
   std::fclose(out);
 }
 

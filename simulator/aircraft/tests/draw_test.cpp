@@ -503,6 +503,7 @@ TEST_F(PlaneDraw, EachRenderTypeDrawsItsShare) {
     }
   }
   EXPECT_EQ(pushes[1] - pushes[2], 1) << "type 2 neither pushes nor pops the aircraft's transform";
+}
 
 TEST_F(PlaneDraw, TheShadowLiesOnTheGroundNarrowedByTheAttitude) {
   small_aircraft(1);
@@ -681,6 +682,13 @@ TEST_F(AircraftLights, NavigationLightsOnTheOutermostWingAndNoneWithoutPower) {
     EXPECT_NEAR(k.h / steady, 4.0f / 1.5f, 1e-3f);
   }
   EXPECT_TRUE(std::any_of(g_binds.begin(), g_binds.end(), [](auto& b) { return b[0] == 225; }));
+  // a zoom of 0 or below gives the sprites no size: nothing is drawn
+  for (float zoom : {0.0f, -1.0f}) {
+    ren.zoom_act = zoom;
+    restart();
+    plot_plane_3D(P, 0);
+    EXPECT_TRUE(lamps().empty()) << zoom;
+  }
 }
 
 TEST_F(AircraftLights, BeaconsBlinkOnAQuarterPeriodShiftedPerAircraft) {
@@ -943,6 +951,8 @@ TEST_F(Plane2D, TheAircraftAloneInItsRectangle) {
   v.gear_retract = 1;
   v.part_eq[67] = 1;
   v.gear_deploy[67] = 0.0f;
+  v.gear_cyctim[67] = 10.0f;
+  mnw.prd_FM = 0.02f;  // the handle is up: the leg may start one step of its travel
   v.num_thrustpoints = 1;
   f.tire_vrt_def_veh[67] = 0.2f;
   f.the = 20, f.psi = 30, f.phi = -15;
@@ -1004,7 +1014,7 @@ TEST_F(Plane2D, TheAircraftAloneInItsRectangle) {
   EXPECT_NEAR(m[14], (float)f.dob_z, 1e-3f);
   EXPECT_NEAR(f.dob_z, -16.0, 1e-4);
 
-  EXPECT_EQ(v.gear_deploy[67], 1.0f) << "gear down";
+  EXPECT_GT(v.gear_deploy[67], 0.99f) << "gear down";
   EXPECT_EQ(f.tire_vrt_def_veh[67], 0.0f) << "tyres uncompressed";
   EXPECT_EQ(g_attached, (std::vector<std::array<int, 2>>{{0, 0}})) << "the released weapon keeps its flight";
   EXPECT_EQ(g_weapons_drawn, (std::vector<std::array<int, 2>>{{0, 0}}));

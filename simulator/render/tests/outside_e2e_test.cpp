@@ -7,6 +7,7 @@
 // frame drawn without the aircraft (drawing hook 10 answering 0).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -56,13 +57,34 @@ rgb at(const testkit::bitmap24& b, int x, int y) {
   if (x >= 0 && y >= 0 && x < b.w && y < b.h) b.rgb(x, y, &c.r, &c.g, &c.b);
   return c;
 }
-bool differs(const testkit::bitmap24& a, const testkit::bitmap24& b, int x, int y) {
+bool differs(const testkit::bitmap24& a, const testkit::bitmap24& b, int x, int y, int by = 30) {
   const rgb p = at(a, x, y), q = at(b, x, y);
-  return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30;
+  return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > by;
 }
 
 std::vector<std::string> env_for(const std::string& script) {
   return {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.05"};
+}
+
+constexpr const char* kTrainer = "Aircraft:General Aviation:Trainer Four:Trainer Four.acf";
+// A program folder where Aviora has run once, with the default design (the
+// airliner) in its preferences: the chase view keeps the distance it took
+// for the airliner when the trainer is opened after it, so the trainer is
+// seen whole. With `night` the clock stands at 06:00 universal time, ten at
+// night in California's zone, off the computer's clock. Empty when that
+// failed.
+std::string folder(bool night) {
+  const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
+  if (tree.empty() || !night) return tree;
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PASSES=3"};
+  if (OS_run_program(tree + "Aviora", tree, env, 90.0) != 0) return "";
+  const std::string prefs = tree + "Resources/Preferences/Solvanes 7 Aviora.prf";
+  if (!handle_prefs(1, PRF_READ, prefs)) return "";
+  mnw.zulu_time = 6.0f * 3600.0f;
+  mnw.use_sys_time = 0;
+  mnw.sys_offset_hours = 0.0f;
+  if (!handle_prefs(1, PRF_WRITE, prefs)) return "";
+  return tree;
 }
 
 // The shots with and without the aircraft: NAME.bmp, NAME_bare.bmp, NAME.txt.
@@ -73,11 +95,11 @@ std::string shots(const std::string& tree, const std::string& name) {
 
 TEST(OutsideAircraftEndToEnd, TheTrainerFromTheChaseViewByDayWithItsPropellerDisc) {
   TESTKIT_NEED_DISPLAY();
-  const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
+  const std::string tree = folder(false);
   ASSERT_FALSE(tree.empty());
   {
     std::ofstream s(tree + "day.txt");
-    s << "calm\nstart KSBD 0 601\nwait 5\nkey " << kChaseKey << "\nwait 60\n" << shots(tree, "day");
+    s << "calm\nplane " << kTrainer << "\nstart KSBD 0 601\nwait 5\nkey " << kChaseKey << "\nwait 200\n" << shots(tree, "day");
     s << "key " << kThrottleUp << " 20\nwait 60\n" << shots(tree, "full") << "quit\n";
   }
   ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env_for(tree + "day.txt"), 240.0), 0)
@@ -109,8 +131,8 @@ TEST(OutsideAircraftEndToEnd, TheTrainerFromTheChaseViewByDayWithItsPropellerDis
     samples++;
   }
   const double span = o["right"].x - o["left"].x;
-  for (int y = 0; y < day.h; y += 4)
-    for (int x = 0; x < day.w; x += 4) {
+  for (int y = 0; y < day.h; y++)
+    for (int x = 0; x < day.w; x++) {
       const double dx = x - c.x, dy = y - c.y;
       if (std::hypot(dx, dy) > span) {
         far_samples++;
@@ -124,38 +146,30 @@ TEST(OutsideAircraftEndToEnd, TheTrainerFromTheChaseViewByDayWithItsPropellerDis
   EXPECT_LT(far_changed, far_samples / 50) << "nothing of it far from where it is";
   EXPECT_GT(red, 3) << "the red of its paint";
 
-  // full throttle: the disc round the hub, drawn where no blade would be
+  // full throttle: the disc round the hub, drawn where no blade would be;
+  // it darkens what lies behind it a little, and nothing just outside it
   const point h = read_outline(tree + "full.txt")["hub"];
   ASSERT_GT(h.rate, 15.0) << "the propeller turns fast enough for its disc";
-  ASSERT_GT(h.r, 4.0);
-  int disc = 0, ring = 0;
+  ASSERT_GT(h.r, 6.0);
+  int disc = 0, beyond = 0, ring = 0;
   for (int a = 0; a < 360; a += 15) {
     const double s = std::sin(a * M_PI / 180), co = std::cos(a * M_PI / 180);
-    const int x = (int)(h.x + 0.8 * h.r * co), y = (int)(h.y + 0.8 * h.r * s);
     ring++;
-    disc += differs(full, full_bare, x, y);
+    disc += differs(full, full_bare, (int)(h.x + 0.85 * h.r * co), (int)(h.y + 0.85 * h.r * s), 10);
+    beyond += differs(full, full_bare, (int)(h.x + 1.4 * h.r * co), (int)(h.y + 1.4 * h.r * s), 10);
   }
+  EXPECT_LT(beyond, ring / 2) << "the aircraft round the disc is thinner than the disc";
   EXPECT_GT(disc, ring * 3 / 4) << "the disc fills its circle";
-  OS_remove_tree(tree);
+  if (!::testing::Test::HasFailure()) OS_remove_tree(tree);
 }
 
 TEST(OutsideAircraftEndToEnd, TheTrainersNavigationLightsAtTenAtNight) {
   TESTKIT_NEED_DISPLAY();
-  const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
+  const std::string tree = folder(true);
   ASSERT_FALSE(tree.empty());
-  // a first run leaves the preferences; in them the clock is set to 06:00
-  // universal time, ten at night in California's zone, off the computer's clock
-  std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PASSES=3"};
-  ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 90.0), 0) << testkit::read_file(tree + "Error.out");
-  const std::string prefs = tree + "Resources/Preferences/Solvanes 7 Aviora.prf";
-  ASSERT_TRUE(handle_prefs(1, PRF_READ, prefs));
-  mnw.zulu_time = 6.0f * 3600.0f;
-  mnw.use_sys_time = 0;
-  mnw.sys_offset_hours = 0.0f;
-  ASSERT_TRUE(handle_prefs(1, PRF_WRITE, prefs));
   {
     std::ofstream s(tree + "night.txt");
-    s << "calm\nstart KSBD 0 603\nwait 5\nkey " << kChaseKey << "\nwait 40\n" << shots(tree, "night") << "quit\n";
+    s << "calm\nplane " << kTrainer << "\nstart KSBD 0 603\nwait 5\nkey " << kChaseKey << "\nwait 200\n" << shots(tree, "night") << "quit\n";
   }
   ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env_for(tree + "night.txt"), 240.0), 0)
       << testkit::read_file(tree + "Error.out");
@@ -165,21 +179,23 @@ TEST(OutsideAircraftEndToEnd, TheTrainersNavigationLightsAtTenAtNight) {
   std::map<std::string, point> o = read_outline(tree + "night.txt");
   ASSERT_TRUE(o.count("centre"));
   const double cx = o["centre"].x;
-  // the lit pixels of each colour that the aircraft brings to the frame
-  double red_x = 0, green_x = 0;
-  int reds = 0, greens = 0;
+  // the lit pixels of each colour that the aircraft brings to the frame, on
+  // either side of its centre line (the red beacon on the fin stands on it)
+  int red[2] = {0, 0}, green[2] = {0, 0};
   for (int y = 0; y < night.h; y++)
     for (int x = 0; x < night.w; x++) {
-      if (!differs(night, bare, x, y)) continue;
+      if (std::fabs(x - cx) < 12 || !differs(night, bare, x, y)) continue;
       const rgb p = at(night, x, y);
-      if (p.r > 150 && p.r > 2 * p.g && p.r > 2 * p.b) red_x += x, reds++;
-      if (p.g > 150 && p.g > 2 * p.r && p.g > 2 * p.b) green_x += x, greens++;
+      const int side = x < cx ? 0 : 1;
+      if (p.r > 150 && p.r > 2 * p.g && p.r > 2 * p.b) red[side]++;
+      if (p.g > 150 && p.g > 2 * p.r && p.g > 2 * p.b) green[side]++;
     }
-  ASSERT_GT(reds, 0) << "the red light shines";
-  ASSERT_GT(greens, 0) << "the green light shines";
-  EXPECT_LT(red_x / reds, cx) << "red on the left wing";
-  EXPECT_GT(green_x / greens, cx) << "green on the right";
-  OS_remove_tree(tree);
+  std::printf("red %d | %d, green %d | %d\n", red[0], red[1], green[0], green[1]);
+  EXPECT_GT(red[0], 0) << "red on the left wing";
+  EXPECT_EQ(red[1], 0);
+  EXPECT_GT(green[1], 0) << "green on the right";
+  EXPECT_EQ(green[0], 0);
+  if (!::testing::Test::HasFailure()) OS_remove_tree(tree);
 }
 
 }  // namespace
