@@ -30,6 +30,10 @@ namespace {
 
 constexpr int kChaseKey = 0x58;     // 'x': the chase view
 constexpr int kThrottleUp = 0x71;   // F2
+constexpr int kYokeForward = 0x68;  // keypad 8
+constexpr int kYokeRight = 0x66;    // keypad 6
+constexpr int kGearKey = 0x47;      // 'g'
+constexpr const char* kSailplane = "Aircraft:Gliders:Sailplane 15:Sailplane 15.acf";
 
 struct point {
   double x = -1, y = -1, r = 0, rate = 0;
@@ -195,6 +199,94 @@ TEST(OutsideAircraftEndToEnd, TheTrainersNavigationLightsAtTenAtNight) {
   EXPECT_EQ(red[1], 0);
   EXPECT_GT(green[1], 0) << "green on the right";
   EXPECT_EQ(green[0], 0);
+  if (!::testing::Test::HasFailure()) OS_remove_tree(tree);
+}
+
+// Pixels where the aircraft is drawn: those its shot and the bare one differ in.
+std::vector<bool> silhouette(const testkit::bitmap24& shot, const testkit::bitmap24& bare) {
+  std::vector<bool> s((size_t)shot.w * shot.h);
+  for (int y = 0; y < shot.h; y++)
+    for (int x = 0; x < shot.w; x++) s[(size_t)y * shot.w + x] = differs(shot, bare, x, y);
+  return s;
+}
+
+TEST(OutsideAircraftEndToEnd, TheSailplanesAileronsAndElevatorFollowTheYoke) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string tree = folder(false);
+  ASSERT_FALSE(tree.empty());
+  {
+    std::ofstream s(tree + "yoke.txt");
+    s << "calm\nplane " << kSailplane << "\nstart KSBD 0 601\nwait 5\nkey " << kChaseKey << "\nwait 200\n"
+      << shots(tree, "centred") << "key " << kYokeRight << " 25\nkey " << kYokeForward << " 25\nwait 20\n"
+      << shots(tree, "deflected") << "quit\n";
+  }
+  ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env_for(tree + "yoke.txt"), 240.0), 0)
+      << testkit::read_file(tree + "Error.out");
+  testkit::bitmap24 centred, centred_bare, deflected, deflected_bare;
+  ASSERT_TRUE(centred.load(tree + "centred.bmp") && centred_bare.load(tree + "centred_bare.bmp"));
+  ASSERT_TRUE(deflected.load(tree + "deflected.bmp") && deflected_bare.load(tree + "deflected_bare.bmp"));
+  std::map<std::string, point> o = read_outline(tree + "centred.txt");
+  ASSERT_TRUE(o.count("centre") && o.count("left") && o.count("right"));
+  const double cx = o["centre"].x, half = 0.5 * (o["right"].x - o["left"].x);
+  ASSERT_GT(half, 20.0);
+  const std::vector<bool> a = silhouette(centred, centred_bare), b = silhouette(deflected, deflected_bare);
+  // what moved lies on the aircraft, on the outer wings and round the tail,
+  // and the rest of it stays as it was
+  int moved_outer[2] = {0, 0}, moved_middle = 0, moved_off = 0, kept = 0;
+  for (int y = 0; y < centred.h; y++)
+    for (int x = 0; x < centred.w; x++) {
+      const size_t i = (size_t)y * centred.w + x;
+      const bool on = a[i] || b[i];
+      const bool moved = differs(centred, deflected, x, y);
+      if (!moved) {
+        kept += a[i] && b[i];
+        continue;
+      }
+      if (!on) {
+        moved_off++;
+        continue;
+      }
+      const double d = std::fabs(x - cx) / half;
+      if (d > 0.4) moved_outer[x < cx ? 0 : 1]++;
+      if (d < 0.3) moved_middle++;
+    }
+  EXPECT_EQ(moved_off, 0) << "nothing but the aircraft changes";
+  EXPECT_GT(moved_outer[0], 0) << "the left aileron";
+  EXPECT_GT(moved_outer[1], 0) << "the right aileron";
+  EXPECT_GT(moved_middle, 0) << "the elevator";
+  EXPECT_GT(kept, 4 * (moved_outer[0] + moved_outer[1] + moved_middle)) << "most of the aircraft stays";
+  if (!::testing::Test::HasFailure()) OS_remove_tree(tree);
+}
+
+TEST(OutsideAircraftEndToEnd, TheAirlinersGearComesDownBelowIt) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string tree = folder(false);
+  ASSERT_FALSE(tree.empty());
+  {
+    std::ofstream s(tree + "gear.txt");
+    s << "calm\nstart KSBD 0 603\nwait 5\nkey " << kChaseKey << "\nwait 200\n" << shots(tree, "up") << "key "
+      << kGearKey << "\nwait 900\n" << shots(tree, "down") << "quit\n";
+  }
+  ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env_for(tree + "gear.txt"), 400.0), 0)
+      << testkit::read_file(tree + "Error.out");
+  testkit::bitmap24 up, up_bare, down, down_bare;
+  ASSERT_TRUE(up.load(tree + "up.bmp") && up_bare.load(tree + "up_bare.bmp"));
+  ASSERT_TRUE(down.load(tree + "down.bmp") && down_bare.load(tree + "down_bare.bmp"));
+  std::map<std::string, point> ou = read_outline(tree + "up.txt"), od = read_outline(tree + "down.txt");
+  ASSERT_TRUE(ou.count("centre") && od.count("centre") && ou.count("left") && ou.count("right"));
+  const double half = 0.5 * (ou["right"].x - ou["left"].x);
+  // below the fuselage, within half the span: the gear shows once down
+  auto below = [&](const std::vector<bool>& s, const point& c) {
+    int n = 0;
+    for (int y = std::max(0, (int)(c.y - half)); y < (int)c.y - 4; y++)
+      for (int x = std::max(0, (int)(c.x - half / 2)); x < std::min(up.w, (int)(c.x + half / 2)); x++)
+        n += s[(size_t)y * up.w + x];
+    return n;
+  };
+  const int gear_up = below(silhouette(up, up_bare), ou["centre"]);
+  const int gear_down = below(silhouette(down, down_bare), od["centre"]);
+  std::printf("below the airliner: %d pixels with the gear up, %d down\n", gear_up, gear_down);
+  EXPECT_GT(gear_down, gear_up + 50);
   if (!::testing::Test::HasFailure()) OS_remove_tree(tree);
 }
 
