@@ -166,7 +166,7 @@ TEST(OutsideAircraftEndToEnd, TheTrainerFromTheChaseViewByDayWithItsPropellerDis
   }
   EXPECT_LT(beyond, ring / 2) << "the aircraft round the disc is thinner than the disc";
   EXPECT_GT(disc, ring * 3 / 4) << "the disc fills its circle";
-  if (!::testing::Test::HasFailure()) OS_remove_tree(tree);
+  OS_remove_tree(tree);
 }
 
 TEST(OutsideAircraftEndToEnd, TheTrainersNavigationLightsAtTenAtNight) {
@@ -201,7 +201,7 @@ TEST(OutsideAircraftEndToEnd, TheTrainersNavigationLightsAtTenAtNight) {
   EXPECT_EQ(red[1], 0);
   EXPECT_GT(green[1], 0) << "green on the right";
   EXPECT_EQ(green[0], 0);
-  if (!::testing::Test::HasFailure()) OS_remove_tree(tree);
+  OS_remove_tree(tree);
 }
 
 // Pixels where the aircraft is drawn: those its shot and the bare one differ in.
@@ -261,7 +261,7 @@ TEST(OutsideAircraftEndToEnd, TheSailplanesAileronsAndElevatorFollowTheYoke) {
   EXPECT_GT(moved_outer[1], 0) << "the right aileron";
   EXPECT_GT(moved_middle, 0) << "the elevator";
   EXPECT_GT(kept, moved) << "most of the aircraft stays";
-  if (!::testing::Test::HasFailure()) OS_remove_tree(tree);
+  OS_remove_tree(tree);
 }
 
 }  // namespace
