@@ -335,7 +335,8 @@ void draw_gear(int p, int en) {
 
 void plot_plane_part(int p, int en) {
   if (p < 0 || p >= ACF_COUNT || en < 0 || en > 72 || (en >= 61 && en <= 66)) return;
-  if (en <= 43 && veh[p].els[en] <= 0) return;
+  // a part is at most ten elements (twenty stations) long
+  if (en <= 43 && (veh[p].els[en] <= 0 || veh[p].els[en] > 10)) return;
   glPushMatrix();
   if (en <= 7)
     draw_blades(p, en);
@@ -354,7 +355,7 @@ void draw_sbrk(int p, int en, int s, float fr_1, int dir, float ang) {
   const veh_struct& v = veh[p];
   const acf_geo_struct& g = geo[p];
   // an element without span has no hinge line to turn about
-  if (v.els[en] <= 0 || en > 43) return;
+  if (v.els[en] <= 0 || v.els[en] > 10 || en > 43 || s < 0 || s + 1 >= 2 * v.els[en]) return;
   const int r_1 = (int)fr_1;
   const float rat_2 = fr_1 - (float)r_1, rat_1 = 1.0f - rat_2;
   const float el_len = v.semilen_SEG[en] / (float)v.els[en];

@@ -417,6 +417,20 @@ TEST_F(PlanePart, BladesTurnOnlySlowlyAndByTheirCount) {
   }
 }
 
+TEST_F(PlanePart, APartOfMoreElementsThanTheGridHoldsIsNotDrawn) {
+  constexpr int P = 1;
+  propeller(P, 2.0f);
+  wing(P, 9, 0.5f, 0.0f, 0.0f, 2.0f, 5.0f, 2);
+  wing(P, 30, 0.5f, -0.5f, 0.0f, 1.0f, 0.5f, 1);
+  build(P);
+  for (int en : {0, 9, 30}) {
+    veh[P].els[en] = 11;
+    restart();
+    plot_plane_part(P, en);
+    EXPECT_TRUE(gl_record::got().prims.empty()) << "part " << en;
+  }
+}
+
 TEST_F(PlanePart, GearLegsCarryTheirWheels) {
   constexpr int P = 1;
   veh_struct& v = veh[P];
