@@ -100,6 +100,13 @@ void glow_quad(float x, float y, float z, vertex v[4]) {
   std::memcpy(v, q, sizeof q);
 }
 
+// The atlas cell of a light's sprite, corners in the order the quad takes them.
+const float (*sprite_cell(int lit_type))[2] {
+  static const float kRegular[4][2] = {{0.0f, 0.0f}, {0.0f, 0.5f}, {0.25f, 0.5f}, {0.25f, 0.0f}};
+  static const float kBright[4][2] = {{0.25f, 0.5f}, {0.25f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}};
+  return lit_type == LITE_BRIGHT ? kBright : kRegular;
+}
+
 void emit_glow_quad(float x, float y, float z) {
   vertex v[4];
   glow_quad(x, y, z, v);
@@ -125,7 +132,8 @@ void util_point_lite_init(int textured) {
   glows.clear();
   sprites.clear();
   ren.size_prv = -999.0f;
-  ren.size_mult = 0.02f / (ren.zoom_act > 0.0f ? ren.zoom_act : 1.0f);
+  // a zoom of 0 or below has no sprite size: such lights show nothing
+  ren.size_mult = ren.zoom_act > 0.0f ? 0.02f / ren.zoom_act : 0.0f;
 }
 
 void util_point_lite_setref(float x, float y, float z, float the, float psi, float phi) {
@@ -155,6 +163,7 @@ void util_point_lite_draw(float x, float y, float z, float r, float g, float b, 
   // for the light's size
   const float dx = x + ren.x_matrix, dy = y + ren.y_matrix, dz = z + ren.z_matrix;
   const float dis_sqr = dx * dx + dy * dy + dz * dz;
+  if (!(ren.size_mult > 0.0f)) return;
   const float h = std::pow(dis_sqr, 0.35f) * ren.size_mult * size;
   const bool glow = lit_type == LITE_GLOW && dis_sqr < 150000.0f;
   if (!ren.matrix_is_tilted) {
@@ -168,7 +177,7 @@ void util_point_lite_draw(float x, float y, float z, float r, float g, float b, 
     const float st = ren.sin_final_the, ct = ren.cos_final_the;
     const float R[3] = {cp * h, 0.0f, sp * h}, U[3] = {-st * sp * h, ct * h, st * cp * h};
     const float c[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
-    const float st_c[4][2] = {{0.0f, 0.0f}, {0.0f, 0.5f}, {0.25f, 0.5f}, {0.25f, 0.0f}};
+    const float(*st_c)[2] = sprite_cell(lit_type);
     sprites.emplace_back();
     quad& q = sprites.back();
     std::memcpy(q.rgba, rgba, sizeof rgba);
@@ -194,15 +203,13 @@ void util_point_lite_draw(float x, float y, float z, float r, float g, float b, 
   OGL_setcolorRGBA(r, g, b, alpha, 1);
   glRotatef(-ren.final_psi, 0, 1, 0);
   glRotatef(-ren.final_the, -1, 0, 0);
+  const float(*cell)[2] = sprite_cell(lit_type);
+  const float corner[4][2] = {{-h, -h}, {-h, h}, {h, h}, {h, -h}};
   glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, 0.0f);
-  glVertex3f(-h, -h, 0.0f);
-  glTexCoord2f(0.0f, 0.5f);
-  glVertex3f(-h, h, 0.0f);
-  glTexCoord2f(0.25f, 0.5f);
-  glVertex3f(h, h, 0.0f);
-  glTexCoord2f(0.25f, 0.0f);
-  glVertex3f(h, -h, 0.0f);
+  for (int k = 0; k < 4; k++) {
+    glTexCoord2f(cell[k][0], cell[k][1]);
+    glVertex3f(corner[k][0], corner[k][1], 0.0f);
+  }
   glEnd();
   glPopMatrix();
 }

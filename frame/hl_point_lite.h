@@ -9,9 +9,12 @@
 // sprites. The matrix must stay as it is while lights wait.
 #pragma once
 
-// Light kinds of util_point_lite_draw: a plain light, or one that also
-// throws its glow on the ground below it (textured lights only).
+// Light kinds of util_point_lite_draw: a plain light, one that also
+// throws its glow on the ground below it (textured lights only), and a
+// bright lamp (landing, taxi and strobe lights) drawn with the four-pointed
+// star of the atlas (s 0.25..0.5, t 0.5..1) instead of the round sprite.
 inline constexpr int LITE_PLAIN = 0;
+inline constexpr int LITE_BRIGHT = 108;
 inline constexpr int LITE_GLOW = 109;
 
 // Opens a batch: `textured` is the caller's textured-lights setting.

@@ -7,7 +7,8 @@
 // and each part's outline is filled with the design's scheme:
 // "<name>_paint.bmp" (1024 x 1024) and "<name>_paint2.bmp" (1024 x 256)
 // beside the design, magenta (transparent) outside the outlines, control
-// surfaces a shade darker. The airliner also gets "<name>_paint_LIT.bmp",
+// surfaces a shade darker, the first 16 columns of the main sheet the
+// wheels', struts' and gear doors' colours. The airliner also gets "<name>_paint_LIT.bmp",
 // its cabin windows lit. The disc is a translucent grey, darker toward the
 // tips; the simulator takes its alpha from its brightness.
 #include <cmath>
@@ -135,6 +136,17 @@ struct painter {
     for (int j = 0; j < h; j++)
       for (int i = 0; i < 1024; i++) im.raw(i, j, 255, 0, 255);
     std::vector<unsigned char> grey((std::size_t)1024 * h * 3);
+    // The wheels, struts and gear doors take their colours from the first
+    // 16 columns of the main sheet: tyre rubber above row 134, the strut's
+    // metal in rows 131..259, the doors in rows 392..520, wherever no part
+    // is painted there (a part drawn over them keeps its own paint).
+    if (sheet == 0)
+      for (int j = 0; j < h; j++)
+        for (int i = 0; i < 16; i++) {
+          if (j < 131) im.set(i, j, lit ? RGB{0, 0, 0} : RGB{0.12, 0.12, 0.13});
+          else if (j < 260) im.set(i, j, lit ? RGB{0, 0, 0} : RGB{0.62, 0.63, 0.66});
+          else if (j >= 392 && j < 521) im.set(i, j, lit ? RGB{0, 0, 0} : sc.base);
+        }
     for (int en : paint_sheet_parts(sheet)) {
       if (!have_this_part(0, en, 6)) continue;
       std::memset(grey.data(), 100, grey.size());

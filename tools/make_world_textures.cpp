@@ -4,7 +4,8 @@
 //
 //   make_world_textures BITMAPS_DIR
 //
-// Lights, sun glow and reflection, the landing-light pool, the moon phases,
+// Lights, sun glow and reflection, the landing-light pool, the flames, the
+// parachute cloth, the moon phases,
 // the aurora, the sea frames and the planet maps are drawn to look right; the
 // other images are plain placeholders in their cell layout until their
 // drawing code gives them a real design. The runway, helipad, skid, sign,
@@ -226,6 +227,17 @@ Image lights() {
       const double r = std::sqrt(dx * dx + dy * dy);
       im.set(x, y, scale({1, 0.98, 0.92}, std::clamp((0.62 - r) / 0.14, 0.0, 1.0)));
     }
+  // the bright lamp (s 0.25..0.5, t 0.5..1): a white four-pointed star, a
+  // hot core with rays along the cell's axes, for landing lights and strobes
+  for (int y = N / 2; y < N; y++)
+    for (int x = N / 4; x < N / 2; x++) {
+      const double dx = (x - N / 4 + 0.5) / (N / 4) * 2 - 1, dy = (y - N / 2 + 0.5) / (N / 2) * 2 - 1;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      const double core = std::exp(-r * r * 14.0);
+      const double rays = std::max(std::exp(-dx * dx * 220.0) * std::max(0.0, 1 - std::fabs(dy)),
+                                   std::exp(-dy * dy * 220.0) * std::max(0.0, 1 - std::fabs(dx)));
+      im.set(x, y, scale({1, 1, 1}, std::clamp(core * 1.2 + rays * 0.9, 0.0, 1.0)));
+    }
   for (int y = 0; y < N; y++)
     for (int x = N / 2; x < N; x++) {
       const double dx = (x - N / 2 + 0.5) / (N / 2) * 2 - 1, dy = (y + 0.5) / N * 2 - 1;
@@ -233,6 +245,46 @@ Image lights() {
       const double rays = 0.5 + 0.5 * std::pow(std::cos(std::atan2(dy, dx) * 6), 8);
       im.set(x, y, scale({1, 0.95, 0.85}, std::pow(std::max(0.0, 1 - r), 3) * (0.6 + 0.4 * rays)));
     }
+  return im;
+}
+
+// An exhaust flame on black (brightness becomes alpha): s runs from the
+// nozzle centre (0) over its rim (0.1) to the tail (1), t round the
+// circumference and back, so the picture is symmetric about t 0.5. White-blue
+// in the nozzle, orange along the flame, fading to clear at the tail; a
+// `yellow` share shifts the flame toward yellow (rockets).
+Image flame(double yellow, uint32_t seed) {
+  const int W = 128, H = 64;
+  Image im(W, H);
+  Noise n{seed};
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const double s = (x + 0.5) / W, t = (y + 0.5) / H;
+      const double u = std::min(t, 1 - t) * 2;  // 0 at the seam, 1 half-way round
+      const double streak = 0.8 + 0.2 * n.fbm(s * 6, u * 4, 64);
+      RGB c;
+      double a;
+      if (s < 0.1) {
+        c = mix({0.75, 0.85, 1}, {1, 1, 1}, s / 0.1);
+        a = 1;
+      } else {
+        const double k = (s - 0.1) / 0.9;
+        c = mix(mix({1, 0.55, 0.15}, {1, 0.85, 0.3}, yellow), {0.9, 0.3, 0.05}, k);
+        if (k < 0.15) c = mix({1, 1, 1}, c, k / 0.15);
+        a = std::pow(1 - k, 1.5) * streak;
+      }
+      im.set(x, y, scale(c, std::clamp(a, 0.0, 1.0)));
+    }
+  return im;
+}
+
+// The parachute cloth: the texture repeats four times round the canopy, so
+// each repeat shows one orange and one white gore (t), plain across (s).
+Image chute() {
+  const int N = 64;
+  Image im(N, N);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) im.set(x, y, y < N / 2 ? RGB{0.95, 0.45, 0.08} : RGB{0.95, 0.95, 0.92});
   return im;
 }
 
@@ -999,7 +1051,7 @@ void world() {
   save("world:person.bmp", person());
   save("world:HITS1.bmp", glow(64, {1, 0.6, 0.2}, 1.5));
   save("world:HITS2.bmp", glow(64, {1, 0.8, 0.4}, 2.0));
-  save("world:chute.bmp", plain(64, 64, {0.9, 0.9, 0.85}));
+  save("world:chute.bmp", chute());
   for (int i = 1; i <= 4; ++i)
     save("world:balloons:balloon" + std::to_string(i) + ".bmp",
          plain(64, 64, {0.3 + 0.15 * i, 0.2, 0.8 - 0.15 * i}));
@@ -1007,9 +1059,11 @@ void world() {
   for (int i = 1; i <= 2; ++i) save("world:clouds:cld_stratus_" + std::to_string(i) + ".bmp", cloud(20 + i, 0.7));
   save("world:clouds:cld_ocast_1.bmp", cloud(30, 0.95));
   for (int i = 1; i <= 3; ++i) save("world:clouds:cld_puff_" + std::to_string(i) + ".bmp", puff(64));
-  for (const char* n : {"fire", "flame_burner_fast", "flame_burner_slow", "flame_rocket_liq",
-                        "flame_rocket_sol"})
-    save(std::string("world:fire:") + n + ".bmp", glow(64, {1, 0.55, 0.15}, 1.3));
+  save("world:fire:fire.bmp", glow(64, {1, 0.55, 0.15}, 1.3));
+  save("world:fire:flame_burner_fast.bmp", flame(0.0, 11));
+  save("world:fire:flame_burner_slow.bmp", flame(0.15, 12));
+  save("world:fire:flame_rocket_liq.bmp", flame(0.45, 13));
+  save("world:fire:flame_rocket_sol.bmp", flame(0.6, 14));
   for (int i = 1; i <= 4; ++i) save("world:overlays:aurora_" + std::to_string(i) + ".bmp", aurora(i));
   save("world:overlays:fence.bmp", fence());
   save("world:overlays:snow.bmp", snow());

@@ -4,6 +4,7 @@ namespace gl_record {
 namespace {
 log g_log;
 float g_s = 0.0f, g_t = 0.0f;
+std::array<float, 4> g_colour = {1, 1, 1, 1};
 bool g_in_prim = false;
 void add_vertex(float x, float y, float z) {
   if (g_in_prim) g_log.prims.back().v.push_back({x, y, z, g_s, g_t});
@@ -35,7 +36,8 @@ void __real_glViewport(GLint, GLint, GLsizei, GLsizei);
 void __real_glScissor(GLint, GLint, GLsizei, GLsizei);
 
 void __wrap_glBegin(GLenum mode) {
-  g_log.prims.push_back({mode, {}, {}});
+  g_log.prims.push_back({mode, {}, {}, {}, g_colour});
+  glGetFloatv(GL_MODELVIEW_MATRIX, g_log.prims.back().modelview.data());
   g_in_prim = true;
   __real_glBegin(mode);
 }
@@ -66,6 +68,7 @@ void __wrap_glNormal3f(GLfloat x, GLfloat y, GLfloat z) {
 }
 void __wrap_glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
   g_log.colours.push_back({r, g, b, a});
+  g_colour = {r, g, b, a};
   __real_glColor4f(r, g, b, a);
 }
 void __wrap_glEnable(GLenum what) {

@@ -19,6 +19,8 @@ struct primitive {
   GLenum mode;
   std::vector<vertex> v;
   std::vector<std::array<float, 3>> normals;  // every normal set inside it
+  std::array<float, 16> modelview;            // the model-view matrix it was drawn with
+  std::array<float, 4> colour;                // the colour last set before it
 };
 
 struct log {

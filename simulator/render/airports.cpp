@@ -345,6 +345,7 @@ void park_aircraft(const vec_rwy_struct& R, int r, const std::vector<vec_rwy_pol
   flt_struct& F = flt[slot];
   veh_struct& V = veh[slot];
   const double sx = F.dob_x, sy = F.dob_y, sz = F.dob_z;
+  const int si = F.i, sj = F.j;  // the terrain cell the drawing's ground query moves
   const float sthe = F.the, spsi = F.psi, sphi = F.phi, scp = F.cos_phi, sct = F.cos_the, sflap = F.flap_rat;
   float sgear[6];
   for (int g = 0; g < 6; g++) sgear[g] = V.gear_deploy[67 + g];
@@ -373,6 +374,8 @@ void park_aircraft(const vec_rwy_struct& R, int r, const std::vector<vec_rwy_pol
   F.dob_x = sx;
   F.dob_y = sy;
   F.dob_z = sz;
+  F.i = si;
+  F.j = sj;
   F.the = sthe;
   F.psi = spsi;
   F.phi = sphi;

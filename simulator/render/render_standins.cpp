@@ -22,16 +22,13 @@ __attribute__((weak)) void plot_icon(float x, float y, int color, int, int) {
 }
 
 // The drawers of the scenery passes whose subsystems are not built yet:
-// automatic objects, explosions, fires, ships, other aircraft, weapons, the
-// wash, the drag chute, the HUD's approach boxes and the aircraft models draw
-// nothing.
+// automatic objects, explosions, fires, ships, weapons, the wash and the
+// HUD's approach boxes draw nothing; a weapon is not hung on its aircraft.
 __attribute__((weak)) void plot_explosions() {}
 __attribute__((weak)) void plot_fires() {}
 __attribute__((weak)) void manage_ships() {}
-__attribute__((weak)) void plot_planes_ext() {}
 __attribute__((weak)) void plot_weapons() {}
 __attribute__((weak)) void plot_vis_wash() {}
-__attribute__((weak)) void plot_chute(float*, float*, float, float) {}
 __attribute__((weak)) void HUD_HOOPS_plot() {}
-__attribute__((weak)) void plot_plane_3D(int, int) {}
 __attribute__((weak)) void plot_weapon(int, int) {}
+__attribute__((weak)) void attach_weapon(int, int) {}

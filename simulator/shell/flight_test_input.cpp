@@ -54,7 +54,7 @@ struct script_state {
 script_state g;
 // The operations whose argument is a word (a file, an airport), and those
 // that take the rest of the line.
-const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights"};
+const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights", "outline"};
 const std::vector<std::string> kLineOps = {"plane", "place", "peer"};
 float g_period = 0.0f;
 
@@ -232,6 +232,54 @@ void write_planes(const std::string& file) {
   std::fclose(out);
 }
 
+// Where the last render put points of the user's aircraft: a line each,
+// "NAME X Y" in window pixels (y up): its reference point ("centre"), the
+// hub of its first propeller ("hub", with the disc's radius in pixels as a
+// third number and the propeller's rate in radians a second as a fourth),
+// and the tips of its first wings ("left", "right"). Points behind the eye
+// are left out.
+void write_outline(const std::string& file) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) return;
+  const flt_struct& f = flt[0];
+  const veh_struct& v = veh[0];
+  auto world = [&](float x, float y, float z, float w[3]) {
+    veh_to_wrl(x, y, z, &w[0], &w[1], &w[2], 0);
+    w[0] += (float)f.dob_x, w[1] += (float)f.dob_y, w[2] += (float)f.dob_z;
+  };
+  auto line = [&](const char* name, float x, float y, float z) {
+    float w[3];
+    world(x, y, z, w);
+    double wx, wy;
+    if (WORLD_project(w, &wx, &wy)) std::fprintf(out, "%s %.2f %.2f\n", name, wx, wy);
+  };
+  line("centre", 0, 0, 0);
+  if (v.num_thrustpoints > 0) {
+    const float r = std::hypot(get_el_base_loc(0, 0, (float)v.els[0], 'X'), get_el_base_loc(0, 0, (float)v.els[0], 'Z'));
+    float hub[3], rim_l[3], rim_r[3];
+    world(v.Xarm[0], v.Yarm[0], v.Zarm[0], hub);
+    world(v.Xarm[0] - r, v.Yarm[0], v.Zarm[0], rim_l);
+    world(v.Xarm[0] + r, v.Yarm[0], v.Zarm[0], rim_r);
+    double hx, hy, lx, ly, rx, ry;
+    if (WORLD_project(hub, &hx, &hy) && WORLD_project(rim_l, &lx, &ly) && WORLD_project(rim_r, &rx, &ry))
+      std::fprintf(out, "hub %.2f %.2f %.2f %.2f\n", hx, hy, 0.5 * std::hypot(rx - lx, ry - ly),
+                   (double)f.POINT_tac_rad[0]);
+  }
+  // the tip of the wing reaching furthest out on each side
+  for (int side = 0; side < 2; side++) {
+    int best = -1;
+    for (int en = 8 + side; en <= 15; en += 2)
+      if (v.part_eq[en] && (best < 0 || std::fabs(get_el_base_loc(0, en, (float)v.els[en], 'X')) >
+                                            std::fabs(get_el_base_loc(0, best, (float)v.els[best], 'X'))))
+        best = en;
+    if (best < 0) continue;
+    const float el = (float)v.els[best];
+    line(side == 0 ? "left" : "right", get_el_base_loc(0, best, el, 'X'), get_el_base_loc(0, best, el, 'Y'),
+         get_el_base_loc(0, best, el, 'Z'));
+  }
+  std::fclose(out);
+}
+
 // Where the last render put the local airport's lights, its beacon's lamp
 // and its windsocks: a line each, "KIND CODE X Y" in window pixels (y up),
 // KIND "light" with the light's code, "beacon" or "sock". What lies behind
@@ -383,6 +431,8 @@ void SIM_flight_test_input_pass() {
       set.drawvectors = set.drawcars = set.drawtlines = 1;
     else if (s.op == "lights")
       write_lights(s.file);
+    else if (s.op == "outline")
+      write_outline(s.file);
     else if (s.op == "hook")
       AVPSilenceDrawingHook((int)s.a, s.b == 0.0f);  // drawing hook A answers B (0 or 1)
     else if (s.op == "dial") {

@@ -34,6 +34,11 @@
 //   lights FILE      where the last frame put the local airport's lights, its
 //                    beacon's lamp and its windsocks: "KIND CODE X Y" a line,
 //                    window pixels (y up), KIND "light", "beacon" or "sock"
+//   outline FILE     where the last frame put the user's aircraft: "centre X Y",
+//                    "hub X Y R RATE" (the first propeller's hub, its disc's
+//                    radius in pixels and its rate in rad/s), "left X Y" and
+//                    "right X Y" (the tips of the wings reaching furthest
+//                    out), window pixels (y up)
 //   hook N A         drawing hook N answers A (0 or 1) from the next frame
 //   dial KT FT       the autopilot's speed knob to KT, its altitude knob to FT
 //   planes FILE      per aircraft 0-9: index, update type, latitude, longitude,

@@ -234,7 +234,8 @@ TEST_F(AircraftGeometry, TheTrainersHalfWidthIsItsWingTip) {
 }
 
 // The paints the build writes beside every generated design: 24-bit
-// bitmaps of the sheets' sizes, magenta where no part is painted.
+// bitmaps of the sheets' sizes, magenta where no part is painted, the
+// gear's colours in the first 16 columns.
 using PaintFiles = LoadPlane;
 
 TEST_F(PaintFiles, EveryGeneratedDesignHasItsPaints) {
@@ -257,7 +258,8 @@ TEST_F(PaintFiles, EveryGeneratedDesignHasItsPaints) {
     EXPECT_EQ(paint.size(), 3145782u) << d.path;
     EXPECT_EQ(paint2.size(), 786486u) << d.path;
     if (paint.size() != 3145782u) continue;
-    EXPECT_EQ(paint.substr(54, 3), std::string("\xff\x00\xff", 3)) << d.path << ": the corner is unpainted";
+    EXPECT_EQ(paint.substr(54 + 16 * 3, 3), std::string("\xff\x00\xff", 3)) << d.path << ": the first row is unpainted";
+    EXPECT_NE(paint.substr(54, 3), std::string("\xff\x00\xff", 3)) << d.path << ": the corner holds the tyres' rubber";
   }
   std::string lit = app_path + aircraft_designs::kDefaultPath;
   lit.resize(lit.size() - 4);
