@@ -465,6 +465,9 @@ void build_trainer(veh_struct& v) {
   v.has_fuserb1 = 1;
   v.fuserb1_xyz[1] = 1.90f * FT;
   v.fuserb1_xyz[2] = 7.6f * FT;
+  // A tug hook under the tail cone, where a towed glider's line is made fast.
+  v.win_hook_Y = 0.25f * FT;
+  v.win_hook_Z = 8.1f * FT;
 }
 
 // A four-engine wide-body airliner.

@@ -42,6 +42,8 @@
 //                    network starts
 //   until_peer [N]   wait until aircraft 1 is flown by a peer: its design
 //                    named and its place from the network (at most N passes)
+//   traffic N        N traffic aircraft loaded and placed as the aircraft
+//                    window does it
 // The state file has one "name value" line a value, each value in
 // hexadecimal floating point (exact), then the same in decimal: position,
 // velocity, attitude and rates, ground and height above it, throttle and
@@ -54,7 +56,11 @@
 // roll yoke, whether a peer supplies the yoke, the surface under the
 // aircraft (on an object, its texture, the runway under it and the object's
 // top), then engine 0's speed and its propeller's (rpm), its gas-generator
-// speed N1 (%) and its propeller mode.
+// speed N1 (%) and its propeller mode; whether a tow and a winch launch are
+// in progress, the distance from the tow hook to aircraft 1's tug hook (m),
+// the most height above the ground since the flight started (m) and the
+// least distance a traffic aircraft has flown since the traffic step,
+// summed over its placements afresh (m, -1 before that step).
 #pragma once
 
 #include <string>
