@@ -22,6 +22,26 @@ bool is_jet(int p) { return veh[p].engn_type[0] == 4 || veh[p].engn_type[0] == 5
 
 float into180(float a) { return fltwrap(a, -180.0f, 180.0f); }
 
+// The runway centre in the region frame, kept while the runway and the
+// region stay the same: every traffic aircraft asks for it every frame.
+struct runway_centre {
+  float lat = 0.0f, lon = 0.0f, h = 0.0f, lat_sou = 0.0f, lon_wes = 0.0f;
+  int planet = -1;
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+runway_centre centre_memo;
+
+void centre_of(const vec_rwy_struct& r, float h, double* x, double* z) {
+  runway_centre& m = centre_memo;
+  if (m.lat != r.lat || m.lon != r.lon || m.h != h || m.lat_sou != env.lat_sou || m.lon_wes != env.lon_wes ||
+      m.planet != env.planet) {
+    m = {r.lat, r.lon, h, env.lat_sou, env.lon_wes, env.planet, 0.0, 0.0, 0.0};
+    xdob_xyz_with_latlonel(&m.x, &m.y, &m.z, r.lat, r.lon, h);
+  }
+  *x = m.x;
+  *z = m.z;
+}
+
 // The traffic runway, when the airport and runway indices name one.
 const vec_rwy_struct* traffic_runway(const vec_apt_struct** apt) {
   const int a = msc.ai_apt_wrl_use, r = msc.ai_rwy_wrl_use;
@@ -74,8 +94,8 @@ bool approach(int p, float v, float ymin, targets& t) {
   const float dt = mnw.prd_FM;
   const float nm = con.nmtomtrs;
 
-  double Rx, Ry, Rz;
-  xdob_xyz_with_latlonel(&Rx, &Ry, &Rz, r->lat, r->lon, A->h);
+  double Rx, Rz;
+  centre_of(*r, A->h, &Rx, &Rz);
   const float rwy_psi = msc.ai_directn_use < 0 ? r->psi_true + 180.0f : r->psi_true;
   const float sr = std::sin(rwy_psi * con.degtorad), cr = std::cos(rwy_psi * con.degtorad);
   const bool in_takeoff = msc.ai_rwy_wrl_use == env.rwy_wrl_over && f.onground_any;
@@ -90,7 +110,7 @@ bool approach(int p, float v, float ymin, targets& t) {
   }
   const double ex = tx - f.dob_x, nz = f.dob_z - tz;  // east and north offsets
   const float dis_to_targ = (float)std::sqrt(ex * ex + nz * nz);
-  const float psi_to_targ = into180((float)std::atan2(ex, nz) * con.radtodeg);
+  const float psi_to_targ = into180(std::atan2((float)ex, (float)nz) * con.radtodeg);
 
   float target_h = fltlim(0.052f * dis_to_targ, 0.0f, 3000.0f);
   if (mode == 1) target_h = fltmax2(target_h, 400.0f);
@@ -113,7 +133,7 @@ bool approach(int p, float v, float ymin, targets& t) {
   f.alpha = 18.0f * Vs * Vs / (v * v) - 2.5f;
 
   t.turn_rate = traffic_turn_at(v, f.phi).rate;
-  const float tan30 = std::tan(30.0f * con.degtorad);
+  const float tan30 = 0.57735027f;
   const float ave_turn_rad = fltmax2((1.7f * Vs) * (1.7f * Vs) / (con.g * tan30), 1500.0f);
 
   t.the = f.alpha + fltlim(100.0f * (target_h - (float)f.dob_ele) / v, -7.0f, 7.0f);
@@ -127,7 +147,8 @@ bool approach(int p, float v, float ymin, targets& t) {
   if (f.ai_app_mode == 2 && std::fabs(into180(f.psi - rwy_psi)) > 135.0f) f.ai_app_mode = 1;
   if (f.ai_app_mode == 2 && is_jet(p) && w.num_engines > 1 && r->len < 2000.0f) f.ai_app_mode = 1;
 
-  for (int s = 0; s < intlim(AVPGetNumberPlanesToHandle(set.numacf, 0), 1, ACF_COUNT); s++) {
+  const int n = intlim(AVPGetNumberPlanesToHandle(set.numacf, 0), 1, ACF_COUNT);
+  for (int s = 0; s < n; s++) {
     if (s == p) continue;
     const flt_struct& o = flt[s];
     const double dx = o.dob_x - f.dob_x, dy = o.dob_y - f.dob_y, dz = o.dob_z - f.dob_z;
