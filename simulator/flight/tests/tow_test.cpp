@@ -85,6 +85,17 @@ TEST(TowLines, TowTensionIsASpringAndDamperThatNeverGoesSlack) {
   }
 }
 
+// Once released, the line pulls no more, however it lies.
+TEST(TowLines, AReleasedLinePullsNothing) {
+  aircraft();
+  flt[0].V_msc = 20.0f;
+  flt[1].V_msc = 35.0f;
+  line(env.tow_line, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -200.0f);
+  clear_forces();
+  tow_line_forces();
+  EXPECT_EQ(pulled(), 0.0f);
+}
+
 // The winch's reel speed once spun up, for the wind along the heading.
 TEST(TowLines, WinchReelsAt45KnotsLessTheHeadwind) {
   struct Case {

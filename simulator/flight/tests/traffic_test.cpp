@@ -156,6 +156,29 @@ TEST(Traffic, OneFrameOfEachLaw) {
   }
 }
 
+// The tow plane circles gently while towing, two minutes in every three,
+// and turns away steeply to the left once the glider has let go.
+TEST(Traffic, TheTowPlaneCirclesAndTurnsAwayWhenReleased) {
+  struct Case {
+    int towing;
+    float clock, bank;
+  } cases[] = {{1, 30.0f, 15.0f}, {1, 150.0f, 0.0f}, {0, 30.0f, -45.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clock);
+    ksbd();
+    set.tow_inprog = c.towing;
+    fly(1, 0.0f, 0.0, kField + 400.0, -3000.0, 35.0f, 3);
+    mnw.totl_time = c.clock;
+    for (int k = 0; k < 30 * 20; k++) {  // 30 s
+      flt[1].sin_psi = std::sin(flt[1].psi * 0.0174533f);
+      flt[1].cos_psi = std::cos(flt[1].psi * 0.0174533f);
+      step(1);
+    }
+    EXPECT_NEAR(flt[1].phi, c.bank, 0.2f);
+    EXPECT_GT(flt[1].dob_y, kField + 400.0 + 30.0 * 4.9);  // climbing at 0.5 m/s per m/s above 25
+  }
+}
+
 TEST(Traffic, SeparationSendsTrafficBackToTheFix) {
   // Two traffic aircraft 300 m apart on final: the lower-numbered goes back.
   ksbd();
