@@ -266,6 +266,7 @@ TEST(TowLines, PullTurnedIntoAircraftAxes) {
 }
 
 TEST(TowLines, LineLengthAndAngle) {
+  aircraft();
   float dx, dy, dz, len, ang;
   line_getlenang(1.0f, 4.0f, 10.0f, 6.0f, 0.0f, 0.0f, &dx, &dy, &dz, &len, &ang);
   EXPECT_FLOAT_EQ(len, 5.0f);
