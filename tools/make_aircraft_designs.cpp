@@ -535,6 +535,9 @@ void build_trainer(veh_struct& v) {
   v.fuserb1_xyz[1] = 1.90f * FT;
   v.fuserb1_xyz[2] = 7.6f * FT;
   trainer_panel(v);
+  // A tug hook under the tail cone, where a towed glider's line is made fast.
+  v.win_hook_Y = 0.25f * FT;
+  v.win_hook_Z = 8.1f * FT;
 }
 
 // A four-engine wide-body airliner.
@@ -732,6 +735,125 @@ void build_glider(veh_struct& v) {
   v.Jzz_unitmass = 2.4f * FT;
   v.pe_xyz[1] = 0.35f * FT;
   v.pe_xyz[2] = 1.3f * FT;
+}
+
+namespace {
+
+// A nacelle on thrust point en at e, with its body part.
+void nacelle(veh_struct& v, int en, int part, point e, float r) {
+  v.Xarm[en] = e.x * FT;
+  v.Yarm[en] = e.y * FT;
+  v.Zarm[en] = e.z * FT;
+  body(v, part, e, {{0.0f, r, r, 0.0f}, {1.0f, 1.07f * r, 1.07f * r, 0.0f}, {4.5f, r, r, 0.0f},
+                    {7.0f, 0.5f * r, 0.5f * r, 0.0f}});
+}
+
+// The airliner's airframe with its engines taken off: thrust points,
+// nacelle bodies and engine kinds cleared.
+void airframe_without_engines(veh_struct& v) {
+  build_jumbo(v);
+  for (int en = 0; en < 8; en++) {
+    v.engn_type[en] = 0;
+    v.Xarm[en] = v.Yarm[en] = v.Zarm[en] = 0.0f;
+    v.SFC[en] = 0.0f;
+  }
+  for (int part = 53; part <= 60; part++) {
+    v.part_eq[part] = 0;
+    std::memset(v.body_X[part], 0, sizeof v.body_X[part]);
+    std::memset(v.body_Y[part], 0, sizeof v.body_Y[part]);
+    std::memset(v.body_Z[part], 0, sizeof v.body_Z[part]);
+    v.body_r[part] = 0.0f;
+    v.Xarm[part] = v.Yarm[part] = v.Zarm[part] = 0.0f;
+  }
+  v.num_engines = v.num_thrustpoints = 0;
+}
+
+}  // namespace
+
+// A wide-body tri-jet tanker: two engines under the wing, the third in the
+// fin's root, and a refuelling boom under the tail.
+void build_tanker(veh_struct& v) {
+  airframe_without_engines(v);
+  identity(v, "AV-T10", "T10", "Wide-body tri-jet tanker, refuelling boom under the tail.");
+  jet_engines(v, 3, 280.0f, 2.5f, 0.55f);
+  nacelle(v, 0, 53, {-12.0f, -3.4f, 27.0f}, 1.35f);
+  nacelle(v, 1, 54, {12.0f, -3.4f, 27.0f}, 1.35f);
+  nacelle(v, 2, 55, {0.0f, 4.6f, 55.0f}, 1.35f);
+  masses(v, 110000.0f, 268000.0f, 160000.0f);
+  v.has_refuel = 1;
+  v.refuel_xyz[1] = -2.0f * FT;
+  v.refuel_xyz[2] = 66.0f * FT;
+}
+
+// A large eight-jet carrier aircraft: four pods of two engines under the
+// wing, and a pylon under the right wing, inboard of the engines, from
+// which it carries and drops another aircraft.
+void build_launch_carrier(veh_struct& v) {
+  airframe_without_engines(v);
+  identity(v, "AV-LC8", "LC8", "Eight-jet carrier aircraft, a launch pylon under the right wing.");
+  jet_engines(v, 8, 90.0f, 1.4f, 0.6f);
+  const point pods[4] = {{-21.0f, -2.6f, 33.0f}, {-13.0f, -3.2f, 28.0f}, {13.0f, -3.2f, 28.0f}, {21.0f, -2.6f, 33.0f}};
+  for (int k = 0; k < 4; k++)
+    for (int side = 0; side < 2; side++) {
+      const float dx = side == 0 ? -0.8f : 0.8f;
+      nacelle(v, 2 * k + side, 53 + 2 * k + side, {pods[k].x + dx, pods[k].y, pods[k].z}, 0.75f);
+    }
+  v.jett_is_acf = 1;
+  v.jett_xyz[0] = 7.0f * FT;
+  v.jett_xyz[1] = -4.5f * FT;
+  v.jett_xyz[2] = 26.0f * FT;
+}
+
+// A delta-wing orbiter of 100 t that glides home: no engines that thrust,
+// elevons on the wing, a body flap at the tail, a fin, tricycle gear.
+void build_orbiter(veh_struct& v) {
+  identity(v, "AV-WO1", "WO1", "Delta-wing orbiter, 100 t, unpowered glide home.");
+  v.cockpit_type = 1;
+  speeds(v, 180, 195, 0, 300, 400, 500, 25.0f, 3.0f, 1.0f);
+  surfaces(v);
+  v.fuse_cd = 0.12f;
+
+  body(v, 44, {0, 0, 0},
+       {{0.0f, 0.3f, 0.3f, 0.0f}, {2.0f, 1.8f, 1.8f, 0.2f}, {6.0f, 2.6f, 2.8f, 0.4f}, {12.0f, 2.7f, 3.0f, 0.5f},
+        {30.0f, 2.7f, 3.0f, 0.5f}, {35.0f, 2.4f, 2.6f, 0.6f}, {37.0f, 1.8f, 2.0f, 0.7f}});
+
+  // The delta: a leading edge swept some 57 degrees from a root chord of
+  // 18 m at the fuselage's side to a tip chord of 2 m, 11 m out.
+  const float sweep = 49.6f;  // at the quarter chord
+  const float semilen = 11.0f / std::cos(rad(sweep));
+  panel_pair(v, 8, {2.6f, -2.0f, 14.0f}, semilen, 18.0f, 2.0f, 3.0f, sweep, 6, 2.0f, 0.0f, "Symmetric tail.afl",
+             semilen);
+  for (int part : {8, 9}) {
+    fill(v.ail1, part, 3, 5);
+    fill(v.elev, part, 2, 5);
+  }
+  v.ail1_cratR = v.ail1_cratT = 0.2f;
+  v.elev_cratR = v.elev_cratT = 0.2f;
+  // The body flap under the tail.
+  panel_pair(v, 16, {0.5f, -2.2f, 34.5f}, 2.0f, 2.5f, 2.5f, 0.0f, 0.0f, 2, 0.0f, 0.0f, "NACA 0009 (symmetrical).afl",
+             2.0f);
+  for (int part : {16, 17}) fill(v.elev, part, 0, 1);
+  const float fin_len = 8.0f / std::cos(rad(45.0f));
+  surface(v, 18, {0.0f, 2.8f, 27.0f}, fin_len, 8.0f, 3.0f, 90.0f, 45.0f, 4, 0.0f, 0.0f, "Symmetric tail.afl", fin_len);
+  fill(v.rudd, 18, 0, 3);
+
+  masses(v, 100000.0f, 100000.0f, 0.0f);
+  cg_at_mean_chord(v, 0.20f);
+  const float cg_z = v.cgZ / FT;
+  gear(v, 67, {0.0f, -2.4f, 6.0f}, 1.4f, 0.55f, 0.3f, 3, true, {600000, 120000, 0.20f});
+  gear(v, 68, {-3.5f, -2.4f, cg_z + 2.5f}, 1.5f, 0.6f, 0.35f, 3, false, {1900000, 380000, 0.20f});
+  gear(v, 69, {3.5f, -2.4f, cg_z + 2.5f}, 1.5f, 0.6f, 0.35f, 3, false, {1900000, 380000, 0.20f});
+  v.gear_retract = 1;
+  for (int part = 67; part <= 69; part++) v.gear_cyctim[part] = 6.0f;
+  v.nw_steerdeg1 = 40.0f;
+  v.nw_steerdeg2 = 5.0f;
+  v.nw_cutoff_omega = 30.0f;
+  rest_on_ground(v, 0.0f, 0.0f);
+  contact_springs(v, 20.0f);
+  v.pe_xyz[0] = -0.5f * FT;
+  v.pe_xyz[1] = 1.6f * FT;
+  v.pe_xyz[2] = 5.0f * FT;
+  v.has_navlites = 1;
 }
 
 // A light business jet: two rear-mounted turbofans, T-tail.

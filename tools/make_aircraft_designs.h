@@ -1,6 +1,7 @@
 // The aircraft the build writes into the data tree's "Aircraft:" folder: the
-// trainer, the default airliner and the designs the tests fly (a glider, a
-// twin jet, a helicopter, a float plane). Each is built in file units into a
+// trainer, the default airliner, the designs the tests fly (a glider, a
+// twin jet, a helicopter, a float plane) and the special starts' partners
+// (a tanker, a carrier aircraft, an orbiter). Each is built in file units into a
 // cleared slot, as a designer would enter it in the aircraft editor; the
 // automatic settings are left to the writer.
 #pragma once
@@ -23,6 +24,10 @@ inline constexpr const char* kGliderPath = "Aircraft:Gliders:Sailplane 15:Sailpl
 inline constexpr const char* kTwinJetPath = "Aircraft:Business Jets:Twin Jet 9:Twin Jet 9.acf";
 inline constexpr const char* kHelicopterPath = "Aircraft:Helicopters:Rotor Utility:Rotor Utility.acf";
 inline constexpr const char* kFloatPlanePath = "Aircraft:Seaplanes:Float Utility:Float Utility.acf";
+// The partners of the special starts.
+inline constexpr const char* kTankerPath = "Aircraft:Heavy Metal:Tanker 10:Tanker 10.acf";
+inline constexpr const char* kLaunchCarrierPath = "Aircraft:Heavy Metal:Launch Carrier:Launch Carrier.acf";
+inline constexpr const char* kOrbiterPath = "Aircraft:Space Ships:Winged Orbiter:Winged Orbiter.acf";
 
 void build_trainer(veh_struct& v);
 void build_jumbo(veh_struct& v);
@@ -30,6 +35,9 @@ void build_glider(veh_struct& v);
 void build_twin_jet(veh_struct& v);
 void build_helicopter(veh_struct& v);
 void build_float_plane(veh_struct& v);
+void build_tanker(veh_struct& v);
+void build_launch_carrier(veh_struct& v);
+void build_orbiter(veh_struct& v);
 // Designs the engine tests fly, not written to the data tree.
 void build_twin_turboprop(veh_struct& v);
 void build_afterburning_twin_jet(veh_struct& v);
@@ -41,6 +49,9 @@ inline constexpr design kDesigns[] = {
     {kTwinJetPath, "Twin Jet 9.acf", build_twin_jet},
     {kHelicopterPath, "Rotor Utility.acf", build_helicopter},
     {kFloatPlanePath, "Float Utility.acf", build_float_plane},
+    {kTankerPath, "Tanker 10.acf", build_tanker},
+    {kLaunchCarrierPath, "Launch Carrier.acf", build_launch_carrier},
+    {kOrbiterPath, "Winged Orbiter.acf", build_orbiter},
 };
 
 // Wing area of the lifting parts 8 to 15 (the main wing panels), square

@@ -30,6 +30,15 @@ float gen_avail(int en);
 void electrical_balance();
 // Tow, winch and sling lines (fm_tow.cpp).
 void tow_line_forces();
+// The line between end 0 and end 1 (coordinates interleaved by axis): d =
+// end 1 - end 0, its length, and its angle (deg) below the horizontal.
+void line_getlenang(float x1, float x2, float y1, float y2, float z1, float z2, float* dx, float* dy,
+                    float* dz, float* len, float* ang);
+// Adds a tension ten (N) along d (world axes, line length len) at the hook
+// (x, y, z) of the user's aircraft as a propulsive force, and returns it in
+// aircraft axes (side, normal, axial).
+void line_getforces(float ten, float len, float x, float y, float z, float dx, float dy, float dz,
+                    float* fxt, float* fyt, float* fzt);
 // Wing elements (fm_wings.cpp).
 void wing_element_forces();
 // Bodies, gear drag, fuselage speedbrakes and the drag chute (fm_bodies.cpp).

@@ -120,8 +120,16 @@ void hookups() {
       set.cat_inprog = 1;
       set.cat_start_time = mnw.totl_time;
     }
-    if (set.tow_waiting) set.tow_inprog = 1;
-    if (set.win_waiting) set.win_inprog = 1;
+    // A waiting launch turns into one in progress; left waiting, it would
+    // hook up again the frame after the line was released.
+    if (set.tow_waiting) {
+      set.tow_waiting = 0;
+      set.tow_inprog = 1;
+    }
+    if (set.win_waiting) {
+      set.win_waiting = 0;
+      set.win_inprog = 1;
+    }
   }
 }
 

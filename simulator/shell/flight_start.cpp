@@ -19,59 +19,35 @@
 #include "simulator/io/plugins.h"
 #include "simulator/render/terrain.h"
 #include "simulator/shell/engine_controls.h"
+#include "simulator/shell/special_starts.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
 
-struct placement {
-  double x = 0.0, y = 0.0, z = 0.0;
-  float the = 0.0f, psi = 0.0f, V = 0.0f;
-};
+using placement = start_placement;
 
 // Where the aircraft was when the start began.
 struct {
-  double lat, lon;
+  double lat, lon, ele;
+  float psi, V;
 } before_reset;
 
-bool is_water(int code) { return code == 14 || code == 15; }
-
-// The grid vertex (i, j) kept inside the region grid.
-uint16_t landuse_at(int i, int j) {
-  const int P = hl_planet();
-  return landuse[intlim(i, 0, regn_imax[P])][intlim(j, 0, regn_jmax[P])];
+// The custom start's fields set to where the aircraft was: a start that has
+// no airport to fall back on keeps the aircraft where it is.
+void stay_where_it_was(int& t1) {
+  set.cus_lat = (float)before_reset.lat;
+  set.cus_lon = (float)before_reset.lon;
+  set.cus_alt = (float)before_reset.ele;
+  set.cus_psi = before_reset.psi;
+  set.cus_v = before_reset.V;
+  t1 = START_CUSTOM;
 }
 
-bool cell_has_water(int i, int j) {
-  return is_water(landuse_at(i, j)) || is_water(landuse_at(i, j + 1)) ||
-         is_water(landuse_at(i + 1, j + 1)) || is_water(landuse_at(i + 1, j));
-}
-
-// The special starts that are not built yet: each says what its own failure
-// says and the flight starts from the runway instead. The nearest-runway
-// starts (4200 to 4203) fall back quietly, as when no such runway is found.
-void special_start_fallback(int code) {
-  if (code == 4204 || (code >= 4801 && code <= 4804))
-    APP_alert("I can't find one in the area!", "Try going to a coastal area!", "", "",
-              ALERT_MESSAGE);
-  if (code == 4205)
-    APP_alert("I can't find any signifigant amount of coastline in this area!",
-              "Try going to a coastal region to guarantee that I can find some coastline to put "
-              "your plane near.",
-              "", "", ALERT_MESSAGE);
-  if (code == 4805)
-    APP_alert("I can't find any forest fires in the area!",
-              "Try moving to a mountainous area, where fires are more likely!",
-              "Also be sure there is no rain and the temperature is above 32 F!",
-              "You can set this stuff in the Set Weather window.", ALERT_MESSAGE);
-  if (code == 4800)
-    APP_alert("I can't find any buildings with helipads in the area!",
-              "Try going to New York, Chicago, Los Angeles or some other major city.",
-              "There are likely to be building-top helipads there.", "", ALERT_MESSAGE);
-}
-
-bool is_special(int t1) {
-  return (t1 >= 4200 && t1 <= 4207) || (t1 >= 4500 && t1 <= 4503) ||
-         (t1 >= 4800 && t1 <= 4810 && t1 != 4806);
+void place_custom(placement& pl) {
+  xdob_xyz_with_latlonel(&pl.x, &pl.y, &pl.z, set.cus_lat, set.cus_lon, set.cus_alt);
+  pl.psi = set.cus_psi;
+  pl.the = 0.0f;
+  pl.V = set.cus_v;
 }
 
 // Step 1: the airport choice kept to the lists, ships and fires switched on
@@ -79,6 +55,7 @@ bool is_special(int t1) {
 void prepare(int& t1, int& t2) {
   if (t1 == 4204 || (t1 >= 4801 && t1 <= 4804)) set.drawboats = 1;
   if (t1 == 4805) set.drawfires = 1;
+  special_partner_design(t1);
 
   env.obj_y_top = -9999.0f;
   env.over_obs = 0;
@@ -86,31 +63,26 @@ void prepare(int& t1, int& t2) {
   set.cat_waiting = 0;
   set.tow_inprog = 0;
   set.win_inprog = 0;
-  set.tow_waiting = 0;
-  set.car_inprog = 0;
-  // The winch needs nothing but its place ahead of the aircraft.
+  set.tow_waiting = (t1 == 4206) ? 1 : 0;
   set.win_waiting = (t1 == 4207) ? 1 : 0;
-  if (t1 == 4207) {
+  set.car_inprog = (t1 == 4503) ? 1 : 0;
+  if (t1 == 4206 || t1 == 4207) {
     t1 = START_AIRPORT;
     t2 = START_TAKEOFF;
   }
-  if (is_special(t1)) {
-    special_start_fallback(t1);
+  if (t1 >= 4200 && t1 <= 4203) {
+    special_nearest_runway(t1);
     t1 = START_AIRPORT;
     t2 = START_TAKEOFF;
   }
+  special_partner_place(t1);
 
   const int n_apt = (int)vec_apt.size();
   if (t1 == START_AIRPORT && n_apt == 0) {
     // No airport loaded: the flight starts where the aircraft is.
     APP_alert("There is no airport in the loaded scenery to start at.",
               "The flight starts where your aircraft is.", "", "", ALERT_MESSAGE);
-    set.cus_lat = (float)flt[0].dob_lat;
-    set.cus_lon = (float)flt[0].dob_lon;
-    set.cus_alt = (float)flt[0].dob_ele;
-    set.cus_psi = flt[0].psi;
-    set.cus_v = flt[0].V_msc;
-    t1 = START_CUSTOM;
+    stay_where_it_was(t1);
   }
   if (n_apt > 0) {
     msc.loc_apt_wrl = intlim(msc.loc_apt_wrl, 0, n_apt - 1);
@@ -389,20 +361,31 @@ void init_flt_0(int type_start1, int type_start2) {
   int t1 = type_start1, t2 = type_start2;
   before_reset.lat = flt[0].dob_lat;
   before_reset.lon = flt[0].dob_lon;
+  before_reset.ele = flt[0].dob_ele;
+  before_reset.psi = flt[0].psi;
+  before_reset.V = flt[0].V_msc;
   prepare(t1, t2);
   reset_flight_record();
 
   placement pl;
-  if (t1 == START_CUSTOM) {
-    xdob_xyz_with_latlonel(&pl.x, &pl.y, &pl.z, set.cus_lat, set.cus_lon, set.cus_alt);
-    pl.psi = set.cus_psi;
-    pl.the = 0.0f;
-    pl.V = set.cus_v;
-  }
+  if (t1 == START_CUSTOM) place_custom(pl);
   set.cat_waiting = 0;
   set.cat_inprog = 0;
   set.wired = 0;
-  if (t1 == START_AIRPORT) place_at_airport(t2, pl);
+  if (is_special_start(t1) && !special_place(t1, pl, before_reset.lat, before_reset.lon)) {
+    // Said why; the flight starts from the runway, or where the aircraft
+    // was when there is no airport to start at.
+    t1 = START_AIRPORT;
+    t2 = START_TAKEOFF;
+    if (vec_apt.empty()) {
+      stay_where_it_was(t1);
+      place_custom(pl);
+    }
+  }
+  if (t1 == START_AIRPORT) {
+    place_at_airport(t2, pl);
+    if (set.tow_waiting && !has_multiplayer()) special_place_tow_plane(pl);
+  }
 
   // Step 4: the position against the ground.
   flt_struct& f = flt[0];
@@ -422,6 +405,7 @@ void init_flt_0(int type_start1, int type_start2) {
   f.phi = 0.0f;
   f.V_msc = pl.V;
   f.vx = pl.V * sp;
+  f.vy = pl.vy;
   f.vz = -pl.V * cp;
   for (int e = 0; e < 2; e++) {
     env.jet_line[e][0] = env.tow_line[e][0] = (float)pl.x;
@@ -435,7 +419,7 @@ void init_flt_0(int type_start1, int type_start2) {
 
   // Step 5: ground or air.
   const bool by_start = t1 == 4204 || (t1 == START_AIRPORT && t2 != START_VFR && t2 != START_IFR);
-  const bool by_height = !cell_has_water(f.i, f.j) &&
+  const bool by_height = !grid_cell_has_water(f.i, f.j) &&
                          pl.y <= (double)G + (double)veh[0].h_eqlbm + 10.0;
   set_engines_and_systems(by_start || by_height, t1, t2, pl.V);
 

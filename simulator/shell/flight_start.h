@@ -15,8 +15,8 @@ inline constexpr int START_CUSTOM = 1200;  // set.cus_lat, cus_lon, cus_alt, cus
 
 // Starts (or restarts) the flight of the user's aircraft: the airport start
 // at msc.loc_apt_wrl with runway or ramp entry msc.lcl_rwy_ram (608 with a
-// mode), the custom start (1200) or a special start (4200 to 4810, which
-// fall back to the take-off start until they are built). Resets the flight
+// mode), the custom start (1200) or a special start (4200 to 4810; one that
+// cannot be made here says why and takes off instead). Resets the flight
 // record (keeping fuel and payload), places the aircraft, decides whether it
 // stands on the ground and sets engines, systems, radios, displays and
 // clocks to match, selects the starting view and tells the plug-ins.

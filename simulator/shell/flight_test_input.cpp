@@ -49,6 +49,12 @@ struct script_state {
   bool until_net = false;  // wait for a pass that applied a datagram
   long passes = 0;
   long fps_passes = 0;
+  float agl_max = 0.0f;  // the most height above the ground since the flight started
+  // Per traffic slot: the distance flown since the traffic step, and where
+  // the aircraft was at the last pass; -1 before any traffic step.
+  double ai_flown[ACF_COUNT] = {};
+  double ai_last[ACF_COUNT][3] = {};
+  bool ai_counting = false;
   std::chrono::steady_clock::time_point fps_start = std::chrono::steady_clock::now();
 };
 script_state g;
@@ -68,6 +74,66 @@ float fixed_clock() { return (float)g.passes * g_period; }
 float speed() {
   const flt_struct& f = flt[0];
   return std::sqrt(f.vx * f.vx + f.vy * f.vy + f.vz * f.vz);
+}
+
+// Aircraft p's hook (x, y, z aircraft axes, m from its centre of gravity)
+// in world axes.
+void hook_at(int p, float x, float y, float z, double out[3]) {
+  float ox, oy, oz;
+  veh_to_wrl(x, y, z, &ox, &oy, &oz, p);
+  out[0] = flt[p].dob_x + ox;
+  out[1] = flt[p].dob_y + oy;
+  out[2] = flt[p].dob_z + oz;
+}
+
+// From the glider's tow hook to aircraft 1's tug hook, m.
+double tug_distance() {
+  double a[3], b[3];
+  hook_at(0, 0.0f, veh[0].tow_hook_Y, veh[0].tow_hook_Z, a);
+  hook_at(1, 0.0f, veh[1].win_hook_Y, veh[1].win_hook_Z, b);
+  return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// The least distance a traffic aircraft has flown since the traffic step.
+double ai_distance() {
+  if (!g.ai_counting) return -1.0;
+  double least = -1.0;
+  for (int p = 1; p < ACF_COUNT; p++)
+    if (flt[p].update_type == 1 && (least < 0.0 || g.ai_flown[p] < least)) least = g.ai_flown[p];
+  return least;
+}
+
+// Traffic moved on: what each aircraft flew this pass, a jump of a placement
+// afresh left out.
+void count_traffic() {
+  if (!g.ai_counting) return;
+  for (int p = 1; p < ACF_COUNT; p++) {
+    const flt_struct& f = flt[p];
+    const double d[3] = {f.dob_x - g.ai_last[p][0], f.dob_y - g.ai_last[p][1], f.dob_z - g.ai_last[p][2]};
+    const double step = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (step < 500.0) g.ai_flown[p] += step;
+    g.ai_last[p][0] = f.dob_x;
+    g.ai_last[p][1] = f.dob_y;
+    g.ai_last[p][2] = f.dob_z;
+  }
+}
+
+// N traffic aircraft loaded and placed as the aircraft window does it.
+void traffic(int n) {
+  set.numacf = intlim(n + 1, 1, ACF_COUNT);
+  const int planes = intlim(AVPGetNumberPlanesToHandle(set.numacf, 1), 1, ACF_COUNT);
+  for (int p = 1; p < planes; p++) {
+    if (veh[p].name[0] != 0) continue;
+    get_random_plane(p);
+    init_flt_p_other_ai(p);
+  }
+  g.ai_counting = true;
+  for (int p = 0; p < ACF_COUNT; p++) {
+    g.ai_flown[p] = 0.0;
+    g.ai_last[p][0] = flt[p].dob_x;
+    g.ai_last[p][1] = flt[p].dob_y;
+    g.ai_last[p][2] = flt[p].dob_z;
+  }
 }
 
 void write_state(const std::string& file) {
@@ -122,7 +188,10 @@ void write_state(const std::string& file) {
                 {"replay_mode", (double)mnw.replay_mode},
                 {"cld_type0", (double)atm.cld_type[0]},  {"cld_base0", atm.base_h_MSL[0]},
                 {"cld_type1", (double)atm.cld_type[1]},  {"cld_base1", atm.base_h_MSL[1]},
-                {"has_lwf", (double)atm.has_lwf}};
+                {"has_lwf", (double)atm.has_lwf},
+                {"tow", (double)set.tow_inprog},         {"win", (double)set.win_inprog},
+                {"tug_dist", tug_distance()},            {"agl_max", g.agl_max},
+                {"ai_dist", ai_distance()}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
@@ -337,7 +406,15 @@ void SIM_flight_test_input_pass() {
   // Passes before the first simulated one only take in window messages, and
   // how many there are is the window system's affair: neither the script
   // nor the clock counts them.
-  if (mnw.first_miss_cycle) return;
+  if (mnw.first_miss_cycle) {
+    g.agl_max = 0.0f;
+    return;
+  }
+  {
+    const flt_struct& f = flt[0];
+    g.agl_max = fltmax2(g.agl_max, (float)f.dob_y - f.terrain_y_cg);
+  }
+  count_traffic();
   if (!g.loaded) {
     load_from_environment();
     // The flight starts from the generator's first seed, whatever the clock
@@ -419,6 +496,8 @@ void SIM_flight_test_input_pass() {
       APPLICATION_handlemenu((int)s.a);
     else if (s.op == "calm")
       calm();
+    else if (s.op == "traffic")
+      traffic((int)s.a);
     else if (s.op == "cloud") {
       atm.cld_type[0] = intlim((int)s.a, 0, 5);
       atm.base_h_MSL[0] = s.b;

@@ -49,6 +49,8 @@
 //                    named and its place from the network (at most N passes)
 //   until_net [N]    wait for a pass that applied a received datagram (at
 //                    most N passes)
+//   traffic N        N traffic aircraft loaded and placed as the aircraft
+//                    window does it
 // The state file has one "name value" line a value, each value in
 // hexadecimal floating point (exact), then the same in decimal: position,
 // velocity, attitude and rates, ground and height above it, throttle and
@@ -62,8 +64,13 @@
 // aircraft (on an object, its texture, the runway under it and the object's
 // top), then engine 0's speed and its propeller's (rpm), its gas-generator
 // speed N1 (%) and its propeller mode, then system 44's failure state, the
-// field of view and the replay mode; last, while the spoken-text line is on
-// show, "message: " and its text.
+// field of view and the replay mode, the two lowest cloud layers' types and
+// bases and whether a weather file was read; whether a tow and a winch
+// launch are in progress, the distance from the tow hook to aircraft 1's tug
+// hook (m), the most height above the ground since the flight started (m)
+// and the least distance a traffic aircraft has flown since the traffic
+// step, summed over its placements afresh (m, -1 before that step); last,
+// while the spoken-text line is on show, "message: " and its text.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
+#include "simulator/shell/runway_callsign.h"
 #include "simulator/world/region.h"
 
 namespace {
@@ -17,12 +18,11 @@ std::string menu_text(const std::string& s) {
   return (s.size() > MENU_TEXT_MAX) ? s.substr(0, MENU_TEXT_MAX) : s;
 }
 
-// A runway end as a menu item: "RWY 0 6 " or "PAD H 1 to North"; a trailing
-// 'x' (no side letter) becomes a blank.
-std::string runway_menu_text(std::string label) {
-  if (!label.empty() && label.back() == 'x') label.back() = ' ';
-  const bool pad = !label.empty() && label[0] == 'H';
-  return menu_text((pad ? "PAD " : "RWY ") + label);
+// A runway end as a menu item: "RWY 0 6 " or "PAD H 1 to North".
+std::string runway_menu_text(const std::string& label) {
+  std::string text;
+  rway_to_cs(label, &text);
+  return menu_text(text);
 }
 
 }  // namespace

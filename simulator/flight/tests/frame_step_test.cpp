@@ -60,7 +60,9 @@ TEST(FrameStep, GeodeticPositionReadsBack) {
       EXPECT_NEAR(y, r.y, 0.1);
       EXPECT_NEAR(z, r.z, 0.1);
     }
-    flt[3].update_type = 1;
+    // A network aircraft at rest: the frame step leaves it where it is
+    // (traffic would fly on, or be placed afresh when standing).
+    flt[3].update_type = 2;
     flt[3].dob_x = x;
     flt[3].dob_y = y;
     flt[3].dob_z = z;

@@ -190,6 +190,10 @@ TEST(WorldStep, HookUpsReleaseWithTheBrake) {
   EXPECT_FLOAT_EQ(set.cat_start_time, 5.04f);
   EXPECT_EQ(set.tow_inprog, 1);
   EXPECT_EQ(set.win_inprog, 1);
+  // Once released by the key, a line does not hook up again.
+  set.tow_inprog = set.win_inprog = 0;
+  WORLD_math_in_flight();
+  EXPECT_EQ(set.tow_waiting + set.tow_inprog + set.win_waiting + set.win_inprog, 0);
 
   // The arresting wire lets go when nearly stopped or sliding sideways.
   struct row {

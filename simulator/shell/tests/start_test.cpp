@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/hl_app.h"
@@ -23,6 +24,7 @@
 #include "simulator/shell/flight_start.h"
 #include "simulator/shell/logbook.h"
 #include "simulator/shell/menu_commands.h"
+#include "simulator/shell/runway_callsign.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/nav_db.h"
 
@@ -31,6 +33,7 @@ std::string dialog_path;  // the file the wrapped dialog chooses; "" cancels
 int loads = 0;
 int nav_loads = 0;
 std::vector<std::string> sent;  // label, slot and payload of each peer message
+std::vector<std::pair<double, double>> shifts;  // each region move asked for
 }  // namespace seen
 
 extern "C" {
@@ -46,7 +49,7 @@ int __wrap__Z10load_planei(int) {
   return 1;
 }
 void __wrap__Z15read_planet_navv() { seen::nav_loads++; }
-void __wrap__Z15check_for_shiftdd(double, double) {}
+void __wrap__Z15check_for_shiftdd(double lat, double lon) { seen::shifts.push_back({lat, lon}); }
 void __wrap__Z8NET_sendPKcS0_ii(const char* label, const char* data, int len, int slot) {
   seen::sent.push_back(std::string(label, 4) + " " + std::to_string(slot) + " " +
                        std::string(data, (size_t)len));
@@ -507,6 +510,358 @@ TEST_F(Starts, QuitWritesTheLogbook) {
   set_dir_chars(path);
   EXPECT_TRUE(std::ifstream(path).good()) << path;
   g_done = 0;
+}
+
+}  // namespace
+
+// The special starts on the same fixture, with a carrier, water, a fire and
+// helipads placed as each test needs them.
+namespace {
+
+class SpecialStarts : public Starts {
+ protected:
+  void SetUp() override {
+    Starts::SetUp();
+    seen::loads = 0;
+    vec_mod.clear();
+    for (int i = 0; i < GRID_NI; i++)
+      for (int j = 0; j < GRID_NJ; j++) buc[i][j].vec_ins.clear();
+    for (int k = 0; k < 6; k++) env.boat_x[k] = env.boat_z[k] = 9.9e9f;  // no ships about
+    veh_struct& partner = veh[1];
+    partner.est_Vs_msc = 60.0f;
+    partner.h_eqlbm = 2.5f;
+    partner.the_eqlbm = 1.0f;
+  }
+  // The first line of every alert shown.
+  std::vector<std::string> said() {
+    std::vector<std::string> out;
+    for (const alert_record& a : testkit::alerts()) out.push_back(a.line[0]);
+    return out;
+  }
+  // Whether the flight started standing on the fixture's runway instead.
+  bool took_off_instead() { return env.over_obs == 1 && flt[0].V_msc == 0.0f && flt[0].parkbrake == 1.0f; }
+};
+
+TEST_F(SpecialStarts, ShipsAndTheCatapult) {
+  env.boat_x[0] = 3000.0f;
+  env.boat_y[0] = 0.0f;
+  env.boat_z[0] = -4000.0f;
+  env.boat_psi[0] = 30.0f;
+  env.boat_psi[1] = 200.0f;
+  env.boat_x[1] = -5000.0f;
+  env.boat_z[1] = 6000.0f;
+
+  init_flt_0(4204, 0);
+  const flt_struct& f = flt[0];
+  const double s = std::sin(30.0 * HL_DEGTORAD), c = std::cos(30.0 * HL_DEGTORAD);
+  // The deck point 60 m ahead of the carrier's reference point and 12.5 m left.
+  EXPECT_NEAR(f.dob_x, 3000.0 + 60.0 * s - 12.5 * c, 0.01);
+  EXPECT_NEAR(f.dob_z, -4000.0 - 60.0 * c - 12.5 * s, 0.01);
+  EXPECT_NEAR(f.psi, 32.0f, 1e-4);
+  EXPECT_EQ(set.cat_waiting, 1);
+  EXPECT_EQ(env.over_carr, 1);
+  EXPECT_EQ(f.parkbrake, 1.0f);  // counts as on the ground
+  EXPECT_EQ(set.drawboats, 1);
+
+  // Approaches: 90 Vs out on a 3.5-degree path to a point above the water.
+  struct row {
+    int code, ship;
+    float psi, H;
+  } rows[] = {{4801, 0, 22.0f, 21.0f}, {4802, 1, 200.0f, 7.0f}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.code);
+    init_flt_0(r.code, 0);
+    const double d = 90.0 * 30.0, a = r.psi * HL_DEGTORAD;
+    EXPECT_NEAR(f.dob_x, env.boat_x[r.ship] - d * std::sin(a), 0.05);
+    EXPECT_NEAR(f.dob_z, env.boat_z[r.ship] + d * std::cos(a), 0.05);
+    EXPECT_NEAR(f.dob_y, d * std::sin(3.5 * HL_DEGTORAD) + r.H, 0.5);  // over water at 0
+    EXPECT_NEAR(f.psi, r.psi, 1e-3);
+    EXPECT_NEAR(f.V_msc, 45.0f, 1e-3);
+    EXPECT_EQ(f.flap_rat, 0.5f);
+    EXPECT_EQ(f.parkbrake, 0.0f);
+  }
+
+  // A ship outside the region: said, then the runway.
+  testkit::clear_alerts();
+  init_flt_0(4803, 0);
+  EXPECT_EQ(said(), std::vector<std::string>{"I can't find one in the area!"});
+  EXPECT_TRUE(took_off_instead());
+  EXPECT_EQ(flt[0].flap_rat, 0.0f);
+}
+
+TEST_F(SpecialStarts, WaterTakesTheLastOpenVertexInScanOrder) {
+  // Three open-water patches; the scan runs i outer, j inner, 5 apart from
+  // (178, 118): the patch at the largest scanned i wins, though another lies
+  // at a larger j.
+  auto lake = [](int ci, int cj) {
+    for (int i = ci - 3; i <= ci + 3; i++)
+      for (int j = cj - 3; j <= cj + 3; j++) landuse[i][j] = 15;
+  };
+  lake(183, 123);
+  lake(183, 278);
+  lake(268, 128);
+  init_flt_0(4205, 0);
+  EXPECT_TRUE(testkit::alerts().empty());
+  EXPECT_NEAR(flt[0].dob_x, planexyz[268][128][0], 0.01);
+  EXPECT_NEAR(flt[0].dob_z, planexyz[268][128][2], 0.01);
+  EXPECT_EQ(flt[0].psi, 0.0f);
+  EXPECT_NEAR(flt[0].V_msc, 0.1f, 1e-6);
+  EXPECT_EQ(flt[0].parkbrake, 0.0f);  // afloat, not standing
+}
+
+TEST_F(SpecialStarts, FireApproachedDownwindOrSaidWhyNot) {
+  scn.fire_avail = 1;
+  scn.firexyz[0][0] = 500.0f;
+  scn.firexyz[0][1] = 100.0f;
+  scn.firexyz[0][2] = -800.0f;
+  con.sl_T_cel = 15.0f;
+  atm.rain_set = 0.0f;
+  atm.set_wind_dir_mag[0] = 90.0f;
+  veh[0].m_jettison = 0.0f;
+  init_flt_0(4805, 0);
+  const double d = 120.0 * 30.0, b = 210.0 * HL_DEGTORAD;
+  EXPECT_NEAR(flt[0].dob_x, 500.0 + d * std::sin(b), 0.05);
+  EXPECT_NEAR(flt[0].dob_z, -800.0 - d * std::cos(b), 0.05);
+  EXPECT_NEAR(flt[0].dob_y, 100.0 + d * std::sin(10.0 * HL_DEGTORAD), 0.5);
+  EXPECT_NEAR(std::cos(flt[0].psi * HL_DEGTORAD), 1.0, 1e-6);  // heading north, downwind of an east wind
+  EXPECT_NEAR(flt[0].V_msc, 60.0f, 1e-3);
+  for (int l = 0; l < 3; l++) {
+    EXPECT_GE(atm.set_wind_spd_kts[l], 15.0f);
+    EXPECT_LE(atm.set_wind_spd_kts[l], 20.0f);
+  }
+  EXPECT_NE(atm.set_wind_spd_kts[0], atm.set_wind_spd_kts[1]);
+  // No water on board: a notice, and the start goes ahead.
+  ASSERT_EQ(said().size(), 1u);
+  EXPECT_EQ(said()[0].rfind("I could not help but notice", 0), 0u);
+
+  struct row {
+    const char* what;
+    int fire;
+    float T, rain;
+  } rows[] = {{"no fire", 0, 15.0f, 0.0f}, {"freezing", 1, 0.0f, 0.0f}, {"rain", 1, 15.0f, 0.3f}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    testkit::clear_alerts();
+    scn.fire_avail = r.fire;
+    con.sl_T_cel = r.T;
+    atm.rain_set = r.rain;
+    init_flt_0(4805, 0);
+    EXPECT_EQ(said(), std::vector<std::string>{"I can't find any forest fires in the area!"});
+    EXPECT_TRUE(took_off_instead());
+  }
+}
+
+TEST_F(SpecialStarts, TheHelipadNearestTheRegionsOrigin) {
+  vec_mod_struct pad = zero_mod, house = zero_mod;
+  pad.mod_type = 3;
+  house.mod_type = 1;
+  vec_mod = {house, pad};
+  buc[10][10].vec_ins.push_back({0, {100.0f, 0.0f, 100.0f, 0.0f}});      // nearest, but no helipad
+  buc[20][30].vec_ins.push_back({1, {-4000.0f, 80.0f, 3000.0f, 0.0f}});  // 5 km
+  buc[40][5].vec_ins.push_back({1, {2000.0f, 120.0f, -1000.0f, 0.0f}});  // 2.2 km
+  buc[41][5].vec_ins.push_back({7, {10.0f, 0.0f, 10.0f, 0.0f}});         // a model that is not loaded
+  init_flt_0(4800, 0);
+  EXPECT_TRUE(testkit::alerts().empty());
+  EXPECT_NEAR(flt[0].dob_x, 2000.0, 0.01);
+  EXPECT_NEAR(flt[0].dob_z, -1000.0 + 1852.0, 0.05);
+  EXPECT_NEAR(flt[0].dob_y, 120.0 + 0.05 * 1852.0, 0.05);
+  EXPECT_NEAR(flt[0].V_msc, 36.0f, 1e-3);
+  EXPECT_EQ(flt[0].flap_rat, 0.5f);
+
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++) buc[i][j].vec_ins.clear();
+  init_flt_0(4800, 0);
+  EXPECT_EQ(said(), std::vector<std::string>{"I can't find any buildings with helipads in the area!"});
+  EXPECT_TRUE(took_off_instead());
+}
+
+TEST_F(SpecialStarts, FormationRefuellingAndDropLaunchPartners) {
+  // Formation: a glider leader 4,000 to 8,000 m above the ground the user
+  // was over, the user 0.2 nm behind it and 10 degrees right of its tail.
+  veh[1].num_engines = 0;
+  veh[1].engn_type[0] = 0;
+  flt[0].dob_x = 1500.0;
+  flt[0].dob_z = -700.0;
+  flt[0].terrain_y_cg = 250.0f;
+  init_flt_0(4500, 0);
+  EXPECT_EQ(seen::loads, 1);
+  const flt_struct &l = flt[1], &u = flt[0];
+  EXPECT_EQ(l.update_type, 1);
+  EXPECT_EQ(l.ai_app_mode, 0);
+  EXPECT_GE(l.dob_y, 4250.0);
+  EXPECT_LE(l.dob_y, 8250.0);
+  const double a = std::trunc(l.psi - 10.0f) * HL_DEGTORAD;
+  EXPECT_NEAR(u.dob_x, l.dob_x - 370.4 * std::sin(a), 0.05);
+  EXPECT_NEAR(u.dob_z, l.dob_z + 370.4 * std::cos(a), 0.05);
+  EXPECT_NEAR(u.dob_y, l.dob_y, 1e-3);
+  EXPECT_EQ(u.psi, l.psi);
+  EXPECT_EQ(u.V_msc, l.V_msc);
+  EXPECT_GT(u.V_msc, 150.0f);  // 2.5 Vs in the thin air up there
+
+  // Refuelling: the tanker at the set height, heading and speed; the user
+  // behind it with 15 % of the full load shared over two tanks, no tank
+  // above its own share.
+  set.ref_alt_ft = 20000.0f;
+  set.ref_psi_true = 135.0f;
+  set.ref_v_ktas = 300.0f;
+  veh[0].num_tanks = 2;
+  veh[0].m_fuel_tot = 1000.0f;
+  veh[0].tank_rat[0] = 0.5f;
+  veh[0].tank_rat[1] = 0.05f;
+  testkit::clear_alerts();
+  init_flt_0(4501, 0);
+  EXPECT_NEAR(l.dob_y, 6096.0, 0.5);
+  EXPECT_EQ(l.psi, 135.0f);
+  EXPECT_NEAR(l.V_msc, 154.3f, 0.1f);
+  EXPECT_NEAR(u.m_fuel[0], 75.0f, 1e-3);
+  EXPECT_NEAR(u.m_fuel[1], 50.0f, 1e-3);
+  EXPECT_NEAR(std::hypot(u.dob_x - l.dob_x, u.dob_z - l.dob_z), 370.4, 0.05);
+  ASSERT_EQ(said().size(), 1u);
+  EXPECT_EQ(said()[0].rfind("You will now try to fly the refueling probe", 0), 0u);
+
+  // The drop launch rides under the carrier aircraft at its height.
+  set.car_alt_ft = 45000.0f;
+  set.car_psi_true = 270.0f;
+  set.car_v_ktas = 400.0f;
+  init_flt_0(4503, 0);
+  EXPECT_EQ(set.car_inprog, 1);
+  EXPECT_NEAR(l.dob_y, 13716.0, 0.5);
+  EXPECT_NEAR(u.dob_y, l.dob_y, 1e-3);
+  EXPECT_NEAR(u.m_fuel[0], 500.0f, 1e-3);
+  EXPECT_NEAR(u.m_fuel[1], 50.0f, 1e-3);
+}
+
+TEST_F(SpecialStarts, TheOrbiterOnItsWayToKedw) {
+  vec_apt_struct kedw = zero_apt;
+  kedw.apt_type = 1;
+  std::memcpy(kedw.apt_id, "KEDW", 4);
+  kedw.h = 700.0f;
+  for (int k = 0; k < 7; k++) kedw.rwy.push_back(runway(40.0f + (float)k, 3000.0f));
+  kedw.rwy[0].lat = 34.9f;
+  kedw.rwy[0].lon = -117.9f;
+  kedw.rwy[6].lat = 34.95f;
+  kedw.rwy[6].lon = -117.85f;
+  vec_apt.push_back(kedw);
+
+  seen::shifts.clear();
+  init_flt_0(4807, 0);
+  const flt_struct& f = flt[0];
+  EXPECT_EQ(msc.loc_apt_wrl, 2);
+  EXPECT_EQ(msc.lcl_rwy_ram, 6);
+  EXPECT_EQ(nav.HSIsel, 2);
+  EXPECT_EQ(nav.gps_apt_index, 2);
+  // The region moves to the start point 5,340 nm west of the runway at its
+  // latitude: past -180, into the eastern hemisphere.
+  ASSERT_EQ(seen::shifts.size(), 1u);
+  const double lon = -117.85 - 5340.0 / (60.0 * std::cos(34.95 * HL_DEGTORAD)) + 360.0;
+  EXPECT_NEAR(seen::shifts[0].first, 34.95, 1e-4);
+  EXPECT_NEAR(seen::shifts[0].second, lon, 1e-3);
+  EXPECT_GT(seen::shifts[0].second, 0.0);
+  EXPECT_NEAR(f.vy, -561.7f * 0.3048f, 0.01f);
+  EXPECT_NEAR(f.V_msc, 25750.0f * 0.3048f, 1.0f);
+  EXPECT_EQ(f.m_fixed, 1000.0f);
+  ASSERT_EQ(said().size(), 1u);
+  EXPECT_EQ(said()[0], "This will start you off 5,340 miles downrange at 450,000 feet and 15,400 mph!");
+
+  // Without KEDW's seven runway entries: said, then the runway.
+  vec_apt.back().rwy.pop_back();
+  for (const char* id : {"KEDW", "KXXX"}) {
+    SCOPED_TRACE(id);
+    std::memcpy(vec_apt.back().apt_id, id, 4);
+    testkit::clear_alerts();
+    msc.loc_apt_wrl = 0;
+    init_flt_0(4808, 0);
+    EXPECT_EQ(said(), std::vector<std::string>{"I can't find the runways of KEDW to bring the orbiter home to!"});
+    EXPECT_EQ(msc.loc_apt_wrl, 0);
+    EXPECT_TRUE(took_off_instead());
+  }
+}
+
+TEST_F(SpecialStarts, NearestRunwayOfASurface) {
+  // Grass entries: one marked as no runway (nearest of all), one 0.3 degrees
+  // away, one 0.1 degrees away at the second airport.
+  vec_apt[0].rwy[0].surf_tex = 164;
+  vec_apt[0].rwy[0].lat = (float)kLat + 0.3f;
+  vec_apt[0].rwy[1].surf_tex = 164;
+  std::memcpy(vec_apt[0].rwy[1].num_str, "xA1", 3);
+  vec_apt[1].rwy[1].surf_tex = 164;
+  vec_apt[1].rwy[1].lat = (float)kLat + 0.1f;
+  flt[0].dob_lat = kLat;
+  flt[0].dob_lon = kLon;
+  init_flt_0(4200, 0);
+  EXPECT_EQ(msc.loc_apt_wrl, 1);
+  EXPECT_EQ(msc.lcl_rwy_ram, 1);
+  EXPECT_EQ(env.over_obs, 1);
+  EXPECT_TRUE(testkit::alerts().empty());
+
+  // No gravel anywhere: the runway chosen before, quietly.
+  init_flt_0(4202, 0);
+  EXPECT_EQ(msc.loc_apt_wrl, 1);
+  EXPECT_EQ(msc.lcl_rwy_ram, 1);
+  EXPECT_TRUE(took_off_instead());
+  EXPECT_TRUE(testkit::alerts().empty());
+
+  // No airport at all: the aircraft stays where it was.
+  vec_apt.clear();
+  flt[0].dob_lat = kLat + 0.2;
+  init_flt_0(4201, 0);
+  EXPECT_NEAR(flt[0].dob_lat, kLat + 0.2, 1e-4);
+  testkit::clear_alerts();
+  init_flt_0(4205, 0);  // a failed special start too
+  EXPECT_NEAR(flt[0].dob_lat, kLat + 0.2, 1e-4);
+}
+
+TEST_F(SpecialStarts, TowPlaneAheadAndNoPartnerInMultiplayer) {
+  init_flt_0(4206, 0);
+  EXPECT_EQ(seen::loads, 1);
+  EXPECT_EQ(set.tow_waiting, 1);
+  const flt_struct &t = flt[1], &u = flt[0];
+  EXPECT_EQ(t.update_type, 1);
+  EXPECT_EQ(t.ai_app_mode, 3);
+  EXPECT_EQ(t.V_msc, 0.0f);
+  EXPECT_EQ(t.flap_rat, 0.5f);
+  EXPECT_NEAR(t.dob_x - u.dob_x, 55.0, 0.01);  // runway 90: 55 m east
+  EXPECT_NEAR(t.dob_z - u.dob_z, 0.0, 0.01);
+  EXPECT_NEAR(t.dob_y - u.dob_y, 1.0, 0.01);  // on its own gear
+  EXPECT_EQ(t.the, 1.0f);
+  ASSERT_EQ(said().size(), 1u);
+  EXPECT_EQ(said()[0], "You will now be towed aloft by another plane.");
+
+  // A peer in slot 1: nothing loaded or placed there, the tow still waits,
+  // and the formation forms on the peer.
+  net.use_ip[0] = net.got_ip[0] = 1;
+  flt[1] = flt_struct();
+  flt[1].ip_from_int = 7;
+  flt[1].last_time_rcvd = mnw.real_time;
+  flt[1].dob_x = 400.0;
+  flt[1].dob_y = 3000.0;
+  flt[1].psi = 10.0f;
+  flt[1].V_msc = 90.0f;
+  seen::loads = 0;
+  testkit::clear_alerts();
+  for (int code : {4206, 4500}) {
+    SCOPED_TRACE(code);
+    init_flt_0(code, 0);
+    EXPECT_EQ(seen::loads, 0);
+    EXPECT_TRUE(testkit::alerts().empty());
+    EXPECT_EQ(flt[1].ip_from_int, 7);
+    EXPECT_EQ(flt[1].dob_x, 400.0);
+  }
+  EXPECT_NEAR(flt[0].dob_y, 3000.0, 1e-3);
+  EXPECT_NEAR(flt[0].dob_x, 400.0 - 370.4 * std::sin(0.0), 0.05);
+  init_flt_0(4206, 0);
+  EXPECT_EQ(set.tow_waiting, 1);
+}
+
+TEST_F(SpecialStarts, RunwayCallsigns) {
+  struct row {
+    const char *in, *before, *out;
+  } rows[] = {{"16x", "", "RWY 16 "}, {"H1", "", "PAD H1"}, {"34L", "KXYZ ", "KXYZ RWY 34L"}, {"", "KXYZ", "KXYZ"}};
+  for (const row& r : rows) {
+    std::string out = r.before;
+    rway_to_cs(r.in, &out);
+    EXPECT_EQ(out, r.out) << r.in;
+  }
 }
 
 }  // namespace
