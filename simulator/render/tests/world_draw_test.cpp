@@ -544,13 +544,9 @@ TEST_F(WorldDraw, DrawingHooksComeInOrderAndVetoOnlyTheirPass) {
   gl_record::start();
   draw_overlay = true;
   fly(12.0f, 172, 90.0f, -10.0f);
-<<<<<<< HEAD
   draw_overlay = false;
-  EXPECT_EQ(hook_calls, (std::vector<int>{1, 2, 3, 4, 5, 8, 9, 12, 13, 14, 15, 16, 17, 18}));
-=======
   // 10 and 11 round the aircraft seen from outside, in the sky pass
-  EXPECT_EQ(hook_calls, (std::vector<int>{1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
->>>>>>> n60
+  EXPECT_EQ(hook_calls, (std::vector<int>{1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
   EXPECT_GT(terrain_strips(), 0);
   const size_t prims = gl_record::got().prims.size();
 
