@@ -178,15 +178,7 @@ void prop_disc(int p, int en) {
   const flt_struct& f = flt[p];
   glPushMatrix();
   glDisable(GL_CULL_FACE);
-  glTranslatef(v.Xarm[en], v.Yarm[en], v.Zarm[en]);
-  glRotatef(-f.vert_nace_cant_vector[en], -1, 0, 0);
-  glRotatef(-v.side_cant_init[en], 0, 1, 0);
-  glTranslatef(0.0f, v.vectarmY, v.vectarmZ);
-  glRotatef(v.side_cant_init[en], 0, 1, 0);
-  glRotatef(f.vert_nace_cant_vector[en], -1, 0, 0);
-  glRotatef(-f.vert_disc_cant_cyclic[en], -1, 0, 0);
-  glRotatef(-f.side_disc_cant_cyclic[en], 0, 1, 0);
-  glRotatef(f.tire_rotation[en], 0, 0, 1);
+  hub_frame(p, en);
   OGL_setstate(0, 1, 3, 5, 8, 11);
   // from the pilot's seat the own disc lets the view through
   OGL_setcolorINDEX(0, (p == 0 && !ren.view_is_external) ? 0.5f : 1.0f);

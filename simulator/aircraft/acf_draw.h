@@ -21,6 +21,12 @@ void plot_plane_3D(int p, int ren_type);
 // faces are clockwise on entry and on return; the matrix is balanced.
 void plot_plane_part(int p, int en);
 
+// Multiplies onto the current matrix the hub frame of aircraft p's
+// propeller en: the nacelle tilted about the vectoring pivot, the disc
+// further by its cyclic tilts, turned by the propeller's angle. Blades and
+// the propeller disc share it.
+void hub_frame(int p, int en);
+
 // A hinged panel (spoiler, speed brake, yaw brake, slat) on the element of
 // wing-type part en whose inboard station is s: hinged at section point
 // fr_1 (fraction toward the next point), running dir (+1, -1) around the

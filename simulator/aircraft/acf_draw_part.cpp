@@ -36,22 +36,6 @@ inline void wing_column(const acf_geo_struct& g, int en, int s, int r) {
   vtx_st(g, en, s, r);
 }
 
-// The hub frame of engine en's propeller: the nacelle tilted about the
-// vectoring pivot, the disc further by its cyclic tilts, turned by the
-// propeller's angle. The propeller disc uses the same placement.
-void hub_frame(int p, int en) {
-  const veh_struct& v = veh[p];
-  const flt_struct& f = flt[p];
-  glTranslatef(v.Xarm[en], v.Yarm[en], v.Zarm[en]);
-  glRotatef(-f.vert_nace_cant_vector[en], -1, 0, 0);
-  glRotatef(-v.side_cant_init[en], 0, 1, 0);
-  glTranslatef(0.0f, v.vectarmY, v.vectarmZ);
-  glRotatef(v.side_cant_init[en], 0, 1, 0);
-  glRotatef(f.vert_nace_cant_vector[en], -1, 0, 0);
-  glRotatef(-f.vert_disc_cant_cyclic[en], -1, 0, 0);
-  glRotatef(-f.side_disc_cant_cyclic[en], 0, 1, 0);
-  glRotatef(f.tire_rotation[en], 0, 0, 1);
-}
 
 void draw_blades(int p, int en) {
   const veh_struct& v = veh[p];
@@ -332,6 +316,20 @@ void draw_gear(int p, int en) {
 }
 
 }  // namespace
+
+void hub_frame(int p, int en) {
+  const veh_struct& v = veh[p];
+  const flt_struct& f = flt[p];
+  glTranslatef(v.Xarm[en], v.Yarm[en], v.Zarm[en]);
+  glRotatef(-f.vert_nace_cant_vector[en], -1, 0, 0);
+  glRotatef(-v.side_cant_init[en], 0, 1, 0);
+  glTranslatef(0.0f, v.vectarmY, v.vectarmZ);
+  glRotatef(v.side_cant_init[en], 0, 1, 0);
+  glRotatef(f.vert_nace_cant_vector[en], -1, 0, 0);
+  glRotatef(-f.vert_disc_cant_cyclic[en], -1, 0, 0);
+  glRotatef(-f.side_disc_cant_cyclic[en], 0, 1, 0);
+  glRotatef(f.tire_rotation[en], 0, 0, 1);
+}
 
 void plot_plane_part(int p, int en) {
   if (p < 0 || p >= ACF_COUNT || en < 0 || en > 72 || (en >= 61 && en <= 66)) return;

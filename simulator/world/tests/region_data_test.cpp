@@ -61,6 +61,7 @@ class DefaultRegion : public ::testing::Test {
     bmp_path = "Resources:bitmaps:";
     ear_path = "Resources:Earth nav data:";
     cus_path = "Custom Scenery:";
+    aut_path = "Custom Scenery:AutoGen:";
     testkit::earth_units();
     set.numacf = 1;
     mnw.tex_res = 3;
