@@ -178,6 +178,29 @@ std::string logged(const std::function<void()>& f) {
 
 }  // namespace testkit
 
+namespace {
+
+// A suite whose set-up failed has its tests reported as skipped, and a skip
+// passes the suite runner: the failure would go unseen. Such a run ends at
+// its first test with the exit code of a failure and no skip line.
+class SuiteSetUpFailureEndsTheRun : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo& info) override {
+    const ::testing::TestSuite* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+    if (!suite || !suite->ad_hoc_test_result().Failed()) return;
+    std::printf("%s: the suite's set-up failed (see above), so its tests cannot run\n", info.test_suite_name());
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+};
+
+const bool suite_guard_installed = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new SuiteSetUpFailureEndsTheRun);
+  return true;
+}();
+
+}  // namespace
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ALERT_set_sink(testkit::sink);
