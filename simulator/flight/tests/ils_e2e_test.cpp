@@ -31,6 +31,7 @@ TEST(IlsApproach, TheDefaultRunwaysIlsIsReceivedCentredOnTheTenMileFinal) {
   std::ofstream(script) << "plane Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf\n"
                         << "calm\n"
                         << "start KSBD 0 603\n"
+                        << "menu 1525\n"  // the flight is tested, not the panel
                         << "wait 250\n"
                         << "state ils_state.txt\n"
                         << "quit\n";
@@ -71,6 +72,7 @@ TEST(IlsApproach, TheAutopilotFliesTheAirlinerDownTheIls) {
   std::ofstream(script) << "plane Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf\n"
                         << "calm\n"
                         << "start KSBD 0 603\n"
+                        << "menu 1525\n"  // the flight is tested, not the panel
                         << "wait 50\n"
                         << "dial 165 4400\n"
                         << "shiftkey 78\n"
