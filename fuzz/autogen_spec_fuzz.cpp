@@ -1,4 +1,4 @@
-// A land texture's autogen spec file, read into a texture slot as the
+// A land texture's autogen file, read into a texture slot as the
 // terrain reads it when it loads the texture. The autogen object folder is
 // empty here, so every object the file names is one not found.
 #include "fuzz/fuzz_support.h"

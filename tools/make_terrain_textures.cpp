@@ -9,7 +9,7 @@
 //       writes the table and the images below OUT, which stands for the
 //       bitmaps folder's "terrain" folder and must exist with its sub-folders.
 //
-// Beside each land texture that grows things stands its autogen spec
+// Beside each land texture that grows things stands its autogen file
 // "<kind>0_000.txt": the objects, trees, forest patches, lights, parked cars
 // and road loops the simulator places on every cell of that texture, all
 // written from the one growth table below.

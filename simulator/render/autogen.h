@@ -42,17 +42,17 @@ extern ag_struct ag[AG_SLOTS][6];
 
 // Empties every slot's lists.
 void init_tex_specs();
-// Empties slot t's lists and fills them from the spec file at spec_path (a
+// Empties slot t's lists and fills them from the autogen file at path (a
 // path in the program's ':' form). A missing file leaves the slot empty.
 // Values out of range, a missing object and a slot of 49 or more stop the
 // program with a fatal alert; a "ran" that follows no "obj", a "ret" that
 // would be its slot's first road point and a road chain left open are each
 // reported on one line of the error log (the first two are skipped, the
 // chain is closed on its first point).
-void grab_tex_specs(const std::string& spec_path, int t);
-// The spec file of a land image: the image path under the bitmaps folder
+void grab_tex_specs(const std::string& path, int t);
+// The autogen file of a land image: the image path under the bitmaps folder
 // with its four-character extension replaced by ".txt".
-std::string tex_spec_path(const std::string& image_path);
+std::string tex_list_path(const std::string& image_path);
 
 // The terrain height at (x, z) on the plane of the triangle of cell (i, j)
 // that holds the point; outside the cell the nearer triangle's plane goes on.

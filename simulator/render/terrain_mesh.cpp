@@ -111,7 +111,7 @@ void load_region_texture_set(const bool has[49]) {
       ren.tex_tiles[t] = 1.0f;
       continue;
     }
-    grab_tex_specs(tex_spec_path(tex_path), t);
+    grab_tex_specs(tex_list_path(tex_path), t);
     if (!OGL_texbmp(tex_load, t, filt_mipmap, tex_path)) {
       __MACIBM_alert(0, "Could not open land-use texture!", tex_path, "Check to see that it exists!",
                      "", ALERT_FATAL, "terrain_mesh", __LINE__);

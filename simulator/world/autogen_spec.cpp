@@ -1,4 +1,4 @@
-// The autogen spec reader: one text file beside each land texture lists
+// The autogen file reader: one text file beside each land texture lists
 // what grows on ground of that texture. After the common header comes a run
 // of entries, each opened by a keyword; any other word is passed over.
 #include <cctype>
@@ -79,7 +79,7 @@ std::string rest_of_line() {
 }
 
 void log_fault(const std::string& what, const std::string& path) {
-  if (xer) std::fprintf(xer, "Autogen spec %s: %s\n", shown_path(path).c_str(), what.c_str());
+  if (xer) std::fprintf(xer, "Autogen file %s: %s\n", shown_path(path).c_str(), what.c_str());
 }
 
 // Index of the first point of the chain that point n closes.
@@ -91,12 +91,12 @@ int chain_start(const std::vector<ag_obj_struct>& roads, int n) {
 
 }  // namespace
 
-std::string tex_spec_path(const std::string& image_path) {
+std::string tex_list_path(const std::string& image_path) {
   const std::string stem = image_path.size() > 4 ? image_path.substr(0, image_path.size() - 4) : image_path;
   return bmp_path + stem + ".txt";
 }
 
-void grab_tex_specs(const std::string& spec_path, int t) {
+void grab_tex_specs(const std::string& list_path, int t) {
   if (t >= AG_SLOTS) {
     APP_alert("Too large a tex_index!", "", "", "", ALERT_FATAL);
     return;
@@ -104,7 +104,7 @@ void grab_tex_specs(const std::string& spec_path, int t) {
   if (t < 0) return;
   for (ag_struct& a : ag[t]) a.obj.clear();
   inf_use = 0;
-  if (!inf_open(spec_path, 0, 1, 1)) {
+  if (!inf_open(list_path, 0, 1, 1)) {
     inf[0].close();
     inf[0].clear();
     return;
@@ -122,11 +122,11 @@ void grab_tex_specs(const std::string& spec_path, int t) {
       case kw::none:
         break;
       case kw::com:
-        lin_scan(spec_path);
+        lin_scan(list_path);
         break;
       case kw::obj: {
-        ag_obj_struct e = read_place(spec_path);
-        e.psi = flt_scan(spec_path);
+        ag_obj_struct e = read_place(list_path);
+        e.psi = flt_scan(list_path);
         e.index1 = e.index2 = load_object(rest_of_line());
         ag[t][AG_OBJECTS].obj.push_back(e);
         after_obj = true;
@@ -135,7 +135,7 @@ void grab_tex_specs(const std::string& spec_path, int t) {
       case kw::ran: {
         const std::string name = rest_of_line();
         if (!was_after_obj) {
-          log_fault("\"ran " + name + "\" follows no obj entry and is skipped", spec_path);
+          log_fault("\"ran " + name + "\" follows no obj entry and is skipped", list_path);
           break;
         }
         ag[t][AG_OBJECTS].obj.back().index2 = load_object(name);
@@ -143,36 +143,36 @@ void grab_tex_specs(const std::string& spec_path, int t) {
       }
       case kw::tre:
       case kw::for_: {
-        ag_obj_struct e = read_place(spec_path);
-        e.tre_type = int_scan(spec_path);
-        lin_scan(spec_path);
+        ag_obj_struct e = read_place(list_path);
+        e.tre_type = int_scan(list_path);
+        lin_scan(list_path);
         ag[t][k == kw::tre ? AG_TREES : AG_FOREST].obj.push_back(e);
         break;
       }
       case kw::lit: {
-        ag_obj_struct e = read_place(spec_path);
-        e.y = flt_scan(spec_path);
-        e.r = flt_scan(spec_path) * 0.1f;
-        e.g = flt_scan(spec_path) * 0.1f;
-        e.b = flt_scan(spec_path) * 0.1f;
-        lin_scan(spec_path);
+        ag_obj_struct e = read_place(list_path);
+        e.y = flt_scan(list_path);
+        e.r = flt_scan(list_path) * 0.1f;
+        e.g = flt_scan(list_path) * 0.1f;
+        e.b = flt_scan(list_path) * 0.1f;
+        lin_scan(list_path);
         ag[t][AG_LIGHTS].obj.push_back(e);
         break;
       }
       case kw::car: {
-        ag_obj_struct e = read_place(spec_path);
-        e.psi = flt_scan(spec_path);
-        lin_scan(spec_path);
+        ag_obj_struct e = read_place(list_path);
+        e.psi = flt_scan(list_path);
+        lin_scan(list_path);
         ag[t][AG_CARS].obj.push_back(e);
         break;
       }
       case kw::roa:
       case kw::ret: {
-        ag_obj_struct e = read_place(spec_path);
-        lin_scan(spec_path);
+        ag_obj_struct e = read_place(list_path);
+        lin_scan(list_path);
         const int n = (int)roads.size();
         if (k == kw::ret && n == 0) {
-          log_fault("a ret entry cannot be the first road point and is skipped", spec_path);
+          log_fault("a ret entry cannot be the first road point and is skipped", list_path);
           break;
         }
         e.nex_road = n + 1;
@@ -190,7 +190,7 @@ void grab_tex_specs(const std::string& spec_path, int t) {
   // A chain the file leaves open would send its last car to a point that
   // does not exist: it is closed on its first point.
   if (!roads.empty() && roads.back().nex_road == (int)roads.size()) {
-    log_fault("the last road chain is not closed by ret; it is closed on its first point", spec_path);
+    log_fault("the last road chain is not closed by ret; it is closed on its first point", list_path);
     const int n = (int)roads.size() - 1;
     roads.back().nex_road = chain_start(roads, n);
   }

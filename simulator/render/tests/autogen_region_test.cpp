@@ -1,5 +1,5 @@
 // The default region loaded at San Bernardino as the program loads it, with
-// the generated data tree's spec files: the built-up cells of the basin
+// the generated data tree's autogen files: the built-up cells of the basin
 // around the field grow objects, trees and street lights, the scrub on the
 // slopes grows trees and patches, and the airport's cells under the runway
 // grow nothing. Each cell is counted alone by narrowing the pass's
@@ -53,7 +53,7 @@ TEST(AutogenPlacement, TheDefaultRegionGrowsTheBasinAndTheSlopesAndLeavesTheRunw
   // The built-up land uses of the basin and the scrub of the slopes.
   std::set<int> built, scrub = {ren.tex_of_use[46]};
   for (int code : {1, 80, 81, 82, 83}) built.insert(ren.tex_of_use[code]);
-  for (int t : built) ASSERT_GT(ag[t][AG_OBJECTS].obj.size(), 0u) << "slot " << t << "'s spec file was read";
+  for (int t : built) ASSERT_GT(ag[t][AG_OBJECTS].obj.size(), 0u) << "slot " << t << "'s autogen file was read";
   ASSERT_GT(ag[*scrub.begin()][AG_FOREST].obj.size(), 0u);
 
   int built_cells = 0, scrub_cells = 0, airport_cells = 0;

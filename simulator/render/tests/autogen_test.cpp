@@ -1,4 +1,4 @@
-// Autogen: the spec file reader on small fixtures, the placement of what the
+// Autogen: the autogen file reader on small fixtures, the placement of what the
 // lists grow on a flat hand-built region (recorded on the way to OpenGL),
 // the lights, the road cars' motion and the airport-edge cars and people,
 // and what top-down views of trees, forest and people show under X.
@@ -73,7 +73,7 @@ std::string platform_path(const std::string& p) {
   return r;
 }
 
-// A spec file with the common header, read into slot t.
+// An autogen file with the common header, read into slot t.
 void grab(const std::string& body, int t = SLOT) {
   const std::string path = app_path + "agtest:spec.txt";
   write_file(platform_path(path), "I\n1 version\n" + body);
@@ -256,7 +256,7 @@ TEST_F(AutogenSpec, FatalFaults) {
   }
   EXPECT_EQ(testkit::fatal_lines([] { grab_tex_specs(app_path + "agtest:spec.txt", 49); }),
             (std::vector<std::string>{"Too large a tex_index!", "", "", ""}));
-  EXPECT_EQ(tex_spec_path("terrain:town x:town0_000.bmp"), bmp_path + "terrain:town x:town0_000.txt");
+  EXPECT_EQ(tex_list_path("terrain:town x:town0_000.bmp"), bmp_path + "terrain:town x:town0_000.txt");
 }
 
 // ---------------------------------------------------------------- AutogenPlacement
