@@ -679,7 +679,7 @@ Spot spot(double x, double z, double ran) {
   return {x, z, std::min(ran, std::max(0.0, m - 0.001))};
 }
 
-std::string autogen_spec(const Growth& g, uint32_t seed) {
+std::string autogen_file_text(const Growth& g, uint32_t seed) {
   std::string s = "I\n1 version\n";
   char b[256];
   auto put = [&](const char* key, const Spot& p, double chance, const char* tail) {
@@ -769,7 +769,7 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 4 && ok; ++n)
       ok = write_bmp(stem + "_C" + std::to_string(n) + ".bmp", make_mask(n, seed + 1000));
     for (const Growth& g : growth_table())
-      if (ok && g.kind == std::string(k->name)) ok = write_text(stem + ".txt", autogen_spec(g, seed));
+      if (ok && g.kind == std::string(k->name)) ok = write_text(stem + ".txt", autogen_file_text(g, seed));
     if (!ok) {
       std::fprintf(stderr, "make_terrain_textures: cannot write %s*\n", stem.c_str());
       return 1;
