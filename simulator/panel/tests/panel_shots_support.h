@@ -1,0 +1,124 @@
+// What the panel screenshot tests share: the default aircraft loaded as the
+// program loads it, a frame of the panel drawn on the screen, pictures kept
+// when AVIORA_SHOT_DIR names a folder, and the measures taken on them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/hl_graph.h"
+#include "frame/hl_mnw.h"
+#include "frame/tests/drawkit_support.h"
+#include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
+#include "platform/testkit/testkit_png.h"
+#include "simulator/aircraft/acf_load.h"
+#include "simulator/panel/panel.h"
+#include "simulator/ui/set_struct.h"
+#include "tools/make_aircraft_designs.h"
+
+namespace panel_shots {
+
+constexpr int W = 1024, H = 768;
+using frame = std::vector<unsigned char>;  // rows from the bottom, 3 bytes a pixel
+
+// Loads a design as the program does and puts the cockpit's switches on.
+inline void load(const char* relative, const char* name) {
+  const std::string program = std::filesystem::current_path().string() + "/";
+  app_path = program;
+  afl_path = program + "Airfoils:";
+  acf_path = program + "Aircraft:";
+  bmp_path = program + "Resources:bitmaps:";
+  std::snprintf(set.def_pln_path, sizeof set.def_pln_path, "%s", aircraft_designs::kTrainerPath);
+  std::snprintf(set.def_pln_file, sizeof set.def_pln_file, "Trainer Four.acf");
+  set.numacf = 1;
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (program + relative).c_str());
+  testkit::clear_alerts();
+  ASSERT_EQ(load_plane(0), 1) << name;
+  ASSERT_TRUE(testkit::alerts().empty()) << name;
+  std::memset(&flt[0], 0, sizeof flt[0]);
+  set.avionics = set.battery = 1;
+  flt[0].ENGN_bat_volt[0] = 1;
+  nav.mode_ecam = 0;
+  r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;
+  mnw.look_up = 0;
+  mnw.top_win = 0;
+}
+
+inline frame draw() {
+  drawkit_support::fresh_frame();
+  OGL_plot_background();
+  APPLICATION_update_panel();
+  return drawkit_support::block(0, 0, W, H);
+}
+
+inline void keep(const frame& f, const std::string& name) {
+  const char* dir = std::getenv("AVIORA_SHOT_DIR");
+  if (!dir) return;
+  std::vector<unsigned char> rgba;
+  rgba.reserve((std::size_t)W * H * 4);
+  for (int row = H - 1; row >= 0; row--)
+    for (int x = 0; x < W; x++) {
+      const unsigned char* p = &f[((std::size_t)row * W + x) * 3];
+      rgba.insert(rgba.end(), {p[0], p[1], p[2], 255});
+    }
+  testkit::write_rgba_png(std::string(dir) + "/" + name + ".png", W, H, rgba.data(), 1.0 / 2.2);
+}
+
+inline int lum(const frame& f, int x, int y) {
+  const unsigned char* p = &f[((std::size_t)y * W + x) * 3];
+  return (p[0] + p[1] + p[2]) / 3;
+}
+
+// The direction, degrees clockwise from up, of the pixels that frame `a`
+// has brighter than frame `b` between radii r0 and r1 of (cx, cy); NaN
+// when there are too few to tell.
+inline float gained_direction(const frame& a, const frame& b, float cx, float cy, float r0, float r1) {
+  double sx = 0, sy = 0;
+  int n = 0;
+  for (int y = (int)(cy - r1); y <= (int)(cy + r1); y++)
+    for (int x = (int)(cx - r1); x <= (int)(cx + r1); x++) {
+      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, r = std::hypot(dx, dy);
+      if (r < r0 || r > r1 || lum(a, x, y) - lum(b, x, y) < 40) continue;
+      sx += dx / r;
+      sy += dy / r;
+      n++;
+    }
+  if (n < 8) return NAN;
+  float deg = (float)(std::atan2(sx, sy) * 180.0 / M_PI);
+  return deg < 0 ? deg + 360.0f : deg;
+}
+
+// The angle between two directions, degrees.
+inline float apart(float a, float b) {
+  const float d = std::fmod(std::fabs(a - b), 360.0f);
+  return std::min(d, 360.0f - d);
+}
+
+// A slot's centre by its type, the n-th of that type in slot order.
+inline std::array<float, 2> slot_of(int type, int nth = 0) {
+  for (int s = 0; s < 300; s++)
+    if (veh[0].ins_type[s] == type && nth-- == 0) return {veh[0].ins_x[s], veh[0].ins_y[s]};
+  ADD_FAILURE() << "no slot of type " << type;
+  return {0, 0};
+}
+
+// The 1976 standard atmosphere's speed of sound (m/s) and density ratio at
+// a pressure height in feet, below 36,089 ft.
+inline void standard_air(float feet, float* a, float* sigma) {
+  const double T0 = 288.15, h = feet * 0.3048, T = T0 - 0.0065 * h;
+  const double theta = T / T0, delta = std::pow(theta, 9.80665 / (0.0065 * 287.053));
+  *a = (float)std::sqrt(1.4 * 287.053 * T);
+  *sigma = (float)(delta / theta);
+}
+
+}  // namespace panel_shots
