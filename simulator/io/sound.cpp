@@ -24,6 +24,10 @@ void SOUND_play_buffer(int slot, float, float) {
   if (slot < 0 || slot > 221) APP_alert("checkrange  sound  out of range hi!", "", "", "", ALERT_FATAL);
 }
 
+void SOUND_set_frq_vol(int slot, float, float) {
+  if (slot < 0 || slot > 221) APP_alert("checkrange  sound  out of range hi!", "", "", "", ALERT_FATAL);
+}
+
 void SOUND_stop_buffer(int slot) {
   if (slot < 0 || slot > 221) APP_alert("checkrange  sound  out of range hi!", "", "", "", ALERT_FATAL);
 }

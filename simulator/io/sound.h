@@ -7,6 +7,8 @@ int SOUND_init();
 void SOUND_close();
 // Plays sound slot 0..221 unless sound is off, unavailable or the slot empty.
 void SOUND_play_buffer(int slot, float frq_rat, float vol_rat);
+// Sets a playing slot's pitch and volume as ratios of its recorded ones.
+void SOUND_set_frq_vol(int slot, float frq_rat, float vol_rat);
 // Stops sound slot 0..221 if it is playing.
 void SOUND_stop_buffer(int slot);
 // 0 stops every sound slot, 1 starts the looping sounds the aircraft calls for.

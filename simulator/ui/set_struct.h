@@ -82,6 +82,11 @@ struct set_struct {
   float annunciator_test_timeout;
   float master_caution_timeout, master_warning_timeout, master_accept__timeout;
   float max_allowable_alt_ft, press_test_timeout;
+  // an ammeter reads volts until this total time for each engine's gauge
+  // (its button held, then two periods more) (s)
+  float amm_is_volt_timeout[8];
+  // the total-energy variometer's tone: 0 off, 1 on
+  int tot_ener_audio;
   // read and written by plug-ins; zero until their owners set them
   float warning_suppress_timeout;
   int fire_mode, fire_rate;
