@@ -67,4 +67,3 @@ TEST(PanelShots, TheAirlinerAt250KnotsAnd35000Feet) {
   }
 }
 
-}  // namespace
