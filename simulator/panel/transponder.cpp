@@ -60,13 +60,15 @@ int which_tran = 0;
 int knob_digit = 0;    // the digit the concentric knob steps, 0 thousands
 int keypad_digit = 0;  // where the next key enters its digit, 0 thousands
 
-// The mode knob's frame: a face without a test position shows test as its
-// last position, one without an altitude position shows altitude as mode 2.
+// The mode knob's frame: a face without a test position shows test as
+// altitude, one without an altitude position has one frame fewer above
+// mode 2 and shows altitude as mode 2.
 int mode_frame(const face& f, int mode) {
-  if (mode == 4 && !f.has_test) mode = 3;
-  if (mode == 4 && !f.has_alt) mode--;
-  if (mode == 3 && !f.has_alt) mode--;
-  return mode;
+  int frame = mode;
+  if (mode == 4 && !f.has_test) frame = 3;
+  if (mode == 4 && !f.has_alt) frame--;
+  if (mode == 3 && !f.has_alt) frame--;
+  return frame;
 }
 
 // A one-step knob: a click gives +1 or -1, holding does not repeat.
