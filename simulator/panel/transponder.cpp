@@ -8,7 +8,6 @@
 #include "frame/hl_graph.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
-#include "simulator/panel/gauges.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_draw.h"
 #include "simulator/panel/panel_services.h"
@@ -184,7 +183,8 @@ void update_XPNDR(int manual_press) {
 
   wink(ident, test);
 
-  if (!gauge_bus_live() || set.tran_mode < 1) return;
+  // Powered: avionics on and the bus above a tenth.
+  if (!set.avionics || !(tot_volt_avail() > 0.1f) || set.tran_mode < 1) return;
   reply_lamp(*f);
 
   // The digits as the call found them: a knob's step shows from the next
