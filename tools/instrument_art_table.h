@@ -55,8 +55,8 @@ enum kind {
   ap_counter,       // autopilot drum counter (1: drums, 3: window)
   radio_head,       // all-in-one radio: buttons (1), lamp (2), digits (4)
   navcom_head,      // NAV/COM head: digits (4)
-  transponder,      // mode knob (1), reply lamp (2), digits (4)
-  audio_panel,      // lamps (1)
+  transponder,      // mode knob, selector and buttons (1), reply lamp (2), digits (4)
+  audio_panel,      // lamps and switches (1)
   markers,          // marker lamps (2)
   gps,              // type lamp (1), text (4)
   fms,              // text (4)
@@ -166,7 +166,7 @@ inline constexpr entry kArt[] = {
     {493, HM, push_button, 28, 24, {2, 0, 0, 0}, "TST"},
     {476, HM, push_button, 28, 24, {2, 0, 0, 0}, "K/M"},
     {231, HM, radio_head, 200, 72, {14, 1, 0, 1}, ""},
-    {241, HM, transponder, 152, 44, {5, 1, 0, 1}, "XPDR"},
+    {241, HM, transponder, 152, 54, {5, 1, 0, 1}, "XPDR"},
     {548, HM, drum_box, 72, 28, {1, 0, 1, 0}, "DME"},
     {212, HM, audio_panel, 176, 32, {16, 0, 0, 0}, ""},
     {214, HM, markers, 72, 24, {0, 3, 0, 0}, ""},
@@ -248,6 +248,11 @@ inline constexpr entry kArt[] = {
     {582, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "EGT"},
     // The vertical-speed tape beside the airspeed tapes.
     {130, GA, tape_vertical, 64, 176, {1, 0, 1, 0}, "FPM"},
+    // The transponder, audio and marker faces of the other families.
+    {240, BC, transponder, 128, 80, {8, 1, 0, 1}, "XPDR"},
+    {475, HM, transponder, 100, 32, {4, 1, 0, 1}, "XPDR"},
+    {211, GA, audio_panel, 176, 32, {22, 0, 0, 0}, ""},
+    {213, GA, markers, 72, 24, {0, 3, 0, 0}, ""},
 };
 inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
 

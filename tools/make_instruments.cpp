@@ -1435,17 +1435,6 @@ void draw_radio(const entry& e, const look& L) {
         c.text(what[k], -90, 20 - k * 20.0f - 3, 6.0f, 1.0f, L.mark, true, 4.8f);
       }
       break;
-    case transponder:
-      read_out_window(c, 20, 4, 60);
-      c.text(e.legend, -54, 10, 6.0f, 1.0f, L.mark, true, 4.8f);
-      break;
-    case audio_panel:
-      break;
-    case markers:
-      c.text("O", -20, -12, 6.0f, 1.0f, L.mark);
-      c.text("M", 0, -12, 6.0f, 1.0f, L.mark);
-      c.text("I", 20, -12, 6.0f, 1.0f, L.mark);
-      break;
     case gps:
       read_out_window(c, 10, 10, 150);
       read_out_window(c, 10, -10, 150);
@@ -1467,28 +1456,6 @@ void draw_radio(const entry& e, const look& L) {
     });
     strip(e.type, 2, 1, 8, 8, [&](canvas& s, int) { s.disc(0, 0, 3, kGreen); });
   }
-  if (e.what == transponder) {
-    // The mode knob: OFF, SBY, ON, ALT (and TST).
-    const int n = e.frames[0];
-    strip(e.type, 1, n, 28, 28, [&](canvas& s, int k) {
-      s.disc(0, 0, 12, L.rim);
-      s.disc(0, 0, 10, col(30, 30, 32));
-      const pt p = polar(-60 + k * 30.0f, 11);
-      s.line(0, 0, p.x, p.y, 2.5f, kWhite);
-    });
-    strip(e.type, 2, 1, 16, 8, [&](canvas& s, int) { s.disc(-4, 0, 3.5f, kGreen); });
-  }
-  if (e.what == audio_panel) {
-    strip(e.type, 1, 16, 16, 12, [&](canvas& s, int k) {
-      s.rounded_rect(-7, -5, 7, 5, 2, k % 2 ? kGreen : col(50, 52, 56));
-    });
-  }
-  if (e.what == markers) {
-    strip(e.type, 2, 3, 20, 16, [&](canvas& s, int k) {
-      const rgba m[3] = {kBlue, kAmber, kWhite};
-      s.disc(0, 0, 7, m[k]);
-    });
-  }
   if (e.what == gps)
     strip(e.type, 1, 4, 24, 12, [&](canvas& s, int k) {
       static const char* kind[4] = {"APT", "VOR", "NDB", "FIX"};
@@ -1498,6 +1465,140 @@ void draw_radio(const entry& e, const look& L) {
     if (e.what == gps || e.what == fms) text_grid(e.type, 4);
     else digit_grid(e.type, e.fam, 4, digit_rows(e.type));
   }
+}
+
+// ---- transponders, audio panels and marker lamps --------------------------------------------
+// The controls sit where the transponder and audio drawers test the mouse:
+// the art draws the fixed parts (windows, keys, the concentric knob, lamp
+// sockets), the strips the parts that move.
+
+void plain_case(canvas& c, const look& L, const entry& e) {
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 4, L.bezel);
+  c.rounded_rect(-e.w * 0.5f + 2, -e.h * 0.5f + 2, e.w * 0.5f - 2, e.h * 0.5f - 2, 3, col(26, 26, 28));
+}
+// A read-out window behind digit cells whose left edges run from x0 to x1, centred on y.
+void digit_window(canvas& c, float x0, float x1, float y) {
+  c.rect(x0 - 3, y - 7, x1 + kDigitCell + 3, y + 7, col(4, 6, 6));
+}
+void lamp_socket(canvas& c, float x, float y) { c.disc(x, y, 4.5f, col(12, 14, 12)); }
+void key_cap(canvas& c, float x, float y, float s, const std::string& label, const look& L) {
+  c.rounded_rect(x - s + 1, y - s + 1, x + s - 1, y + s - 1, 1.5f, L.rim);
+  c.text(label, x, y - s * 0.55f, s * 1.1f, 1.0f, kBlack, true, s * 0.8f);
+}
+
+void draw_transponder(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  plain_case(c, L, e);
+  const float lh = 5.0f;  // legend height
+  switch (e.type) {
+    case 239:  // a knob under each digit
+      digit_window(c, -38, 31, 10);
+      for (float x : {-37.0f, -14.0f, 9.0f, 32.0f}) {
+        c.disc(x, -11, 8, L.rim);
+        c.disc(x, -11, 6, col(40, 40, 44));
+      }
+      c.rounded_rect(-74, 2, -62, 14, 2, L.rim);
+      c.text("ID", -68, 6, lh, 1.0f, kBlack);
+      lamp_socket(c, -66, -6);
+      c.text(e.legend, -66, -19, lh, 1.0f, L.mark);
+      break;
+    case 240:  // selector, buttons and one concentric knob
+      digit_window(c, -25, 5, 17);
+      c.disc(16, -21, 14, L.rim);
+      c.disc(16, -21, 12, col(40, 40, 44));
+      c.disc(16, -21, 5, L.rim);
+      lamp_socket(c, -34, -31);
+      c.text("1 2", 28, 30, lh, 1.0f, L.mark);
+      c.text(e.legend, -46, 28, lh, 1.0f, L.mark, false);
+      break;
+    default: {  // keypads
+      const bool large = e.type == 241;
+      const float s = large ? 7 : 5;
+      const float cx[3] = {large ? -30.0f : -41.0f, large ? -16.0f : -27.0f, large ? -2.0f : -13.0f};
+      const float cy[3] = {large ? 11.0f : 10.0f, large ? -4.0f : 0.0f, large ? -19.0f : -10.0f};
+      static const char* keys[9] = {"1", "2", "3", "4", "5", "6", "7", "0", "C"};
+      for (int k = 0; k < 9; k++) key_cap(c, cx[k % 3], cy[k / 3], s, keys[k], L);
+      if (large) {
+        digit_window(c, 27, 51, 12);
+        c.rounded_rect(10, -22, 24, -8, 2, L.rim);
+        c.text("ID", 17, -17.5f, lh, 1.0f, kBlack);
+        lamp_socket(c, -16, 21);
+      } else {
+        digit_window(c, 12, 36, 8);
+        c.rounded_rect(-2, -14, 10, -4, 2, L.rim);
+        c.text("ID", 4, -11, 4.0f, 0.9f, kBlack);
+        lamp_socket(c, 4, 8);
+      }
+      break;
+    }
+  }
+  save(c, e.type, 0);
+  // Layer 1: the mode knob's positions, then on the airline head the
+  // selector at 1 and 2 and a button released and pressed.
+  const int n = e.frames[0];
+  const int knob_positions = e.type == 240 ? 4 : n;
+  strip(e.type, 1, n, 20, 20, [&](canvas& f, int k) {
+    if (k < knob_positions) {
+      f.disc(0, 0, 8, L.rim);
+      f.disc(0, 0, 6.5f, col(30, 30, 32));
+      const pt p = polar(-60 + k * 120.0f / (knob_positions - 1), 7.5f);
+      f.line(0, 0, p.x, p.y, 2.0f, kWhite);
+    } else if (k < 6) {  // the 1/2 selector
+      f.disc(0, 0, 7, L.rim);
+      const pt p = polar(k == 4 ? -40.0f : 40.0f, 7);
+      f.line(0, 0, p.x, p.y, 2.0f, kBlack);
+    } else {  // a button, pressed darker and lower
+      const float d = k == 7 ? 1.0f : 0.0f;
+      f.rounded_rect(-6, -6 - d, 6, 6 - d, 2, k == 7 ? L.bezel : L.rim);
+    }
+  });
+  // Layer 2: the reply lamp in the left half; the right half stays empty.
+  strip(e.type, 2, 1, 16, 8, [&](canvas& f, int) { f.disc(-4, 0, 3.5f, kAmber); });
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+}
+
+void draw_audio_panel(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  plain_case(c, L, e);
+  save(c, e.type, 0);
+  // Layer 1: each selector as a pair of frames, off and on, then on the
+  // light-aircraft face the volume switch, the power lamp and the "all" switch.
+  static const char* names[8] = {"C1", "C2", "N1", "N2", "A1", "A2", "DME", "MKR"};
+  const bool ga = e.type == 211;
+  const int fw = ga ? 12 : 18, fh = ga ? 10 : 12;
+  strip(e.type, 1, e.frames[0], fw, fh, [&](canvas& f, int k) {
+    const bool on = k % 2 == 1;
+    if (k < 16) {
+      f.rounded_rect(-fw * 0.5f + 0.5f, -fh * 0.5f + 0.5f, fw * 0.5f - 0.5f, fh * 0.5f - 0.5f, 1.5f,
+                     on ? kGreen : col(50, 52, 56));
+      const float h = fh * 0.5f, adv = std::min(h * 0.75f, (fw - 2.0f) / (float)std::strlen(names[k / 2]));
+      f.text(names[k / 2], 0, -h * 0.5f, h, 0.9f, on ? kBlack : kWhite, true, adv);
+    } else if (k < 18 || k >= 20) {  // a toggle: the lever down or up
+      f.disc(0, 0, 2.5f, L.rim);
+      f.line(0, 0, 0, on ? 4.5f : -4.5f, 1.8f, kWhite);
+    } else {  // the power lamp
+      f.disc(0, 0, 3.5f, on ? kGreen : col(20, 30, 20));
+    }
+  });
+}
+
+void draw_markers(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  plain_case(c, L, e);
+  static const char* letters[3] = {"O", "M", "I"};
+  for (int k = 0; k < 3; k++) {
+    lamp_socket(c, -11.0f + 11.0f * k, 0);
+    c.text(letters[k], -11.0f + 11.0f * k, -11, 4.0f, 0.9f, L.mark);
+  }
+  save(c, e.type, 0);
+  // Layer 2: the outer, middle and inner lamps lit, each fitting its 11-unit spacing.
+  strip(e.type, 2, 3, 10, 10, [&](canvas& f, int k) {
+    const rgba m[3] = {kBlue, kAmber, kWhite};
+    f.disc(0, 0, 4.5f, m[k]);
+  });
 }
 
 bool write_art() {
@@ -1539,6 +1640,9 @@ bool write_art() {
       case gear_lamp: case lamp: case push_button: case ap_button: draw_small(e, L); break;
       case ap_knob: draw_ap_knob(e, L); break;
       case ap_counter: draw_ap_counter(e, L); break;
+      case transponder: draw_transponder(e, L); break;
+      case audio_panel: draw_audio_panel(e, L); break;
+      case markers: draw_markers(e, L); break;
       default: draw_radio(e, L); break;
     }
   }

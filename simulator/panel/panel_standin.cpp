@@ -75,12 +75,6 @@ void XPNinc(int* in, int inc, int part) {
   *in = d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3];
 }
 
-void update_XPNDR(int manual_press) {
-  if (!manual_press) return;
-  set.tran_ID = 1;
-  set.tran_wink_time_left = 5.0f;
-}
-
 void update_GPS(int input) {
   static const int pages[4] = {1, 11, 2, 3};  // airport, fix, NDB, VOR
   switch (input) {
@@ -140,8 +134,6 @@ PANEL_STANDIN void update_VOR(int) {}
 PANEL_STANDIN void update_RMI_ADF() {}
 PANEL_STANDIN void update_NAV_COM_ADF(int, int, int, int, int, int) {}
 PANEL_STANDIN void update_FMS() {}
-PANEL_STANDIN void update_audiopanel() {}
-PANEL_STANDIN void update_markers() {}
 // The glass displays and the legacy panel stay empty here.
 PANEL_STANDIN void update_EFIS_element() {}
 PANEL_STANDIN void update_EFIS_map() {}

@@ -139,6 +139,7 @@ TEST(InstrumentArt, StripsHoldTheFrameCountsTheirDrawersCut) {
       {361, 1, 2},  {609, 1, 2},  {610, 1, 2},  {34, 1, 5},   {394, 1, 4},  {66, 1, 10},  {21, 1, 3},
       {23, 1, 3},   {80, 2, 3},   {85, 2, 3},   {74, 2, 3},   {48, 1, 6},   {342, 1, 8},  {340, 2, 3},
       {349, 2, 2},  {101, 2, 2},  {212, 1, 16}, {214, 2, 3},  {495, 1, 7},  {368, 1, 2},  {29, 1, 2},
+      {240, 1, 8},  {475, 1, 4},  {211, 1, 22}, {213, 2, 3},
   };
   for (const strip& s : strips) {
     image im;
@@ -151,6 +152,29 @@ TEST(InstrumentArt, StripsHoldTheFrameCountsTheirDrawersCut) {
         for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
       EXPECT_GT(ink, 8) << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
     }
+  }
+}
+
+// The transponders' reply lamp is cut from the left half of layer 2 only;
+// the marker lamps are blue, amber and white, outer to inner.
+TEST(InstrumentArt, ReplyLampsFillTheLeftHalfAndMarkerLampsTheirColours) {
+  for (int type : {239, 240, 241, 475}) {
+    image im;
+    ASSERT_TRUE(read_png(art_file(type, 2), im)) << type;
+    int left = 0, right = 0;
+    for (int y = 0; y < im.h; y++)
+      for (int x = 0; x < im.w; x++) (x < im.w / 2 ? left : right) += im.alpha(x, y) > 128;
+    EXPECT_GT(left, 8) << type;
+    EXPECT_EQ(right, 0) << type;
+  }
+  for (int type : {213, 214}) {
+    image im;
+    ASSERT_TRUE(read_png(art_file(type, 2), im)) << type;
+    const int fw = im.w / 3;
+    const unsigned char* m[3] = {im.at(fw / 2, im.h / 2), im.at(fw + fw / 2, im.h / 2), im.at(2 * fw + fw / 2, im.h / 2)};
+    EXPECT_GT(m[0][2], m[0][0] + 100) << "outer lamp blue";
+    EXPECT_GT(m[1][0], m[1][2] + 100) << "middle lamp amber";
+    EXPECT_GT(std::min({m[2][0], m[2][1], m[2][2]}), 200) << "inner lamp white";
   }
 }
 
