@@ -444,7 +444,7 @@ TEST(DigitLegibility, EveryFontsTenDigitsReadBack) {
   const int cw = instrument_art::kDigitCell, rh = instrument_art::kDigitRow;
   // The read-out grids of the three looks, on their base row and the
   // highest row a read-out uses.
-  for (int type : {80, 82, 84, 121}) {
+  for (int type : {80, 82, 84, 121, 583}) {
     image font;
     ASSERT_TRUE(read_png(art_file(type, 4), font)) << type;
     for (int row : {0, instrument_art::digit_rows(type) - 1}) {
