@@ -136,7 +136,7 @@ inline constexpr entry kArt[] = {
     {93, HM, horizon, 112, 112, {1, 6, 1, 1}, ""},
     {99, HM, altimeter, 112, 112, {1, 4, 3, 0}, "ALT"},
     {129, HM, vsi_round, 112, 112, {0, 3, 0, 0}, "VERT SPEED"},
-    {121, HM, hsi_glass, 112, 112, {2, 27, 2, 1}, ""},
+    {121, HM, hsi_glass, 160, 160, {2, 27, 2, 1}, ""},
     {153, HM, rmi, 116, 116, {1, 2, 1, 4}, ""},
     {334, HM, radalt_round, 96, 96, {1, 2, 0, 0}, "RAD ALT"},
     {295, HM, dial_engine, 72, 72, {0, 1, 0, 1}, "N1"},
@@ -286,9 +286,9 @@ inline constexpr entry kArt[] = {
     {116, GA, hsi_mech, 128, 128, {1, 10, 1, 0}, ""},
     {117, BC, hsi_mech, 128, 144, {1, 10, 1, 1}, ""},
     {118, HM, hsi_mech, 136, 168, {1, 10, 1, 1}, ""},
-    {119, GA, hsi_glass, 112, 112, {1, 13, 1, 1}, ""},
-    {120, BC, hsi_glass, 112, 112, {2, 26, 2, 1}, ""},
-    {583, HM, hsi_glass, 112, 112, {1, 13, 1, 1}, ""},
+    {119, GA, hsi_glass, 160, 160, {1, 13, 1, 1}, ""},
+    {120, BC, hsi_glass, 160, 160, {2, 26, 2, 1}, ""},
+    {583, HM, hsi_glass, 160, 160, {1, 13, 1, 1}, ""},
 };
 inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
 

@@ -143,7 +143,7 @@ const type_geo TYPES[] = {
 #define HSI(t, gs_x) {t, {{0, 0, "card centre, rose page"}, {0, -16, "card centre, arc page"}, \
                           {gs_x, 0, "glide-slope pointer out, height"}, {12, 12, "units a dot, lateral and vertical"}}}
     HSI(110, 50), HSI(111, 50), HSI(112, 50), HSI(113, 50), HSI(114, 50), HSI(115, 50), HSI(116, 50),
-    HSI(117, 50), HSI(118, 50), HSI(119, 44), HSI(120, 46), HSI(121, 46), HSI(583, 44),
+    HSI(117, 50), HSI(118, 50), HSI(119, 56), HSI(120, 62), HSI(121, 62), HSI(583, 56),
 #undef HSI
     // Dials whose scale the program draws: the pivot, then the radii of the
     // ticks and of the numbers, which the dial art leaves free.
@@ -1049,7 +1049,7 @@ void draw_hsi_glass(const entry& e, const look& L) {
   });
   // Frames 16 texels wide on the one-page units, 12 on the two-page ones;
   // tall enough for the legends above the needle groups' centre.
-  const int n = e.frames[1], fw = pages == 2 ? 12 : 16, fh = pages == 2 ? 216 : 128;
+  const int n = e.frames[1], fw = pages == 2 ? 12 : 16, fh = pages == 2 ? 216 : 160;
   canvas strip2(n * fw, fh);
   for (int k = 0; k < std::min(n, pages == 2 ? 24 : 11); k++) {
     strip2.origin(fw * (k + 0.5f), fh * 0.5f);

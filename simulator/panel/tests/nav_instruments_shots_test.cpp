@@ -91,9 +91,9 @@ TEST(NavInstrumentShots, TheAirlinersHsiAndRmiPointAtCourseAndBearing) {
   // HSI at heading 90, course 120: the course pointer's head 30 degrees
   // right of the top; the bearing pointer on the bearing, 45 relative.
   const auto hsi = slot_of(121);
-  const float course = gained_direction(shot, course_reversed, hsi[0], hsi[1], 34, 46);
+  const float course = gained_direction(shot, course_reversed, hsi[0], hsi[1], 38, 50);
   EXPECT_LT(apart(course, 30.0f), 4.0f) << course;
-  const float bearing = gained_direction(shot, bearing_reversed, hsi[0], hsi[1], 34, 46);
+  const float bearing = gained_direction(shot, bearing_reversed, hsi[0], hsi[1], 38, 50);
   EXPECT_LT(apart(bearing, 45.0f), 4.0f) << bearing;
   // RMI: the card slaved to the heading, the NAV 1 pointer on the bearing.
   const auto rmi = slot_of(153);
