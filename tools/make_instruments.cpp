@@ -900,7 +900,7 @@ void draw_vor(const entry& e, const look& L) {
         break;
       case 1:
         if (wiper) s.rect(-1.2f, -84, 1.2f, 0, kWhite);
-        else s.rect(-40, -1.2f, 40, 1.2f, kWhite);
+        else s.rect(-1.2f, -40, 1.2f, 40, kWhite);  // turned across by the drawer
         break;
       case 2: s.polygon({{0, 30}, {-7, 20}, {7, 20}}, kWhite); s.text("TO", 0, 10, 6.0f, 1.0f, kWhite); break;
       case 3: s.polygon({{0, -30}, {-7, -20}, {7, -20}}, kWhite); s.text("FR", 0, -16, 6.0f, 1.0f, kWhite); break;

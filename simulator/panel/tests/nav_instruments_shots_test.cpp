@@ -50,17 +50,20 @@ TEST(NavInstrumentShots, TheTrainersCourseNeedleSlidesTwelveUnitsADot) {
   nav.type[0] = 3;
   nav.ntf[0] = 1;
   nav.hdef_dot[0] = -2.5f;
-  const frame left = draw();
+  nav.vdef_dot[0] = 1.0f;
+  const frame away = draw();
   nav.hdef_dot[0] = 2.5f;
   nav.vdef_dot[0] = -1.0f;
   const frame shot = draw();
   keep(shot, "nav_trainer_vor");
   const auto vor = slot_of(131);
   const int cx = (int)vor[0], cy = (int)vor[1];
-  // The needle's column lies 30 units right of the centre.
-  const auto needle = gained_centre(shot, left, cx + 10, cy - 30, cx + 50, cy + 30);
-  EXPECT_NEAR(needle[0], vor[0] + 30.0f, 1.5f) << needle[0];
-  EXPECT_NEAR(needle[1], vor[1], 3.0f) << needle[1];
+  // The lateral needle's column lies 30 units right of the centre, the
+  // glide-slope needle's row 12 units above it (the path is above).
+  const auto lateral = gained_centre(shot, away, cx + 20, cy - 24, cx + 40, cy - 16);
+  EXPECT_NEAR(lateral[0], vor[0] + 30.0f, 1.0f) << lateral[0];
+  const auto glide = gained_centre(shot, away, cx - 30, cy + 4, cx - 10, cy + 20);
+  EXPECT_NEAR(glide[1], vor[1] + 12.0f, 1.0f) << glide[1];
 }
 
 TEST(NavInstrumentShots, TheAirlinersHsiAndRmiPointAtCourseAndBearing) {
