@@ -548,6 +548,27 @@ TEST_F(Hsi, SourceSelectionIsHeldToTheRadiosThereAre) {
   EXPECT_FLOAT_EQ(nav.OBS_mag[4], 40.0f);
 }
 
+TEST_F(Hsi, KnobsSitByStyleAndTurnCourseOrHeadingBug) {
+  struct row {
+    int type;
+    float x, y;
+    float* target;  // nullptr: no knob there
+  };
+  const row rows[] = {
+      {110, -55, -59, &nav.OBS_mag[0]}, {110, 55, -59, &nav.hdg_hold_mag}, {114, 55, -57, &nav.OBS_mag[1]},
+      {114, -55, -57, &nav.hdg_hold_mag}, {118, -55, -67, &nav.OBS_mag[0]}, {118, 55, -67, &nav.hdg_hold_mag},
+      {119, -55, -59, nullptr},
+  };
+  for (const row& r : rows) {
+    nav.OBS_mag[0] = nav.OBS_mag[1] = nav.hdg_hold_mag = 100;
+    click_at(r.x + 5, r.y + 5);
+    slot(r.type, r.type == 119 ? 13 : 10);
+    update_HSI();
+    for (float* f : {&nav.OBS_mag[0], &nav.OBS_mag[1], &nav.hdg_hold_mag})
+      EXPECT_FLOAT_EQ(*f, f == r.target ? 101.0f : 100.0f) << r.type << " at " << r.x << ", " << r.y;
+  }
+}
+
 // ---- glass HSIs --------------------------------------------------------------------
 
 TEST_F(Hsi, TrackBlendsTheShortWayFromHeadingToMagneticTrack) {
