@@ -30,6 +30,7 @@ enum kind {
   vor,              // course card (1), needles and flags (2), cover (3)
   rmi,              // card (1), pointers (2), cover (3), source buttons (4)
   hsi_glass,        // pages (1, 3), moving elements (2), digits (4)
+  hsi_mech,         // card (1), moving elements (2), bezel (3), window digits (4)
   radalt_round,     // decision lamp (1), needle and bug (2)
   drum_box,         // a drum read-out in a box (1: drums, 3: window)
   compass,          // heading tape (1) behind a window (3)
@@ -135,7 +136,7 @@ inline constexpr entry kArt[] = {
     {93, HM, horizon, 112, 112, {1, 6, 1, 1}, ""},
     {99, HM, altimeter, 112, 112, {1, 4, 3, 0}, "ALT"},
     {129, HM, vsi_round, 112, 112, {0, 3, 0, 0}, "VERT SPEED"},
-    {121, HM, hsi_glass, 112, 112, {2, 27, 2, 1}, ""},
+    {121, HM, hsi_glass, 160, 160, {2, 27, 2, 1}, ""},
     {153, HM, rmi, 116, 116, {1, 2, 1, 4}, ""},
     {334, HM, radalt_round, 96, 96, {1, 2, 0, 0}, "RAD ALT"},
     {295, HM, dial_engine, 72, 72, {0, 1, 0, 1}, "N1"},
@@ -248,6 +249,46 @@ inline constexpr entry kArt[] = {
     {582, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "EGT"},
     // The vertical-speed tape beside the airspeed tapes.
     {130, GA, tape_vertical, 64, 176, {1, 0, 1, 0}, "FPM"},
+    // ---- the navigation instruments beyond the default panels ----
+    {132, GA, vor, 128, 128, {1, 6, 1, 0}, ""},
+    {480, GA, vor, 128, 128, {1, 6, 1, 0}, ""},
+    {481, GA, vor, 128, 128, {1, 6, 1, 0}, ""},
+    {482, GA, vor, 128, 128, {1, 6, 1, 0}, ""},
+    {483, GA, vor, 128, 128, {1, 6, 1, 0}, ""},
+    {544, GA, vor, 128, 128, {1, 6, 1, 0}, ""},
+    {545, GA, vor, 128, 128, {1, 6, 1, 0}, ""},
+    {133, GA, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {136, GA, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {139, GA, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {142, GA, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {143, BC, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {144, HM, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {145, GA, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {146, BC, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {147, HM, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {148, GA, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {149, BC, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {150, HM, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {151, GA, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {152, BC, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {154, GA, rmi, 116, 116, {1, 2, 1, 4}, ""},
+    {155, BC, rmi, 116, 116, {1, 2, 1, 4}, ""},
+    {156, HM, rmi, 116, 116, {1, 2, 1, 4}, ""},
+    {550, GA, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {551, BC, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {552, HM, rmi, 116, 116, {1, 2, 1, 0}, ""},
+    {110, GA, hsi_mech, 128, 128, {1, 10, 1, 0}, ""},
+    {111, BC, hsi_mech, 128, 144, {1, 10, 1, 1}, ""},
+    {112, HM, hsi_mech, 136, 168, {1, 10, 1, 1}, ""},
+    {113, GA, hsi_mech, 128, 128, {1, 10, 1, 0}, ""},
+    {114, BC, hsi_mech, 128, 144, {1, 10, 1, 1}, ""},
+    {115, HM, hsi_mech, 136, 168, {1, 10, 1, 1}, ""},
+    {116, GA, hsi_mech, 128, 128, {1, 10, 1, 0}, ""},
+    {117, BC, hsi_mech, 128, 144, {1, 10, 1, 1}, ""},
+    {118, HM, hsi_mech, 136, 168, {1, 10, 1, 1}, ""},
+    {119, GA, hsi_glass, 160, 160, {1, 13, 1, 1}, ""},
+    {120, BC, hsi_glass, 160, 160, {2, 26, 2, 1}, ""},
+    {583, HM, hsi_glass, 160, 160, {1, 13, 1, 1}, ""},
     // The transponder, audio and marker faces of the other families.
     {240, BC, transponder, 128, 80, {8, 1, 0, 1}, "XPDR"},
     {475, HM, transponder, 100, 32, {4, 1, 0, 1}, "XPDR"},

@@ -131,8 +131,20 @@ const type_geo TYPES[] = {
     {58, {{0, 0, "handle pivot"}, {0, 40, "handle travel"}}},
     {59, {{0, 0, "handle pivot"}, {0, 40, "handle travel"}}},
     {458, {{0, 0, "handle pivot"}, {0, 40, "handle travel"}}},
-    {482, {{0, 0, "needle pivot"}, {0, 30, "wiper pivot"}}},
-    {483, {{0, 0, "needle pivot"}, {0, 30, "wiper pivot"}}},
+    // Course deviation wipers: the lateral wiper hangs from the top, the
+    // glide-slope wiper reaches across from the left.
+    {482, {{0, 44, "lateral wiper pivot"}, {-44, 0, "glide-slope wiper pivot"}}},
+    {483, {{0, 44, "lateral wiper pivot"}, {-44, 0, "glide-slope wiper pivot"}}},
+    {544, {{0, 44, "lateral wiper pivot"}}},
+    {545, {{0, 44, "lateral wiper pivot"}}},
+    // HSIs: the card centre on the rose and on the arc page, the glide-slope
+    // pointer's distance out and its height at no deviation, and the units
+    // a dot of lateral and of vertical deviation moves the bar and pointer.
+#define HSI(t, gs_x) {t, {{0, 0, "card centre, rose page"}, {0, -16, "card centre, arc page"}, \
+                          {gs_x, 0, "glide-slope pointer out, height"}, {12, 12, "units a dot, lateral and vertical"}}}
+    HSI(110, 50), HSI(111, 50), HSI(112, 50), HSI(113, 50), HSI(114, 50), HSI(115, 50), HSI(116, 50),
+    HSI(117, 50), HSI(118, 50), HSI(119, 56), HSI(120, 62), HSI(121, 62), HSI(583, 56),
+#undef HSI
     // Dials whose scale the program draws: the pivot, then the radii of the
     // ticks and of the numbers, which the dial art leaves free.
 #define DIAL(t, tick, number) {t, {{0, 0, "needle pivot"}, {tick, number, "tick and number radii"}}}
@@ -862,8 +874,10 @@ void draw_vor(const entry& e, const look& L) {
   for (int k = -5; k <= 5; k++)
     if (k) c.disc(k * 8.0f, 0, 1.8f, L.mark);
   c.ring(0, 0, 6, 7.5f, L.mark);
-  c.disc(-r + 12, -r + 12, 9, L.rim);
-  c.text("OBS", -r + 12, -r + 24, 6.0f, L.sw * 0.7f, L.mark);
+  if (e.type != 480 && e.type != 481) {
+    c.disc(-r + 12, -r + 12, 9, L.rim);
+    c.text("OBS", -r + 12, -r + 24, 6.0f, L.sw * 0.7f, L.mark);
+  }
   save(c, e.type, 0);
   canvas card(e.w, e.h);
   card.centre();
@@ -874,11 +888,20 @@ void draw_vor(const entry& e, const look& L) {
     card.text(d % 90 ? num(d / 10) : std::string(1, "NESW"[d / 90]), p.x, p.y - 4.5f, 9.0f, L.sw, L.mark);
   }
   save(card, e.type, 1);
-  // Lateral needle, glide-slope needle, TO, FROM, glide-slope flag, OFF flag.
-  strip(e.type, 2, 6, 96, 96, [&](canvas& s, int k) {
+  // Lateral needle, glide-slope needle, TO, FROM, glide-slope flag, OFF
+  // flag; the wiper units' first two frames are their wipers, hanging from
+  // the frame's centre (their pivot) far enough to cross the face.
+  const bool wiper = e.type == 482 || e.type == 483 || e.type == 544 || e.type == 545;
+  strip(e.type, 2, 6, 96, wiper ? 192 : 96, [&](canvas& s, int k) {
     switch (k) {
-      case 0: s.rect(-1.2f, -40, 1.2f, 40, kWhite); break;
-      case 1: s.rect(-40, -1.2f, 40, 1.2f, kWhite); break;
+      case 0:
+        if (wiper) s.rect(-1.2f, -84, 1.2f, 0, kWhite);
+        else s.rect(-1.2f, -40, 1.2f, 40, kWhite);
+        break;
+      case 1:
+        if (wiper) s.rect(-1.2f, -84, 1.2f, 0, kWhite);
+        else s.rect(-1.2f, -40, 1.2f, 40, kWhite);  // turned across by the drawer
+        break;
       case 2: s.polygon({{0, 30}, {-7, 20}, {7, 20}}, kWhite); s.text("TO", 0, 10, 6.0f, 1.0f, kWhite); break;
       case 3: s.polygon({{0, -30}, {-7, -20}, {7, -20}}, kWhite); s.text("FR", 0, -16, 6.0f, 1.0f, kWhite); break;
       case 4: s.rect(28, -6, 44, 6, kRed); s.text("GS", 36, -3, 6.0f, 1.0f, kWhite); break;
@@ -897,7 +920,9 @@ void draw_rmi(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
   bezel(c, L, r);
-  c.text("RMI", 0, -18, 6.0f, L.sw * 0.7f, L.mark);
+  c.text(e.type >= 133 && e.type <= 150 ? "ADF" : "RMI", 0, -18, 6.0f, L.sw * 0.7f, L.mark);
+  // The card knob of the hand-set cards.
+  if (e.type == 133 || e.type == 136 || e.type == 139) c.disc(-46, -54, 8, L.rim);
   save(c, e.type, 0);
   canvas card(e.w, e.h);
   card.centre();
@@ -919,6 +944,7 @@ void draw_rmi(const entry& e, const look& L) {
   cover.ring(0, 0, r - 6, r, L.bezel);
   cover.polygon({{0, r - 10}, {-4, r - 3}, {4, r - 3}}, kWhite);
   save(cover, e.type, 3);
+  if (!e.frames[3]) return;
   // The two source buttons: left on VOR, on ADF, right on VOR, on ADF.
   strip(e.type, 4, 4, 24, 12, [&](canvas& s, int k) {
     s.rounded_rect(-12, -6, 12, 6, 2, L.bezel);
@@ -926,52 +952,185 @@ void draw_rmi(const entry& e, const look& L) {
   });
 }
 
+// The glass HSIs' strip of moving elements: one needle group per page
+// (frames 0..11, and 12..23 for the rose page of the two-page units), then
+// the source legends in the texel rectangles the drawer cuts them from.
+struct hsi_legend {
+  float s1, s2, t1, t2;
+  const char* text;
+  rgba ink;
+};
+const rgba kMagenta = col(230, 60, 200);
+void hsi_needle(canvas& s, int n, float r) {
+  const float rr = r - 10.0f;
+  switch (n) {
+    case 0:  // course pointer, its middle left to the deviation bar
+      s.rect(-1.5f, -rr + 4, 1.5f, -20, kMagenta);
+      s.rect(-1.5f, 20, 1.5f, rr - 12, kMagenta);
+      s.polygon({{-5, rr - 12}, {5, rr - 12}, {0, rr - 2}}, kMagenta);
+      break;
+    case 1: s.rect(-1.5f, -18, 1.5f, 18, kMagenta); break;  // deviation bar
+    case 2:  // deviation scale, turned across the course
+    case 10:  // glide-slope scale
+      for (int k : {-24, -12, 12, 24}) s.ring(0, (float)k, 1.4f, 2.6f, kWhite);
+      if (n == 10) s.rect(-4, -0.8f, 4, 0.8f, kWhite);
+      break;
+    case 3: s.polygon({{0, 30}, {-5, 22}, {5, 22}}, kWhite); break;     // to
+    case 4: s.polygon({{0, -30}, {-5, -22}, {5, -22}}, kWhite); break;  // from
+    case 5:  // bearing pointer 1
+      s.rect(-1, -rr + 6, 1, rr - 10, kGreen);
+      s.polygon({{-4, rr - 10}, {4, rr - 10}, {0, rr - 2}}, kGreen);
+      break;
+    case 6:  // bearing pointer 2
+      s.rect(-3.5f, -rr + 6, -2, rr - 10, kYellow);
+      s.rect(2, -rr + 6, 3.5f, rr - 10, kYellow);
+      s.polygon({{-5, rr - 10}, {5, rr - 10}, {0, rr - 2}}, kYellow);
+      break;
+    case 7:  // wind arrow, pointing where the wind blows to
+      s.rect(-1, -10, 1, 6, kWhite);
+      s.polygon({{-4, 6}, {4, 6}, {0, 12}}, kWhite);
+      break;
+    case 8: s.rect(-5, r - 14, 5, r - 9, kMagenta); s.cut_rect(-1.5f, r - 12, 1.5f, r - 9); break;  // heading bug
+    case 9: s.polygon({{5, 0}, {-3, -5}, {-3, 5}}, kMagenta); break;  // glide-slope pointer
+    default: s.polygon({{0, r - 14}, {-3, r - 18}, {0, r - 22}, {3, r - 18}}, kWhite); break;  // track
+  }
+}
+std::vector<hsi_legend> hsi_legends(int type) {
+  const rgba g = kGreen, m = kMagenta, w = kWhite;
+  switch (type) {
+    case 119:
+    case 583:
+      return {{176, 184, 96, 128, "VOR1", m}, {184, 192, 96, 128, "VOR2", m}, {192, 200, 96, 128, "NDB1", m},
+              {200, 208, 96, 128, "NDB2", m}, {176, 184, 64, 96, "LOC1", m},  {184, 192, 64, 96, "LOC2", m},
+              {192, 200, 64, 96, "GPS", m},   {176, 208, 3, 13, "LOC2", g},   {176, 208, 13, 23, "ADF2", g},
+              {176, 208, 23, 33, "VOR2", g},  {176, 208, 33, 43, "LOC1", g},  {176, 208, 43, 53, "ADF1", g},
+              {176, 208, 53, 63, "VOR1", g}};
+    case 120:
+      return {{288, 312, 0, 12, "LOC2", m},   {288, 312, 12, 24, "LOC1", m},  {288, 312, 24, 36, "NDB2", m},
+              {288, 312, 36, 48, "NDB1", m},  {288, 312, 48, 60, "VOR2", m},  {288, 312, 60, 72, "VOR1", m},
+              {288, 300, 134, 162, "L1", g},  {288, 300, 162, 188, "A1", g},  {288, 300, 188, 216, "V1", g},
+              {300, 312, 134, 162, "L2", g},  {300, 312, 162, 188, "A2", g},  {300, 312, 188, 216, "V2", g}};
+    default:
+      return {{288, 324, 0, 18, "ADF2", g},   {288, 324, 18, 36, "ADF1", g},  {288, 324, 36, 54, "LOC2", m},
+              {288, 324, 54, 72, "LOC1", m},  {288, 324, 72, 90, "VOR2", m},  {288, 324, 90, 108, "VOR1", m},
+              {288, 324, 180, 198, "FROM", w}, {288, 324, 198, 216, "TO", w}};
+  }
+}
+// A legend's text in its rectangle: across a wide one, stacked down a tall one.
+void legend_text(canvas& c, const hsi_legend& l) {
+  const float w = l.s2 - l.s1, h = l.t2 - l.t1, cx = (l.s1 + l.s2) * 0.5f;
+  const std::string t = l.text;
+  if (w >= h) {
+    const float gh = std::min(h - 3.0f, 9.0f);
+    c.text(t, cx, l.t1 + (h - gh) * 0.5f, gh, 1.1f, l.ink, true, std::min(gh * 0.75f, (w - 2.0f) / (float)t.size()));
+    return;
+  }
+  const float cell = h / (float)t.size(), gh = std::min(cell - 1.0f, 9.0f);
+  for (size_t k = 0; k < t.size(); k++)
+    c.text(std::string(1, t[k]), cx, l.t2 - (float)(k + 1) * cell + (cell - gh) * 0.5f, gh, 1.0f, l.ink);
+}
+
 void draw_hsi_glass(const entry& e, const look& L) {
   const float r = e.w * 0.5f;
+  const int pages = e.frames[0];
   canvas c(e.w, e.h);
   c.centre();
   c.rounded_rect(-r, -r, r, r, 6, L.bezel);
   c.rect(-r + 5, -r + 5, r - 5, r - 5, col(4, 6, 8));
   save(c, e.type, 0);
-  // Arc page and rose page of the card.
-  strip(e.type, 1, 2, e.w, e.h, [&](canvas& s, int k) {
+  // The card of each page: frame 0 the arc page, frame 1 the rose page.
+  strip(e.type, 1, pages, e.w, e.h, [&](canvas& s, int k) {
     for (int d = 0; d < 360; d += 5) tick(s, (float)d, r - (d % 10 ? 12.0f : 16.0f), r - 8, 1.2f, kWhite);
     for (int d = 0; d < 360; d += 30) {
       const pt p = polar((float)d, r - 24);
       s.text(d % 90 ? num(d / 10) : std::string(1, "NESW"[d / 90]), p.x, p.y - 4.5f, 9.0f, 1.3f, kWhite);
     }
-    if (k == 0) s.ring(0, 0, r - 40, r - 39, col(120, 120, 120));
+    if (pages == 2 && k == 0) s.ring(0, 0, r - 40, r - 39, col(120, 120, 120));
   });
-  // The moving elements: two needle groups (arc and rose page) and the
-  // bearing pointers, wind arrow and flags that follow.
-  strip(e.type, 2, 27, 36, e.h, [&](canvas& s, int k) {
-    const int n = k < 24 ? k % 12 : k;
-    const rgba m = col(230, 60, 200);
-    switch (n) {
-      case 0: s.rect(-1.5f, -r + 20, 1.5f, r - 20, m); s.polygon({{-7, r - 22}, {7, r - 22}, {0, r - 10}}, m); break;
-      case 1: s.rect(-1.5f, -30, 1.5f, 30, m); break;
-      case 2: s.polygon({{0, 26}, {-6, 16}, {6, 16}}, kWhite); break;
-      case 3: s.polygon({{0, -26}, {-6, -16}, {6, -16}}, kWhite); break;
-      case 4: s.rect(-2, -r + 14, 2, -r + 24, kAmber); break;
-      case 5: s.polygon({{-6, r - 8}, {6, r - 8}, {6, r - 3}, {-6, r - 3}}, kAmber); break;
-      case 6: s.rect(-1, -r + 16, 1, r - 16, kGreen); break;
-      case 7: s.rect(-1, -20, 1, 16, kWhite); s.polygon({{-5, 14}, {5, 14}, {0, 22}}, kWhite); break;
-      case 8: s.disc(0, 0, 4, m); break;
-      case 9: s.polygon({{0, 5}, {-5, 0}, {0, -5}, {5, 0}}, m); break;
-      case 10: s.rect(-8, -5, 8, 5, kRed); break;
-      case 11: s.polygon({{-4, 0}, {4, 0}, {0, 7}}, kWhite); break;
-      case 24: s.rect(-1.2f, -r + 16, 1.2f, r - 16, kGreen); break;
-      case 25: s.rect(-3, -r + 16, -1.5f, r - 16, kYellow); s.rect(1.5f, -r + 16, 3, r - 16, kYellow); break;
-      default: s.polygon({{0, 10}, {-5, -6}, {5, -6}}, kWhite); break;
-    }
-  });
-  strip(e.type, 3, 2, e.w, e.h, [&](canvas& s, int) {
+  // Frames 16 texels wide on the one-page units, 12 on the two-page ones;
+  // tall enough for the legends above the needle groups' centre.
+  const int n = e.frames[1], fw = pages == 2 ? 12 : 16, fh = pages == 2 ? 216 : 160;
+  canvas strip2(n * fw, fh);
+  for (int k = 0; k < std::min(n, pages == 2 ? 24 : 11); k++) {
+    strip2.origin(fw * (k + 0.5f), fh * 0.5f);
+    hsi_needle(strip2, k % 12, r);
+  }
+  strip2.origin(0, (float)fh);  // texels from the lower-left corner
+  for (const hsi_legend& l : hsi_legends(e.type)) legend_text(strip2, l);
+  save(strip2, e.type, 2);
+  // The bezel with the aircraft symbol on the page's card centre (the arc
+  // page's lies lower, as its calibration says).
+  strip(e.type, 3, pages, e.w, e.h, [&](canvas& s, int k) {
+    const float yc = (pages == 2 && k == 0) ? -16.0f : 0.0f;
     s.rounded_rect(-r, -r, r, r, 6, L.bezel);
     s.cut_rect(-r + 5, -r + 5, r - 5, r - 5);
     s.polygon({{0, r - 12}, {-4, r - 5}, {4, r - 5}}, kWhite);
-    s.polygon({{0, 6}, {-10, -4}, {10, -4}}, kWhite);
+    s.polygon({{0, yc + 6}, {-10, yc - 4}, {10, yc - 4}}, kWhite);
   });
   digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+}
+
+void read_out_window(canvas& c, float x, float y, float w);
+
+// The mechanical HSIs: card, a strip of ten frames 24 texels wide (the
+// course pointer takes the first two), the bezel with the aircraft symbol,
+// and on the BC and HM units the digit font of their course and distance
+// windows above the card.
+void draw_hsi_mech(const entry& e, const look& L) {
+  const float r = e.w * 0.5f, hh = e.h * 0.5f;
+  const int t = e.type;
+  canvas c(e.w, e.h);
+  c.centre();
+  square_case(c, L, r, hh);
+  c.disc(0, 0, r - 4, L.face);
+  if (e.fam != GA) {
+    const float dx = e.fam == BC ? 39.0f : 49.0f, dy = e.fam == BC ? 65.0f : 77.0f;
+    read_out_window(c, -dx - 8 + 16, dy, 36);
+    read_out_window(c, dx - 8 + 12, dy, 28);
+  }
+  const float ky = e.fam == GA ? -59.0f : e.fam == BC ? -57.0f : -67.0f;
+  for (float kx : {-55.0f, 55.0f}) c.disc(kx, ky, 7, L.rim);
+  save(c, t, 0);
+  canvas card(e.w, e.h);
+  card.centre();
+  rose(card, L, r - 10, L.face);
+  save(card, t, 1);
+  // The NAV legend of the single-source units is drawn at the instrument's
+  // centre, so its text sits above the centre within the frame.
+  const bool centred_legend = t <= 115;
+  const int fw = 24, fh = e.h;
+  canvas s(10 * fw, fh);
+  const float rr = r - 14;
+  s.origin(fw, fh * 0.5f);  // the course pointer's double frame
+  s.rect(-1.8f, -rr, 1.8f, -22, kYellow);
+  s.rect(-1.8f, 22, 1.8f, rr - 14, kYellow);
+  s.polygon({{-7, rr - 14}, {7, rr - 14}, {0, rr}}, kYellow);
+  for (int k = 2; k < 10; k++) {
+    s.origin(fw * (k + 0.5f), fh * 0.5f);
+    switch (k) {
+      case 2: s.rect(-1.6f, -20, 1.6f, 20, kYellow); break;
+      case 3: s.polygon({{0, 32}, {-6, 24}, {6, 24}}, kWhite); break;
+      case 4: s.polygon({{0, -32}, {-6, -24}, {6, -24}}, kWhite); break;
+      case 5: s.rect(-6, r - 16, 6, r - 10, kAmber); s.cut_rect(-2, r - 13, 2, r - 10); break;
+      case 6: case 7: {
+        const float y = centred_legend ? 24.0f : -3.5f;
+        s.rect(-11, y - 1.5f, 11, y + 8.5f, col(10, 10, 12));
+        s.text(k == 6 ? "NAV1" : "NAV2", 0, y, 7.0f, 1.0f, kGreen, true, 5.0f);
+        break;
+      }
+      case 8: s.polygon({{5, 0}, {-4, -6}, {-4, 6}}, kGreen); break;
+      default: s.rect(-6, -10, 6, 10, kRed); s.text("GS", 0, -3, 6.0f, 1.0f, kWhite); break;
+    }
+  }
+  save(s, t, 2);
+  canvas cover(e.w, e.h);
+  cover.centre();
+  cover.ring(0, 0, r - 10, r - 4, L.bezel);
+  cover.polygon({{0, r - 12}, {-4, r - 5}, {4, r - 5}}, kWhite);
+  cover.polygon({{0, 8}, {-12, -4}, {12, -4}}, kAmber);
+  for (int k : {-2, -1, 1, 2}) cover.ring(k * 12.0f, -18, 1.5f, 2.7f, kWhite);
+  save(cover, t, 3);
+  if (e.frames[3]) digit_grid(t, e.fam, 4, digit_rows(t));
 }
 
 float radalt_law(float h) { return h < 500 ? h * 165.0f / 500.0f : 165.0f + (h - 500.0f) * 74.0f / 1500.0f; }
@@ -1620,6 +1779,7 @@ bool write_art() {
       case vor: draw_vor(e, L); break;
       case rmi: draw_rmi(e, L); break;
       case hsi_glass: draw_hsi_glass(e, L); break;
+      case hsi_mech: draw_hsi_mech(e, L); break;
       case radalt_round: draw_radalt(e, L); break;
       case drum_box: draw_drum_box(e, L); break;
       case compass: draw_compass(e, L); break;

@@ -128,10 +128,7 @@ PANEL_STANDIN void update_slip() {}
 PANEL_STANDIN void update_needle() {}
 PANEL_STANDIN void update_turn() {}
 PANEL_STANDIN void update_DG() {}
-PANEL_STANDIN void update_HSI() {}
 PANEL_STANDIN void update_VVI() {}
-PANEL_STANDIN void update_VOR(int) {}
-PANEL_STANDIN void update_RMI_ADF() {}
 PANEL_STANDIN void update_NAV_COM_ADF(int, int, int, int, int, int) {}
 PANEL_STANDIN void update_FMS() {}
 // The glass displays and the legacy panel stay empty here.

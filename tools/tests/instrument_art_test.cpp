@@ -139,6 +139,7 @@ TEST(InstrumentArt, StripsHoldTheFrameCountsTheirDrawersCut) {
       {361, 1, 2},  {609, 1, 2},  {610, 1, 2},  {34, 1, 5},   {394, 1, 4},  {66, 1, 10},  {21, 1, 3},
       {23, 1, 3},   {80, 2, 3},   {85, 2, 3},   {74, 2, 3},   {48, 1, 6},   {342, 1, 8},  {340, 2, 3},
       {349, 2, 2},  {101, 2, 2},  {212, 1, 16}, {214, 2, 3},  {495, 1, 7},  {368, 1, 2},  {29, 1, 2},
+      {110, 2, 10}, {117, 2, 10}, {119, 2, 13}, {120, 2, 26}, {583, 2, 13}, {482, 2, 6},  {156, 4, 4},
       {240, 1, 8},  {475, 1, 4},  {211, 1, 22}, {213, 2, 3},
   };
   for (const strip& s : strips) {
@@ -175,6 +176,32 @@ TEST(InstrumentArt, ReplyLampsFillTheLeftHalfAndMarkerLampsTheirColours) {
     EXPECT_GT(m[0][2], m[0][0] + 100) << "outer lamp blue";
     EXPECT_GT(m[1][0], m[1][2] + 100) << "middle lamp amber";
     EXPECT_GT(std::min({m[2][0], m[2][1], m[2][2]}), 200) << "inner lamp white";
+  }
+}
+
+// The glass HSIs cut their source legends out of the strip of moving
+// elements by texel rectangles (columns from the left, rows from the
+// bottom): each rectangle holds a legend, and the needle frames leave the
+// legend columns free.
+TEST(InstrumentArt, GlassHsiLegendsFillTheRectanglesTheDrawerCuts) {
+  struct rect {
+    int type, s1, s2, t1, t2;
+  };
+  const rect rects[] = {
+      {119, 176, 184, 96, 128}, {119, 200, 208, 96, 128}, {119, 192, 200, 64, 96}, {119, 176, 208, 3, 13},
+      {119, 176, 208, 53, 63},  {583, 184, 192, 64, 96},  {583, 176, 208, 33, 43}, {120, 288, 312, 0, 12},
+      {120, 288, 312, 60, 72},  {120, 288, 300, 134, 162}, {120, 300, 312, 188, 216}, {121, 288, 324, 0, 18},
+      {121, 288, 324, 90, 108}, {121, 288, 324, 180, 198}, {121, 288, 324, 198, 216},
+  };
+  for (const rect& r : rects) {
+    image im;
+    ASSERT_TRUE(read_png(art_file(r.type, 2), im)) << r.type;
+    ASSERT_GE(im.w, r.s2) << r.type;
+    ASSERT_GE(im.h, r.t2) << r.type;
+    int ink = 0;
+    for (int t = r.t1; t < r.t2; t++)
+      for (int x = r.s1; x < r.s2; x++) ink += im.alpha(x, im.h - 1 - t) > 128;
+    EXPECT_GT(ink, 10) << "type " << r.type << " legend " << r.s1 << "-" << r.s2 << " by " << r.t1 << "-" << r.t2;
   }
 }
 
@@ -468,7 +495,7 @@ TEST(DigitLegibility, EveryFontsTenDigitsReadBack) {
   const int cw = instrument_art::kDigitCell, rh = instrument_art::kDigitRow;
   // The read-out grids of the three looks, on their base row and the
   // highest row a read-out uses.
-  for (int type : {80, 82, 84, 121}) {
+  for (int type : {80, 82, 84, 121, 583}) {
     image font;
     ASSERT_TRUE(read_png(art_file(type, 4), font)) << type;
     for (int row : {0, instrument_art::digit_rows(type) - 1}) {
