@@ -87,6 +87,7 @@ void step_char(int k, int step) {
   const int len = (int)strnlen(id, ID_CHARS + 1);
   const bool past_end = p >= len;
   for (int q = len; q < p; q++) id[q] = ' ';
+  if (past_end) id[p] = 0;  // whatever lies beyond the end is not the identifier's
   int code = char_to_code(id[p]) + step;
   code %= 37;
   if (code < 0) code += 37;
