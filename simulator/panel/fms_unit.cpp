@@ -122,7 +122,7 @@ void draw_screen(const layout& L) {
   const float x0 = -60.0f, y0 = L.txt_y_os;
   const int e = displayed();
   TEXT_plot_string(x0, y0 + 65, "Plan Segment", 0);
-  TEXT_plot_string(x0 + 13 * cdx, y0 + 65, two_digits(nav.fms_disp_index + 1), 0);
+  TEXT_plot_string(x0 + 13 * cdx, y0 + 65, two_digits(e + 1), 0);
   if (entry_alt == 0)
     TEXT_plot_string(x0 + (float)(entry_chr + 4) * cdx, y0 + 53, "_", 0);
   else

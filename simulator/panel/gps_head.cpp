@@ -120,7 +120,7 @@ void refresh_identifier() {
     const int kind = nav.gps_type, i = nav.gps_use_index;
     if (!copy_record_id(kind, i) && i >= 0 && i < (int)vec_nav.size()) copy_id(vec_nav[i].nav_id);
   } else if (mnw.puff1) {
-    get_index_from_id(std::string(nav.nav_id[4], strnlen(nav.nav_id[4], ID_CHARS + 1)), nav.gps_type,
+    get_index_from_id(std::string(nav.nav_id[4], strnlen(nav.nav_id[4], sizeof nav.nav_id[4])), nav.gps_type,
                       &nav.gps_use_index, (float)flt[0].dob_lat, (float)flt[0].dob_lon);
   }
 }

@@ -759,6 +759,30 @@ TEST_F(FmsUnit, UnpoweredIsDarkAndInert) {
   EXPECT_FALSE(g_text.empty());
 }
 
+TEST_F(FmsUnit, EntryNumbersFromOutsideAreHeldToThePlan) {
+  slot(374);
+  put_entry(99, 13, "+01.00 +001.00", 1, 1, "5000");
+  nav.HSIsel = 2;
+  nav.mode_hnav = 19;
+  struct row {
+    int next, disp;
+    const char* shown;
+  };
+  for (const row r : {row{1000, -5, "01"}, row{-7, 250, "00"}}) {
+    nav.fms_next_index = r.next;
+    nav.fms_disp_index = r.disp;
+    old_fms_next_index = r.next;
+    mnw.puff1 = 1;
+    g_text.clear();
+    update_FMS();
+    key('A');
+    EXPECT_EQ(text_at(-60 + 13 * CELL, 65), r.shown) << r.next << " " << r.disp;
+  }
+  EXPECT_EQ(nav.alt_hold_ft_use, 5000);  // entry 99 stood for the active entry past the plan
+  get_targ_for_index(100);
+  get_targ_for_index(-1);
+}
+
 TEST_F(FmsUnit, NameLineWithAnEmptyListShowsNoName) {
   slot(390);  // the small unit: text 19 units lower
   vec_nav.clear();
