@@ -1429,7 +1429,7 @@ void gps_face(canvas& c, const entry& e, const look& L) {
   static const char* label[8] = {"APT", "VOR", "NDB", "FIX", "+", "-", "<", ">"};
   const float osx = os[f][0], osy = os[f][1];
   // Name, identifier and bearing, distance; speed and time; the deviation row.
-  c.rect(osx - 68, osy - 2, osx + 62, osy + 31, col(4, 6, 6));
+  c.rect(osx - 68, osy - 2, osx + 56, osy + 31, col(4, 6, 6));
   if (f < 2) c.rect(osx - 30, osy - 11, osx + 32, osy - 2, col(4, 6, 6));
   for (int b = 0; b < 8; b++) {
     const float s = b < 4 ? 8.0f : 6.0f;
