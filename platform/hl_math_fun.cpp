@@ -254,10 +254,13 @@ void return_latlon_str_ENV(int lat_file, int lon_file, std::string* lookup_name)
 }
 
 namespace {
-// The identifier of a fixed-size field, which need not end in NUL when full.
+// Whether a fixed-size identifier field, which need not end in NUL when
+// full, holds exactly `id`; compared in place, as the lists run to a hundred
+// thousand records.
 template <std::size_t N>
-std::string field_id(const char (&f)[N]) {
-  return std::string(f, strnlen(f, N));
+bool same_id(const char (&f)[N], const std::string& id) {
+  const std::size_t n = strnlen(f, N);
+  return n == id.size() && std::memcmp(f, id.data(), n) == 0;
 }
 }  // namespace
 
@@ -284,19 +287,19 @@ int get_index_from_id(std::string id_req, int type_req, int* navapt_wrl_use, flo
   if (type_req == 1) {
     for (int i = 0; i < (int)vec_apt.size(); i++) {
       const vec_apt_struct& a = vec_apt[i];
-      if (a.rwy.empty() || field_id(a.apt_id) != id_req) continue;
+      if (a.rwy.empty() || !same_id(a.apt_id, id_req)) continue;
       consider(i, a.rwy[0].lat, a.rwy[0].lon);
     }
   } else if (type_req == 11) {
     if (hl_program == PROGRAM_SCENERY_EDITOR || hl_program == PROGRAM_BRIEFING) return 0;
     for (int i = 0; i < (int)vec_fix.size(); i++) {
       const vec_fix_struct& f = vec_fix[i];
-      if (field_id(f.fix_name) == id_req) consider(i, f.lat, f.lon);
+      if (same_id(f.fix_name, id_req)) consider(i, f.lat, f.lon);
     }
   } else {
     for (int i = 0; i < (int)vec_nav.size(); i++) {
       const vec_nav_struct& n = vec_nav[i];
-      if (n.type == type_req && field_id(n.nav_id) == id_req) consider(i, n.lat, n.lon);
+      if (n.type == type_req && same_id(n.nav_id, id_req)) consider(i, n.lat, n.lon);
     }
   }
   return found;

@@ -171,8 +171,12 @@ inline constexpr entry kArt[] = {
     {548, HM, drum_box, 72, 28, {1, 0, 1, 0}, "DME"},
     {212, HM, audio_panel, 176, 32, {16, 0, 0, 0}, ""},
     {214, HM, markers, 72, 24, {0, 3, 0, 0}, ""},
-    {234, HM, gps, 176, 80, {4, 0, 0, 1}, "GPS"},
+    {234, HM, gps, 176, 88, {4, 0, 0, 1}, "GPS"},
     {374, HM, fms, 176, 216, {0, 0, 0, 1}, ""},
+    // The GPS heads of the other two looks (type lamps of two frames) and the small flight-plan unit.
+    {232, GA, gps, 176, 100, {2, 0, 0, 1}, "GPS"},
+    {233, BC, gps, 176, 112, {2, 0, 0, 1}, "GPS"},
+    {390, HM, fms, 176, 160, {0, 0, 0, 1}, ""},
     {342, HM, clock, 80, 80, {8, 3, 0, 1}, ""},
     {355, HM, lamp, 48, 20, {2, 0, 0, 0}, "CAUTION"},
     {138, HM, lamp, 48, 20, {2, 0, 0, 0}, "WARNING"},

@@ -1575,6 +1575,63 @@ void head_case(canvas& c, const look& L, const entry& e) {
 }
 void read_out_window(canvas& c, float x, float y, float w) { c.rect(x - w * 0.5f, y - 8, x + w * 0.5f, y + 8, col(4, 6, 6)); }
 
+// The GPS heads: the read-out windows behind the text rows, the type
+// buttons and the cursor and step buttons where the head's drawer looks for
+// them (slot units about the centre, y up).
+void gps_face(canvas& c, const entry& e, const look& L) {
+  const int f = e.type == 232 ? 0 : e.type == 233 ? 1 : 2;
+  static const float bx[3][8] = {{64, 64, 64, 64, 63, 63, 53, 73}, {-65, -65, -65, -65, -25, -5, 15, 35},
+                                 {-50, -25, -50, -25, 25, 25, 0, 50}};
+  static const float by[3][8] = {{12, -3, -18, -33, 40, 20, 30, 30}, {25, 10, -5, -20, -45, -45, -45, -45},
+                                 {-16, -16, -33, -33, -16, -33, -16, -16}};
+  static const float os[3][2] = {{-7, -4}, {17, -6}, {10, -4}};
+  static const char* label[8] = {"APT", "VOR", "NDB", "FIX", "+", "-", "<", ">"};
+  const float osx = os[f][0], osy = os[f][1];
+  // Name, identifier and bearing, distance; speed and time; the deviation row.
+  c.rect(osx - 68, osy - 2, osx + 56, osy + 31, col(4, 6, 6));
+  if (f < 2) c.rect(osx - 30, osy - 11, osx + 32, osy - 2, col(4, 6, 6));
+  for (int b = 0; b < 8; b++) {
+    const float s = b < 4 ? 8.0f : 6.0f;
+    c.rounded_rect(bx[f][b] - s + 1, by[f][b] - s + 1, bx[f][b] + s - 1, by[f][b] + s - 1, 2, col(70, 72, 76));
+    c.text(label[b], bx[f][b], by[f][b] - 2.5f, 5.0f, 0.9f, L.mark, true, b < 4 ? 3.8f : 4.0f);
+  }
+  c.text(e.legend, f == 0 ? 40 : f == 1 ? -40 : 60, e.h * 0.5f - 10, 6.0f, 1.0f, L.mark, true, 4.8f);
+}
+
+// The flight-plan units: the screen, the line keys beside it, two rows of
+// function keys, the sign key and the keyboard, where the unit's drawer
+// looks for them.
+void fms_face(canvas& c, const entry& e, const look& L) {
+  const bool small = e.type == 390;
+  const float txt = small ? -19 : 0, sel = small ? -15 : -2, big = small ? 6 : 9, sma = small ? 5 : 7;
+  const float top = small ? 2 : 12, bot = small ? -10 : -6, dy = small ? 10 : 15, osx = small ? -4 : -5,
+              osy = small ? 1 : 0;
+  const rgba key = col(70, 72, 76);
+  c.rect(-66, txt + 22, 86, txt + 79, col(4, 6, 6));
+  for (int row = 0; row < 3; row++)
+    for (float x : {-76.0f, 76.0f}) {
+      const float y = sel + 61 - 10.0f * (float)row;
+      c.rounded_rect(x - 4, y - 4, x + 4, y + 4, 1.5f, key);
+    }
+  static const char* fun[2][5] = {{"CLR", "PRV", "NXT", "DEL", "ACT"}, {"APT", "VOR", "NDB", "FIX", "L/L"}};
+  for (int r = 0; r < 2; r++)
+    for (int k = 0; k < 5; k++) {
+      const float x = -56.0f + 23.0f * (float)k, y = r ? bot : top;
+      c.rounded_rect(x - big + 1, y - big + 1, x + big - 1, y + big - 1, 2, key);
+      c.text(fun[r][k], x, y - 2.5f, 5.0f, 0.9f, L.mark, true, small ? 3.4f : 4.0f);
+    }
+  static const char* keys[5][8] = {{"1", "2", "3", "A", "B", "C", "D", "E"}, {"4", "5", "6", "F", "G", "H", "I", "J"},
+                                   {"7", "8", "9", "K", "L", "M", "N", "O"}, {"<", "0", "END", "P", "Q", "R", "S", "T"},
+                                   {"LD", "SV", "U", "V", "W", "X", "Y", "Z"}};
+  auto small_key = [&](float x, float y, const char* t) {
+    c.rounded_rect(x - sma + 1, y - sma + 1, x + sma - 1, y + sma - 1, 1.5f, key);
+    c.text(t, x, y - 2.5f, 5.0f, 0.9f, L.mark, true, std::strlen(t) > 2 ? 3.0f : 4.0f);
+  };
+  for (int i = 0; i < 8; i++)
+    for (int j = 0; j < 5; j++) small_key((float)i * 17 - 55 + osx, -26 - (float)j * dy + osy, keys[j][i]);
+  small_key(7 * 17 - 55 + osx, dy - 22 + osy, "+-");
+}
+
 void draw_radio(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
@@ -1595,15 +1652,10 @@ void draw_radio(const entry& e, const look& L) {
       }
       break;
     case gps:
-      read_out_window(c, 10, 10, 150);
-      read_out_window(c, 10, -10, 150);
-      c.text(e.legend, -70, 28, 6.0f, 1.0f, L.mark, true, 4.8f);
+      gps_face(c, e, L);
       break;
     default:  // the flight-plan computer: a screen and keys
-      c.rect(-80, 20, 80, 100, col(4, 6, 6));
-      for (int row = 0; row < 5; row++)
-        for (int k = 0; k < 6; k++)
-          c.rounded_rect(-78 + k * 26.5f, -100 + row * 22.0f, -58 + k * 26.5f, -84 + row * 22.0f, 2, col(70, 72, 76));
+      fms_face(c, e, L);
       break;
   }
   save(c, e.type, 0);
@@ -1615,11 +1667,13 @@ void draw_radio(const entry& e, const look& L) {
     });
     strip(e.type, 2, 1, 8, 8, [&](canvas& s, int) { s.disc(0, 0, 3, kGreen); });
   }
-  if (e.what == gps)
+  if (e.what == gps && e.frames[0] == 4)
     strip(e.type, 1, 4, 24, 12, [&](canvas& s, int k) {
       static const char* kind[4] = {"APT", "VOR", "NDB", "FIX"};
       s.text(kind[k], 0, -3.5f, 7.0f, 1.1f, kGreen, true, 5.0f);
     });
+  if (e.what == gps && e.frames[0] == 2)  // a ring round a type button: dark, lit
+    strip(e.type, 1, 2, 20, 20, [&](canvas& s, int k) { s.ring(0, 0, 8, 9.5f, k ? kGreen : col(50, 52, 56)); });
   if (e.frames[3]) {
     if (e.what == gps || e.what == fms) text_grid(e.type, 4);
     else digit_grid(e.type, e.fam, 4, digit_rows(e.type));

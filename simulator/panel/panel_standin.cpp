@@ -75,25 +75,6 @@ void XPNinc(int* in, int inc, int part) {
   *in = d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3];
 }
 
-void update_GPS(int input) {
-  static const int pages[4] = {1, 11, 2, 3};  // airport, fix, NDB, VOR
-  switch (input) {
-    case 10: nav.gps_type = 1; break;
-    case 11: nav.gps_type = 3; break;
-    case 12: nav.gps_type = 2; break;
-    case 13: nav.gps_type = 11; break;
-    case 3:
-      for (int k = 0; k < 4; k++)
-        if (nav.gps_type == pages[k]) {
-          nav.gps_type = pages[(k + 1) % 4];
-          break;
-        }
-      break;
-    default:
-      break;
-  }
-}
-
 // The drawers of the instrument families not built yet draw nothing; each
 // real drawer replaces its stand-in.
 #define PANEL_STANDIN __attribute__((weak))
@@ -130,7 +111,6 @@ PANEL_STANDIN void update_turn() {}
 PANEL_STANDIN void update_DG() {}
 PANEL_STANDIN void update_VVI() {}
 PANEL_STANDIN void update_NAV_COM_ADF(int, int, int, int, int, int) {}
-PANEL_STANDIN void update_FMS() {}
 // The glass displays and the legacy panel stay empty here.
 PANEL_STANDIN void update_EFIS_element() {}
 PANEL_STANDIN void update_EFIS_map() {}
