@@ -140,7 +140,10 @@ void knob(int t) {
 // The targets on their quanta while no button is held, halves away from zero.
 void snap_targets() {
   if (mnw.now_dragging) return;
-  nav.asi_hold_kts_mac = fltnear(nav.asi_hold_kts_mac, nav.km_is_mach ? 0.01f : 1.0f);
+  // Hundredths by division: a product with 0.01 (just under a hundredth in
+  // binary) would leave Mach 0.05 a hair below, and its read-out at 0.04.
+  if (nav.km_is_mach) nav.asi_hold_kts_mac = (float)intround(nav.asi_hold_kts_mac * 100.0f) / 100.0f;
+  else nav.asi_hold_kts_mac = fltnear(nav.asi_hold_kts_mac, 1.0f);
   nav.hdg_hold_mag = fltnear(nav.hdg_hold_mag, 1.0f);
   nav.alt_hold_ft_dial = fltnear(nav.alt_hold_ft_dial, 100.0f);
   nav.vvi_hold_fpm = fltnear(nav.vvi_hold_fpm, 100.0f);

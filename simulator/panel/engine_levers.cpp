@@ -69,7 +69,9 @@ void throttle(int en, float y1, float y2, int graball) {
     if (n > 1 && en == 0) han = 0;
     if (n > 1 && en == n - 1) han = 2;
   }
-  plot_eng_slider(0, 1, 0, y2, y1, 0, 0, &handle_ratio, han, num_hans);
+  // The handle only shows where the lever stands: a slider box of no width
+  // never takes the mouse, so the gate's idle is drawn even under a drag.
+  plot_eng_slider(0, 1, 0, y2, y1, -1, 0, &handle_ratio, han, num_hans);
 }
 
 // A lever of one engine (propeller, mixture, heat, cowl flaps).
@@ -91,6 +93,9 @@ void engine_lever(int en, float y1, float y2, int graball) {
     case 55: val = &f.CONT_cowl[en], at_y1 = 1.0f, at_y2 = 0.0f, hans = 2.0f; break;
     default: return;
   }
+  // Held in the band, every lever of the kind follows the mouse's height,
+  // not only the one under it.
+  if (graball && ins_size > 0.0f) *val = interp(y2, at_y2, y1, at_y1, (mnw.my - mnw.win_y) / ins_size, 0);
   plot_eng_slider(0, at_y2, at_y1, y2, y1, 15, graball, val, 0, hans);
 }
 
