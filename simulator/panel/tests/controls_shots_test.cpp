@@ -1,8 +1,10 @@
-// The default aircraft's panels on the screen, worked with the mouse: the
-// frame's mouse state is set as a press at a control would set it, the
-// panel walk draws and acts on it, and the picture shows the result. The
+// The default aircraft's panels on the screen, worked with the mouse: a
+// click is posted at a control through the window's event queue, the panel
+// walk draws and acts on it, and the picture shows the result. The
 // trainer's flap handle and trim wheel, the airliner's heading engage button.
 // Pictures are saved when AVIORA_SHOT_DIR names a folder.
+#include "frame/hl_mnw.h"
+#include "platform/linux/os.h"
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/panel/panel_services.h"
 #include "simulator/panel/tests/panel_shots_support.h"
@@ -11,22 +13,37 @@ using namespace panel_shots;
 
 namespace {
 
-// A frame drawn with the button pressed at panel point (x, y) in it (held
-// when held is set), or with the mouse far from the panel.
-frame draw_with_mouse(float x, float y, bool clicked, bool held) {
+// A frame drawn in the pass that takes a click posted at panel point (x, y):
+// the button goes down through the window's event queue and the frame's
+// event handler, the pass holds it as the frame's mouse state does, and it
+// is let go before the next frame.
+frame draw_clicked(float x, float y) {
   drawkit_support::fresh_frame();
   mnw.menu_up = -1;
-  mnw.mx = x;
-  mnw.my = y;
-  mnw.mouse_clicked = clicked;
-  mnw.now_dragging = held;
+  mnw.win_x = mnw.win_y = 0;
+  OS_set_window_proc(IBM_handlewin);
+  OS_post_mouse_button(false, true, (int)std::lround(x), H - (int)std::lround(y));
+  OS_pump_events();
+  EXPECT_EQ(mnw.mouse_clicked, 1);
+  mnw.now_dragging = mnw.mouse_clicked;
   mnw.delay_dragging = 0;
   OGL_plot_background();
   APPLICATION_update_panel();
-  mnw.mouse_clicked = mnw.now_dragging = 0;
+  const frame f = drawkit_support::block(0, 0, W, H);
+  OS_post_mouse_button(false, false, (int)std::lround(x), H - (int)std::lround(y));
+  OS_pump_events();
+  mnw.mouse_clicked = mnw.now_dragging = mnw.mouse_lifted = 0;
+  return f;
+}
+// A frame with the pointer far from every control.
+frame draw_idle() {
+  drawkit_support::fresh_frame();
+  mnw.mx = mnw.my = -1000;
+  mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+  OGL_plot_background();
+  APPLICATION_update_panel();
   return drawkit_support::block(0, 0, W, H);
 }
-frame draw_idle() { return draw_with_mouse(-1000, -1000, false, false); }
 
 // Pixels of a box (centre, half-sizes) that differ between two frames.
 int changed(const frame& a, const frame& b, float cx, float cy, int hw, int hh) {
@@ -69,7 +86,7 @@ TEST(ControlsShots, TheTrainersFlapHandleAndTrimWheel) {
   const auto lever = slot_of(62);
   const float y1 = cus_dat_1[62], y2 = cus_dat_2[62];
   const float press_y = lever[1] + 0.8f * (y2 + 0.3f * (y1 - y2));
-  draw_with_mouse(lever[0], press_y, true, true);
+  draw_clicked(lever[0], press_y);
   EXPECT_NEAR(flt[0].flap_rqst, 1.0f / 3.0f, 1e-5f);
   const frame down = draw_idle();
   keep(down, "trainer_flaps_10");
@@ -80,10 +97,11 @@ TEST(ControlsShots, TheTrainersFlapHandleAndTrimWheel) {
   // A click on the lower half of the trim wheel trims nose up by one small
   // step and turns the wheel.
   const auto wheel = slot_of(66);
+  ASSERT_GT(veh[0].elev_trim_speedrat, 0.0f);
   const float trim = flt[0].elev_trim;
   const frame before = draw_idle();
   mnw.totl_time += 1;
-  draw_with_mouse(wheel[0], wheel[1] - 0.8f * 15, true, true);
+  draw_clicked(wheel[0], wheel[1] - 0.8f * 15);
   EXPECT_NEAR(flt[0].elev_trim - trim, 0.0005f * veh[0].elev_trim_speedrat, 1e-7f);
   mnw.totl_time += 1;
   const frame turned = draw_idle();
@@ -102,17 +120,17 @@ TEST(ControlsShots, TheAirlinersHeadingEngageButton) {
   const auto hdg = slot_of(247);
   const frame off = draw_idle();
   // The press runs the heading mode's command and the button lights in the same frame.
-  const frame pressed = draw_with_mouse(hdg[0], hdg[1], true, true);
+  const frame pressed = draw_clicked(hdg[0], hdg[1]);
   EXPECT_EQ(nav.mode_hdng, 11);
   keep(pressed, "airliner_hdg_engaged");
   EXPECT_GT(mean_lum(pressed, hdg[0], hdg[1], 10, 6), mean_lum(off, hdg[0], hdg[1], 10, 6) + 60);
   // Pressed again: off, and dark again.
-  const frame again = draw_with_mouse(hdg[0], hdg[1], true, true);
+  const frame again = draw_clicked(hdg[0], hdg[1]);
   EXPECT_EQ(nav.mode_hdng, 9);
   EXPECT_EQ(changed(again, off, hdg[0], hdg[1], 12, 8), 0);
   // Without avionics the button still works, but shows no frame.
   set.avionics = 0;
-  draw_with_mouse(hdg[0], hdg[1], true, true);
+  draw_clicked(hdg[0], hdg[1]);
   EXPECT_EQ(nav.mode_hdng, 11);
   set.avionics = 1;
 }
