@@ -61,6 +61,9 @@ enum kind {
   markers,          // marker lamps (2)
   gps,              // type lamp (1), text (4)
   fms,              // text (4)
+  ap_readout,       // autopilot target read-out: digits (4); a glass one's lit face (1)
+  flap_light,       // flap light (1)
+  synchroscope,     // turning disc (2)
 };
 
 struct entry {
@@ -249,6 +252,49 @@ inline constexpr entry kArt[] = {
     {578, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "EPR"},
     {579, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "TRQ"},
     {580, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "FF"},
+    // ---- autopilot controls of the other families ----
+    {242, GA, ap_button, 36, 24, {3, 0, 0, 0}, "A/T"}, {243, BC, ap_button, 36, 24, {3, 0, 0, 0}, "A/T"},
+    {245, GA, ap_button, 36, 24, {3, 0, 0, 0}, "HDG"}, {246, BC, ap_button, 36, 24, {3, 0, 0, 0}, "HDG"},
+    {399, GA, ap_button, 36, 24, {3, 0, 0, 0}, "LVL"}, {400, BC, ap_button, 36, 24, {3, 0, 0, 0}, "LVL"},
+    {401, HM, ap_button, 36, 24, {3, 0, 0, 0}, "LVL"}, {441, GA, ap_button, 36, 24, {3, 0, 0, 0}, "SPD"},
+    {442, BC, ap_button, 36, 24, {3, 0, 0, 0}, "SPD"}, {257, GA, ap_button, 36, 24, {3, 0, 0, 0}, "V/S"},
+    {258, BC, ap_button, 36, 24, {3, 0, 0, 0}, "V/S"}, {254, GA, ap_button, 36, 24, {3, 0, 0, 0}, "ALT"},
+    {255, BC, ap_button, 36, 24, {3, 0, 0, 0}, "ALT"}, {266, GA, ap_button, 36, 24, {3, 0, 0, 0}, "FLC"},
+    {267, BC, ap_button, 36, 24, {3, 0, 0, 0}, "FLC"}, {268, HM, ap_button, 36, 24, {3, 0, 0, 0}, "FLC"},
+    {269, GA, ap_button, 36, 24, {3, 0, 0, 0}, "SYN"}, {270, BC, ap_button, 36, 24, {3, 0, 0, 0}, "SYN"},
+    {271, HM, ap_button, 36, 24, {3, 0, 0, 0}, "SYN"}, {251, GA, ap_button, 36, 24, {3, 0, 0, 0}, "NAV"},
+    {252, BC, ap_button, 36, 24, {3, 0, 0, 0}, "NAV"}, {260, GA, ap_button, 36, 24, {3, 0, 0, 0}, "VNAV"},
+    {261, BC, ap_button, 36, 24, {3, 0, 0, 0}, "VNAV"}, {263, GA, ap_button, 36, 24, {3, 0, 0, 0}, "B/C"},
+    {264, BC, ap_button, 36, 24, {3, 0, 0, 0}, "B/C"},
+    {272, GA, lamp, 48, 20, {2, 0, 0, 0}, "A/T"}, {273, GA, lamp, 48, 20, {2, 0, 0, 0}, "HDG"},
+    {402, GA, lamp, 48, 20, {2, 0, 0, 0}, "LVL"}, {444, GA, lamp, 48, 20, {2, 0, 0, 0}, "SPD"},
+    {277, GA, lamp, 48, 20, {2, 0, 0, 0}, "V/S"}, {276, GA, lamp, 48, 20, {2, 0, 0, 0}, "ALT"},
+    {280, GA, lamp, 48, 20, {2, 0, 0, 0}, "FLC"}, {281, GA, lamp, 48, 20, {2, 0, 0, 0}, "SYN"},
+    {275, GA, lamp, 48, 20, {2, 0, 0, 0}, "NAV"}, {278, GA, lamp, 48, 20, {2, 0, 0, 0}, "VNAV"},
+    {279, GA, lamp, 48, 20, {2, 0, 0, 0}, "B/C"},
+    {282, GA, ap_knob, 32, 32, {0, 0, 0, 0}, ""}, {283, GA, ap_knob, 32, 32, {0, 0, 0, 0}, ""},
+    {284, GA, ap_knob, 32, 32, {0, 0, 0, 0}, ""}, {285, GA, ap_knob, 32, 32, {0, 0, 0, 0}, ""},
+    {290, GA, ap_readout, 84, 32, {0, 0, 0, 1}, "SPD"}, {291, GA, ap_readout, 84, 32, {0, 0, 0, 1}, "HDG"},
+    {292, GA, ap_readout, 84, 32, {0, 0, 0, 1}, "ALT"}, {293, GA, ap_readout, 84, 32, {0, 0, 0, 1}, "V/S"},
+    {592, HM, ap_readout, 64, 32, {1, 0, 0, 1}, "SPD"}, {593, HM, ap_readout, 64, 32, {1, 0, 0, 1}, "HDG"},
+    {594, HM, ap_readout, 64, 32, {1, 0, 0, 1}, "ALT"}, {595, HM, ap_readout, 64, 32, {1, 0, 0, 1}, "V/S"},
+    // ---- levers, flaps and trims of the other families ----
+    {47, GA, lever, 32, 132, {1, 0, 0, 0}, "THR"}, {49, GA, lever, 32, 132, {1, 0, 0, 0}, "PROP"},
+    {50, GA, lever, 32, 132, {2, 0, 0, 0}, "PROP"}, {51, GA, lever, 32, 132, {1, 0, 0, 0}, "MIX"},
+    {53, GA, lever, 32, 132, {1, 0, 0, 0}, "HEAT"}, {55, GA, lever, 32, 132, {2, 0, 0, 0}, "COWL"},
+    {57, BC, lever, 32, 132, {2, 0, 0, 0}, "SPD BRK"}, {60, GA, lever, 32, 132, {2, 0, 0, 0}, "COLL"},
+    {61, GA, lever, 32, 132, {2, 0, 0, 0}, "DISP"}, {58, BC, lever, 64, 132, {3, 0, 0, 0}, "SWEEP"},
+    {59, BC, lever, 80, 132, {3, 0, 0, 1}, "VECT"}, {458, BC, lever, 48, 132, {3, 0, 0, 0}, "INCID"},
+    {63, BC, flap_lever, 56, 112, {2, 0, 0, 0}, "FLAPS"},
+    {601, GA, flap_light, 72, 20, {2, 0, 0, 0}, "TRANS"}, {602, GA, flap_light, 72, 20, {2, 0, 0, 0}, "UP"},
+    {603, GA, flap_light, 72, 20, {2, 0, 0, 0}, "APPR"}, {604, GA, flap_light, 72, 20, {2, 0, 0, 0}, "DOWN"},
+    {68, GA, trim_wheel, 96, 32, {10, 0, 0, 0}, ""}, {70, GA, trim_wheel, 96, 32, {10, 0, 0, 0}, ""},
+    {72, GA, trim_wheel, 32, 96, {10, 0, 0, 0}, ""}, {69, GA, trim_pointer, 56, 32, {1, 0, 0, 0}, "RUD"},
+    {71, GA, trim_pointer, 56, 32, {1, 0, 0, 0}, "AIL"}, {73, GA, trim_pointer, 32, 72, {1, 0, 0, 0}, "ROT"},
+    {605, GA, synchroscope, 64, 64, {0, 1, 0, 0}, "SYNC"},
+    {380, GA, push_button, 28, 24, {2, 0, 0, 0}, "FWD"}, {381, GA, push_button, 28, 24, {2, 0, 0, 0}, "AFT"},
+    {382, GA, push_button, 28, 24, {2, 0, 0, 0}, "RT"}, {383, GA, push_button, 28, 24, {2, 0, 0, 0}, "LT"},
+    {384, GA, push_button, 28, 24, {2, 0, 0, 0}, "UP"}, {385, GA, push_button, 28, 24, {2, 0, 0, 0}, "DN"},
     {581, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "ITT"},
     {582, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "EGT"},
     // The vertical-speed tape beside the airspeed tapes.

@@ -128,9 +128,6 @@ const type_geo TYPES[] = {
     {168, {{0, -60, "arc centre"}, {0, 90, "course pointer"}, {0, -90, "deviation bar"}, {0, 110, "heading bug"}}},
     {172, {{20, 0, "needle pivot"}, {0, 60, "scale top"}}},
     {584, {{0, 0, "needle pivot"}, {44, 32, "tick radius, number radius"}}},
-    {58, {{0, 0, "handle pivot"}, {0, 40, "handle travel"}}},
-    {59, {{0, 0, "handle pivot"}, {0, 40, "handle travel"}}},
-    {458, {{0, 0, "handle pivot"}, {0, 40, "handle travel"}}},
     // Course deviation wipers: the lateral wiper hangs from the top, the
     // glide-slope wiper reaches across from the left.
     {482, {{0, 44, "lateral wiper pivot"}, {-44, 0, "glide-slope wiper pivot"}}},
@@ -162,12 +159,27 @@ const type_geo TYPES[] = {
 #undef DIAL
     // Levers: the bottom and the top of the handle's travel (flap levers:
     // full flap at the bottom); the round flap needle's angles up and full.
+    {47, {{-40, 40, "travel bottom and top"}}},
     {48, {{-40, 40, "travel bottom and top"}}},
+    {49, {{-40, 40, "travel bottom and top"}}},
+    {50, {{-40, 40, "travel bottom and top"}}},
+    {51, {{-40, 40, "travel bottom and top"}}},
+    {53, {{-40, 40, "travel bottom and top"}}},
+    {55, {{-40, 40, "travel bottom and top"}}},
+    {57, {{-40, 40, "travel bottom and top"}}},
+    {60, {{-40, 40, "travel bottom and top"}}},
+    {61, {{-40, 40, "travel bottom and top"}}},
+    {63, {{-35, 35, "travel bottom and top"}}},
     {52, {{-40, 40, "travel bottom and top"}}},
     {54, {{-40, 40, "travel bottom and top"}}},
     {56, {{-40, 40, "travel bottom and top"}}},
     {62, {{-35, 35, "travel bottom and top"}}},
     {64, {{-35, 35, "travel bottom and top"}}},
+    // Sweep, vector and incidence handles: full (1) at the bottom, their
+    // indicator beside them the same way.
+    {58, {{-40, 40, "travel bottom and top"}, {-40, 40, "indicator at ratio 1 and 0"}}},
+    {59, {{-40, 40, "travel bottom and top"}, {-40, 40, "indicator at ratio 1 and 0"}}},
+    {458, {{-40, 40, "travel bottom and top"}, {-40, 40, "indicator at ratio 1 and 0"}}},
     {65, {{-30, 30, "pointer down and up"}}},
     {453, {{-45, 90, "needle angle up and full"}}},
     {328, {{0, -20, "needle pivot"}}},
@@ -1347,10 +1359,14 @@ void draw_lever(const entry& e, const look& L) {
   plate_with_legend(c, L, e, -e.h * 0.5f + 3);
   c.rounded_rect(-3, -48, 3, 48, 3, col(6, 6, 8));
   save(c, e.type, 0);
-  const rgba knob = e.type == 52 ? kRed : e.type == 54 ? col(230, 230, 230) : e.type == 56 ? col(200, 200, 200) : kBlack;
+  const rgba knob = e.type == 51 || e.type == 52 ? kRed : e.type == 49 || e.type == 50 ? kBlue
+                   : e.type == 53 || e.type == 54 || e.type == 55 ? col(230, 230, 230)
+                   : e.type == 56 || e.type == 57 ? col(200, 200, 200) : kBlack;
   const int n = e.frames[0];
   strip(e.type, 1, n, 28, 20, [&](canvas& s, int k) {
-    if (k < n / 2) {
+    if (n == 3 && k == 2) {
+      s.polygon({{-7, 0}, {5, 4}, {5, -4}}, kWhite);  // the indicator beside the handle
+    } else if (k < n / 2 || n == 1) {
       s.rounded_rect(-12, -8, 12, 8, 5, knob);
       s.rounded_rect(-12, 3, 12, 8, 3, {knob.r + 0.2f, knob.g + 0.2f, knob.b + 0.2f, 1});
       if (e.type == 48) s.text(num(k + 1), 0, -3.5f, 7.0f, 1.1f, kWhite);
@@ -1358,6 +1374,7 @@ void draw_lever(const entry& e, const look& L) {
       s.rect(-2, -10, 2, 10, col(170, 170, 176));  // the shaft the drawer stretches
     }
   });
+  if (e.frames[3]) digit_grid(e.type, e.fam, 4, digit_rows(e.type));
 }
 
 void draw_flap_lever(const entry& e, const look& L) {
@@ -1407,9 +1424,25 @@ void draw_trim_wheel(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
   plate_with_legend(c, L, e, 0);
-  c.text("DN", 0, e.h * 0.5f - 9, 6.0f, 1.0f, L.mark, true, 4.5f);
-  c.text("UP", 0, -e.h * 0.5f + 3, 6.0f, 1.0f, L.mark, true, 4.5f);
+  const bool across = e.type == 68 || e.type == 70;  // rudder and aileron wheels turn sideways
+  if (across) {
+    c.text("L", -e.w * 0.5f + 5, -3, 6.0f, 1.0f, L.mark, true, 4.5f);
+    c.text("R", e.w * 0.5f - 5, -3, 6.0f, 1.0f, L.mark, true, 4.5f);
+  } else {
+    c.text("DN", 0, e.h * 0.5f - 9, 6.0f, 1.0f, L.mark, true, 4.5f);
+    c.text("UP", 0, -e.h * 0.5f + 3, 6.0f, 1.0f, L.mark, true, 4.5f);
+  }
   save(c, e.type, 0);
+  if (across) {
+    strip(e.type, 1, 10, 72, 24, [&](canvas& s, int k) {
+      s.rounded_rect(-34, -10, 34, 10, 6, col(30, 30, 32));
+      for (int b = -5; b <= 5; b++) {
+        const float x = (b + k / 10.0f) * 6.0f;
+        if (std::fabs(x) < 31) s.rect(x - 1, -9, x + 1, 9, col(110, 110, 116));
+      }
+    });
+    return;
+  }
   // Ten phases of the wheel's ribs moving along its face.
   strip(e.type, 1, 10, 24, 72, [&](canvas& s, int k) {
     s.rounded_rect(-10, -34, 10, 34, 6, col(30, 30, 32));
@@ -1424,8 +1457,16 @@ void draw_trim_pointer(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
   plate_with_legend(c, L, e, -e.h * 0.5f + 2);
-  for (int k = -5; k <= 5; k++) c.rect(-10, k * 5.0f - 0.5f, k ? -5.0f : -2.0f, k * 5.0f + 0.5f, L.mark);
-  c.text("T/O", 6, -3, 5.0f, 0.9f, kGreen, true, 4.0f);
+  if (e.type == 69 || e.type == 71) {
+    // Rudder and aileron pointers move across, 15 units each way.
+    for (int k = -3; k <= 3; k++) c.rect(k * 5.0f - 0.5f, 2, k * 5.0f + 0.5f, k ? 7.0f : 9.0f, L.mark);
+    save(c, e.type, 0);
+    strip(e.type, 1, 1, 8, 14, [&](canvas& s, int) { s.polygon({{0, 7}, {4, -5}, {-4, -5}}, kWhite); });
+    return;
+  }
+  const int ticks = e.type == 73 ? 4 : 5;  // the rotor trim's pointer runs 20 units each way
+  for (int k = -ticks; k <= ticks; k++) c.rect(-10, k * 5.0f - 0.5f, k ? -5.0f : -2.0f, k * 5.0f + 0.5f, L.mark);
+  if (e.type == 67) c.text("T/O", 6, -3, 5.0f, 0.9f, kGreen, true, 4.0f);
   save(c, e.type, 0);
   strip(e.type, 1, 1, 14, 8, [&](canvas& s, int) { s.polygon({{-7, 0}, {5, 4}, {5, -4}}, kWhite); });
 }
@@ -1814,6 +1855,59 @@ void draw_markers(const entry& e, const look& L) {
   });
 }
 
+// An autopilot target read-out: a digit window, the knob beside it on the
+// right (types 290 to 293), or a glass display with its lit face (592 to 595).
+void draw_ap_readout(const entry& e, const look& L) {
+  const bool glass = e.frames[0] > 0;
+  const int t = glass ? e.type - 302 : e.type;
+  const int dig = t == 292 ? 5 : t == 293 ? 4 : 3;
+  const float left = (glass ? 6.0f : 0.0f) + (t == 292 ? -20.0f : t == 293 ? -15.0f : -10.0f);
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.bezel);
+  // The window leaves a cell on the left for the vertical speed's minus sign.
+  c.rect(left - (t == 293 ? 9.0f : 1.0f), -7, left + dig * 8.0f + 1, 9, col(8, 8, 10));
+  c.text(e.legend, left + dig * 4.0f, 10, 5.0f, 0.9f, L.mark, true, 4.0f);
+  if (!glass) {
+    c.disc(26, 0, 7, L.rim);
+    c.disc(26, 0, 5, col(30, 30, 32));
+  }
+  save(c, e.type, 0);
+  if (glass)
+    strip(e.type, 1, 1, e.w - 4, e.h - 4, [&](canvas& s, int) {
+      s.rounded_rect(-e.w * 0.5f + 3, -e.h * 0.5f + 3, e.w * 0.5f - 3, e.h * 0.5f - 3, 2, col(10, 26, 20));
+    });
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+}
+
+// A flap light: the lamp on the left (29 units from the centre), its legend
+// to the right.
+void draw_flap_light(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.bezel);
+  c.text(e.legend, 8, -3.5f, 7.0f, 1.0f, L.mark, true, 5.0f);
+  save(c, e.type, 0);
+  strip(e.type, 1, 2, 14, 14, [&](canvas& s, int k) { s.disc(0, 0, 6, k ? (e.type == 601 ? kAmber : kGreen) : col(40, 40, 40)); });
+}
+
+// The synchroscope: a dial whose disc (layer 2) turns with the propellers' mismatch.
+void draw_synchroscope(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  c.text(e.legend, 0, -r * 0.55f, 6.0f, 1.0f, L.mark, true, 4.5f);
+  save(c, e.type, 0);
+  strip(e.type, 2, 1, e.w - 16, e.h - 16, [&](canvas& s, int) {
+    s.ring(0, 0, r - 14, r - 10, L.mark);
+    for (int k = 0; k < 4; k++) {
+      const pt p = polar(k * 90.0f, r - 12);
+      s.disc(p.x, p.y, 3, kWhite);
+    }
+  });
+}
+
 bool write_art() {
   for (const entry& e : kArt) {
     const look L = look_of(e.fam);
@@ -1853,6 +1947,9 @@ bool write_art() {
       case gear_handle: draw_gear_handle(e, L); break;
       case gear_lamp: case lamp: case push_button: case ap_button: draw_small(e, L); break;
       case ap_knob: draw_ap_knob(e, L); break;
+      case ap_readout: draw_ap_readout(e, L); break;
+      case flap_light: draw_flap_light(e, L); break;
+      case synchroscope: draw_synchroscope(e, L); break;
       case ap_counter: draw_ap_counter(e, L); break;
       case transponder: draw_transponder(e, L); break;
       case audio_panel: draw_audio_panel(e, L); break;

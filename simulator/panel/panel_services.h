@@ -8,6 +8,10 @@
 void update_dashbool(int manual_type, int en);
 // Moves a trim as the joystick trim-button function joy_button would.
 void update_trims(int joy_button, int continuous_press);
+// The key commands by slot (10 to 20 the autopilot modes) that the
+// autopilot panel's engage buttons run whatever key the user bound; the
+// shell installs its own.
+void PANEL_set_slot_command(void (*command)(int slot));
 // COM and NAV frequencies in units of 10 kHz: part 1 steps the whole MHz by
 // inc (COM 118 to 136, NAV 108 to 117, wrapping), part 2 the fraction one
 // channel of the 25 kHz raster up (inc >= 0) or down, wrapping within .00 to .99.

@@ -58,8 +58,6 @@ void update_dashbool(int manual_type, int) {
   }
 }
 
-void update_trims(int, int) {}
-
 void COMinc(int* in, int inc, int part) { mhz_step(in, inc, part, 118, 136); }
 void NAVinc(int* in, int inc, int part) { mhz_step(in, inc, part, 108, 117); }
 
@@ -78,11 +76,6 @@ void XPNinc(int* in, int inc, int part) {
 // The drawers of the instrument families not built yet draw nothing; each
 // real drawer replaces its stand-in.
 #define PANEL_STANDIN __attribute__((weak))
-PANEL_STANDIN void update_otto() {}
-PANEL_STANDIN void update_econs(int) {}
-PANEL_STANDIN void update_engine_sync() {}
-PANEL_STANDIN void update_rocket(int, int, float) {}
-PANEL_STANDIN void update_flaps() {}
 PANEL_STANDIN void update_num_eng(int) {}
 PANEL_STANDIN void update_sqr_eng(int) {}
 PANEL_STANDIN void update_fuel(int*) {}

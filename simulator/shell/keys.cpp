@@ -317,6 +317,8 @@ namespace {
 
 // The touchdown automation issues its commands by slot.
 const bool autopilot_commands = (AUTOPILOT_set_slot_command(slot_command), true);
+// The autopilot panel's engage buttons too.
+const bool panel_commands = (PANEL_set_slot_command(slot_command), true);
 
 // The order in which the slots are tested: a letter given to two slots runs both, in this order.
 constexpr int kSlotOrder[] = {1,  6,  2,  5,  3,  4,  7,  8,  22, 23, 24, 25, 28, 29, 30, 31, 32,

@@ -277,7 +277,7 @@ TEST(InstrumentArt, PivotsAndKnobsLieInsideTheirImages) {
     const auto lines = calibration_lines(c.file);
     ASSERT_EQ((int)lines.size(), c.lines) << c.file;
     // Levers and the flap dial keep their travel or angles in the file.
-    if ((c.type >= 47 && c.type <= 65) || c.type == 453) continue;
+    if ((c.type >= 47 && c.type <= 65) || c.type == 453 || c.type == 458) continue;
     EXPECT_TRUE(inside(c.type, lines[0][0], lines[0][1])) << c.file;
     // The mirrored pivot of the twin fuel gauge's right needle.
     if (c.type == 349) {
@@ -516,6 +516,47 @@ TEST(DigitLegibility, EveryFontsTenDigitsReadBack) {
   cells.clear();
   for (int d = 0; d < 10; d++) cells.push_back({(d + 1) * instrument_art::kTextCell, 0});
   EXPECT_EQ(read_digits(text, cells, instrument_art::kTextCell, rh), "0123456789") << "text";
+}
+
+// The autopilot controls, levers, flaps, trims, synchroscope and rocket
+// buttons of every family have their strips with the frames their drawers
+// cut, none of them empty, and a digit font where they print numbers.
+TEST(InstrumentArt, CockpitControlsHaveTheirStrips) {
+  struct want {
+    std::vector<int> types;
+    int layer, frames;
+  };
+  const want wants[] = {
+      {{242, 243, 244, 245, 246, 247, 399, 400, 401, 441, 442, 443, 257, 258, 259, 254, 255, 256, 266, 267, 268,
+        269, 270, 271, 251, 252, 253, 260, 261, 262, 263, 264, 265},
+       1, 3},
+      {{272, 273, 402, 444, 277, 276, 280, 281, 275, 278, 279}, 1, 2},
+      {{495}, 1, 7},
+      {{290, 291, 292, 293, 592, 593, 594, 595, 59}, 4, 16},
+      {{592, 593, 594, 595, 47, 49, 51, 53}, 1, 1},
+      {{50, 52, 54, 55, 56, 57, 60, 61, 62, 63, 64}, 1, 2},
+      {{48}, 1, 6},
+      {{58, 59, 458}, 1, 3},
+      {{601, 602, 603, 604}, 1, 2},
+      {{66, 68, 70, 72}, 1, 10},
+      {{65, 67, 69, 71, 73}, 1, 1},
+      {{605}, 2, 1},
+      {{380, 381, 382, 383, 384, 385}, 1, 2},
+  };
+  for (const want& w : wants)
+    for (int t : w.types) {
+      image base, im;
+      ASSERT_TRUE(read_png(art_file(t, 0), base)) << t;
+      ASSERT_TRUE(read_png(art_file(t, w.layer), im)) << t << " layer " << w.layer;
+      ASSERT_EQ(im.w % w.frames, 0) << t << " layer " << w.layer;
+      const int fw = im.w / w.frames;
+      for (int f = 0; f < w.frames; f++) {
+        int ink = 0;
+        for (int y = 0; y < im.h; y++)
+          for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
+        EXPECT_GT(ink, 8) << "type " << t << " layer " << w.layer << ": frame " << f << " is empty";
+      }
+    }
 }
 
 }  // namespace

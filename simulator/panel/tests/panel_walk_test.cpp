@@ -23,9 +23,10 @@ void note(const char* drawer, int arg) { calls.push_back({drawer, arg, mnw.win_x
 
 }  // namespace
 
-// Recording drawers in place of the families' own.
-void update_econs(int en) { note("econs", en); }
-void update_eng_asi(int en, int side) { note(side ? "eng_asi_1" : "eng_asi", en); }
+// Recording drawers in place of the families' own; the drawers the panel
+// library builds are wrapped, the others stand in for their stand-ins.
+extern "C" void __wrap__Z12update_econsi(int en) { note("econs", en); }
+extern "C" void __wrap__Z14update_eng_asiii(int en, int side) { note(side ? "eng_asi_1" : "eng_asi", en); }
 void update_num_eng(int en) { note("num_eng", en); }
 void update_annunciator(int en) { note("annunciator", en); }
 void update_sqr_eng(int en) { note("sqr_eng", en); }
