@@ -1515,7 +1515,9 @@ void draw_radio_head(const entry& e, const look& L) {
   const int cell = digit_cell(e.type);
   canvas c(e.w, e.h);
   c.centre();
-  head_case(c, L, e);
+  // The case without screw heads: the knobs and buttons fill the corners.
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 4, L.bezel);
+  c.rounded_rect(-e.w * 0.5f + 3, -e.h * 0.5f + 3, e.w * 0.5f - 3, e.h * 0.5f - 3, 3, col(26, 26, 28));
   const float top = e.h * 0.5f - 4;
   if (e.what == radio_head) {
     const bool big = e.type == 231;
