@@ -376,6 +376,9 @@ TEST_F(RadioHeads, ReadOutsShowTheStoredIntegerDigits) {
   }
   // Each digit place from its own glyph row; the point from row 0.
   EXPECT_EQ(rows_at(27, 14), (std::vector<int>{4, 3, 2, 0, 1, 0}));
+  // One batch of at most seven glyphs a read-out.
+  for (const gl_record::primitive& p : gl_record::got().prims) EXPECT_LE(p.v.size(), 28u);
+  EXPECT_EQ(gl_record::got().prims.size(), 2u);
 
   slot(227);
   for (auto [f, text] : std::vector<std::pair<int, std::string>>{{5, "LL5"}, {0, "LLL"}, {1650, "650"}}) {
