@@ -1573,7 +1573,7 @@ void draw_radio_head(const entry& e, const look& L) {
     if (t != 237) dual_knob_art(c, L, 64, t == 235 ? -7 : -5, 13);
     if (t == 235) c.text("F S", 38, -top + 1, 5.0f, 0.9f, L.mark, true, 6.0f);
     if (t == 237) c.text("N1 N2", 62, -top + 1, 5.0f, 0.9f, L.mark, true, 4.0f);
-    c.text(e.legend, -54, top - 7, 6.0f, 1.0f, L.mark, true, 4.8f);
+    c.text(e.legend, -62, -top + 1, 6.0f, 1.0f, L.mark, true, 4.8f);
     save(c, t, 0);
     // The switches: a lever left or right (454: three mode positions, then
     // the NAV1/NAV2 lever).
@@ -1637,7 +1637,7 @@ void draw_radio_head(const entry& e, const look& L) {
       readout_window(c, -32, 12, 6, cell);
       c.text(e.type == 236 ? "F/S" : "N1/2", 26, 5, 4.5f, 0.8f, L.mark, true, 3.4f);
     }
-    if (!q.ff && e.legend[0]) c.text(e.legend, 0, top - 6, 5.0f, 0.9f, L.mark, true, 4.2f);
+    if (!q.ff && e.legend[0]) c.text(e.legend, -34, -16, 5.0f, 0.9f, L.mark, true, 4.2f);
     save(c, e.type, 0);
     if (q.ff) {
       // Power knob 0..2 (ADF 0..3), flip-flop pressed and released, the sto

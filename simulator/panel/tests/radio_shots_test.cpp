@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "frame/hl_bitmap.h"
 #include "frame/hl_mnw.h"
 #include "platform/linux/os.h"
 #include "simulator/panel/radio_heads.h"
@@ -160,6 +161,67 @@ TEST(RadioShots, TheAirlinersAllInOneHeadSelectsTunesAndFlips) {
                     (int)(active[1] + 6 * s)),
             3);
   (void)selected;
+}
+
+// Every radio-head type on a black screen from the generated images: the
+// base image (held in the unused layer 3) under the head's own frames and
+// digits, powered and tuned; the read-outs and lamps go with the power.
+TEST(RadioShots, EveryHeadTypeLightsItsReadOutsOnItsImages) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  GEN_defaults();
+  load(aircraft_designs::kTrainerPath, "trainer");
+  radios_on();
+  for (int r = 0; r < 6; r++) {
+    nav.has_dme[r] = 1;
+    nav.dme_dist_nm[r] = 12.3f + (float)r;
+    nav.dme_sped[r] = 140;
+    nav.dme_time[r] = 5;
+  }
+  nav.Nfreq[2] = nav.NfreqSTDBY[2] = 350;
+  const int types[] = {215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226,
+                       227, 228, 229, 230, 231, 474, 235, 236, 237, 238, 454};
+  for (int n = 0; n < 300; n++) veh[0].ins_type[n] = -1;
+  static const char* suffix[5] = {"", "-1.png", "-2.png", "-3.png", "-4.png"};
+  int n = 0;
+  for (int t : types) {
+    veh[0].ins_type[n] = t;
+    veh[0].ins_x[n] = 110.0f + (float)(n % 5) * 200.0f;
+    veh[0].ins_y[n] = 700.0f - (float)(n / 5) * 110.0f;
+    veh[0].ins_size[n] = 1.0f;
+    const std::string base = bmp_path + ins_path[t];
+    for (int layer = 1; layer <= 4; layer++) {
+      const std::string file = layer == 3 ? base : base.substr(0, base.size() - 4) + suffix[layer];
+      const int index = PANEL_LAYER_TEX[layer] + n;
+      ren.tex_dx_vis[index] = ren.tex_dy_vis[index] = 0;
+      OGL_texbmp(tex_load, index, filt_bright_alpha, file);
+    }
+    n++;
+  }
+  auto shot = [&] {
+    drawkit_support::fresh_frame();
+    const float x0 = mnw.win_x, y0 = mnw.win_y;
+    for (int k = 0; k < n; k++) {
+      ins_index = k;
+      ins_type = veh[0].ins_type[k];
+      ins_size = 1;
+      mnw.win_x = x0 + veh[0].ins_x[k];
+      mnw.win_y = y0 + veh[0].ins_y[k] - mnw.look_up;
+      plot_ins_overlay(0, 0, 0, 0, 1, 0, 0, 3);
+    }
+    mnw.win_x = x0;
+    mnw.win_y = y0;
+    APPLICATION_update_panel();
+    return drawkit_support::block(0, 0, W, H);
+  };
+  const frame lit = shot();
+  keep(lit, "every_radio_head");
+  set.avionics = 0;
+  const frame dark = shot();
+  set.avionics = 1;
+  for (int k = 0; k < n; k++) {
+    const int x = (int)veh[0].ins_x[k], y = (int)veh[0].ins_y[k];
+    EXPECT_GT(changed(lit, dark, x - 90, y - 40, x + 90, y + 40), 40) << "type " << types[k];
+  }
 }
 
 }  // namespace
