@@ -240,7 +240,7 @@ struct frame_drawn {
   int layer, frame;
   float x, y;  // slot point
 };
-std::vector<frame_drawn> frames(int frames1, int frames2) {
+std::vector<frame_drawn> frames() {
   std::vector<frame_drawn> out;
   for (const quad& q : all_quads()) {
     if (std::fabs(q.w() - F1) < 0.01f && std::fabs(q.h() - F1) < 0.01f)
@@ -248,13 +248,11 @@ std::vector<frame_drawn> frames(int frames1, int frames2) {
     else if (std::fabs(q.w() - F2W) < 0.01f && std::fabs(q.h() - F2H) < 0.01f)
       out.push_back({2, (int)std::lround(q.v[0].s * 128.0f / F2W), q.cx() - X0, q.cy() - Y0});
   }
-  (void)frames1;
-  (void)frames2;
   return out;
 }
 // The frame of layer `layer` drawn nearest slot point (x, y), -1 for none.
 int frame_at(int layer, float x, float y) {
-  for (const frame_drawn& f : frames(0, 0))
+  for (const frame_drawn& f : frames())
     if (f.layer == layer && std::fabs(f.x - x) <= 0.5f && std::fabs(f.y - y) <= 0.5f) return f.frame;
   return -1;
 }

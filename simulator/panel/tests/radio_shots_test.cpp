@@ -137,7 +137,7 @@ TEST(RadioShots, TheAirlinersAllInOneHeadSelectsTunesAndFlips) {
   keep(nav1, "airliner_radios");
   // NAV1 lit from the start: 111.70 active and standby.
   const auto com1 = at(-18, -6);
-  const frame selected = click(com1[0], com1[1]);
+  click(com1[0], com1[1]);
   EXPECT_EQ(radio_mode, 2);
   const frame com = draw();
   keep(com, "airliner_radios_com1");
@@ -160,7 +160,6 @@ TEST(RadioShots, TheAirlinersAllInOneHeadSelectsTunesAndFlips) {
   EXPECT_GT(changed(com, flipped, (int)active[0], (int)(active[1] - 6 * s), (int)(active[0] + 36 * s),
                     (int)(active[1] + 6 * s)),
             3);
-  (void)selected;
 }
 
 // Every radio-head type on a black screen from the generated images: the
