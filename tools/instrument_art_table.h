@@ -55,6 +55,8 @@ enum kind {
   ap_knob,          // autopilot knob; the heading knob's bank ring (1)
   ap_counter,       // autopilot drum counter (1: drums, 3: window)
   radio_head,       // all-in-one radio: buttons (1), lamp (2), digits (4)
+  radio_single,     // NAV, COM, NAV-COM or ADF head: BC knobs and buttons (1), digits (4)
+  dme_head,         // DME head: switches (1), unit labels (2), digits (4)
   navcom_head,      // NAV/COM head: digits (4)
   transponder,      // mode knob, selector and buttons (1), reply lamp (2), digits (4)
   audio_panel,      // lamps and switches (1)
@@ -90,6 +92,17 @@ inline int digit_rows(int type) {
   }
 }
 
+// The digit cell of a font: the radio heads whose digit cursor, unit labels
+// and flip-flops stand close to their read-outs have cells of 6 texels.
+inline int digit_cell(int type) {
+  switch (type) {
+    case 216: case 218: case 220: case 222: case 224: case 226:
+    case 227: case 228: case 229: case 230: case 231: case 474:
+    case 235: case 236: case 237: case 238: case 454: return 6;
+    default: return kDigitCell;
+  }
+}
+
 // Equal frames of 1 are written as a single image.
 inline constexpr entry kArt[] = {
     // ---- the trainer's panel (GA) ----
@@ -100,7 +113,7 @@ inline constexpr entry kArt[] = {
     {109, GA, heading_dg, 128, 128, {1, 1, 1, 0}, ""},
     {122, GA, vsi_round, 128, 128, {0, 3, 0, 0}, "VERT SPEED"},
     {294, GA, dial_engine, 96, 96, {0, 1, 0, 1}, "RPM"},
-    {223, GA, navcom_head, 176, 48, {0, 0, 0, 1}, "NAV COM"},
+    {223, GA, navcom_head, 176, 48, {0, 0, 0, 1}, ""},
     {131, GA, vor, 128, 128, {1, 6, 1, 0}, ""},
     {239, GA, transponder, 152, 44, {4, 1, 0, 1}, "XPDR"},
     {349, GA, fuel_twin, 96, 96, {0, 2, 1, 0}, "FUEL"},
@@ -252,6 +265,28 @@ inline constexpr entry kArt[] = {
     {578, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "EPR"},
     {579, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "TRQ"},
     {580, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "FF"},
+    // ---- the radio heads ----
+    {215, GA, radio_single, 112, 48, {0, 0, 0, 1}, "NAV 1"},
+    {216, BC, radio_single, 112, 72, {7, 0, 0, 1}, "NAV 1"},
+    {217, GA, radio_single, 112, 48, {0, 0, 0, 1}, "NAV 2"},
+    {218, BC, radio_single, 112, 72, {7, 0, 0, 1}, "NAV 2"},
+    {219, GA, radio_single, 112, 48, {0, 0, 0, 1}, "COM 1"},
+    {220, BC, radio_single, 112, 72, {7, 0, 0, 1}, "COM 1"},
+    {221, GA, radio_single, 112, 48, {0, 0, 0, 1}, "COM 2"},
+    {222, BC, radio_single, 112, 72, {7, 0, 0, 1}, "COM 2"},
+    {224, BC, radio_single, 160, 72, {7, 0, 0, 1}, ""},
+    {225, GA, radio_single, 176, 48, {0, 0, 0, 1}, ""},
+    {226, BC, radio_single, 160, 72, {7, 0, 0, 1}, ""},
+    {227, GA, radio_single, 80, 48, {0, 0, 0, 1}, ""},
+    {228, BC, radio_single, 112, 72, {8, 0, 0, 1}, ""},
+    {229, GA, radio_single, 80, 48, {0, 0, 0, 1}, ""},
+    {230, BC, radio_single, 112, 72, {8, 0, 0, 1}, ""},
+    {474, HM, radio_head, 112, 48, {0, 1, 0, 1}, ""},
+    {235, GA, dme_head, 168, 48, {2, 6, 0, 1}, "DME"},
+    {236, BC, dme_head, 112, 72, {7, 6, 0, 1}, "DME"},
+    {237, GA, dme_head, 168, 40, {2, 6, 0, 1}, "DME"},
+    {238, BC, dme_head, 112, 72, {7, 6, 0, 1}, "DME"},
+    {454, GA, dme_head, 168, 48, {5, 6, 0, 1}, "DME"},
     // ---- autopilot controls of the other families ----
     {242, GA, ap_button, 36, 24, {3, 0, 0, 0}, "A/T"}, {243, BC, ap_button, 36, 24, {3, 0, 0, 0}, "A/T"},
     {245, GA, ap_button, 36, 24, {3, 0, 0, 0}, "HDG"}, {246, BC, ap_button, 36, 24, {3, 0, 0, 0}, "HDG"},

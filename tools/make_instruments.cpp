@@ -408,21 +408,22 @@ void cover_with_window(canvas& c, const look& L, float hw, float hh, float wx, f
 
 // One look of the read-out digits per family: the width of the glyph in
 // its 8-texel cell and the weight of its stroke.
-void digit_glyph(canvas& c, int fam, int code, float x, float y, int row) {
-  const float gw = fam == BC ? 5.2f : 5.8f, sw = fam == HM ? 1.25f : fam == BC ? 1.55f : 1.45f;
-  const float x0 = x + (kDigitCell - gw) * 0.5f, base = y + 1.5f, gh = 9.0f;
+void digit_glyph(canvas& c, int fam, int code, float x, float y, int row, int cell = kDigitCell) {
+  const float narrow = (float)cell / kDigitCell;
+  const float gw = (fam == BC ? 5.2f : 5.8f) * narrow, sw = (fam == HM ? 1.25f : fam == BC ? 1.55f : 1.45f) * std::sqrt(narrow);
+  const float x0 = x + (cell - gw) * 0.5f, base = y + 1.5f, gh = 9.0f;
   const rgba ink = kWhite;
   if (code <= 9) {
     c.glyph((char)('0' + code), x0, base, gw, gh, sw, ink);
   } else if (code == 10) {
-    c.disc(x + kDigitCell * 0.5f, base + 0.9f, 1.0f, ink);
+    c.disc(x + cell * 0.5f, base + 0.9f, 1.0f, ink);
   } else if (code == 11) {
     c.line(x0, base, x0 + gw, base, sw, ink);
   } else if (code == 12) {
     c.line(x0 + 0.5f, base + gh * 0.5f, x0 + gw - 0.5f, base + gh * 0.5f, sw, ink);
   } else if (code == 13) {
-    c.disc(x + kDigitCell * 0.5f, base + 2.5f, 0.9f, ink);
-    c.disc(x + kDigitCell * 0.5f, base + 6.5f, 0.9f, ink);
+    c.disc(x + cell * 0.5f, base + 2.5f, 0.9f, ink);
+    c.disc(x + cell * 0.5f, base + 6.5f, 0.9f, ink);
   } else if (code == 14) {
     // The leading zero: a dim zero, so a code of zeros still reads.
     c.glyph('0', x0, base, gw, gh, sw, {ink.r, ink.g, ink.b, 0.4f});
@@ -433,11 +434,11 @@ void digit_glyph(canvas& c, int fam, int code, float x, float y, int row) {
     c.rect(x, y + from, x + 1.6f, y + 12.0f, ink);
   }
 }
-void digit_grid(int type, int fam, int layer, int rows) {
-  canvas c(16 * kDigitCell, rows * kDigitRow);
+void digit_grid(int type, int fam, int layer, int rows, int cell = kDigitCell) {
+  canvas c(16 * cell, rows * kDigitRow);
   c.origin(0, (float)c.h());  // units from the lower-left corner
   for (int row = 0; row < rows; row++)
-    for (int code = 0; code < 16; code++) digit_glyph(c, fam, code, (float)(code * kDigitCell), (float)(row * kDigitRow), row);
+    for (int code = 0; code < 16; code++) digit_glyph(c, fam, code, (float)(code * cell), (float)(row * kDigitRow), row, cell);
   save(c, type, layer);
 }
 // The 53 characters of the text font, in the order the text drawer indexes.
@@ -1678,20 +1679,6 @@ void draw_radio(const entry& e, const look& L) {
   c.centre();
   head_case(c, L, e);
   switch (e.what) {
-    case navcom_head:
-      read_out_window(c, -40, 6, 64);
-      read_out_window(c, 40, 6, 64);
-      c.text("COM", -40, -16, 6.0f, 1.0f, L.mark, true, 4.8f);
-      c.text("NAV", 40, -16, 6.0f, 1.0f, L.mark, true, 4.8f);
-      break;
-    case radio_head:
-      for (int k = 0; k < 3; k++) {
-        read_out_window(c, -46, 20 - k * 20.0f, 64);
-        read_out_window(c, 30, 20 - k * 20.0f, 64);
-        static const char* what[3] = {"COM", "NAV", "ADF"};
-        c.text(what[k], -90, 20 - k * 20.0f - 3, 6.0f, 1.0f, L.mark, true, 4.8f);
-      }
-      break;
     case gps:
       gps_face(c, e, L);
       break;
@@ -1700,14 +1687,6 @@ void draw_radio(const entry& e, const look& L) {
       break;
   }
   save(c, e.type, 0);
-  if (e.what == radio_head) {
-    // Six source buttons (off, on) and the flip-flop (released, pressed).
-    strip(e.type, 1, 14, 16, 16, [&](canvas& s, int k) {
-      s.rounded_rect(-7, -7, 7, 7, 2, k % 2 ? col(250, 250, 250) : col(70, 72, 76));
-      if (k >= 12) s.text("<>", 0, -3, 6.0f, 1.0f, k == 13 ? kBlack : kWhite, true, 4.0f);
-    });
-    strip(e.type, 2, 1, 8, 8, [&](canvas& s, int) { s.disc(0, 0, 3, kGreen); });
-  }
   if (e.what == gps && e.frames[0] == 4)
     strip(e.type, 1, 4, 24, 12, [&](canvas& s, int k) {
       static const char* kind[4] = {"APT", "VOR", "NDB", "FIX"};
@@ -1908,6 +1887,197 @@ void draw_synchroscope(const entry& e, const look& L) {
   });
 }
 
+// ---- NAV, COM, ADF and DME heads ------------------------------------------------------------
+// The windows, knobs and switches stand where the heads' drawer places its
+// read-outs and tests the mouse; read-out x is the first digit cell's left edge.
+
+struct head_parts {
+  bool nav, com, adf, dme, ff;
+};
+head_parts parts_of(int type) {
+  switch (type) {
+    case 215: case 217: return {true, false, false, false, false};
+    case 216: case 218: return {true, false, false, false, true};
+    case 219: case 221: return {false, true, false, false, false};
+    case 220: case 222: return {false, true, false, false, true};
+    case 223: case 225: return {true, true, false, false, false};
+    case 224: case 226: return {true, true, false, false, true};
+    case 227: case 229: return {false, false, true, false, false};
+    case 228: case 230: return {false, false, true, false, true};
+    case 236: case 238: return {false, false, false, true, true};
+    default: return {false, false, false, true, false};
+  }
+}
+
+void readout_window(canvas& c, float x, float y, int places, int cell) {
+  c.rounded_rect(x - 2, y - 7, x + places * cell + 2, y + 7, 1.5f, col(4, 6, 6));
+}
+void dual_knob_art(canvas& c, const look& L, float x, float y, float r) {
+  c.disc(x, y, r, L.rim);
+  c.disc(x, y, r - 1.5f, col(40, 40, 44));
+  c.disc(x, y, r * 0.5f, L.rim);
+  c.disc(x, y, r * 0.5f - 1.2f, col(56, 56, 60));
+}
+
+void draw_radio_head(const entry& e, const look& L) {
+  const int cell = digit_cell(e.type);
+  canvas c(e.w, e.h);
+  c.centre();
+  // The case without screw heads: the knobs and buttons fill the corners.
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 4, L.bezel);
+  c.rounded_rect(-e.w * 0.5f + 3, -e.h * 0.5f + 3, e.w * 0.5f - 3, e.h * 0.5f - 3, 3, col(26, 26, 28));
+  const float top = e.h * 0.5f - 4;
+  if (e.what == radio_head) {
+    const bool big = e.type == 231;
+    const float sx[3] = {big ? -45.0f : -35.0f, big ? -18.0f : -13.0f, 9.0f};
+    const float sy1 = big ? -6 : 1, sy2 = big ? -26 : -11, fy = big ? 19 : 13;
+    readout_window(c, big ? -54 : -46, fy, 6, cell);
+    readout_window(c, big ? 24 : 10, fy, 6, cell);
+    static const char* what[3] = {"NAV", "COM", "ADF"};
+    for (int k = 0; k < 3; k++) {
+      if (big) c.text(what[k], sx[k], sy1 + 11, 5.0f, 0.9f, L.mark, true, 4.0f);
+      if (!big) {
+        // The small head's buttons are printed on its face.
+        c.rounded_rect(sx[k] - 6, sy1 - 6, sx[k] + 6, sy1 + 6, 2, col(60, 62, 66));
+        c.rounded_rect(sx[k] - 6, sy2 - 6, sx[k] + 6, sy2 + 6, 2, col(60, 62, 66));
+        c.text(what[k], sx[k], sy1 - 2.5f, 5.0f, 0.8f, L.mark, true, 3.6f);
+        c.text(std::string(what[k]).substr(0, 1) + "2", sx[k], sy2 - 2.5f, 5.0f, 0.8f, L.mark, true, 3.6f);
+        c.rounded_rect(-6, 8, 6, 20, 2, col(70, 72, 76));
+        c.text("<>", 0, 11.5f, 5.0f, 0.9f, kWhite, true, 3.6f);
+      }
+    }
+    dual_knob_art(c, L, big ? 54 : 37, big ? -18 : 0, big ? 14 : 12);
+    save(c, e.type, 0);
+    if (big) {
+      // Six source buttons (off, on) and the flip-flop (released, pressed).
+      strip(e.type, 1, 14, 20, 20, [&](canvas& s, int k) {
+        const float h = k >= 12 ? 7.5f : 9.0f;
+        s.rounded_rect(-h, -h, h, h, 2, k % 2 ? col(250, 250, 250) : col(70, 72, 76));
+        static const char* name[6] = {"N1", "N2", "C1", "C2", "A1", "A2"};
+        s.text(k >= 12 ? "<>" : name[k / 2], 0, -3, 6.0f, 1.0f, k % 2 ? kBlack : kWhite, true, 4.2f);
+      });
+    }
+    strip(e.type, 2, 1, 8, 8, [&](canvas& s, int) { s.disc(0, 0, 3, kGreen); });
+    digit_grid(e.type, e.fam, 4, digit_rows(e.type), cell);
+    return;
+  }
+
+  const head_parts p = parts_of(e.type);
+  if (e.what == dme_head && !p.ff) {
+    const int t = e.type;
+    // Read-out windows of every mode the head can show.
+    if (t == 237) {
+      readout_window(c, -76, 4, 6, cell);
+      readout_window(c, -28, 4, 3, cell);
+      readout_window(c, 2, 4, 3, cell);
+    } else if (t == 235) {
+      readout_window(c, -76, 4, 6, cell);
+      readout_window(c, -22, 4, 6, cell);
+    } else {
+      readout_window(c, -76, 10, 6, cell);
+      readout_window(c, -76, -4, 6, cell);
+      readout_window(c, -22, 10, 3, cell);
+    }
+    if (t != 237) dual_knob_art(c, L, 64, t == 235 ? -7 : -5, 13);
+    if (t == 235) c.text("F S", 38, -top + 1, 5.0f, 0.9f, L.mark, true, 6.0f);
+    if (t == 237) c.text("N1 N2", 62, -top + 1, 5.0f, 0.9f, L.mark, true, 4.0f);
+    c.text(e.legend, -62, -top + 1, 6.0f, 1.0f, L.mark, true, 4.8f);
+    save(c, t, 0);
+    // The switches: a lever left or right (454: three mode positions, then
+    // the NAV1/NAV2 lever).
+    const int n = e.frames[0];
+    const int fw = t == 237 ? 32 : t == 235 ? 24 : 36, fh = t == 237 ? 16 : 12;
+    strip(t, 1, n, fw, fh, [&](canvas& s, int k) {
+      const int positions = (t == 454 && k < 3) ? 3 : 2;
+      const int at = (t == 454 && k >= 3) ? k - 3 : k;
+      const float span = (t == 454 && k >= 3) ? 24.0f : (float)fw;
+      s.rounded_rect(-span * 0.5f + 1, -fh * 0.5f + 2, span * 0.5f - 1, fh * 0.5f - 2, 2, col(50, 52, 56));
+      const float x = -span * 0.5f + span * (at + 0.5f) / positions;
+      s.rounded_rect(x - 4, -fh * 0.5f + 1, x + 4, fh * 0.5f - 1, 2, kWhite);
+    });
+  } else {
+    head_parts q = p;
+    // The layout of the drawer: base positions, the BC family's, then the
+    // NAV-COM shift.
+    struct spot {
+      float x, y;
+    };
+    spot nav_d = q.ff ? spot{-23, 26} : spot{-13, 14}, com_d = nav_d;
+    spot adf_d = q.ff ? spot{-10, 25} : spot{-6, 8};
+    spot nav_k = q.ff ? spot{15, -22} : spot{9, -14}, com_k = nav_k;
+    spot adf_k = q.ff ? spot{15, -22} : spot{0, -10};
+    const spot dme_k = {15, -22};
+    if (q.nav && q.com) {
+      nav_d.x += 40;
+      nav_k.x += 40;
+      com_d.x -= 39;
+      com_k.x -= 39;
+    }
+    auto part_art = [&](spot d, spot k, int places, const char* name, bool knob) {
+      if (places) {
+        readout_window(c, d.x, d.y, places, cell);
+        if (q.ff) readout_window(c, d.x, d.y - 10, places, cell);
+      }
+      if (knob) dual_knob_art(c, L, k.x, k.y, 12);
+      if (q.ff) {
+        c.text("STO", k.x - 30, k.y + 6, 4.5f, 0.8f, L.mark, true, 3.4f);
+        c.text("TST", k.x - 30, k.y - 12, 4.5f, 0.8f, L.mark, true, 3.4f);
+      }
+      if (!name[0]) return;
+      if (q.ff) c.text(name, d.x + places * cell * 0.5f, d.y - 27, 5.0f, 0.9f, L.mark, true, 4.2f);
+      else c.text(name, d.x - 14, d.y - 3, 5.0f, 0.9f, L.mark, true, 4.2f);
+    };
+    if (q.nav) part_art(nav_d, nav_k, 6, "NAV", true);
+    if (q.com) part_art(com_d, com_k, 6, "COM", true);
+    if (q.adf) {
+      part_art(adf_d, adf_k, 3, "ADF", q.ff);
+      if (!q.ff)
+        for (int d = 0; d < 3; d++) {
+          const float x = adf_k.x + (d - 1) * 18.0f;
+          c.rounded_rect(x - 7, adf_k.y - 7, x + 7, adf_k.y + 7, 2, col(60, 62, 66));
+          c.polygon({{x - 4, adf_k.y - 1}, {x + 1, adf_k.y + 4}, {x - 4, adf_k.y + 4}}, kWhite);
+          c.polygon({{x + 4, adf_k.y + 1}, {x - 1, adf_k.y - 4}, {x + 4, adf_k.y - 4}}, kWhite);
+        }
+    }
+    if (q.dme) {
+      part_art({-32, 24}, dme_k, 0, "", true);
+      readout_window(c, -32, 24, 6, cell);
+      readout_window(c, -32, 12, 6, cell);
+      c.text(e.type == 236 ? "F/S" : "N1/2", 26, 5, 4.5f, 0.8f, L.mark, true, 3.4f);
+    }
+    if (!q.ff && e.legend[0]) c.text(e.legend, -34, -16, 5.0f, 0.9f, L.mark, true, 4.2f);
+    save(c, e.type, 0);
+    if (q.ff) {
+      // Power knob 0..2 (ADF 0..3), flip-flop pressed and released, the sto
+      // and tes buttons released and pressed.
+      const int n = e.frames[0], power_frames = n == 8 ? 4 : 3;
+      strip(e.type, 1, n, 20, 20, [&](canvas& s, int k) {
+        if (k < power_frames) {
+          s.disc(0, 0, 9, L.rim);
+          s.disc(0, 0, 7.5f, col(36, 36, 40));
+          const pt tip = polar(-60.0f + 40.0f * k, 7.0f);
+          s.line(0, 0, tip.x, tip.y, 2.0f, kWhite);
+          return;
+        }
+        const int b = k - power_frames;  // 0 pressed, 1 released, 2 released, 3 pressed
+        const bool pressed = b == 0 || b == 3;
+        const float h = b < 2 ? 6.0f : 5.0f;
+        s.rounded_rect(-h, -h, h, h, 1.5f, pressed ? col(200, 200, 200) : col(80, 82, 86));
+        if (b < 2) s.text("<>", 0, -3, 6.0f, 1.0f, pressed ? kBlack : kWhite, true, 4.0f);
+        else s.disc(0, 0, 1.5f, pressed ? kBlack : kWhite);
+      });
+    }
+  }
+  if (e.what == dme_head) {
+    // Unit labels: 2 speed, 3 distance, 4 time, 5 frequency.
+    strip(e.type, 2, 6, 18, 8, [&](canvas& s, int k) {
+      static const char* unit[6] = {"-", "-", "KT", "NM", "MIN", "MHZ"};
+      s.text(unit[k], 0, -3, 6.0f, 0.9f, kAmber, true, 4.2f);
+    });
+  }
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type), cell);
+}
+
 bool write_art() {
   for (const entry& e : kArt) {
     const look L = look_of(e.fam);
@@ -1947,6 +2117,7 @@ bool write_art() {
       case gear_handle: draw_gear_handle(e, L); break;
       case gear_lamp: case lamp: case push_button: case ap_button: draw_small(e, L); break;
       case ap_knob: draw_ap_knob(e, L); break;
+      case navcom_head: case radio_head: case radio_single: case dme_head: draw_radio_head(e, L); break;
       case ap_readout: draw_ap_readout(e, L); break;
       case flap_light: draw_flap_light(e, L); break;
       case synchroscope: draw_synchroscope(e, L); break;

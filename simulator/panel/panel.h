@@ -61,6 +61,14 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
 // A number in the slot's layer-4 digit font: num_digits places (at most 6),
 // decimals of them after the point; row is the base font row.
 void NUM_plot_number(float x, float y, float value, int num_digits, int decimals, int row);
+// The same read-out of an integer as stored: n shown with `decimals` of its
+// digits after the point (12815 with 2 reads 128.15), base row 0, so no
+// scaling to a float can cost the last digit.
+void NUM_plot_number_int(float x, float y, int n, int num_digits, int decimals);
+// A short text in the slot's digit font, from row 0, its first cell's left
+// edge at slot point x and its middle at y: digits, ' ' (the lead-zero
+// glyph), '.', '_', '-', ':' and '|'; any other character leaves its cell empty.
+void NUM_plot_string(float x, float y, const std::string& text);
 // Texels s1..s2 by t1..t2 of texture `texture`, unturned, centred on (x, y).
 void plot_ins_region(int texture, float s1, float t1, float s2, float t2, float x, float y);
 // A text line in the slot's text font (layer 4; layer 3 for type 188), its
@@ -85,6 +93,10 @@ float but_scroll(int but_typ, float x, float y, float s, float rate1, float rate
 void update_rhe(float x, float y, int lcl_type);
 // A square push button of half-size s at slot point (x, y).
 int but_bool(float x, float y, float s, int constant_drag);
+// The two-part tuning knob at (x, y): a click on the inner square (half-size
+// 5) gives +-2, on the ring out to half-size 15 +-1, 0 otherwise; over the
+// inner square the inner knob's cursor wins. One step a click, no repeat.
+int but_dual_knob(float x, float y);
 // A lever dragged between top_trav and bot_trav while *val runs from
 // top_sett to bot_sett; frame han of num_hans of layer 1 is the handle.
 void plot_eng_slider(float x, float top_sett, float bot_sett, float top_trav, float bot_trav,

@@ -127,6 +127,21 @@ float but_scroll(int but_typ, float x, float y, float s, float rate1, float rate
   }
 }
 
+int but_dual_knob(float x, float y) {
+  // The inner square's cursor is told apart from one an earlier control of
+  // the frame left, so that only the inner knob's own cursor is put back.
+  const int before = mnw.cursor_type;
+  mnw.cursor_type = -1;
+  float delta = but_scroll(0, x, y, 5.0f, 2.0f, 2.0f, 0);
+  const int inner_cursor = mnw.cursor_type;
+  if (inner_cursor == -1) mnw.cursor_type = before;
+  if (delta == 0.0f) {
+    delta = but_scroll(0, x, y, 15.0f, 1.0f, 1.0f, 0);
+    if (delta == 0.0f && (inner_cursor == 2 || inner_cursor == 3)) mnw.cursor_type = inner_cursor;
+  }
+  return (int)delta;
+}
+
 void update_rhe(float x, float y, int lcl_type) {
   knob k;
   if (!knob_of(lcl_type, k)) {

@@ -137,25 +137,20 @@ void NUM_plot_dig_INLOOP(float x, float y, int input, int dig_from_right, int en
   glVertex2f(x + w, Yb);
 }
 
-void NUM_plot_number(float x, float y, float value, int num_digits, int decimals, int row) {
-  const int t = layer_tex(4);
-  if (!tex_loaded(t)) return;
+namespace {
+
+// The digit cells of a read-out of magnitude n (at most six places shown),
+// negative or not, from cell X on: one quad batch.
+void plot_digits(int t, float X, float Y, int n, bool negative, int num_digits, int decimals, int row) {
   num_digits = intlim(num_digits, 1, 6);
   decimals = intlim(decimals, 0, num_digits);
-  const float X = (float)intround(x * ins_size + mnw.win_x);
-  const float Y = (float)intround(y * ins_size + mnw.win_y);
   const float W = ren.tex_dx_vis[t] * inv_num_NUM * ins_size;
+  static const int pow10[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
   slot_draw_state(t);
   OGL_setcolorINDEX(ins_type == 59 ? 4 : 44, 1.0f);
-  // Only the last six places can be shown, so the magnitude is bounded
-  // before it becomes an integer.
-  const float scaled = std::fabs(value) * std::pow(10.0f, (float)decimals);
-  const int n = clamp_to_int(scaled, 999999.0f);
-  static const int pow10[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-
   glBegin(GL_QUADS);
-  if (value < 0.0f) NUM_plot_dig_INLOOP(X - W, Y, NUM_dash, row, t);
+  if (negative) NUM_plot_dig_INLOOP(X - W, Y, NUM_dash, row, t);
   float cx = X;
   for (int k = num_digits - 1; k >= 0; k--) {
     if (k == decimals - 1) {
@@ -166,6 +161,66 @@ void NUM_plot_number(float x, float y, float value, int num_digits, int decimals
     const int glyph = (d == 0 && n < pow10[k + 1]) ? NUM_lead_zero : d;
     NUM_plot_dig_INLOOP(cx, Y, glyph, row + k, t);
     cx += W;
+  }
+  glEnd();
+}
+
+}  // namespace
+
+void NUM_plot_number(float x, float y, float value, int num_digits, int decimals, int row) {
+  const int t = layer_tex(4);
+  if (!tex_loaded(t)) return;
+  decimals = intlim(decimals, 0, intlim(num_digits, 1, 6));
+  const float X = (float)intround(x * ins_size + mnw.win_x);
+  const float Y = (float)intround(y * ins_size + mnw.win_y);
+  // Only the last six places can be shown, so the magnitude is bounded
+  // before it becomes an integer.
+  const float scaled = std::fabs(value) * std::pow(10.0f, (float)decimals);
+  const int n = clamp_to_int(scaled, 999999.0f);
+  plot_digits(t, X, Y, n, value < 0.0f, num_digits, decimals, row);
+}
+
+void NUM_plot_number_int(float x, float y, int n, int num_digits, int decimals) {
+  const int t = layer_tex(4);
+  if (!tex_loaded(t)) return;
+  const float X = (float)intround(x * ins_size + mnw.win_x);
+  const float Y = (float)intround(y * ins_size + mnw.win_y);
+  long long m = n < 0 ? -(long long)n : (long long)n;
+  if (m > 999999) m = 999999;
+  plot_digits(t, X, Y, (int)m, n < 0, num_digits, decimals, 0);
+}
+
+namespace {
+
+// The digit-font glyph of a text character, -1 for none.
+int num_string_glyph(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  switch (c) {
+    case ' ': return NUM_lead_zero;
+    case '.': return NUM_period;
+    case '_': return NUM_underscore;
+    case '-': return NUM_dash;
+    case ':': return NUM_colon;
+    case '|': return NUM_tick;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+void NUM_plot_string(float x, float y, const std::string& text) {
+  const int t = layer_tex(4);
+  if (!tex_loaded(t) || text.empty()) return;
+  float X = (float)intround(x * ins_size + mnw.win_x);
+  const float Y = (float)intround(y * ins_size + mnw.win_y);
+  const float W = ren.tex_dx_vis[t] * inv_num_NUM * ins_size;
+  slot_draw_state(t);
+  OGL_setcolorINDEX(44, 1.0f);
+  glBegin(GL_QUADS);
+  for (char c : text) {
+    const int glyph = num_string_glyph(c);
+    if (glyph >= 0) NUM_plot_dig_INLOOP(X, Y, glyph, 0, t);
+    X += W;
   }
   glEnd();
 }

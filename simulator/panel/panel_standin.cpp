@@ -6,30 +6,6 @@
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/ui/set_struct.h"
 
-namespace {
-
-int wrap_in(int v, int lo, int hi) {
-  const int n = hi - lo + 1;
-  return lo + (((v - lo) % n) + n) % n;
-}
-
-// One channel of the 25 kHz raster up or down; the fraction shows the
-// channel's frequency cut to two decimals (.00, .02, .05, .07 ...).
-int raster_step(int frac, int inc) {
-  int k = (int)(frac / 2.5f + 0.5f);
-  k = wrap_in(k + (inc >= 0 ? 1 : -1), 0, 39);
-  return (int)(k * 2.5f);
-}
-
-void mhz_step(int* in, int inc, int part, int lo, int hi) {
-  int mhz = *in / 100, frac = *in % 100;
-  if (part == 1) mhz = wrap_in(mhz + inc, lo, hi);
-  if (part == 2) frac = raster_step(frac, inc);
-  *in = mhz * 100 + frac;
-}
-
-}  // namespace
-
 void update_dashbool(int manual_type, int) {
   flt_struct& f = flt[0];
   switch (manual_type) {
@@ -56,21 +32,6 @@ void update_dashbool(int manual_type, int) {
     default:
       break;
   }
-}
-
-void COMinc(int* in, int inc, int part) { mhz_step(in, inc, part, 118, 136); }
-void NAVinc(int* in, int inc, int part) { mhz_step(in, inc, part, 108, 117); }
-
-void ADFinc(int* in, int inc, int part) {
-  int d[3] = {(*in / 100) % 10, (*in / 10) % 10, *in % 10};
-  if (part >= 1 && part <= 3) d[part - 1] = wrap_in(d[part - 1] + inc, 0, 9);
-  *in = d[0] * 100 + d[1] * 10 + d[2];
-}
-
-void XPNinc(int* in, int inc, int part) {
-  int d[4] = {(*in / 1000) % 10, (*in / 100) % 10, (*in / 10) % 10, *in % 10};
-  if (part >= 1 && part <= 4) d[part - 1] = wrap_in(d[part - 1] + inc, 0, 7);
-  *in = d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3];
 }
 
 // The drawers of the instrument families not built yet draw nothing; each
@@ -103,7 +64,6 @@ PANEL_STANDIN void update_needle() {}
 PANEL_STANDIN void update_turn() {}
 PANEL_STANDIN void update_DG() {}
 PANEL_STANDIN void update_VVI() {}
-PANEL_STANDIN void update_NAV_COM_ADF(int, int, int, int, int, int) {}
 // The glass displays and the legacy panel stay empty here.
 PANEL_STANDIN void update_EFIS_element() {}
 PANEL_STANDIN void update_EFIS_map() {}
