@@ -1303,11 +1303,13 @@ void draw_toggle(const entry& e, const look& L) {
   plate_with_legend(c, L, e, e.h * 0.5f - 10);
   c.text("ON", 0, -e.h * 0.5f + 2, 5.0f, 0.9f, L.mark);
   save(c, e.type, 0);
-  // Off (down) and on (up): a bat handle from its collar.
-  strip(e.type, 1, 2, 24, 32, [&](canvas& s, int k) {
+  // Off (down) and on (up): a bat handle from its collar; a three-frame
+  // strip has the handle level between.
+  const int n = e.frames[0];
+  strip(e.type, 1, n, 24, 32, [&](canvas& s, int k) {
     s.disc(0, 0, 6, L.rim);
     s.disc(0, 0, 4.5f, L.bezel);
-    const float d = k ? 1.0f : -1.0f;
+    const float d = 2.0f * k / (n - 1) - 1.0f;
     s.line(0, 0, 0, 12 * d, 4.0f, col(220, 220, 224));
     s.disc(0, 12 * d, 3.0f, kWhite);
   });
@@ -1476,15 +1478,16 @@ void draw_gear_handle(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
   plate_with_legend(c, L, e, -e.h * 0.5f + 3);
-  c.text("UP", -14, 38, 6.0f, 1.0f, L.mark, true, 4.5f);
-  c.text("DN", -14, -42, 6.0f, 1.0f, L.mark, true, 4.5f);
+  c.text("UP", -e.w * 0.5f + 10, e.h * 0.5f - 14, 6.0f, 1.0f, L.mark, true, 4.5f);
+  c.text("DN", -e.w * 0.5f + 10, -e.h * 0.5f + 10, 6.0f, 1.0f, L.mark, true, 4.5f);
   save(c, e.type, 0);
-  // Up, down, and a spare down.
-  strip(e.type, 1, 3, 32, 80, [&](canvas& s, int k) {
+  // Up, down, and (three frames) a spare down; the throw and the knob scale with the plate.
+  const float fh = e.h - 24.0f, reach = fh * 0.375f, knob = fh * 0.1f;
+  strip(e.type, 1, e.frames[0], 32, (int)fh, [&](canvas& s, int k) {
     const float d = k ? -1.0f : 1.0f;
-    s.rect(-2.5f, std::min(0.0f, 28 * d), 2.5f, std::max(0.0f, 28 * d), col(190, 190, 196));
-    s.disc(0, 30 * d, 8, kWhite);
-    s.disc(0, 30 * d, 5, col(200, 200, 200));
+    s.rect(-2.5f, std::min(0.0f, (reach - 2) * d), 2.5f, std::max(0.0f, (reach - 2) * d), col(190, 190, 196));
+    s.disc(0, reach * d, knob, kWhite);
+    s.disc(0, reach * d, knob * 0.625f, col(200, 200, 200));
   });
 }
 
@@ -1515,7 +1518,7 @@ void draw_small(const entry& e, const look& L) {
       draw_lamp_strip(e.type, 2, fw, fh, e.legend, red ? kRed : kAmber);
       break;
     }
-    case gear_lamp: draw_lamp_strip(e.type, 3, fw, fh, "", kGreen); break;
+    case gear_lamp: draw_lamp_strip(e.type, e.frames[0], fw, fh, "", kGreen); break;
     case push_button:
     case ap_button:
       strip(e.type, 1, e.frames[0], fw, fh, [&](canvas& s, int k) {
@@ -1528,6 +1531,28 @@ void draw_small(const entry& e, const look& L) {
       break;
     default: break;
   }
+}
+
+// A selector knob of n positions spread over the upper half, a dot at each;
+// frame k points at position k.
+void draw_rotary(const entry& e, const look& L) {
+  const int n = e.frames[0];
+  auto at = [n](int k) { return n > 1 ? -90.0f + 180.0f * k / (n - 1) : 0.0f; };
+  canvas c(e.w, e.h);
+  c.centre();
+  c.disc(0, 0, e.w * 0.5f, L.face);
+  for (int k = 0; k < n; k++) {
+    const pt p = polar(at(k), e.w * 0.5f - 4);
+    c.disc(p.x, p.y, 1.6f, L.mark);
+  }
+  c.text(e.legend, 0, -e.h * 0.5f + 3, 6.0f, 1.0f, L.mark, true, std::min(4.5f, (e.w - 6.0f) / (float)std::max<std::size_t>(std::strlen(e.legend), 1)));
+  save(c, e.type, 0);
+  strip(e.type, 1, n, 32, 32, [&](canvas& s, int k) {
+    const pt p = polar(at(k), 13), q = polar(at(k) + 180, 8);
+    s.disc(0, 0, 11, L.rim);
+    s.line(q.x, q.y, p.x, p.y, 5.0f, col(230, 230, 230));
+    s.disc(p.x, p.y, 2.0f, kWhite);
+  });
 }
 
 void draw_ap_knob(const entry& e, const look& L) {
@@ -1740,6 +1765,7 @@ void draw_transponder(const entry& e, const look& L) {
       digit_window(c, -25, 5, 17);
       c.disc(16, -21, 14, L.rim);
       c.disc(16, -21, 12, col(40, 40, 44));
+      case rotary: draw_rotary(e, L); break;
       c.disc(16, -21, 5, L.rim);
       lamp_socket(c, -34, -31);
       c.text("1 2", 28, 30, lh, 1.0f, L.mark);

@@ -2,9 +2,11 @@
 // if clicked, trims, and the radio and transponder tuning steps.
 #pragma once
 
-// The panel switch of instrument type manual_type pressed as if clicked: 20
-// the gear handle, 11 jettison (or the water dump), 446 the rotor clutch,
-// 476 the autopilot's knots/Mach switch (the speed target converted).
+// The panel's switches. With manual_type -1 the panel walk's current slot
+// is hit-tested, changed and drawn; any other value operates the switch of
+// that instrument type once, as a click on it would, without drawing or
+// looking at the mouse (it becomes the current ins_type). en is the engine
+// of per-engine switches or the gear leg of gear lamps.
 void update_dashbool(int manual_type, int en);
 // Moves a trim as the joystick trim-button function joy_button would.
 void update_trims(int joy_button, int continuous_press);

@@ -6,34 +6,6 @@
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/ui/set_struct.h"
 
-void update_dashbool(int manual_type, int) {
-  flt_struct& f = flt[0];
-  switch (manual_type) {
-    case 20:
-      f.gear_handle = f.gear_handle != 0.0f ? 0.0f : 1.0f;
-      break;
-    case 446:
-      set.clutch_trq_engag = !set.clutch_trq_engag;
-      break;
-    case 11:
-      f.m_jettison = 0.0f;
-      break;
-    case 476: {
-      // The autopilot's speed target between knots and Mach, converted at
-      // the aircraft's present ratio of Mach number to indicated airspeed
-      // (at rest, the local air's).
-      float ratio = f.v_ind_kts > 1.0f && f.Mach > 0.0f ? f.Mach / f.v_ind_kts : 0.0f;
-      const float sound = con.lcl_a * std::sqrt(fmaxf(con.lcl_sig, 0.0f));
-      if (!(ratio > 0.0f) && sound > 0.0f) ratio = con.ktstomsc / sound;
-      if (ratio > 0.0f) nav.asi_hold_kts_mac *= nav.km_is_mach ? 1.0f / ratio : ratio;
-      nav.km_is_mach = nav.km_is_mach ? 0 : 1;
-      break;
-    }
-    default:
-      break;
-  }
-}
-
 // The drawers of the instrument families not built yet draw nothing; each
 // real drawer replaces its stand-in.
 #define PANEL_STANDIN __attribute__((weak))
@@ -56,7 +28,6 @@ PANEL_STANDIN void update_cabin_press() {}
 PANEL_STANDIN void update_water_quan() {}
 PANEL_STANDIN void update_dme_dig_disp() {}
 PANEL_STANDIN void update_stormscope() {}
-PANEL_STANDIN void update_annunciator(int) {}
 PANEL_STANDIN void update_art_horiz() {}
 PANEL_STANDIN void update_altitude() {}
 PANEL_STANDIN void update_slip() {}

@@ -559,4 +559,40 @@ TEST(InstrumentArt, CockpitControlsHaveTheirStrips) {
     }
 }
 
+// Every switch and annunciator type has a layer-1 strip of as many frames
+// as its rule shows, each frame inked.
+TEST(InstrumentArt, SwitchAndLampStripsHaveTheFramesTheirRulesShow) {
+  const std::vector<std::pair<int, std::vector<int>>> by_frames = {
+      {2, {417, 455, 492, 493, 413, 36,  414, 377, 379, 17,  18,  387, 388, 436, 1,   456, 29,  30,
+           31,  32,  33,  447, 9,   411, 8,   446, 15,  16,  4,   3,   466, 467, 468, 469, 470, 471,
+           472, 7,   389, 450, 2,   10,  13,  459, 533, 140, 416, 24,  26,  20,  486, 530, 531, 19,
+           473, 457, 38,  422, 476, 355, 138, 376, 356, 357, 358, 359, 367, 609, 610, 360, 361, 362,
+           363, 364, 365, 366, 386, 368}},
+      {3, {12, 14, 6, 25, 27, 37, 403, 369, 370, 21, 22, 23, 487, 11, 393, 423, 424, 425, 426, 427, 428}},
+      {4, {398, 438, 415, 394, 395, 429, 430, 431, 432, 439}},
+      {5, {488, 34, 35, 396, 433}},
+      {6, {5}},
+      {7, {28}},
+  };
+  int types = 0;
+  for (const auto& [frames, list] : by_frames)
+    for (int t : list) {
+      types++;
+      const instrument_art::entry* e = instrument_art::find(t);
+      ASSERT_NE(e, nullptr) << "no art for type " << t;
+      EXPECT_EQ(e->frames[0], frames) << t;
+      image im;
+      ASSERT_TRUE(read_png(art_file(t, 1), im)) << t;
+      ASSERT_EQ(im.w % frames, 0) << t;
+      const int fw = im.w / frames;
+      for (int f = 0; f < frames; f++) {
+        int ink = 0;
+        for (int y = 0; y < im.h; y++)
+          for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
+        EXPECT_GT(ink, 8) << "type " << t << ": frame " << f << " is empty";
+      }
+    }
+  EXPECT_EQ(types, 97 + 19);
+}
+
 }  // namespace

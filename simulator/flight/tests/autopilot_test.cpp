@@ -208,7 +208,10 @@ TEST(AutopilotModes, KnotsMachChangeoverAt28000Feet) {
     if (!button) {
       f.dob_y = 28100.0 * 0.3048;
       step();
-      EXPECT_NEAR(nav.asi_hold_kts_mac, 0.8f, 1e-5f);
+      // The target keeps its speed: knots over the local speed of sound in
+      // knots scaled by the root of the density ratio.
+      const float k = con.lcl_a * con.msctokts * std::sqrt(std::fmin(con.lcl_sig, 1.0f));
+      EXPECT_NEAR(nav.asi_hold_kts_mac, 300.0f / k, 1e-5f);
     }
   }
 }

@@ -116,6 +116,7 @@ TEST(Keys, SlotCommands) {
 
 TEST(Keys, ALetterSharedByTwoSlotsRunsBoth) {
   fresh();
+  veh[0].gear_retract = 1;  // a fixed gear has no handle to move
   mnw.key[5] = mnw.key[3] = 'q';  // gear and half brakes
   APPLICATION_handlekey(0, 'q');
   EXPECT_EQ(flt[0].gear_handle, 1.0f);
