@@ -128,14 +128,7 @@ PANEL_STANDIN void update_water_quan() {}
 PANEL_STANDIN void update_dme_dig_disp() {}
 PANEL_STANDIN void update_stormscope() {}
 PANEL_STANDIN void update_annunciator(int) {}
-PANEL_STANDIN void update_art_horiz() {}
-PANEL_STANDIN void update_altitude() {}
-PANEL_STANDIN void update_slip() {}
-PANEL_STANDIN void update_needle() {}
-PANEL_STANDIN void update_turn() {}
-PANEL_STANDIN void update_DG() {}
 PANEL_STANDIN void update_HSI() {}
-PANEL_STANDIN void update_VVI() {}
 PANEL_STANDIN void update_VOR(int) {}
 PANEL_STANDIN void update_RMI_ADF() {}
 PANEL_STANDIN void update_NAV_COM_ADF(int, int, int, int, int, int) {}
