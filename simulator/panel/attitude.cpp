@@ -67,12 +67,13 @@ float pitch_scale(int tape) {
 
 // The unit sphere of the ball and the globe: 9 bands of 20 degrees of
 // latitude from the bottom pole, 19 vertex pairs each, from the
-// whole-degree tables. Front faces wind counter-clockwise.
+// whole-degree tables. The outside faces wind clockwise on the screen, the
+// drawing kit's front faces.
 void sphere(float s_frac, float t_frac) {
   for (int lat = 0; lat < 180; lat += 20) {
     glBegin(GL_QUAD_STRIP);
     for (int lon = 0; lon <= 360; lon += 20) {
-      for (int l : {lat + 20, lat}) {
+      for (int l : {lat, lat + 20}) {
         glTexCoord2f((float)lon / 360.0f * s_frac, (float)l / 180.0f * t_frac);
         glVertex3f(lookup_sin[lon] * lookup_sin[l], -lookup_cos[l], lookup_cos[lon] * lookup_sin[l]);
       }
