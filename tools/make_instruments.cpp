@@ -771,7 +771,8 @@ void horizon_bank_and_bezel(const entry& e, const look& L) {
     cover.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, L.bezel);
     cover.cut_rect(-e.w * 0.5f + 4, -e.h * 0.5f + 4, e.w * 0.5f - 4, e.h * 0.5f - 4);
   } else {
-    cover.disc(0, 0, r, L.bezel);
+    // A square case: the drawing is clipped to a square box round the dial.
+    cover.rounded_rect(-r, -e.h * 0.5f, r, e.h * 0.5f, 6.0f, L.bezel);
     cover.ring(0, 0, r - 1.5f, r, L.rim);
     cover.cut_disc(0, 0, r - 7);
   }
@@ -803,8 +804,15 @@ void horizon_symbols(const entry& e) {
           c.rect(-16, -7, 16, 7, kAmber);
           c.text("ATT", 0, -4, 8.0f, 1.4f, kBlack);
         } else {
-          c.rect(-16, 6, 16, 18, kRed);
-          c.text("OFF", 0, 8, 8.0f, 1.4f, kWhite);
+          // The flag on its arm from the pivot, pointing down-left: turned
+          // 45 degrees clockwise it shows left of the pivot, turned 45
+          // counter-clockwise it hangs straight down behind the bezel.
+          const pt d = polar(225, 1.0f), n = {-d.y, d.x};
+          auto at = [&](float along, float across) { return pt{d.x * along + n.x * across, d.y * along + n.y * across}; };
+          c.polygon({at(8, -1.2f), at(28, -1.2f), at(28, 1.2f), at(8, 1.2f)}, col(66, 66, 70));
+          for (int k = 0; k < 4; k++)
+            c.polygon({at(28 + 5.0f * k, -6), at(33 + 5.0f * k, -6), at(33 + 5.0f * k, 6), at(28 + 5.0f * k, 6)},
+                      k % 2 ? kWhite : kRed);
         }
         break;
       default: c.rect(-6, r - 26, 6, r - 22, kWhite); break;  // slides under the bank index
