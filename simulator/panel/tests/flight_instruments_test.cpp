@@ -416,6 +416,45 @@ TEST_F(AttitudeIndicator, BallIsASphereSeenThroughItsOwnFrustum) {
   EXPECT_EQ(g.viewport.back()[2], mnw.x_res_now);  // the whole window again
 }
 
+// The globe turns the aircraft's position to the front (latitude about x,
+// longitude about y) and draws the aircraft over it turned by the heading,
+// 20 units square whatever the instrument's size; the ball turns by bank,
+// pitch and heading.
+TEST_F(AttitudeIndicator, GlobeAndBallTurnToThePositionAndAttitude) {
+  horizon(477);
+  ins_size = 2.0f;
+  flt[0].dob_lat = 30;
+  flt[0].dob_lon = -90;
+  flt[0].psi_ind_mag[1] = 45;
+  record();
+  update_art_horiz();
+  const gl_record::primitive* strip = nullptr;
+  for (const gl_record::primitive& p : gl_record::got().prims)
+    if (p.mode == GL_QUAD_STRIP) strip = &p;
+  ASSERT_NE(strip, nullptr);
+  const float c30 = std::cos(30 * 0.0174533f), s30 = std::sin(30 * 0.0174533f);
+  const float want_y[3] = {0, c30, s30}, want_z[3] = {-1, 0, 0};  // the sphere's y and z axes
+  for (int k = 0; k < 3; k++) {
+    EXPECT_NEAR(strip->modelview[4 + k], want_y[k], 1e-4f) << k;
+    EXPECT_NEAR(strip->modelview[8 + k], want_z[k], 1e-4f) << k;
+  }
+  const std::vector<quad> plane = of_size(20 / ins_size, 20 / ins_size);
+  ASSERT_EQ(plane.size(), 1u);
+  EXPECT_NEAR(plane[0].x, 0, 1e-3f);
+  EXPECT_NEAR(plane[0].ang, 45, 1e-3f);
+  EXPECT_TRUE(symbols().empty());            // no symbols or flag over the globe
+  EXPECT_EQ(of_size(100, 100).size(), 1u);   // but the bank scale
+
+  horizon(532);
+  flt[0].psi_ind_mag[1] = 90;
+  record();
+  update_art_horiz();
+  for (const gl_record::primitive& p : gl_record::got().prims)
+    if (p.mode == GL_QUAD_STRIP) strip = &p;
+  EXPECT_NEAR(strip->modelview[8], 1, 1e-4f);  // heading 90 brings longitude 270 to the front
+  EXPECT_NEAR(strip->modelview[10], 0, 1e-4f);
+}
+
 // An image of w x h whose texel (x, y from the bottom) is paint(x, y).
 template <typename F>
 void image(const std::string& path, int w, int h, F paint) {
@@ -539,6 +578,7 @@ TEST_F(Altimeter, CountersAndPressureWindows) {
       {95, 0, {{0, -27, 2992, 4, 0}}},
       {95, 1, {{0, -27, mb, 4, 0}}},
       {100, 0, {{0, 0, 123.45f, 3, 0}}},
+      {137, 0, {{-1, 19, 123.45f, 3, 0}, {-26, -6, mb, 4, 1}, {26, -6, 2992, 4, 2}}},
       {525, 0, {}},
   };
   for (const row& r : rows) {
@@ -559,6 +599,45 @@ TEST_F(Altimeter, CountersAndPressureWindows) {
     if (r.type == 100) EXPECT_TRUE(pointers()[0] != pointers()[0]);
   }
   EXPECT_NEAR(mb, 1013.2f, 0.1f);
+}
+
+// The combined instrument's airspeed strip: the tape's texel rows run
+// across the window, 0.4 a knot from row 24, held to rows 24..244.
+TEST_F(Altimeter, AirspeedStripSlidesUnderItsWindow) {
+  struct row {
+    float kts;
+    int knots;
+    float tc;
+  };
+  const row rows[] = {{100, 1, 64}, {100, 0, 24 + 0.4f * 100 * 1.150779f}, {1000, 1, 244}, {-20, 1, 24}, {NAN, 1, 24}};
+  for (const row& r : rows) {
+    dial(137);
+    book_layer(1, 64, 300, 64, 512);
+    book_layer(3, 160, 30, 256, 32);  // four frames of 40: a half-width of 20
+    s_lft_scroll[5][12] = 20;
+    s_rgt_scroll[5][12] = 40;
+    veh[0].asi_is_kts = r.knots;
+    flt[0].v_ind_kts = r.kts;
+    record();
+    update_altitude();
+    const gl_record::primitive* strip = nullptr;
+    for (const gl_record::primitive& p : gl_record::got().prims)
+      if (p.mode == GL_QUADS && p.v.size() == 4 && std::fabs(p.v[0].x - (X0 - 20)) < 1e-3f &&
+          std::fabs(p.v[0].y - (Y0 - 32)) < 1e-3f)
+        strip = &p;
+    ASSERT_NE(strip, nullptr) << r.kts;
+    EXPECT_NEAR(strip->v[0].y, Y0 - 22 - 10, 1e-3f);
+    EXPECT_NEAR(strip->v[1].y, Y0 - 22 + 10, 1e-3f);
+    EXPECT_NEAR(strip->v[0].t * 512, r.tc - 20, 0.05f) << r.kts << " " << r.knots;
+    EXPECT_NEAR(strip->v[2].t * 512, r.tc + 20, 0.05f) << r.kts << " " << r.knots;
+    EXPECT_NEAR(strip->v[0].s * 64, 40, 1e-3f);  // the window's lower column at the bottom
+    EXPECT_NEAR(strip->v[1].s * 64, 20, 1e-3f);
+    // The window's frame over it, and the pointers 13 units up.
+    int frames = 0;
+    for (const quad& q : of_size(40, 30)) frames += std::fabs(q.y + 22) < 1e-3f && q.x == 0;
+    EXPECT_EQ(frames, 1);
+    for (const quad& q : of_size(8, 80)) EXPECT_NEAR(q.y, 13, 1e-3f);
+  }
 }
 
 TEST_F(Altimeter, KnobStepsHoldsAndStopsAtItsEnds) {
