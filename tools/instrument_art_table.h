@@ -270,6 +270,7 @@ inline constexpr entry kArt[] = {
     {97, GA, altimeter, 128, 128, {1, 4, 3, 0}, "ALT"},
     {98, BC, altimeter, 128, 128, {1, 4, 3, 0}, "ALT"},
     {100, GA, altimeter, 64, 40, {1, 0, 1, 0}, "ALT"},
+    {137, HM, altimeter, 128, 128, {1, 4, 4, 0}, "ALT"},
     {525, HM, altimeter, 96, 96, {0, 4, 0, 0}, "ALT"},
     {526, HM, altimeter, 96, 96, {1, 4, 3, 0}, "ALT"},
     {102, GA, turn_coordinator, 128, 128, {0, 2, 0, 0}, ""},

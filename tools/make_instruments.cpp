@@ -109,6 +109,10 @@ const counter_geo COUNTERS[SCROLL_COUNT] = {
     {12, 0, 168, 5, 10, 20, 2.0f}, {12, 1, 168, 0, 0, 0, 0},
 };
 
+// The columns of the combined altimeter and airspeed indicator's airspeed
+// tape, beside its drum wheels (the last window of its counter file).
+constexpr float kComboTapeLeft = 44, kComboTapeRight = 60;
+
 // ---- per-type files: the pivots and anchors of moving parts ------------------------
 struct pivot_line {
   float a, b;
@@ -191,6 +195,12 @@ bool write_calibration() {
     for (int row = 0; row < cf.rows; row++) {
       const int k = cf.rows == 13 ? (row < 12 ? row % 4 : 0) : row;
       const float left = (float)k * (g.cell_w + g.gap);
+      if (counter == 5 && row == 12) {
+        // The combined instrument's last window is its airspeed tape.
+        f << kComboTapeLeft << ' ' << kComboTapeRight << ' ' << 0 << ' ' << g.strip_h
+          << "    airspeed tape: left and right texel columns, strip bottom and top\n";
+        continue;
+      }
       f << left << ' ' << left + g.cell_w << ' ' << 0 << ' ' << g.strip_h << "    window " << row
         << ": left and right texel columns, strip bottom and top\n";
     }
@@ -937,9 +947,78 @@ void draw_altimeter_linear(const entry& e, const look& L) {
   drum_cover(e.type, 3, e.frames[2], L, 3 * g.cell_w + 3);
 }
 
+// The combined altimeter and airspeed indicator. Its layer 1 holds the
+// drum wheels in columns 0..40 and, in the columns its calibration names
+// for the last window, the airspeed tape: speed v on texel row 24 + 0.4 v,
+// read across a window below the pointers, so its numbers stand sideways.
+void draw_alt_ias_combo(const entry& e, const look& L) {
+  const float r = e.w * 0.5f, yc = 13, rd = 42;  // the pointers' dial, centred 13 up
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-r, -r, r, r, 6, L.bezel);
+  c.disc(0, yc, rd + 4, L.face);
+  for (int k = 0; k < 50; k++) {
+    const float a = k * 7.2f;
+    const pt p0 = polar(a, rd - (k % 5 ? 4.0f : 7.0f)), p1 = polar(a, rd);
+    c.line(p0.x, p0.y + yc, p1.x, p1.y + yc, k % 5 ? L.sw * 0.7f : L.sw * 1.1f, L.mark);
+  }
+  c.rect(-34, -32, 34, -12, L.face);
+  c.text("KNOTS", 0, -42, 5.0f, 0.9f, L.mark);
+  c.disc(-32, -38, 8, L.rim);  // the pressure knob
+  save(c, e.type, 0);
+  strip(e.type, 2, 4, 12, (int)(2 * rd), [&](canvas& s, int k) {
+    if (k == 0 || k == 3) pointer(s, rd - 6.0f, 2.6f, 6.0f, L.needle);
+    else if (k == 1) pointer(s, rd * 0.55f, 4.0f, 7.0f, L.needle);
+    else s.polygon({{-4, rd - 10}, {4, rd - 10}, {0, rd - 3}}, L.needle);
+  });
+  // Layer 1: the wheels, then the tape beside them.
+  const counter_geo& g = COUNTERS[5];
+  const int H = 272;
+  canvas tape(64, H);
+  tape.origin(0, (float)H);
+  tape.rect(0, 0, 4 * g.cell_w, 14 * (float)kDigitRow, col(20, 20, 22));
+  for (int k = 0; k < 4; k++)
+    for (int cell = 0; cell < 14; cell++)
+      tape.glyph((char)('0' + (cell + 9) % 10), k * g.cell_w + (g.cell_w - 6.0f) * 0.5f, cell * 12.0f + 1.5f, 6.0f,
+                 9.0f, 1.5f, kWhite);
+  tape.rect(kComboTapeLeft, 0, kComboTapeRight, (float)H, col(235, 235, 235));
+  for (int v = 0; v <= 600; v += 10) {
+    const float t = 24 + 0.4f * v;
+    if (t > H - 1) break;
+    // A tick along the row from the lower edge (the window's bottom on the screen).
+    tape.rect(kComboTapeRight - (v % 50 ? 3.0f : 6.0f), t - 0.5f, kComboTapeRight, t + 0.5f, kBlack);
+    if (v % 50 || v == 0) continue;
+    // The number upright on the screen: drawn in a scratch canvas, then
+    // laid in turned a quarter turn (screen right is up the rows, screen up
+    // is leftward across the columns).
+    canvas lab(20, 8);
+    lab.text(num(v), 10, 0, 6.0f, 1.0f, kBlack);
+    const std::vector<unsigned char> px = lab.bytes();
+    for (int j = 0; j < 8; j++)
+      for (int i = 0; i < 20; i++) {
+        const unsigned char* q = &px[((std::size_t)j * 20 + i) * 4];
+        if (q[3] == 0) continue;
+        const float lx = i - 10.0f, ly = 3.5f - j;  // label units, centred
+        const int ci = (int)std::lround(kComboTapeLeft + 5 - ly), crow = (int)std::lround(t + lx);
+        tape.blend(ci, H - 1 - crow, {q[0] / 255.0f, q[1] / 255.0f, q[2] / 255.0f, 1.0f}, q[3] / 255.0f);
+      }
+  }
+  save(tape, e.type, 1);
+  // Layer 3: the three counter windows, then the airspeed window's frame.
+  strip(e.type, 3, 4, 48, 18, [&](canvas& s, int k) {
+    if (k < 3) cover_with_window(s, L, 24, 9, 0, 0, (k == 0 ? 3 : 4) * g.cell_w + 3, 14);
+    else cover_with_window(s, L, 24, 9, 0, 0, 48, kComboTapeRight - kComboTapeLeft);
+    if (k == 3) s.rect(-0.6f, -9, 0.6f, 9, kRed);  // the speed index
+  });
+}
+
 void draw_altimeter(const entry& e, const look& L) {
   if (e.type == 100) {
     draw_altimeter_linear(e, L);
+    return;
+  }
+  if (e.type == 137) {
+    draw_alt_ias_combo(e, L);
     return;
   }
   const float r = e.w * 0.5f;

@@ -2,6 +2,7 @@
 // altitude, turn, heading and vertical speed at set values, measured on the
 // pictures the panel walk draws over each loaded panel. Pictures are saved
 // when AVIORA_SHOT_DIR names a folder.
+#include "simulator/aircraft/acf_panel.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 
 using namespace panel_shots;
@@ -123,6 +124,53 @@ TEST(FlightInstrumentShots, TheAirlinersAttitudeAltitudeAndVerticalSpeed) {
   EXPECT_FALSE(sky(at(dark, h[0] + 32, h[1] + 8, 0, 0)));
   EXPECT_FALSE(ground(at(dark, h[0] + 48, h[1] + 8, 0, 0)));
   set.avionics = 1;
+}
+
+// The flight instruments no default panel carries, on a panel of their own
+// from the generated images: the ball, the globe, the other horizons,
+// altimeters, slip and turn indicators, gyros and vertical speed dials.
+TEST(FlightInstrumentShots, TheOtherTypesOnAPanelOfTheirOwn) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  load(aircraft_designs::kTrainerPath, "trainer");
+  const int types[] = {532, 477, 91, 92, 448, 460, 520, 521, 522, 523, 524, 95, 96, 97, 98, 100, 137, 525, 526,
+                       102, 103, 104, 105, 479, 528, 123, 124, 125, 126, 127, 128, 529};
+  for (int n = 0; n < 300; n++) veh[0].ins_type[n] = -1;
+  int n = 0;
+  for (int t : types) {
+    veh[0].ins_type[n] = t;
+    veh[0].ins_x[n] = 70.0f + (float)(n % 8) * 126.0f;
+    veh[0].ins_y[n] = 690.0f - (float)(n / 8) * 150.0f;
+    veh[0].ins_size[n] = 0.9f;
+    n++;
+  }
+  std::strncpy(veh[0].path, (std::filesystem::current_path().string() + "/Aircraft:none:plane.acf").c_str(),
+               sizeof veh[0].path - 1);
+  load_panel_images();
+  init_tapes_specs();
+  MACIBM_update_back_texes();
+  steady_flight();
+  flt[0].phi = flt[0].phi_ind[0] = flt[0].phi_ind[1] = -20;
+  flt[0].the = flt[0].the_ind[0] = flt[0].the_ind[1] = 10;
+  flt[0].psi_ind_mag[0] = flt[0].psi_ind_mag[1] = 180;
+  flt[0].dob_lat = 40;
+  flt[0].dob_lon = -100;
+  flt[0].h_ind_ft = 12345;
+  flt[0].v_ind_kts = 120;
+  flt[0].slip_ind_deg = 5;
+  flt[0].TR_hdng_ind_deg = 10;
+  flt[0].vvi_ind_fpm = 1500;
+  nav.vvi_hold_fpm = -500;
+  const frame shot = draw();
+  keep(shot, "other_flight_instruments");
+
+  // The ball at 10 degrees nose up: sky in the middle, ground below.
+  const auto ball = slot_of(532);
+  EXPECT_TRUE(sky(at(shot, ball[0], ball[1] + 4, 0, 0))) << str(at(shot, ball[0], ball[1] + 4, 0, 0));
+  EXPECT_TRUE(ground(at(shot, ball[0], ball[1] - 40, 0, 0))) << str(at(shot, ball[0], ball[1] - 40, 0, 0));
+  // The globe shows sea or land round the aircraft, not the bare face.
+  const auto globe = slot_of(477);
+  const auto g = at(shot, globe[0] - 30, globe[1] + 30, 0, 0);
+  EXPECT_TRUE(g[2] > g[0] + 30 || g[1] > g[2] + 10) << str(g);
 }
 
 }  // namespace
