@@ -12,7 +12,6 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
-#include "simulator/panel/gauges.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_draw.h"
 #include "simulator/panel/panel_drawers.h"
@@ -181,7 +180,9 @@ void update_art_horiz() {
   const ah_kind& k = *kp;
   const int lit = k.is_glass ? 1 : 0;
   if (k.is_glass) {
-    if (!gauge_bus_live() || flt[0].fail_stat[7] == 6) return;
+    // Glass needs the avionics bus (the needle gauges' rule, kept here so
+    // the horizons do not pull the gauge family in).
+    if (!set.avionics || !(tot_volt_avail() > 0.1f) || flt[0].fail_stat[7] == 6) return;
     if (flt[0].fail_stat[2] == 6) {
       plot_ins_overlay(0, 0, 0, FLAG, k.slots, 1, 0, 2);
       return;
