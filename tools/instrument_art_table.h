@@ -60,6 +60,9 @@ enum kind {
   navcom_head,      // NAV/COM head: digits (4)
   transponder,      // mode knob, selector and buttons (1), reply lamp (2), digits (4)
   audio_panel,      // lamps and switches (1)
+  ball,             // all-attitude ball: skin (1), symbols (2), bank scale (3), bezel (4)
+  globe,            // rotating globe: skin (1), bank scale (3), bezel (4)
+  vsi_element,      // glass vertical speed: scale (1), needle and bug (2), frame (3)
   rotary,           // few-position selector knob, one frame a position (1)
   markers,          // marker lamps (2)
   gps,              // type lamp (1), text (4)
@@ -248,6 +251,42 @@ inline constexpr entry kArt[] = {
     {314, GA, engine_tape, 40, 120, {1, 1, 1, 1}, "ITT"},
     {463, GA, engine_tape, 40, 120, {1, 1, 1, 1}, "RPM"},
     {543, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "N2"},
+    // ---- the rest of the flight instruments ----
+    {91, GA, horizon, 128, 128, {1, 6, 1, 1}, ""},
+    {92, BC, horizon, 128, 128, {1, 6, 1, 1}, ""},
+    {166, HM, horizon, 128, 128, {1, 7, 1, 1}, ""},
+    {448, GA, horizon, 128, 128, {1, 6, 1, 1}, ""},
+    {460, GA, horizon, 128, 128, {1, 6, 1, 1}, ""},
+    {484, HM, horizon, 128, 128, {1, 7, 1, 1}, ""},
+    {520, GA, horizon, 128, 128, {1, 6, 1, 1}, ""},
+    {521, GA, horizon, 128, 128, {1, 6, 1, 1}, ""},
+    {522, GA, horizon, 128, 128, {1, 6, 1, 1}, ""},
+    {523, HM, horizon, 96, 96, {1, 6, 1, 1}, ""},
+    {524, HM, horizon, 96, 96, {1, 6, 1, 1}, ""},
+    {532, HM, ball, 128, 128, {1, 6, 1, 1}, ""},
+    {477, HM, globe, 128, 128, {1, 0, 1, 1}, ""},
+    {95, BC, altimeter, 128, 128, {1, 4, 1, 0}, "ALT"},
+    {96, HM, altimeter, 128, 128, {0, 4, 0, 0}, "ALT"},
+    {97, GA, altimeter, 128, 128, {1, 4, 3, 0}, "ALT"},
+    {98, BC, altimeter, 128, 128, {1, 4, 3, 0}, "ALT"},
+    {100, GA, altimeter, 64, 40, {1, 0, 1, 0}, "ALT"},
+    {137, HM, altimeter, 128, 128, {1, 4, 4, 0}, "ALT"},
+    {525, HM, altimeter, 96, 96, {0, 4, 0, 0}, "ALT"},
+    {526, HM, altimeter, 96, 96, {1, 4, 3, 0}, "ALT"},
+    {102, GA, turn_coordinator, 128, 128, {0, 2, 0, 0}, ""},
+    {103, GA, turn_coordinator, 112, 32, {0, 1, 1, 0}, ""},
+    {104, BC, turn_coordinator, 112, 32, {0, 1, 1, 0}, ""},
+    {105, HM, turn_coordinator, 112, 32, {0, 1, 1, 0}, ""},
+    {479, BC, heading_dg, 128, 128, {1, 0, 1, 0}, ""},
+    {528, HM, heading_dg, 128, 128, {1, 0, 1, 0}, ""},
+    {123, GA, vsi_round, 128, 128, {0, 3, 0, 0}, "VERT SPEED"},
+    {124, BC, vsi_round, 128, 128, {0, 3, 0, 0}, "VERT SPEED"},
+    {125, BC, vsi_round, 128, 128, {0, 3, 0, 0}, "VERT SPEED"},
+    {126, BC, vsi_round, 128, 128, {0, 3, 0, 0}, "VERT SPEED"},
+    {127, HM, vsi_round, 128, 128, {0, 3, 0, 0}, "VERT SPEED"},
+    {128, HM, vsi_round, 128, 128, {0, 3, 0, 0}, "VERT SPEED"},
+    {529, HM, vsi_round, 96, 96, {0, 3, 0, 0}, "VERT SPEED"},
+    {172, HM, vsi_element, 48, 148, {1, 2, 1, 0}, ""},
     {196, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "RPM"},
     // ---- the other switches, selectors and lamps ----
     // Momentary tests and resets: released, pressed.

@@ -26,6 +26,7 @@
 #include "simulator/panel/calibration_files.h"
 #include "tools/instrument_art_table.h"
 #include "tools/instrument_canvas.h"
+#include "tools/planet_map.h"
 #include "tools/png_file.h"
 
 namespace {
@@ -108,6 +109,10 @@ const counter_geo COUNTERS[SCROLL_COUNT] = {
     {12, 0, 168, 5, 10, 20, 2.0f}, {12, 1, 168, 0, 0, 0, 0},
 };
 
+// The columns of the combined altimeter and airspeed indicator's airspeed
+// tape, beside its drum wheels (the last window of its counter file).
+constexpr float kComboTapeLeft = 44, kComboTapeRight = 60;
+
 // ---- per-type files: the pivots and anchors of moving parts ------------------------
 struct pivot_line {
   float a, b;
@@ -126,7 +131,7 @@ const type_geo TYPES[] = {
     {557, {{0, 0, "rose centre"}, {0, 60, "course pointer"}, {0, -60, "deviation bar"}, {0, 80, "heading bug"}}},
     {169, {{0, 0, "rose centre"}, {0, 90, "course pointer"}, {0, -90, "deviation bar"}, {0, 110, "heading bug"}}},
     {168, {{0, -60, "arc centre"}, {0, 90, "course pointer"}, {0, -90, "deviation bar"}, {0, 110, "heading bug"}}},
-    {172, {{20, 0, "needle pivot"}, {0, 60, "scale top"}}},
+    {172, {{20, 0, "needle pivot"}, {-14, 0, "bug track (x) and its zero (y)"}}},
     {584, {{0, 0, "needle pivot"}, {44, 32, "tick radius, number radius"}}},
     // Course deviation wipers: the lateral wiper hangs from the top, the
     // glide-slope wiper reaches across from the left.
@@ -214,6 +219,12 @@ bool write_calibration() {
     for (int row = 0; row < cf.rows; row++) {
       const int k = cf.rows == 13 ? (row < 12 ? row % 4 : 0) : row;
       const float left = (float)k * (g.cell_w + g.gap);
+      if (counter == 5 && row == 12) {
+        // The combined instrument's last window is its airspeed tape.
+        f << kComboTapeLeft << ' ' << kComboTapeRight << ' ' << 0 << ' ' << g.strip_h
+          << "    airspeed tape: left and right texel columns, strip bottom and top\n";
+        continue;
+      }
       f << left << ' ' << left + g.cell_w << ' ' << 0 << ' ' << g.strip_h << "    window " << row
         << ": left and right texel columns, strip bottom and top\n";
     }
@@ -657,16 +668,28 @@ void draw_rotor(const entry& e, const look& L) {
 
 // ---- the flight instruments ----------------------------------------------------------------
 
+// The round dials' law: linear to the first break, a power curve beyond.
+struct vsi_dial {
+  int type;
+  float m1, a1, m2, a2, pw;
+};
+const vsi_dial kVsiDials[] = {
+    {122, 0, 0, 2000, 160, 1},       {123, 1000, 70, 3000, 150, 1}, {124, 0, 0, 2000, 160, 1},
+    {125, 0, 0, 5000, 160, 1},       {126, 1000, 60, 6000, 170, 0.65f}, {127, 0, 0, 2000, 160, 1},
+    {128, 0, 0, 5000, 160, 1},       {129, 1000, 60, 6000, 170, 0.65f}, {529, 1000, 60, 6000, 170, 0.65f},
+};
+const vsi_dial& vsi_dial_of(int type) {
+  for (const vsi_dial& d : kVsiDials)
+    if (d.type == type) return d;
+  return kVsiDials[0];
+}
 float vsi_law(int type, float v) {
-  // The round dials' law: linear to the first break, a power curve beyond.
-  const bool hm6 = type == 129 || type == 126;
-  const float m1 = hm6 ? 1000 : 0, a1 = hm6 ? 60 : 0, m2 = type == 122 || type == 124 || type == 127 ? 2000 : 6000,
-              a2 = hm6 ? 170 : 160, pw = hm6 ? 0.65f : 1.0f;
+  const vsi_dial& d = vsi_dial_of(type);
   const float a = std::fabs(v);
   float mag;
-  if (a < m1) mag = a1 * a / m1;
-  else mag = a1 + (a2 - a1) * std::pow((a - m1) / (m2 - m1), pw);
-  mag = std::min(mag, a2);
+  if (a < d.m1) mag = d.a1 * a / d.m1;
+  else mag = d.a1 + (d.a2 - d.a1) * std::pow((a - d.m1) / (d.m2 - d.m1), d.pw);
+  mag = std::min(mag, d.a2);
   return (v < 0 ? -mag : mag) - 90.0f;
 }
 void draw_vsi_round(const entry& e, const look& L) {
@@ -674,14 +697,17 @@ void draw_vsi_round(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
   bezel(c, L, r);
-  const float top = e.type == 122 ? 2000 : 6000, step = e.type == 122 ? 100 : 500;
+  const float top = vsi_dial_of(e.type).m2;
+  const bool fine = top <= 3000;  // ticks every 100, numbers every 500
+  const float step = fine ? 100 : 500;
   for (float v = -top; v <= top + 1; v += step) {
     const float a = vsi_law(e.type, v);
     const int iv = (int)std::lround(std::fabs(v));
-    const bool big = e.type == 122 ? iv % 500 == 0 : iv % 1000 == 0;
+    const bool big = fine ? iv % 500 == 0 : iv % 1000 == 0;
     tick(c, a, r - (big ? 14.0f : 10.0f), r - 5.0f, big ? L.sw * 1.2f : L.sw * 0.8f, L.mark);
-    const bool lab = e.type == 122 ? iv % 500 == 0 && iv > 0 : (iv % 1000 == 0 && iv > 0 && iv != 3000 && iv != 5000);
-    if (lab) label_at(c, L, e.type == 122 ? (iv % 1000 ? std::string(iv == 500 ? ".5" : "1.5") : num(iv / 1000)) : num(iv / 1000), a, r - 24.0f);
+    const bool crowded = top == 6000 && (iv == 3000 || iv == 5000);
+    const bool lab = fine ? iv % 500 == 0 && iv > 0 : (iv % 1000 == 0 && iv > 0 && !crowded);
+    if (lab) label_at(c, L, iv % 1000 ? (iv < 1000 ? ".5" : num(iv / 1000) + ".5") : num(iv / 1000), a, r - 24.0f);
   }
   label_at(c, L, "0", -90, r - 24.0f);
   c.text(e.legend, 14, 3, 5.0f, L.sw * 0.6f, L.mark, true, 4.2f);
@@ -692,6 +718,42 @@ void draw_vsi_round(const entry& e, const look& L) {
     else if (k == 1) s.disc(0, 0, 5.0f, L.rim);
     else s.polygon({{-4, r - 12}, {4, r - 12}, {4, r - 6}, {0, r - 9}, {-4, r - 6}}, kAmber);
   });
+}
+
+// The glass vertical-speed element: the needle swings from a pivot at the
+// right edge across a scale on the line where the bug slides.
+float vsi_element_angle(float v) {
+  const float p = std::pow(std::fabs(v) / 3000.0f, 0.25f);
+  const float k = std::clamp(0.1f + (63.0f / 3000.0f - 0.1f) * p, 0.021f, 0.1f);
+  return std::clamp(v * k, -63.0f, 63.0f);
+}
+void draw_vsi_element(const entry& e, const look& L) {
+  const pivot_line* l = lines_of(e.type);
+  const float x_need = l[0].a, y_need = l[0].b, x_auto = l[1].a;
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, L.face);
+  save(c, e.type, 0);
+  canvas scale(e.w, e.h);
+  scale.centre();
+  scale.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, col(30, 34, 40));
+  for (float v : {0.0f, 500.0f, 1000.0f, 2000.0f, 3000.0f, -500.0f, -1000.0f, -2000.0f, -3000.0f}) {
+    const float y = y_need + (x_need - x_auto) * std::tan(vsi_element_angle(v) * 3.14159265f / 180.0f);
+    const int iv = (int)std::lround(std::fabs(v));
+    scale.rect(x_auto + 2, y - 0.7f, x_auto + (iv % 1000 ? 6.0f : 9.0f), y + 0.7f, kWhite);
+    if (iv % 1000 == 0 && iv > 0) scale.text(num(iv / 1000), x_auto - 7, y - 3, 6.0f, 1.0f, kWhite);
+  }
+  save(scale, e.type, 1);
+  const float len = x_need - x_auto + 4;
+  strip(e.type, 2, 2, 12, (int)(2 * len + 4), [&](canvas& s, int k) {
+    if (k == 0) s.rect(-1.2f, 0, 1.2f, len, kWhite);
+    else s.polygon({{-5, -3}, {5, -3}, {5, 3}, {-5, 3}, {-2, 0}}, col(230, 60, 200));
+  });
+  canvas cover(e.w, e.h);
+  cover.centre();
+  cover.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, L.bezel);
+  cover.cut_rect(-e.w * 0.5f + 2, -e.h * 0.5f + 2, e.w * 0.5f - 2, e.h * 0.5f - 2);
+  save(cover, e.type, 3);
 }
 
 // A compass rose: ticks every 5 degrees, N, E, S, W and numbers every 30.
@@ -707,16 +769,106 @@ void rose(canvas& c, const look& L, float r, rgba bg) {
   }
 }
 
+// The calibration tape of each horizon's pitch scale.
+int horizon_tape(int type) {
+  switch (type) {
+    case 520: return 7;
+    case 90: return 8;
+    case 521: return 9;
+    case 460: return 10;
+    case 522: return 11;
+    case 448: return 12;
+    case 91: return 13;
+    case 92: return 14;
+    case 93: return 15;
+    case 523: return 16;
+    case 524: return 17;
+    case 166: return 18;
+    case 484: return 19;
+    case 532: return 20;
+    default: return -1;
+  }
+}
+bool horizon_glass(int t) { return t == 91 || t == 92 || t == 93 || t == 166 || t == 484; }
+
+// The bank scale that turns with the card, and the bezel that holds the
+// window: round on the gyro horizons, square on the glass ones.
+void horizon_bank_and_bezel(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas bank(e.w, e.h);
+  bank.centre();
+  for (int a : {-60, -45, -30, -20, -10, 10, 20, 30, 45, 60}) tick(bank, (float)a, r - 14, r - 8, 1.6f, kWhite);
+  bank.polygon({{0, r - 8}, {-4, r - 15}, {4, r - 15}}, kWhite);
+  save(bank, e.type, 3);
+  canvas cover(e.w, e.h);
+  cover.centre();
+  if (horizon_glass(e.type)) {
+    cover.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, L.bezel);
+    cover.cut_rect(-e.w * 0.5f + 4, -e.h * 0.5f + 4, e.w * 0.5f - 4, e.h * 0.5f - 4);
+  } else {
+    // A square case: the drawing is clipped to a square box round the dial.
+    cover.rounded_rect(-r, -e.h * 0.5f, r, e.h * 0.5f, 6.0f, L.bezel);
+    cover.ring(0, 0, r - 1.5f, r, L.rim);
+    cover.cut_disc(0, 0, r - 7);
+  }
+  cover.polygon({{0, r - 16}, {-4, r - 9}, {4, r - 9}}, kAmber);  // the bank index
+  save(cover, e.type, 4);
+}
+
+// The symbols: aircraft, aircraft for the single cue, command bars, roll
+// bar (or the course bar), pitch bar (or the glide-slope bar), the OFF flag
+// (the attitude-failure picture on glass), and the slip indicator.
+void horizon_symbols(const entry& e) {
+  const float r = e.w * 0.5f;
+  const bool glass = horizon_glass(e.type);
+  const rgba cue = e.type == 484 ? kGreen : col(230, 60, 200);
+  strip(e.type, 2, e.frames[1], e.w, e.h, [&](canvas& c, int k) {
+    switch (k) {
+      case 0:
+        c.rect(-34, -1.5f, -12, 1.5f, kAmber);
+        c.rect(12, -1.5f, 34, 1.5f, kAmber);
+        c.disc(0, 0, 2.5f, kAmber);
+        break;
+      case 1: c.polygon({{0, 0}, {-30, -12}, {-22, -12}, {0, -4}, {22, -12}, {30, -12}}, kAmber); break;
+      case 2: c.polygon({{0, 2}, {-34, -10}, {-34, -6}, {0, 6}, {34, -6}, {34, -10}}, cue); break;
+      case 3: c.rect(-1.2f, -30, 1.2f, 30, cue); break;
+      case 4: c.rect(-30, -1.2f, 30, 1.2f, cue); break;
+      case 5:
+        if (glass) {
+          c.rect(-r + 6, -r + 6, r - 6, r - 6, col(20, 20, 24));
+          c.rect(-16, -7, 16, 7, kAmber);
+          c.text("ATT", 0, -4, 8.0f, 1.4f, kBlack);
+        } else {
+          // The flag on its arm from the pivot, pointing down-left: turned
+          // 45 degrees clockwise it shows left of the pivot, turned 45
+          // counter-clockwise it hangs straight down behind the bezel.
+          const pt d = polar(225, 1.0f), n = {-d.y, d.x};
+          auto at = [&](float along, float across) { return pt{d.x * along + n.x * across, d.y * along + n.y * across}; };
+          c.polygon({at(8, -1.2f), at(28, -1.2f), at(28, 1.2f), at(8, 1.2f)}, col(66, 66, 70));
+          for (int k = 0; k < 4; k++)
+            c.polygon({at(28 + 5.0f * k, -6), at(33 + 5.0f * k, -6), at(33 + 5.0f * k, 6), at(28 + 5.0f * k, 6)},
+                      k % 2 ? kWhite : kRed);
+        }
+        break;
+      default: c.rect(-6, r - 26, 6, r - 22, kWhite); break;  // slides under the bank index
+    }
+  });
+}
+
 void draw_horizon(const entry& e, const look& L) {
   const float r = e.w * 0.5f;
-  const bool glass = e.type == 93;
-  const float ppd = glass ? 4.0f : 2.0f;  // units per degree of pitch, as the calibration says
+  const bool glass = horizon_glass(e.type);
+  const tape_geo& g = TAPES[horizon_tape(e.type)][0];
+  const float ppd = (g.t_top - g.t_bot) / (g.v_top - g.v_bot);  // units per degree, as the calibration says
   canvas base(e.w, e.h);
   base.centre();
-  bezel(base, L, r);
-  if (!glass) {
-    base.disc(r - 12, -r + 12, 9, L.rim);  // the adjusting knob
-    base.disc(r - 12, -r + 12, 6, L.bezel);
+  if (glass) base.rect(-r, -e.h * 0.5f, r, e.h * 0.5f, L.bezel);
+  else bezel(base, L, r);
+  if (e.type == 90 || e.type == 448 || e.type == 460 || e.type == 524) {
+    // The adjusting knob where the drawer works it.
+    const float c = r - 1.0f, kx = e.type == 524 ? c : 0.8f * c, ky = e.type == 524 ? -1.05f * c : -0.8f * c;
+    base.disc(kx, ky, 9, L.rim);
+    base.disc(kx, ky, 6, L.bezel);
   }
   save(base, e.type, 0);
   // The card: sky above ground, the pitch ladder every 5 degrees, 180
@@ -737,41 +889,163 @@ void draw_horizon(const entry& e, const look& L) {
     }
   }
   save(card, e.type, 1);
-  // The symbols: aircraft, aircraft for the single cue, command bars,
-  // roll bar, pitch bar, the OFF flag.
-  strip(e.type, 2, 6, e.w, e.h, [&](canvas& c, int k) {
-    switch (k) {
-      case 0:
-        c.rect(-34, -1.5f, -12, 1.5f, kAmber);
-        c.rect(12, -1.5f, 34, 1.5f, kAmber);
-        c.disc(0, 0, 2.5f, kAmber);
-        break;
-      case 1: c.polygon({{0, 0}, {-30, -12}, {-22, -12}, {0, -4}, {22, -12}, {30, -12}}, kAmber); break;
-      case 2: c.polygon({{0, 2}, {-34, -10}, {-34, -6}, {0, 6}, {34, -6}, {34, -10}}, col(230, 60, 200)); break;
-      case 3: c.rect(-1.2f, -30, 1.2f, 30, col(230, 60, 200)); break;
-      case 4: c.rect(-30, -1.2f, 30, 1.2f, col(230, 60, 200)); break;
-      default:
-        c.rect(-16, 6, 16, 18, kRed);
-        c.text("OFF", 0, 8, 8.0f, 1.4f, kWhite);
-        break;
+  horizon_symbols(e);
+  horizon_bank_and_bezel(e, L);
+}
+
+// The all-attitude ball's skin: longitude across (heading h at longitude
+// h - 180, so the heading shown faces the pilot), latitude up from the
+// bottom pole (pitch p at latitude 90 + p); sky above, ground below.
+void draw_ball(const entry& e, const look& L) {
+  canvas base(e.w, e.h);
+  base.centre();
+  bezel(base, L, e.w * 0.5f);
+  save(base, e.type, 0);
+  const int W = 512, H = 256;
+  const float per_lon = W / 360.0f, per_lat = H / 180.0f;
+  canvas skin(W, H);
+  skin.origin(0, (float)H);  // units from the lower-left corner
+  skin.rect(0, H * 0.5f, (float)W, (float)H, kSky);
+  skin.rect(0, 0, (float)W, H * 0.5f, kGround);
+  skin.rect(0, H * 0.5f - 1, (float)W, H * 0.5f + 1, kWhite);
+  for (int p = -80; p <= 80; p += 10) {
+    if (p == 0) continue;
+    const float y = (90 + p) * per_lat;
+    for (int h = 0; h < 360; h += 30) {
+      const float x = std::fmod(h + 180.0f, 360.0f) * per_lon;
+      skin.rect(x - 10, y - 0.6f, x + 10, y + 0.6f, kWhite);
+      if (p % 30 == 0) skin.text(num(std::abs(p)), x + 18, y - 3, 6.0f, 1.0f, kWhite, true, 4.0f);
     }
+  }
+  static const char* cardinal[4] = {"N", "E", "S", "W"};
+  for (int h = 0; h < 360; h += 10) {
+    const float x = std::fmod(h + 180.0f, 360.0f) * per_lon;
+    skin.rect(x - 0.6f, H * 0.5f + 1, x + 0.6f, H * 0.5f + (h % 30 ? 4.0f : 7.0f), kWhite);
+    if (h % 30 == 0)
+      skin.text(h % 90 ? num(h / 10) : std::string(cardinal[h / 90]), x, H * 0.5f + 9, 8.0f, 1.3f, kWhite);
+  }
+  save(skin, e.type, 1);
+  horizon_symbols(e);
+  horizon_bank_and_bezel(e, L);
+}
+
+// The globe's skin: the planet map of the world textures in daylight,
+// longitude -180 at the left edge, the south pole at the bottom.
+void draw_globe(const entry& e, const look& L) {
+  canvas base(e.w, e.h);
+  base.centre();
+  bezel(base, L, e.w * 0.5f);
+  save(base, e.type, 0);
+  const int W = 512, H = 256;
+  canvas skin(W, H);
+  for (int y = 0; y < H; y++)
+    for (int x = 0; x < W; x++) {
+      const bmp_image::RGB c = planet_map::colour(false, x, y);
+      skin.blend(x, H - 1 - y, {(float)c.r, (float)c.g, (float)c.b, 1.0f}, 1.0f);
+    }
+  save(skin, e.type, 1);
+  horizon_bank_and_bezel(e, L);
+}
+
+// The counter file of each altimeter with digit windows; -1 none.
+int altimeter_counter(int type) {
+  switch (type) {
+    case 100: return 0;
+    case 97: return 1;
+    case 98: return 2;
+    case 99: return 3;
+    case 526: return 4;
+    default: return -1;
+  }
+}
+
+// The linear altimeter: a counter of hundreds of feet in a box.
+void draw_altimeter_linear(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 4, L.bezel);
+  c.text(e.legend, 0, -e.h * 0.5f + 3, 6.0f, 1.0f, L.mark);
+  c.text("X100 FT", 0, e.h * 0.5f - 9, 5.0f, 0.9f, L.mark);
+  save(c, e.type, 0);
+  const counter_geo& g = COUNTERS[0];
+  drum_strip(e.type, 1, 4, g.cell_w, g.gap);
+  drum_cover(e.type, 3, e.frames[2], L, 3 * g.cell_w + 3);
+}
+
+// The combined altimeter and airspeed indicator. Its layer 1 holds the
+// drum wheels in columns 0..40 and, in the columns its calibration names
+// for the last window, the airspeed tape: speed v on texel row 24 + 0.4 v,
+// read across a window below the pointers, so its numbers stand sideways.
+void draw_alt_ias_combo(const entry& e, const look& L) {
+  const float r = e.w * 0.5f, yc = 13, rd = 42;  // the pointers' dial, centred 13 up
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-r, -r, r, r, 6, L.bezel);
+  c.disc(0, yc, rd + 4, L.face);
+  for (int k = 0; k < 50; k++) {
+    const float a = k * 7.2f;
+    const pt p0 = polar(a, rd - (k % 5 ? 4.0f : 7.0f)), p1 = polar(a, rd);
+    c.line(p0.x, p0.y + yc, p1.x, p1.y + yc, k % 5 ? L.sw * 0.7f : L.sw * 1.1f, L.mark);
+  }
+  c.rect(-34, -32, 34, -12, L.face);
+  c.text("KNOTS", 0, -42, 5.0f, 0.9f, L.mark);
+  c.disc(-32, -38, 8, L.rim);  // the pressure knob
+  save(c, e.type, 0);
+  strip(e.type, 2, 4, 12, (int)(2 * rd), [&](canvas& s, int k) {
+    if (k == 0 || k == 3) pointer(s, rd - 6.0f, 2.6f, 6.0f, L.needle);
+    else if (k == 1) pointer(s, rd * 0.55f, 4.0f, 7.0f, L.needle);
+    else s.polygon({{-4, rd - 10}, {4, rd - 10}, {0, rd - 3}}, L.needle);
   });
-  // The bank scale turns with the card; the bezel holds the window.
-  canvas bank(e.w, e.h);
-  bank.centre();
-  for (int a : {-60, -45, -30, -20, -10, 10, 20, 30, 45, 60}) tick(bank, (float)a, r - 14, r - 8, 1.6f, kWhite);
-  bank.polygon({{0, r - 8}, {-4, r - 15}, {4, r - 15}}, kWhite);
-  save(bank, e.type, 3);
-  canvas cover(e.w, e.h);
-  cover.centre();
-  cover.disc(0, 0, r, L.bezel);
-  cover.ring(0, 0, r - 1.5f, r, L.rim);
-  cover.cut_disc(0, 0, r - 7);
-  cover.polygon({{0, r - 16}, {-4, r - 9}, {4, r - 9}}, kAmber);  // the bank index
-  save(cover, e.type, 4);
+  // Layer 1: the wheels, then the tape beside them.
+  const counter_geo& g = COUNTERS[5];
+  const int H = 272;
+  canvas tape(64, H);
+  tape.origin(0, (float)H);
+  tape.rect(0, 0, 4 * g.cell_w, 14 * (float)kDigitRow, col(20, 20, 22));
+  for (int k = 0; k < 4; k++)
+    for (int cell = 0; cell < 14; cell++)
+      tape.glyph((char)('0' + (cell + 9) % 10), k * g.cell_w + (g.cell_w - 6.0f) * 0.5f, cell * 12.0f + 1.5f, 6.0f,
+                 9.0f, 1.5f, kWhite);
+  tape.rect(kComboTapeLeft, 0, kComboTapeRight, (float)H, col(235, 235, 235));
+  for (int v = 0; v <= 600; v += 10) {
+    const float t = 24 + 0.4f * v;
+    if (t > H - 1) break;
+    // A tick along the row from the lower edge (the window's bottom on the screen).
+    tape.rect(kComboTapeRight - (v % 50 ? 3.0f : 6.0f), t - 0.5f, kComboTapeRight, t + 0.5f, kBlack);
+    if (v % 50 || v == 0) continue;
+    // The number upright on the screen: drawn in a scratch canvas, then
+    // laid in turned a quarter turn (screen right is up the rows, screen up
+    // is leftward across the columns).
+    canvas lab(20, 8);
+    lab.text(num(v), 10, 0, 6.0f, 1.0f, kBlack);
+    const std::vector<unsigned char> px = lab.bytes();
+    for (int j = 0; j < 8; j++)
+      for (int i = 0; i < 20; i++) {
+        const unsigned char* q = &px[((std::size_t)j * 20 + i) * 4];
+        if (q[3] == 0) continue;
+        const float lx = i - 10.0f, ly = 3.5f - j;  // label units, centred
+        const int ci = (int)std::lround(kComboTapeLeft + 5 - ly), crow = (int)std::lround(t + lx);
+        tape.blend(ci, H - 1 - crow, {q[0] / 255.0f, q[1] / 255.0f, q[2] / 255.0f, 1.0f}, q[3] / 255.0f);
+      }
+  }
+  save(tape, e.type, 1);
+  // Layer 3: the three counter windows, then the airspeed window's frame.
+  strip(e.type, 3, 4, 48, 18, [&](canvas& s, int k) {
+    if (k < 3) cover_with_window(s, L, 24, 9, 0, 0, (k == 0 ? 3 : 4) * g.cell_w + 3, 14);
+    else cover_with_window(s, L, 24, 9, 0, 0, 48, kComboTapeRight - kComboTapeLeft);
+    if (k == 3) s.rect(-0.6f, -9, 0.6f, 9, kRed);  // the speed index
+  });
 }
 
 void draw_altimeter(const entry& e, const look& L) {
+  if (e.type == 100) {
+    draw_altimeter_linear(e, L);
+    return;
+  }
+  if (e.type == 137) {
+    draw_alt_ias_combo(e, L);
+    return;
+  }
   const float r = e.w * 0.5f;
   canvas c(e.w, e.h);
   c.centre();
@@ -811,13 +1085,73 @@ void draw_altimeter(const entry& e, const look& L) {
     }
     save(tape, e.type, 1);
     strip(e.type, 3, 2, 28, 20, [&](canvas& s, int) { cover_with_window(s, L, 14, 10, 0, 0, 24, 16); });
-  } else {
+  } else if (e.type == 99) {
     drum_strip(e.type, 1, 4, 12, 1);
     drum_cover(e.type, 3, 3, L, 51);
+  } else if (e.frames[0]) {
+    // Counters of the type's file, or wheels cut evenly from the strip.
+    const int k = altimeter_counter(e.type);
+    const float cw = k >= 0 ? COUNTERS[k].cell_w : 12, gap = k >= 0 ? COUNTERS[k].gap : 0;
+    drum_strip(e.type, 1, 4, cw, gap);
+    drum_cover(e.type, 3, e.frames[2], L, 4 * cw + 3);
   }
 }
 
+// The slip indicators: a ball in a tube curved on a radius of 200 about a
+// point 200 above the ball's rest at the centre.
+void draw_slip(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 5, L.bezel);
+  c.ring(0, 200, 192, 208, col(200, 200, 190), 160, 200);
+  save(c, e.type, 0);
+  strip(e.type, 2, 1, 16, 16, [&](canvas& s, int) {
+    s.disc(0, 0, 6, kBlack);
+    s.disc(-1.5f, 1.5f, 2, col(90, 90, 90));
+  });
+  canvas cover(e.w, e.h);
+  cover.centre();
+  cover.ring(0, 200, 207, 209, L.rim, 160, 200);
+  cover.ring(0, 200, 191, 193, L.rim, 160, 200);
+  cover.rect(-8, -8, -6.5f, 8, L.rim);
+  cover.rect(6.5f, -8, 8, 8, L.rim);
+  save(cover, e.type, 3);
+}
+
+// The turn-and-slip indicator: the needle from the centre and the ball in
+// its tube on the arc of its calibration.
+void draw_turn_needle(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  for (float a : {-30.0f, 0.0f, 30.0f}) tick(c, a, r - 16, r - 6, 3.0f, L.mark);
+  c.text("L", -r + 18, 8, 9.0f, L.sw, L.mark);
+  c.text("R", r - 18, 8, 9.0f, L.sw, L.mark);
+  c.text("TURN", 0, 20, 6.0f, L.sw * 0.7f, L.mark);
+  const pivot_line& arc = lines_of(e.type)[0];  // radius, lowest point
+  c.ring(0, arc.b + arc.a, arc.a - 6, arc.a + 6, col(200, 200, 190), 145, 215);
+  save(c, e.type, 0);
+  strip(e.type, 2, 2, 96, 96, [&](canvas& s, int k) {
+    if (k == 0) {
+      s.rect(-1.8f, 0, 1.8f, r - 12, kWhite);
+      s.disc(0, 0, 5, kWhite);
+    } else {
+      s.disc(0, 0, 5, kBlack);
+      s.disc(-1, 1, 2, col(90, 90, 90));
+    }
+  });
+}
+
 void draw_turn(const entry& e, const look& L) {
+  if (e.type == 102) {
+    draw_turn_needle(e, L);
+    return;
+  }
+  if (e.type >= 103 && e.type <= 105) {
+    draw_slip(e, L);
+    return;
+  }
   const float r = e.w * 0.5f;
   canvas c(e.w, e.h);
   c.centre();
@@ -858,14 +1192,14 @@ void draw_dg(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
   bezel(c, L, r);
-  c.disc(-r + 12, -r + 12, 9, L.rim);
-  c.disc(r - 12, -r + 12, 9, L.rim);
+  if (e.type == 109) c.disc(-49, -54, 9, L.rim);  // the bug knob
+  if (e.type != 528) c.disc(49, -54, 9, L.rim);   // the sync knob
   save(c, e.type, 0);
   canvas card(e.w, e.h);
   card.centre();
   rose(card, L, r - 8, L.face);
   save(card, e.type, 1);
-  strip(e.type, 2, 1, e.w, e.h, [&](canvas& s, int) {
+  if (e.frames[1]) strip(e.type, 2, 1, e.w, e.h, [&](canvas& s, int) {
     s.polygon({{-6, r - 8}, {6, r - 8}, {6, r - 3}, {-6, r - 3}}, kAmber);
     s.cut_rect(-1.5f, r - 8, 1.5f, r - 5);
   });
@@ -2120,6 +2454,9 @@ bool write_art() {
       case turn_coordinator: draw_turn(e, L); break;
       case heading_dg: draw_dg(e, L); break;
       case vsi_round: draw_vsi_round(e, L); break;
+      case vsi_element: draw_vsi_element(e, L); break;
+      case ball: draw_ball(e, L); break;
+      case globe: draw_globe(e, L); break;
       case vor: draw_vor(e, L); break;
       case rmi: draw_rmi(e, L); break;
       case hsi_glass: draw_hsi_glass(e, L); break;

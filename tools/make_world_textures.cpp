@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tools/bmp_image.h"
+#include "tools/planet_map.h"
 
 namespace {
 
@@ -50,38 +51,7 @@ void save(const std::string& rel, const Image& im) {
   }
 }
 
-// Periodic value noise on a square of side `period` cells, so images tile.
-struct Noise {
-  uint32_t seed;
-  double lattice(int x, int y, int period) const {
-    x = ((x % period) + period) % period;
-    y = ((y % period) + period) % period;
-    uint32_t h = seed ^ (uint32_t(x) * 374761393u) ^ (uint32_t(y) * 668265263u);
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return double(h & 0xffff) / 65535.0;
-  }
-  double at(double u, double v, int period) const {  // u, v in cells
-    int x = int(std::floor(u)), y = int(std::floor(v));
-    double fx = u - x, fy = v - y;
-    fx = fx * fx * (3 - 2 * fx);
-    fy = fy * fy * (3 - 2 * fy);
-    double a = lattice(x, y, period), b = lattice(x + 1, y, period);
-    double c = lattice(x, y + 1, period), d = lattice(x + 1, y + 1, period);
-    return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
-  }
-  double fbm(double u, double v, int period, int oct = 4) const {
-    double s = 0, amp = 0.5, tot = 0;
-    for (int o = 0; o < oct; ++o) {
-      s += amp * at(u, v, period);
-      tot += amp;
-      u *= 2;
-      v *= 2;
-      period *= 2;
-      amp *= 0.5;
-    }
-    return s / tot;
-  }
-};
+using planet_map::Noise;
 
 Image plain(int w, int h, RGB c) { return Image(w, h, c); }
 
@@ -168,24 +138,8 @@ Image sea(int s, int f) {
 // Half a planet map (east or west of the prime meridian).
 Image planet(bool mars, int half) {
   Image im(256, 256);
-  Noise land{mars ? 11u : 5u};
   for (int y = 0; y < 256; ++y)
-    for (int x = 0; x < 256; ++x) {
-      double u = (x + 256 * half) / 64.0, v = y / 64.0;
-      double h = land.fbm(u, v, 8, 5);
-      double lat = std::abs(y / 255.0 * 2 - 1);
-      RGB c;
-      if (mars) {
-        c = mix({0.55, 0.3, 0.18}, {0.8, 0.5, 0.3}, h);
-        if (lat > 0.9) c = {0.95, 0.95, 0.95};
-      } else if (h < 0.52) {
-        c = {0.06, 0.15, 0.38};
-      } else {
-        c = mix({0.25, 0.45, 0.18}, {0.6, 0.5, 0.35}, (h - 0.52) * 4);
-        if (lat > 0.85) c = {0.95, 0.95, 0.97};
-      }
-      im.set(x, y, c);
-    }
+    for (int x = 0; x < 256; ++x) im.set(x, y, planet_map::colour(mars, x + 256 * half, y));
   return im;
 }
 

@@ -28,13 +28,6 @@ PANEL_STANDIN void update_cabin_press() {}
 PANEL_STANDIN void update_water_quan() {}
 PANEL_STANDIN void update_dme_dig_disp() {}
 PANEL_STANDIN void update_stormscope() {}
-PANEL_STANDIN void update_art_horiz() {}
-PANEL_STANDIN void update_altitude() {}
-PANEL_STANDIN void update_slip() {}
-PANEL_STANDIN void update_needle() {}
-PANEL_STANDIN void update_turn() {}
-PANEL_STANDIN void update_DG() {}
-PANEL_STANDIN void update_VVI() {}
 // The glass displays and the legacy panel stay empty here.
 PANEL_STANDIN void update_EFIS_element() {}
 PANEL_STANDIN void update_EFIS_map() {}
