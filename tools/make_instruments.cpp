@@ -2099,7 +2099,6 @@ void draw_transponder(const entry& e, const look& L) {
       digit_window(c, -25, 5, 17);
       c.disc(16, -21, 14, L.rim);
       c.disc(16, -21, 12, col(40, 40, 44));
-      case rotary: draw_rotary(e, L); break;
       c.disc(16, -21, 5, L.rim);
       lamp_socket(c, -34, -31);
       c.text("1 2", 28, 30, lh, 1.0f, L.mark);
@@ -2485,6 +2484,7 @@ bool write_art() {
       case flap_light: draw_flap_light(e, L); break;
       case synchroscope: draw_synchroscope(e, L); break;
       case ap_counter: draw_ap_counter(e, L); break;
+      case rotary: draw_rotary(e, L); break;
       case transponder: draw_transponder(e, L); break;
       case audio_panel: draw_audio_panel(e, L); break;
       case markers: draw_markers(e, L); break;
