@@ -182,7 +182,7 @@ void update_art_horiz() {
   if (k.is_glass) {
     // Glass needs the avionics bus (the needle gauges' rule, kept here so
     // the horizons do not pull the gauge family in).
-    if (!set.avionics || !(tot_volt_avail() > 0.1f) || flt[0].fail_stat[7] == 6) return;
+    if (!gauge_bus_live() || flt[0].fail_stat[7] == 6) return;
     if (flt[0].fail_stat[2] == 6) {
       plot_ins_overlay(0, 0, 0, FLAG, k.slots, 1, 0, 2);
       return;

@@ -77,7 +77,7 @@ void update_markers() {
 void update_audiopanel() {
   const bool ga = ins_type == 211;
   if (!ga && ins_type != 212) return;
-  const bool powered = set.avionics && tot_volt_avail() > 0.1f;  // no switch of its own
+  const bool powered = gauge_bus_live();  // no switch of its own
   const float frames = ga ? 22.0f : 16.0f;
   const button* first = ga ? kFaceGA : kFaceBC;
   const int count = ga ? (int)(sizeof kFaceGA / sizeof kFaceGA[0]) : (int)(sizeof kFaceBC / sizeof kFaceBC[0]);

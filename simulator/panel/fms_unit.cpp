@@ -156,7 +156,7 @@ void draw_screen(const layout& L) {
 }  // namespace
 
 void update_FMS() {
-  if (!(set.avionics && tot_volt_avail() > 0.1f)) return;
+  if (!gauge_bus_live()) return;
   const layout& L = ins_type == 390 ? kSmall : kLarge;
   int tickled_index = -1;
 

@@ -164,7 +164,6 @@ void dual_defaults(gauge_params& g, int side, int en) {
 
 }  // namespace
 
-bool gauge_bus_live() { return set.avionics && tot_volt_avail() > 0.1f; }
 
 gauge_params gauge_setup(int en, int side) {
   gauge_params g;

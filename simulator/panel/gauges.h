@@ -57,5 +57,3 @@ void gauge_rotor(const gauge_params& g, float a);
 
 // A gear ratio as a divisor or factor: one too close to zero counts as 1.
 inline float gear_ratio(float r) { return (r < 1.0e-6f && r > -1.0e-6f) ? 1.0f : r; }
-// The bus is live for the instruments: avionics on and the ratio above 0.1.
-bool gauge_bus_live();

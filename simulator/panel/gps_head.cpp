@@ -197,7 +197,7 @@ void draw(const face& f, int face_no) {
 }  // namespace
 
 void update_GPS(int input) {
-  if (!(set.avionics && tot_volt_avail() > 0.1f) || nav.power[4] == 0) return;
+  if (!gauge_bus_live() || nav.power[4] == 0) return;
   const int face_no = ins_type == 232 ? 0 : (ins_type == 233 ? 1 : 2);
   const face& f = kFaces[face_no];
 

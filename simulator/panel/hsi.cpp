@@ -104,7 +104,7 @@ void update_HSI() {
   h.w = h.sel == 2 ? 4 : h.sel;
   h.sn = e.sn;
   h.multi_mode = e.multi_mode;
-  h.powered = set.avionics && tot_volt_avail() > 0.1f;
+  h.powered = gauge_bus_live();
   if (glass && !h.powered) return;
 
   const bool arc = set.HSI_is_arc != 0;

@@ -31,6 +31,8 @@ void update_XPNDR(int manual_press);
 void update_GPS(int input);
 // The electrical supply ratio of the user's aircraft's bus, 0 to 1.
 float tot_volt_avail();
+// The bus is live for the instruments: avionics on and the ratio above 0.1.
+bool gauge_bus_live();
 
 // A Morse sequence of 24 elements, each a kind (0 gap, 1 dot, 2 dash) and a
 // start time (s): element n becomes a dot, dash or gap and element n + 1

@@ -86,7 +86,7 @@ void update_NAV_COM_ADF(int w, int is_nav, int is_com, int is_adf, int is_dme, i
   if (ins_type == 237 || ins_type == 238 || (ins_type == 454 && w != 5)) w = intlim(w, 0, 1);
   const bool all_in_one = is_nav && is_com && is_adf;
   // A bus ratio of exactly 0.1 is off.
-  const bool power = set.avionics && tot_volt_avail() > 0.1f && (all_in_one || nav.power[is_dme ? 5 : w] != 0);
+  const bool power = gauge_bus_live() && (all_in_one || nav.power[is_dme ? 5 : w] != 0);
 
   if (all_in_one) {
     all_in_one_head(power);

@@ -73,31 +73,6 @@ int mode_frame(const face& f, int mode) {
 // A one-step knob: a click gives +1 or -1, holding does not repeat.
 int knob_step(float x, float y) { return (int)but_scroll(0, x, y, 10, 1, 1, 0); }
 
-// The concentric tuning knob: +-2 from the inner knob, +-1 from the ring
-// around it; over the inner knob its small cursor stays.
-int dual_knob_delta(float x, float y) {
-  float delta = but_scroll(0, x, y, 5, 2, 2, 0);
-  if (delta == 0.0f) {
-    const int inner_cursor = mnw.cursor_type;
-    delta = but_scroll(0, x, y, 15, 1, 1, 0);
-    if (delta == 0.0f && (inner_cursor == 2 || inner_cursor == 3)) mnw.cursor_type = inner_cursor;
-  }
-  return (int)delta;
-}
-
-// The underscore glyph of the digit font under the selected digit, left
-// edge at slot point (x, y).
-void selection_mark(float x, float y) {
-  const int t = layer_tex(4);
-  if (!tex_loaded(t)) return;
-  slot_draw_state(t);
-  OGL_setcolorINDEX(44, 1.0f);
-  glBegin(GL_QUADS);
-  NUM_plot_dig_INLOOP((float)intround(x * ins_size + mnw.win_x), (float)intround(y * ins_size + mnw.win_y),
-                      NUM_underscore, 0, t);
-  glEnd();
-}
-
 void digit_readout(float x, float y, int d) { NUM_plot_number(x, y, (float)d, 1, 0, 0); }
 
 // IDENT and TEST restart the reply lamp's wink; the test position keeps it
@@ -131,13 +106,13 @@ void digit_knobs(const int xpn[4]) {
 
 void concentric_knob(const int xpn[4]) {
   static const float out_x[4] = {-25, -15, -5, 5};
-  const int delta = dual_knob_delta(16, -21);
+  const int delta = but_dual_knob(16, -21);
   if (delta == 1) knob_digit = (knob_digit + 1) % 4;
   if (delta == -1) knob_digit = (knob_digit + 3) % 4;
   if (delta == 2 || delta == -2) XPNinc(&nav.transponder, delta / 2, knob_digit + 1);
   for (int k = 0; k < 4; k++) {
     digit_readout(out_x[k], 17, xpn[k]);
-    if (k == knob_digit) selection_mark(out_x[k], 15);
+    if (k == knob_digit) NUM_plot_string(out_x[k], 15, "_");
   }
 }
 
@@ -184,7 +159,7 @@ void update_XPNDR(int manual_press) {
   wink(ident, test);
 
   // Powered: avionics on and the bus above a tenth.
-  if (!set.avionics || !(tot_volt_avail() > 0.1f) || set.tran_mode < 1) return;
+  if (!gauge_bus_live() || set.tran_mode < 1) return;
   reply_lamp(*f);
 
   // The digits as the call found them: a knob's step shows from the next

@@ -20,3 +20,5 @@ float tot_volt_avail() {
   }
   return fltlim(sum, 0.0f, 1.0f);
 }
+
+bool gauge_bus_live() { return set.avionics && tot_volt_avail() > 0.1f; }
