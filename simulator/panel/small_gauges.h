@@ -1,0 +1,21 @@
+// What the small gauges share: the two power tests, the needle law of the
+// square gauges and the read-out pieces the clocks add to the
+// number read-out.
+#pragma once
+
+#include <string>
+
+// Bus power: the user's aircraft's bus ratio above 0.1.
+bool bus_powered();
+// Avionics power: the avionics switch on and bus power.
+bool avionics_powered();
+// One colon cell of the slot's digit font with its left edge and centre
+// line at slot point (x, y), in the instrument light.
+void NUM_plot_colon(float x, float y);
+// Two two-digit numbers and the colon between them on line y: the first at
+// x_first, the colon at x_colon, the second at x_second.
+void plot_two_numbers(float x_first, float x_colon, float x_second, float y, int first, int second);
+// The needle angle of val from (lo_val, lo_ang) to (hi_val, hi_ang), or on
+// gauge kind cus (-1 none) when the aircraft overrides it, mirrored for odd
+// engines when the override asks; held between the two angles.
+float small_needle_angle(int cus, float lo_val, float hi_val, float lo_ang, float hi_ang, int en, float val);
