@@ -113,14 +113,6 @@ PANEL_STANDIN void update_fuel(int*) {}
 PANEL_STANDIN void update_clock() {}
 PANEL_STANDIN void update_HM_chrono() {}
 PANEL_STANDIN void update_timer() {}
-PANEL_STANDIN void update_compass() {}
-PANEL_STANDIN void update_Gmeter() {}
-PANEL_STANDIN void update_AOA() {}
-PANEL_STANDIN void update_stall() {}
-PANEL_STANDIN void update_totenergy() {}
-PANEL_STANDIN void update_radalt() {}
-PANEL_STANDIN void update_baro_pressdig() {}
-PANEL_STANDIN void update_thermo() {}
 PANEL_STANDIN void update_suction() {}
 PANEL_STANDIN void update_cabin_press() {}
 PANEL_STANDIN void update_water_quan() {}

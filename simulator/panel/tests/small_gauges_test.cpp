@@ -258,3 +258,355 @@ TEST_F(DigitalReadouts, AnUnknownTypeIsFatal) {
   EXPECT_EQ(testkit::fatal_lines([] { update_num_eng(0); }),
             (std::vector<std::string>{"Bad update_num_eng type!", "", "", "Resources:panel:sqr_egt.png"}));
 }
+
+// ---- flight-condition gauges --------------------------------------------------------------
+
+namespace {
+
+class FlightConditionGauges : public SmallGauge {
+ protected:
+  // The only needle (layer 2) drawn by `draw` for slot `type`.
+  float needle_of(int type, const std::function<void()>& draw) {
+    slot(type);
+    draw();
+    const std::vector<overlay_call> n = layer(2);
+    EXPECT_EQ(n.size(), 1u) << type;
+    return n.empty() ? NAN : n[0].ang;
+  }
+  // A variometer pass at time t with the aircraft at height y and speed v.
+  void vario_pass(int type, float t, double y, float v) {
+    mnw.totl_time = t;
+    flt[0].dob_y = y;
+    flt[0].V_msc = v;
+    slot(type);
+    update_totenergy();
+  }
+  // A custom variometer scale of 100 fpm per degree, so the angle shows the reading.
+  static void wide_vario_scale() {
+    veh[0].cus_rnd_use[23] = 1;
+    veh[0].cus_rnd_lo_val[23] = -20000;
+    veh[0].cus_rnd_hi_val[23] = 20000;
+    veh[0].cus_rnd_lo_ang[23] = -200;
+    veh[0].cus_rnd_hi_ang[23] = 200;
+  }
+  static void agl_ft(float ft) { flt[0].y_agl_mtr = ft / con.mtrstoft; }
+};
+
+}  // namespace
+
+TEST_F(FlightConditionGauges, NeedlesOfTheGMeterAndAngleOfAttack) {
+  struct row {
+    const char* what;
+    int type;
+    std::function<void()> prep;
+    std::function<void()> draw;
+    float want;
+  };
+  auto g = [](float n) { return [n] { flt[0].g_nrml = n; }; };
+  auto aoa = [](float a, float v) { return [a, v] { flt[0].alpha = a; flt[0].V_msc = v; }; };
+  const row rows[] = {
+      {"1 g", 329, g(1), update_Gmeter, -73},
+      {"3 g", 329, g(3), update_Gmeter, -39},
+      {"10 deg at 50 m/s", 378, aoa(10, 50), update_AOA, 30},
+      {"40 deg is held at 30", 378, aoa(40, 50), update_AOA, -90},
+      {"at rest the vane reads 0", 378, aoa(10, 0), update_AOA, 90},
+  };
+  for (const row& r : rows) {
+    SetUp();
+    r.prep();
+    EXPECT_NEAR(needle_of(r.type, r.draw), r.want, 0.01f) << r.what;
+  }
+}
+
+TEST_F(FlightConditionGauges, CompassTapesAndTheStallLamp) {
+  struct row {
+    int type;
+    bool power;
+    float x, y;
+    int lit;
+  };
+  flt[0].com_ind_mag = 123;
+  const row rows[] = {{106, true, 0, 0, 1}, {108, true, 9, 3, 1}, {107, false, 0, 0, 0}};
+  for (const row& r : rows) {
+    set.battery = r.power;
+    slot(r.type);
+    update_compass();
+    ASSERT_EQ(g_tapes.size(), 1u) << r.type;
+    EXPECT_EQ(g_tapes[0].x, r.x);
+    EXPECT_EQ(g_tapes[0].y, r.y);
+    EXPECT_EQ(g_tapes[0].val, 123);
+    EXPECT_EQ(g_tapes[0].lit, r.lit) << r.type;
+  }
+  for (int power = 0; power <= 1; power++)
+    for (int warn = 0; warn <= 1; warn++) {
+      set.battery = power;
+      flt[0].stall_warning = warn;
+      slot(339);
+      update_stall();
+      EXPECT_EQ(layer(1).size(), (size_t)(power && warn)) << power << warn;
+    }
+}
+
+TEST_F(FlightConditionGauges, ApproachCueSymbols) {
+  struct row {
+    const char* what;
+    float a;
+    float kts;
+    std::vector<int> frames;  // slow 2, on speed 1, fast 0
+  };
+  const row rows[] = {
+      {"10.5: slow and on speed", 10.5f, 60, {2, 1}},
+      {"9: on speed", 9, 60, {1}},
+      {"6.9: fast", 6.9f, 60, {0}},
+      {"clean and fast: nothing", 6.9f, 200, {}},
+  };
+  for (const row& r : rows) {
+    SetUp();
+    veh[0].stall_warn_aoa = 15;
+    veh[0].Vso_kts = 50;
+    veh[0].gear_retract = 1;
+    flt[0].V_msc = 50;
+    flt[0].alpha = r.a;
+    flt[0].v_ind_kts = r.kts;
+    slot(437);
+    update_AOA();
+    std::vector<int> got;
+    for (const overlay_call& o : layer(2)) {
+      got.push_back(o.frame);
+      EXPECT_EQ(o.lit, 1);
+      EXPECT_EQ(o.y, o.frame == 2 ? 19.0f : o.frame == 1 ? 0.0f : -19.0f);
+    }
+    EXPECT_EQ(got, r.frames) << r.what;
+  }
+  // The gear handle down alone or flaps alone make an approach.
+  flt[0].v_ind_kts = 200;
+  flt[0].gear_handle = 1;
+  slot(437);
+  update_AOA();
+  EXPECT_EQ(layer(2).size(), 1u);
+}
+
+TEST_F(FlightConditionGauges, VariometerReadsTheRateOfTotalEnergy) {
+  con.g = 9.7983f;
+  // A steady 5 m/s climb: 984 fpm, beyond the scale, so the needle rests at 38.
+  vario_pass(337, 50, 1000, 60);
+  vario_pass(337, 50.02f, 1000.1, 60);
+  ASSERT_EQ(layer(2).size(), 1u);
+  EXPECT_NEAR(layer(2)[0].ang, 38, 0.01f);
+  EXPECT_EQ(layer(3).size(), 1u);
+
+  wide_vario_scale();
+  // A level slowdown from 50 to 45 m/s in 1 s: -237.5 W/kg, -4,771 fpm.
+  vario_pass(337, 60, 1000, 50);
+  vario_pass(337, 61, 1000, 45);
+  const float want = -237.5f / 9.7983f * con.msctofpm;
+  EXPECT_NEAR(want, -4771, 1);
+  EXPECT_NEAR(layer(2)[0].ang * 100, want, std::fabs(want) * 0.001f);
+  // A second variometer in the same pass shows the same reading.
+  vario_pass(397, 61.0005f, 1000, 40);
+  EXPECT_NEAR(layer(2)[0].ang * 100, want, std::fabs(want) * 0.001f);
+
+  // Clock jumps back (a replay) or forward by more than a second (a
+  // reposition): the reading starts again from 0 instead of a huge swing.
+  for (float jump : {-5.0f, 30.0f}) {
+    vario_pass(337, 100, 1000, 50);
+    vario_pass(337, 100.02f, 1000.1, 50);
+    EXPECT_GT(layer(2)[0].ang, 5) << jump;
+    vario_pass(337, 100.02f + jump, 3000, 80);
+    EXPECT_NEAR(layer(2)[0].ang, 0, 1e-4f) << jump;
+  }
+}
+
+TEST_F(FlightConditionGauges, VariometerTones) {
+  con.g = 9.81f;
+  set.tot_ener_audio = 1;
+  const float per_fpm = 1.0f / con.msctofpm;  // m/s of climb per fpm
+  // One pass of 0.1 s at a climb of fpm, after a pass that seeds the level.
+  auto climb = [&](int type, float fpm) {
+    const double y = flt[0].dob_y;
+    mnw.totl_time += 0.1f;
+    flt[0].dob_y = y + fpm * per_fpm * 0.1;
+    slot(type);
+    update_totenergy();
+  };
+  vario_pass(337, 200, 500, 50);
+  vario_pass(337, 200.1f, 500, 50);  // level: no tone
+  g_sounds.clear();
+  flt[0].dob_y = 500;
+  mnw.totl_time = 200.1f;
+  climb(337, 290);
+  ASSERT_EQ(g_sounds.size(), 2u);
+  EXPECT_EQ(g_sounds[0].what, 'p');
+  EXPECT_EQ(g_sounds[0].slot, 37);
+  EXPECT_NEAR(g_sounds[0].vol, 0.01f, 1e-6f);
+  EXPECT_EQ(g_sounds[1].what, 'f');
+  EXPECT_NEAR(g_sounds[1].frq, 0.5f, 0.002f);
+  EXPECT_NEAR(g_sounds[1].vol, 0.5f, 0.002f);
+  climb(337, 1500);
+  ASSERT_EQ(g_sounds.size(), 1u);
+  EXPECT_EQ(g_sounds[0].frq, 2.0f);
+  // Into a 290 fpm sink: the climb tone stops and the sink tone starts, its
+  // pitch rising with the sink on type 337 and falling on type 397.
+  climb(337, -290);
+  ASSERT_EQ(g_sounds.size(), 3u);
+  EXPECT_EQ(g_sounds[0].what, 's');
+  EXPECT_EQ(g_sounds[0].slot, 37);
+  EXPECT_EQ(g_sounds[1].what, 'p');
+  EXPECT_EQ(g_sounds[1].slot, 36);
+  EXPECT_NEAR(g_sounds[2].frq, 0.5f, 0.002f);
+  climb(397, -290);
+  ASSERT_EQ(g_sounds.size(), 1u);
+  EXPECT_NEAR(g_sounds[0].frq, 310.0f / 600.0f, 0.002f);
+  // Audio off: the tone stops.
+  set.tot_ener_audio = 0;
+  climb(397, -290);
+  ASSERT_EQ(g_sounds.size(), 1u);
+  EXPECT_EQ(g_sounds[0].what, 's');
+  EXPECT_EQ(g_sounds[0].slot, 36);
+}
+
+TEST_F(FlightConditionGauges, RadarAltimeterNeedleDecisionHeightAndLamp) {
+  nav.radalt_bug_ft = 200;
+  mnw.puff2 = 0;
+  // The lamp flashes from the start until clicked; a click stops the flashing.
+  slot(334);
+  click_at(-41, 42);
+  update_radalt();
+  release();
+  for (float ft : {250.0f, 1250.0f}) {
+    agl_ft(ft);
+    slot(334);
+    update_radalt();
+    const std::vector<overlay_call> n = layer(2);
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_NEAR(n[0].ang, ft == 250 ? 82.5f : 202.0f, 0.01f) << ft;
+    EXPECT_NEAR(n[1].ang, 66.0f, 0.01f);  // the bug at 200 ft
+    EXPECT_TRUE(layer(1).empty());
+  }
+  // Descending through 200 ft: one call and a steady lamp.
+  agl_ft(300);
+  slot(334);
+  update_radalt();
+  int calls = 0;
+  for (float ft : {190.0f, 150.0f, 120.0f}) {
+    agl_ft(ft);
+    slot(334);
+    mnw.puff2 = 1;
+    update_radalt();
+    for (const sound_call& s : g_sounds) calls += s.what == 'p' && s.slot == 49;
+    ASSERT_EQ(layer(1).size(), 1u) << ft;
+    EXPECT_EQ(layer(1)[0].lit, 1);
+  }
+  EXPECT_EQ(calls, 1);
+  agl_ft(300);
+  slot(334);
+  update_radalt();
+  EXPECT_TRUE(layer(1).empty());
+  // Without avionics the needle rests at 0 and a later power-up on the
+  // ground neither calls nor flashes.
+  set.avionics = 0;
+  agl_ft(50);
+  slot(334);
+  update_radalt();
+  EXPECT_EQ(layer(2)[0].ang, 0.0f);
+  set.avionics = 1;
+  agl_ft(0);
+  slot(334);
+  update_radalt();
+  EXPECT_TRUE(g_sounds.empty());
+  EXPECT_EQ(layer(1).size(), 1u);  // below the decision height: steady
+  // Climbing above 2,500 ft and back sets the lamp flashing again.
+  agl_ft(3000);
+  slot(334);
+  update_radalt();
+  agl_ft(2400);
+  mnw.puff2 = 1;
+  int lit = 0;
+  for (int k = 0; k < 4; k++) {
+    slot(334);
+    update_radalt();
+    lit += (int)layer(1).size();
+  }
+  EXPECT_EQ(lit, 2);
+  mnw.puff2 = 0;
+}
+
+TEST_F(FlightConditionGauges, RadarAltimeterKnobAndDigits) {
+  struct row {
+    const char* what;
+    float bug;
+    bool held;
+    float want;
+  };
+  const row rows[] = {
+      {"held below 500 ft", 480, true, 482},
+      {"held above 500 ft", 520, true, 530},
+      {"a click", 480, false, 490},
+      {"held at the top", 2499, true, 2500},
+  };
+  for (const row& r : rows) {
+    nav.radalt_bug_ft = r.bug;
+    slot(334);
+    mouse_at(43 + 5, -47);  // the increase half of the knob
+    if (r.held) mnw.now_dragging = mnw.delay_dragging = 1;
+    else mnw.mouse_clicked = 1;
+    update_radalt();
+    release();
+    EXPECT_NEAR(nav.radalt_bug_ft, r.want, 1e-3f) << r.what;
+  }
+  nav.radalt_bug_ft = 200;
+  slot(335);
+  mouse_at(12 - 5, -46);  // the decrease half of the tape's knob
+  mnw.mouse_clicked = 1;
+  update_radalt();
+  release();
+  EXPECT_EQ(nav.radalt_bug_ft, 190.0f);
+  ASSERT_EQ(g_drums.size(), 1u);
+  EXPECT_EQ(g_drums[0].val, 200.0f);  // drawn before the knob turned
+  ASSERT_EQ(gl_record::got().scissor.size(), 1u);
+
+  nav.radalt_bug_ft = 200;
+  agl_ft(812);
+  slot(336);
+  update_radalt();
+  EXPECT_EQ(cols(cells()), (std::vector<int>{L, 8, 1, 2, L, 2, 0, 0}));
+  agl_ft(3000);
+  slot(336);
+  update_radalt();
+  EXPECT_EQ(cols(cells()), (std::vector<int>{L, 2, 0, 0}));
+  EXPECT_EQ(cells()[0].x, 24);
+}
+
+TEST_F(FlightConditionGauges, BarometerAndThermometerDigits) {
+  nav.baro_setting_HG = 29.92f;
+  con.metric_press = 0;
+  slot(141);
+  update_baro_pressdig();
+  EXPECT_EQ(cols(cells()), (std::vector<int>{2, 9, 9, 2}));
+  con.metric_press = 1;
+  slot(141);
+  update_baro_pressdig();
+  EXPECT_EQ(cols(cells()), (std::vector<int>{1, 0, 1, 3}));
+  power_off();
+  slot(141);
+  update_baro_pressdig();
+  EXPECT_TRUE(cells().empty());
+  set.battery = 1;
+
+  con.lcl_T_cel = -5.4f;
+  slot(351);
+  update_thermo();
+  EXPECT_EQ(cols(cells()), (std::vector<int>{L, 2, 2}));
+  ASSERT_EQ(layer(1).size(), 2u);
+  EXPECT_EQ(layer(1)[1].frame, 1);  // the Fahrenheit legend
+  slot(351);
+  click_at(30, 0);
+  update_thermo();
+  release();
+  EXPECT_EQ(cols(cells()), (std::vector<int>{D, L, L, 5}));
+  EXPECT_EQ(layer(1)[1].frame, 0);
+  slot(351);
+  click_at(30, 0);
+  update_thermo();
+  release();
+}
