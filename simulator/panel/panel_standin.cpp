@@ -108,8 +108,6 @@ PANEL_STANDIN void update_econs(int) {}
 PANEL_STANDIN void update_engine_sync() {}
 PANEL_STANDIN void update_rocket(int, int, float) {}
 PANEL_STANDIN void update_flaps() {}
-PANEL_STANDIN void update_sqr_eng(int) {}
-PANEL_STANDIN void update_fuel(int*) {}
 PANEL_STANDIN void update_clock() {}
 PANEL_STANDIN void update_HM_chrono() {}
 PANEL_STANDIN void update_timer() {}

@@ -610,3 +610,212 @@ TEST_F(FlightConditionGauges, BarometerAndThermometerDigits) {
   update_thermo();
   release();
 }
+
+// ---- square engine gauges and fuel gauges ---------------------------------------------------
+
+namespace {
+
+class SquareAndFuelGauges : public SmallGauge {
+ protected:
+  // The needle angle of the square gauge `type` for engine en.
+  float square(int type, int en = 0) {
+    slot(type);
+    cus_dat_1[type] = 3;
+    cus_dat_2[type] = -4;
+    update_sqr_eng(en);
+    const std::vector<overlay_call> n = layer(2);
+    EXPECT_EQ(n.size(), 1u);
+    if (n.empty()) return NAN;
+    EXPECT_EQ(n[0].x, 3);
+    EXPECT_EQ(n[0].y, -4);
+    EXPECT_EQ(layer(3).size(), 1u);
+    return n[0].ang;
+  }
+  // Overrides for the fuel kinds 18..21 that tell them apart: kind k reads
+  // empty at k degrees and full at k + 100 degrees.
+  static void tell_fuel_kinds_apart() {
+    for (int k = 18; k <= 21; k++) {
+      veh[0].cus_rnd_use[k] = 1;
+      veh[0].cus_rnd_lo_val[k] = 0;
+      veh[0].cus_rnd_hi_val[k] = 1;
+      veh[0].cus_rnd_lo_ang[k] = (float)k;
+      veh[0].cus_rnd_hi_ang[k] = (float)k + 100.0f;
+    }
+  }
+  static void tanks(int n, std::vector<float> cap, std::vector<float> now) {
+    veh[0].num_tanks = n;
+    veh[0].m_fuel_tot = 1000;
+    for (int k = 0; k < (int)cap.size(); k++) {
+      veh[0].tank_rat[k] = cap[k] / 1000.0f;
+      flt[0].m_fuel[k] = now[k];
+    }
+  }
+  // One round fuel gauge of the pass: its needle angle.
+  float round_fuel(int* counter) {
+    slot(348);
+    update_fuel(counter);
+    const std::vector<overlay_call> n = layer(2);
+    EXPECT_EQ(n.size(), 1u);
+    return n.empty() ? NAN : n[0].ang;
+  }
+};
+
+}  // namespace
+
+TEST_F(SquareAndFuelGauges, NeedleKindsPowerOverridesAndMirror) {
+  struct row {
+    const char* what;
+    int type, en;
+    std::function<void()> prep;
+    float want;
+  };
+  auto egt = [](float v) { return [v] { veh[0].max_EGT = 800; flt[0].ENGN_EGT[0] = v; }; };
+  auto oil_mirror = [] {
+    veh[0].num_engines = 4;
+    for (int e = 0; e < 4; e++) flt[0].ENGN_OILP[e] = 100;
+    veh[0].cus_rnd_use[14] = veh[0].cus_rnd_mirror[14] = 1;
+    veh[0].cus_rnd_lo_val[14] = 0;
+    veh[0].cus_rnd_hi_val[14] = 100;
+    veh[0].cus_rnd_lo_ang[14] = -60;
+    veh[0].cus_rnd_hi_ang[14] = 60;
+  };
+  auto amps = [](float timeout) {
+    return [timeout] {
+      flt[0].ENGN_bat_amp[0] = -1;
+      flt[0].ENGN_bat_volt[0] = 1;
+      set.amm_is_volt_timeout[0] = timeout;
+    };
+  };
+  const row rows[] = {
+      {"EGT 400 of 800", 324, 0, egt(400), 0},
+      {"EGT 1,000 is held at the top", 324, 0, egt(1000), 30},
+      {"EGT unpowered rests at the low end", 324, 0, [&] { egt(400)(); set.battery = 0; }, -30},
+      {"oil pressure mirrored: engine 0", 326, 0, oil_mirror, 60},
+      {"oil pressure mirrored: engine 1", 326, 1, oil_mirror, 300},
+      {"oil pressure mirrored: engine 2", 326, 2, oil_mirror, 60},
+      {"oil pressure mirrored: engine 3", 326, 3, oil_mirror, 300},
+      {"ammeter reads amps", 328, 0, amps(0), -30},
+      {"ammeter reads volts while the button is held", 328, 0, amps(100.04f), 30},
+      {"ammeter back on amps after the timeout", 328, 0, amps(100), -30},
+      {"Celsius thermometer at 20", 352, 0, [] { con.lcl_T_cel = 20; }, 0},
+      {"Fahrenheit thermometer at 20 C reads 68", 353, 0, [] { con.lcl_T_cel = 20; }, 24},
+      {"oil quantity half", 325, 0, [] { flt[0].ENGN_OILQ[0] = 0.5f; }, 0},
+      {"a ninth engine rests", 325, 8, [] {}, -30},
+  };
+  for (const row& r : rows) {
+    SetUp();
+    r.prep();
+    EXPECT_NEAR(square(r.type, r.en), r.want, 1e-3f) << r.what;
+  }
+  // The needle is clipped to the 64 x 64 face.
+  ASSERT_EQ(gl_record::got().scissor.size(), 1u);
+  EXPECT_EQ(gl_record::got().scissor[0][2], 64);
+  // The thermometer drawer hands its linear types on.
+  con.lcl_T_cel = 20;
+  slot(353);
+  update_thermo();
+  ASSERT_EQ(layer(2).size(), 1u);
+  EXPECT_NEAR(layer(2)[0].ang, 24, 1e-3f);
+}
+
+TEST_F(SquareAndFuelGauges, FuelGaugesPickTanksAndFuelTankWeapons) {
+  tell_fuel_kinds_apart();
+  // Two tanks, no weapons: the third gauge shows tank 0 again, the fourth tank 1.
+  tanks(2, {400, 600}, {200, 600});
+  int counter = 0;
+  EXPECT_NEAR(round_fuel(&counter), 18 + 50, 1e-3f);
+  EXPECT_NEAR(round_fuel(&counter), 19 + 100, 1e-3f);
+  EXPECT_NEAR(round_fuel(&counter), 18 + 50, 1e-3f);
+  EXPECT_NEAR(round_fuel(&counter), 19 + 100, 1e-3f);
+  EXPECT_EQ(counter, 2);
+
+  // A fuel-tank weapon on slot 5: the third gauge shows it, a fourth reads empty.
+  veh[0].wpn[5].type = 23;
+  veh[0].wpn[5].fuel_warhead_mass_max = 300;
+  veh[0].wpn[5].fuel_warhead_mass_now = 75;
+  counter = 2;
+  EXPECT_NEAR(round_fuel(&counter), 21 + 25, 1e-3f);
+  EXPECT_NEAR(round_fuel(&counter), 21, 1e-3f);
+  // Dropped, it reads empty.
+  veh[0].wpn[5].free_flyer = veh[0].wpn[5].action_mode = 1;
+  counter = 2;
+  EXPECT_NEAR(round_fuel(&counter), 21, 1e-3f);
+
+  // A tank of no capacity reads empty; so does a weapon of no capacity.
+  tanks(2, {0, 600}, {50, 600});
+  counter = 0;
+  EXPECT_NEAR(round_fuel(&counter), 18, 1e-3f);
+  veh[0].wpn[5] = {};
+  veh[0].wpn[5].type = 23;
+  counter = 2;
+  EXPECT_NEAR(round_fuel(&counter), 21, 1e-3f);
+  // A design claiming more tanks than the three it can hold: past the
+  // third, the gauges start again at tank 0.
+  veh[0].wpn[5] = {};
+  tanks(9, {400, 600, 1000}, {400, 300, 250});
+  counter = 2;
+  EXPECT_NEAR(round_fuel(&counter), 20 + 25, 1e-3f);
+  EXPECT_NEAR(round_fuel(&counter), 18 + 100, 1e-3f);
+  EXPECT_EQ(counter, 1);
+
+  // Without overrides the round gauge runs from -135 to 135.
+  for (int k = 18; k <= 21; k++) veh[0].cus_rnd_use[k] = 0;
+  counter = 0;
+  EXPECT_NEAR(round_fuel(&counter), 135, 1e-3f);
+}
+
+TEST_F(SquareAndFuelGauges, TwinLinearAndDigitalFuelGauges) {
+  // Three tanks, a twin gauge then a single one: the single shows tank 2.
+  tanks(3, {400, 400, 200}, {200, 400, 50});
+  int counter = 0;
+  cus_dat_1[349] = 20;
+  cus_dat_2[349] = -5;
+  slot(349);
+  update_fuel(&counter);
+  std::vector<overlay_call> n = layer(2);
+  ASSERT_EQ(n.size(), 2u);
+  EXPECT_NEAR(n[0].ang, 90, 1e-3f);  // half of tank 0
+  EXPECT_EQ(n[0].x, 20);
+  EXPECT_EQ(n[0].frame, 0);
+  EXPECT_NEAR(n[1].ang, -45, 1e-3f);  // tank 1 full
+  EXPECT_EQ(n[1].x, -20);
+  EXPECT_EQ(n[1].frame, 1);
+  EXPECT_EQ(layer(3).size(), 1u);
+  EXPECT_EQ(counter, 2);
+  slot(347);
+  update_fuel(&counter);
+  ASSERT_EQ(layer(2).size(), 1u);
+  EXPECT_NEAR(layer(2)[0].ang, -15, 1e-3f);  // a quarter of tank 2
+  EXPECT_EQ(counter, 3);
+
+  // A twin whose tank 1 has no capacity points its right needle to -90.
+  tanks(2, {400, 0}, {0, 0});
+  counter = 0;
+  slot(349);
+  update_fuel(&counter);
+  n = layer(2);
+  ASSERT_EQ(n.size(), 2u);
+  EXPECT_NEAR(n[0].ang, 135, 1e-3f);
+  EXPECT_NEAR(n[1].ang, -90, 1e-3f);
+
+  // Digital: 100 kg in pounds, six places; nothing without the bus.
+  tanks(1, {400}, {100});
+  counter = 0;
+  slot(350);
+  update_fuel(&counter);
+  EXPECT_EQ(cols(cells()), (std::vector<int>{L, L, L, 2, 2, 0}));
+  EXPECT_EQ(cells()[0].x, -20);
+  power_off();
+  counter = 0;
+  slot(350);
+  update_fuel(&counter);
+  EXPECT_TRUE(cells().empty());
+  EXPECT_EQ(counter, 1);
+}
+
+TEST_F(SquareAndFuelGauges, AnUnknownTypeIsFatal) {
+  slot(340);
+  ins_path[340] = "Resources:panel:clock_GA.png";
+  EXPECT_EQ(testkit::fatal_lines([] { update_sqr_eng(0); }),
+            (std::vector<std::string>{"Bad update_sqr_eng type!", "", "", "Resources:panel:clock_GA.png"}));
+}
