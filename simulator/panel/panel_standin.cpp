@@ -111,11 +111,6 @@ PANEL_STANDIN void update_flaps() {}
 PANEL_STANDIN void update_clock() {}
 PANEL_STANDIN void update_HM_chrono() {}
 PANEL_STANDIN void update_timer() {}
-PANEL_STANDIN void update_suction() {}
-PANEL_STANDIN void update_cabin_press() {}
-PANEL_STANDIN void update_water_quan() {}
-PANEL_STANDIN void update_dme_dig_disp() {}
-PANEL_STANDIN void update_stormscope() {}
 PANEL_STANDIN void update_annunciator(int) {}
 PANEL_STANDIN void update_art_horiz() {}
 PANEL_STANDIN void update_altitude() {}

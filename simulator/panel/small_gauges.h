@@ -19,3 +19,7 @@ void plot_two_numbers(float x_first, float x_colon, float x_second, float y, int
 // gauge kind cus (-1 none) when the aircraft overrides it, mirrored for odd
 // engines when the override asks; held between the two angles.
 float small_needle_angle(int cus, float lo_val, float hi_val, float lo_ang, float hi_ang, int en, float val);
+// The highest altitude (feet, 0..100,000) at which a cabin held at
+// cabin_alt_ft stays within the fuselage's pressure differential (Pa): the
+// height whose standard pressure is the cabin's less the differential.
+float max_allowable_alt_ft(float cabin_alt_ft, float max_press_diff);

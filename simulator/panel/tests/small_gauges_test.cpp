@@ -819,3 +819,209 @@ TEST_F(SquareAndFuelGauges, AnUnknownTypeIsFatal) {
   EXPECT_EQ(testkit::fatal_lines([] { update_sqr_eng(0); }),
             (std::vector<std::string>{"Bad update_sqr_eng type!", "", "", "Resources:panel:clock_GA.png"}));
 }
+
+// ---- systems gauges ------------------------------------------------------------------------
+
+float max_allowable_alt_ft(float cabin_alt_ft, float max_press_diff);
+
+namespace {
+
+class SystemsGauges : public SmallGauge {
+ protected:
+  std::vector<float> needles_of(int type, const std::function<void()>& draw) {
+    slot(type);
+    draw();
+    std::vector<float> out;
+    for (const overlay_call& o : layer(2)) out.push_back(o.ang);
+    return out;
+  }
+  // A strike at world (x, z) that lasts one pass, then the pass after it.
+  void strike(float x, float z) {
+    atm.strike_xyz[0][0][0] = x;
+    atm.strike_xyz[0][0][2] = z;
+    atm.strike_stop_time = mnw.totl_time + 0.5f;
+    slot(332);
+    update_stormscope();
+    atm.strike_stop_time = 0;
+    slot(332);
+    update_stormscope();
+  }
+  // The strike dots drawn by one pass of the scope.
+  std::vector<overlay_call> dots() {
+    slot(332);
+    update_stormscope();
+    EXPECT_EQ(layer(3).size(), 1u);
+    return layer(1);
+  }
+};
+
+}  // namespace
+
+TEST_F(SystemsGauges, SuctionAndCabinGaugeNeedles) {
+  struct row {
+    const char* what;
+    int type;
+    std::function<void()> prep;
+    std::vector<float> want;
+  };
+  auto vvi = [](float f) { return [f] { set.cabin_vvi_act_fpm = f; }; };
+  auto alt = [](float a, float sel) { return [a, sel] { set.cabin_alt_act_ft = a; set.cabin_alt_set_ft = sel; }; };
+  const float deep = -170.0f * std::pow(0.25f, 0.6f) - 90.0f;
+  const row rows[] = {
+      {"suction 0.8", 338, [] { flt[0].vacuum = 0.8f; }, {0}},
+      {"cabin rate 0", 421, vvi(0), {-90}},
+      {"cabin rate -1,000", 421, vvi(-1000), {deep}},
+      {"cabin rate +4,000 stops at 155 from zero", 421, vvi(4000), {65}},
+      {"cabin altimeter 2,500 ft", 420, alt(2500, 0), {90, 900}},
+      {"combined gauge at 1,000 ft, selection 12,500", 499, alt(1000, 12500), {10, 330}},
+      {"combined gauge below sea level reads 0", 499, alt(-300, 0), {0, 0}},
+  };
+  for (const row& r : rows) {
+    SetUp();
+    r.prep();
+    const int t = r.type;
+    const std::vector<float> got =
+        needles_of(t, t == 338 ? std::function<void()>(update_suction) : std::function<void()>(update_cabin_press));
+    ASSERT_EQ(got.size(), r.want.size()) << r.what;
+    for (size_t k = 0; k < got.size(); k++) EXPECT_NEAR(got[k], r.want[k], 0.05f) << r.what << " " << k;
+  }
+  EXPECT_NEAR(deep, -164.0f, 0.05f);
+}
+
+TEST_F(SystemsGauges, CabinSelectorsTurnWithinTheirRanges) {
+  struct row {
+    const char* what;
+    int type;
+    float start, dx;  // the mouse right (+) or left (-) of the knob centre
+    bool held;
+    float want;
+  };
+  const row rows[] = {
+      {"rate: a click does nothing", 419, 500, 5, false, 500},
+      {"rate: held, 20 fpm a pass", 419, 500, 5, true, 520},
+      {"rate: held down at the bottom", 419, 255, -5, true, 250},
+      {"rate: held up at the top", 419, 2490, 5, true, 2500},
+      {"altitude: a click 50 ft", 418, 2000, 5, false, 2050},
+      {"altitude: a click down at 0", 418, 0, -5, false, 0},
+      {"altitude: held up at the top", 418, 12495, 5, true, 12500},
+  };
+  for (const row& r : rows) {
+    float& v = r.type == 419 ? set.cabin_vvi_set_fpm : set.cabin_alt_set_ft;
+    v = r.start;
+    slot(r.type);
+    mouse_at(r.dx, r.type == 418 ? -19 : 0);
+    if (r.held) mnw.now_dragging = mnw.delay_dragging = 1;
+    else mnw.mouse_clicked = 1;
+    update_cabin_press();
+    release();
+    EXPECT_NEAR(v, r.want, 1e-3f) << r.what;
+  }
+  // The selector needle: 250 fpm at -135, 2,500 at 135.
+  set.cabin_vvi_set_fpm = 2500;
+  EXPECT_NEAR(needles_of(419, update_cabin_press)[0], 135, 1e-3f);
+}
+
+TEST_F(SystemsGauges, MaximumAllowableAltitudeByStandardPressure) {
+  env.planet = 0;
+  // The standard atmosphere's sea-level pressure and its value near 22,420 ft.
+  EXPECT_NEAR(find_standard_press(0, 0), 101325, 150);
+  EXPECT_NEAR(find_standard_press(0, 22420 * 0.3048f), 101325 - 59295, 600);
+  EXPECT_LT(find_standard_press(1, 0), 1000);
+  EXPECT_GT(find_standard_press(1, 0), 500);
+  struct row {
+    float cabin_ft, diff_pa, want_ft, tol_ft;
+  };
+  const row rows[] = {{0, 59295, 22420, 700}, {8000, 59295, 43350, 700}, {2000, 0, 2000, 5}, {0, 200000, 100000, 0}};
+  for (const row& r : rows) EXPECT_NEAR(max_allowable_alt_ft(r.cabin_ft, r.diff_pa), r.want_ft, r.tol_ft) << r.cabin_ft;
+  // The selector keeps it and shows both on drums, in hundreds of feet.
+  veh[0].max_press_diff = 59295;
+  set.cabin_alt_set_ft = 8000;
+  slot(418);
+  update_cabin_press();
+  EXPECT_NEAR(set.max_allowable_alt_ft, 43350, 700);
+  ASSERT_EQ(g_drums.size(), 2u);
+  EXPECT_EQ(g_drums[0].val, 80);
+  EXPECT_NEAR(g_drums[1].val, set.max_allowable_alt_ft * 0.01f, 1e-3f);
+}
+
+TEST_F(SystemsGauges, WaterBarsAndDmeReadouts) {
+  struct row {
+    float cap, now;
+    bool power;
+    size_t lit;
+  };
+  const row rows[] = {{1000, 460, true, 5}, {1000, 440, true, 4}, {1000, 1000, true, 10}, {1000, 2000, true, 10},
+                      {0, 100, true, 0},    {1000, 460, false, 0}};
+  for (const row& r : rows) {
+    veh[0].m_jettison = r.cap;
+    flt[0].m_jettison = r.now;
+    set.battery = r.power;
+    slot(449);
+    update_water_quan();
+    size_t lit = 0;
+    for (const overlay_call& o : layer(1)) lit += o.lit;
+    EXPECT_EQ(layer(1).size(), 10 + lit);
+    EXPECT_EQ(lit, r.lit) << r.now << " of " << r.cap;
+    EXPECT_EQ(layer(3).size(), 1u);
+  }
+  set.battery = 1;
+
+  nav.dme_dist_nm[0] = 12.34f;
+  nav.dme_dist_nm[1] = 0;
+  slot(546);
+  update_dme_dig_disp();
+  EXPECT_EQ(cols(cells()), (std::vector<int>{L, 1, 2, P, 3}));
+  EXPECT_EQ(cells()[0].x, -13);
+  slot(547);
+  update_dme_dig_disp();
+  EXPECT_EQ(cols(cells()), (std::vector<int>{L, L, L, P, L}));
+  slot(548);
+  update_dme_dig_disp();
+  ASSERT_EQ(g_drums.size(), 1u);
+  EXPECT_NEAR(g_drums[0].val, 123.4f, 1e-3f);
+  EXPECT_EQ(g_drums[0].dig, 4);
+}
+
+TEST_F(SystemsGauges, StormscopePlotsRecentStrikesAroundTheNose) {
+  const float nm = 1852;
+  mnw.totl_time = 10000;
+  flt[0].dob_x = 5000;
+  flt[0].dob_z = -7000;
+  // 10 nm north, heading east: left of the nose.
+  flt[0].psi = 90;
+  strike(5000, -7000 - 10 * nm);
+  std::vector<overlay_call> d = dots();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NEAR(d[0].x, -10, 1e-2f);
+  EXPECT_NEAR(d[0].y, 0, 1e-2f);
+  EXPECT_EQ(d[0].lit, 1);
+  // 30 nm on 045, heading 045: straight ahead; 50 nm away: not shown.
+  flt[0].psi = 45;
+  const float k = 30 * nm / std::sqrt(2.0f);
+  strike(5000 + k, -7000 - k);
+  strike(5000 + 50 * nm, -7000);
+  d = dots();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_NEAR(d[1].x, 0, 1e-2f);
+  EXPECT_NEAR(d[1].y, 30, 1e-2f);
+  // A strike that lasts several passes takes one record.
+  atm.strike_xyz[0][0][0] = 5000;
+  atm.strike_xyz[0][0][2] = -7000 - 5 * nm;
+  atm.strike_stop_time = mnw.totl_time + 1;
+  for (int p = 0; p < 3; p++) dots();
+  atm.strike_stop_time = 0;
+  EXPECT_EQ(dots().size(), 3u);
+  // Strikes leave the screen 120 s after they struck.
+  mnw.totl_time += 120;
+  EXPECT_TRUE(dots().empty());
+  // Thirty-one strikes: the newest thirty are kept.
+  for (int s = 0; s < 31; s++) strike(5000 + (s + 1) * 0.5f * nm, -7000);
+  EXPECT_EQ(dots().size(), 30u);
+  // Without avionics nothing is recorded and only the face is drawn.
+  mnw.totl_time += 200;
+  set.avionics = 0;
+  strike(5000, -7000 - nm);
+  EXPECT_TRUE(dots().empty());
+  set.avionics = 1;
+  EXPECT_TRUE(dots().empty());
+}
