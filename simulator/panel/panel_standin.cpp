@@ -108,9 +108,6 @@ PANEL_STANDIN void update_econs(int) {}
 PANEL_STANDIN void update_engine_sync() {}
 PANEL_STANDIN void update_rocket(int, int, float) {}
 PANEL_STANDIN void update_flaps() {}
-PANEL_STANDIN void update_clock() {}
-PANEL_STANDIN void update_HM_chrono() {}
-PANEL_STANDIN void update_timer() {}
 PANEL_STANDIN void update_annunciator(int) {}
 PANEL_STANDIN void update_art_horiz() {}
 PANEL_STANDIN void update_altitude() {}

@@ -1025,3 +1025,190 @@ TEST_F(SystemsGauges, StormscopePlotsRecentStrikesAroundTheNose) {
   set.avionics = 1;
   EXPECT_TRUE(dots().empty());
 }
+
+// ---- clocks and timers -------------------------------------------------------------------
+
+namespace {
+
+class ClocksAndTimers : public SmallGauge {
+ protected:
+  void SetUp() override {
+    SmallGauge::SetUp();
+    mnw.locl_time = 3600 + 2 * 60;   // 01:02 local
+    mnw.zulu_time = 3 * 3600 + 240;  // 03:04 universal
+    mnw.locl_date_jan1 = 45;         // 15 February
+    mnw.timr_time = 5 * 60 + 6;      // 5:06 on the timer
+    mnw.timer_running = 0;
+  }
+  // One pass of the clock-timer `type`, with a click on its left (-1) or
+  // right (1) button or none (0): what it shows, as its cells.
+  std::vector<int> timer_pass(int type, int button) {
+    slot(type);
+    const float dx = type == 343 ? 16 : type == 344 ? 13 : type == 345 ? 15 : 12;
+    const float y = type == 343 ? -15 : type == 344 ? -11 : -22;
+    if (button) click_at(button * dx, y);
+    update_timer();
+    release();
+    return cols(cells());
+  }
+};
+
+// The cells of two two-digit numbers and the colon between them.
+std::vector<int> shows(int a, int b) {
+  auto two = [](int n, std::vector<int>& out) {
+    out.push_back(n >= 10 ? n / 10 : L);
+    out.push_back(n >= 1 ? n % 10 : L);
+  };
+  std::vector<int> out;
+  two(a, out);
+  out.push_back(C);
+  two(b, out);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(ClocksAndTimers, ClockHandsMoveContinuously) {
+  mnw.locl_time = 13 * 3600 + 45 * 60 + 30;
+  slot(340);
+  update_clock();
+  const std::vector<overlay_call> h = layer(2);
+  ASSERT_EQ(h.size(), 3u);
+  const float want[3] = {412.75f, 273.0f, 180.0f};
+  for (int k = 0; k < 3; k++) {
+    EXPECT_NEAR(h[k].ang, want[k], 1e-3f) << k;
+    EXPECT_EQ(h[k].frame, 2 - k);
+    EXPECT_EQ(h[k].frames, 3);
+    EXPECT_EQ(h[k].rotated, 1);
+  }
+}
+
+TEST_F(ClocksAndTimers, ChronographLinesButtonsAndSweep) {
+  mnw.locl_time = 5 * 60;  // 00:05
+  mnw.timr_time = 125.7f;
+  slot(342);
+  update_HM_chrono();
+  EXPECT_EQ(cols_at(15), shows(0, 5));
+  EXPECT_EQ(cols_at(-18), shows(2, 5));
+  const std::vector<cell> c = cells();
+  EXPECT_EQ(c[0].x, -11);
+  EXPECT_EQ(c[2].x, -1);
+  EXPECT_EQ(c[3].x, 3);
+  ASSERT_EQ(layer(2).size(), 1u);
+  EXPECT_NEAR(layer(2)[0].ang, 125.7f * 6, 1e-2f);
+  ASSERT_EQ(layer(1).size(), 4u);
+  EXPECT_EQ(layer(1)[0].frames, 8);
+
+  // The GMT button, then the date button held: the date for 3 s after.
+  slot(342);
+  click_at(34, -40);
+  update_HM_chrono();
+  release();
+  EXPECT_EQ(cols_at(15), shows(3, 4));
+  EXPECT_EQ(layer(1)[3].frame, 3);
+  slot(342);
+  mouse_at(37, 34);
+  mnw.now_dragging = 1;
+  update_HM_chrono();
+  release();
+  EXPECT_EQ(cols_at(15), shows(2, 15));
+  EXPECT_EQ(layer(1)[1].frame, 7);
+  mnw.totl_time += 3.1f;
+  slot(342);
+  update_HM_chrono();
+  EXPECT_EQ(cols_at(15), shows(3, 4));
+  slot(342);
+  click_at(34, -40);  // back to local time
+  update_HM_chrono();
+  release();
+
+  // Without power: the start button and the reset still work, the sweep
+  // moves, no digits.
+  power_off();
+  slot(342);
+  click_at(-34, -40);
+  update_HM_chrono();
+  release();
+  EXPECT_EQ(mnw.timer_running, 1);
+  EXPECT_EQ(layer(1)[2].frame, 1);
+  EXPECT_TRUE(cells().empty());
+  EXPECT_EQ(layer(2).size(), 1u);
+  slot(342);
+  mouse_at(-37, 34);
+  mnw.now_dragging = 1;
+  update_HM_chrono();
+  release();
+  EXPECT_EQ(mnw.timr_time, 0.0f);
+  EXPECT_EQ(mnw.timer_running, 1);  // the reset zeroes a running timer
+  EXPECT_EQ(layer(1)[0].frame, 5);
+}
+
+TEST_F(ClocksAndTimers, DatesFollowTheCalendar) {
+  struct row {
+    int day, month, date;
+  };
+  const row rows[] = {{0, 1, 1}, {45, 2, 15}, {58, 2, 28}, {59, 3, 1}, {364, 12, 31}, {365, 1, 1}};
+  for (const row& r : rows) {
+    mnw.locl_date_jan1 = r.day;
+    slot(342);
+    mouse_at(37, 34);
+    mnw.now_dragging = 1;
+    update_HM_chrono();
+    release();
+    EXPECT_EQ(cols_at(15), shows(r.month, r.date)) << r.day;
+  }
+}
+
+TEST_F(ClocksAndTimers, ClockTimerModesAndTheTimerCycle) {
+  const std::vector<int> local = shows(1, 2), utc = shows(3, 4), date = shows(2, 15), timer = shows(5, 6);
+  // The right button shows the timer, whatever the mode; a first press on
+  // a timer standing at 5:06 zeroes it.
+  EXPECT_EQ(timer_pass(343, 1), shows(0, 0));
+  mnw.timr_time = 306;
+  // Type 343 cycles local time, date, timer.
+  EXPECT_EQ(timer_pass(343, -1), local);
+  EXPECT_EQ(timer_pass(343, -1), date);
+  EXPECT_EQ(timer_pass(343, -1), timer);
+  EXPECT_EQ(timer_pass(343, -1), local);
+  // Type 346 also shows universal time, with a legend of four frames.
+  EXPECT_EQ(timer_pass(346, -1), date);
+  EXPECT_EQ(timer_pass(346, -1), timer);
+  EXPECT_EQ(timer_pass(346, -1), utc);
+  ASSERT_EQ(layer(3).size(), 1u);
+  EXPECT_EQ(layer(3)[0].frame, 0);
+  EXPECT_EQ(layer(3)[0].frames, 4);
+  // Type 345 shows universal time's legend as local time's.
+  EXPECT_EQ(timer_pass(345, 0), utc);
+  EXPECT_EQ(layer(3)[0].frame, 0);
+  EXPECT_EQ(timer_pass(346, -1), local);
+  EXPECT_EQ(cells()[0].x, -14);
+  EXPECT_NEAR(cells()[0].y, 5, 0.51f);
+
+  // Right button from local time at 0: timer shown and started; then stop,
+  // zero, start.
+  mnw.timr_time = 0;
+  EXPECT_EQ(timer_pass(344, 1), shows(0, 0));
+  EXPECT_EQ(mnw.timer_running, 1);
+  mnw.timr_time = 75;  // the flight loop runs it
+  timer_pass(344, 1);
+  EXPECT_EQ(mnw.timer_running, 0);
+  EXPECT_EQ(timer_pass(344, 0), shows(1, 15));
+  timer_pass(344, 1);
+  EXPECT_EQ(mnw.timr_time, 0.0f);
+  EXPECT_EQ(mnw.timer_running, 0);
+  timer_pass(344, 1);
+  EXPECT_EQ(mnw.timer_running, 1);
+  // Buttons drawn held while pressed, from a strip of four.
+  slot(344);
+  mouse_at(13, -11);
+  mnw.now_dragging = 1;
+  update_timer();
+  release();
+  ASSERT_EQ(layer(1).size(), 2u);
+  EXPECT_EQ(layer(1)[0].frame, 0);
+  EXPECT_EQ(layer(1)[1].frame, 3);
+  // No bus: buttons but no digits.
+  power_off();
+  EXPECT_TRUE(timer_pass(344, 0).empty());
+  EXPECT_EQ(layer(1).size(), 2u);
+}
