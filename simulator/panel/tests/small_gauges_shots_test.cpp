@@ -2,6 +2,7 @@
 // after the real load: the trainer's fuel gauge, ammeter, suction gauge,
 // clock and compass, the airliner's chronograph, radar altimeter and DME
 // drums, each set to a value and its needle measured along its angle.
+#include "simulator/aircraft/acf_panel.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 
 using namespace panel_shots;
@@ -104,4 +105,80 @@ TEST(SmallGaugeShots, TheAirlinersChronographRadarAltimeterAndDmeDrums) {
 
   const auto dme = slot_of(548);
   EXPECT_GT(changed(shot, rest, dme[0], dme[1], 30, 10), 30);
+}
+
+// Every small-gauge type on one panel with its generated images, set to
+// values, for looking at; each slot must show more than the bare panel.
+TEST(SmallGaugeShots, AGalleryOfEveryType) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  load(aircraft_designs::kTrainerPath, "trainer");
+  static const int kTypes[] = {315, 316, 317, 318, 319, 320, 321, 536, 597, 404, 405, 537, 406, 407, 408, 409, 410,
+                               534, 600, 464, 324, 606, 325, 326, 327, 585, 328, 412, 352, 353, 347, 348, 349, 350,
+                               340, 341, 342, 343, 344, 345, 346, 106, 107, 108, 329, 378, 437, 339, 337, 397, 334,
+                               336, 141, 351, 338, 418, 419, 420, 421, 499, 449, 546, 547, 548, 549, 332};
+  constexpr int kCount = (int)(sizeof kTypes / sizeof kTypes[0]);
+  for (int s = 0; s < 300; s++) veh[0].ins_type[s] = -1;
+  for (int k = 0; k < kCount; k++) {
+    veh[0].ins_type[k] = kTypes[k];
+    veh[0].ins_x[k] = 60.0f + (float)(k % 10) * 100.0f;
+    veh[0].ins_y[k] = 700.0f - (float)(k / 10) * 100.0f;
+    veh[0].ins_size[k] = k < 20 ? 1.2f : 1.0f;
+  }
+  load_panel_images();
+  init_tapes_specs();
+  MACIBM_update_back_texes();
+  veh[0].num_engines = 1;
+  veh[0].trq_max_eng = 1000;
+  veh[0].max_EGT = veh[0].max_CHT = veh[0].max_OILP = veh[0].max_OILT = 100;
+  veh[0].stall_warn_aoa = 15;
+  veh[0].Vso_kts = 50;
+  veh[0].m_jettison = 1000;
+  veh[0].max_press_diff = 59295;
+  flt[0].POINT_tac_rad[0] = flt[0].ENGN_tacrad[0] = 2400 * con.rpmtorsc;
+  flt[0].ENGN_N1_[0] = 85.5f;
+  flt[0].ENGN_N2_[0] = 92;
+  flt[0].ENGN_MPR[0] = 24.5f;
+  flt[0].ENGN_EPR[0] = 1.42f;
+  flt[0].ENGN_TRQ_nm[0] = 640;
+  flt[0].ENGN_FF_kgs[0] = 0.05f;
+  flt[0].ENGN_ITT[0] = flt[0].ENGN_EGT[0] = 720;
+  flt[0].ENGN_CHT[0] = 60;
+  flt[0].ENGN_OILQ[0] = 0.7f;
+  flt[0].ENGN_OILP[0] = flt[0].ENGN_OILT[0] = 60;
+  flt[0].ENGN_gen_amp[0] = 0.4f;
+  flt[0].ENGN_bat_amp[0] = 0.3f;
+  flt[0].m_fuel[0] = veh[0].m_fuel_tot * veh[0].tank_rat[0] * 0.75f;
+  flt[0].m_fuel[1] = veh[0].m_fuel_tot * veh[0].tank_rat[1] * 0.25f;
+  con.lcl_T_cel = -5.4f;
+  mnw.locl_time = 13 * 3600 + 45 * 60 + 30;
+  mnw.zulu_time = mnw.locl_time;
+  mnw.timr_time = 125.7f;
+  flt[0].com_ind_mag = 90;
+  flt[0].g_nrml = 2;
+  flt[0].alpha = 9;
+  flt[0].V_msc = 50;
+  flt[0].v_ind_kts = 60;
+  flt[0].stall_warning = 1;
+  flt[0].y_agl_mtr = 812 / con.mtrstoft;
+  nav.radalt_bug_ft = 200;
+  nav.baro_setting_HG = 29.92f;
+  flt[0].vacuum = 0.8f;
+  set.cabin_alt_set_ft = 8000;
+  set.cabin_vvi_set_fpm = 1000;
+  set.cabin_alt_act_ft = 6500;
+  set.cabin_vvi_act_fpm = -1000;
+  flt[0].m_jettison = 460;
+  nav.dme_dist_nm[0] = 12.34f;
+  nav.dme_dist_nm[1] = 7.5f;
+  mnw.totl_time = 1000;
+  atm.strike_stop_time = 1001;
+  atm.strike_xyz[0][0][0] = (float)flt[0].dob_x + 15 * 1852.0f;
+  atm.strike_xyz[0][0][2] = (float)flt[0].dob_z - 20 * 1852.0f;
+  std::vector<int> saved(kTypes, kTypes + kCount);
+  const frame shot = draw();
+  keep(shot, "small_gauges_gallery");
+  for (int s = 0; s < kCount; s++) veh[0].ins_type[s] = -1;
+  const frame bare = draw();
+  for (int k = 0; k < kCount; k++)
+    EXPECT_GT(changed(shot, bare, veh[0].ins_x[k], veh[0].ins_y[k], 30, 30), 0) << "type " << saved[k];
 }
