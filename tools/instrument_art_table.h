@@ -64,6 +64,7 @@ enum kind {
   round_dial,       // a round needle dial: needles (2), cover (3)
   clock_timer,      // digital clock-timer: buttons (1), mode legends (3), digits (4)
   small_parts,      // stall lamp, approach cue, water bars, stormscope, cabin-altitude drums
+  linear_gauge,     // a short tape behind a window (1, 3); the radar altimeter's lamp and bug (2), drums (4)
 };
 
 struct entry {
@@ -319,6 +320,9 @@ inline constexpr entry kArt[] = {
     {449, GA, small_parts, 40, 80, {2, 0, 1, 0}, "H2O"},
     {332, HM, small_parts, 112, 112, {1, 0, 1, 0}, ""},
     {418, HM, small_parts, 64, 80, {1, 0, 2, 0}, "CABIN"},
+    {89, GA, linear_gauge, 64, 176, {1, 0, 1, 0}, "AOA"},
+    {330, GA, linear_gauge, 64, 176, {1, 0, 1, 0}, "G"},
+    {335, HM, linear_gauge, 64, 128, {1, 2, 2, 1}, "RA"},
 };
 inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
 

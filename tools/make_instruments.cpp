@@ -1638,6 +1638,65 @@ void draw_small_parts(const entry& e, const look& L) {
   }
 }
 
+// The short tapes: their calibration file, the tape's height, the value
+// between ticks and the ticks between labels.
+struct small_tape {
+  int type, file, h;
+  float minor;
+  int every;
+};
+constexpr small_tape kSmallTapes[] = {{89, 0, 512, 2.5f, 4}, {330, 2, 256, 0.5f, 2}, {335, 4, 512, 125, 4}};
+
+void draw_linear_gauge(const entry& e, const look& L) {
+  small_tape d = kSmallTapes[0];
+  for (const small_tape& x : kSmallTapes)
+    if (x.type == e.type) d = x;
+  const tape_geo& g = TAPES[d.file][0];
+  const bool radalt = e.type == 335;
+  // The radar altimeter's window is short: the lamp sits above it, the
+  // decision-height drums below.
+  const float win_w = radalt ? 40 : 48, win_h = radalt ? 72 : 152;
+  const int w = (int)win_w;
+  canvas tape(w, d.h);
+  tape.origin(0, (float)d.h);
+  tape.rect(0, 0, (float)w, (float)d.h, col(40, 42, 46));
+  const float per = (g.t_top - g.t_bot) / (g.v_top - g.v_bot);
+  const int n = (int)std::lround((g.v_top - g.v_bot) / d.minor);
+  for (int k = 0; k <= n; k++) {
+    const float v = g.v_bot + k * d.minor, t = g.t_bot + (v - g.v_bot) * per, row = std::round(t);
+    tape.rect(k % 2 ? w - 7.0f : w - 12.0f, row - 1.0f, (float)w, row + 1.0f, kWhite);
+    if (k % d.every == 0) tape.text(num((int)std::lround(radalt ? v / 100 : v)), 15, t - 4.5f, 9.0f, 1.3f, kWhite, true, 6.0f);
+  }
+  save(tape, e.type, 1);
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 4, L.bezel);
+  c.text(e.legend, 0, -e.h * 0.5f + 3, 7.0f, 1.1f, L.mark);
+  if (radalt) c.disc(12, -46, 8, L.rim);  // the decision-height knob
+  save(c, e.type, 0);
+  // The window (frame 0) and, for the radar altimeter, the drums' frame
+  // (frame 1: a rim around the 20 x 13 drums, clear elsewhere).
+  const int fw = (int)win_w + 8, fh = (int)win_h + 8;
+  strip(e.type, 3, e.frames[2], fw, fh, [&](canvas& m, int k) {
+    if (k == 0) {
+      cover_with_window(m, L, fw * 0.5f, fh * 0.5f, 0, 0, win_w, win_h);
+      m.polygon({{fw * 0.5f, 0}, {fw * 0.5f - 8, 5}, {fw * 0.5f - 8, -5}}, kAmber);  // the index
+    } else {
+      m.rounded_rect(-13, -9, 13, 9, 2, L.bezel);
+      m.cut_rect(-10, -6.5f, 10, 6.5f);
+    }
+  });
+  if (radalt) {
+    // The decision-height lamp and the bug beside the tape.
+    strip(e.type, 2, 2, 12, 10, [&](canvas& s, int k) {
+      if (k == 0) s.rounded_rect(-5, -4, 5, 4, 1.5f, kAmber);
+      else s.polygon({{-5, 4}, {-5, -4}, {4, 0}}, kAmber);
+    });
+    // Three narrow wheels fill the 20-unit window the drawer clips them to.
+    drum_strip(e.type, 4, 3, 6.6f, 0);
+  }
+}
+
 bool write_art() {
   for (const entry& e : kArt) {
     const look L = look_of(e.fam);
@@ -1681,6 +1740,7 @@ bool write_art() {
       case round_dial: draw_round_dial(e, L); break;
       case clock_timer: draw_clock_timer(e, L); break;
       case small_parts: draw_small_parts(e, L); break;
+      case linear_gauge: draw_linear_gauge(e, L); break;
       default: draw_radio(e, L); break;
     }
   }
