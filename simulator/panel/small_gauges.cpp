@@ -46,3 +46,13 @@ float small_needle_angle(int cus, float lo_val, float hi_val, float lo_ang, floa
   // for a scale of no width.
   return interp(lo_val, lo_ang, hi_val, hi_ang, val, 0);
 }
+
+// Clips drawing to the slot's layer-3 face centred on the slot origin; a
+// slot without that face is not clipped.
+bool clip_to_face() {
+  const int t = layer_tex(3);
+  if (!tex_loaded(t)) return false;
+  const float w = ren.tex_dx_vis[t] * ins_size, h = ren.tex_dy_vis[t] * ins_size;
+  OGL_scissors(-w * 0.5f, -h * 0.5f, w, h);
+  return true;
+}

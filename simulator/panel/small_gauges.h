@@ -23,3 +23,10 @@ float small_needle_angle(int cus, float lo_val, float hi_val, float lo_ang, floa
 // cabin_alt_ft stays within the fuselage's pressure differential (Pa): the
 // height whose standard pressure is the cabin's less the differential.
 float max_allowable_alt_ft(float cabin_alt_ft, float max_press_diff);
+// Clips drawing to the slot's layer-3 face centred on the slot origin; a
+// slot without that face is not clipped (false: nothing to end).
+bool clip_to_face();
+// The tank the current fuel gauge shows: its fuel ratio and override index,
+// shared by the fuel gauges and the linear fuel gauge's square needle.
+extern float crt_fuel_rat;
+extern int crt_fuel_en;
