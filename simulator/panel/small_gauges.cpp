@@ -47,8 +47,6 @@ float small_needle_angle(int cus, float lo_val, float hi_val, float lo_ang, floa
   return interp(lo_val, lo_ang, hi_val, hi_ang, val, 0);
 }
 
-// Clips drawing to the slot's layer-3 face centred on the slot origin; a
-// slot without that face is not clipped.
 bool clip_to_face() {
   const int t = layer_tex(3);
   if (!tex_loaded(t)) return false;

@@ -1,9 +1,8 @@
 // What the small gauges share: the two power tests, the needle law of the
-// square gauges and the read-out pieces the clocks add to the
-// number read-out.
+// square and round gauges, the clipping to a gauge's face, the read-out
+// pieces the clocks add to the number read-out, the fuel gauges' choice of
+// tank and the cabin's highest allowable altitude.
 #pragma once
-
-#include <string>
 
 // Bus power: the user's aircraft's bus ratio above 0.1.
 bool bus_powered();

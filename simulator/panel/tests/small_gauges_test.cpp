@@ -16,6 +16,7 @@
 #include "frame/hl_graph.h"
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/panel/panel_services.h"
+#include "simulator/panel/small_gauges.h"
 #include "simulator/panel/tests/panel_fixture.h"
 #include "simulator/render/atmosphere.h"
 #include "simulator/ui/set_struct.h"
@@ -821,8 +822,6 @@ TEST_F(SquareAndFuelGauges, AnUnknownTypeIsFatal) {
 }
 
 // ---- systems gauges ------------------------------------------------------------------------
-
-float max_allowable_alt_ft(float cabin_alt_ft, float max_press_diff);
 
 namespace {
 
