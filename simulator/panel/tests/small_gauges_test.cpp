@@ -246,11 +246,15 @@ TEST_F(DigitalReadouts, NothingWithoutAvionicsOrBusOrEngine) {
     update_num_eng(r.en);
     EXPECT_TRUE(cells().empty()) << r.what;
   }
+  // Scaled with the slot; one texture bind and one batch of quads.
   SetUp();
   slot(316, 2.0f);
   flt[0].ENGN_N1_[0] = 55;
   update_num_eng(0);
   EXPECT_EQ(cols(cells()), (std::vector<int>{L, 5, 5}));
+  EXPECT_NEAR(cells()[0].x, -12, 0.51f);
+  EXPECT_EQ(gl_record::got().prims.size(), 1u);
+  EXPECT_LE(gl_record::got().binds, 1);
 }
 
 TEST_F(DigitalReadouts, AnUnknownTypeIsFatal) {
