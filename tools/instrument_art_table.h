@@ -60,6 +60,11 @@ enum kind {
   navcom_head,      // NAV/COM head: digits (4)
   transponder,      // mode knob, selector and buttons (1), reply lamp (2), digits (4)
   audio_panel,      // lamps and switches (1)
+  digital_box,      // a read-out window: digits (4); the thermometer's legends and button (1)
+  round_dial,       // a round needle dial: needles (2), cover (3)
+  clock_timer,      // digital clock-timer: buttons (1), mode legends (3), digits (4)
+  small_parts,      // stall lamp, approach cue, water bars, stormscope, cabin-altitude drums
+  linear_gauge,     // a short tape behind a window (1, 3); the radar altimeter's lamp and bug (2), drums (4)
   ball,             // all-attitude ball: skin (1), symbols (2), bank scale (3), bezel (4)
   globe,            // rotating globe: skin (1), bank scale (3), bezel (4)
   vsi_element,      // glass vertical speed: scale (1), needle and bug (2), frame (3)
@@ -248,6 +253,76 @@ inline constexpr entry kArt[] = {
     {311, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "EPR"},
     {312, GA, engine_tape, 40, 120, {1, 1, 1, 1}, "TRQ"},
     {313, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "FF"},
+    // ---- the small gauges ----
+    // Digital engine read-outs: engine panel and glass engine page.
+    {315, GA, digital_box, 64, 34, {0, 0, 0, 1}, "PROP RPM"},
+    {404, HM, digital_box, 64, 34, {0, 0, 0, 1}, "PROP RPM"},
+    {464, GA, digital_box, 64, 34, {0, 0, 0, 1}, "RPM"},
+    {465, HM, digital_box, 64, 34, {0, 0, 0, 1}, "RPM"},
+    {316, HM, digital_box, 64, 34, {0, 0, 0, 1}, "N1"},
+    {405, HM, digital_box, 64, 34, {0, 0, 0, 1}, "N1"},
+    {537, HM, digital_box, 64, 34, {0, 0, 0, 1}, "N2"},
+    {535, HM, digital_box, 64, 34, {0, 0, 0, 1}, "N2"},
+    {317, GA, digital_box, 64, 34, {0, 0, 0, 1}, "MAP"},
+    {406, HM, digital_box, 64, 34, {0, 0, 0, 1}, "MAP"},
+    {318, HM, digital_box, 64, 34, {0, 0, 0, 1}, "EPR"},
+    {407, HM, digital_box, 64, 34, {0, 0, 0, 1}, "EPR"},
+    {319, GA, digital_box, 64, 34, {0, 0, 0, 1}, "TRQ"},
+    {408, HM, digital_box, 64, 34, {0, 0, 0, 1}, "TRQ"},
+    {320, GA, digital_box, 64, 34, {0, 0, 0, 1}, "FF"},
+    {409, HM, digital_box, 64, 34, {0, 0, 0, 1}, "FF"},
+    {321, GA, digital_box, 64, 34, {0, 0, 0, 1}, "ITT"},
+    {410, HM, digital_box, 64, 34, {0, 0, 0, 1}, "ITT"},
+    {536, GA, digital_box, 64, 34, {0, 0, 0, 1}, "EGT"},
+    {534, HM, digital_box, 64, 34, {0, 0, 0, 1}, "EGT"},
+    {597, GA, digital_box, 64, 34, {0, 0, 0, 1}, "CHT"},
+    {600, HM, digital_box, 64, 34, {0, 0, 0, 1}, "CHT"},
+    // Other digital read-outs.
+    {336, HM, digital_box, 128, 34, {0, 0, 0, 1}, "RA   DH"},
+    {141, GA, digital_box, 72, 34, {0, 0, 0, 1}, "BARO"},
+    {350, GA, digital_box, 88, 34, {0, 0, 0, 1}, "FUEL LB"},
+    {546, HM, digital_box, 76, 34, {0, 0, 0, 1}, "DME 1"},
+    {547, HM, digital_box, 76, 34, {0, 0, 0, 1}, "DME 2"},
+    {351, GA, digital_box, 96, 34, {4, 0, 0, 1}, "OAT"},
+    // Square needle gauges and linear thermometers.
+    {324, GA, square_gauge, 64, 64, {0, 1, 1, 0}, "EGT"},
+    {606, GA, square_gauge, 64, 64, {0, 1, 1, 0}, "CHT"},
+    {325, GA, square_gauge, 64, 64, {0, 1, 1, 0}, "OIL QTY"},
+    {326, GA, square_gauge, 64, 64, {0, 1, 1, 0}, "OIL P"},
+    {327, GA, square_gauge, 64, 64, {0, 1, 1, 0}, "OIL T"},
+    {585, GA, square_gauge, 64, 64, {0, 1, 1, 0}, "GEN AMP"},
+    {412, GA, square_gauge, 64, 64, {0, 1, 1, 0}, "VOLT"},
+    {352, GA, square_gauge, 64, 64, {0, 1, 1, 0}, "OAT C"},
+    {353, GA, square_gauge, 64, 64, {0, 1, 1, 0}, "OAT F"},
+    {347, GA, square_gauge, 64, 76, {0, 1, 1, 0}, "FUEL"},
+    // Round needle dials.
+    {348, GA, round_dial, 80, 80, {0, 1, 0, 0}, "FUEL"},
+    {329, GA, round_dial, 80, 80, {0, 1, 0, 0}, "G"},
+    {378, GA, round_dial, 80, 80, {0, 1, 0, 0}, "AOA"},
+    {337, GA, round_dial, 80, 80, {0, 1, 1, 0}, "TE"},
+    {397, GA, round_dial, 80, 80, {0, 1, 1, 0}, "TE"},
+    {419, HM, round_dial, 72, 72, {0, 1, 0, 0}, "RATE"},
+    {420, HM, round_dial, 72, 72, {0, 2, 1, 0}, "CABIN ALT"},
+    {421, HM, round_dial, 72, 72, {0, 1, 1, 0}, "CABIN VS"},
+    {499, HM, round_dial, 80, 80, {0, 2, 0, 0}, "CABIN"},
+    // Clocks and clock-timers.
+    {341, BC, clock, 80, 80, {0, 3, 0, 1}, ""},
+    {343, GA, clock_timer, 72, 60, {4, 0, 0, 1}, ""},
+    {344, BC, clock_timer, 72, 60, {4, 0, 0, 1}, ""},
+    {345, GA, clock_timer, 72, 60, {4, 0, 3, 1}, ""},
+    {346, BC, clock_timer, 72, 60, {4, 0, 4, 1}, ""},
+    // Compasses, drums and the rest.
+    {107, BC, compass, 96, 56, {1, 0, 1, 0}, ""},
+    {108, HM, compass, 96, 56, {1, 0, 1, 0}, ""},
+    {549, HM, drum_box, 72, 28, {1, 0, 1, 0}, "DME2"},
+    {339, GA, small_parts, 48, 20, {1, 0, 0, 0}, "STALL"},
+    {437, HM, small_parts, 32, 56, {0, 3, 0, 0}, ""},
+    {449, GA, small_parts, 40, 80, {2, 0, 1, 0}, "H2O"},
+    {332, HM, small_parts, 112, 112, {1, 0, 1, 0}, ""},
+    {418, HM, small_parts, 64, 80, {1, 0, 2, 0}, "CABIN"},
+    {89, GA, linear_gauge, 64, 176, {1, 0, 1, 0}, "AOA"},
+    {330, GA, linear_gauge, 64, 176, {1, 0, 1, 0}, "G"},
+    {335, HM, linear_gauge, 64, 128, {1, 2, 2, 1}, "RA"},
     {314, GA, engine_tape, 40, 120, {1, 1, 1, 1}, "ITT"},
     {463, GA, engine_tape, 40, 120, {1, 1, 1, 1}, "RPM"},
     {543, HM, engine_tape, 40, 120, {1, 1, 1, 1}, "N2"},

@@ -188,6 +188,9 @@ const type_geo TYPES[] = {
     {65, {{-30, 30, "pointer down and up"}}},
     {453, {{-45, 90, "needle angle up and full"}}},
     {328, {{0, -20, "needle pivot"}}},
+    {324, {{0, -20, "needle pivot"}}}, {606, {{0, -20, "needle pivot"}}}, {325, {{0, -20, "needle pivot"}}},
+    {326, {{0, -20, "needle pivot"}}}, {327, {{0, -20, "needle pivot"}}}, {585, {{0, -20, "needle pivot"}}},
+    {412, {{0, -20, "needle pivot"}}}, {352, {{0, -20, "needle pivot"}}}, {353, {{0, -20, "needle pivot"}}},
 };
 
 const pivot_line* lines_of(int type) {
@@ -1566,10 +1569,14 @@ void draw_square(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
   square_case(c, L, e.w * 0.5f, e.h * 0.5f);
-  // Pivot (0, -20); -30 to 30 degrees.
-  for (int k = -3; k <= 3; k++) tick(c, k * 10.0f, 30, 36, L.sw, L.mark);
-  c.text("-", -17, 8, 8.0f, L.sw, L.mark);
-  c.text("+", 17, 8, 8.0f, L.sw, L.mark);
+  // About the pivot of the geometry table; -30 to 30 degrees.
+  const float py = lines_of(e.type)[0].b;
+  for (int k = -3; k <= 3; k++) {
+    const pt p = polar(k * 10.0f, 30), q = polar(k * 10.0f, 36);
+    c.line(p.x, py + p.y, q.x, py + q.y, L.sw, L.mark);
+  }
+  c.text("-", -17, py + 28, 8.0f, L.sw, L.mark);
+  c.text("+", 17, py + 28, 8.0f, L.sw, L.mark);
   c.text(e.legend, 0, -26, 7.0f, L.sw * 0.8f, L.mark);
   save(c, e.type, 0);
   strip(e.type, 2, 1, 10, 76, [&](canvas& s, int) { needle(s, 36, 3.5f, L.needle); });
@@ -1577,7 +1584,7 @@ void draw_square(const entry& e, const look& L) {
   cover.centre();
   cover.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 5, L.bezel);
   cover.cut_rect(-e.w * 0.5f + 3, -e.h * 0.5f + 3, e.w * 0.5f - 3, e.h * 0.5f - 3);
-  cover.disc(0, -20, 3, L.rim);
+  cover.disc(0, py, 3, L.rim);
   save(cover, e.type, 3);
 }
 
@@ -1601,7 +1608,7 @@ void draw_clock(const entry& e, const look& L) {
   c.centre();
   bezel(c, L, r);
   for (int k = 0; k < 60; k++) tick(c, k * 6.0f, r - (k % 5 ? 8.0f : 11.0f), r - 5, k % 5 ? 0.8f : L.sw * 1.2f, L.mark);
-  if (e.type == 340)
+  if (!e.frames[0])
     for (int h = 3; h <= 12; h += 3) label_at(c, L, num(h), h * 30.0f, r - 19);
   else {
     c.rounded_rect(-16, 8, 24, 22, 2, col(6, 8, 10));
@@ -1918,7 +1925,7 @@ void draw_ap_counter(const entry& e, const look& L) {
 }
 
 void draw_drum_box(const entry& e, const look& L) {
-  const int dig = e.type == 548 ? 4 : 3;
+  const int dig = e.type == 548 || e.type == 549 ? 4 : 3;
   canvas c(e.w, e.h);
   c.centre();
   c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.face);
@@ -2437,6 +2444,196 @@ void draw_radio_head(const entry& e, const look& L) {
   digit_grid(e.type, e.fam, 4, digit_rows(e.type), cell);
 }
 
+// ---- the small gauges -----------------------------------------------------------------------
+
+// A read-out plate: a legend over a dark window around the digits.
+void draw_digital_box(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.bezel);
+  c.rect(-e.w * 0.5f + 4, -8, e.w * 0.5f - 4, 8, col(4, 6, 6));
+  c.text(e.legend, 0, e.h * 0.5f - 7.5f, 5.0f, 0.9f, L.mark, true, 4.2f);
+  save(c, e.type, 0);
+  if (e.frames[0])  // the thermometer: C and F legends, its unit button up and held
+    strip(e.type, 1, e.frames[0], 16, 16, [&](canvas& s, int k) {
+      // The unit letter in the frame's right half, clear of the last digit.
+      if (k < 2) s.text(k ? "F" : "C", 4, -3.5f, 7.0f, 1.2f, kWhite);
+      else s.disc(0, 0, 7, k == 3 ? L.rim : col(70, 72, 76));
+    });
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+}
+
+// The scale of each round dial: its sweep in degrees and its tick count.
+struct dial_sweep {
+  int type;
+  float a0, a1;
+  int ticks;
+};
+constexpr dial_sweep kDialSweeps[] = {
+    {348, -135, 135, 4},  {329, -124, 80, 12}, {378, -90, 270, 12}, {337, -218, 38, 8},  {397, -218, 38, 8},
+    {419, -135, 135, 9},  {420, 0, 324, 9},    {421, -245, 65, 10}, {499, 0, 330, 11},
+};
+
+void draw_round_dial(const entry& e, const look& L) {
+  const float r = e.w * 0.5f;
+  dial_sweep d{e.type, -135, 135, 6};
+  for (const dial_sweep& x : kDialSweeps)
+    if (x.type == e.type) d = x;
+  canvas c(e.w, e.h);
+  c.centre();
+  bezel(c, L, r);
+  for (int k = 0; k <= d.ticks; k++) tick(c, d.a0 + (d.a1 - d.a0) * k / d.ticks, r - (k % 2 ? 9.0f : 12.0f), r - 5, L.sw, L.mark);
+  c.text(e.legend, 0, -r * 0.45f, 6.0f, L.sw * 0.7f, L.mark, true, 4.6f);
+  if (e.type == 419) c.disc(0, 0, 9, L.rim);  // the selector's knob
+  save(c, e.type, 0);
+  // Needle 0 long and white, needle 1 short and amber.
+  strip(e.type, 2, e.frames[1], 12, (int)(2 * r - 8), [&](canvas& s, int k) {
+    if (k == 0) needle(s, r - 8, 4.0f, L.needle);
+    else needle(s, r * 0.6f, 4.0f, kAmber);
+  });
+  if (e.frames[2]) {
+    canvas cover(e.w, e.h);
+    cover.centre();
+    cover.ring(0, 0, r - 4, r, L.bezel);
+    cover.disc(0, 0, 3.5f, L.rim);
+    save(cover, e.type, 3);
+  }
+}
+
+void draw_clock_timer(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 6, L.bezel);
+  c.rect(-e.w * 0.5f + 6, -3, e.w * 0.5f - 6, 15, col(4, 6, 6));
+  save(c, e.type, 0);
+  // The mode button (up, held) and the start/stop/reset button (up, held).
+  strip(e.type, 1, 4, 16, 16, [&](canvas& s, int k) {
+    s.disc(0, 0, 7.5f, k % 2 ? L.rim : col(70, 72, 76));
+    s.text(k < 2 ? "M" : "S", 0, -3, 6.0f, 1.0f, kWhite);
+  });
+  if (e.frames[2]) {
+    // The mode legends: (UT,) LT, DT, ET.
+    static const char* kModes[4] = {"UT", "LT", "DT", "ET"};
+    const int first = e.frames[2] == 4 ? 0 : 1;
+    // Low in a tall frame, below the digits' line when drawn at y = 2.
+    strip(e.type, 3, e.frames[2], 20, 16, [&](canvas& s, int k) { s.text(kModes[first + k], 0, -7.5f, 5.0f, 0.9f, kAmber, true, 4.0f); });
+  }
+  digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+}
+
+void draw_small_parts(const entry& e, const look& L) {
+  const float hw = e.w * 0.5f, hh = e.h * 0.5f;
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-hw, -hh, hw, hh, 3, e.type == 332 ? L.bezel : L.face);
+  if (e.type == 339) c.text(e.legend, 0, -3.5f, 7.0f, 1.0f, col(150, 150, 150), true, 5.2f);
+  if (e.type == 449) c.text(e.legend, 0, -hh + 2.5f, 5.0f, 0.9f, L.mark, true, 4.2f);
+  if (e.type == 418) c.text(e.legend, 0, hh - 8, 5.0f, 0.9f, L.mark, true, 4.2f), c.disc(0, -19, 12, L.rim);
+  if (e.type == 332) {
+    // The scope: one unit a nautical mile, rings at 22 and 44.
+    c.disc(0, 0, 46, col(4, 8, 6));
+    c.ring(0, 0, 21.5f, 22.5f, col(40, 90, 60));
+    c.ring(0, 0, 43.5f, 44.5f, col(40, 90, 60));
+    c.polygon({{0, 6}, {-4, -4}, {4, -4}}, L.mark);
+  }
+  save(c, e.type, 0);
+  switch (e.type) {
+    case 339:
+      // One frame: the lamp lit.
+      strip(e.type, 1, 1, e.w - 4, e.h - 4, [&](canvas& s, int) {
+        s.rounded_rect(-hw + 3, -hh + 3, hw - 3, hh - 3, 2, kRed);
+        s.text(e.legend, 0, -3.5f, 7.0f, 1.1f, kBlack, true, 5.2f);
+      });
+      break;
+    case 437:
+      // Fast (a circle), on speed (a bar), slow (a chevron).
+      strip(e.type, 2, 3, 24, 16, [&](canvas& s, int k) {
+        if (k == 0) s.ring(0, 0, 4, 6.5f, kGreen);
+        else if (k == 1) s.rounded_rect(-9, -3, 9, 3, 1.5f, kGreen);
+        else s.polygon({{-9, 5}, {9, 5}, {0, -5}}, kAmber);
+      });
+      break;
+    case 449:
+      strip(e.type, 1, 2, 24, 5, [&](canvas& s, int k) { s.rect(-11, -2, 11, 2, k ? kBlue : col(30, 32, 36)); });
+      break;
+    case 332:
+      strip(e.type, 1, 1, 4, 4, [&](canvas& s, int) { s.disc(0, 0, 1.8f, kGreen); });
+      break;
+    case 418:
+      drum_strip(e.type, 1, 3, 12, 1);
+      drum_cover(e.type, 3, 2, L, 3 * 13.0f - 1.0f);
+      break;
+    default: break;
+  }
+  if (e.frames[2] && e.type != 418) {
+    canvas cover(e.w, e.h);
+    cover.centre();
+    cover.rounded_rect(-hw, -hh, hw, hh, 3, L.bezel);
+    if (e.type == 332) cover.cut_disc(0, 0, 46);
+    else cover.cut_rect(-hw + 4, -hh + 10, hw - 4, hh - 4);
+    save(cover, e.type, 3);
+  }
+}
+
+// The short tapes: their calibration file, the tape's height, the value
+// between ticks and the ticks between labels.
+struct small_tape {
+  int type, file, h;
+  float minor;
+  int every;
+};
+constexpr small_tape kSmallTapes[] = {{89, 0, 512, 2.5f, 4}, {330, 2, 256, 0.5f, 2}, {335, 4, 512, 125, 4}};
+
+void draw_linear_gauge(const entry& e, const look& L) {
+  small_tape d = kSmallTapes[0];
+  for (const small_tape& x : kSmallTapes)
+    if (x.type == e.type) d = x;
+  const tape_geo& g = TAPES[d.file][0];
+  const bool radalt = e.type == 335;
+  // The radar altimeter's window is short: the lamp sits above it, the
+  // decision-height drums below.
+  const float win_w = radalt ? 40 : 48, win_h = radalt ? 72 : 152;
+  const int w = (int)win_w;
+  canvas tape(w, d.h);
+  tape.origin(0, (float)d.h);
+  tape.rect(0, 0, (float)w, (float)d.h, col(40, 42, 46));
+  const float per = (g.t_top - g.t_bot) / (g.v_top - g.v_bot);
+  const int n = (int)std::lround((g.v_top - g.v_bot) / d.minor);
+  for (int k = 0; k <= n; k++) {
+    const float v = g.v_bot + k * d.minor, t = g.t_bot + (v - g.v_bot) * per, row = std::round(t);
+    tape.rect(k % 2 ? w - 7.0f : w - 12.0f, row - 1.0f, (float)w, row + 1.0f, kWhite);
+    if (k % d.every == 0) tape.text(num((int)std::lround(radalt ? v / 100 : v)), 15, t - 4.5f, 9.0f, 1.3f, kWhite, true, 6.0f);
+  }
+  save(tape, e.type, 1);
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 4, L.bezel);
+  c.text(e.legend, 0, -e.h * 0.5f + 3, 7.0f, 1.1f, L.mark);
+  if (radalt) c.disc(12, -46, 8, L.rim);  // the decision-height knob
+  save(c, e.type, 0);
+  // The window (frame 0) and, for the radar altimeter, the drums' frame
+  // (frame 1: a rim around the 20 x 13 drums, clear elsewhere).
+  const int fw = (int)win_w + 8, fh = (int)win_h + 8;
+  strip(e.type, 3, e.frames[2], fw, fh, [&](canvas& m, int k) {
+    if (k == 0) {
+      cover_with_window(m, L, fw * 0.5f, fh * 0.5f, 0, 0, win_w, win_h);
+      m.polygon({{fw * 0.5f, 0}, {fw * 0.5f - 8, 5}, {fw * 0.5f - 8, -5}}, kAmber);  // the index
+    } else {
+      m.rounded_rect(-13, -9, 13, 9, 2, L.bezel);
+      m.cut_rect(-10, -6.5f, 10, 6.5f);
+    }
+  });
+  if (radalt) {
+    // The decision-height lamp and the bug beside the tape.
+    strip(e.type, 2, 2, 12, 10, [&](canvas& s, int k) {
+      if (k == 0) s.rounded_rect(-5, -4, 5, 4, 1.5f, kAmber);
+      else s.polygon({{-5, 4}, {-5, -4}, {4, 0}}, kAmber);
+    });
+    // Three narrow wheels fill the 20-unit window the drawer clips them to.
+    drum_strip(e.type, 4, 3, 6.6f, 0);
+  }
+}
+
 bool write_art() {
   for (const entry& e : kArt) {
     const look L = look_of(e.fam);
@@ -2476,6 +2673,11 @@ bool write_art() {
       case flap_round: draw_flap_round(e, L); break;
       case trim_wheel: draw_trim_wheel(e, L); break;
       case trim_pointer: draw_trim_pointer(e, L); break;
+      case digital_box: draw_digital_box(e, L); break;
+      case round_dial: draw_round_dial(e, L); break;
+      case clock_timer: draw_clock_timer(e, L); break;
+      case small_parts: draw_small_parts(e, L); break;
+      case linear_gauge: draw_linear_gauge(e, L); break;
       case gear_handle: draw_gear_handle(e, L); break;
       case gear_lamp: case lamp: case push_button: case ap_button: draw_small(e, L); break;
       case ap_knob: draw_ap_knob(e, L); break;

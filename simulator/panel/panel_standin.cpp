@@ -9,25 +9,6 @@
 // The drawers of the instrument families not built yet draw nothing; each
 // real drawer replaces its stand-in.
 #define PANEL_STANDIN __attribute__((weak))
-PANEL_STANDIN void update_num_eng(int) {}
-PANEL_STANDIN void update_sqr_eng(int) {}
-PANEL_STANDIN void update_fuel(int*) {}
-PANEL_STANDIN void update_clock() {}
-PANEL_STANDIN void update_HM_chrono() {}
-PANEL_STANDIN void update_timer() {}
-PANEL_STANDIN void update_compass() {}
-PANEL_STANDIN void update_Gmeter() {}
-PANEL_STANDIN void update_AOA() {}
-PANEL_STANDIN void update_stall() {}
-PANEL_STANDIN void update_totenergy() {}
-PANEL_STANDIN void update_radalt() {}
-PANEL_STANDIN void update_baro_pressdig() {}
-PANEL_STANDIN void update_thermo() {}
-PANEL_STANDIN void update_suction() {}
-PANEL_STANDIN void update_cabin_press() {}
-PANEL_STANDIN void update_water_quan() {}
-PANEL_STANDIN void update_dme_dig_disp() {}
-PANEL_STANDIN void update_stormscope() {}
 // The glass displays and the legacy panel stay empty here.
 PANEL_STANDIN void update_EFIS_element() {}
 PANEL_STANDIN void update_EFIS_map() {}

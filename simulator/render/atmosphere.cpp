@@ -72,6 +72,11 @@ float find_standard_rho(int planet, float h) {
   return interp_levels(hgt, rho, EARTH_LEVELS, h);
 }
 
+float find_standard_press(int planet, float h) {
+  const float t = planet == 1 ? profile_temp(mars_th, mars_tt, 3, h) : profile_temp(earth_th, earth_tt, 6, h);
+  return find_standard_rho(planet, h) * con.R * (t + 273.15f);
+}
+
 float find_temp_cel(float h) {
   if (env.planet == 0) return con.sl_T_cel - earth_tt[0] + profile_temp(earth_th, earth_tt, 6, h);
   if (env.planet == 1) return con.sl_T_cel - mars_tt[0] + profile_temp(mars_th, mars_tt, 3, h);

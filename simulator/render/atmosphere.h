@@ -12,6 +12,12 @@
 // density, above the top 0. Planet numbers other than 1 use Earth's table.
 float find_standard_rho(int planet, float h);
 
+// Standard pressure in Pa at height h (metres above sea level) of the
+// planet: the standard density there times the gas constant con.R times the
+// standard absolute temperature there. Planet numbers other than 1 use
+// Earth's tables.
+float find_standard_press(int planet, float h);
+
 // Air temperature in degrees Celsius at height h (metres above sea level) on
 // the day: the standard profile of env.planet shifted by the difference
 // between con.sl_T_cel and the planet's standard sea-level temperature.

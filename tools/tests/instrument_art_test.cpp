@@ -595,4 +595,40 @@ TEST(InstrumentArt, SwitchAndLampStripsHaveTheFramesTheirRulesShow) {
   EXPECT_EQ(types, 97 + 19);
 }
 
+// The small gauges: every type has its images with the frames its drawer
+// cuts, every frame holds a picture, and the digit fonts have six rows.
+TEST(InstrumentArt, SmallGaugesHaveTheirStripsAndSixRowFonts) {
+  struct strip {
+    int type, layer, frames;
+  };
+  const strip strips[] = {
+      {342, 1, 8}, {342, 2, 3}, {340, 2, 3}, {341, 2, 3}, {343, 1, 4}, {344, 1, 4}, {345, 1, 4}, {346, 1, 4},
+      {345, 3, 3}, {346, 3, 4}, {351, 1, 4}, {437, 2, 3}, {449, 1, 2}, {420, 2, 2}, {499, 2, 2}, {418, 3, 2},
+      {349, 2, 2}, {334, 2, 2}, {339, 1, 1}, {332, 1, 1}, {106, 1, 1}, {107, 1, 1}, {108, 1, 1}, {548, 1, 1},
+      {549, 1, 1}, {418, 1, 1}, {328, 2, 1}, {324, 2, 1}, {606, 2, 1}, {325, 2, 1}, {326, 2, 1}, {327, 2, 1},
+      {585, 2, 1}, {412, 2, 1}, {352, 2, 1}, {353, 2, 1}, {347, 2, 1}, {348, 2, 1}, {329, 2, 1}, {378, 2, 1},
+      {337, 2, 1}, {397, 2, 1}, {419, 2, 1}, {421, 2, 1}, {338, 2, 1}, {89, 1, 1},  {330, 1, 1}, {335, 1, 1},
+      {335, 2, 2}, {335, 3, 2}, {335, 4, 1},
+  };
+  for (const strip& s : strips) {
+    image im;
+    ASSERT_TRUE(read_png(art_file(s.type, s.layer), im)) << s.type << " layer " << s.layer;
+    ASSERT_EQ(im.w % s.frames, 0) << s.type << " layer " << s.layer;
+    const int fw = im.w / s.frames;
+    for (int f = 0; f < s.frames; f++) {
+      int ink = 0;
+      for (int y = 0; y < im.h; y++)
+        for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
+      EXPECT_GT(ink, 2) << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
+    }
+  }
+  for (int type : {315, 404, 464, 465, 316, 405, 537, 535, 317, 406, 318, 407, 319, 408, 320, 409, 321, 410, 536,
+                   534, 597, 600, 336, 141, 350, 546, 547, 351, 340, 341, 342, 343, 344, 345, 346}) {
+    image font;
+    ASSERT_TRUE(read_png(art_file(type, 4), font)) << type;
+    EXPECT_EQ(font.h, 6 * instrument_art::kDigitRow) << type;
+    ASSERT_NE(instrument_art::find(type), nullptr) << type;
+  }
+}
+
 }  // namespace
