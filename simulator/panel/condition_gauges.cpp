@@ -121,7 +121,7 @@ void update_totenergy() {
 
 void update_radalt() {
   radalt_state& r = g_radalt;
-  const bool power = avionics_powered();
+  const bool power = gauge_bus_live();
   const float top = ins_type == 335 ? 2600.0f : 2500.0f;
   const float h = power ? fltlim(flt[0].y_agl_mtr * con.mtrstoft, 0.0f, top) : 0.0f;
   if (power) {

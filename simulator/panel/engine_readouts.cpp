@@ -43,7 +43,7 @@ void update_num_eng(int en) {
     APP_alert("Bad update_num_eng type!", "", "", slot_path(), ALERT_FATAL);
     return;
   }
-  if (!avionics_powered()) return;
+  if (!gauge_bus_live()) return;
   // A slot beyond the eight engines has no engine to show.
   if (en < 0 || en > 7) return;
   const float v = r->value(en);

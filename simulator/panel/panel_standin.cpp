@@ -1,15 +1,8 @@
-// The panel's switches and tuning steps as far as the keys use them; the
-// trims and the GPS selection wait for the panel itself.
-#include <cmath>
-
-#include "platform/hl_types.h"
+// The glass displays, the orbital displays and the legacy panel are not
+// built yet: their drawers draw nothing.
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/ui/set_struct.h"
 
-// The drawers of the instrument families not built yet draw nothing; each
-// real drawer replaces its stand-in.
 #define PANEL_STANDIN __attribute__((weak))
-// The glass displays and the legacy panel stay empty here.
 PANEL_STANDIN void update_EFIS_element() {}
 PANEL_STANDIN void update_EFIS_map() {}
 PANEL_STANDIN void update_EFIS_mode() {}

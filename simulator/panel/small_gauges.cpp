@@ -12,8 +12,6 @@
 
 bool bus_powered() { return tot_volt_avail() > 0.1f; }
 
-bool avionics_powered() { return set.avionics != 0 && bus_powered(); }
-
 void NUM_plot_colon(float x, float y) {
   const int t = layer_tex(4);
   if (!tex_loaded(t)) return;

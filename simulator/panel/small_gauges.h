@@ -6,8 +6,6 @@
 
 // Bus power: the user's aircraft's bus ratio above 0.1.
 bool bus_powered();
-// Avionics power: the avionics switch on and bus power.
-bool avionics_powered();
 // One colon cell of the slot's digit font with its left edge and centre
 // line at slot point (x, y), in the instrument light.
 void NUM_plot_colon(float x, float y);

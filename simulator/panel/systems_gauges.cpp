@@ -111,7 +111,7 @@ void update_dme_dig_disp() {
 
 void update_stormscope() {
   strike_ring& s = g_strikes;
-  if (avionics_powered()) {
+  if (gauge_bus_live()) {
     const int inprog = mnw.totl_time < atm.strike_stop_time;
     if (inprog && !s.o_inprog) {
       s.next = (s.next + 1) % STRIKES;
