@@ -93,7 +93,7 @@ std::string fms_plan_file_text() {
 
 void save_load_fms_plan(int open_save) {
   if (open_save != DIALOG_OPEN && open_save != DIALOG_SAVE) return;
-  std::string file = "Untitled.FMS", path = fms_path + file;
+  std::string file = "Unitled.FMS", path = fms_path + file;
   if (!dialog_opensave(open_save, FMS_FILE_TYPE, &file, &path)) return;
   const int ok = open_save == DIALOG_OPEN ? load(path) : save(path);
   if (!ok) could_not_deal();

@@ -160,7 +160,7 @@ TEST_F(FmsPlanFile, SavedIntoTheDefaultFolderInFixedColumns) {
   const std::vector<char> before = plan_bytes();
   save_load_fms_plan(999);
   EXPECT_EQ(dialog::shown, 999 * 100 + 9);
-  EXPECT_EQ(dialog::proposed_file, "Untitled.FMS");
+  EXPECT_EQ(dialog::proposed_file, "Unitled.FMS");
   // The plan in memory keeps its empty texts and blanks; only the file has
   // the file's forms.
   EXPECT_EQ(plan_bytes(), before);
