@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit_text_read.h"
 #include "simulator/panel/calibration_files.h"
 #include "tools/instrument_art_table.h"
 #include "tools/make_aircraft_designs.h"
@@ -453,9 +453,9 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
 // side by side at 4 x nearest, dark on white, read by the outside
 // recogniser as one line of digits.
 std::string read_digits(const image& font, const std::vector<std::array<int, 2>>& cells, int cw, int ch) {
-  const int scale = 4, pad = 24;
-  const int w = (int)cells.size() * cw * scale + 2 * pad, h = ch * scale + 2 * pad;
-  std::vector<unsigned char> grey((std::size_t)w * h, 255);
+  const int scale = 4;
+  const int w = (int)cells.size() * cw * scale, h = ch * scale;
+  std::vector<unsigned char> page((std::size_t)w * h, 255);
   for (std::size_t k = 0; k < cells.size(); k++)
     for (int y = 0; y < ch * scale; y++)
       for (int x = 0; x < cw * scale; x++) {
@@ -464,30 +464,9 @@ std::string read_digits(const image& font, const std::vector<std::array<int, 2>>
         // Light ink on dark or clear ground: the ink's weight darkens the page.
         const int lum = (p[0] + p[1] + p[2]) / 3;
         const int ink = p[3] * lum / 255;
-        grey[(std::size_t)(pad + y) * w + pad + (int)k * cw * scale + x] = (unsigned char)(255 - ink);
+        page[(std::size_t)y * w + (int)k * cw * scale + x] = (unsigned char)(255 - ink);
       }
-  static int reads = 0;
-  const fs::path dir = fs::temp_directory_path() /
-                       ("digits_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "_" +
-                        std::to_string(reads++));
-  fs::create_directories(dir);
-  const std::string pgm = (dir / "digits.pgm").string();
-  std::ofstream out(pgm, std::ios::binary);
-  out << "P5\n" << w << " " << h << "\n255\n";
-  out.write((const char*)grey.data(), (std::streamsize)grey.size());
-  out.close();
-  const std::string txt = (dir / "digits").string();
-  // One thread: the recogniser's own thread pool only slows it on a busy machine.
-  const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + pgm + "' '" + txt +
-                          "' --psm 7 -c tessedit_char_whitelist=0123456789 >/dev/null 2>&1";
-  std::string read;
-  if (std::system(cmd.c_str()) == 0) {
-    std::ifstream in(txt + ".txt");
-    std::getline(in, read);
-  }
-  fs::remove_all(dir);
-  read.erase(std::remove_if(read.begin(), read.end(), [](char c) { return c == ' ' || c == '\r'; }), read.end());
-  return read;
+  return testkit::read_text_line(page, w, h, "0123456789");
 }
 
 TEST(DigitLegibility, EveryFontsTenDigitsReadBack) {

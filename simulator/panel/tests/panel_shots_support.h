@@ -21,6 +21,7 @@
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_png.h"
+#include "platform/testkit/testkit_text_read.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/panel/panel.h"
 #include "simulator/ui/set_struct.h"
@@ -77,6 +78,18 @@ inline void keep(const frame& f, const std::string& name) {
 inline int lum(const frame& f, int x, int y) {
   const unsigned char* p = &f[((std::size_t)y * W + x) * 3];
   return (p[0] + p[1] + p[2]) / 3;
+}
+
+// The screen box (x0, y0)..(x1, y1) of a frame (y up), light ink on the dark
+// window turned dark on white and `scale` times larger, nearest, read by the
+// outside text recogniser as one line of the characters of `allowed`.
+inline std::string read_box(const frame& f, int x0, int y0, int x1, int y1, int scale, const std::string& allowed) {
+  const int w = (x1 - x0) * scale, h = (y1 - y0) * scale;
+  std::vector<unsigned char> page((std::size_t)w * h);
+  for (int y = 0; y < h; y++)  // the page runs top down
+    for (int x = 0; x < w; x++)
+      page[(std::size_t)y * w + x] = (unsigned char)(255 - lum(f, x0 + x / scale, y1 - 1 - y / scale));
+  return testkit::read_text_line(page, w, h, allowed);
 }
 
 // The direction, degrees clockwise from up, of the pixels that frame `a`
