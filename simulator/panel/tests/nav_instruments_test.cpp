@@ -132,11 +132,9 @@ class NavInstruments : public panel_fixture::DrawTest {
     env.mag_var = 0;
     atm.wind_dir_true = 0;
     atm.wind_spd_msc = 0;
-    mnw.menu_up = -1;
-    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+    panel_fixture::mouse_at_rest();
     mnw.mx = mnw.my = -1000;
     mnw.prd_FM = 0.02f;
-    msc.show_hotspots = 0;
   }
   // Slot 0 of `type` at (X0, Y0) with a strip of `frames`, one- or
   // two-frame card and cover, four buttons and a digit font of 20 rows.
