@@ -120,15 +120,11 @@ class NavInstruments : public panel_fixture::DrawTest {
  protected:
   void SetUp() override {
     panel_fixture::DrawTest::SetUp();
-    std::memset(&flt[0], 0, sizeof flt[0]);
+    panel_fixture::powered_bus();
     std::memset(&nav, 0, sizeof nav);
-    veh[0].num_engines = 1;
-    set.avionics = 1;
-    set.battery = 1;
     set.inverter = 1;
     set.HSI_is_arc = 0;
     for (int e = 0; e < 8; e++) set.generator[e] = 0;
-    flt[0].ENGN_bat_volt[0] = 1.0f;
     env.mag_var = 0;
     atm.wind_dir_true = 0;
     atm.wind_spd_msc = 0;

@@ -41,13 +41,18 @@ inline void make_slot(int slot, int type, float x, float y, float size = 1.0f) {
   for (int layer = 1; layer <= 4; layer++) book_layer(layer, 0, 0, 0, 0);
 }
 
-// A zeroed aircraft of one engine with its battery and avionics on.
-inline void powered_aircraft() {
-  std::memset(&veh[0], 0, sizeof veh[0]);
+// The flight state zeroed, and one engine with its battery and avionics on.
+inline void powered_bus() {
   std::memset(&flt[0], 0, sizeof flt[0]);
   veh[0].num_engines = 1;
   set.avionics = set.battery = 1;
   flt[0].ENGN_bat_volt[0] = 1.0f;
+}
+
+// A zeroed aircraft of one engine with its battery and avionics on.
+inline void powered_aircraft() {
+  std::memset(&veh[0], 0, sizeof veh[0]);
+  powered_bus();
 }
 
 // No menu up, no click or drag under way, and the hot spots hidden.

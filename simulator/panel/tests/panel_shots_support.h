@@ -1,6 +1,7 @@
 // What the panel screenshot tests share: the default aircraft loaded as the
 // program loads it, a frame of the panel drawn on the screen, pictures kept
-// when AVIORA_SHOT_DIR names a folder, and the measures taken on them.
+// when AVIORA_SHOT_DIR names a folder, clicks posted through the window's
+// event queue, and the measures and text read taken on them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "frame/hl_mnw.h"
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_png.h"
 #include "platform/testkit/testkit_text_read.h"
@@ -60,6 +62,25 @@ inline frame draw() {
   OGL_plot_background();
   APPLICATION_update_panel();
   return drawkit_support::block(0, 0, W, H);
+}
+
+// A click of the left button at screen point (x, y) (y up), posted to the
+// window's queue; the panel frame drawn while the button is down. The
+// button is let go after.
+inline frame click(float x, float y) {
+  OS_set_window_proc(IBM_handlewin);
+  OS_pump_events();
+  mnw.mouse_clicked = 0;
+  const int px = (int)std::lround(x), py = mnw.y_res_now - (int)std::lround(y);
+  OS_post_mouse_move(px, py);
+  OS_post_mouse_button(false, true, px, py);
+  OS_pump_events();
+  EXPECT_EQ(mnw.mouse_clicked, 1);
+  const frame f = draw();
+  OS_post_mouse_button(false, false, px, py);
+  OS_pump_events();
+  mnw.mouse_clicked = mnw.now_dragging = 0;
+  return f;
 }
 
 inline void keep(const frame& f, const std::string& name) {

@@ -4,8 +4,6 @@
 // the airliner's all-in-one head selected, tuned and flipped the same way.
 // Pictures are saved when AVIORA_SHOT_DIR names a folder.
 #include "frame/hl_bitmap.h"
-#include "frame/hl_mnw.h"
-#include "platform/linux/os.h"
 #include "simulator/panel/radio_heads.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 #include "simulator/shell/init_gen.h"
@@ -21,24 +19,6 @@ void radios_on() {
   nav.DME_01 = 0;
   radio_mode = 0;
   mnw.menu_up = -1;
-}
-
-// A click at screen point (x, y) through the window's events, and the
-// panel frame drawn while it is down.
-frame click(float x, float y) {
-  OS_set_window_proc(IBM_handlewin);
-  OS_pump_events();
-  mnw.mouse_clicked = 0;
-  const int sx = (int)std::lround(x), sy = mnw.y_res_now - (int)std::lround(y);
-  OS_post_mouse_move(sx, sy);
-  OS_post_mouse_button(false, true, sx, sy);
-  OS_pump_events();
-  EXPECT_EQ(mnw.mouse_clicked, 1);
-  const frame f = draw();
-  OS_post_mouse_button(false, false, sx, sy);
-  OS_pump_events();
-  mnw.mouse_clicked = mnw.now_dragging = 0;
-  return f;
 }
 
 // A ddd.dd read-out of cells `cell` wide at slot point (rx, ry) of the slot at (sx, sy).

@@ -3,8 +3,6 @@
 // outside text recogniser, clicks posted through the window's event queue
 // tuning the heads, and the lamps' colours. Pictures are saved when
 // AVIORA_SHOT_DIR names a folder.
-#include "frame/hl_mnw.h"
-#include "platform/linux/os.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 
 using namespace panel_shots;
@@ -19,24 +17,6 @@ std::string read_code(const frame& f, std::array<float, 2> slot, float size, flo
   const int y0 = (int)std::floor(slot[1] + (y - 6) * size) - 2;
   const int y1 = (int)std::ceil(slot[1] + (y + 6) * size) + 2;
   return read_box(f, x0, y0, x1, y1, 4, "0123456789");
-}
-
-// A click of the left button at screen point (x, y), posted to the window's
-// queue; the panel is drawn while the button is down.
-frame click(float x, float y) {
-  OS_set_window_proc(IBM_handlewin);
-  OS_pump_events();
-  mnw.mouse_clicked = 0;
-  const int px = (int)std::lround(x), py = mnw.y_res_now - (int)std::lround(y);
-  OS_post_mouse_move(px, py);
-  OS_post_mouse_button(false, true, px, py);
-  OS_pump_events();
-  EXPECT_EQ(mnw.mouse_clicked, 1);
-  const frame f = draw();
-  OS_post_mouse_button(false, false, px, py);
-  OS_pump_events();
-  mnw.mouse_clicked = mnw.now_dragging = 0;
-  return f;
 }
 
 // The screen point of slot point (x, y) of the slot at `slot`.
