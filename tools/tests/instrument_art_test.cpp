@@ -102,6 +102,15 @@ std::set<int> needle_gauge_types() {
   return types;
 }
 
+// The texels more than half opaque in frame f of an image cut into `frames` frames.
+int frame_ink(const image& im, int frames, int f) {
+  const int fw = im.w / frames;
+  int ink = 0;
+  for (int y = 0; y < im.h; y++)
+    for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
+  return ink;
+}
+
 TEST(InstrumentArt, EveryPanelTypeAndNeedleGaugeHasItsImagesWithWholeFrames) {
   std::set<int> wanted = panel_types();
   const std::set<int> gauges = needle_gauge_types();
@@ -146,13 +155,9 @@ TEST(InstrumentArt, StripsHoldTheFrameCountsTheirDrawersCut) {
     image im;
     ASSERT_TRUE(read_png(art_file(s.type, s.layer), im)) << s.type;
     ASSERT_EQ(im.w % s.frames, 0) << s.type << " layer " << s.layer;
-    const int fw = im.w / s.frames;
-    for (int f = 0; f < s.frames; f++) {
-      int ink = 0;
-      for (int y = 0; y < im.h; y++)
-        for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
-      EXPECT_GT(ink, 8) << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
-    }
+    for (int f = 0; f < s.frames; f++)
+      EXPECT_GT(frame_ink(im, s.frames, f), 8)
+          << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
   }
 }
 
@@ -528,13 +533,9 @@ TEST(InstrumentArt, CockpitControlsHaveTheirStrips) {
       ASSERT_TRUE(read_png(art_file(t, 0), base)) << t;
       ASSERT_TRUE(read_png(art_file(t, w.layer), im)) << t << " layer " << w.layer;
       ASSERT_EQ(im.w % w.frames, 0) << t << " layer " << w.layer;
-      const int fw = im.w / w.frames;
-      for (int f = 0; f < w.frames; f++) {
-        int ink = 0;
-        for (int y = 0; y < im.h; y++)
-          for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
-        EXPECT_GT(ink, 8) << "type " << t << " layer " << w.layer << ": frame " << f << " is empty";
-      }
+      for (int f = 0; f < w.frames; f++)
+        EXPECT_GT(frame_ink(im, w.frames, f), 8)
+            << "type " << t << " layer " << w.layer << ": frame " << f << " is empty";
     }
 }
 
@@ -563,13 +564,8 @@ TEST(InstrumentArt, SwitchAndLampStripsHaveTheFramesTheirRulesShow) {
       image im;
       ASSERT_TRUE(read_png(art_file(t, 1), im)) << t;
       ASSERT_EQ(im.w % frames, 0) << t;
-      const int fw = im.w / frames;
-      for (int f = 0; f < frames; f++) {
-        int ink = 0;
-        for (int y = 0; y < im.h; y++)
-          for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
-        EXPECT_GT(ink, 8) << "type " << t << ": frame " << f << " is empty";
-      }
+      for (int f = 0; f < frames; f++)
+        EXPECT_GT(frame_ink(im, frames, f), 8) << "type " << t << ": frame " << f << " is empty";
     }
   EXPECT_EQ(types, 97 + 19);
 }
@@ -593,13 +589,9 @@ TEST(InstrumentArt, SmallGaugesHaveTheirStripsAndSixRowFonts) {
     image im;
     ASSERT_TRUE(read_png(art_file(s.type, s.layer), im)) << s.type << " layer " << s.layer;
     ASSERT_EQ(im.w % s.frames, 0) << s.type << " layer " << s.layer;
-    const int fw = im.w / s.frames;
-    for (int f = 0; f < s.frames; f++) {
-      int ink = 0;
-      for (int y = 0; y < im.h; y++)
-        for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
-      EXPECT_GT(ink, 2) << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
-    }
+    for (int f = 0; f < s.frames; f++)
+      EXPECT_GT(frame_ink(im, s.frames, f), 2)
+          << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
   }
   for (int type : {315, 404, 464, 465, 316, 405, 537, 535, 317, 406, 318, 407, 319, 408, 320, 409, 321, 410, 536,
                    534, 597, 600, 336, 141, 350, 546, 547, 351, 340, 341, 342, 343, 344, 345, 346}) {
