@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit_text_read.h"
 #include "simulator/panel/calibration_files.h"
 #include "tools/instrument_art_table.h"
 #include "tools/make_aircraft_designs.h"
@@ -102,6 +102,15 @@ std::set<int> needle_gauge_types() {
   return types;
 }
 
+// The texels more than half opaque in frame f of an image cut into `frames` frames.
+int frame_ink(const image& im, int frames, int f) {
+  const int fw = im.w / frames;
+  int ink = 0;
+  for (int y = 0; y < im.h; y++)
+    for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
+  return ink;
+}
+
 TEST(InstrumentArt, EveryPanelTypeAndNeedleGaugeHasItsImagesWithWholeFrames) {
   std::set<int> wanted = panel_types();
   const std::set<int> gauges = needle_gauge_types();
@@ -146,13 +155,9 @@ TEST(InstrumentArt, StripsHoldTheFrameCountsTheirDrawersCut) {
     image im;
     ASSERT_TRUE(read_png(art_file(s.type, s.layer), im)) << s.type;
     ASSERT_EQ(im.w % s.frames, 0) << s.type << " layer " << s.layer;
-    const int fw = im.w / s.frames;
-    for (int f = 0; f < s.frames; f++) {
-      int ink = 0;
-      for (int y = 0; y < im.h; y++)
-        for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
-      EXPECT_GT(ink, 8) << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
-    }
+    for (int f = 0; f < s.frames; f++)
+      EXPECT_GT(frame_ink(im, s.frames, f), 8)
+          << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
   }
 }
 
@@ -453,9 +458,9 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
 // side by side at 4 x nearest, dark on white, read by the outside
 // recogniser as one line of digits.
 std::string read_digits(const image& font, const std::vector<std::array<int, 2>>& cells, int cw, int ch) {
-  const int scale = 4, pad = 24;
-  const int w = (int)cells.size() * cw * scale + 2 * pad, h = ch * scale + 2 * pad;
-  std::vector<unsigned char> grey((std::size_t)w * h, 255);
+  const int scale = 4;
+  const int w = (int)cells.size() * cw * scale, h = ch * scale;
+  std::vector<unsigned char> page((std::size_t)w * h, 255);
   for (std::size_t k = 0; k < cells.size(); k++)
     for (int y = 0; y < ch * scale; y++)
       for (int x = 0; x < cw * scale; x++) {
@@ -464,30 +469,9 @@ std::string read_digits(const image& font, const std::vector<std::array<int, 2>>
         // Light ink on dark or clear ground: the ink's weight darkens the page.
         const int lum = (p[0] + p[1] + p[2]) / 3;
         const int ink = p[3] * lum / 255;
-        grey[(std::size_t)(pad + y) * w + pad + (int)k * cw * scale + x] = (unsigned char)(255 - ink);
+        page[(std::size_t)y * w + (int)k * cw * scale + x] = (unsigned char)(255 - ink);
       }
-  static int reads = 0;
-  const fs::path dir = fs::temp_directory_path() /
-                       ("digits_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "_" +
-                        std::to_string(reads++));
-  fs::create_directories(dir);
-  const std::string pgm = (dir / "digits.pgm").string();
-  std::ofstream out(pgm, std::ios::binary);
-  out << "P5\n" << w << " " << h << "\n255\n";
-  out.write((const char*)grey.data(), (std::streamsize)grey.size());
-  out.close();
-  const std::string txt = (dir / "digits").string();
-  // One thread: the recogniser's own thread pool only slows it on a busy machine.
-  const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + pgm + "' '" + txt +
-                          "' --psm 7 -c tessedit_char_whitelist=0123456789 >/dev/null 2>&1";
-  std::string read;
-  if (std::system(cmd.c_str()) == 0) {
-    std::ifstream in(txt + ".txt");
-    std::getline(in, read);
-  }
-  fs::remove_all(dir);
-  read.erase(std::remove_if(read.begin(), read.end(), [](char c) { return c == ' ' || c == '\r'; }), read.end());
-  return read;
+  return testkit::read_text_line(page, w, h, "0123456789");
 }
 
 TEST(DigitLegibility, EveryFontsTenDigitsReadBack) {
@@ -549,13 +533,9 @@ TEST(InstrumentArt, CockpitControlsHaveTheirStrips) {
       ASSERT_TRUE(read_png(art_file(t, 0), base)) << t;
       ASSERT_TRUE(read_png(art_file(t, w.layer), im)) << t << " layer " << w.layer;
       ASSERT_EQ(im.w % w.frames, 0) << t << " layer " << w.layer;
-      const int fw = im.w / w.frames;
-      for (int f = 0; f < w.frames; f++) {
-        int ink = 0;
-        for (int y = 0; y < im.h; y++)
-          for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
-        EXPECT_GT(ink, 8) << "type " << t << " layer " << w.layer << ": frame " << f << " is empty";
-      }
+      for (int f = 0; f < w.frames; f++)
+        EXPECT_GT(frame_ink(im, w.frames, f), 8)
+            << "type " << t << " layer " << w.layer << ": frame " << f << " is empty";
     }
 }
 
@@ -584,13 +564,8 @@ TEST(InstrumentArt, SwitchAndLampStripsHaveTheFramesTheirRulesShow) {
       image im;
       ASSERT_TRUE(read_png(art_file(t, 1), im)) << t;
       ASSERT_EQ(im.w % frames, 0) << t;
-      const int fw = im.w / frames;
-      for (int f = 0; f < frames; f++) {
-        int ink = 0;
-        for (int y = 0; y < im.h; y++)
-          for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
-        EXPECT_GT(ink, 8) << "type " << t << ": frame " << f << " is empty";
-      }
+      for (int f = 0; f < frames; f++)
+        EXPECT_GT(frame_ink(im, frames, f), 8) << "type " << t << ": frame " << f << " is empty";
     }
   EXPECT_EQ(types, 97 + 19);
 }
@@ -614,13 +589,9 @@ TEST(InstrumentArt, SmallGaugesHaveTheirStripsAndSixRowFonts) {
     image im;
     ASSERT_TRUE(read_png(art_file(s.type, s.layer), im)) << s.type << " layer " << s.layer;
     ASSERT_EQ(im.w % s.frames, 0) << s.type << " layer " << s.layer;
-    const int fw = im.w / s.frames;
-    for (int f = 0; f < s.frames; f++) {
-      int ink = 0;
-      for (int y = 0; y < im.h; y++)
-        for (int x = f * fw; x < (f + 1) * fw; x++) ink += im.alpha(x, y) > 128;
-      EXPECT_GT(ink, 2) << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
-    }
+    for (int f = 0; f < s.frames; f++)
+      EXPECT_GT(frame_ink(im, s.frames, f), 2)
+          << "type " << s.type << " layer " << s.layer << ": frame " << f << " is empty";
   }
   for (int type : {315, 404, 464, 465, 316, 405, 537, 535, 317, 406, 318, 407, 319, 408, 320, 409, 321, 410, 536,
                    534, 597, 600, 336, 141, 350, 546, 547, 351, 340, 341, 342, 343, 344, 345, 346}) {

@@ -46,11 +46,7 @@ class Controls : public panel_fixture::DrawTest {
  protected:
   void SetUp() override {
     panel_fixture::DrawTest::SetUp();
-    std::memset(&veh[0], 0, sizeof veh[0]);
-    std::memset(&flt[0], 0, sizeof flt[0]);
-    veh[0].num_engines = 1;
-    set.avionics = set.battery = 1;
-    flt[0].ENGN_bat_volt[0] = 1.0f;
+    panel_fixture::powered_aircraft();
     nav.mode_thro = nav.mode_hdng = nav.mode_alt_ = nav.mode_hnav = nav.mode_vnav = 9;
     nav.loc_is_back = nav.km_is_mach = 0;
     nav.asi_hold_kts_mac = 250;
@@ -59,13 +55,11 @@ class Controls : public panel_fixture::DrawTest {
     nav.vvi_hold_fpm = 0;
     nav.hdg_roll_mode = 3;
     nav.auto_test_timeout = -999;
-    mnw.menu_up = -1;
-    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+    panel_fixture::mouse_at_rest();
     mnw.typing_message = 0;
     mnw.any_key_is_down = 0;
     mnw.prd_FM = 0.02f;
     mnw.totl_time = 100;
-    msc.show_hotspots = 0;
     set.thro_x_ctr = set.prop_x_ctr = set.mixt_x_ctr = set.heat_x_ctr = set.cowl_x_ctr = 0;
     PANEL_set_slot_command(slot_command);
     g_drums.clear();

@@ -2,39 +2,13 @@
 // and vertical speed dial with the all-attitude ball beside them, drawn as
 // the panel walk draws them, beside the same four slots each drawing one
 // frame of one layer, in the same run.
-#include <benchmark/benchmark.h>
-
-#include <GL/gl.h>
-
-#include <cstring>
-#include <ctime>
-#include <filesystem>
-#include <vector>
-
 #include "frame/hl_graph.h"
-#include "frame/tests/drawkit_support.h"
-#include "platform/hl_types.h"
-#include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/ui/set_struct.h"
+#include "simulator/panel/tests/panel_bench_support.h"
 
 namespace {
 
-// This thread's CPU time: the pass itself, without the rasteriser's threads.
-double cpu_seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
-
-// A clear 256 x 512 image under texture number t, as the loader would leave it.
-void blank_texture(int t) {
-  static std::vector<unsigned char> clear(256 * 512 * 4, 0);
-  glBindTexture(GL_TEXTURE_2D, (GLuint)t);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 512, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-}
+using namespace panel_bench;
 
 struct slot {
   int type;
@@ -44,14 +18,8 @@ struct slot {
 constexpr slot SLOTS[] = {{93, 174, 240}, {99, 288, 240}, {129, 288, 126}, {532, 400, 240}};
 constexpr int COUNT = (int)(sizeof SLOTS / sizeof SLOTS[0]);
 
-void book(int n, int layer, float w, float h) {
-  const int t = PANEL_LAYER_TEX[layer] + n;
-  ren.tex_dx_vis[t] = w;
-  ren.tex_dy_vis[t] = h;
-  ren.tex_dx_tot[t] = 256.0f;
-  ren.tex_dy_tot[t] = 512.0f;
-  blank_texture(t);
-}
+// Layer `layer` of slot n shows w x h of a clear 256 x 512 image.
+void book(int n, int layer, float w, float h) { book_blank_layer(n, layer, w, h, 256, 512); }
 
 void make_slot(int n) {
   ins_index = n;
@@ -69,22 +37,12 @@ void draw(int n) {
 }
 
 void BM_FlightInstrumentsBesideOneFrameEach(benchmark::State& state) {
-  std::error_code err;
-  std::filesystem::current_path(AVIORA_RUN_DIR, err);
-  if (!drawkit_support::open_window()) {
-    state.SkipWithError("no X display");
-    return;
-  }
-  app_path = std::filesystem::current_path().string() + "/";
-  bmp_path = app_path + "Resources:bitmaps:";
-  std::memset(&veh[0], 0, sizeof veh[0]);
-  std::memset(&flt[0], 0, sizeof flt[0]);
+  if (!open_window(state)) return;
+  program_paths();
+  powered_aircraft(1);
   std::strncpy(veh[0].path, (app_path + "Aircraft:none:plane.acf").c_str(), sizeof veh[0].path - 1);
   init_tapes_specs();
-  veh[0].num_engines = 1;
   veh[0].has_DC_fd = 1;
-  set.avionics = set.battery = 1;
-  flt[0].ENGN_bat_volt[0] = 1;
   flt[0].phi_ind[1] = flt[0].phi = 20;
   flt[0].the_ind[1] = flt[0].the = 5;
   flt[0].psi_ind_mag[1] = 135;
@@ -109,21 +67,18 @@ void BM_FlightInstrumentsBesideOneFrameEach(benchmark::State& state) {
   OGL_state_changed();
   double full = 0.0, bare = 0.0;
   for (auto _ : state) {
-    double t0 = cpu_seconds();
-    for (int n = 0; n < COUNT; n++) {
-      make_slot(n);
-      plot_ins_overlay(0, 0, 0, 0, 1, 0, 0, 4);
-    }
-    bare += cpu_seconds() - t0;
-    t0 = cpu_seconds();
-    for (int n = 0; n < COUNT; n++) draw(n);
-    full += cpu_seconds() - t0;
+    bare += cpu_seconds_of([] {
+      for (int n = 0; n < COUNT; n++) {
+        make_slot(n);
+        plot_ins_overlay(0, 0, 0, 0, 1, 0, 0, 4);
+      }
+    });
+    full += cpu_seconds_of([] {
+      for (int n = 0; n < COUNT; n++) draw(n);
+    });
     glFinish();
   }
-  const double n = (double)state.iterations();
-  state.counters["instruments_pass_ms"] = full / n * 1e3;
-  state.counters["one_frame_each_ms"] = bare / n * 1e3;
-  state.counters["ratio"] = bare > 0.0 ? full / bare : 0.0;
+  report_beside(state, "instruments_pass_ms", full, "one_frame_each_ms", bare);
 }
 BENCHMARK(BM_FlightInstrumentsBesideOneFrameEach)->Unit(benchmark::kMillisecond);
 

@@ -21,6 +21,7 @@
 #include "simulator/ui/set_struct.h"
 
 using panel_fixture::book_layer;
+using panel_fixture::image;
 using panel_fixture::make_slot;
 
 // The counters' values, recorded on their way to the drum drawer.
@@ -85,12 +86,8 @@ class FlightInstruments : public panel_fixture::DrawTest {
  protected:
   void SetUp() override {
     panel_fixture::DrawTest::SetUp();
-    std::memset(&veh[0], 0, sizeof veh[0]);
-    std::memset(&flt[0], 0, sizeof flt[0]);
-    veh[0].num_engines = 1;
+    panel_fixture::powered_aircraft();
     veh[0].asi_is_kts = 1;
-    set.avionics = set.battery = 1;
-    flt[0].ENGN_bat_volt[0] = 1.0f;
     flt[0].gyro_force[0] = flt[0].gyro_force[1] = 1.0f;
     nav.baro_setting_HG = 29.92f;
     nav.vvi_hold_fpm = 0;
@@ -101,11 +98,9 @@ class FlightInstruments : public panel_fixture::DrawTest {
     for (int r = 0; r < 6; r++) nav.type[r] = 0, nav.hdef_dot[r] = nav.vdef_dot[r] = 0;
     net.getting_FD = 0;
     con.metric_press = 0;
-    mnw.menu_up = -1;
-    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+    panel_fixture::mouse_at_rest();
     mnw.mx = mnw.my = -10000;
     mnw.prd_FM = 0.02f;
-    msc.show_hotspots = 0;
     g_drums.clear();
   }
   static void mouse_at(float x, float y) {
@@ -453,19 +448,6 @@ TEST_F(AttitudeIndicator, GlobeAndBallTurnToThePositionAndAttitude) {
     if (p.mode == GL_QUAD_STRIP) strip = &p;
   EXPECT_NEAR(strip->modelview[8], 1, 1e-4f);  // heading 90 brings longitude 270 to the front
   EXPECT_NEAR(strip->modelview[10], 0, 1e-4f);
-}
-
-// An image of w x h whose texel (x, y from the bottom) is paint(x, y).
-template <typename F>
-void image(const std::string& path, int w, int h, F paint) {
-  std::vector<unsigned char> rgba((size_t)w * h * 4);
-  for (int row = 0; row < h; row++)
-    for (int x = 0; x < w; x++) {
-      const std::array<int, 4> c = paint(x, h - 1 - row);
-      for (int k = 0; k < 4; k++) rgba[((size_t)row * w + x) * 4 + (size_t)k] = (unsigned char)c[(size_t)k];
-    }
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  ASSERT_TRUE(testkit::write_rgba_png(path, w, h, rgba.data(), 1.0 / 2.2));
 }
 
 // On the screen: ten degrees nose up puts the ball's horizon below the

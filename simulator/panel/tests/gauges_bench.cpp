@@ -1,59 +1,24 @@
 // What the program-drawn scales cost: an engine page of 16 round gauges
 // with their scales, limit marks and drums beside the same 16 drawing their
 // needles and drums only, in the same run.
-#include <benchmark/benchmark.h>
-
-#include <GL/gl.h>
-
-#include <cstring>
-#include <ctime>
-#include <filesystem>
-#include <vector>
-
 #include "frame/hl_graph.h"
-#include "frame/tests/drawkit_support.h"
-#include "platform/hl_types.h"
-#include "simulator/panel/panel.h"
-#include "simulator/ui/set_struct.h"
+#include "simulator/panel/tests/panel_bench_support.h"
 
 namespace {
 
-// This thread's CPU time: the pass itself, without the rasteriser's threads.
-double cpu_seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
+using namespace panel_bench;
 
 constexpr int GAUGES = 16;
-
-// A clear 128 x 256 image under texture number t, as the loader would leave it.
-void blank_texture(int t) {
-  static std::vector<unsigned char> clear(128 * 256 * 4, 0);
-  glBindTexture(GL_TEXTURE_2D, (GLuint)t);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 128, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-}
 
 // Sixteen engine-page round gauges of two engines: RPM, N1, N2, MP, EPR,
 // torque, fuel flow, ITT, twice over.
 void engine_page() {
   static const int types[8] = {196, 198, 199, 200, 201, 202, 203, 204};
-  for (int n = 0; n < 300; n++) veh[0].ins_type[n] = -1;
+  clear_slots();
   for (int n = 0; n < GAUGES; n++) {
-    veh[0].ins_type[n] = types[n % 8];
-    veh[0].ins_x[n] = 60.0f + (float)(n % 8) * 110.0f;
-    veh[0].ins_y[n] = 120.0f + (float)(n / 8) * 110.0f;
-    veh[0].ins_size[n] = 1.0f;
-    for (int layer = 1; layer <= 4; layer++) {
-      const int t = PANEL_LAYER_TEX[layer] + n;
-      ren.tex_dx_vis[t] = layer == 4 ? 128.0f : 8.0f;
-      ren.tex_dy_vis[t] = layer == 1 ? 168.0f : 60.0f;
-      ren.tex_dx_tot[t] = 128.0f;
-      ren.tex_dy_tot[t] = 256.0f;
-      blank_texture(t);
-    }
+    place(n, types[n % 8], 8, 60.0f, 110.0f, 120.0f, 110.0f);
+    for (int layer = 1; layer <= 4; layer++)
+      book_blank_layer(n, layer, layer == 4 ? 128.0f : 8.0f, layer == 1 ? 168.0f : 60.0f, 128, 256);
   }
   OGL_state_changed();
 }
@@ -67,15 +32,8 @@ void radii(float tick, float number) {
 }
 
 void BM_EnginePageScalesBesideNeedlesOnly(benchmark::State& state) {
-  std::error_code err;
-  std::filesystem::current_path(AVIORA_RUN_DIR, err);
-  if (!drawkit_support::open_window()) {
-    state.SkipWithError("no X display");
-    return;
-  }
-  std::memset(&veh[0], 0, sizeof veh[0]);
-  std::memset(&flt[0], 0, sizeof flt[0]);
-  veh[0].num_engines = 2;
+  if (!open_window(state)) return;
+  powered_aircraft(2);
   veh[0].engn_type[0] = veh[0].engn_type[1] = 2;
   veh[0].RSC_redline_PROP = veh[0].RSC_redline_ENGN = 250.0f;
   veh[0].RSC_mingreen_PROP = veh[0].RSC_mingreen_ENGN = 150.0f;
@@ -92,25 +50,17 @@ void BM_EnginePageScalesBesideNeedlesOnly(benchmark::State& state) {
     flt[0].ENGN_ITT[e] = 600;
     flt[0].ENGN_bat_volt[e] = 1;
   }
-  set.avionics = set.battery = 1;
   nav.mode_ecam = 0;
   engine_page();
   double scaled = 0.0, bare = 0.0;
   for (auto _ : state) {
     radii(0, 0);
-    double t0 = cpu_seconds();
-    APPLICATION_update_panel();
-    bare += cpu_seconds() - t0;
+    bare += panel_pass_seconds();
     radii(30, 20);
-    t0 = cpu_seconds();
-    APPLICATION_update_panel();
-    scaled += cpu_seconds() - t0;
+    scaled += panel_pass_seconds();
     glFinish();
   }
-  const double n = (double)state.iterations();
-  state.counters["scales_pass_ms"] = scaled / n * 1e3;
-  state.counters["needles_only_pass_ms"] = bare / n * 1e3;
-  state.counters["ratio"] = bare > 0.0 ? scaled / bare : 0.0;
+  report_beside(state, "scales_pass_ms", scaled, "needles_only_pass_ms", bare);
 }
 BENCHMARK(BM_EnginePageScalesBesideNeedlesOnly)->Unit(benchmark::kMillisecond);
 

@@ -20,10 +20,12 @@
 #include "simulator/aircraft/acf_panel.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
+#include "simulator/panel/tests/panel_fixture.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
 
+using panel_fixture::image;
 using rgb = std::array<int, 3>;
 
 bool near(const rgb& a, const rgb& b, int tol = 24) {
@@ -42,26 +44,9 @@ rgb at(float x, float y, float deg, float r) {
   return drawkit_support::pixel((int)std::lround(x + r * std::sin(a)), (int)std::lround(y + r * std::cos(a)));
 }
 
-// An opaque-or-clear image of w x h whose texel (x, y from the bottom) is paint(x, y).
-template <typename F>
-void image(const std::string& path, int w, int h, F paint) {
-  std::vector<unsigned char> rgba((size_t)w * h * 4);
-  for (int row = 0; row < h; row++)
-    for (int x = 0; x < w; x++) {
-      const std::array<int, 4> c = paint(x, h - 1 - row);
-      for (int k = 0; k < 4; k++) rgba[((size_t)row * w + x) * 4 + (size_t)k] = (unsigned char)c[(size_t)k];
-    }
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  ASSERT_TRUE(testkit::write_rgba_png(path, w, h, rgba.data(), 1.0 / 2.2));
-}
-
 void reset_aircraft() {
-  std::memset(&veh[0], 0, sizeof veh[0]);
-  std::memset(&flt[0], 0, sizeof flt[0]);
+  panel_fixture::powered_aircraft();
   veh[0].asi_is_kts = 1;
-  veh[0].num_engines = 1;
-  set.avionics = set.battery = 1;
-  flt[0].ENGN_bat_volt[0] = 1;
   ren.view_bmp_avail[0] = 0;
   nav.mode_ecam = 0;
 }

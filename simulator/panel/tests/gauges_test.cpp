@@ -110,14 +110,9 @@ class Gauges : public panel_fixture::DrawTest {
  protected:
   void SetUp() override {
     panel_fixture::DrawTest::SetUp();
-    std::memset(&veh[0], 0, sizeof veh[0]);
-    std::memset(&flt[0], 0, sizeof flt[0]);
-    veh[0].num_engines = 1;
+    panel_fixture::powered_aircraft();
     veh[0].asi_is_kts = 1;
-    set.avionics = 1;
-    set.battery = 1;
     for (int e = 0; e < 8; e++) set.generator[e] = 0;
-    flt[0].ENGN_bat_volt[0] = 1.0f;
     nav.mode_ecam = 0;
     nav.vvi_hold_fpm = 0;
     ren.view_bmp_avail[0] = 0;

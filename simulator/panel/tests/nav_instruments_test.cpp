@@ -120,23 +120,17 @@ class NavInstruments : public panel_fixture::DrawTest {
  protected:
   void SetUp() override {
     panel_fixture::DrawTest::SetUp();
-    std::memset(&flt[0], 0, sizeof flt[0]);
+    panel_fixture::powered_bus();
     std::memset(&nav, 0, sizeof nav);
-    veh[0].num_engines = 1;
-    set.avionics = 1;
-    set.battery = 1;
     set.inverter = 1;
     set.HSI_is_arc = 0;
     for (int e = 0; e < 8; e++) set.generator[e] = 0;
-    flt[0].ENGN_bat_volt[0] = 1.0f;
     env.mag_var = 0;
     atm.wind_dir_true = 0;
     atm.wind_spd_msc = 0;
-    mnw.menu_up = -1;
-    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+    panel_fixture::mouse_at_rest();
     mnw.mx = mnw.my = -1000;
     mnw.prd_FM = 0.02f;
-    msc.show_hotspots = 0;
   }
   // Slot 0 of `type` at (X0, Y0) with a strip of `frames`, one- or
   // two-frame card and cover, four buttons and a digit font of 20 rows.

@@ -1,22 +1,11 @@
 // What the panel costs: a walk over 300 slots whose drawers draw overlay
 // frames beside a walk over an empty panel, and the load of the calibration
 // files beside a plain read of the same files, each pair in the same run.
-#include <benchmark/benchmark.h>
-
-#include <GL/gl.h>
-
 #include <chrono>
-#include <cstring>
-#include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <string>
-#include <vector>
 
-#include "frame/tests/drawkit_support.h"
-#include "platform/hl_types.h"
-#include "simulator/panel/panel.h"
+#include "simulator/panel/tests/panel_bench_support.h"
 
 namespace {
 int binds = 0;
@@ -39,57 +28,32 @@ void update_HSI() {
 
 namespace {
 
-// This thread's CPU time: what the pass itself costs, without the software
-// rasteriser's threads.
-double cpu_seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
+using namespace panel_bench;
 
 void fill_panel(int type) {
   for (int n = 0; n < 300; n++) {
-    veh[0].ins_type[n] = type;
-    veh[0].ins_x[n] = (float)(n % 20) * 50.0f;
-    veh[0].ins_y[n] = (float)(n / 20) * 50.0f;
-    veh[0].ins_size[n] = 0.5f;
-    for (int layer = 1; layer <= 3; layer++) {
-      const int t = PANEL_LAYER_TEX[layer] + n;
-      ren.tex_dx_vis[t] = ren.tex_dy_vis[t] = 100;
-      ren.tex_dx_tot[t] = ren.tex_dy_tot[t] = 128;
-    }
+    place(n, type, 20, 0.0f, 50.0f, 0.0f, 50.0f, 0.5f);
+    for (int layer = 1; layer <= 3; layer++) book_layer(n, layer, 100, 100, 128, 128);
   }
 }
 
 void BM_PanelPassBesideEmptyPass(benchmark::State& state) {
-  std::error_code err;
-  std::filesystem::current_path(AVIORA_RUN_DIR, err);
-  if (!drawkit_support::open_window()) {
-    state.SkipWithError("no X display");
-    return;
-  }
+  if (!open_window(state)) return;
   veh[0].old_cus_layers = 0;
   double full = 0.0, empty = 0.0;
   int full_binds = 0;
   for (auto _ : state) {
     fill_panel(-1);
-    double t0 = cpu_seconds();
-    APPLICATION_update_panel();
-    empty += cpu_seconds() - t0;
+    empty += panel_pass_seconds();
     fill_panel(110);
     binds = 0;
-    t0 = cpu_seconds();
-    APPLICATION_update_panel();
-    full += cpu_seconds() - t0;
+    full += panel_pass_seconds();
     glFinish();
     full_binds += binds;
   }
-  const double n = (double)state.iterations();
-  state.counters["panel_pass_ms"] = full / n * 1e3;
-  state.counters["empty_pass_ms"] = empty / n * 1e3;
-  state.counters["ratio"] = empty > 0.0 ? full / empty : 0.0;
+  report_beside(state, "panel_pass_ms", full, "empty_pass_ms", empty);
   // Three textures a slot: the needles' layer is bound once for both.
-  state.counters["binds_per_slot"] = full_binds / n / 300.0;
+  state.counters["binds_per_slot"] = full_binds / (double)state.iterations() / 300.0;
 }
 BENCHMARK(BM_PanelPassBesideEmptyPass)->Unit(benchmark::kMillisecond);
 
@@ -124,10 +88,7 @@ void BM_CalibrationLoadBesidePlainRead(benchmark::State& state) {
     load += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
   benchmark::DoNotOptimize(bytes);
-  const double n = (double)state.iterations();
-  state.counters["load_ms"] = load / n * 1e3;
-  state.counters["plain_read_ms"] = plain / n * 1e3;
-  state.counters["ratio"] = plain > 0.0 ? load / plain : 0.0;
+  report_beside(state, "load_ms", load, "plain_read_ms", plain);
 }
 BENCHMARK(BM_CalibrationLoadBesidePlainRead)->Unit(benchmark::kMillisecond);
 

@@ -1,21 +1,14 @@
 // What the airliner's panel adds to its load: load_plane of the default
 // airliner beside the same design with an empty panel, in the same run.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <string>
 
-#include "frame/tests/drawkit_support.h"
-#include "platform/hl_types.h"
 #include "simulator/aircraft/acf_io.h"
 #include "simulator/aircraft/acf_load.h"
-#include "simulator/ui/set_struct.h"
-#include "tools/make_aircraft_designs.h"
+#include "simulator/panel/tests/panel_bench_support.h"
 
 namespace {
+
+using namespace panel_bench;
 
 void aim(const std::string& relative, const char* name) {
   std::memset(veh[0].path, 0, sizeof veh[0].path);
@@ -32,19 +25,8 @@ double load_ms(const std::string& relative, const char* name) {
 }
 
 void BM_AirlinerLoadBesideEmptyPanel(benchmark::State& state) {
-  std::error_code err;
-  std::filesystem::current_path(AVIORA_RUN_DIR, err);
-  if (!drawkit_support::open_window()) {
-    state.SkipWithError("no X display");
-    return;
-  }
-  app_path = std::filesystem::current_path().string() + "/";
-  afl_path = app_path + "Airfoils:";
-  acf_path = app_path + "Aircraft:";
-  bmp_path = app_path + "Resources:bitmaps:";
-  std::snprintf(set.def_pln_path, sizeof set.def_pln_path, "%s", aircraft_designs::kDefaultPath);
-  std::snprintf(set.def_pln_file, sizeof set.def_pln_file, "Jumbo-400.acf");
-  set.numacf = 1;
+  if (!open_window(state)) return;
+  program_paths_with_airliner();
   // The same design without its panel, in a folder of its own.
   const std::string empty = "Aircraft:Bench Empty Panel:Jumbo-400.acf";
   std::filesystem::create_directories("Aircraft/Bench Empty Panel");
@@ -62,6 +44,7 @@ void BM_AirlinerLoadBesideEmptyPanel(benchmark::State& state) {
     bare += load_ms(empty, "Jumbo-400.acf");
     full += load_ms(aircraft_designs::kDefaultPath, "Jumbo-400.acf");
   }
+  std::error_code err;
   std::filesystem::remove_all("Aircraft/Bench Empty Panel", err);
   const double n = (double)state.iterations();
   state.counters["with_panel_ms"] = full / n;

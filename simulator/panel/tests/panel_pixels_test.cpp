@@ -19,23 +19,12 @@
 #include "platform/testkit/testkit_png.h"
 #include "simulator/aircraft/acf_panel.h"
 #include "simulator/panel/panel.h"
+#include "simulator/panel/tests/panel_fixture.h"
 
 namespace {
 
+using panel_fixture::image;
 using rgb = std::array<int, 3>;
-
-// An opaque image of w x h whose texel (x, y from the bottom) is paint(x, y).
-template <typename F>
-void image(const std::string& path, int w, int h, F paint) {
-  std::vector<unsigned char> rgba((size_t)w * h * 4);
-  for (int row = 0; row < h; row++)
-    for (int x = 0; x < w; x++) {
-      const std::array<int, 4> c = paint(x, h - 1 - row);
-      for (int k = 0; k < 4; k++) rgba[((size_t)row * w + x) * 4 + (size_t)k] = (unsigned char)c[(size_t)k];
-    }
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  ASSERT_TRUE(testkit::write_rgba_png(path, w, h, rgba.data(), 1.0 / 2.2));
-}
 
 bool near(const rgb& a, const rgb& b, int tol = 16) {
   for (int k = 0; k < 3; k++)

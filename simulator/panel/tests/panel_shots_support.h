@@ -1,6 +1,7 @@
 // What the panel screenshot tests share: the default aircraft loaded as the
 // program loads it, a frame of the panel drawn on the screen, pictures kept
-// when AVIORA_SHOT_DIR names a folder, and the measures taken on them.
+// when AVIORA_SHOT_DIR names a folder, clicks posted through the window's
+// event queue, and the measures and text read taken on them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,8 +20,10 @@
 #include "frame/hl_mnw.h"
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_png.h"
+#include "platform/testkit/testkit_text_read.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/panel/panel.h"
 #include "simulator/ui/set_struct.h"
@@ -61,6 +64,25 @@ inline frame draw() {
   return drawkit_support::block(0, 0, W, H);
 }
 
+// A click of the left button at screen point (x, y) (y up), posted to the
+// window's queue; the panel frame drawn while the button is down. The
+// button is let go after.
+inline frame click(float x, float y) {
+  OS_set_window_proc(IBM_handlewin);
+  OS_pump_events();
+  mnw.mouse_clicked = 0;
+  const int px = (int)std::lround(x), py = mnw.y_res_now - (int)std::lround(y);
+  OS_post_mouse_move(px, py);
+  OS_post_mouse_button(false, true, px, py);
+  OS_pump_events();
+  EXPECT_EQ(mnw.mouse_clicked, 1);
+  const frame f = draw();
+  OS_post_mouse_button(false, false, px, py);
+  OS_pump_events();
+  mnw.mouse_clicked = mnw.now_dragging = 0;
+  return f;
+}
+
 inline void keep(const frame& f, const std::string& name) {
   const char* dir = std::getenv("AVIORA_SHOT_DIR");
   if (!dir) return;
@@ -77,6 +99,18 @@ inline void keep(const frame& f, const std::string& name) {
 inline int lum(const frame& f, int x, int y) {
   const unsigned char* p = &f[((std::size_t)y * W + x) * 3];
   return (p[0] + p[1] + p[2]) / 3;
+}
+
+// The screen box (x0, y0)..(x1, y1) of a frame (y up), light ink on the dark
+// window turned dark on white and `scale` times larger, nearest, read by the
+// outside text recogniser as one line of the characters of `allowed`.
+inline std::string read_box(const frame& f, int x0, int y0, int x1, int y1, int scale, const std::string& allowed) {
+  const int w = (x1 - x0) * scale, h = (y1 - y0) * scale;
+  std::vector<unsigned char> page((std::size_t)w * h);
+  for (int y = 0; y < h; y++)  // the page runs top down
+    for (int x = 0; x < w; x++)
+      page[(std::size_t)y * w + x] = (unsigned char)(255 - lum(f, x0 + x / scale, y1 - 1 - y / scale));
+  return testkit::read_text_line(page, w, h, allowed);
 }
 
 // The direction, degrees clockwise from up, of the pixels that frame `a`

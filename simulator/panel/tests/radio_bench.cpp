@@ -1,32 +1,13 @@
 // What the radio heads cost a frame: the airliner's panel walked with only
 // its radio heads beside the same walk over no slot at all, and a stack of
 // every radio-head type beside the empty walk, in the same run.
-#include <benchmark/benchmark.h>
-
-#include <GL/gl.h>
-
-#include <cstdio>
-#include <cstring>
-#include <ctime>
-#include <filesystem>
-#include <vector>
-
 #include "frame/hl_graph.h"
-#include "frame/tests/drawkit_support.h"
-#include "platform/hl_types.h"
 #include "simulator/aircraft/acf_load.h"
-#include "simulator/panel/panel.h"
-#include "simulator/ui/set_struct.h"
-#include "tools/make_aircraft_designs.h"
+#include "simulator/panel/tests/panel_bench_support.h"
 
 namespace {
 
-// This thread's CPU time: the pass itself, without the rasteriser's threads.
-double cpu_seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
+using namespace panel_bench;
 
 bool is_radio_head(int t) { return (t >= 215 && t <= 231) || (t >= 235 && t <= 238) || t == 454 || t == 474; }
 
@@ -55,35 +36,17 @@ void walk_beside_empty(benchmark::State& state, const std::vector<int>& types) {
   double full = 0.0, bare = 0.0;
   for (auto _ : state) {
     for (int n = 0; n < 300; n++) veh[0].ins_type[n] = none[(size_t)n];
-    double t0 = cpu_seconds();
-    APPLICATION_update_panel();
-    bare += cpu_seconds() - t0;
+    bare += panel_pass_seconds();
     for (int n = 0; n < 300; n++) veh[0].ins_type[n] = types[(size_t)n];
-    t0 = cpu_seconds();
-    APPLICATION_update_panel();
-    full += cpu_seconds() - t0;
+    full += panel_pass_seconds();
     glFinish();
   }
-  const double n = (double)state.iterations();
-  state.counters["radios_pass_ms"] = full / n * 1e3;
-  state.counters["empty_pass_ms"] = bare / n * 1e3;
-  state.counters["ratio"] = bare > 0.0 ? full / bare : 0.0;
+  report_beside(state, "radios_pass_ms", full, "empty_pass_ms", bare);
 }
 
 bool setup(benchmark::State& state) {
-  std::error_code err;
-  std::filesystem::current_path(AVIORA_RUN_DIR, err);
-  if (!drawkit_support::open_window()) {
-    state.SkipWithError("no X display");
-    return false;
-  }
-  app_path = std::filesystem::current_path().string() + "/";
-  afl_path = app_path + "Airfoils:";
-  acf_path = app_path + "Aircraft:";
-  bmp_path = app_path + "Resources:bitmaps:";
-  std::snprintf(set.def_pln_path, sizeof set.def_pln_path, "%s", aircraft_designs::kDefaultPath);
-  std::snprintf(set.def_pln_file, sizeof set.def_pln_file, "Jumbo-400.acf");
-  set.numacf = 1;
+  if (!open_window(state)) return false;
+  program_paths_with_airliner();
   std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + aircraft_designs::kDefaultPath).c_str());
   if (load_plane(0) != 1) {
     state.SkipWithError("the airliner did not load");

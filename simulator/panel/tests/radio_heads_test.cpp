@@ -281,11 +281,7 @@ class Radios : public panel_fixture::DrawTest {
  protected:
   void SetUp() override {
     panel_fixture::DrawTest::SetUp();
-    std::memset(&flt[0], 0, sizeof flt[0]);
-    veh[0].num_engines = 1;
-    set.avionics = 1;
-    set.battery = 1;
-    flt[0].ENGN_bat_volt[0] = 1.0f;
+    panel_fixture::powered_bus();
     for (int r = 0; r < 6; r++) {
       nav.power[r] = 1;
       nav.Nfreq[r] = nav.NfreqSTDBY[r] = nav.Cfreq[r] = nav.CfreqSTDBY[r] = 0;

@@ -3,12 +3,7 @@
 // frequencies and after clicks posted through the window's event queue, and
 // the airliner's all-in-one head selected, tuned and flipped the same way.
 // Pictures are saved when AVIORA_SHOT_DIR names a folder.
-#include <chrono>
-#include <fstream>
-
 #include "frame/hl_bitmap.h"
-#include "frame/hl_mnw.h"
-#include "platform/linux/os.h"
 #include "simulator/panel/radio_heads.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 #include "simulator/shell/init_gen.h"
@@ -16,8 +11,6 @@
 using namespace panel_shots;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // What a flight start gives the radios.
 void radios_on() {
@@ -28,61 +21,11 @@ void radios_on() {
   mnw.menu_up = -1;
 }
 
-// A click at screen point (x, y) through the window's events, and the
-// panel frame drawn while it is down.
-frame click(float x, float y) {
-  OS_set_window_proc(IBM_handlewin);
-  OS_pump_events();
-  mnw.mouse_clicked = 0;
-  const int sx = (int)std::lround(x), sy = mnw.y_res_now - (int)std::lround(y);
-  OS_post_mouse_move(sx, sy);
-  OS_post_mouse_button(false, true, sx, sy);
-  OS_pump_events();
-  EXPECT_EQ(mnw.mouse_clicked, 1);
-  const frame f = draw();
-  OS_post_mouse_button(false, false, sx, sy);
-  OS_pump_events();
-  mnw.mouse_clicked = mnw.now_dragging = 0;
-  return f;
-}
-
-// The screen box (x0, y0)..(x1, y1) of a frame, light ink on a dark window
-// turned dark on white, `scale` times larger, read as one line of digits.
-std::string read_box(const frame& f, int x0, int y0, int x1, int y1, int scale) {
-  const int pad = 24, w = (x1 - x0) * scale + 2 * pad, h = (y1 - y0) * scale + 2 * pad;
-  std::vector<unsigned char> grey((std::size_t)w * h, 255);
-  for (int y = 0; y < (y1 - y0) * scale; y++)
-    for (int x = 0; x < (x1 - x0) * scale; x++) {
-      const int l = lum(f, x0 + x / scale, y1 - 1 - y / scale);
-      grey[(std::size_t)(pad + y) * w + pad + x] = (unsigned char)(255 - l);
-    }
-  static int reads = 0;
-  const fs::path dir = fs::temp_directory_path() /
-                       ("radio_read_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
-                        "_" + std::to_string(reads++));
-  fs::create_directories(dir);
-  const std::string pgm = (dir / "r.pgm").string(), txt = (dir / "r").string();
-  std::ofstream out(pgm, std::ios::binary);
-  out << "P5\n" << w << " " << h << "\n255\n";
-  out.write((const char*)grey.data(), (std::streamsize)grey.size());
-  out.close();
-  const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + pgm + "' '" + txt +
-                          "' --psm 7 -c tessedit_char_whitelist=0123456789. >/dev/null 2>&1";
-  std::string read;
-  if (std::system(cmd.c_str()) == 0) {
-    std::ifstream in(txt + ".txt");
-    std::getline(in, read);
-  }
-  fs::remove_all(dir);
-  read.erase(std::remove_if(read.begin(), read.end(), [](char c) { return c == ' ' || c == '\r'; }), read.end());
-  return read;
-}
-
 // A ddd.dd read-out of cells `cell` wide at slot point (rx, ry) of the slot at (sx, sy).
 std::string read_mhz(const frame& f, std::array<float, 2> slot, float rx, float ry, float cell, float size, int scale) {
   const float x = slot[0] + rx * size, y = slot[1] + ry * size;
   return read_box(f, (int)std::floor(x - 3), (int)std::floor(y - 8 * size), (int)std::ceil(x + 6 * cell * size + 3),
-                  (int)std::ceil(y + 8 * size), scale);
+                  (int)std::ceil(y + 8 * size), scale, "0123456789.");
 }
 
 // Pixels that differ between two frames inside a box.

@@ -125,19 +125,12 @@ class SmallGauge : public panel_fixture::DrawTest {
  protected:
   void SetUp() override {
     panel_fixture::DrawTest::SetUp();
-    std::memset(&veh[0], 0, sizeof veh[0]);
-    std::memset(&flt[0], 0, sizeof flt[0]);
-    veh[0].num_engines = 1;
-    set.avionics = 1;
-    set.battery = 1;
+    panel_fixture::powered_aircraft();
     for (int e = 0; e < 8; e++) set.generator[e] = 0;
-    flt[0].ENGN_bat_volt[0] = 1.0f;
-    mnw.menu_up = -1;
-    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+    panel_fixture::mouse_at_rest();
     mnw.mx = mnw.my = -10000;
     mnw.prd_FM = 0.02f;
     mnw.totl_time = 100;
-    msc.show_hotspots = 0;
     clear();
   }
   static void clear() {

@@ -4,8 +4,6 @@
 // AVIORA_SHOT_DIR names a folder.
 #include <cmath>
 
-#include "frame/hl_mnw.h"
-#include "platform/linux/os.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 
 using namespace panel_shots;
@@ -15,20 +13,8 @@ namespace {
 // A press posted at panel point p (y up) and a pass of the panel while the
 // button is down; the button is let go after.
 frame click_and_draw(std::array<float, 2> p) {
-  OS_set_window_proc(IBM_handlewin);
-  OS_pump_events();
-  mnw.mouse_clicked = 0;
   mnw.menu_up = -1;
-  const int x = (int)std::lround(p[0]), y = mnw.y_res_now - (int)std::lround(p[1]);
-  OS_post_mouse_move(x, y);
-  OS_post_mouse_button(false, true, x, y);
-  OS_pump_events();
-  EXPECT_EQ(mnw.mouse_clicked, 1);
-  const frame f = draw();
-  OS_post_mouse_button(false, false, x, y);
-  OS_pump_events();
-  mnw.mouse_clicked = mnw.now_dragging = 0;
-  return f;
+  return click(p[0], p[1]);
 }
 
 // The mean brightness of the box of half-size (hw, hh) about (cx, cy).

@@ -43,12 +43,10 @@ inline void fresh() {
   veh[0].num_engines = 1;
   set.battery = 1;
   flt[0].ENGN_bat_volt[0] = 1.0f;
-  mnw.menu_up = -1;
-  mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+  panel_fixture::mouse_at_rest();
   mnw.cursor_type = 0;
   mnw.totl_time = 10.0f;
   mnw.prd_FM = 0.02f;
-  msc.show_hotspots = 0;
   panel_fixture::make_slot(0, 29, X0, Y0);
   panel_fixture::book_layer(1, 64, 16, 64, 16);
   // The mouse away from the slot.

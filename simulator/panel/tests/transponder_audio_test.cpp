@@ -80,15 +80,10 @@ class Radios : public panel_fixture::DrawTest {
  protected:
   void SetUp() override {
     panel_fixture::DrawTest::SetUp();
-    std::memset(&flt[0], 0, sizeof flt[0]);
-    veh[0].num_engines = 1;
-    set.avionics = set.battery = 1;
+    panel_fixture::powered_bus();
     for (int e = 0; e < 8; e++) set.generator[e] = 0;
-    flt[0].ENGN_bat_volt[0] = 1.0f;
-    mnw.menu_up = -1;
-    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+    panel_fixture::mouse_at_rest();
     mnw.cursor_type = 0;
-    msc.show_hotspots = 0;
     ren.current_alpha = 1.0f;
     away();
   }

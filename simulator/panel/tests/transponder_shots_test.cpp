@@ -3,49 +3,11 @@
 // outside text recogniser, clicks posted through the window's event queue
 // tuning the heads, and the lamps' colours. Pictures are saved when
 // AVIORA_SHOT_DIR names a folder.
-#include <chrono>
-#include <fstream>
-
-#include "frame/hl_mnw.h"
-#include "platform/linux/os.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 
 using namespace panel_shots;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The screen block x0..x1 by y0..y1 (y up) magnified 4 x nearest, light ink
-// on the dark window turned dark on white, read as one line of digits.
-std::string read_digits(const frame& f, int x0, int y0, int x1, int y1) {
-  const int scale = 4, pad = 24, bw = x1 - x0, bh = y1 - y0;
-  const int w = bw * scale + 2 * pad, h = bh * scale + 2 * pad;
-  std::vector<unsigned char> grey((std::size_t)w * h, 255);
-  for (int y = 0; y < bh * scale; y++)
-    for (int x = 0; x < bw * scale; x++) {
-      const int sx = x0 + x / scale, sy = y1 - 1 - y / scale;  // the page runs top down
-      grey[(std::size_t)(pad + y) * w + pad + x] = (unsigned char)(255 - lum(f, sx, sy));
-    }
-  const fs::path dir = fs::temp_directory_path() /
-                       ("xpdr_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  fs::create_directories(dir);
-  const std::string pgm = (dir / "digits.pgm").string(), txt = (dir / "digits").string();
-  std::ofstream out(pgm, std::ios::binary);
-  out << "P5\n" << w << " " << h << "\n255\n";
-  out.write((const char*)grey.data(), (std::streamsize)grey.size());
-  out.close();
-  const std::string cmd = "OMP_THREAD_LIMIT=1 tesseract '" + pgm + "' '" + txt +
-                          "' --psm 7 -c tessedit_char_whitelist=0123456789 >/dev/null 2>&1";
-  std::string read;
-  if (std::system(cmd.c_str()) == 0) {
-    std::ifstream in(txt + ".txt");
-    std::getline(in, read);
-  }
-  fs::remove_all(dir);
-  read.erase(std::remove_if(read.begin(), read.end(), [](char c) { return c == ' ' || c == '\r'; }), read.end());
-  return read;
-}
 
 // The code read from a transponder's read-out row: digit cells from x_first
 // to x_last (left edges, slot units) at height y, on the slot at `slot`.
@@ -54,25 +16,7 @@ std::string read_code(const frame& f, std::array<float, 2> slot, float size, flo
   const int x1 = (int)std::ceil(slot[0] + (x_last + 8) * size) + 3;
   const int y0 = (int)std::floor(slot[1] + (y - 6) * size) - 2;
   const int y1 = (int)std::ceil(slot[1] + (y + 6) * size) + 2;
-  return read_digits(f, x0, y0, x1, y1);
-}
-
-// A click of the left button at screen point (x, y), posted to the window's
-// queue; the panel is drawn while the button is down.
-frame click(float x, float y) {
-  OS_set_window_proc(IBM_handlewin);
-  OS_pump_events();
-  mnw.mouse_clicked = 0;
-  const int px = (int)std::lround(x), py = mnw.y_res_now - (int)std::lround(y);
-  OS_post_mouse_move(px, py);
-  OS_post_mouse_button(false, true, px, py);
-  OS_pump_events();
-  EXPECT_EQ(mnw.mouse_clicked, 1);
-  const frame f = draw();
-  OS_post_mouse_button(false, false, px, py);
-  OS_pump_events();
-  mnw.mouse_clicked = mnw.now_dragging = 0;
-  return f;
+  return read_box(f, x0, y0, x1, y1, 4, "0123456789");
 }
 
 // The screen point of slot point (x, y) of the slot at `slot`.
