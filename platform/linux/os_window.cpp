@@ -270,17 +270,18 @@ namespace {
 std::string g_window_error;  // why the last window could not be made
 
 // A software OpenGL builds each frame in memory it takes from the heap and
-// gives back when the frame is done. By default the C library hands freed
+// gives back when the frame is done: some 40 KB for every texture change, so
+// tens of megabytes for a full panel. By default the C library hands freed
 // memory at the top of the heap back to the system at once, so every frame
-// takes fresh pages and pays a page fault for each of them, far more than the
-// drawing itself. Up to this much freed memory stays with the program for
-// the next frame instead.
+// took fresh pages and paid a page fault for each, costing far more than the
+// drawing itself. Up to this much freed memory now stays with the program
+// for the next frame; what a frame needs at its peak is unchanged.
 void keep_freed_memory_for_frames() {
 #if defined(__GLIBC__)
   static bool done = false;
   if (done) return;
   done = true;
-  mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
 #endif
 }
 
