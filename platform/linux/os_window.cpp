@@ -2,6 +2,9 @@
 // SDL's events are turned into the messages the frame's window procedure
 // knows, in the order they arrive.
 #include <SDL2/SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -266,6 +269,22 @@ namespace {
 
 std::string g_window_error;  // why the last window could not be made
 
+// A software OpenGL builds each frame in memory it takes from the heap and
+// gives back when the frame is done: some 40 KB for every texture change, so
+// tens of megabytes for a full panel. By default the C library hands freed
+// memory at the top of the heap back to the system at once, so every frame
+// took fresh pages and paid a page fault for each, costing far more than the
+// drawing itself. Up to this much freed memory now stays with the program
+// for the next frame; what a frame needs at its peak is unchanged.
+void keep_freed_memory_for_frames() {
+#if defined(__GLIBC__)
+  static bool done = false;
+  if (done) return;
+  done = true;
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+#endif
+}
+
 // One try at the window with each depth in turn.
 bool try_window(const char* title, int w, int h, int color_bits, const int* depths, int n_depths) {
   if (!video_start()) {
@@ -298,6 +317,7 @@ bool try_window(const char* title, int w, int h, int color_bits, const int* dept
     g_window = win;
     g_context = ctx;
     g_painted = false;
+    keep_freed_memory_for_frames();
     if (g_mode_wanted && !apply_mode()) {
       OS_destroy_window();
       g_window_error.clear();
