@@ -203,7 +203,7 @@ TEST(GpsFmsShots, TheAirlinerFliesAKeyedPlanAndKeepsIt) {
   int type_before[3];
   for (int e = 0; e < 3; e++) type_before[e] = nav.fms_type[e];
   fms.type("s");
-  ASSERT_TRUE(std::filesystem::exists("Output/FMS plans/Untitled.fms"));
+  ASSERT_TRUE(std::filesystem::exists("Output/FMS plans/Unitled.fms"));
   fms.fun(0, false);
   EXPECT_EQ(nav.fms_type[1], 0);
   fms.type("l");

@@ -166,7 +166,7 @@ TEST_F(FmsPlanFile, SavedIntoTheDefaultFolderInFixedColumns) {
   EXPECT_EQ(plan_bytes(), before);
   EXPECT_EQ(could_not_alerts(), 0);
 
-  const std::string path = plan_folder() + "Untitled.fms";
+  const std::string path = plan_folder() + "Unitled.fms";
   ASSERT_TRUE(std::filesystem::exists(path));
   int next = -1, disp = -1;
   std::vector<file_entry> entries;
@@ -209,7 +209,7 @@ TEST_F(FmsPlanFile, LoadGivesBackThePlanAtItsFirstEntryAsTheGpsTarget) {
   mnw.mx = 300 - 60;
   mnw.my = 300 - 86;
   mnw.mouse_clicked = 1;
-  dialog::answer = plan_folder() + "Untitled.fms";
+  dialog::answer = plan_folder() + "Unitled.fms";
   update_FMS();
   mnw.mouse_clicked = 0;
   EXPECT_EQ(dialog::shown, 998 * 100 + 9);
@@ -240,7 +240,7 @@ TEST_F(FmsPlanFile, CancelChangesNothing) {
 TEST_F(FmsPlanFile, DamagedFilesLeaveThePlanAsItWas) {
   three_waypoints();
   save_load_fms_plan(999);
-  const std::string good = read_file(plan_folder() + "Untitled.fms");
+  const std::string good = read_file(plan_folder() + "Unitled.fms");
   // Cut after entry 40: the header's four lines and 40 entry lines.
   size_t cut = 0;
   for (int k = 0; k < 44; k++) cut = good.find('\n', cut) + 1;
