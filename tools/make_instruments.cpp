@@ -266,7 +266,7 @@ float shield_top(int kind, float x) {
   const float c = (x - 512.0f) / 512.0f;  // -1 .. 1 across
   switch (kind) {
     case 0: return 330.0f - 30.0f * c * c;                                 // a gentle arch
-    case 1: return 300.0f + 30.0f * std::exp(-c * c * 20.0f);              // wide, a centre hood
+    case 1: return 300.0f + 39.0f * std::clamp((0.85f - std::fabs(c)) * 10.0f, 0.0f, 1.0f);  // a wide hood for the autopilot row
     case 2: return std::fabs(c) < 0.35f ? 340.0f : 220.0f;                // narrow console for the sight
     case 3: return 260.0f - 40.0f * c * c;                                 // low, open canopy
     case 4: return std::fabs(c) < 0.5f ? 330.0f : 300.0f;                 // centre pod
