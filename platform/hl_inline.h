@@ -44,6 +44,9 @@ inline float fallout(float in, float lo, float hi) {
 inline int intmax2(int x1, int x2) { return (x1 < x2) ? x2 : x1; }
 inline int intmin2(int x1, int x2) { return (x1 < x2) ? x1 : x2; }
 // A tie or a NaN gives the second value.
+// A value that went NaN or infinite falls back to `rest`.
+inline float finite_or(float v, float rest) { return std::isfinite(v) ? v : rest; }
+
 inline float fltmax2(float x1, float x2) { return (x1 > x2) ? x1 : x2; }
 inline float fltmin2(float x1, float x2) { return (x1 < x2) ? x1 : x2; }
 inline float fltmax3(float x1, float x2, float x3) {

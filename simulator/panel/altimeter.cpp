@@ -43,8 +43,6 @@ const alt_layout* layout_of(int type) {
   return nullptr;
 }
 
-float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
-
 // The airspeed strip of the combined instrument: layer 1 holds the speed
 // scale along its texel rows and shows as a horizontal strip under a window.
 void airspeed_strip() {

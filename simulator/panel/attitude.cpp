@@ -52,8 +52,6 @@ enum { AIRCRAFT = 0, AIRCRAFT_SC = 1, COMMAND_BARS = 2, ROLL_BAR = 3, PITCH_BAR 
 float phi_fd = 0.0f, the_fd = 0.0f;
 float flag_angle[2] = {0.0f, 0.0f};
 
-float finite_or(float v, float rest) { return std::isfinite(v) ? v : rest; }
-
 // Image units per degree of pitch from the type's calibration tape; a tape
 // whose two values are (nearly) equal gives no pitch scale at all.
 float pitch_scale(int tape) {

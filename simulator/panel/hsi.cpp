@@ -51,12 +51,12 @@ float blend_angle(float from, float to, float k) { return from + fltlim(k, 0.0f,
 void glide_slope(const hsi_type& e, const hsi_state& h, int needle_os) {
   const int w = h.w;
   const int glass = e.style == GLASS ? 1 : 0;
-  const float dx = (float)(int)nav_finite(cus_dat_5[ins_type], 0.0f);
-  const float y0 = nav_finite(cus_dat_6[ins_type], 0.0f);
+  const float dx = (float)(int)finite_or(cus_dat_5[ins_type], 0.0f);
+  const float y0 = finite_or(cus_dat_6[ins_type], 0.0f);
   const bool ils = nav.type[w] == 4;
   const bool plot_flag = e.flag_on_ils ? ils : !ils;
   const float dx_flag = dx + (float)e.dx_flag_add;
-  const float y = y0 - nav_finite(nav.vdef_dot[w], 0.0f) * nav_finite(cus_dat_8[ins_type], 0.0f);
+  const float y = y0 - finite_or(nav.vdef_dot[w], 0.0f) * finite_or(cus_dat_8[ins_type], 0.0f);
   const float sn = (float)h.sn;
   if (plot_flag && e.lft) plot_ins_overlay(-dx_flag, y0, 0.0f, e.s_flag + needle_os, sn, glass, 1, 2);
   if (plot_flag && e.rgt) plot_ins_overlay(dx_flag, y0, 0.0f, e.s_flag + needle_os, sn, glass, 1, 2);
@@ -76,7 +76,7 @@ void mechanical_legend_windows_knobs(const hsi_type& e, const hsi_state& h) {
   if (e.style != GA && h.powered) {
     const float dx = e.style == BC ? 39.0f : 49.0f, dy = e.style == BC ? 65.0f : 77.0f;
     if (nav.has_dme[h.w])
-      NUM_plot_number(-dx - 8.0f, dy, fltlim(nav_finite(nav.dme_dist_nm[h.w], 0.0f), 0.0f, 99.0f), 3, 1, 0);
+      NUM_plot_number(-dx - 8.0f, dy, fltlim(finite_or(nav.dme_dist_nm[h.w], 0.0f), 0.0f, 99.0f), 3, 1, 0);
     NUM_plot_number(dx - 8.0f, dy, nav_wrap360(nav.OBS_mag[h.w]), 3, 0, 0);
   }
 
@@ -109,8 +109,8 @@ void update_HSI() {
 
   const bool arc = set.HSI_is_arc != 0;
   const int t = ins_type;
-  h.os_x = nav_finite(arc ? cus_dat_3[t] : cus_dat_1[t], 0.0f);
-  h.os_y = nav_finite(arc ? cus_dat_4[t] : cus_dat_2[t], 0.0f);
+  h.os_x = finite_or(arc ? cus_dat_3[t] : cus_dat_1[t], 0.0f);
+  h.os_y = finite_or(arc ? cus_dat_4[t] : cus_dat_2[t], 0.0f);
   const float s = ins_size;
   const int l3 = layer_tex(3);
   const float fh = ren.tex_dy_vis[l3], fw = ren.tex_dx_vis[l3] * 0.5f;
@@ -120,23 +120,23 @@ void update_HSI() {
 
   const bool rose_page = e.multi_mode && !arc;
   const float pages = e.multi_mode ? 2.0f : 1.0f;
-  h.psi = nav_finite(flt[0].psi_ind_mag[1], 0.0f);
+  h.psi = finite_or(flt[0].psi_ind_mag[1], 0.0f);
   plot_ins_overlay(h.os_x, h.os_y, -h.psi, rose_page ? 1 : 0, pages, glass, 1, 1);
 
   // The track leans from the heading to the magnetic track as the aircraft
   // gathers speed, and the wind arrow from straight down to the wind's
   // direction as it gathers airspeed; both blend the shorter way round.
   const flt_struct& f = flt[0];
-  const float trk = nav_finite(f.h_path, 0.0f) + nav_finite(env.mag_var, 0.0f);
-  h.h_path = blend_angle(h.psi, trk, nav_finite(f.V_msc, 0.0f));
-  h.wnd_ang = 180.0f + blend_angle(0.0f, nav_finite(atm.wind_dir_true, 0.0f) - nav_finite(f.psi, 0.0f),
-                                   nav_finite(f.AV_msc, 0.0f));
-  h.hdg_ang = nav_finite(nav.hdg_hold_mag, 0.0f) - h.psi;
+  const float trk = finite_or(f.h_path, 0.0f) + finite_or(env.mag_var, 0.0f);
+  h.h_path = blend_angle(h.psi, trk, finite_or(f.V_msc, 0.0f));
+  h.wnd_ang = 180.0f + blend_angle(0.0f, finite_or(atm.wind_dir_true, 0.0f) - finite_or(f.psi, 0.0f),
+                                   finite_or(f.AV_msc, 0.0f));
+  h.hdg_ang = finite_or(nav.hdg_hold_mag, 0.0f) - h.psi;
   h.crs_ang = h.h_path - h.psi;
-  h.obs_ang = nav_finite(nav.OBS_mag[h.w], 0.0f) - h.psi;
+  h.obs_ang = finite_or(nav.OBS_mag[h.w], 0.0f) - h.psi;
 
-  const float cdi_hdef = h.powered ? nav_finite(nav.hdef_dot[h.w], 0.0f) * nav_finite(cus_dat_7[t], 0.0f) : 0.0f;
-  const float cdi_vdef = h.powered ? nav_finite(nav.vdef_dot[h.w], 0.0f) * nav_finite(cus_dat_8[t], 0.0f) : 0.0f;
+  const float cdi_hdef = h.powered ? finite_or(nav.hdef_dot[h.w], 0.0f) * finite_or(cus_dat_7[t], 0.0f) : 0.0f;
+  const float cdi_vdef = h.powered ? finite_or(nav.vdef_dot[h.w], 0.0f) * finite_or(cus_dat_8[t], 0.0f) : 0.0f;
   const float a = h.obs_ang * con.degtorad;
   h.hdef_x = h.os_x + cdi_hdef * std::cos(a);
   h.hdef_y = h.os_y - cdi_hdef * std::sin(a);

@@ -73,8 +73,8 @@ const legend_set kL121[5] = {
                kNone, kNone}},
 };
 
-float knots(float msc) { return nav_finite(msc, 0.0f) * con.msctokts; }
-float dist(int r) { return nav_finite(nav.dme_dist_nm[r], 0.0f); }
+float knots(float msc) { return finite_or(msc, 0.0f) * con.msctokts; }
+float dist(int r) { return finite_or(nav.dme_dist_nm[r], 0.0f); }
 
 }  // namespace
 
@@ -101,8 +101,8 @@ void hsi_glass_elements(const hsi_state& h) {
   if (tuned && nav.ntf[w] == 2) needle(4, h.os_x, h.os_y, h.obs_ang);
   needle(8, h.os_x, h.os_y, h.hdg_ang);
   if (t == 120 || t == 121) needle(11, h.os_x, h.os_y, h.crs_ang);
-  if (w5 >= 0 && nav.type[w5] != 0) needle(5, h.os_x, h.os_y, nav_finite(nav.rel_bearing[w5], 0.0f));
-  if (w6 >= 0 && nav.type[w6] != 0) needle(6, h.os_x, h.os_y, nav_finite(nav.rel_bearing[w6], 0.0f));
+  if (w5 >= 0 && nav.type[w5] != 0) needle(5, h.os_x, h.os_y, finite_or(nav.rel_bearing[w5], 0.0f));
+  if (w6 >= 0 && nav.type[w6] != 0) needle(6, h.os_x, h.os_y, finite_or(nav.rel_bearing[w6], 0.0f));
 
   // The source codes of the legends.
   int p_src = -1;
@@ -115,10 +115,10 @@ void hsi_glass_elements(const hsi_state& h) {
 
   const float course = nav_wrap360(nav.OBS_mag[w]);
   const float wind = knots(atm.wind_spd_msc);
-  const float hdg_bug = nav_finite(nav.hdg_hold_mag, 0.0f);
+  const float hdg_bug = finite_or(nav.hdg_hold_mag, 0.0f);
   // A bearing read-out is the pointer's relative bearing plus the heading,
   // brought into 0..360.
-  auto bearing = [&](int r) { return nav_wrap360(nav_finite(nav.rel_bearing[r], 0.0f) + h.psi); };
+  auto bearing = [&](int r) { return nav_wrap360(finite_or(nav.rel_bearing[r], 0.0f) + h.psi); };
   auto wind_arrow = [&](float x, float y) { plot_ins_overlay(x, y, h.wnd_ang, 7, sn, 0, 1, 2); };
 
   switch (t) {
@@ -127,7 +127,7 @@ void hsi_glass_elements(const hsi_state& h) {
       NUM_plot_number(-48, 59, course, 3, 0, 12);
       NUM_plot_number(-54, 51, wind, 2, 0, 6);
       NUM_plot_number(28, 59, dist(w), 4, 1, 8);
-      NUM_plot_number(38, 51, nav_finite(nav.dme_sped[w], 0.0f), 3, 0, 3);
+      NUM_plot_number(38, 51, finite_or(nav.dme_sped[w], 0.0f), 3, 0, 3);
       NUM_plot_number(47, -45, hdg_bug, 3, 0, 0);
       legend(kL119[0], p_src);
       legend(kL119[2], s2_src);
@@ -159,7 +159,7 @@ void hsi_glass_elements(const hsi_state& h) {
       legend(kL121[4], s1_src);
       break;
     case 583: {
-      const float spd_rep = w == 4 ? knots(flt[0].V_msc) : nav_finite(nav.dme_sped[w], 0.0f);
+      const float spd_rep = w == 4 ? knots(flt[0].V_msc) : finite_or(nav.dme_sped[w], 0.0f);
       NUM_plot_number(-7, 66, h.psi, 3, 0, 15);
       if (nav.has_dme[w]) NUM_plot_number(-60, 60, dist(w), 3, 1, 3);
       NUM_plot_number(-50, 50, course, 3, 0, 6);

@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-// v when it is a finite number, else the resting value.
-inline float nav_finite(float v, float rest) { return std::isfinite(v) ? v : rest; }
 // An angle brought into 0..360 (360 stays 360); a non-finite one rests at 0.
 float nav_wrap360(float deg);
 

@@ -92,13 +92,13 @@ void bearing_pointer_step(float* vis, float bearing, float dt) {
 
 void update_VOR(int w) {
   w = intlim(w, 0, 1);
-  const float hdef = nav_finite(nav.hdef_dot[w], 0.0f), vdef = nav_finite(nav.vdef_dot[w], 0.0f);
+  const float hdef = finite_or(nav.hdef_dot[w], 0.0f), vdef = finite_or(nav.vdef_dot[w], 0.0f);
   const int t = ins_type;
   if (t == 131 || t == 132 || t == 480 || t == 481) vor_sliding(w, hdef, vdef);
   else if (t == 482 || t == 483) vor_wiper(w, hdef, vdef, false);
   else if (t == 544 || t == 545) vor_wiper(w, hdef, vdef, true);
 
-  plot_ins_overlay(0.0f, 0.0f, -nav_finite(nav.OBS_mag[w], 0.0f), 0, 1.0f, 0, 1, 1);
+  plot_ins_overlay(0.0f, 0.0f, -finite_or(nav.OBS_mag[w], 0.0f), 0, 1.0f, 0, 1, 1);
   plot_ins_overlay(0.0f, 0.0f, 0.0f, 0, 1.0f, 0, 0, 3);
 
   if (t == 131 || t == 482 || t == 544) update_rhe(-47, -55, 42);
@@ -118,7 +118,7 @@ void update_RMI_ADF() {
   if (t == 133 || t == 139) update_rhe(-46, -54, 44);
   if (t == 136) update_rhe(-46, -54, 45);
 
-  plot_ins_overlay(0.0f, 0.0f, -nav_finite(nav.card_psi_mag[card], 0.0f), 0, 1.0f, 0, 1, 1);
+  plot_ins_overlay(0.0f, 0.0f, -finite_or(nav.card_psi_mag[card], 0.0f), 0, 1.0f, 0, 1, 1);
 
   // A NAV receiver with nothing tuned parks its bearing off the nose.
   if (nav.type[0] == 0) nav.rel_bearing[0] = -90.0f;

@@ -10,7 +10,12 @@
 
 #include <string>
 
+#include "platform/hl_inline.h"
 #include "simulator/panel/calibration_files.h"
+
+// An indication that is not a number (a damaged design, a failed
+// computation) reads as 0, so the instrument draws at rest.
+inline float finite_or_zero(float v) { return finite_or(v, 0.0f); }
 
 // ---- the panel walk ---------------------------------------------------------
 

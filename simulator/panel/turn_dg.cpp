@@ -9,8 +9,6 @@
 
 namespace {
 
-float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
-
 // The ball runs on a circle of radius R whose centre lies R above its rest
 // point (0, L): a positive slip angle moves it left and up the tube.
 void ball_position(float R, float L, float* x, float* y) {

@@ -35,8 +35,6 @@ const vsi_law* law_of(int type) {
   return nullptr;
 }
 
-float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
-
 float round_angle(const vsi_law& L, float v) {
   const float a = std::fabs(v);
   float mag;

@@ -29,9 +29,6 @@ weather_state ws;
 // a + (b - a) * r / 32767 for a fresh draw r
 float u(float a, float b) { return a + (b - a) * (float)HL_rand() / (float)HL_RAND_MAX; }
 
-// A value that went NaN or infinite is no weather: it falls back to `safe`.
-float finite_or(float v, float safe) { return std::isfinite(v) ? v : safe; }
-
 // Changing weather: better (positive rate) or worse, but weather that is
 // already bad only wanders.
 void weather_drift(float t) {
