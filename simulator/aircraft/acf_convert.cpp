@@ -10,7 +10,7 @@
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_build.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 
 namespace {
 

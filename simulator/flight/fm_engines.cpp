@@ -12,7 +12,7 @@
 #include "simulator/flight/fm_dump.h"
 #include "simulator/flight/fm_phases.h"
 #include "simulator/panel/panel_services.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/shell/engine_controls.h"
 #include "simulator/ui/set_struct.h"
 

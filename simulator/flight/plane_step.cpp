@@ -11,7 +11,7 @@
 #include "simulator/flight/snap.h"
 #include "simulator/io/network.h"
 #include "simulator/panel/panel_services.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/render/puffs.h"
 #include "simulator/render/vis_wash.h"
 #include "simulator/ui/set_struct.h"

@@ -9,7 +9,7 @@
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/panel/small_gauges.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/io/network.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/render/camera.h"
 #include "simulator/render/clouds.h"
 #include "simulator/render/flash.h"

@@ -10,7 +10,7 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/render/clouds.h"
 #include "simulator/render/world_math.h"
 #include "simulator/io/sound.h"

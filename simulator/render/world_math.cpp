@@ -14,7 +14,7 @@
 #include "simulator/io/joystick.h"
 #include "simulator/io/network.h"
 #include "simulator/io/sound.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/render/real_weather.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/world_math.h"

@@ -18,7 +18,7 @@
 #include "platform/io_utils.h"
 #include "simulator/aircraft/acf_angles.h"
 #include "simulator/aircraft/acf_load.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/render/terrain.h"
 #include "simulator/shell/flight_start.h"
 

@@ -18,7 +18,7 @@
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/io/network.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/render/terrain.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"

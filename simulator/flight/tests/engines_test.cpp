@@ -11,7 +11,7 @@
 #include "simulator/flight/fm_phases.h"
 #include "simulator/flight/tests/design_fixture.h"
 #include "simulator/flight/tests/fm_harness.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/ui/set_struct.h"
 #include "tools/make_aircraft_designs.h"
 

@@ -18,7 +18,7 @@
 #include "simulator/panel/panel_services.h"
 #include "simulator/panel/small_gauges.h"
 #include "simulator/panel/tests/panel_fixture.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/ui/set_struct.h"
 
 using panel_fixture::book_layer;

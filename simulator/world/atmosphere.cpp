@@ -1,4 +1,4 @@
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 
 #include "platform/hl_types.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/hl_types.h"
-#include "simulator/render/atmosphere.h"
+#include "simulator/world/atmosphere.h"
 
 namespace {
 
