@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "simulator/shell/fms_plan_file.h"
+#include "simulator/world/fms_plan_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto plan = std::make_unique<fms_plan_text>();

@@ -16,13 +16,8 @@
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/aircraft/acf_io.h"
 #include "simulator/aircraft/acf_panel.h"
-#include "simulator/io/plugins.h"
 #include "simulator/ui/set_struct.h"
-
-// Without the plug-in host (the aircraft tools' own builds) no manager is
-// told of a load.
-__attribute__((weak)) void AVPUpdatePlaneNameAndPath(int, char*, char*) {}
-__attribute__((weak)) int AVPEventHook(int, float, float, long, long) { return 1; }
+#include "simulator/ui/sim_hooks.h"
 
 namespace {
 

@@ -14,13 +14,9 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_geo.h"
-#include "simulator/io/plugins.h"
 #include "simulator/io/sound.h"
 #include "simulator/panel/panel.h"
-
-// Fills sound slot `slot` from `name` in `folder` of the sounds (the
-// aircraft's own sound of that purpose first).
-void SOUND_fill_buffer(int slot, const std::string& folder, const std::string& name);
+#include "simulator/ui/sim_hooks.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/flight/flight_loop.h"
+#include "simulator/io/morse.h"
 #include "simulator/io/sound.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/atc.h"
 

@@ -13,10 +13,9 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/world_step.h"
-#include "simulator/io/plugins.h"
 #include "simulator/io/sound.h"
-#include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/sim_hooks.h"
 
 namespace {
 
@@ -188,7 +187,7 @@ int FAILURE_crash_hold() {
   s.holding = false;
   for (const crash_alert& a : s.alerts) APP_alert(a.line[0], a.line[1], a.line[2], a.line[3], ALERT_MESSAGE);
   s.alerts.clear();
-  init_flt_0(608, 601);
+  SIM_restart_flight(608, 601);
   SOUND_start_stop(1);
   return 1;
 }

@@ -9,8 +9,8 @@
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/flight/fm_dump.h"
 #include "simulator/io/sound.h"
-#include "simulator/render/puffs.h"
-#include "simulator/render/terrain.h"
+#include "simulator/ui/sim_hooks.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
@@ -368,7 +368,7 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
         const float om = f.tire_omega[en], s_rad = s * con.degtorad;
         float rx, ry, rz;
         veh_to_wrl(-om * r * std::sin(s_rad), 0.0f, om * r * std::cos(s_rad), &rx, &ry, &rz, w);
-        spawn_puff(x_glo, y_glo, z_glo, vxr + rx, vyr + ry, vzr + rz, (is_tire ? r : 0.25f) * size, colour,
+        SIM_spawn_puff(x_glo, y_glo, z_glo, vxr + rx, vyr + ry, vzr + rz, (is_tire ? r : 0.25f) * size, colour,
                    size);
       }
     }

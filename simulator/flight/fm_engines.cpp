@@ -8,12 +8,12 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/flight/fm_accumulators.h"
 #include "simulator/flight/fm_dump.h"
 #include "simulator/flight/fm_phases.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/world/atmosphere.h"
-#include "simulator/shell/engine_controls.h"
+#include "simulator/flight/engine_controls.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "simulator/flight/fm_dump.h"
 #include "simulator/flight/fm_substep.h"
 #include "simulator/io/sound.h"
-#include "simulator/render/puffs.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/sim_hooks.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ int handle_float_point(int en, int s, int r, float x_acf, float y_acf, float z_a
 
   if (mnw.puff10) {
     const float size = 0.5f * std::sqrt(w * w + a1 * a1 + b1 * b1) * std::sqrt(0.006f * v_glo);
-    if (size > 0.01f * v.size_tot) spawn_puff(x_glo, y_glo, z_glo, vx_glo, vy_glo, vz_glo, size, 24, 1.0f);
+    if (size > 0.01f * v.size_tot) SIM_spawn_puff(x_glo, y_glo, z_glo, vx_glo, vy_glo, vz_glo, size, 24, 1.0f);
   }
   return 1;
 }

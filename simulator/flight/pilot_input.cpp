@@ -7,11 +7,11 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/flight/flight_loop.h"
-#include "simulator/panel/panel_services.h"
-#include "simulator/shell/engine_controls.h"
-#include "simulator/shell/flight_start.h"
+#include "simulator/flight/engine_controls.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/sim_hooks.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ bool program_flies() {
   }
   // One restart a pass at most: a failure nobody clears must not restart the
   // flight over and over within one frame.
-  if (restart) init_flt_0(608, 601);
+  if (restart) SIM_restart_flight(608, 601);
   return restart;
 }
 

@@ -6,14 +6,12 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
-#include "simulator/aircraft/acf_angles.h"
+#include "simulator/flight/acf_angles.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/snap.h"
-#include "simulator/io/network.h"
-#include "simulator/panel/panel_services.h"
+#include "simulator/ui/sim_hooks.h"
 #include "simulator/world/atmosphere.h"
-#include "simulator/render/puffs.h"
-#include "simulator/render/vis_wash.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
@@ -43,7 +41,7 @@ puff_place thrust_place(int p, int en) {
 
 void puff_at(int p, const puff_place& pp, float size, int color, float alpha) {
   const flt_struct& f = flt[p];
-  spawn_puff((float)(f.dob_x + pp.x), (float)(f.dob_y + pp.y), (float)(f.dob_z + pp.z), pp.vx, pp.vy,
+  SIM_spawn_puff((float)(f.dob_x + pp.x), (float)(f.dob_y + pp.y), (float)(f.dob_z + pp.z), pp.vx, pp.vy,
              pp.vz, size, color, alpha);
 }
 
@@ -181,7 +179,7 @@ void wash(int p) {
     if (!(s > 0.1f)) continue;
     const puff_place pp = thrust_place(p, i);
     if (p == 0 && scn.vis_math_level == 5)
-      spawn_vis_wash((float)(f.dob_x + pp.x), (float)(f.dob_y + pp.y), (float)(f.dob_z + pp.z), pp.vx,
+      SIM_spawn_vis_wash((float)(f.dob_x + pp.x), (float)(f.dob_y + pp.y), (float)(f.dob_z + pp.z), pp.vx,
                      pp.vy, pp.vz, s, s, std::sqrt(s), i);
     if ((water_under(p) && !env.over_carr && !env.over_frig && !env.over_obs) || atm.rway_fric_code > 0)
       puff_at(p, pp, s, (f.CONT_prop_mode[i] == 3) ? 25 : 20, 1.0f);

@@ -8,9 +8,9 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/world_step.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -11,9 +11,8 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
-#include "simulator/io/plugins.h"
-#include "simulator/render/terrain.h"
-#include "simulator/shell/flight_start.h"
+#include "simulator/ui/sim_hooks.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
@@ -189,7 +188,7 @@ void update_with_AI(int p) {
     const double D = max_dis_traff;
     const bool out = f.dob_x < u.dob_x - D || f.dob_x > u.dob_x + D || f.dob_z < u.dob_z - D ||
                      f.dob_z > u.dob_z + D;
-    if (out || !(f.V_msc >= 0.01f)) init_flt_p_other_ai(p);
+    if (out || !(f.V_msc >= 0.01f)) SIM_restart_traffic(p);
   }
 
   float ymin = 1000.0f;

@@ -13,8 +13,8 @@
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/world_step.h"
-#include "simulator/shell/logbook.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/sim_hooks.h"
 
 namespace {
 
@@ -185,8 +185,7 @@ float mag_var_at(double lat_d, double lon_d) {
 
 void WORLD_math_in_flight() {
   clocks();
-  if (logbook_take_flight_start()) {
-    logbook_entry();
+  if (SIM_logbook_new_flight()) {
     // The new flight's landings and cross-country legs start from here.
     s.seen_ground_state = s.seen_touchdown = false;
     s.trip_time = s.airborne_s = 0.0f;

@@ -4,6 +4,9 @@
 // answers as if no plug-in existed. Main thread only.
 #pragma once
 
+// The events, plane counts and loads the lower rooms report.
+#include "simulator/ui/sim_hooks.h"
+
 // The operating system's library calls: load by full path (null on
 // failure), unload (a null handle does nothing), and an exported address
 // (null for a null handle or a name not exported).
@@ -19,9 +22,6 @@ void AVPInitializePlugins(const char* app_folder);
 // default again.
 void AVPShutdownPlugins();
 
-// Drawing phases 1..18: at the guard phases 2, 4, 6, 8, 10, 13, 15 and 17 an
-// answer of 0 skips the pass that follows. Only while no window is open.
-int AVPDoDrawingHook(int phase);
 // A drawing hook answered 0 whatever the plug-ins say, as a plug-in that
 // draws that phase itself would answer it: the test mode compares a frame
 // with and without what the phase draws. Phases 0..31.
@@ -38,18 +38,4 @@ int AVPMouseClickHook(int x, int y, int down);
 int AVPHandleMenu(int item_code);
 int AVPCheckMenu(int menu, int item, int* state);
 int AVPMenuItemEnabled(int menu, int item);
-// The number of aircraft the simulator flies and draws itself, 1..maximum.
-int AVPGetNumberPlanesToHandle(int inMaxPossible, int inLoading);
-// Forwards a simulator event (also while a window is open): 0 the per-pass
-// update, 1 the view changed, 2 a crash into the terrain, 3 an aircraft
-// loaded (inFuture1 its index), 4 the flight started, 6 the scenery region
-// loaded, 7 the number of aircraft changed. 1 without a manager.
-int AVPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1,
-                 long inFuture2);
-// The camera: 0 means a plug-in placed it (the cockpit look offsets are then
-// zeroed) and the view computation is skipped for this frame.
-int AVPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom);
-// The aircraft loader hands over the aircraft's two 500-byte name and path
-// fields before it reads the file they name.
-void AVPUpdatePlaneNameAndPath(int inPlaneIndex, char* inName, char* inPath);
 

@@ -1,8 +1,13 @@
 // Sound: the sound system, its slots and the looping sounds.
 #pragma once
 
+#include <string>
+
 // Starts the sound system; non-zero when sound works.
 int SOUND_init();
+// Fills sound slot `slot` from the WAV `name` in `folder` below the sounds
+// folder (the aircraft's own sound of that purpose first).
+void SOUND_fill_buffer(int slot, const std::string& folder, const std::string& name);
 // Releases the speech voice and the sound system, if sound was available.
 void SOUND_close();
 // Plays sound slot 0..221 unless sound is off, unavailable or the slot empty.

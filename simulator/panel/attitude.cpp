@@ -12,10 +12,10 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_draw.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // switches the marker tones. Its buttons work without power, its lamps only
 // light with it.
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/gauges.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_draw.h"

@@ -10,7 +10,7 @@
 #include "platform/hl_types.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/shell/engine_controls.h"
+#include "simulator/flight/engine_controls.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/gps_fms.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/panel/panel_services.h"
-#include "simulator/shell/fms_plan_file.h"
+#include "simulator/world/fms_plan_file.h"
 #include "simulator/ui/set_struct.h"
 
 int entry_chr = 0, entry_alt = 0;

@@ -6,10 +6,10 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/gauges.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

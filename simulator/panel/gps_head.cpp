@@ -9,6 +9,7 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/gps_fms.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_services.h"

@@ -3,6 +3,7 @@
 // its controls and changes the simulation records in the same call.
 #pragma once
 
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/panel_services.h"
 
 // Switches, knobs, levers, flaps and trims.

@@ -29,16 +29,3 @@ void XPNinc(int* in, int inc, int part);
 void update_XPNDR(int manual_press);
 // The GPS: 10 to 13 choose the airport, VOR, NDB or fix page, 3 the next page.
 void update_GPS(int input);
-// The electrical supply ratio of the user's aircraft's bus, 0 to 1.
-float tot_volt_avail();
-// The bus is live for the instruments: avionics on and the ratio above 0.1.
-bool gauge_bus_live();
-
-// A Morse sequence of 24 elements, each a kind (0 gap, 1 dot, 2 dash) and a
-// start time (s): element n becomes a dot, dash or gap and element n + 1
-// starts 0.5, 0.9 or 0.65 s after it. An n outside the sequence, or whose
-// successor lies outside it, changes nothing.
-constexpr int MORSE_ELEMENTS = 24;
-void add_dot(int type_snd[MORSE_ELEMENTS], float time_snd[MORSE_ELEMENTS], int n);
-void add_das(int type_snd[MORSE_ELEMENTS], float time_snd[MORSE_ELEMENTS], int n);
-void add_qui(int type_snd[MORSE_ELEMENTS], float time_snd[MORSE_ELEMENTS], int n);

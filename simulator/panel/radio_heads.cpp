@@ -4,6 +4,7 @@
 
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/panel/panel_services.h"

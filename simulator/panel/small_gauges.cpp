@@ -1,3 +1,4 @@
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/small_gauges.h"
 
 #include <GL/gl.h>
@@ -7,7 +8,6 @@
 #include "platform/hl_types.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_draw.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/ui/set_struct.h"
 
 bool bus_powered() { return tot_volt_avail() > 0.1f; }

@@ -7,8 +7,8 @@
 
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/io/sound.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/panel/switches.h"
 #include "simulator/ui/set_struct.h"
 

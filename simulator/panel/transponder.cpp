@@ -8,6 +8,7 @@
 #include "frame/hl_graph.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_draw.h"
 #include "simulator/panel/panel_services.h"

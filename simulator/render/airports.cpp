@@ -15,12 +15,13 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
-#include "simulator/aircraft/acf_angles.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/flight/fm_water.h"
 #include "simulator/render/render_services.h"
-#include "simulator/render/runway_corners.h"
+#include "simulator/world/runway_geo.h"
 #include "simulator/render/scenery.h"
 #include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
 
 int TU_pave = OGL_TEXTURE0, TU_skid = OGL_TEXTURE0, TU_lite = OGL_TEXTURE0, TU_shad = OGL_TEXTURE0;

@@ -11,8 +11,8 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/snap.h"
-#include "simulator/io/network.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/sim_hooks.h"
 
 __attribute__((weak)) int AVPCameraHook(float*, float*, float*, float*, float*, float*, float*) { return 1; }
 

@@ -1,4 +1,5 @@
 // Lightning, flashes, ground light maps and glare of a render.
+#include "simulator/flight/electric_bus.h"
 #include "simulator/render/flash.h"
 
 #include <cmath>
@@ -9,10 +10,9 @@
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "simulator/io/sound.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/render/clouds.h"
 #include "simulator/render/sky.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

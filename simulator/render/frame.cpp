@@ -1,4 +1,5 @@
 // The frame drawing driver.
+#include "simulator/flight/electric_bus.h"
 #include "simulator/render/frame.h"
 
 #include <GL/gl.h>
@@ -11,7 +12,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
-#include "simulator/io/network.h"
+#include "simulator/ui/sim_hooks.h"
 #include "simulator/world/atmosphere.h"
 #include "simulator/render/camera.h"
 #include "simulator/render/clouds.h"
@@ -19,11 +20,11 @@
 #include "simulator/render/overlay.h"
 #include "simulator/render/puffs.h"
 #include "simulator/panel/panel.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/scenery.h"
 #include "simulator/render/sky.h"
 #include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
 
 frame_values frame_last;

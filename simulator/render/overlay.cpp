@@ -12,13 +12,11 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
-#include "simulator/io/dataout/dataout.h"
-#include "simulator/io/net/network.h"
-#include "simulator/io/plugins.h"
 #include "simulator/io/speech.h"
 #include "simulator/render/overlay.h"
 #include "simulator/render/scenery.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/sim_hooks.h"
 #include "simulator/world/map_window.h"
 
 namespace {

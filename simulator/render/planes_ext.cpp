@@ -8,10 +8,10 @@
 #include "frame/hl_ogl.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
-#include "simulator/aircraft/acf_draw.h"
-#include "simulator/io/plugins.h"
+#include "simulator/render/acf_draw.h"
 #include "simulator/render/scenery.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/sim_hooks.h"
 
 void plot_planes_ext() {
   if (AVPDoDrawingHook(10)) {

@@ -6,7 +6,7 @@
 #include <queue>
 
 #include "platform/hl_rand.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

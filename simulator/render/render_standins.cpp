@@ -4,6 +4,7 @@
 
 #include "frame/hl_graph.h"
 #include "platform/hl_types.h"
+#include "simulator/io/sound.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/runway_corners.h"
 #include "simulator/render/scenery.h"

@@ -1,19 +1,8 @@
-// Runway corners and airports on the 2-D map: the four corners of a
-// runway's paved area (runway and blast pads) with the heading corrected for
-// the meridians' convergence, and one airport drawn as its runways or, zoomed
-// out, as a symbol, with its name under it. Main thread.
+// Airports on the 2-D map: a runway's corners projected and emitted as a
+// quad, and one airport drawn as its runways or, zoomed out, as a symbol,
+// with its name under it. The corners themselves are world/runway_geo.h.
+// Main thread.
 #pragma once
-
-// Unpacks a runway's packed lengths (disp, blast): the whole feet are the own
-// end's, the four decimals the reciprocal end's, both back in feet. A
-// negative or non-finite value reads as 0 at both ends.
-void runway_packed_feet(float packed, float* own_ft, float* other_ft);
-
-// The corners of runway rwy_wrl of airport apt_wrl in degrees and metres, in
-// full precision: a float longitude near 120 degrees is only good to about
-// half a metre, too coarse for the pavement's edges. Order as below.
-void runway_corners(int apt_wrl, int rwy_wrl, double* corner_lat, double* corner_lon,
-                    double* corner_ele, float* pix_x, float* pix_y);
 
 // The corners of runway rwy_wrl of airport apt_wrl in degrees and metres:
 // 0 and 1 the left and right corners at the runway's own end, 2 and 3 those

@@ -11,13 +11,13 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/flight/fm_wind.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/render/airports.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/scenery.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

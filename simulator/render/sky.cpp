@@ -11,7 +11,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
-#include "simulator/render/world_math.h"
+#include "simulator/flight/axis_shift.h"
 
 sky_positions sky_pos;
 float sky_cond_weight[5];

@@ -1,6 +1,6 @@
 // The terrain of the loaded region: its mesh (normals, texture slots, the
 // region's land textures and the transition layers where textures meet) and
-// the ground-height query under any horizontal position.
+// its drawing; the ground-height query is world/terrain_height.h.
 #pragma once
 
 #include <string>
@@ -31,12 +31,6 @@ void border_make_texture(int tex, int full_dx, int semi_dx, int semi_dy, int i_o
                          const std::string& path);
 // Land slots loaded by load_region_texture_set since the program started.
 extern int terrain_slot_loads;
-
-// The surface height (local frame, m) under (x, z); see the notes at the
-// definition. i and j carry the caller's remembered cell (0, 0: none) and
-// return the cell used; vx, vy, vz the surface point's velocity.
-float find_local_y(float x, float z, float* vx, float* vy, float* vz, int* i, int* j,
-                   int fullcheck);
 
 // Draws the region's cells in the plot window (ren.i1_plot..i2_plot,
 // j1_plot..j2_plot) from `grid`: dimensions 3 the world view (metres),

@@ -12,7 +12,7 @@
 #include "platform/hl_types.h"
 #include "simulator/world/atmosphere.h"
 #include "simulator/render/clouds.h"
-#include "simulator/render/world_math.h"
+#include "simulator/render/weather.h"
 #include "simulator/io/sound.h"
 #include "simulator/ui/set_struct.h"
 

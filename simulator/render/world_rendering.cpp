@@ -1,6 +1,7 @@
 // The rendering set-up of the world: defaults, the star catalogue, the fixed
 // world textures with the texture-resolution watch, the sky and light tables,
 // and (type 4) the region's terrain mesh.
+#include "simulator/io/sound.h"
 #include "simulator/render/world_rendering.h"
 
 #include <GL/gl.h>
@@ -22,6 +23,7 @@
 #include "simulator/render/render_services.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/render/terrain.h"
+#include "simulator/ui/sim_hooks.h"
 
 namespace {
 
@@ -200,7 +202,7 @@ void check_textures() {
     const int n = intlim(AVPGetNumberPlanesToHandle(set.numacf, 0), 1, 10);
     for (int p = 0; p < n; p++) load_plane(p);
     load_region(1);
-    init_flt_0(608, 601);
+    SIM_restart_flight(608, 601);
   }
   if (mnw.tex_res != o_ogl_res || env.planet != o_planet) {
     const bool mars = env.planet == 1;

@@ -28,7 +28,7 @@
 #include "simulator/flight/world_step.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/render_services.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/nav_db.h"

@@ -14,7 +14,7 @@
 #include "simulator/io/network.h"
 #include "simulator/panel/panel_services.h"
 #include "simulator/render/render_services.h"
-#include "simulator/shell/engine_controls.h"
+#include "simulator/flight/engine_controls.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/shell/keys.h"
 #include "simulator/shell/update.h"

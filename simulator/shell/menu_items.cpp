@@ -7,7 +7,7 @@
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/flight/snap.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/shell/menu_commands.h"
 #include "simulator/world/region.h"

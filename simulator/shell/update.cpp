@@ -17,6 +17,7 @@
 #include "simulator/render/render_services.h"
 #include "simulator/shell/logbook.h"
 #include "simulator/shell/test_mode.h"
+#include "simulator/shell/world_pass.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/windows.h"
 #include "simulator/world/map_window.h"

@@ -14,7 +14,7 @@
 #include "platform/hl_rand.h"
 #include "platform/hl_scan.h"
 #include "platform/hl_types.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/world/region.h"
 
 namespace {

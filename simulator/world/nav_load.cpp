@@ -1,5 +1,6 @@
 // The navigation data load of a planet and the placement at the start
 // airport.
+#include "simulator/ui/sim_hooks.h"
 #include "simulator/world/nav_load.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_thread.h"
 #include "platform/io_opensave.h"
-#include "simulator/render/world_rendering.h"
 #include "simulator/world/nav_db.h"
 #include "simulator/world/region.h"
 
@@ -164,7 +164,7 @@ void read_planet_nav() {
   wait_for_worker(call, "IO_nav");
 
   merge_custom_airports();
-  init_world_rendering(3);
+  SIM_nav_data_loaded();
   get_basic_specs_with_apt_ID();
   load_region(1);
   build_planet_globe();

@@ -21,7 +21,7 @@
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
 #include "simulator/render/objects_draw.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/aircraft/acf_cockpit.h"
 
 std::string obj_tex_name_reg[OBJ_TEX_SLOTS];

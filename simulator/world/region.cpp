@@ -1,4 +1,5 @@
 // The shift check and the load driver of the scenery region.
+#include "simulator/ui/sim_hooks.h"
 #include "simulator/world/region.h"
 
 #include <GL/gl.h>
@@ -12,8 +13,6 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
-#include "simulator/io/plugins.h"
-#include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"
 
 float region_worker_wait_sec = 60.0f;
@@ -141,7 +140,7 @@ void load_region(int typeshift) {
 
   // 6.-7. The mesh, then the finishing step beside the globe.
   if (ren.ground_is_vis) {
-    init_world_rendering(4);
+    SIM_region_loaded();
     overlap(MP_finish_planet, typeshift, globe_step, 0,
             "Timed out MP_finish_planet_call thread after 60 seconds.", 1589);
   } else {

@@ -6,7 +6,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
-#include "simulator/shell/runway_callsign.h"
+#include "simulator/world/runway_callsign.h"
 #include "simulator/world/region.h"
 
 namespace {

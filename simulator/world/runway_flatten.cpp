@@ -7,8 +7,8 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
-#include "simulator/render/runway_corners.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/runway_geo.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/world/region.h"
 #include "simulator/world/runways.h"
 
@@ -58,8 +58,15 @@ void flatten_runways_of_file(int lat_file, int lat_os, int lon_file, int lon_os)
         continue;
       }
 
+      double dlat[4], dlon[4], dele[4];
+      float px[4], py[4];
+      runway_corners(apt_wrl, rwy_wrl, dlat, dlon, dele, px, py);
       float clat[4], clon[4], cele[4];
-      plot_build_rwy(apt_wrl, rwy_wrl, clat, clon, cele, 0);
+      for (int c = 0; c < 4; c++) {
+        clat[c] = (float)dlat[c];
+        clon[c] = (float)dlon[c];
+        cele[c] = (float)dele[c];
+      }
       double e1x, e1z, e2x, e2z;
       end_centre(clat, clon, 0, A.h, &e1x, &e1z);
       end_centre(clat, clon, 2, A.h, &e2x, &e2z);

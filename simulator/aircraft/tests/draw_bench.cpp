@@ -17,7 +17,7 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
-#include "simulator/aircraft/acf_draw.h"
+#include "simulator/render/acf_draw.h"
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/ui/set_struct.h"

@@ -8,7 +8,7 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
-#include "simulator/aircraft/acf_angles.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/flight/fm_substep.h"
 #include "simulator/flight/tests/fm_harness.h"
 #include "tools/make_aircraft_designs.h"

@@ -11,7 +11,7 @@
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/flight_support.h"
 #include "simulator/flight/tests/systems_record.h"
-#include "simulator/panel/panel_services.h"
+#include "simulator/io/morse.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

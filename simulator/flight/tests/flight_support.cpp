@@ -12,7 +12,7 @@
 #include "simulator/flight/tests/flat_ground.h"
 #include "simulator/flight/tests/fm_harness.h"
 #include "simulator/flight/tests/flight_model_stub.h"
-#include "simulator/render/world_math.h"
+#include "simulator/shell/world_pass.h"
 #include "simulator/ui/set_struct.h"
 
 std::vector<int> sound_start_stop_calls;

@@ -15,7 +15,7 @@
 #include "platform/linux/os.h"
 #include "simulator/flight/snap.h"
 #include "simulator/io/network.h"
-#include "simulator/aircraft/acf_angles.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/flight_support.h"
 #include "simulator/ui/set_struct.h"

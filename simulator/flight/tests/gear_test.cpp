@@ -7,7 +7,7 @@
 
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
-#include "simulator/aircraft/acf_angles.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/flight/fm_gear.h"
 #include "simulator/flight/fm_phases.h"
 #include "simulator/flight/tests/flat_ground.h"

@@ -9,7 +9,7 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_airfoil.h"
-#include "simulator/aircraft/acf_angles.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/aircraft/acf_io.h"
 #include "simulator/flight/fm_phases.h"

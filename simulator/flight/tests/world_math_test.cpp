@@ -9,7 +9,7 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "simulator/render/render_services.h"
-#include "simulator/render/world_math.h"
+#include "simulator/shell/world_pass.h"
 #include "simulator/flight/tests/flight_support.h"
 #include "simulator/ui/set_struct.h"
 

@@ -2,6 +2,9 @@
 // file, the graph, the on-screen display and the data window.
 #pragma once
 
+// What the lower rooms call here is declared with the other hooks.
+#include "simulator/ui/sim_hooks.h"
+
 #include <string>
 
 #include "simulator/io/dataout/dataout_table.h"
@@ -37,8 +40,6 @@ void set_dataoutput_params();
 // network's gate opened, the "DATA" batch to slot 20 (several datagrams
 // when more than 77 channels are selected).
 void DATA_pass(bool network_due);
-// The on-screen channels of mnw.Breal (at most 16), boxes then values.
-void DATA_draw_screen();
 // Received "DATA" and channel-select payloads (host order already).
 void DATA_received(const unsigned char* payload, int len);
 void DATA_select_received(const char* label, const unsigned char* payload, int len);
@@ -52,9 +53,6 @@ void util_inet_string(float y, const std::string& string1, const std::string& st
 void manage_dat();
 // The motion-platform message to slot 19.
 void motion_platform();
-// The element report of group `index` (0 the propellers, 1 parts 8 to 15,
-// 2 parts 16 to 19) drawn downward from *y, which is left below it.
-void part_rep(int index, float* y);
 // The window's rules, one pass each: more than 5 graph or 16 screen
 // channels clear the lowest-numbered one; a slot's in-use box clicked
 // switches off the roles it excludes; an address text keeps only digits and

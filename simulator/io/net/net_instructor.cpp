@@ -19,7 +19,7 @@
 #include "simulator/render/objects_draw.h"
 #include "simulator/render/puffs.h"
 #include "simulator/render/render_services.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/objects.h"

@@ -2,6 +2,9 @@
 // slots, sending, and applying what peers send.
 #pragma once
 
+// What the lower rooms call here is declared with the other hooks.
+#include "simulator/ui/sim_hooks.h"
+
 #include <cstdint>
 #include <string>
 
@@ -43,11 +46,6 @@ void update_ip_with_str(int i);
 void ip_str_to_int(int* i, const char* str);
 // The address as dotted-decimal text into str (at least 16 bytes).
 void ip_int_to_str(int i, char* str);
-// Sends a datagram: the 4-character label, the slot byte and data_len bytes
-// of data (already in the wire byte order) to peer slot ip_index_to; nothing
-// when the slot is not in use, has no address, or there is no socket. A
-// slot outside 0 to 39 or a datagram of 2800 bytes or more is fatal.
-void NET_send(const char* label, const char* data, int data_len, int ip_index_to);
 // 1 while a peer in one of the slots 0 to 8 flies with this copy.
 int has_multiplayer();
 // Host order to wire order of a payload of len bytes for the label, in place
@@ -83,8 +81,6 @@ void handle_GSET();
 void handle_OBJL();
 void handle_PAPT();
 void handle_SOUN();
-// Draws the network objects that have a model; once per drawn frame.
-void plot_OBJ7();
 
 // 1 while NET_listen applies a datagram.
 int NET_applying();

@@ -19,7 +19,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
-#include "simulator/aircraft/acf_angles.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/io/joystick.h"
 #include "simulator/io/plugins/data_refs.h"

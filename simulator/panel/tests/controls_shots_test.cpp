@@ -6,7 +6,6 @@
 #include "frame/hl_mnw.h"
 #include "platform/linux/os.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 
 using namespace panel_shots;

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "frame/hl_graph.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/panel/gauges.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/panel/tests/panel_fixture.h"
 #include "simulator/ui/set_struct.h"
 

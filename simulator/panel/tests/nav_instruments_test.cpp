@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/panel/tests/panel_fixture.h"
 #include "simulator/ui/set_struct.h"
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/io/morse.h"
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/panel/panel_services.h"
 #include "simulator/panel/radio_heads.h"

@@ -15,7 +15,6 @@
 
 #include "frame/hl_graph.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/panel/small_gauges.h"
 #include "simulator/panel/tests/panel_fixture.h"
 #include "simulator/world/atmosphere.h"

@@ -23,7 +23,7 @@
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_png.h"
-#include "simulator/aircraft/acf_angles.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/render/airports.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/scenery.h"

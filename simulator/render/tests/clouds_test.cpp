@@ -25,7 +25,7 @@
 #include "simulator/render/frame.h"
 #include "simulator/render/puffs.h"
 #include "simulator/render/sky.h"
-#include "simulator/render/world_math.h"
+#include "simulator/render/weather.h"
 #include "simulator/render/world_rendering.h"
 
 // The sound layer plays nothing yet: its calls are recorded.

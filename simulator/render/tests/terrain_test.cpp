@@ -9,6 +9,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/nav_db.h"

@@ -29,6 +29,8 @@
 #include "simulator/render/frame.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/terrain.h"
+#include "simulator/shell/world_pass.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/render/sky.h"
 #include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"

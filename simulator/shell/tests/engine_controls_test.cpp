@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/hl_types.h"
-#include "simulator/shell/engine_controls.h"
+#include "simulator/flight/engine_controls.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

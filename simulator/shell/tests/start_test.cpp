@@ -24,7 +24,7 @@
 #include "simulator/shell/flight_start.h"
 #include "simulator/shell/logbook.h"
 #include "simulator/shell/menu_commands.h"
-#include "simulator/shell/runway_callsign.h"
+#include "simulator/world/runway_callsign.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/nav_db.h"
 

@@ -25,7 +25,7 @@
 #include "platform/linux/os.h"
 #include "simulator/render/tests/world_bench_support.h"
 #include "simulator/render/objects_draw.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/world/objects.h"
 
 namespace {

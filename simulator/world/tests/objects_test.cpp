@@ -27,7 +27,7 @@
 #include "simulator/aircraft/acf_cockpit.h"
 #include "simulator/render/objects_draw.h"
 #include "simulator/render/scenery.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/objects.h"
 

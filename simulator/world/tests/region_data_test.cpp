@@ -24,6 +24,7 @@
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/render/terrain_tex_paths.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/region.h"

@@ -11,7 +11,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_controls.h"
-#include "simulator/aircraft/acf_draw.h"
+#include "simulator/render/acf_draw.h"
 #include "simulator/aircraft/acf_geo.h"
 
 namespace {

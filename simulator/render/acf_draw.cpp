@@ -13,10 +13,10 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
-#include "simulator/aircraft/acf_draw.h"
-#include "simulator/panel/panel_services.h"
+#include "simulator/render/acf_draw.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/render/objects_draw.h"
-#include "simulator/render/terrain.h"
+#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // actuators and the autopilot ask for.
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
-#include "simulator/panel/panel_services.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/ui/set_struct.h"
 
 float tot_volt_avail() {

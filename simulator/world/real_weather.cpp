@@ -7,7 +7,7 @@
 // place only once a whole answer of 200..299 has arrived, so a failed
 // download leaves the file on disk and the weather as they were; the client
 // is dropped, the user is told in the log, and the next check tries again.
-#include "simulator/render/real_weather.h"
+#include "simulator/world/real_weather.h"
 
 #include <cctype>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
-#include "simulator/render/render_services.h"
+#include "simulator/flight/axis_shift.h"
 
 void axis_shift_to_quat(float dlat, float dlon, float* q) {
   const double L = hl_ref_lat() * HL_DEGTORAD;

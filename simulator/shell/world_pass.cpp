@@ -15,9 +15,10 @@
 #include "simulator/io/network.h"
 #include "simulator/io/sound.h"
 #include "simulator/world/atmosphere.h"
-#include "simulator/render/real_weather.h"
+#include "simulator/world/real_weather.h"
 #include "simulator/render/render_services.h"
-#include "simulator/render/world_math.h"
+#include "simulator/render/weather.h"
+#include "simulator/shell/world_pass.h"
 #include "simulator/render/world_rendering.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "simulator/aircraft/acf_angles.h"
+#include "simulator/flight/acf_angles.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_build.h"
-#include "simulator/panel/panel_services.h"
+#include "simulator/flight/electric_bus.h"
 
 namespace {
 

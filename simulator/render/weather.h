@@ -1,13 +1,7 @@
-// The world update's own controls: where the local calendar time comes
-// from, the reset of its pass-to-pass state, and the weather step it runs.
+// The weather of every pass, which the world pass runs: the wind at the
+// user's aircraft, the cloud layers' limits and the bursts of wind.
 #pragma once
 
-// Fills the local hour, minute, second, month (0..11) and day (1..31).
-using world_clock_source = void (*)(int* hour, int* minute, int* second, int* month, int* mday);
-// nullptr: the computer's clock.
-void WORLD_set_clock_source(world_clock_source src);
-// The state kept between passes back to its start (for tests).
-void WORLD_reset_world_math();
 // The weather of this pass: the wind at the user's aircraft and its vector,
 // the limits of the cloud layers and the weather settings, the primary layer.
 void weather_step();
@@ -29,7 +23,3 @@ weather_burst& weather_burst_state();
 // the layers can carry (types 3 to 5 carry it) and by one more while the
 // thunderstorm setting does; otherwise the two settings are lowered to it.
 void limit_cloud_typ_rat(int hard_clouds);
-// The quaternion that turns region-frame vectors by the latitude and
-// longitude differences dlat, dlon (degrees) from the region's reference
-// point: a turn by -dlon about the polar axis, then by dlat about east.
-void axis_shift_to_quat(float dlat, float dlon, float* q);

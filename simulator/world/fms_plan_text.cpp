@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "simulator/shell/fms_plan_file.h"
+#include "simulator/world/fms_plan_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
-#include "simulator/aircraft/acf_draw.h"
+#include "simulator/render/acf_draw.h"
 
 float nozzle_radius(float area) { return area > 0.0f ? std::sqrt(area / con.pi) : 0.0f; }
 

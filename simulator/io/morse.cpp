@@ -1,5 +1,5 @@
 // The Morse sequences of the navaid idents the receivers' audio plays.
-#include "simulator/panel/panel_services.h"
+#include "simulator/io/morse.h"
 
 namespace {
 

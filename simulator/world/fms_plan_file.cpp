@@ -2,7 +2,7 @@
 // the plan; a load reads the whole file into a scratch plan first and takes
 // it over only when every field could be read, so a damaged file never
 // leaves half a plan behind.
-#include "simulator/shell/fms_plan_file.h"
+#include "simulator/world/fms_plan_file.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "simulator/shell/engine_controls.h"
+#include "simulator/flight/engine_controls.h"
 
 #include <cmath>
 

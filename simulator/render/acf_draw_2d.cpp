@@ -6,8 +6,8 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
-#include "simulator/aircraft/acf_angles.h"
-#include "simulator/aircraft/acf_draw.h"
+#include "simulator/flight/acf_angles.h"
+#include "simulator/render/acf_draw.h"
 #include "simulator/render/scenery.h"
 
 void plot_plane_2D(float x1, float y1, float x2, float y2, int p) {

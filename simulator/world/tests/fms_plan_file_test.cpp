@@ -15,7 +15,7 @@
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/shell/fms_plan_file.h"
+#include "simulator/world/fms_plan_file.h"
 #include "simulator/ui/set_struct.h"
 
 namespace dialog {

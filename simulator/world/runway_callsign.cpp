@@ -1,4 +1,4 @@
-#include "simulator/shell/runway_callsign.h"
+#include "simulator/world/runway_callsign.h"
 
 void rway_to_cs(std::string c_input, std::string* c_output) {
   if (c_input.empty() || !c_output) return;

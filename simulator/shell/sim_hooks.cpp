@@ -1,0 +1,32 @@
+// The shell's answers to what the lower rooms ask of the top (ui/sim_hooks.h).
+#include "simulator/ui/sim_hooks.h"
+
+#include "simulator/render/puffs.h"
+#include "simulator/render/vis_wash.h"
+#include "simulator/render/world_rendering.h"
+#include "simulator/shell/flight_start.h"
+#include "simulator/shell/logbook.h"
+
+void SIM_restart_flight(int type_start1, int type_start2) { init_flt_0(type_start1, type_start2); }
+
+void SIM_restart_traffic(int p) { init_flt_p_other_ai(p); }
+
+bool SIM_logbook_new_flight() {
+  if (!logbook_take_flight_start()) return false;
+  logbook_entry();
+  return true;
+}
+
+void SIM_region_loaded() { init_world_rendering(4); }
+
+void SIM_nav_data_loaded() { init_world_rendering(3); }
+
+void SIM_spawn_puff(float x, float y, float z, float vx, float vy, float vz, float size1, int color1,
+                    float alpha1) {
+  spawn_puff(x, y, z, vx, vy, vz, size1, color1, alpha1);
+}
+
+void SIM_spawn_vis_wash(float x, float y, float z, float vx, float vy, float vz, float size1,
+                        float sizeinc, float agemax, int en) {
+  spawn_vis_wash(x, y, z, vx, vy, vz, size1, sizeinc, agemax, en);
+}

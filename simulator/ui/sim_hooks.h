@@ -1,0 +1,62 @@
+// What the lower rooms of the simulator ask of the top. World and aircraft
+// data, the flight and the drawing never include the shell or the hosts
+// (network, plug-ins, data outputs): they call the names below, and the top
+// defines each once (the shell in shell/sim_hooks.cpp, the hosts in io/).
+#pragma once
+
+// ---- the shell -----------------------------------------------------------------------------
+
+// Starts the user's flight again with these start requests (the flight
+// start's, shell/flight_start.h): after a crash, or when nothing can fly on.
+void SIM_restart_flight(int type_start1, int type_start2);
+// Starts program-flown traffic aircraft p again at a new place.
+void SIM_restart_traffic(int p);
+// True once after each flight start, on its first simulated step, when the
+// logbook has opened the new flight's entry.
+bool SIM_logbook_new_flight();
+// The scenery region has been read: its mesh is built for drawing.
+void SIM_region_loaded();
+// A planet's navigation data has been read: the drawing takes up its airports.
+void SIM_nav_data_loaded();
+// A puff of smoke, dust or spray at (x, y, z) moving at (vx, vy, vz).
+void SIM_spawn_puff(float x, float y, float z, float vx, float vy, float vz, float size1, int color1,
+                    float alpha1);
+// Wash of engine en's exhaust or propeller made visible at (x, y, z).
+void SIM_spawn_vis_wash(float x, float y, float z, float vx, float vy, float vz, float size1,
+                        float sizeinc, float agemax, int en);
+
+// ---- the plug-in host ----------------------------------------------------------------------
+
+// Drawing phases 1..18: at the guard phases 2, 4, 6, 8, 10, 13, 15 and 17 an
+// answer of 0 skips the pass that follows. Only while no window is open.
+int AVPDoDrawingHook(int phase);
+// The camera: 0 means a plug-in placed it (the cockpit look offsets are then
+// zeroed) and the view computation is skipped for this frame.
+int AVPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom);
+
+// The number of aircraft the simulator flies and draws itself, 1..maximum.
+int AVPGetNumberPlanesToHandle(int inMaxPossible, int inLoading);
+// Forwards a simulator event (also while a window is open): 0 the per-pass
+// update, 1 the view changed, 2 a crash into the terrain, 3 an aircraft
+// loaded (inFuture1 its index), 4 the flight started, 6 the scenery region
+// loaded, 7 the number of aircraft changed. 1 without a manager.
+int AVPEventHook(int inEventType, float inElapsedTime, float inFuture0, long inFuture1,
+                 long inFuture2);
+// The aircraft loader hands over the aircraft's two 500-byte name and path
+// fields before it reads the file they name.
+void AVPUpdatePlaneNameAndPath(int inPlaneIndex, char* inName, char* inPath);
+
+// ---- the network and the data outputs --------------------------------------------------------
+
+// Sends a datagram: the 4-character label, the slot byte and data_len bytes
+// of data (already in the wire byte order) to peer slot ip_index_to; nothing
+// when the slot is not in use, has no address, or there is no socket. A
+// slot outside 0 to 39 or a datagram of 2800 bytes or more is fatal.
+void NET_send(const char* label, const char* data, int data_len, int ip_index_to);
+// The on-screen channels of mnw.Breal (at most 16), boxes then values.
+void DATA_draw_screen();
+// Draws the network objects that have a model; once per drawn frame.
+void plot_OBJ7();
+// The element report of group `index` (0 the propellers, 1 parts 8 to 15,
+// 2 parts 16 to 19) drawn downward from *y, which is left below it.
+void part_rep(int index, float* y);
