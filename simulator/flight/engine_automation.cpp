@@ -11,8 +11,8 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
-#include "simulator/flight/flight_loop.h"
 #include "simulator/flight/engine_controls.h"
+#include "simulator/flight/flight_loop.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/flight/fm_dump.h"
 #include "simulator/io/sound.h"
+#include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 #include "simulator/world/terrain_height.h"
-#include "simulator/ui/set_struct.h"
 
 namespace {
 

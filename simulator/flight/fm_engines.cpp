@@ -9,12 +9,12 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/electric_bus.h"
+#include "simulator/flight/engine_controls.h"
 #include "simulator/flight/fm_accumulators.h"
 #include "simulator/flight/fm_dump.h"
 #include "simulator/flight/fm_phases.h"
-#include "simulator/world/atmosphere.h"
-#include "simulator/flight/engine_controls.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/atmosphere.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/axis_shift.h"
 #include "simulator/flight/electric_bus.h"
 #include "simulator/flight/flight_loop.h"
-#include "simulator/flight/axis_shift.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/electric_bus.h"
-#include "simulator/flight/flight_loop.h"
 #include "simulator/flight/engine_controls.h"
+#include "simulator/flight/flight_loop.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 

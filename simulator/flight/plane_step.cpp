@@ -10,9 +10,9 @@
 #include "simulator/flight/electric_bus.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/snap.h"
+#include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 #include "simulator/world/atmosphere.h"
-#include "simulator/ui/set_struct.h"
 
 namespace {
 

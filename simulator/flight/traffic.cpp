@@ -11,9 +11,9 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
+#include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 #include "simulator/world/terrain_height.h"
-#include "simulator/ui/set_struct.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/engine_controls.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/flight/engine_controls.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "simulator/panel/gps_fms.h"
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/world/fms_plan_file.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/fms_plan_file.h"
 
 int entry_chr = 0, entry_alt = 0;
 

@@ -9,8 +9,8 @@
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/panel/small_gauges.h"
-#include "simulator/world/atmosphere.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/atmosphere.h"
 
 namespace {
 

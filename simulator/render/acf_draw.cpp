@@ -13,11 +13,11 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
-#include "simulator/render/acf_draw.h"
 #include "simulator/flight/electric_bus.h"
+#include "simulator/render/acf_draw.h"
 #include "simulator/render/objects_draw.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_controls.h"
-#include "simulator/render/acf_draw.h"
 #include "simulator/aircraft/acf_geo.h"
+#include "simulator/render/acf_draw.h"
 
 namespace {
 

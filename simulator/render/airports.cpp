@@ -18,11 +18,11 @@
 #include "simulator/flight/acf_angles.h"
 #include "simulator/flight/fm_water.h"
 #include "simulator/render/render_services.h"
-#include "simulator/world/runway_geo.h"
 #include "simulator/render/scenery.h"
 #include "simulator/render/terrain.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/runway_geo.h"
+#include "simulator/world/terrain_height.h"
 
 int TU_pave = OGL_TEXTURE0, TU_skid = OGL_TEXTURE0, TU_lite = OGL_TEXTURE0, TU_shad = OGL_TEXTURE0;
 float taxi_dx = 0.0f, taxi_dz = 0.0f;

@@ -16,9 +16,9 @@
 #include "simulator/render/road_vectors.h"
 #include "simulator/render/scenery.h"
 #include "simulator/render/terrain.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/render/vehicles.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "simulator/render/frame.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/scenery.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/acf_angles.h"
+#include "simulator/flight/engine_controls.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
-#include "simulator/world/terrain_height.h"
-#include "simulator/flight/engine_controls.h"
 #include "simulator/shell/special_starts.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/flight/snap.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/shell/menu_commands.h"
 #include "simulator/world/region.h"
+#include "simulator/world/terrain_height.h"
 
 SHELL_airport_item SHELL_decode_airport_item(int item) {
   // Four ranges of 90,000 items in order (ramp, take-off, 3-nm final,

@@ -16,11 +16,11 @@
 #include "platform/hl_types.h"
 #include "platform/io_opensave.h"
 #include "platform/io_utils.h"
-#include "simulator/flight/acf_angles.h"
 #include "simulator/aircraft/acf_load.h"
+#include "simulator/flight/acf_angles.h"
+#include "simulator/shell/flight_start.h"
 #include "simulator/world/atmosphere.h"
 #include "simulator/world/terrain_height.h"
-#include "simulator/shell/flight_start.h"
 
 namespace {
 

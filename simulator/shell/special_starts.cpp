@@ -18,11 +18,11 @@
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/io/network.h"
-#include "simulator/world/atmosphere.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/atmosphere.h"
 #include "simulator/world/region.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

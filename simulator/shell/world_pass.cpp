@@ -14,12 +14,12 @@
 #include "simulator/io/joystick.h"
 #include "simulator/io/network.h"
 #include "simulator/io/sound.h"
-#include "simulator/world/atmosphere.h"
-#include "simulator/world/real_weather.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/weather.h"
-#include "simulator/shell/world_pass.h"
 #include "simulator/render/world_rendering.h"
+#include "simulator/shell/world_pass.h"
+#include "simulator/world/atmosphere.h"
+#include "simulator/world/real_weather.h"
 
 namespace {
 

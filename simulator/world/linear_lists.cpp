@@ -14,8 +14,8 @@
 #include "platform/hl_rand.h"
 #include "platform/hl_scan.h"
 #include "platform/hl_types.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/world/region.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
-#include "simulator/world/runway_callsign.h"
 #include "simulator/world/region.h"
+#include "simulator/world/runway_callsign.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
-#include "simulator/world/runway_geo.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/world/region.h"
+#include "simulator/world/runway_geo.h"
 #include "simulator/world/runways.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

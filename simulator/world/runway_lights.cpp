@@ -10,8 +10,8 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
-#include "simulator/world/runway_geo.h"
 #include "simulator/world/region.h"
+#include "simulator/world/runway_geo.h"
 #include "simulator/world/runways.h"
 
 namespace {

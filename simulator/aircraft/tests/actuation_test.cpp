@@ -11,8 +11,8 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
-#include "simulator/flight/acf_angles.h"
 #include "simulator/aircraft/tests/acf_fixture.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/ui/set_struct.h"
 
 set_struct set;

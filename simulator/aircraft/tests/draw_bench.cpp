@@ -17,9 +17,9 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
-#include "simulator/render/acf_draw.h"
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/aircraft/acf_load.h"
+#include "simulator/render/acf_draw.h"
 #include "simulator/ui/set_struct.h"
 #include "tools/make_aircraft_designs.h"
 

@@ -20,10 +20,10 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
-#include "simulator/render/acf_draw.h"
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/aircraft/tests/acf_fixture.h"
 #include "simulator/aircraft/tests/geo_fixture.h"
+#include "simulator/render/acf_draw.h"
 #include "simulator/render/scenery.h"
 #include "simulator/ui/set_struct.h"
 

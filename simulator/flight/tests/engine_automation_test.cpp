@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/hl_types.h"
+#include "simulator/flight/engine_controls.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/flight_support.h"
-#include "simulator/flight/engine_controls.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdio>
 
 #include "platform/hl_types.h"
+#include "simulator/flight/engine_controls.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/fm_harness.h"
-#include "simulator/flight/engine_controls.h"
 #include "simulator/shell/keys.h"
 #include "simulator/ui/set_struct.h"
 #include "tools/flight_test/flight_test.h"

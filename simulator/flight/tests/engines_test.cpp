@@ -11,8 +11,8 @@
 #include "simulator/flight/fm_phases.h"
 #include "simulator/flight/tests/design_fixture.h"
 #include "simulator/flight/tests/fm_harness.h"
-#include "simulator/world/atmosphere.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/atmosphere.h"
 #include "tools/make_aircraft_designs.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
-#include "simulator/flight/acf_angles.h"
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/aircraft/acf_io.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/flight/fm_contact.h"
 #include "simulator/flight/fm_dump.h"
 #include "simulator/flight/fm_gear.h"
@@ -19,8 +19,8 @@
 #include "simulator/flight/fm_water.h"
 #include "simulator/flight/fm_wind.h"
 #include "simulator/flight/tests/flat_ground.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/terrain_height.h"
 
 void set_planet_specs(int planet);
 

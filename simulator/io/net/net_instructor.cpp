@@ -19,11 +19,11 @@
 #include "simulator/render/objects_draw.h"
 #include "simulator/render/puffs.h"
 #include "simulator/render/render_services.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/objects.h"
 #include "simulator/world/region.h"
+#include "simulator/world/terrain_height.h"
 
 gset_struct net_gset;
 objN_struct net_objN;

@@ -17,8 +17,8 @@
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/panel/small_gauges.h"
 #include "simulator/panel/tests/panel_fixture.h"
-#include "simulator/world/atmosphere.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/atmosphere.h"
 
 using panel_fixture::book_layer;
 using panel_fixture::make_slot;

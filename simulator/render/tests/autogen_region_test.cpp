@@ -17,9 +17,9 @@
 #include "platform/testkit/testkit.h"
 #include "simulator/render/autogen.h"
 #include "simulator/render/scenery.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/render/tests/world_bench_support.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

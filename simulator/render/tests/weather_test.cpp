@@ -20,11 +20,11 @@
 #include "platform/testkit/testkit_program.h"
 #include "simulator/flight/tests/flight_support.h"
 #include "simulator/io/http/tests/test_servers.h"
-#include "simulator/world/real_weather.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/weather.h"
 #include "simulator/shell/world_pass.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/real_weather.h"
 #include "simulator/world/tests/metar_fixture.h"
 
 #ifndef AVIORA_RUN_DIR

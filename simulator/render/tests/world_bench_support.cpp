@@ -14,11 +14,11 @@
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/nav_db.h"
 #include "simulator/world/region.h"
+#include "simulator/world/terrain_height.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"

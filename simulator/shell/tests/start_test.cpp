@@ -24,9 +24,9 @@
 #include "simulator/shell/flight_start.h"
 #include "simulator/shell/logbook.h"
 #include "simulator/shell/menu_commands.h"
-#include "simulator/world/runway_callsign.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/nav_db.h"
+#include "simulator/world/runway_callsign.h"
 
 namespace seen {
 std::string dialog_path;  // the file the wrapped dialog chooses; "" cancels

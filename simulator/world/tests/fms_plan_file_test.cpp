@@ -15,8 +15,8 @@
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/world/fms_plan_file.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/fms_plan_file.h"
 
 namespace dialog {
 bool cancel = false;

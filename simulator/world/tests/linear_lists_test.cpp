@@ -16,9 +16,9 @@
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_earth.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/region.h"
+#include "simulator/world/terrain_height.h"
 
 namespace {
 

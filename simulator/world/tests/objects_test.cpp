@@ -27,9 +27,9 @@
 #include "simulator/aircraft/acf_cockpit.h"
 #include "simulator/render/objects_draw.h"
 #include "simulator/render/scenery.h"
-#include "simulator/world/terrain_height.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/objects.h"
+#include "simulator/world/terrain_height.h"
 
 // Puffs asked for by the smoke sources.
 struct puff_call {

@@ -16,10 +16,10 @@
 #include "platform/linux/os.h"
 #include "simulator/flight/tests/flight_support.h"
 #include "simulator/io/http/tests/test_servers.h"
-#include "simulator/shell/world_pass.h"
-#include "simulator/world/real_weather.h"
 #include "simulator/render/render_services.h"
+#include "simulator/shell/world_pass.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/real_weather.h"
 
 extern "C" void __wrap__Z17SOUND_play_bufferiff(int, float, float) {}
 
