@@ -236,7 +236,7 @@ bool keep_unreadable_prefs(const std::string& stl_path, bool damaged) {
   std::snprintf(kept, sizeof kept, "%s.damaged", found.c_str());
   const bool moved = std::rename(found.c_str(), kept) == 0;
   const char* name = std::strrchr(kept, '/');
-  char line3[C_STR_LEN + 64];
+  char line3[sizeof kept + 64];  // the name and the sentence around it
   if (moved)
     std::snprintf(line3, sizeof line3, "It is kept beside it as \"%s\"; the defaults are used.",
                   name ? name + 1 : kept);

@@ -48,7 +48,11 @@ bool video_start() {
   if (driver && (!asked || !*asked) &&
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
        std::strcmp(driver, "evdev") == 0)) {
+    const std::string fallback = driver;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The error SDL leaves behind is its fallback's; say what happened.
+    SDL_SetError("SDL could not open the display and fell back to its \"%s\" video driver, which shows nothing",
+                 fallback.c_str());
     return false;
   }
   g_video = true;

@@ -129,15 +129,24 @@ void alert_cut_short(const std::string& path) {
                  "It may have been damaged when it was copied.", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
 }
 
-// Clamps v into lo..hi; counts a change.
+// The values brought into range, and the field of the first.
+struct repairs {
+  int count = 0;
+  std::string first;
+  void note(const char* field) {
+    if (count++ == 0) first = field;
+  }
+};
+
+// Clamps v into lo..hi; notes a change.
 template <typename T>
-void keep_in(T& v, T lo, T hi, int& repaired) {
+void keep_in(T& v, T lo, T hi, repairs& r, const char* field) {
   if (v < lo) {
     v = lo;
-    repaired++;
+    r.note(field);
   } else if (v > hi) {
     v = hi;
-    repaired++;
+    r.note(field);
   }
 }
 
@@ -146,42 +155,48 @@ void end_text(char (&field)[N]) {
   field[N - 1] = 0;
 }
 
-// The index of the first number of a field that is not finite, counting the
-// elements of arrays in memory order; -1 when all are (texts, ints and
-// flags always are). A float is not finite when its exponent bits are all
-// set: the whole field is first tested at once, word by word, and walked
-// for the index only when it holds one.
+// The index of the first number of a field that no design can fly with,
+// counting the elements of arrays in memory order; -1 when there is none
+// (texts, ints and flags never are). Such a number is one that is not
+// finite, or of a magnitude of 2^27 (about 1.3e8) or more: no quantity of a
+// design comes near that in its units (the heaviest aircraft weighs some
+// 1.3e6 lb, the strongest engine some 8e6 lbf), and the flight model's
+// products of lengths, masses and speeds overflow on numbers far beyond
+// it. Both show in the exponent bits alone: the whole field is first tested
+// at once, word by word, and walked for the index only when it holds one.
 template <typename T>
-int first_non_finite(const T& field) {
+int first_unflyable(const T& field) {
   if constexpr (!std::is_same_v<std::remove_all_extents_t<T>, float>) {
     return -1;
   } else {
     constexpr std::size_t n = sizeof(T) / sizeof(float);
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&field);
-    constexpr uint32_t kExponent = 0x7f800000u;
+    constexpr uint32_t kExponent = 0x7f800000u, kTooLarge = (127u + 27u) << 23;
     uint32_t any = 0;
     for (std::size_t i = 0; i < n; i++) {
       uint32_t w;
       std::memcpy(&w, bytes + 4 * i, 4);
-      any |= (uint32_t)((w & kExponent) == kExponent);
+      any |= (uint32_t)((w & kExponent) >= kTooLarge);
     }
     if (any == 0) return -1;
     for (std::size_t i = 0; i < n; i++) {
       uint32_t w;
       std::memcpy(&w, bytes + 4 * i, 4);
-      if ((w & kExponent) == kExponent) return (int)i;
+      if ((w & kExponent) >= kTooLarge) return (int)i;
     }
     return -1;
   }
 }
 
-// The name of the first field holding a number that is not finite, with
-// the element ("Xarm[3]") for arrays; "" when every number is finite.
-std::string non_finite_field(const veh_body_struct& b) {
+// The name of the first field holding a number no design can fly with,
+// with the element ("Xarm[3]") for arrays, and that number; "" when every
+// number is fine.
+std::string unflyable_field(const veh_body_struct& b, float* value) {
   int bad = -1;
 #define F(n)                                                                \
-  bad = first_non_finite(b.n);                                              \
+  bad = first_unflyable(b.n);                                               \
   if (bad >= 0) {                                                           \
+    std::memcpy(value, reinterpret_cast<const char*>(&b.n) + 4 * bad, 4);   \
     if (sizeof(b.n) == sizeof(float)) return #n;                            \
     std::string s;                                                          \
     int_to_str(bad, s, 1);                                                  \
@@ -208,23 +223,23 @@ void rev_bytes_new(int p) {
 int ACF_validate(int p, const std::string& path) {
   if (p < 0 || p >= ACF_COUNT) return 0;
   veh_struct& v = veh[p];
-  int repaired = 0;
-  for (int32_t& e : v.els) keep_in(e, 0, 10, repaired);
-  keep_in(v.num_engines, 0, 8, repaired);
-  keep_in(v.num_thrustpoints, 0, 8, repaired);
-  keep_in(v.num_tanks, 0, 3, repaired);
-  keep_in(v.flap_detents, 0, 7, repaired);
-  keep_in(v.steer_gear, 67, 72, repaired);
-  keep_in(v.collective_en, 0, 7, repaired);
-  keep_in(v.cockpit_type, 0, 7, repaired);
+  repairs r;
+  for (int32_t& e : v.els) keep_in(e, 0, 10, r, "els");
+  keep_in(v.num_engines, 0, 8, r, "num_engines");
+  keep_in(v.num_thrustpoints, 0, 8, r, "num_thrustpoints");
+  keep_in(v.num_tanks, 0, 3, r, "num_tanks");
+  keep_in(v.flap_detents, 0, 7, r, "flap_detents");
+  keep_in(v.steer_gear, 67, 72, r, "steer_gear");
+  keep_in(v.collective_en, 0, 7, r, "collective_en");
+  keep_in(v.cockpit_type, 0, 7, r, "cockpit_type");
   for (int32_t& t : v.ins_type) {
     if (t < -1 || t >= INS_TYPES) {
       t = -1;  // an instrument nobody knows: the slot is empty
-      repaired++;
+      r.note("ins_type");
     }
   }
-  for (int32_t& w : v.wpn_att_prt) keep_in(w, 0, 72, repaired);
-  for (int32_t& w : v.wpn_att_con) keep_in(w, 0, 17, repaired);
+  for (int32_t& w : v.wpn_att_prt) keep_in(w, 0, 72, r, "wpn_att_prt");
+  for (int32_t& w : v.wpn_att_con) keep_in(w, 0, 17, r, "wpn_att_con");
 
   end_text(v.name);
   end_text(v.path);
@@ -240,15 +255,16 @@ int ACF_validate(int p, const std::string& path) {
   }
   for (auto& w : v.wpn_name) end_text(w);
 
-  if (repaired > 0) {
+  if (r.count > 0) {
     std::string count;
-    int_to_str(repaired, count, 1);
-    count += repaired == 1 ? " value was repaired." : " values were repaired.";
+    int_to_str(r.count, count, 1);
+    count += r.count == 1 ? " value was repaired" : " values were repaired";
+    count += ", the first in the field " + r.first + ".";
     __MACIBM_alert(0, "This aircraft file holds values out of their range; they were set to the nearest allowed value:",
                    path, count,
                    "Save the aircraft in Hullwright to keep the repair.", ALERT_MESSAGE, "IO_ACF", __LINE__);
   }
-  return repaired;
+  return r.count;
 }
 
 int ACF_read_body(const std::string& path, int p) {
@@ -303,13 +319,17 @@ int ACF_read_body(const std::string& path, int p) {
     return 0;
   }
   if (swap) restore_byte_runs(b);
-  // A number that is not finite would fly as one: the whole design is
-  // refused, naming the field so the file can be mended.
-  const std::string bad = non_finite_field(veh_body(veh[p]));
+  // A number that is not finite, or one far beyond any design, would fly
+  // as one: the whole design is refused, naming the field so the file can
+  // be mended.
+  float value = 0.0f;
+  const std::string bad = unflyable_field(veh_body(veh[p]), &value);
   if (!bad.empty()) {
     clear_body(p);
-    __MACIBM_alert(0, "This aircraft file holds a number that is not finite and cannot be flown:", path,
-                   "The field is " + bad + ".", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
+    __MACIBM_alert(0,
+                   std::isfinite(value) ? "This aircraft file holds a number too large for any design and cannot be flown:"
+                                        : "This aircraft file holds a number that is not finite and cannot be flown:",
+                   path, "The field is " + bad + ".", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
     return 0;
   }
   ACF_validate(p, path);

@@ -232,7 +232,7 @@ void do_all_props() {
   const float dt = mnw.prd_FM;
   const int n = disc_count();
   auto present = [](int en) { return have_this_part(0, en, 6) != 0; };
-  auto gear_ok = [&v](int en) { return v.prop_gear_rat[en] != 0.0f; };
+  auto gear_ok = [](int en) { return veh[0].prop_gear_rat[en] != 0.0f; };
 
   // 1.-2. Lift fans and prerotators are driven by the power the jets give them.
   int num_fans = 0, num_gyrs = 0;

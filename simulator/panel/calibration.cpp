@@ -3,9 +3,12 @@
 // glass tape spaces its ticks, and the pivots of moving parts. An aircraft
 // may bring its own copy of any of them; the program's copy is used else.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/hl_alert.h"
 #include "platform/hl_scan.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
@@ -68,7 +71,33 @@ std::string aircraft_folder() {
   return cut == std::string::npos ? std::string() : p.substr(0, cut + 1);
 }
 
+// The largest magnitude a calibration number may have: pixel places and
+// instrument values (feet, knots, feet a minute) stay far below it, and the
+// drawers turn such numbers into ints.
+constexpr float kMaxCalibration = 1.0e6f;
+// The file whose bad number was reported since it was opened.
+bool bad_reported = false;
+
+// The next number of the file; one that is not finite or of a magnitude
+// past kMaxCalibration is dropped for 0 and the first of a file is
+// reported, naming the file and where in it the number stands (data line
+// 1 is the file's line 4, after the letter, the version and the free text).
+float cal_scan(const std::string& fname, int data_line, int number) {
+  const float v = flt_scan(fname);
+  if (std::isfinite(v) && std::fabs(v) <= kMaxCalibration) return v;
+  if (!bad_reported) {
+    bad_reported = true;
+    char where[80];
+    std::snprintf(where, sizeof where, "Line %d, number %d, is %g; 0 is used in its place.", data_line + 3,
+                  number, (double)v);
+    __MACIBM_alert(0, "This instrument calibration file holds a number out of any instrument's range:", fname,
+                   where, "", ALERT_MESSAGE, "CALIBRATION", __LINE__);
+  }
+  return 0.0f;
+}
+
 bool open_at_data(const std::string& path) {
+  bad_reported = false;
   if (!inf_open(path, 0, 750, 0)) return false;
   // The header reader leaves the stream after the version line; the third
   // line is free text.
@@ -102,8 +131,8 @@ void init_cus_specs(int en, const std::string& C_sub_path, int lines) {
   lines = lines < 1 ? 1 : (lines > 4 ? 4 : lines);
   for (int k = 0; k < lines; k++) {
     if (k > 0) next_line(C_sub_path);
-    dat[2 * k][en] = flt_scan(C_sub_path);
-    dat[2 * k + 1][en] = flt_scan(C_sub_path);
+    dat[2 * k][en] = cal_scan(C_sub_path, k + 1, 1);
+    dat[2 * k + 1][en] = cal_scan(C_sub_path, k + 1, 2);
   }
   stream().close();
 }
@@ -117,11 +146,11 @@ void init_tapes_specs() {
     const std::string name = TAPE_FILES[tape].file;
     open_ins_file(-1, name);
     for (int row = 0; row < TAPE_FILES[tape].rows; row++) {
-      t_bot_tape[tape][row] = flt_scan(name);
-      t_top_tape[tape][row] = flt_scan(name);
-      v_bot_tape[tape][row] = flt_scan(name);
-      v_top_tape[tape][row] = flt_scan(name);
-      if (tape == 6) misc1_tape[tape][row] = flt_scan(name);
+      t_bot_tape[tape][row] = cal_scan(name, row + 1, 1);
+      t_top_tape[tape][row] = cal_scan(name, row + 1, 2);
+      v_bot_tape[tape][row] = cal_scan(name, row + 1, 3);
+      v_top_tape[tape][row] = cal_scan(name, row + 1, 4);
+      if (tape == 6) misc1_tape[tape][row] = cal_scan(name, row + 1, 5);
       next_line(name);
     }
     stream().close();
@@ -131,20 +160,20 @@ void init_tapes_specs() {
     const std::string name = f.file;
     open_ins_file(-1, name);
     for (int row = 0; row < f.rows; row++) {
-      s_lft_scroll[counter][row] = flt_scan(name);
-      s_rgt_scroll[counter][row] = flt_scan(name);
-      t_bot_scroll[counter][row] = flt_scan(name);
-      t_top_scroll[counter][row] = flt_scan(name);
+      s_lft_scroll[counter][row] = cal_scan(name, row + 1, 1);
+      s_rgt_scroll[counter][row] = cal_scan(name, row + 1, 2);
+      t_bot_scroll[counter][row] = cal_scan(name, row + 1, 3);
+      t_top_scroll[counter][row] = cal_scan(name, row + 1, 4);
       next_line(name);
     }
     if (f.ticks) {
-      sma_tic_scroll[counter] = flt_scan(name);
+      sma_tic_scroll[counter] = cal_scan(name, f.rows + 1, 1);
       next_line(name);
       big_tic_scroll[counter] = int_scan(name);
       next_line(name);
       num_mod_scroll[counter] = int_scan(name);
       next_line(name);
-      scale_scroll[counter] = flt_scan(name);
+      scale_scroll[counter] = cal_scan(name, f.rows + 4, 1);
       next_line(name);
     }
     stream().close();

@@ -51,7 +51,7 @@ float blend_angle(float from, float to, float k) { return from + fltlim(k, 0.0f,
 void glide_slope(const hsi_type& e, const hsi_state& h, int needle_os) {
   const int w = h.w;
   const int glass = e.style == GLASS ? 1 : 0;
-  const float dx = (float)(int)finite_or(cus_dat_5[ins_type], 0.0f);
+  const float dx = std::trunc(fltlim(finite_or(cus_dat_5[ins_type], 0.0f), -1.0e6f, 1.0e6f));
   const float y0 = finite_or(cus_dat_6[ins_type], 0.0f);
   const bool ils = nav.type[w] == 4;
   const bool plot_flag = e.flag_on_ils ? ils : !ils;

@@ -18,6 +18,7 @@
 #include "simulator/render/clouds.h"
 #include "simulator/render/terrain_tex_paths.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/real_weather.h"
 
 static_assert(std::is_trivially_copyable_v<set_struct>);
 
@@ -68,6 +69,8 @@ void APP_start_plugins(const char* app_folder) { AVPInitializePlugins(app_folder
 void APP_stop_plugins() { AVPShutdownPlugins(); }
 void APP_close_console() { close_hardware_out(1); }
 void APP_stop_devices() {
+  // A weather download cut off by the quit leaves no part file behind.
+  real_weather_stop();
   NET_close();
   JOY_close();
   SOUND_close();

@@ -197,6 +197,10 @@ bool place_at_helipad(start_placement& pl) {
   return true;
 }
 
+// The highest latitude a downrange start may lie at: the region around a
+// place nearer a pole than this cannot be laid out.
+constexpr double kMaxStartLat = 89.9;
+
 // D8: on the orbiter's way home to KEDW.
 bool place_shuttle(int code, start_placement& pl, double lat0, double lon0) {
   int apt = msc.loc_apt_wrl;
@@ -232,10 +236,18 @@ bool place_shuttle(int code, start_placement& pl, double lat0, double lon0) {
   } else {
     lon = r.lon - w.dis_nm / (60.0 * std::cos(r.lat * HL_DEGTORAD));
   }
-  while (lat > 90.0) lat -= 180.0;
-  while (lat < -90.0) lat += 180.0;
-  while (lon > 180.0) lon -= 360.0;
-  while (lon < -180.0) lon += 360.0;
+  // Downrange is measured along the runway's parallel, which shrinks to
+  // nothing at a pole: there the start has no place (the division above
+  // gives a huge or infinite longitude). The wraps take constant time
+  // whatever they are given.
+  lat = dobwrap(lat, -90.0, 90.0);
+  lon = dobwrap(lon, -180.0, 180.0);
+  if (!std::isfinite(lat) || !std::isfinite(lon) || std::fabs(r.lat) > kMaxStartLat ||
+      std::fabs(lat) > kMaxStartLat) {
+    notice("I can't start the orbiter downrange of a runway this close to a pole!",
+           "The way home along the runway's parallel has no place to start from there.", "", "");
+    return false;
+  }
 
   static const char* const lines[4][4] = {
       {"This will start you off 5,340 miles downrange at 450,000 feet and 15,400 mph!",

@@ -25,8 +25,9 @@ namespace {
 constexpr int FMS_FILE_TYPE = 9, FMS_VERSION = 3;
 constexpr int ENTRIES = 100;
 
-void could_not_deal() {
-  __MACIBM_alert(0, "I could not deal with this flight plan file!", "", "", "", ALERT_MESSAGE, "fms_plan_file",
+// The file and, when the fault lies in a field, which field and why.
+void could_not_deal(const std::string& path, const std::string& why) {
+  __MACIBM_alert(0, "I could not deal with this flight plan file!", path, why, "", ALERT_MESSAGE, "fms_plan_file",
                  __LINE__);
 }
 
@@ -39,14 +40,14 @@ std::string to_word(const char* src, std::size_t dim, const char* empty_mark) {
   return w;
 }
 
-int load(const std::string& chosen) {
+int load(const std::string& chosen, std::string* why) {
   std::string path = chosen;
   set_dir_chars(path);
   const unsigned char* first = nullptr;
   XMappedFile file(path.c_str(), first);
   if (!file.ok()) return 0;
   auto plan = std::make_unique<fms_plan_text>();
-  if (!fms_plan_parse((const char*)file.begin(), (const char*)file.end(), plan.get())) return 0;
+  if (!fms_plan_parse((const char*)file.begin(), (const char*)file.end(), plan.get(), why)) return 0;
 
   nav.fms_next_index = nav.fms_disp_index = 0;  // a loaded plan starts at its first entry
   for (int e = 0; e < ENTRIES; e++) {
@@ -95,6 +96,11 @@ void save_load_fms_plan(int open_save) {
   if (open_save != DIALOG_OPEN && open_save != DIALOG_SAVE) return;
   std::string file = "Unitled.FMS", path = fms_path + file;
   if (!dialog_opensave(open_save, FMS_FILE_TYPE, &file, &path)) return;
-  const int ok = open_save == DIALOG_OPEN ? load(path) : save(path);
-  if (!ok) could_not_deal();
+  std::string why;
+  const int ok = open_save == DIALOG_OPEN ? load(path, &why) : save(path);
+  if (!ok) {
+    std::string shown = path;
+    set_dir_chars(shown);
+    could_not_deal(shown, why);
+  }
 }

@@ -25,6 +25,9 @@ std::string fms_plan_file_text();
 
 // Reads a whole file held in memory. 1 when its header and every field of
 // the 100 entries could be read; the plan is then in *out in memory forms
-// (identifiers terminated within 150 bytes, altitudes within 6, positions
-// finite). 0 at the first field that cannot be read.
-int fms_plan_parse(const char* begin, const char* end, fms_plan_text* out);
+// (identifiers terminated within 150 bytes, altitudes within 6, latitudes
+// within -90..90 and longitudes within -180..180, each written in at most
+// 40 characters). 0 at the first field that cannot be read, which *why
+// (when given) names with what the file holds there ("entry 3: the
+// latitude cannot be "999"").
+int fms_plan_parse(const char* begin, const char* end, fms_plan_text* out, std::string* why = nullptr);

@@ -50,12 +50,14 @@ bool to_int(const std::string& w, int* v) {
   return true;
 }
 
-bool to_float(const std::string& w, float* v) {
-  if (w.empty()) return false;
+// A coordinate: a number of at most 40 characters, finite and within
+// -limit..limit (90 for a latitude, 180 for a longitude).
+bool to_coord(const std::string& w, float limit, float* v) {
+  if (w.empty() || w.size() > 40) return false;
   char* stop = nullptr;
   const float f = std::strtof(w.c_str(), &stop);
-  if (*stop) return false;
-  *v = std::isfinite(f) ? f : 0.0f;
+  if (*stop || !std::isfinite(f) || f < -limit || f > limit) return false;
+  *v = f;
   return true;
 }
 
@@ -73,24 +75,39 @@ void from_word(const std::string& w, const char* empty_mark, char* dst, std::siz
 
 }  // namespace
 
-int fms_plan_parse(const char* begin, const char* end, fms_plan_text* out) {
+int fms_plan_parse(const char* begin, const char* end, fms_plan_text* out, std::string* why) {
   words in(begin, end);
   std::string w;
-  if (!in.next(&w, 2) || (w != "I" && w != "A")) return 0;
+  // The field that could not be read, with the word the file holds there.
+  auto refuse = [&](const std::string& field) {
+    if (why) *why = field + (w.empty() ? " is missing" : " cannot be \"" + w + "\"");
+    return 0;
+  };
+  if (!in.next(&w, 2) || (w != "I" && w != "A")) return refuse("the byte-order letter");
   int version = 0;
-  if (!in.next(&w, 10) || !to_int(w, &version) || version != FMS_VERSION) return 0;
+  w.clear();
+  if (!in.next(&w, 10) || !to_int(w, &version) || version != FMS_VERSION) return refuse("the version");
   in.skip_line();
-  if (!in.next(&w, 10) || !to_int(w, &out->next_index)) return 0;
-  if (!in.next(&w, 10) || !to_int(w, &out->disp_index)) return 0;
+  w.clear();
+  if (!in.next(&w, 10) || !to_int(w, &out->next_index)) return refuse("the next entry");
+  w.clear();
+  if (!in.next(&w, 10) || !to_int(w, &out->disp_index)) return refuse("the shown entry");
   for (int e = 0; e < ENTRIES; e++) {
-    if (!in.next(&w, 10) || !to_int(w, &out->type[e]) || !plan_kind(out->type[e])) return 0;
-    if (!in.next(&w, sizeof out->idstr[e] - 1)) return 0;
+    const std::string entry = "entry " + std::to_string(e + 1) + ": ";
+    w.clear();
+    if (!in.next(&w, 10) || !to_int(w, &out->type[e]) || !plan_kind(out->type[e])) return refuse(entry + "the kind");
+    w.clear();
+    if (!in.next(&w, sizeof out->idstr[e] - 1)) return refuse(entry + "the identifier");
     from_word(w, "----", out->idstr[e], sizeof out->idstr[e]);
-    if (!in.next(&w, sizeof out->altstr[e] - 1)) return 0;
+    w.clear();
+    if (!in.next(&w, sizeof out->altstr[e] - 1)) return refuse(entry + "the altitude");
     from_word(w, "0", out->altstr[e], sizeof out->altstr[e]);
-    if (!in.next(&w, 40) || !to_float(w, &out->lat[e])) return 0;
-    if (!in.next(&w, 40) || !to_float(w, &out->lon[e])) return 0;
+    // One character past the longest number a coordinate may be written
+    // with, so a longer one is seen and refused rather than cut.
+    w.clear();
+    if (!in.next(&w, 41) || !to_coord(w, 90.0f, &out->lat[e])) return refuse(entry + "the latitude");
+    w.clear();
+    if (!in.next(&w, 41) || !to_coord(w, 180.0f, &out->lon[e])) return refuse(entry + "the longitude");
   }
   return 1;
 }
-

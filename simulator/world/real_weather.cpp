@@ -5,8 +5,9 @@
 // A transfer is driven a little on the passes of the 20-a-second tick and
 // never waits. The client writes the body beside the file and puts it in
 // place only once a whole answer of 200..299 has arrived, so a failed
-// download leaves the file on disk and the weather as they were; the client
-// is dropped, the user is told in the log, and the next check tries again.
+// download (an empty or over-long body, or one past its deadline, among
+// them) leaves the file on disk and the weather as they were; the client is
+// dropped, the user is told in the log why, and the next check tries again.
 #include "simulator/world/real_weather.h"
 
 #include <cctype>
@@ -22,6 +23,9 @@
 #include "simulator/io/http/net_socket.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/metar.h"
+
+size_t real_weather_max_bytes = 8u * 1024u * 1024u;
+double real_weather_deadline_sec = 120.0;
 
 namespace {
 
@@ -65,8 +69,13 @@ bool start_transfer() {
   // The Host field carries the port when the preference names one.
   const std::map<std::string, std::string> fields{{"Host", std::string(set.lwf_server)}};
   const std::string dest = app_path + kMetarFile;
-  atm.lwf_download_object =
-      new HTTPClient(host.c_str(), port, kMetarRequest, false, fields, nullptr, 0, dest.c_str());
+  HTTPClient* c = new HTTPClient(host.c_str(), port, kMetarRequest, false, fields, nullptr, 0, dest.c_str());
+  // An empty answer, one past any real report file or one that never ends
+  // is no weather: the file on disk stays as it is.
+  c->SetEmptyBodyFails(true);
+  c->SetBodyLimit(real_weather_max_bytes);
+  c->SetTransferLimit(real_weather_deadline_sec);
+  atm.lwf_download_object = c;
   return true;
 }
 
@@ -83,8 +92,10 @@ bool poll_transfer() {
     drop_transfer();
     return true;
   }
-  char what[80];
-  if (st == httpstatus_Error)
+  char what[120];
+  if (st == httpstatus_Error && !c->GetFailure().empty())
+    std::snprintf(what, sizeof what, "the download failed: %s", c->GetFailure().c_str());
+  else if (st == httpstatus_Error)
     std::snprintf(what, sizeof what, "the download failed");
   else if (code > 0)
     std::snprintf(what, sizeof what, "the weather server answered %d", code);
@@ -163,6 +174,8 @@ bool real_weather_server(const char* pref, std::string* host, uint16_t* port) {
   *port = (uint16_t)n;
   return true;
 }
+
+void real_weather_stop() { drop_transfer(); }
 
 void real_weather_reset() {
   drop_transfer();

@@ -5,14 +5,23 @@
 // first fetched from it over HTTP; without a server the file on disk is read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 // The real-weather step of the world update; the world update runs it on the
 // passes with atm.use_lwf set, before the weather step.
 void real_weather_step();
-// Drops any transfer and forgets the pass-to-pass state (for tests).
+// Drops any transfer; its part file goes with it (at quit).
+void real_weather_stop();
+// The same, and forgets the pass-to-pass state (for tests).
 void real_weather_reset();
+
+// What a download may take: the most bytes of a report file (8 MB, far
+// beyond any real one) and the seconds the whole transfer may last (120).
+// Tests shorten them.
+extern size_t real_weather_max_bytes;
+extern double real_weather_deadline_sec;
 
 // The weather server preference "host" or "host:port" (port 80 when none is
 // given) split into its parts. False for an empty preference, a host with

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -266,7 +267,7 @@ TEST_F(AcfIo, ValuesThatIndexArraysAreBroughtIntoRangeWithOneMessage) {
 
 // A number that is not finite anywhere in a design would fly as one: the
 // design is refused with a message naming the file and the field, whichever
-// byte order the file was written in; huge but finite numbers are read.
+// byte order the file was written in.
 TEST_F(AcfIo, NumbersThatAreNotFiniteRefuseTheDesignNamingFileAndField) {
   const std::string good = read_file(platform(trainer()));
   const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
@@ -279,8 +280,6 @@ TEST_F(AcfIo, NumbersThatAreNotFiniteRefuseTheDesignNamingFileAndField) {
       {offsetof(veh_body_struct, Vne_kts), -inf, "Vne_kts"},
       {offsetof(veh_body_struct, Xarm) + 4 * 3, inf, "Xarm[3]"},
       {offsetof(veh_body_struct, part_psi) + 4 * 72, -nan, "part_psi[72]"},
-      {offsetof(veh_body_struct, sweep1) + 4 * 8, 1e10f, ""},
-      {offsetof(veh_body_struct, Vne_kts), 3e38f, ""},
   };
   for (bool big : {false, true}) {
     for (const auto& r : rows) {
@@ -305,6 +304,60 @@ TEST_F(AcfIo, NumbersThatAreNotFiniteRefuseTheDesignNamingFileAndField) {
       EXPECT_EQ(a.line[2], std::string("The field is ") + r.field + ".");
       EXPECT_EQ(veh[0].m_max, 0.0f);  // nothing of the design is kept
     }
+  }
+}
+
+// Numbers far beyond any design (a root chord of 1e30 ft, a maximum weight
+// of 1e38 lb) are refused as the ones that are not finite are, naming the
+// file and the field; a count out of its range is repaired, the message
+// naming the file and the first field repaired. Every design the build
+// writes still reads.
+using HugeNumbers = AcfIo;
+
+TEST_F(HugeNumbers, TheAircraftFileRefusesThemNamingFileAndField) {
+  const std::string good = read_file(platform(trainer()));
+  const struct {
+    std::size_t offset;
+    uint32_t bits;
+    int read;
+    const char* line0;
+    const char* line2;
+  } rows[] = {
+      {offsetof(veh_body_struct, Croot) + 4 * 8, std::bit_cast<uint32_t>(1e30f), 0,
+       "This aircraft file holds a number too large for any design and cannot be flown:", "The field is Croot[8]."},
+      {offsetof(veh_body_struct, m_max), std::bit_cast<uint32_t>(1e38f), 0,
+       "This aircraft file holds a number too large for any design and cannot be flown:", "The field is m_max."},
+      {offsetof(veh_body_struct, sweep1) + 4 * 8, std::bit_cast<uint32_t>(-2e8f), 0,
+       "This aircraft file holds a number too large for any design and cannot be flown:",
+       "The field is sweep1[8]."},
+      {(std::size_t)kFlapDetents, (uint32_t)-3, 1,
+       "This aircraft file holds values out of their range; they were set to the nearest allowed value:",
+       "1 value was repaired, the first in the field flap_detents."},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.line2);
+    std::string file = good;
+    put32(file, (int)r.offset, r.bits);
+    const std::string path = app_path + "Aircraft:Trainer:Huge.acf";
+    write_file(platform(path), file);
+    testkit::clear_alerts();
+    EXPECT_EQ(read(path), r.read);
+    ASSERT_EQ(testkit::alerts().size(), 1u);
+    const alert_record& a = testkit::alerts()[0];
+    EXPECT_EQ(a.type, ALERT_MESSAGE);
+    EXPECT_EQ(a.line[0], r.line0);
+    EXPECT_EQ(a.line[1], path);
+    EXPECT_EQ(a.line[2], r.line2);
+    if (r.read) EXPECT_EQ(veh[0].flap_detents, 0);
+    else EXPECT_EQ(veh[0].m_max, 0.0f);  // nothing of the design is kept
+  }
+  for (const aircraft_designs::design& d : aircraft_designs::kDesigns) {
+    SCOPED_TRACE(d.name);
+    build_slot(0, d.build);
+    const std::string path = write_slot0("Check");
+    testkit::clear_alerts();
+    EXPECT_EQ(read(path), 1);
+    EXPECT_TRUE(testkit::alerts().empty());
   }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/aircraft/tests/acf_fixture.h"
 #include "simulator/aircraft/tests/geo_fixture.h"
@@ -165,7 +166,7 @@ void fuselage(int p) {
 class Drawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!drawkit_support::have_display() || !drawkit_support::open_window()) GTEST_SKIP() << "no display";
+    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
     for (int p = 0; p < ACF_COUNT; p++) {
       acf_test::reset(p);
       std::memset((void*)&flt[p], 0, sizeof flt[p]);

@@ -14,6 +14,7 @@
 
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
+#include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
 
 #ifndef AVIORA_RUN_DIR
@@ -23,8 +24,7 @@
 namespace {
 
 TEST(IlsApproach, TheDefaultRunwaysIlsIsReceivedCentredOnTheTenMileFinal) {
-  const char* d = std::getenv("DISPLAY");
-  if (!d || !*d) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_DISPLAY();
   const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
   ASSERT_FALSE(tree.empty());
   const std::string script = tree + "ils.script";
@@ -64,8 +64,7 @@ TEST(IlsApproach, TheDefaultRunwaysIlsIsReceivedCentredOnTheTenMileFinal) {
 // lacks: the path is held within a dot at the first look, half a dot at
 // the second.
 TEST(IlsApproach, TheAutopilotFliesTheAirlinerDownTheIls) {
-  const char* d = std::getenv("DISPLAY");
-  if (!d || !*d) GTEST_SKIP() << "no X display";
+  TESTKIT_NEED_DISPLAY();
   const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
   ASSERT_FALSE(tree.empty());
   const std::string script = tree + "autopilot.script";

@@ -30,11 +30,15 @@ bool is_chunked(const std::map<std::string, std::string>& fields) {
   return false;
 }
 
-// The leading decimal digits of `text` (after blanks); -1 past 2^31 - 1.
-int64_t leading_decimal(const std::string& text) {
-  size_t i = text.find_first_not_of(" \t");
+// A length field: decimal digits with blanks around them and nothing else;
+// -1 for anything else ("-5", "banana", an empty value) and past 2^31 - 1.
+int64_t decimal_length(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return -1;
+  const size_t last = text.find_last_not_of(" \t");
   int64_t v = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; i++) {
+  for (size_t i = first; i <= last; i++) {
+    if (text[i] < '0' || text[i] > '9') return -1;
     v = v * 10 + (text[i] - '0');
     if (v > kMaxCount) return -1;
   }
@@ -45,7 +49,10 @@ int64_t leading_decimal(const std::string& text) {
 HTTPClient::HTTPClient(const char* inServerIP, uint16_t inPort, const char* inURL, bool inIsPost,
                        const std::map<std::string, std::string>& inExtraFields, const char* inContentBuffer,
                        int32_t inContentBufferLength, const char* inDestFile)
-    : mDestFileName(inDestFile ? inDestFile : ""), mPort(inPort), mLastProgress(OS_clock_sec()) {
+    : mDestFileName(inDestFile ? inDestFile : ""),
+      mPort(inPort),
+      mStarted(OS_clock_sec()),
+      mLastProgress(mStarted) {
   const int32_t content_length = std::max<int32_t>(inContentBufferLength, 0);
   mOutBuf = inIsPost ? "POST " : "GET ";
   mOutBuf += inURL ? inURL : "";
@@ -114,8 +121,15 @@ float HTTPClient::GetPercentDone() const {
 void HTTPClient::DoProcessing() {
   TakeLookup();
   if (mFailed || mSettled) return;
-  if (OS_clock_sec() - mLastProgress > mNoProgressLimit) {
-    Fail();
+  const double now = OS_clock_sec();
+  if (now - mLastProgress > mNoProgressLimit) {
+    Fail("no byte arrived within the time allowed");
+    return;
+  }
+  // A server can keep a transfer alive with a byte now and then; the whole
+  // transfer has its own deadline.
+  if (mTransferLimit > 0.0 && now - mStarted > mTransferLimit) {
+    Fail("the transfer took longer than allowed");
     return;
   }
   if (!mSocket) return;
@@ -148,12 +162,12 @@ void HTTPClient::ParseMore() {
   while (!mGotWholeHeader && !mFailed && !mSettled) {
     const size_t end = mInBuf.find("\r\n", p);
     if (end == std::string::npos) {
-      if (mHeaderBytes + (mInBuf.size() - p) > kMaxHeaderBytes) Fail();
+      if (mHeaderBytes + (mInBuf.size() - p) > kMaxHeaderBytes) Fail("the header is too long");
       break;
     }
     mHeaderBytes += end + 2 - p;
     if (mHeaderBytes > kMaxHeaderBytes) {
-      Fail();
+      Fail("the header is too long");
       break;
     }
     const std::string line = mInBuf.substr(p, end - p);
@@ -191,9 +205,13 @@ void HTTPClient::StartBody() {
   mChunked = is_chunked(mFields);
   const auto length = mFields.find("Content-Length");
   if (!mChunked && length != mFields.end()) {
-    const int64_t v = leading_decimal(length->second);
+    const int64_t v = decimal_length(length->second);
     if (v < 0) {
-      Fail();
+      Fail("the body's length is no length");
+      return;
+    }
+    if (mBodyLimit > 0 && (uint64_t)v > mBodyLimit) {
+      Fail("the body is longer than allowed");
       return;
     }
     mIncomingLength = (int32_t)v;
@@ -201,7 +219,7 @@ void HTTPClient::StartBody() {
   if (!mDestFileName.empty()) {
     mDestFile = std::fopen((mDestFileName + ".part").c_str(), "wb");
     if (!mDestFile) {
-      Fail();
+      Fail("the file could not be written");
       return;
     }
     mPartMade = true;
@@ -228,7 +246,7 @@ void HTTPClient::ChunkedPayload() {
     if (mChunkStage == chunk_Size) {
       const size_t end = mInBuf.find("\r\n", p);
       if (end == std::string::npos) {
-        if (mInBuf.size() - p > kReadChunk) Fail();  // no size line is that long
+        if (mInBuf.size() - p > kReadChunk) Fail("a chunk size line is too long");  // none is that long
         break;
       }
       int64_t size = 0;
@@ -239,7 +257,7 @@ void HTTPClient::ChunkedPayload() {
         if (size > kMaxCount) break;
       }
       if (i == p || size > kMaxCount) {
-        Fail();
+        Fail("a chunk size is no number");
         break;
       }
       p = end + 2;
@@ -259,7 +277,7 @@ void HTTPClient::ChunkedPayload() {
     } else {
       if (mInBuf.size() - p < 2) break;
       if (mInBuf.compare(p, 2, "\r\n") != 0) {
-        Fail();
+        Fail("a chunk does not end where its size says");
         break;
       }
       p += 2;
@@ -272,17 +290,21 @@ void HTTPClient::ChunkedPayload() {
 
 bool HTTPClient::PutBody(const char* data, size_t n) {
   if ((int64_t)mReceivedPayload + (int64_t)n > kMaxCount) {
-    Fail();
+    Fail("the body is too long");
+    return false;
+  }
+  if (mBodyLimit > 0 && (uint64_t)mReceivedPayload + n > mBodyLimit) {
+    Fail("the body is longer than allowed");
     return false;
   }
   if (mDestFile) {
     if (std::fwrite(data, 1, n, mDestFile) != n) {
-      Fail();
+      Fail("the file could not be written");
       return false;
     }
   } else {
     if (mBody.size() + n > kMaxBodyInMemory) {
-      Fail();
+      Fail("the body is too long");
       return false;
     }
     mBody.append(data, n);
@@ -298,7 +320,8 @@ void HTTPClient::BodyWhole() {
   Settle();
 }
 
-void HTTPClient::Fail() {
+void HTTPClient::Fail(const char* why) {
+  if (!mFailed && mFailure.empty()) mFailure = why;
   mFailed = true;
   if (mSocket) mSocket->Disconnect();
   Settle();
@@ -308,21 +331,23 @@ void HTTPClient::Settle() {
   if (mSettled) return;
   mSettled = true;
   // A final status line whose header never ended is no answer either.
-  if (!mGotWholeHeader && mResponseNum >= 200) mFailed = true;
+  if (!mGotWholeHeader && mResponseNum >= 200) Fail("the header was cut short");
   if (mGotWholeHeader && !mBodyWhole) {
     // Without a length the body ends at the server's orderly close; a body
     // that stops short of its length, its last chunk or that close is cut.
     if (!mChunked && mIncomingLength < 0 && mSocket && mSocket->ReceivedRelease()) mBodyWhole = true;
-    else mFailed = true;
+    else Fail("the body was cut short");
   }
   if (mDestFile) {
-    if (std::fclose(mDestFile) != 0) mFailed = true;
+    if (std::fclose(mDestFile) != 0) Fail("the file could not be written");
     mDestFile = nullptr;
   }
+  const bool success = !mFailed && mBodyWhole && mResponseNum >= 200 && mResponseNum <= 299;
+  if (success && mEmptyBodyFails && mReceivedPayload == 0) Fail("the body is empty");
   if (!mPartMade) return;
   const std::string part = mDestFileName + ".part";
-  const bool keep = !mFailed && mBodyWhole && mResponseNum >= 200 && mResponseNum <= 299;
+  const bool keep = success && !mFailed;
   if (keep && std::rename(part.c_str(), mDestFileName.c_str()) == 0) return;
-  if (keep) mFailed = true;
+  if (keep) Fail("the file could not be put in place");
   std::remove(part.c_str());
 }

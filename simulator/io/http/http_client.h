@@ -62,6 +62,20 @@ class HTTPClient {
   // The longest time without a byte received before the client gives up
   // with Error (60 s unless changed).
   void SetNoProgressLimit(double seconds) { mNoProgressLimit = seconds; }
+  // The longest time the whole transfer may take from the constructor on
+  // before the client gives up with Error (none unless set): a server that
+  // sends a byte now and then never trips the limit above.
+  void SetTransferLimit(double seconds) { mTransferLimit = seconds; }
+  // The most body bytes taken (none beyond the 2^31 - 1 of the count unless
+  // set): a longer body, announced or arriving, ends the transfer in Error
+  // and its part file goes.
+  void SetBodyLimit(size_t bytes) { mBodyLimit = bytes; }
+  // Whether a success with an empty body counts as a failure, for owners to
+  // whom an empty file is never an answer (the destination is then kept).
+  void SetEmptyBodyFails(bool fails) { mEmptyBodyFails = fails; }
+  // Why the client gave up, in a few words ("" when it did not): fixed
+  // texts of the client's own, never bytes of the server's.
+  const std::string& GetFailure() const { return mFailure; }
 
   // Limits on what a server can make the client hold.
   static constexpr size_t kMaxHeaderBytes = 64 * 1024;
@@ -82,7 +96,7 @@ class HTTPClient {
   void ChunkedPayload();
   bool PutBody(const char* data, size_t n);
   void BodyWhole();
-  void Fail();
+  void Fail(const char* why);
   void Settle();
 
   std::unique_ptr<NetSocket> mSocket;
@@ -108,6 +122,11 @@ class HTTPClient {
   int64_t mChunkLeft = 0;
   size_t mHeaderBytes = 0;  // header bytes taken so far, interim blocks included
   std::string mBody;        // the body when there is no destination
+  double mStarted = 0.0;
   double mLastProgress = 0.0;
   double mNoProgressLimit = 60.0;
+  double mTransferLimit = 0.0;
+  size_t mBodyLimit = 0;
+  bool mEmptyBodyFails = false;
+  std::string mFailure;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "frame/hl_mnw.h"
@@ -115,6 +116,17 @@ void handle_GSET() {
 
 // ---- network objects -------------------------------------------------------------------
 
+namespace {
+// The object files peers have had loaded. Each new spelling of a path loads
+// a model of its own, so a peer could grow the model list without end: as
+// many files as the object table has objects are taken, and after that only
+// those already taken.
+std::set<std::string> peer_model_paths;
+bool peer_model_allowed(const char* path) {
+  return peer_model_paths.size() < (size_t)NET_OBJECTS || peer_model_paths.count(path) > 0;
+}
+}  // namespace
+
 void handle_OBJN(const unsigned char* payload, int len) {
   if (!util_load_struct("OBJN", len, (int)(4 + sizeof net_objN.path))) return;
   net_objN.index = net_i32(payload, 0);
@@ -123,7 +135,10 @@ void handle_OBJN(const unsigned char* payload, int len) {
   if (i < 0 || i >= NET_OBJECTS) return net_log("OBJN", "its object is outside 0 to 199");
   if (!plain_relative_path(net_objN.path, sizeof net_objN.path))
     return net_log("OBJN", "its path is not a plain path inside the program folder");
+  if (!peer_model_allowed(net_objN.path))
+    return net_log("OBJN", "peers have loaded as many object files as the object table holds");
   const int model = build_obs(0, 0, 0, 0, net_objN.path, OBJ_TYPE_FILE, OBJ_BUILD_PEER);
+  if (model >= 0) peer_model_paths.insert(net_objN.path);
   arr_obj7[i].model_index = model;
   if (mnw.track_net && xer) {
     std::fprintf(xer, "OK we will now read object #%d with path %s to Aviora object index %d\n", i,

@@ -1,8 +1,9 @@
 // The data items' accessors and their registration with the plug-in
 // manager. Plug-in calls are untrusted: offsets and counts are checked, an
 // item converts between its type and its variable's kind, a value an int
-// variable cannot hold is refused with a line in the error log, and texts
-// stay terminated.
+// variable cannot hold and a real that is not finite or beyond any state's
+// range are refused with a line in the error log, and texts stay
+// terminated.
 #include "simulator/io/plugins/data_refs.h"
 
 #include <algorithm>
@@ -44,13 +45,29 @@ namespace {
 
 // ---- refused writes ----------------------------------------------------------------
 
-// One line in the error log per second at most: a plug-in writing a bad
-// value every frame must not fill the disk.
-void refuse(const char* name, const char* why) {
-  static float last = -1.0e30f;
-  if (mnw.real_time - last < 1.0f && mnw.real_time >= last) return;
-  last = mnw.real_time;
-  if (xer) std::fprintf(xer, "Plug-in write to %s ignored: %s\n", name, why);
+// The largest magnitude a plug-in may write into a real-valued item. No
+// state of the simulator comes near it in its units (metres within the
+// region, kilograms, seconds, pascals), while the products of the flight
+// model overflow on numbers far beyond it.
+constexpr double kMaxRealWrite = 1.0e9;
+
+void refuse(const char* callback, const char* name, const char* why) {
+  char text[200];
+  std::snprintf(text, sizeof text, "%s: %s", name, why);
+  AV_refuse(callback, text);
+}
+
+// Whether v may be written into a real-valued item; refused else.
+bool real_ok(const char* callback, const char* name, double v) {
+  if (!std::isfinite(v)) {
+    refuse(callback, name, "not a finite number");
+    return false;
+  }
+  if (std::fabs(v) > kMaxRealWrite) {
+    refuse(callback, name, "out of range");
+    return false;
+  }
+  return true;
 }
 
 // ---- conversion between an item's value and its variable ---------------------------
@@ -87,12 +104,12 @@ bool int_fits(long long v, AVVarKind k, int lo, int hi) {
   return v >= lo && v <= hi;
 }
 
-void store_int_checked(void* p, AVVarKind k, int lo, int hi, long long v, const char* name) {
+void store_int_checked(void* p, AVVarKind k, int lo, int hi, long long v, const char* name, const char* callback) {
   switch (k) {
     case kVarInt8:
     case kVarInt32:
     case kVarRaw:
-      if (!int_fits(v, k, lo, hi)) return refuse(name, "out of range");
+      if (!int_fits(v, k, lo, hi)) return refuse(callback, name, "out of range");
       if (k == kVarInt32) *(int*)p = (int)v;
       else *(signed char*)p = (signed char)v;
       return;
@@ -102,18 +119,16 @@ void store_int_checked(void* p, AVVarKind k, int lo, int hi, long long v, const 
 }
 
 // A real value into the variable: an int variable takes its whole part.
-void store_real_checked(void* p, AVVarKind k, int lo, int hi, double v, const char* name) {
-  if (k == kVarFloat) {
-    *(float*)p = (float)v;
+void store_real_checked(void* p, AVVarKind k, int lo, int hi, double v, const char* name, const char* callback) {
+  if (k == kVarFloat || k == kVarDouble) {
+    if (!real_ok(callback, name, v)) return;
+    if (k == kVarFloat) *(float*)p = (float)v;
+    else *(double*)p = v;
     return;
   }
-  if (k == kVarDouble) {
-    *(double*)p = v;
-    return;
-  }
-  if (!std::isfinite(v)) return refuse(name, "not a finite number");
-  if (v >= 2147483648.0 || v <= -2147483649.0) return refuse(name, "out of range");
-  store_int_checked(p, k, lo, hi, (long long)std::trunc(v), name);
+  if (!std::isfinite(v)) return refuse(callback, name, "not a finite number");
+  if (v >= 2147483648.0 || v <= -2147483649.0) return refuse(callback, name, "out of range");
+  store_int_checked(p, k, lo, hi, (long long)std::trunc(v), name, callback);
 }
 
 // ---- the single-value items ---------------------------------------------------------
@@ -192,19 +207,30 @@ int get_array(void* ref, T* out, int offset, int max, AVVarKind want) {
   return n;
 }
 
+// Whether every value of a write of reals may be written; a write with one
+// bad value is refused whole, so an item is never left half written.
+bool reals_ok(const char* callback, const char* name, const float* in, int n) {
+  for (int i = 0; i < n; i++)
+    if (!real_ok(callback, name, in[i])) return false;
+  return true;
+}
+
 template <class T>
-void set_array(void* ref, const T* in, int offset, int count, AVVarKind want) {
+void set_array(void* ref, const T* in, int offset, int count, AVVarKind want, const char* callback) {
   const auto& it = *(const AVArrayDataItem*)ref;
   if (!in) return;
   const int n = span(it.count, offset, count);
+  if constexpr (std::is_same_v<T, float>)
+    if (!reals_ok(callback, it.name, in, n)) return;
   if (it.var == want) {
     if (n > 0) std::memcpy(element(it, offset), in, (size_t)n * sizeof(T));
     return;
   }
   for (int i = 0; i < n; i++) {
     void* p = element(it, offset + i);
-    if constexpr (std::is_same_v<T, float>) store_real_checked(p, it.var, INT_MIN, INT_MAX, in[i], it.name);
-    else store_int_checked(p, it.var, INT_MIN, INT_MAX, in[i], it.name);
+    if constexpr (std::is_same_v<T, float>)
+      store_real_checked(p, it.var, INT_MIN, INT_MAX, in[i], it.name, callback);
+    else store_int_checked(p, it.var, INT_MIN, INT_MAX, in[i], it.name, callback);
   }
 }
 
@@ -222,14 +248,17 @@ int get_offset_array(void* ref, T* out, int offset, int max) {
 }
 
 template <class T>
-void set_offset_array(void* ref, const T* in, int offset, int count) {
+void set_offset_array(void* ref, const T* in, int offset, int count, const char* callback) {
   const auto& it = *(const AVOffsetArrayDataItem*)ref;
   if (!in) return;
   const int n = span(it.count, offset, count);
+  if constexpr (std::is_same_v<T, float>)
+    if (!reals_ok(callback, it.name, in, n)) return;
   for (int i = 0; i < n; i++) {
     void* p = (char*)it.data + (long)(offset + i) * it.delta;
-    if constexpr (std::is_same_v<T, float>) store_real_checked(p, it.var, INT_MIN, INT_MAX, in[i], it.name);
-    else store_int_checked(p, it.var, INT_MIN, INT_MAX, in[i], it.name);
+    if constexpr (std::is_same_v<T, float>)
+      store_real_checked(p, it.var, INT_MIN, INT_MAX, in[i], it.name, callback);
+    else store_int_checked(p, it.var, INT_MIN, INT_MAX, in[i], it.name, callback);
   }
 }
 
@@ -305,6 +334,39 @@ int custom_number(void* ref) { return (int)(intptr_t)ref; }
 
 }  // namespace
 
+void AV_refuse(const char* callback, const char* why) {
+  // A plug-in that gets a call wrong usually does so every frame: each
+  // callback logs at most a line a second, with the count it held back.
+  struct limit {
+    const char* callback;
+    float last;
+    int held;
+  };
+  static limit limits[64];
+  static int used = 0;
+  limit* l = nullptr;
+  for (int k = 0; k < used && !l; k++)
+    if (std::strcmp(limits[k].callback, callback) == 0) l = &limits[k];
+  if (!l) {
+    if (used == 64) return;
+    l = &limits[used++];
+    *l = {callback, -1.0e9f, 0};
+  }
+  // The program's clock; one that went back (a new flight) starts afresh.
+  const float now = mnw.real_time;
+  if (now - l->last < 1.0f && now >= l->last) {
+    l->held++;
+    return;
+  }
+  l->last = now;
+  std::FILE* out = xer ? xer : stderr;  // before the error log is open
+  std::fprintf(out, "Plug-in call refused: %s: %s", callback, why);
+  if (l->held) std::fprintf(out, " (%d more refused before)", l->held);
+  std::fprintf(out, "\n");
+  std::fflush(out);
+  l->held = 0;
+}
+
 // ---- accessors ------------------------------------------------------------------------------
 
 int AVGetIntData(void* ref) {
@@ -312,7 +374,8 @@ int AVGetIntData(void* ref) {
   return *(const int*)ref;
 }
 void AVSetIntData(void* ref, int v) {
-  if (const AVDataItem* it = specials().find(ref)) return store_int_checked(ref, it->var, it->lo, it->hi, v, it->name);
+  if (const AVDataItem* it = specials().find(ref))
+    return store_int_checked(ref, it->var, it->lo, it->hi, v, it->name, "AVSetIntData");
   *(int*)ref = v;
 }
 float AVGetFloatData(void* ref) {
@@ -320,7 +383,9 @@ float AVGetFloatData(void* ref) {
   return *(const float*)ref;
 }
 void AVSetFloatData(void* ref, float v) {
-  if (const AVDataItem* it = specials().find(ref)) return store_real_checked(ref, it->var, it->lo, it->hi, v, it->name);
+  if (const AVDataItem* it = specials().find(ref))
+    return store_real_checked(ref, it->var, it->lo, it->hi, v, it->name, "AVSetFloatData");
+  if (!real_ok("AVSetFloatData", "a float item", v)) return;
   *(float*)ref = v;
 }
 double AVGetDoubleData(void* ref) {
@@ -328,7 +393,9 @@ double AVGetDoubleData(void* ref) {
   return *(const double*)ref;
 }
 void AVSetDoubleData(void* ref, double v) {
-  if (const AVDataItem* it = specials().find(ref)) return store_real_checked(ref, it->var, it->lo, it->hi, v, it->name);
+  if (const AVDataItem* it = specials().find(ref))
+    return store_real_checked(ref, it->var, it->lo, it->hi, v, it->name, "AVSetDoubleData");
+  if (!real_ok("AVSetDoubleData", "a double item", v)) return;
   *(double*)ref = v;
 }
 float AVGetDoubleDataAsFloat(void* ref) { return (float)AVGetDoubleData(ref); }
@@ -338,13 +405,13 @@ int AVGetIntArrayData(void* ref, int* out, int offset, int max) {
   return get_array(ref, out, offset, max, kVarInt32);
 }
 void AVSetIntArrayData(void* ref, int* in, int offset, int count) {
-  set_array(ref, in, offset, count, kVarInt32);
+  set_array(ref, in, offset, count, kVarInt32, "AVSetIntArrayData");
 }
 int AVGetFloatArrayData(void* ref, float* out, int offset, int max) {
   return get_array(ref, out, offset, max, kVarFloat);
 }
 void AVSetFloatArrayData(void* ref, float* in, int offset, int count) {
-  set_array(ref, in, offset, count, kVarFloat);
+  set_array(ref, in, offset, count, kVarFloat, "AVSetFloatArrayData");
 }
 
 int AVGetByteArrayData(void* ref, void* out, int offset, long max) {
@@ -382,13 +449,13 @@ int AVGetIntOffsetArrayData(void* ref, int* out, int offset, int max) {
   return get_offset_array(ref, out, offset, max);
 }
 void AVSetIntOffsetArrayData(void* ref, int* in, int offset, int count) {
-  set_offset_array(ref, in, offset, count);
+  set_offset_array(ref, in, offset, count, "AVSetIntOffsetArrayData");
 }
 int AVGetFloatOffsetArrayData(void* ref, float* out, int offset, int max) {
   return get_offset_array(ref, out, offset, max);
 }
 void AVSetFloatOffsetArrayData(void* ref, float* in, int offset, int count) {
-  set_offset_array(ref, in, offset, count);
+  set_offset_array(ref, in, offset, count, "AVSetFloatOffsetArrayData");
 }
 
 int AVGetIntDataCustom(void* ref) {
@@ -437,6 +504,7 @@ float AVGetFloatDataCustom(void* ref) {
 }
 void AVSetFloatDataCustom(void* ref, float v) {
   const int n = custom_number(ref);
+  if (!real_ok("AVSetFloatDataCustom", "a computed item", v)) return;
   switch (n) {
     case 1: nav.hdg_hold_mag = v + env.mag_var; return;
     case 3:
@@ -476,6 +544,7 @@ void AVSetFloatArrayDataCustom(void* ref, float* in, int offset, int count) {
   float* reading = engine_reading(custom_number(ref), limit);
   if (!reading || !in) return;
   const int n = span(8, offset, count);
+  if (!reals_ok("AVSetFloatArrayDataCustom", "an engine reading", in, n)) return;
   for (int i = 0; i < n; i++) reading[offset + i] = in[i] * *limit;
 }
 

@@ -67,6 +67,11 @@ extern const AVOffsetArrayDataItem gOffsetFloatItems[], gOffsetIntItems[];
 extern const AVCustomDataItem gCustomIntItems[], gCustomFloatItems[], gCustomDoubleItems[];
 extern const AVCustomArrayDataItem gCustomFloatArrayItems[];
 
+// One line in the error log for a refused plug-in call, "Plug-in call
+// refused: <callback>: <why>", at most one a second (on the program's clock)
+// for each callback (a string literal), with the count held back since.
+void AV_refuse(const char* callback, const char* why);
+
 // Type codes: bits of int, float, double, float array, int array, bytes.
 enum : int {
   kTypeInt = 1,

@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -55,6 +57,11 @@ const int av_JoyButtons[kAVCommandCount] = {
 namespace {
 
 constexpr int kText = AV_TEXT_BUFFER_SIZE;
+// The widest number field and the most texture names one call may ask
+// for: far more than a window shows or a plug-in uses, far less than what
+// would hold up a pass.
+constexpr int kMaxNumberDigits = 64;
+constexpr int kMaxTextureIDs = 4096;
 
 // A text a plug-in hands in: present and shorter than the text buffers.
 bool text_ok(const char* callback, const char* text) {
@@ -96,38 +103,6 @@ int charset_of(int font) { return gPropFontsSDK ? av_CharsetsProportional[font] 
 void set_text_colour(const float* rgb) { OGL_assigncolor(93, rgb[0], rgb[1], rgb[2]); }
 
 }  // namespace
-
-void AV_refuse(const char* callback, const char* why) {
-  // A plug-in that gets a call wrong usually does so every frame: each
-  // callback logs at most a line a second, with the count it held back.
-  struct limit {
-    const char* callback;
-    float last;
-    int held;
-  };
-  static limit limits[64];
-  static int used = 0;
-  limit* l = nullptr;
-  for (int k = 0; k < used && !l; k++)
-    if (std::strcmp(limits[k].callback, callback) == 0) l = &limits[k];
-  if (!l) {
-    if (used == 64) return;
-    l = &limits[used++];
-    *l = {callback, -1.0e9f, 0};
-  }
-  const float now = time_sec();
-  if (now - l->last < 1.0f) {
-    l->held++;
-    return;
-  }
-  l->last = now;
-  std::FILE* out = xer ? xer : stderr;  // before the error log is open
-  std::fprintf(out, "Plug-in call refused: %s: %s", callback, why);
-  if (l->held) std::fprintf(out, " (%d more refused before)", l->held);
-  std::fprintf(out, "\n");
-  std::fflush(out);
-  l->held = 0;
-}
 
 int AV_version_from_text(const char* text) {
   if (!text) return 0;
@@ -204,6 +179,7 @@ void AVGenerateTextureIDs(int* outTextureIDs, int inCount) {
     AV_refuse("AVGenerateTextureIDs", "no address");
     return;
   }
+  if (!in_range("AVGenerateTextureIDs", "count", inCount, 0, kMaxTextureIDs)) return;
   GLuint name = 9142;
   for (int k = 0; k < inCount; k++) {
     while (glIsTexture(name)) name++;
@@ -261,6 +237,12 @@ void AVDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValu
   (void)inShowSign;  // the frame's numbers carry no sign flag
   if (!in_range("AVDrawNumber", "font", inFontID, 0, kAVFontCount - 1)) return;
   if (!inColorRGB) return AV_refuse("AVDrawNumber", "no colour");
+  // The frame draws one glyph per digit: a field wider than any window
+  // would hold the pass for as long as the plug-in likes.
+  if (!in_range("AVDrawNumber", "digits", inDigits, 0, kMaxNumberDigits)) return;
+  if (!in_range("AVDrawNumber", "decimals", inDecimals, 0, kMaxNumberDigits)) return;
+  if (std::isnan(inValue)) return AV_refuse("AVDrawNumber", "not a number");
+  inValue = std::clamp(inValue, -(double)FLT_MAX, (double)FLT_MAX);
   set_text_colour(inColorRGB);
   OGL_number(93, (float)inXOffset, (float)inYOffset, (float)inValue, inDigits, inDecimals,
              charset_of(inFontID));

@@ -6,12 +6,10 @@
 #pragma once
 
 #include "simulator/io/plugins/av_plugin.h"
+#include "simulator/io/plugins/data_refs.h"  // AV_refuse
 
 // Fills the hook table: version 2, size 416, the 51 callbacks.
 void AV_fill_hooks(AVLMHooks* hooks);
-// One line in the error log for a refused plug-in call, at most one a second
-// for each callback (a string literal).
-void AV_refuse(const char* callback, const char* why);
 
 // The version number of an about text: from its first digit, "major.minor"
 // gives major x 100 + minor ("7.50" gives 750); 0 without one.

@@ -134,6 +134,47 @@ TEST_F(CalibrationFiles, ATapeFileEndingAfterItsLastNumberIsWhole) {
   EXPECT_FLOAT_EQ(v_top_tape[1][0], 40);
 }
 
+// A number far beyond any instrument's (which the drawers turn into ints)
+// is dropped for 0 with one message for the file, naming it and the place
+// of the first such number; the file's other numbers are taken.
+using HugeNumbers = CalibrationFiles;
+
+TEST_F(HugeNumbers, ACalibrationFileDropsThemNamingFileAndPlace) {
+  const struct {
+    const char* rel;
+    const char* text;
+    const char* where;
+  } rows[] = {
+      {"cockpit:standard six:HSIs:HSI_1_GA.txt", "A\n750\nmine\n1e30 2\n3 -1e30\n5 6\n7 8\n",
+       "Line 4, number 1, is 1e+30; 0 is used in its place."},
+      {"cockpit:standard six:airspeed:ASI_linear.txt", "A\n750\n\n10 20 -1e30 40\n",
+       "Line 4, number 3, is -1e+30; 0 is used in its place."},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.rel);
+    std::filesystem::remove_all(own + "cockpit");
+    write_own(r.rel, r.text);
+    testkit::clear_alerts();
+    init_tapes_specs();
+    ASSERT_EQ(testkit::alerts().size(), 1u);
+    const alert_record& a = testkit::alerts()[0];
+    EXPECT_EQ(a.type, ALERT_MESSAGE);
+    EXPECT_EQ(a.line[1], r.rel);
+    EXPECT_EQ(a.line[2], r.where);
+  }
+  // the HSI's numbers but the two out of range, the tape's but its third
+  EXPECT_EQ(v_bot_tape[1][0], 0.0f);
+  EXPECT_EQ(v_top_tape[1][0], 40.0f);
+  std::filesystem::remove_all(own + "cockpit");
+  write_own(rows[0].rel, rows[0].text);
+  init_tapes_specs();
+  EXPECT_EQ(cus_dat_1[110], 0.0f);
+  EXPECT_EQ(cus_dat_2[110], 2.0f);
+  EXPECT_EQ(cus_dat_3[110], 3.0f);
+  EXPECT_EQ(cus_dat_4[110], 0.0f);
+  EXPECT_EQ(cus_dat_8[110], 8.0f);
+}
+
 TEST_F(CalibrationFiles, AMissingCounterFileStopsTheLoadNamingIt) {
   const std::string rel = "cockpit:pressurization:set_alt.txt";
   const std::string file = "Resources/bitmaps/cockpit/pressurization/set_alt.txt";

@@ -61,7 +61,7 @@ void earth(float lat_sou, float lon_wes) {
 class MapAirport : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!drawkit_support::have_display() || !drawkit_support::open_window()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
     earth(44.0f, -120.0f);  // reference 45 N, 118.5 W
     mnw.map_os_x = -2000.0f;
     mnw.map_os_z = 1000.0f;

@@ -777,6 +777,36 @@ TEST_F(SpecialStarts, TheOrbiterOnItsWayToKedw) {
   }
 }
 
+// The downrange starts divide by the cosine of the runway's latitude: from a
+// runway at or next to a pole they are refused with a word (and the flight
+// takes off from the runway) instead of wrapping an endless longitude.
+using SpecialStartPlaces = SpecialStarts;
+
+TEST_F(SpecialStartPlaces, DownrangeStartsFromRunwaysAtThePolesAreRefused) {
+  vec_apt_struct kedw = zero_apt;
+  kedw.apt_type = 1;
+  std::memcpy(kedw.apt_id, "KEDW", 4);
+  for (int k = 0; k < 7; k++) kedw.rwy.push_back(runway(40.0f, 3000.0f));
+  vec_apt.push_back(kedw);
+  for (float lat : {90.0f, -90.0f, 89.999f})
+    for (int code = 4807; code <= 4810; code++) {
+      SCOPED_TRACE(std::to_string(lat) + " " + std::to_string(code));
+      vec_apt.back().rwy[6].lat = lat;
+      testkit::clear_alerts();
+      seen::shifts.clear();
+      msc.loc_apt_wrl = 0;
+      init_flt_0(code, 0);
+      ASSERT_EQ(said().size(), 1u);
+      EXPECT_EQ(said()[0], "I can't start the orbiter downrange of a runway this close to a pole!");
+      EXPECT_TRUE(took_off_instead());
+      for (const auto& [la, lo] : seen::shifts) {
+        EXPECT_TRUE(std::isfinite(la) && std::isfinite(lo));
+        EXPECT_LE(std::fabs(lo), 180.0);
+      }
+      EXPECT_TRUE(std::isfinite(flt[0].dob_x) && std::isfinite(flt[0].dob_z));
+    }
+}
+
 TEST_F(SpecialStarts, NearestRunwayOfASurface) {
   // Grass entries: one marked as no runway (nearest of all), one 0.3 degrees
   // away, one 0.1 degrees away at the second airport.

@@ -279,7 +279,7 @@ TEST_F(FmsPlanFile, DamagedFilesLeaveThePlanAsItWas) {
 TEST_F(FmsPlanFile, LoadTakesTheFileFormsBackAndBoundsWhatItReads) {
   std::string text = "I\n3 version\n     5\n     3\n";
   const std::string long_id(200, 'Q');
-  text += "     1  " + long_id + "  123456789  nan  inf\n";
+  text += "     1  " + long_id + "  123456789  0.0  -0\n";
   text += "    11  ----  0  1.5  -2.5\n";
   text += "     3  A_B  _  -1.0e1  20\n";
   for (int e = 3; e < 100; e++) text += "     0  ----  0      0.000000      0.000000\n";
@@ -300,6 +300,55 @@ TEST_F(FmsPlanFile, LoadTakesTheFileFormsBackAndBoundsWhatItReads) {
   EXPECT_STREQ(nav.fms_idstr[2], "A B");
   EXPECT_STREQ(nav.fms_altstr[2], " ");
   EXPECT_FLOAT_EQ(nav.fms_lat[2], -10.0f);
+}
+
+// Coordinates no place has (a latitude of 1e30 or 999, a longitude of 181),
+// numbers that are not finite or too large for a float, and a number of 41
+// characters or more refuse the whole file, the message naming the file and
+// the entry's field with what it holds; the plan stays as it was.
+using HugeNumbers = FmsPlanFile;
+
+TEST_F(HugeNumbers, AFlightPlanFileRefusesThemNamingFileAndField) {
+  three_waypoints();
+  save_load_fms_plan(999);
+  const std::string good = read_file(plan_folder() + "Unitled.fms");
+  const std::string digits40(40, '7');
+  const struct {
+    const char* lat;
+    const char* lon;
+    std::string why;
+  } rows[] = {
+      {"1e30", "-121.5", "entry 2: the latitude cannot be \"1e30\""},
+      {"999", "-121.5", "entry 2: the latitude cannot be \"999\""},
+      {"-90.5", "-121.5", "entry 2: the latitude cannot be \"-90.5\""},
+      {"nan", "-121.5", "entry 2: the latitude cannot be \"nan\""},
+      {"47.5", "inf", "entry 2: the longitude cannot be \"inf\""},
+      {"47.5", "1e39", "entry 2: the longitude cannot be \"1e39\""},
+      {"47.5", "181", "entry 2: the longitude cannot be \"181\""},
+      {"0.000000000000000000000000000000000000001", "-121.5", ""},  // 41 characters
+      {"47.5", digits40.c_str(), "entry 2: the longitude cannot be \"" + digits40 + "\""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.lat) + " " + r.lon);
+    std::string text = good;
+    const size_t at = text.find("47.500000");
+    text.replace(at, text.find('\n', at) - at, std::string(r.lat) + "  " + r.lon);
+    const std::string path = plan_folder() + "huge.fms";
+    write_file(path, text);
+    std::memset(&nav, 0, sizeof nav);
+    put_entry(7, 11, "QFX01", "500", 1, 2);
+    const std::vector<char> before = plan_bytes();
+    dialog::answer = path;
+    testkit::clear_alerts();
+    save_load_fms_plan(998);
+    ASSERT_EQ(testkit::alerts().size(), 1u);
+    const alert_record& a = testkit::alerts()[0];
+    EXPECT_EQ(a.line[0], kCouldNot);
+    EXPECT_EQ(a.line[1], path);
+    if (!r.why.empty()) EXPECT_EQ(a.line[2], r.why);
+    else EXPECT_EQ(a.line[2].rfind("entry 2: the latitude cannot be \"0.0000", 0), 0u) << a.line[2];
+    EXPECT_EQ(plan_bytes(), before);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frame/hl_lang.h"
 #include "frame/tests/list_support.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/io/dataout/dataout.h"
 #include "simulator/io/net/network.h"
 #include "simulator/ui/set_struct.h"
@@ -41,7 +42,7 @@ constexpr float kUseBox = 185.0f;
 class DataWindowClicks : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
     std::memset(mnw.Binet, 0, sizeof mnw.Binet);
     std::memset(mnw.Bdisk, 0, sizeof mnw.Bdisk);

@@ -11,6 +11,7 @@
 #include "frame/hl_lang.h"
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/io/dataout/dataout.h"
 #include "simulator/io/net/network.h"
 #include "simulator/ui/set_struct.h"
@@ -45,8 +46,7 @@ TEST(DataGraph, TheSampleIndexWrapsAfterNinetySeconds) {
 // A channel ramping from -1 to 1 over the graph's five seconds draws a
 // trace in the first value's colour from the graph's left edge to its right.
 TEST(DataGraph, ARampDrawsItsTraceAcrossTheGraph) {
-  if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display";
-  ASSERT_TRUE(drawkit_support::open_window());
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
   LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
   clear_selections();
   mnw.Bgraf[3] = 1;
@@ -146,8 +146,7 @@ TEST(DataWindow, AddressesKeepDigitsAndPointsAndTheLogShowsThirtySeconds) {
 // then the wing parts the design has; a failed part and a part without
 // elements take no room.
 TEST(DataMotion, TheElementReportShowsEachPartTheAircraftHas) {
-  if (!drawkit_support::have_display()) GTEST_SKIP() << "no X display";
-  ASSERT_TRUE(drawkit_support::open_window());
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
   std::memset((void*)&veh[0], 0, sizeof veh[0]);
   flt[0] = flt_struct{};
   veh[0].num_engines = 2;

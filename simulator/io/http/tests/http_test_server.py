@@ -7,14 +7,17 @@ asked for, or at the latest after --lifetime seconds.
 
   files DIR [--requests N]
       Python's own HTTP server, serving the files of DIR for N requests.
-  reply FILE [--record PATH] [--no-read] [--wait SECONDS]
-             [--then close|hold|reset|silent] [--hold SECONDS]
-      One connection answered with the bytes of FILE as they stand. Unless
+  reply FILE [--record PATH] [--no-read] [--wait SECONDS] [--pad BYTES]
+             [--then close|hold|reset|silent|trickle] [--hold SECONDS]
+             [--every SECONDS]
+      One connection answered with the bytes of FILE as they stand, and
+      --pad seeded bytes after them. Unless
       --no-read, the request is read first (up to the client's close of its
       sending side) and written to PATH; then the server waits --wait
       seconds. Afterwards the connection is closed
       (close), kept open for --hold seconds (hold), reset (reset); with
-      silent nothing is sent and the connection is kept open.
+      silent nothing is sent and the connection is kept open; with trickle
+      one more byte is sent every --every seconds for --hold seconds.
   stream BYTES [--connections N]
       Answers each of N connections with BYTES seeded bytes at once, no
       header, then closes: the reference reader's counterpart.
@@ -90,9 +93,25 @@ def serve_reply(args):
                 f.write(request)
     time.sleep(args.wait)
     if args.then != "silent":
-        conn.sendall(answer)
+        try:
+            conn.sendall(answer)
+            left = args.pad
+            piece = seeded_bytes(min(left, 1 << 16))
+            while left > 0:
+                conn.sendall(piece[:left])
+                left -= len(piece)
+        except ConnectionError:
+            pass  # the client gave up first
     if args.then in ("hold", "silent"):
         time.sleep(args.hold)
+    elif args.then == "trickle":
+        end = time.time() + args.hold
+        try:
+            while time.time() < end:
+                time.sleep(args.every)
+                conn.sendall(b"M")
+        except ConnectionError:
+            pass
     elif args.then == "reset":
         conn.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
     conn.close()
@@ -130,8 +149,10 @@ def main():
     r.add_argument("--record")
     r.add_argument("--no-read", action="store_true")
     r.add_argument("--wait", type=float, default=0.0)
-    r.add_argument("--then", choices=["close", "hold", "reset", "silent"], default="close")
+    r.add_argument("--then", choices=["close", "hold", "reset", "silent", "trickle"], default="close")
     r.add_argument("--hold", type=float, default=10.0)
+    r.add_argument("--pad", type=int, default=0)
+    r.add_argument("--every", type=float, default=1.0)
     st = sub.add_parser("stream")
     st.add_argument("bytes", type=int)
     st.add_argument("--connections", type=int, default=1)

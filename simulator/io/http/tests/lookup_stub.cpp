@@ -8,13 +8,13 @@
 #include "simulator/io/http/tests/test_servers.h"
 
 namespace http_test {
-std::atomic<double> lookup_pause_sec{0.0};
+std::atomic<bool> lookup_held{false};
 std::atomic<int> lookup_calls{0};
 }  // namespace http_test
 
 extern "C" unsigned __wrap__Z13OS_tcp_lookupPKc(const char* name) {
   ++http_test::lookup_calls;
   if (!name || std::strcmp(name, "slow.test") != 0) return 0;
-  std::this_thread::sleep_for(std::chrono::duration<double>(http_test::lookup_pause_sec.load()));
+  while (http_test::lookup_held.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return OS_tcp_address("127.0.0.1");
 }

@@ -37,8 +37,9 @@ int run_until_done(HTTPClient& client, double max_sec = 20.0);
 
 // The tests' stand-in for the system's name look-up (lookup_stub.cpp), so
 // that no test sends a query off this machine: "slow.test" is 127.0.0.1
-// after `lookup_pause_sec` seconds, every other name has no address.
-extern std::atomic<double> lookup_pause_sec;
+// once `lookup_held` is false (the look-up waits while it is true), every
+// other name has no address.
+extern std::atomic<bool> lookup_held;
 // The look-ups asked of it so far.
 extern std::atomic<int> lookup_calls;
 

@@ -318,6 +318,30 @@ TEST_F(InstructorObjects, ObjectModelsOnlyFromPlainPathsIntoTheTable) {
   EXPECT_EQ(arr_obj7[5].model_index, -1) << "an unreadable file gives no model";
 }
 
+// Every new spelling of an object file's path would load a model of its
+// own: of 2,000 OBJN with distinct paths, as many as the object table holds
+// are loaded, the rest dropped with a line, and a path already loaded is
+// still taken.
+TEST_F(InstructorObjects, PeersLoadNoMoreObjectFilesThanTheTableHolds) {
+  const bytes good = packed("objn5");
+  const std::string base = "Custom Scenery/AutoGen/custom objects/office_block.obj";
+  for (int k = 0; k < 2000; k++) {
+    bytes d = good;
+    const std::string spelled =
+        k == 0 ? base : "Custom Scenery/AutoGen/custom objects/" + std::string((size_t)(k % 5), '_') + "q" + std::to_string(k) + ".obj";
+    std::fill(d.begin() + 4, d.end(), 0);
+    std::memcpy(d.data() + 4, spelled.data(), spelled.size());
+    d[3] = (unsigned char)(k % NET_OBJECTS);
+    receive("OBJN", d);
+  }
+  EXPECT_EQ(g.objects.size(), (size_t)NET_OBJECTS);
+  EXPECT_GE(dropped("OBJN"), 1);
+  g.objects.clear();
+  bytes again = good;
+  receive("OBJN", again);
+  EXPECT_EQ(g.objects.size(), 1u) << "a file already loaded is taken";
+}
+
 // ---- airport starts ----------------------------------------------------------------------
 
 // Two airports QQA1, one near the aircraft, each with a runway and three

@@ -682,11 +682,75 @@ TEST_F(DataItemConvert, BadValuesForIntVariablesAreRefusedWithOneLogLine) {
     set_int(c.name, c.bad);
     EXPECT_EQ(*c.var, c.good) << c.name;
   }
-  EXPECT_EQ(log_lines(), 1);
+  // a line for the float writes and one for the int writes
+  EXPECT_EQ(log_lines(), 2);
   // A second later the next refusal is logged again.
   mnw.real_time += 1.5f;
   set_int("sim/cockpit/switches/DME_radio_selector", 9);
-  EXPECT_EQ(log_lines(), 2);
+  EXPECT_EQ(log_lines(), 3);
+}
+
+// A plug-in writing a number that is not finite, or one far beyond any
+// state of the simulator, into any writable real item (plain, on an int,
+// array, offset array, computed) changes nothing, and the refusals leave
+// one line per callback a second however many there were.
+using PluginInputSafety = DataItemConvert;
+
+TEST_F(PluginInputSafety, NonFiniteAndHugeWritesAreRefusedWithOneLinePerCallbackASecond) {
+  mnw.real_time = 200.0f;  // later than any refusal an earlier test logged
+  flt[0].dob_x = 10.0;
+  flt[0].V_msc = 50.0f;
+  veh[0].num_engines = 2;
+  const std::vector<char> before_flt((char*)&flt[0], (char*)&flt[0] + sizeof flt[0]);
+  const std::vector<char> before_atm((char*)&atm, (char*)&atm + sizeof atm);
+  const std::vector<char> before_nav((char*)&nav, (char*)&nav + sizeof nav);
+  const std::vector<char> before_con((char*)&con, (char*)&con + sizeof con);
+  const std::vector<char> before_env((char*)&env, (char*)&env + sizeof env);
+  const std::vector<char> before_ren((char*)&ren, (char*)&ren + sizeof ren);
+  std::set<std::string> kinds;
+  int writes = 0;
+  for (const double bad : {(double)NAN, (double)INFINITY, -(double)INFINITY, 1e30, -1e30}) {
+    for (const Registration& r : registered) {
+      if (!r.writable) continue;
+      if (r.type & kTypeFloat) r.sf(r.write_ref, (float)bad), kinds.insert("float"), writes++;
+      if (r.type & kTypeDouble) r.sd(r.write_ref, bad), kinds.insert("double"), writes++;
+      if ((r.type & kTypeFloatArray) && r.gfa) {
+        const int n = r.gfa(r.read_ref, nullptr, 0, 0);
+        std::vector<float> values((size_t)std::max(n, 1), 1.0f);
+        values.back() = (float)bad;  // one bad value refuses the whole write
+        r.sfa(r.write_ref, values.data(), 0, n);
+        kinds.insert("array");
+        writes++;
+      }
+    }
+  }
+  EXPECT_EQ(kinds.size(), 3u);
+  EXPECT_GT(writes, 500);
+  EXPECT_TRUE(std::vector<char>((char*)&flt[0], (char*)&flt[0] + sizeof flt[0]) == before_flt);
+  EXPECT_TRUE(std::vector<char>((char*)&atm, (char*)&atm + sizeof atm) == before_atm);
+  EXPECT_TRUE(std::vector<char>((char*)&nav, (char*)&nav + sizeof nav) == before_nav);
+  EXPECT_TRUE(std::vector<char>((char*)&con, (char*)&con + sizeof con) == before_con);
+  EXPECT_TRUE(std::vector<char>((char*)&env, (char*)&env + sizeof env) == before_env);
+  EXPECT_TRUE(std::vector<char>((char*)&ren, (char*)&ren + sizeof ren) == before_ren);
+  std::fflush(log_);
+  std::rewind(log_);
+  std::string log;
+  for (int c; (c = std::fgetc(log_)) != EOF;) log += (char)c;
+  // each setter a line at most, in the form every plug-in refusal takes
+  std::set<std::string> callbacks;
+  size_t at = 0;
+  for (size_t end; (end = log.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = log.substr(at, end - at);
+    ASSERT_EQ(line.rfind("Plug-in call refused: AVSet", 0), 0u) << line;
+    const std::string callback = line.substr(22, line.find(':', 22) - 22);
+    EXPECT_TRUE(callbacks.insert(callback).second) << line;
+  }
+  for (const char* c : {"AVSetFloatData", "AVSetDoubleData", "AVSetFloatArrayData", "AVSetFloatOffsetArrayData",
+                        "AVSetFloatDataCustom", "AVSetFloatArrayDataCustom"})
+    EXPECT_EQ(callbacks.count(c), 1u) << c << "\n" << log;
+  // a good value still goes in
+  set_float("sim/flightmodel/position/local_vx", 3.0f);
+  EXPECT_EQ(get_float("sim/flightmodel/position/local_vx"), 3.0f);
 }
 
 TEST_F(DataItemConvert, TextsKeepTheirLastByteZero) {

@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -195,6 +196,30 @@ TEST(PluginCallbacks, CallsOutsideWhatACallbackServesDoNothingAndAreLoggedOnce) 
   AVGetFontDimensions(17, &w, &h, nullptr);
   EXPECT_EQ(w, 14);
   EXPECT_EQ(h, 11);
+}
+
+// Counts a plug-in passes are held to what can be drawn: a field of 1e8
+// digits or decimals, or 1e8 texture names, is refused at once (the frame
+// would otherwise loop over each), with a line per callback.
+TEST(PluginBounds, CountsBeyondWhatCanBeDrawnAreRefusedAtOnce) {
+  float red[3] = {1, 0, 0};
+  int ids[2] = {-1, -1};
+  const std::string log = testkit::logged([&] {
+    AVDrawNumber(red, 10, 10, 1.0, 100000000, 0, 0, 0);
+    AVDrawNumber(red, 10, 10, 1.0, 5, 100000000, 0, 0);
+    AVDrawNumber(red, 10, 10, 1.0, -1, 0, 0, 0);
+    AVDrawNumber(red, 10, 10, NAN, 5, 0, 0, 0);
+    AVGenerateTextureIDs(ids, 100000000);
+    AVGenerateTextureIDs(ids, -5);
+  });
+  EXPECT_EQ(ids[0], -1);
+  EXPECT_NE(log.find("Plug-in call refused: AVDrawNumber: digits 100000000 outside 0..64"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Plug-in call refused: AVGenerateTextureIDs: count 100000000 outside 0..4096"),
+            std::string::npos)
+      << log;
+  // one line for each callback within the second
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
 }
 
 class PluginCallbacksGL : public ::testing::Test {
