@@ -17,6 +17,7 @@
 #include "frame/hl_ogl.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
+#include "platform/hl_log_limit.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_angles.h"
@@ -93,6 +94,20 @@ void copy_in(char* field, size_t field_size, const char* text) {
 
 int charset_of(int font) { return gPropFontsSDK ? av_CharsetsProportional[font] : av_Charsets[font]; }
 
+// The frame draws text in charsets 100 to 103 and numbers in the mono-spaced
+// 101 and 102 only. Until it has the panel's charsets, a font without one it
+// can draw takes the nearest by width: 102 (10 pixels) for wide fonts, 101
+// (6 pixels) for the rest.
+int nearest_mono(int font) { return av_FontProperties[font].width >= 10 ? 102 : 101; }
+int string_charset(int font) {
+  const int c = charset_of(font);
+  return (c >= 100 && c <= 103) ? c : nearest_mono(font);
+}
+int number_charset(int font) {
+  const int c = charset_of(font);
+  return (c == 101 || c == 102) ? c : nearest_mono(font);
+}
+
 void set_text_colour(const float* rgb) { OGL_assigncolor(93, rgb[0], rgb[1], rgb[2]); }
 
 }  // namespace
@@ -100,33 +115,13 @@ void set_text_colour(const float* rgb) { OGL_assigncolor(93, rgb[0], rgb[1], rgb
 void AV_refuse(const char* callback, const char* why) {
   // A plug-in that gets a call wrong usually does so every frame: each
   // callback logs at most a line a second, with the count it held back.
-  struct limit {
-    const char* callback;
-    float last;
-    int held;
-  };
-  static limit limits[64];
-  static int used = 0;
-  limit* l = nullptr;
-  for (int k = 0; k < used && !l; k++)
-    if (std::strcmp(limits[k].callback, callback) == 0) l = &limits[k];
-  if (!l) {
-    if (used == 64) return;
-    l = &limits[used++];
-    *l = {callback, -1.0e9f, 0};
-  }
-  const float now = time_sec();
-  if (now - l->last < 1.0f) {
-    l->held++;
-    return;
-  }
-  l->last = now;
+  int held = 0;
+  if (!LOG_once_a_second(std::string("plug-in ") + callback, time_sec(), &held)) return;
   std::FILE* out = xer ? xer : stderr;  // before the error log is open
   std::fprintf(out, "Plug-in call refused: %s: %s", callback, why);
-  if (l->held) std::fprintf(out, " (%d more refused before)", l->held);
+  if (held) std::fprintf(out, " (%d more refused before)", held);
   std::fprintf(out, "\n");
   std::fflush(out);
-  l->held = 0;
 }
 
 int AV_version_from_text(const char* text) {
@@ -250,10 +245,8 @@ void AVDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar,
   if (!inColorRGB) return AV_refuse("AVDrawString", "no colour");
   if (!text_ok("AVDrawString", inChar)) return;
   set_text_colour(inColorRGB);
-  // Fonts 5 to 17 are the panel's; until it draws its own they take the
-  // frame's text with their character sets.
   OGL_string(93, (float)inXOffset, (float)inYOffset, inChar,
-             inWordWrapWidth ? (float)*inWordWrapWidth : 10000.0f, charset_of(inFontID));
+             inWordWrapWidth ? (float)*inWordWrapWidth : 10000.0f, string_charset(inFontID));
 }
 
 void AVDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValue, int inDigits,
@@ -263,7 +256,7 @@ void AVDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValu
   if (!inColorRGB) return AV_refuse("AVDrawNumber", "no colour");
   set_text_colour(inColorRGB);
   OGL_number(93, (float)inXOffset, (float)inYOffset, (float)inValue, inDigits, inDecimals,
-             charset_of(inFontID));
+             number_charset(inFontID));
 }
 
 void AVGetFontDimensions(int inFontID, int* outCharWidth, int* outCharHeight, int* outDigitsOnly) {
