@@ -255,12 +255,6 @@ void read_text(bool checklist) {
 
 }  // namespace
 
-bool SHELL_menu_opens_file_dialog(int item) {
-  for (int d : {300, 302, 303, 305, 306, 1809, 1812})
-    if (item == d) return true;
-  return false;
-}
-
 void APPLICATION_handlemenu(int item) {
   // A peer that floods the commands writing files gets one a second.
   if (writes_files(item) && !NET_peer_may_write_files()) return;

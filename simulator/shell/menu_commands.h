@@ -26,10 +26,6 @@ int SHELL_earliest_snapshot();
 // hold such an item); 1 for every other item.
 int SHELL_menu_is_held(int item);
 
-// Whether the command opens a file dialog, which holds the program until the
-// user at the screen answers it.
-bool SHELL_menu_opens_file_dialog(int item);
-
 // Takes over a situation (prf 2) or replay (3) that handle_prefs has just
 // read: its aircraft (the path put below the program folder), its first
 // snapshot's place with the scenery region moved there, and the view a

@@ -33,6 +33,14 @@ int refuse(const char* label, const char* why) {
   return 0;
 }
 
+// The menu commands that open a file dialog: a design, a situation or
+// replay to open or save, a text or checklist to show.
+bool opens_file_dialog(int item) {
+  for (int d : {300, 302, 303, 305, 306, 1809, 1812})
+    if (item == d) return true;
+  return false;
+}
+
 bool is(const char* label, const char* name) { return std::strncmp(label, name, 4) == 0; }
 
 // A situation from the situation folder, taken over as one opened from the
@@ -67,7 +75,7 @@ int SHELL_peer_message(const char* label, const char* payload, int len) {
     if (!SHELL_menu_is_held(item)) return refuse(label, "no such item in the local menus");
     // The file dialog would hold the whole program, the network too, until
     // someone at the screen answers it.
-    if (SHELL_menu_opens_file_dialog(item))
+    if (opens_file_dialog(item))
       return refuse(label, "its command opens a file dialog, which only the user at the screen can answer");
     APPLICATION_handlemenu(item);
     return 1;
