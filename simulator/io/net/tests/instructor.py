@@ -6,7 +6,7 @@
 It listens on OWN_PORT (the simulator's slot 17) and drives the simulator
 on SIMULATOR_PORT step by step: each step waits for the file the
 simulator's test script writes when it is ready for the next one. It ends
-by writing FOLDER/instructor.txt: the number of "QUIT" datagrams it got.
+by writing FOLDER/peer.txt: the number of "QUIT" datagrams it got.
 """
 import math
 import os
@@ -16,7 +16,6 @@ import datagrams as d
 import station
 from station import FOLDER, wait_for
 
-station.RESULT = 'instructor.txt'
 OBJECT = 'Custom Scenery/AutoGen/custom objects/office_block.obj'
 
 

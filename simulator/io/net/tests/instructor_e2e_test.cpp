@@ -46,12 +46,16 @@ int free_port() {
   return port;
 }
 
-// Runs Aviora headless in its test mode on `script`, beside the Python peer
-// `station` (of this folder) on port `theirs`, until both have ended; the
-// program's exit code lands in exit.txt.
-bool run_beside(const std::string& tree, const std::string& script_text, int theirs, const char* station) {
+// Runs Aviora headless in its test mode on `script_text`, beside the Python
+// peer `station` (of this folder) on port `theirs`, until both have ended,
+// and checks what every such run ends in: the program's exit without an
+// alert, and one QUIT back at the peer. The program's error log.
+std::string run_beside(const std::string& tree, const std::string& script_text, int theirs, const char* station) {
   const int own = free_port();
-  if (own <= 0 || theirs <= 0 || own == theirs) return false;
+  if (own <= 0 || theirs <= 0 || own == theirs) {
+    ADD_FAILURE() << "no free ports";
+    return "";
+  }
   std::ofstream(tree + "run.script") << script_text;
   std::ostringstream run;
   run << "#!/bin/sh\n"
@@ -62,9 +66,16 @@ bool run_beside(const std::string& tree, const std::string& script_text, int the
       << "wait\n";
   const std::string sh = tree + "run.sh";
   std::ofstream(sh) << run.str();
-  if (std::system(("chmod +x '" + sh + "'").c_str()) != 0) return false;
-  return OS_run_program(sh, tree, {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02"},
-                        600.0) == 0;
+  EXPECT_EQ(std::system(("chmod +x '" + sh + "'").c_str()), 0);
+  EXPECT_EQ(OS_run_program(sh, tree, {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02"},
+                           600.0),
+            0);
+  const std::string log = testkit::read_file(tree + "Error.out");
+  EXPECT_EQ(testkit::read_file(tree + "exit.txt"), "0\n") << log;
+  EXPECT_EQ(log.find("alert "), std::string::npos) << log;
+  EXPECT_EQ(testkit::read_file(tree + "peer.txt"), "quits 1\n")
+      << "the peer gets one QUIT back\n" << testkit::read_file(tree + "station.log");
+  return log;
 }
 
 // The trainer on the runway at San Bernardino in calm air, with slot 17 at
@@ -112,13 +123,7 @@ TEST_F(InstructorEndToEnd, APythonInstructorDrivesAHeadlessAviora) {
   const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
   ASSERT_FALSE(tree.empty());
   const int theirs = free_port();
-  ASSERT_TRUE(run_beside(tree, script(theirs), theirs, "instructor.py"));
-
-  const std::string log = testkit::read_file(tree + "Error.out");
-  EXPECT_EQ(testkit::read_file(tree + "exit.txt"), "0\n") << log;
-  EXPECT_EQ(log.find("alert "), std::string::npos) << log;
-  EXPECT_EQ(testkit::read_file(tree + "instructor.txt"), "quits 1\n")
-      << "the instructor gets one QUIT back\n" << testkit::read_file(tree + "station.log");
+  const std::string log = run_beside(tree, script(theirs), theirs, "instructor.py");
 
   // The airport start: Edwards' first runway, not San Bernardino.
   const plane_line papt = user_plane(tree + "planes_papt.txt");
@@ -202,13 +207,7 @@ TEST(PeerInputSafety, AFloodOfOnceFatalDatagramsLeavesTheProgramFlying) {
   const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
   ASSERT_FALSE(tree.empty());
   const int theirs = free_port();
-  ASSERT_TRUE(run_beside(tree, flood_script(theirs), theirs, "peer_safety.py"));
-
-  const std::string log = testkit::read_file(tree + "Error.out");
-  EXPECT_EQ(testkit::read_file(tree + "exit.txt"), "0\n") << log;
-  EXPECT_EQ(log.find("alert "), std::string::npos) << log;
-  EXPECT_EQ(testkit::read_file(tree + "peer.txt"), "quits 1\n")
-      << "the peer gets one QUIT back\n" << testkit::read_file(tree + "station.log");
+  const std::string log = run_beside(tree, flood_script(theirs), theirs, "peer_safety.py");
 
   // Ten seconds on, every aircraft the flood brought into use flies as
   // traffic or as the peer's; the peer's design is in slot 2.

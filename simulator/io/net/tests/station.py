@@ -4,7 +4,7 @@ own port, the QUIT datagrams they count, and the steps they wait for.
     FOLDER OWN_PORT SIMULATOR_PORT  (the peer's arguments)
 
 Each step waits for the file the simulator's test script writes when it is
-ready for the next one; `finish` writes FOLDER/NAME with the number of
+ready for the next one; `finish` writes FOLDER/peer.txt with the number of
 "QUIT" datagrams the peer got back, and ends the peer.
 """
 import os
@@ -14,7 +14,6 @@ import time
 
 FOLDER, OWN_PORT, SIM_PORT = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 DEADLINE = time.time() + 500.0
-RESULT = 'peer.txt'
 
 sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
 sock.bind(('127.0.0.1', OWN_PORT))
@@ -34,7 +33,7 @@ def drain():
 
 
 def finish():
-    with open(os.path.join(FOLDER, RESULT), 'w') as f:
+    with open(os.path.join(FOLDER, 'peer.txt'), 'w') as f:
         f.write('quits %d\n' % quits)
     sys.exit(0)
 
