@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/hl_log_limit.h"
 #include "platform/hl_string.h"
 #include "platform/testkit/testkit.h"
 
@@ -17,6 +18,24 @@ TEST(CheckLen, FortyNineNinePassesFiveHundredIsFatal) {
   EXPECT_EQ(a.line[0], "String too long!");
   EXPECT_EQ(a.line[2], "Here is the first part of the string, though:");
   EXPECT_EQ(a.file, "hl_string");
+}
+
+TEST(LogLimit, OneLineAKindASecondWithTheCountHeldBack) {
+  int held = -1;
+  EXPECT_TRUE(LOG_once_a_second("flood A", 10.0f, &held));
+  EXPECT_EQ(held, 0);
+  for (int k = 0; k < 5; k++) EXPECT_FALSE(LOG_once_a_second("flood A", 10.5f, &held));
+  EXPECT_TRUE(LOG_once_a_second("flood B", 10.5f, &held)) << "another kind has its own second";
+  EXPECT_TRUE(LOG_once_a_second("flood A", 11.0f, &held));
+  EXPECT_EQ(held, 5);
+  // A clock set back starts afresh rather than holding lines for ever.
+  EXPECT_TRUE(LOG_once_a_second("flood A", 2.0f, &held));
+  EXPECT_EQ(held, 0);
+  // Kinds beyond the table's room share its last entry: still limited.
+  int written = 0;
+  for (int k = 0; k < 400; k++) written += LOG_once_a_second("kind " + std::to_string(k), 50.0f, nullptr);
+  EXPECT_LT(written, 200);
+  EXPECT_GE(written, 100);
 }
 
 TEST(CStrings, CopyAppendJoin) {

@@ -66,7 +66,8 @@ void geodetic(int p) {
   const double D = std::sqrt(B * B + x * x + A * A);
   if (!(D > 0.0)) return;
   f.dob_ele = D - R;
-  f.dob_lat = std::asin(B / D) * 57.29577951308238;
+  // B / D may come out a rounding step beyond 1 right over a pole.
+  f.dob_lat = std::asin(fmax(-1.0, fmin(1.0, B / D))) * 57.29577951308238;
   const double c = D * std::cos(f.dob_lat * 0.017453292519943278);
   const double s = (c > 0.0) ? fmax(-1.0, fmin(1.0, x / c)) : 0.0;
   f.dob_lon = dobwrap(lam0 + std::asin(s) * 57.29577951308238, -180.0, 180.0);

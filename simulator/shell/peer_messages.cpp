@@ -6,6 +6,7 @@
 
 #include "frame/hl_app.h"
 #include "frame/hl_menu.h"
+#include "platform/hl_log_limit.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
@@ -18,12 +19,26 @@ constexpr size_t MENU_DIGITS = 9;
 // "MOUS": x in characters 0-3, y in 4-7.
 constexpr int MOUS_LEN = 8;
 
+// A peer repeating a refused message gets one line a second for it, with
+// the count held back.
 int refuse(const char* label, const char* why) {
-  if (xer) {
-    std::fprintf(xer, "Peer message %.4s ignored: %s\n", label, why);
-    std::fflush(xer);
-  }
+  int held = 0;
+  if (!xer || !LOG_once_a_second(std::string("peer ") + std::string(label, strnlen(label, 4)) + " " + why,
+                                 mnw.real_time, &held))
+    return 0;
+  std::fprintf(xer, "Peer message %.4s ignored: %s", label, why);
+  if (held > 0) std::fprintf(xer, " (%d more like it since)", held);
+  std::fprintf(xer, "\n");
+  std::fflush(xer);
   return 0;
+}
+
+// The menu commands that open a file dialog: a design, a situation or
+// replay to open or save, a text or checklist to show.
+bool opens_file_dialog(int item) {
+  for (int d : {300, 302, 303, 305, 306, 1809, 1812})
+    if (item == d) return true;
+  return false;
 }
 
 bool is(const char* label, const char* name) { return std::strncmp(label, name, 4) == 0; }
@@ -31,7 +46,10 @@ bool is(const char* label, const char* name) { return std::strncmp(label, name, 
 // A situation from the situation folder, taken over as one opened from the
 // menu: its aircraft, its place and its view. It is not passed on.
 int load_situation(const std::string& name) {
-  if (name.size() >= 500 || !prf_is_plain_name(name.c_str())) return refuse("LSIT", "not a plain file name");
+  if (!prf_is_plain_name(name.c_str())) return refuse("LSIT", "not a plain file name");
+  // The whole path is what the file is opened by.
+  if (sit_path.size() + name.size() >= (size_t)C_STR_LEN)
+    return refuse("LSIT", "the name is too long with the situation folder before it");
   char kept[sizeof veh[0].path];
   std::memcpy(kept, veh[0].path, sizeof kept);
   if (!handle_prefs(2, PRF_READ, sit_path + name)) return 0;
@@ -55,6 +73,10 @@ int SHELL_peer_message(const char* label, const char* payload, int len) {
     const int item = text.size() > MENU_DIGITS ? -1 : str_to_int(text);
     if (item < 0) return refuse(label, "not a command number");
     if (!SHELL_menu_is_held(item)) return refuse(label, "no such item in the local menus");
+    // The file dialog would hold the whole program, the network too, until
+    // someone at the screen answers it.
+    if (opens_file_dialog(item))
+      return refuse(label, "its command opens a file dialog, which only the user at the screen can answer");
     APPLICATION_handlemenu(item);
     return 1;
   }

@@ -270,10 +270,15 @@ int parse_cloud(const group& g, int* feet, bool* vertical) {
   if (!kind) return 0;
   const bool unknown = g.c(p) == '/' && g.c(p + 1) == '/' && g.c(p + 2) == '/';
   if (!unknown && !g.digits(p, p + 3)) return 0;
-  // The cloud form after the height: cumulonimbus, towering cumulus or not
-  // seen; the vertical visibility has none.
+  // The cloud form after the height: cumulonimbus, towering cumulus, not
+  // seen, or (as some countries report it) the cloud's genus, which changes
+  // nothing here; the vertical visibility has none.
+  static constexpr const char* kForms[] = {"CB", "TCU", "///", "AC", "AS", "CC", "CI",
+                                           "CS", "CU",  "NS",  "SC", "ST"};
   const group rest{g.s + p + 3, g.L - p - 3};
-  if (rest.L && (*vertical || !(rest.is("CB") || rest.is("TCU") || rest.is("///")))) return 0;
+  bool form = false;
+  for (const char* f : kForms) form = form || rest.is(f);
+  if (rest.L && (*vertical || !form)) return 0;
   if (unknown) {
     // The sky hidden to the ground: the layer lies on the airport.
     if (!*vertical) return -1;
@@ -368,14 +373,15 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float*
   int count = best.wxr_body > 5 ? 2 : 1;
   const int first = count;
   for (int k = 0; k < first; k++) groups[k] = group{"", 0};
-  for (int i = best.wxr_body; i < best.wxr_len && count < kGroupsMax;) {
+  // An '=' ends the report, right after its last group or apart from it.
+  for (int i = best.wxr_body; i < best.wxr_len && count < kGroupsMax && best.wxr[i] != '=';) {
     const char ch = best.wxr[i];
     if (is_space(ch) || ch == 0) {
       i++;
       continue;
     }
     int len = 0;
-    while (i < best.wxr_len && !is_space(best.wxr[i]) && best.wxr[i] != 0)
+    while (i < best.wxr_len && !is_space(best.wxr[i]) && best.wxr[i] != 0 && best.wxr[i] != '=')
       part_rep[count][len++] = best.wxr[i++];
     part_rep[count][len] = 0;
     groups[count] = group{part_rep[count], len};
@@ -434,6 +440,10 @@ int get_METAR(float lat_des, float lon_des, float* z_time, int* cld_type, float*
     } else if ((unit_len = wind_unit(g, &to_kts)) != 0) {
       wind_seen = true;
       if (!parse_wind(g, unit_len, to_kts, wnd_dir_mag, wnd_spd_kts, wnd_gus)) skip(g);
+    } else if (!wind_seen && (L == 5 || (L == 8 && g.c(5) == 'G')) &&
+               parse_wind(g, 0, 1.0f, wnd_dir_mag, wnd_spd_kts, wnd_gus)) {
+      // A wind group without its unit ("27015") is read in knots.
+      wind_seen = true;
     } else if (g.ends("SM")) {
       const float sm = parse_statute_miles(g, &groups[i - 1]);
       if (sm >= 0.0f)

@@ -40,8 +40,8 @@ void add_ship_navaids() {
     int type, frq;
     const char* name;
   };
-  static constexpr ship ships[6] = {{4, 10800, "USS Enterprise"}, {6, 10800, "USS Enterprise"},
-                                    {12, 10800, "USS Enterprise"}, {4, 10810, "USS Corvane"},
+  static constexpr ship ships[6] = {{4, 10800, "USS Tarrowyn"}, {6, 10800, "USS Tarrowyn"},
+                                    {12, 10800, "USS Tarrowyn"}, {4, 10810, "USS Corvane"},
                                     {6, 10810, "USS Corvane"},     {12, 10810, "USS Corvane"}};
   for (const ship& s : ships) {
     vec_nav_struct n = zero_nav;

@@ -15,8 +15,6 @@
 #include "simulator/flight/acf_angles.h"
 #include "simulator/ui/set_struct.h"
 
-set_struct set;
-
 namespace {
 
 constexpr float kPrd = 0.02f;

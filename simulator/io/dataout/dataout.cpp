@@ -138,7 +138,7 @@ void apply_record(int index, const data_channel& c) {
     for (int k = 0; k < 8; k++) std::fprintf(xer, "%s%g", k ? " " : "", (double)raw_value(c.v[k]));
     std::fprintf(xer, ". (-999.0=do not apply)\n                       conversion: ");
     for (int k = 0; k < 8; k++)
-      std::fprintf(xer, "%s%g", k ? " " : "", (double)(c.v[k].i ? DATA_IS_INT : c.v[k].factor.value()));
+      std::fprintf(xer, "%s%g", k ? " " : "", (double)(c.v[k].whole ? DATA_IS_INT : c.v[k].factor.value()));
     std::fprintf(xer,
                  ". (-998.0=integer)\n   Let this input control Aviora: %d. (0/1 for yes/no if not -990) "
                  "Data inputs with an 'x' can control the sim, others do not: %s.\n\n",

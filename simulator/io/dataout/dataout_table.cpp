@@ -63,11 +63,11 @@ data_slot S(int& field, lim r = kSwitch) {
   s.hi = r.hi;
   return s;
 }
-// A float field that holds a whole number (the gear handle).
+// A float field that holds a whole number (the gear handle): sent as it is,
+// taken whole.
 data_slot W(float& field, lim r) {
   data_slot s = S(field, r);
   s.whole = true;
-  s.factor = constant(DATA_IS_INT);
   return s;
 }
 const data_slot E{};

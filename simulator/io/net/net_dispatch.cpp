@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/hl_log_limit.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "simulator/flight/snap.h"
@@ -133,20 +134,17 @@ void apply(int b) {
   char label[5] = {0};
   std::memcpy(label, slot, 4);
   if (len < 0) {
-    if (xer) {
-      std::fprintf(xer,
-                   "\nWarning! Bad UDP data! Remember, the length must be the size of your data "
-                   "structure or message, plus 5 for packaging\n"
-                   "This length is %d (in bytes, NOT including the 4-byte label and 1-byte "
-                   "index.\n",
-                   len);
+    // A sender of empty or cut datagrams tends to send them in floods: one
+    // line a second, with the count of those held back.
+    int held = 0;
+    if (xer && LOG_once_a_second("net short datagram", mnw.real_time, &held)) {
       std::string shown;
       for (int k = 0; k < 4; k++) shown += (slot[k] >= 32 && slot[k] < 127) ? (char)slot[k] : '?';
       std::fprintf(xer,
-                   "label    [0->3]=%s (4-digit label to be used by Aviora)\n"
-                   "index    [4   ]=%u (may be a 1-byte value 0 to 255, indicating the type of "
-                   "net connector that sent the data)\n\n",
-                   shown.c_str(), (unsigned)slot[4]);
+                   "Warning! Bad UDP data! A datagram of %d bytes (label %s) is shorter than its "
+                   "4-byte label and 1-byte index%s",
+                   size, shown.c_str(), held > 0 ? "" : ".\n");
+      if (held > 0) std::fprintf(xer, " (%d more like it since).\n", held);
       std::fflush(xer);
     }
     return;

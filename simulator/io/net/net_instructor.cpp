@@ -107,6 +107,8 @@ void handle_GSET() {
     // Truncated first: 0.9 turns a switch off.
     const double t = std::trunc((double)v);
     if (!within(t, s.lo, s.hi)) return net_log("GSET", "its value is outside the setting's range");
+    // Aircraft brought into use are set up as traffic first.
+    if (s.i == &set.numacf && (int)t > set.numacf) return net_raise_aircraft_count((int)t);
     *s.i = (int)t;
   } else {
     if (!within(v, s.lo, s.hi)) return net_log("GSET", "its value is outside the setting's range");
@@ -135,6 +137,9 @@ void handle_OBJN(const unsigned char* payload, int len) {
   if (i < 0 || i >= NET_OBJECTS) return net_log("OBJN", "its object is outside 0 to 199");
   if (!plain_relative_path(net_objN.path, sizeof net_objN.path))
     return net_log("OBJN", "its path is not a plain path inside the program folder");
+  // The model is opened by the program folder and this path together.
+  if (app_path.size() + strnlen(net_objN.path, sizeof net_objN.path) >= (size_t)C_STR_LEN)
+    return net_log("OBJN", "its path is too long with the program folder before it");
   if (!peer_model_allowed(net_objN.path))
     return net_log("OBJN", "peers have loaded as many object files as the object table holds");
   const int model = build_obs(0, 0, 0, 0, net_objN.path, OBJ_TYPE_FILE, OBJ_BUILD_PEER);

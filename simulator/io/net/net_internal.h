@@ -24,6 +24,11 @@ extern net_state g_net;
 // most, then the count of those held back. reason is a fixed text.
 void net_log(const char* label, const char* reason);
 
+// Raises the count of aircraft in use to `count` (10 at most); each one
+// brought into use gets a design and flies as traffic. A lower count
+// changes nothing.
+void net_raise_aircraft_count(int count);
+
 // Host-order numbers read from a payload at a byte offset.
 int net_i32(const unsigned char* p, int at);
 float net_f32(const unsigned char* p, int at);
@@ -34,6 +39,8 @@ void handle_PING(int ip_from, const char* ip_from_str);
 void handle_ECHO(const char* ip_from_str);
 void handle_ISET(const unsigned char* payload, int len);
 
+// The farthest from the equator a peer may place anything.
+inline constexpr double kPlaceableLat = 89.9;
 // A place and attitude within what a peer may put an aircraft or object at.
 bool placeable(const double* lle, const float* angles);
 // A path below the program folder: ended within cap bytes, relative, no "..".

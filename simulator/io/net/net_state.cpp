@@ -7,6 +7,7 @@
 
 #include "frame/hl_mnw.h"
 #include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/flight/snap.h"
@@ -22,7 +23,8 @@ bool within(double v, double lo, double hi) { return std::isfinite(v) && v >= lo
 }  // namespace
 
 bool placeable(const double* lle, const float* angles) {
-  if (!within(lle[0], -90.0, 90.0) || !within(lle[1], -180.0, 180.0) ||
+  // The scenery region cannot be centred on a pole: latitudes stop short of it.
+  if (!within(lle[0], -kPlaceableLat, kPlaceableLat) || !within(lle[1], -180.0, 180.0) ||
       !within(lle[2], -1000.0, 9999999.0))
     return false;
   for (int k = 0; k < 3; k++)
@@ -39,6 +41,8 @@ void place(int p, const double* lle, const float* psi_the_phi) {
   f.psi = psi_the_phi[0];
   f.the = psi_the_phi[1];
   f.phi = psi_the_phi[2];
+  // The net update turns the attitude on from the quaternion every pass.
+  init_quaternion(f.psi, f.the, f.phi, f.q);
   f.vx = f.vy = f.vz = 0.0f;
   f.P = f.Q = f.R = 0.0f;
   f.Prad = f.Qrad = f.Rrad = 0.0f;
@@ -233,5 +237,6 @@ void handle_SNAP(int seltype_from, int ip_add_from_int) {
       !in(s.pln_vel_angs[6], -360, 360) || !in(s.pln_vel_angs[7], -360, 360) ||
       !in(s.pln_vel_angs[8], -360, 360))
     return net_log("SNAP", "a place or angle is out of range");
+  if (std::fabs(s.lat_lon_ele[0]) > kPlaceableLat) return net_log("SNAP", "its latitude is at a pole");
   snap_recall(net_snap, net_snap, 0.5f);
 }

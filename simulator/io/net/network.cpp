@@ -8,9 +8,11 @@
 #include <string>
 
 #include "platform/hl_alert.h"
+#include "platform/hl_log_limit.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "simulator/io/net/net_internal.h"
+#include "simulator/shell/flight_start.h"
 #include "simulator/shell/test_mode.h"
 #include "simulator/ui/set_struct.h"
 
@@ -37,43 +39,17 @@ std::string label_text(const char* label) { return std::string(label, strnlen(la
 }  // namespace
 
 void net_log(const char* label, const char* reason) {
-  // One line per label and reason a second at most; the lines held back are
-  // counted on the next one.
-  struct entry {
-    char label[5];
-    const char* reason;
-    float last;
-    int held;
-  };
-  static entry seen[48];
-  static int used = 0;
   if (!xer) return;
-  entry* e = nullptr;
-  for (int k = 0; k < used && !e; k++)
-    if (std::strncmp(seen[k].label, label, 4) == 0 && seen[k].reason == reason) e = &seen[k];
-  if (!e) {
-    e = &seen[used < 48 ? used++ : 47];
-    std::memset(e->label, 0, sizeof e->label);
-    std::memcpy(e->label, label, strnlen(label, 4));
-    e->reason = reason;
-    e->last = -1e30f;
-    e->held = 0;
-  }
-  if (mnw.real_time - e->last < 1.0f && e->last > -1e29f) {
-    e->held++;
-    return;
-  }
   std::string text;
-  for (int k = 0; k < 4 && e->label[k]; k++)
-    text += (e->label[k] >= 32 && e->label[k] < 127) ? e->label[k] : '?';
-  if (e->held > 0)
+  for (int k = 0; k < 4 && label[k]; k++) text += (label[k] >= 32 && label[k] < 127) ? label[k] : '?';
+  int held = 0;
+  if (!LOG_once_a_second("net " + text + " " + reason, mnw.real_time, &held)) return;
+  if (held > 0)
     std::fprintf(xer, "Network message %s dropped: %s (%d more like it since)\n", text.c_str(),
-                 reason, e->held);
+                 reason, held);
   else
     std::fprintf(xer, "Network message %s dropped: %s\n", text.c_str(), reason);
   std::fflush(xer);
-  e->last = mnw.real_time;
-  e->held = 0;
 }
 
 
@@ -244,13 +220,25 @@ int p_them_to_p_us(int seltype_from, int ip_add_from_int, int p_them) {
     p_us = (p_them >= 0 && p_them <= 9) ? p_them : -1;
   }
   if (p_us < 0) return -1;
-  if (set.numacf < p_us + 1) set.numacf = p_us + 1;
-  if (set.numacf > 10) set.numacf = 10;
+  net_raise_aircraft_count(p_us + 1);
   if (seltype_from <= 13 || seltype_from == 18)
     flt[p_us].update_type = 2;
   else if (seltype_from == 17)
     flt[p_us].update_type = p_us == 0 ? 0 : 1;
   return p_us;
+}
+
+void net_raise_aircraft_count(int count) {
+  if (count > 10) count = 10;
+  const int before = set.numacf;
+  if (count <= before) return;
+  set.numacf = count;
+  // Every aircraft newly in use flies as traffic until a peer takes it over:
+  // only the user's aircraft may be flown by the full flight model.
+  for (int p = before > 1 ? before : 1; p < count; p++) {
+    if (veh[p].name[0] == 0) get_random_plane(p);
+    init_flt_p_other_ai(p);
+  }
 }
 
 int has_multiplayer() {

@@ -12,9 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "frame/hl_app.h"
+#include "platform/hl_log_limit.h"
 #include "platform/hl_types.h"
 #include "simulator/ui/set_struct.h"
 
@@ -336,35 +338,15 @@ int custom_number(void* ref) { return (int)(intptr_t)ref; }
 
 void AV_refuse(const char* callback, const char* why) {
   // A plug-in that gets a call wrong usually does so every frame: each
-  // callback logs at most a line a second, with the count it held back.
-  struct limit {
-    const char* callback;
-    float last;
-    int held;
-  };
-  static limit limits[64];
-  static int used = 0;
-  limit* l = nullptr;
-  for (int k = 0; k < used && !l; k++)
-    if (std::strcmp(limits[k].callback, callback) == 0) l = &limits[k];
-  if (!l) {
-    if (used == 64) return;
-    l = &limits[used++];
-    *l = {callback, -1.0e9f, 0};
-  }
-  // The program's clock; one that went back (a new flight) starts afresh.
-  const float now = mnw.real_time;
-  if (now - l->last < 1.0f && now >= l->last) {
-    l->held++;
-    return;
-  }
-  l->last = now;
+  // callback logs at most a line a second of the program's clock, with the
+  // count it held back.
+  int held = 0;
+  if (!LOG_once_a_second(std::string("plug-in ") + callback, mnw.real_time, &held)) return;
   std::FILE* out = xer ? xer : stderr;  // before the error log is open
   std::fprintf(out, "Plug-in call refused: %s: %s", callback, why);
-  if (l->held) std::fprintf(out, " (%d more refused before)", l->held);
+  if (held) std::fprintf(out, " (%d more refused before)", held);
   std::fprintf(out, "\n");
   std::fflush(out);
-  l->held = 0;
 }
 
 // ---- accessors ------------------------------------------------------------------------------

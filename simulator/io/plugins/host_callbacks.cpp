@@ -100,6 +100,20 @@ void copy_in(char* field, size_t field_size, const char* text) {
 
 int charset_of(int font) { return gPropFontsSDK ? av_CharsetsProportional[font] : av_Charsets[font]; }
 
+// The frame draws text in charsets 100 to 103 and numbers in the mono-spaced
+// 101 and 102 only. Until it has the panel's charsets, a font without one it
+// can draw takes the nearest by width: 102 (10 pixels) for wide fonts, 101
+// (6 pixels) for the rest.
+int nearest_mono(int font) { return av_FontProperties[font].width >= 10 ? 102 : 101; }
+int string_charset(int font) {
+  const int c = charset_of(font);
+  return (c >= 100 && c <= 103) ? c : nearest_mono(font);
+}
+int number_charset(int font) {
+  const int c = charset_of(font);
+  return (c == 101 || c == 102) ? c : nearest_mono(font);
+}
+
 void set_text_colour(const float* rgb) { OGL_assigncolor(93, rgb[0], rgb[1], rgb[2]); }
 
 }  // namespace
@@ -226,10 +240,8 @@ void AVDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar,
   if (!inColorRGB) return AV_refuse("AVDrawString", "no colour");
   if (!text_ok("AVDrawString", inChar)) return;
   set_text_colour(inColorRGB);
-  // Fonts 5 to 17 are the panel's; until it draws its own they take the
-  // frame's text with their character sets.
   OGL_string(93, (float)inXOffset, (float)inYOffset, inChar,
-             inWordWrapWidth ? (float)*inWordWrapWidth : 10000.0f, charset_of(inFontID));
+             inWordWrapWidth ? (float)*inWordWrapWidth : 10000.0f, string_charset(inFontID));
 }
 
 void AVDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValue, int inDigits,
@@ -245,7 +257,7 @@ void AVDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValu
   inValue = std::clamp(inValue, -(double)FLT_MAX, (double)FLT_MAX);
   set_text_colour(inColorRGB);
   OGL_number(93, (float)inXOffset, (float)inYOffset, (float)inValue, inDigits, inDecimals,
-             charset_of(inFontID));
+             number_charset(inFontID));
 }
 
 void AVGetFontDimensions(int inFontID, int* outCharWidth, int* outCharHeight, int* outDigitsOnly) {

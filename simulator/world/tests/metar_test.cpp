@@ -91,6 +91,17 @@ TEST_F(MetarFile, DecodesEachGroupKind) {
       {"RMK A2992", &outputs::baro, kUnset, 0},
       {"A2990 RMK AO2 A3001 30/20", &outputs::baro, 29.90f, 0.001f},
       {"A2990 RMK AO2 A3001 30/20", &outputs::temp, kUnset, 0},
+      // A wind without its unit is in knots; four digits are no wind.
+      {"27015", &outputs::dir, 270, 0},
+      {"27015", &outputs::spd, 15, 0},
+      {"27015G25", &outputs::gus, 10, 0},
+      {"27015 0800", &outputs::vis, 800, 0},
+      {"2701", &outputs::spd, kUnset, 0},
+      // '=' ends the report, on its last group or apart from it.
+      {"A3027=", &outputs::baro, 30.27f, 0.001f},
+      {"24/12 A3027 =", &outputs::baro, 30.27f, 0.001f},
+      {"24/12= A3027", &outputs::dewp, 12, 0},
+      {"24/12= A3027", &outputs::baro, kUnset, 0},
   };
   for (const float_case& c : cases) {
     const outputs o = decode(c.groups);
@@ -176,6 +187,10 @@ TEST_F(MetarFile, TwoCloudLayersWithBasesAboveSeaLevel) {
       {"SCT030TCU OVC080///", 0, 3, 5, 3000 * ft, 3000 * ft + 3000, 8000 * ft},
       {"BKN///CB OVC080", 0, 5, 0, 8000 * ft, 8000 * ft + 3000, 10000 * ft},
       {"BKN020XY", 0, 0, 0, 10000 * ft, 10000 * ft, 10000 * ft},
+      // The cloud's genus after the height changes nothing.
+      {"BKN030SC", 0, 4, 0, 3000 * ft, 3000 * ft + 3000, 10000 * ft},
+      {"FEW008CU OVC012AC", 0, 3, 5, 800 * ft, 800 * ft + 3000, 1200 * ft},
+      {"VV002SC", 0, 0, 0, 10000 * ft, 10000 * ft, 10000 * ft},
       {"OVC000", 100, 5, 0, 100, 3100, 10000 * ft},
       {"FEW030 TEMPO BKN010", 0, 3, 0, 3000 * ft, 3000 * ft + 3000, 10000 * ft},
   };

@@ -388,6 +388,24 @@ TEST_F(DataNetwork, EightyChannelsGoOutInTwoDatagramsEvenPausedOrReplaying) {
   EXPECT_EQ(get_be_float(&got[0][5 + 36 * 3 + 8]), 1.25f);  // channel 3, value 2
 }
 
+TEST_F(DataNetwork, GearHandleDownGoesOutAsOneInTheDatagramAndTheFile) {
+  receiver_at_peer();
+  mnw.Binet[12] = mnw.Bdisk[12] = 1;
+  set_dataoutput_params();
+  flt[0].gear_handle = 1.0f;  // down
+  mnw.puff10 = 1;
+  DATA_pass(true);
+  const std::vector<bytes> got = datagrams_at_peer();
+  ASSERT_EQ(got.size(), 1u);
+  ASSERT_EQ(got[0].size(), 5u + 36u);
+  EXPECT_EQ(get_be(&got[0][5]), 12u);
+  EXPECT_EQ(get_be_float(&got[0][5 + 4]), 1.0f);
+  const std::string row = "      1.00000 |       0.00000 |       0.00000 |       0.00000 | \n";
+  const std::string file = text_of(out);
+  ASSERT_GE(file.size(), row.size());
+  EXPECT_EQ(file.substr(file.size() - row.size()), row) << file;
+}
+
 using DataMotion = Data;
 
 TEST_F(DataMotion, AttitudeLoadsAndTheLastKeyGoToTheMotionPlatform) {

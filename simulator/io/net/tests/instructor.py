@@ -6,51 +6,21 @@
 It listens on OWN_PORT (the simulator's slot 17) and drives the simulator
 on SIMULATOR_PORT step by step: each step waits for the file the
 simulator's test script writes when it is ready for the next one. It ends
-by writing FOLDER/instructor.txt: the number of "QUIT" datagrams it got.
+by writing FOLDER/peer.txt: the number of "QUIT" datagrams it got.
 """
 import math
 import os
-import socket
-import sys
-import time
 import wave
 
 import datagrams as d
+import station
+from station import FOLDER, wait_for
 
-FOLDER, OWN_PORT, SIM_PORT = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-DEADLINE = time.time() + 500.0
 OBJECT = 'Custom Scenery/AutoGen/custom objects/office_block.obj'
-
-sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-sock.bind(('127.0.0.1', OWN_PORT))
-sock.setblocking(False)
-quits = 0
-
-
-def drain():
-    global quits
-    while True:
-        try:
-            data = sock.recv(4096)
-        except BlockingIOError:
-            return
-        if data[:4] == b'QUIT':
-            quits += 1
-
-
-def wait_for(name):
-    path = os.path.join(FOLDER, name)
-    while not os.path.exists(path):
-        drain()
-        if time.time() > DEADLINE or os.path.exists(os.path.join(FOLDER, 'exit.txt')):
-            finish()
-        time.sleep(0.05)
-    time.sleep(0.2)  # written whole by then
-    drain()
 
 
 def send(label, payload=b''):
-    sock.sendto(d.datagram(label, 17, payload), ('127.0.0.1', SIM_PORT))
+    station.send_raw(d.datagram(label, 17, payload))
 
 
 def state(name):
@@ -61,12 +31,6 @@ def state(name):
             if len(parts) == 3:
                 values[parts[0]] = float.fromhex(parts[1])
     return values
-
-
-def finish():
-    with open(os.path.join(FOLDER, 'instructor.txt'), 'w') as f:
-        f.write('quits %d\n' % quits)
-    sys.exit(0)
 
 
 wait_for('ready.txt')
@@ -99,11 +63,4 @@ send('GSET', d.gset(21, 60.0))
 send('MESS', b'Climb to three thousand feet')
 
 wait_for('state.txt')
-send('QUIT')
-end = time.time() + 5.0
-while time.time() < end and not os.path.exists(os.path.join(FOLDER, 'exit.txt')):
-    drain()
-    time.sleep(0.05)
-time.sleep(0.5)
-drain()
-finish()
+station.quit_and_finish()

@@ -3,11 +3,14 @@
 // The instructor starts it at another airport, puts an office block 200 m
 // ahead of it, places it in the air, fails a system, widens the field of
 // view, sends a message and quits it; the program's test script writes
-// what a user would see after each step.
+// what a user would see after each step. A second peer floods it with
+// datagrams that once ended it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,14 +46,54 @@ int free_port() {
   return port;
 }
 
-std::string script(int instructor_port) {
+// Runs Aviora headless in its test mode on `script_text`, beside the Python
+// peer `station` (of this folder) on port `theirs`, until both have ended,
+// and checks what every such run ends in: the program's exit without an
+// alert, and one QUIT back at the peer. The program's error log.
+std::string run_beside(const std::string& tree, const std::string& script_text, int theirs, const char* station) {
+  const int own = free_port();
+  if (own <= 0 || theirs <= 0 || own == theirs) {
+    ADD_FAILURE() << "no free ports";
+    return "";
+  }
+  std::ofstream(tree + "run.script") << script_text;
+  std::ostringstream run;
+  run << "#!/bin/sh\n"
+      << "(cd '" << tree << "' && AVIORA_NET_PORT=" << own << " AVIORA_TEST_SCRIPT='" << tree
+      << "run.script' ./Aviora >/dev/null 2>&1; echo $? >exit.txt) &\n"
+      << "PYTHONDONTWRITEBYTECODE=1 PYTHONPATH='" << NET_TESTS_DIR << "' python3 '" << NET_TESTS_DIR << "/" << station << "' '" << tree
+      << "' " << theirs << " " << own << " >'" << tree << "station.log' 2>&1 &\n"
+      << "wait\n";
+  const std::string sh = tree + "run.sh";
+  std::ofstream(sh) << run.str();
+  EXPECT_EQ(std::system(("chmod +x '" + sh + "'").c_str()), 0);
+  EXPECT_EQ(OS_run_program(sh, tree, {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02"},
+                           600.0),
+            0);
+  const std::string log = testkit::read_file(tree + "Error.out");
+  EXPECT_EQ(testkit::read_file(tree + "exit.txt"), "0\n") << log;
+  EXPECT_EQ(log.find("alert "), std::string::npos) << log;
+  EXPECT_EQ(testkit::read_file(tree + "peer.txt"), "quits 1\n")
+      << "the peer gets one QUIT back\n" << testkit::read_file(tree + "station.log");
+  return log;
+}
+
+// The trainer on the runway at San Bernardino in calm air, with slot 17 at
+// the peer; ready.txt tells the peer to begin.
+std::string opening(int peer_port) {
   std::ostringstream s;
   s << "plane Aircraft:General Aviation:Trainer Four:Trainer Four.acf\n"
     << "calm\n"
     << "start KSBD 0 601\n"
     << "wait 10\n"
-    << "peer 17 127.0.0.1 " << instructor_port << "\n"
-    << "state ready.txt\n"
+    << "peer 17 127.0.0.1 " << peer_port << "\n"
+    << "state ready.txt\n";
+  return s.str();
+}
+
+std::string script(int instructor_port) {
+  std::ostringstream s;
+  s << opening(instructor_port)
     << "until_net 20000\n"  // the airport start
     << "wait 30\n"
     << "planes planes_papt.txt\n"
@@ -79,28 +122,8 @@ class InstructorEndToEnd : public ::testing::Test {
 TEST_F(InstructorEndToEnd, APythonInstructorDrivesAHeadlessAviora) {
   const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
   ASSERT_FALSE(tree.empty());
-  const int own = free_port(), theirs = free_port();
-  ASSERT_TRUE(own > 0 && theirs > 0 && own != theirs);
-  std::ofstream(tree + "instructor.script") << script(theirs);
-  std::ostringstream run;
-  run << "#!/bin/sh\n"
-      << "(cd '" << tree << "' && AVIORA_NET_PORT=" << own << " AVIORA_TEST_SCRIPT='" << tree
-      << "instructor.script' ./Aviora >/dev/null 2>&1; echo $? >exit.txt) &\n"
-      << "PYTHONPATH='" << NET_TESTS_DIR << "' python3 '" << NET_TESTS_DIR << "/instructor.py' '" << tree
-      << "' " << theirs << " " << own << " >'" << tree << "instructor.log' 2>&1 &\n"
-      << "wait\n";
-  const std::string sh = tree + "run.sh";
-  std::ofstream(sh) << run.str();
-  ASSERT_EQ(std::system(("chmod +x '" + sh + "'").c_str()), 0);
-  ASSERT_EQ(OS_run_program(sh, tree, {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02"},
-                           600.0),
-            0);
-
-  const std::string log = testkit::read_file(tree + "Error.out");
-  EXPECT_EQ(testkit::read_file(tree + "exit.txt"), "0\n") << log;
-  EXPECT_EQ(log.find("alert "), std::string::npos) << log;
-  EXPECT_EQ(testkit::read_file(tree + "instructor.txt"), "quits 1\n")
-      << "the instructor gets one QUIT back\n" << testkit::read_file(tree + "instructor.log");
+  const int theirs = free_port();
+  const std::string log = run_beside(tree, script(theirs), theirs, "instructor.py");
 
   // The airport start: Edwards' first runway, not San Bernardino.
   const plane_line papt = user_plane(tree + "planes_papt.txt");
@@ -134,6 +157,92 @@ TEST_F(InstructorEndToEnd, APythonInstructorDrivesAHeadlessAviora) {
   EXPECT_EQ(st.count("FOV") ? st.at("FOV") : -1.0, 60.0);
   EXPECT_NE(testkit::read_file(tree + "state.txt").find("message: Climb to three thousand feet\n"),
             std::string::npos);
+  OS_remove_tree(tree);
+}
+
+// Aviora under a flood of datagrams that each once ended or stalled it:
+// raising the aircraft count, paths one byte short of their field,
+// placements on a pole, menu commands that open a file dialog, and
+// datagrams shorter than their frame. It must fly on for ten simulated
+// seconds, write at most one line a second for each kind it refuses, take
+// a placement's attitude whole and answer a QUIT.
+constexpr int kTenSeconds = 500;  // passes of the 0.02-second test period
+
+std::string flood_script(int peer_port) {
+  std::ostringstream s;
+  s << opening(peer_port)
+    << "until_net 20000\n"  // the flood
+    << "wait " << kTenSeconds << "\n"
+    << "planes planes.txt\n"
+    << "state after.txt\n"
+    << "until_net 20000\n"  // the placement with its attitude
+    << "wait 2\n"
+    << "state veh1.txt\n"
+    << "until_net 20000\n"  // quit: the program ends in that pass
+    << "wait 3000\n"
+    << "quit\n";
+  return s.str();
+}
+
+// The refusal lines of the log by kind: the line without the count of
+// those held back.
+std::map<std::string, int> refusals(const std::string& log) {
+  std::map<std::string, int> kinds;
+  std::istringstream in(log);
+  std::string line;
+  while (std::getline(in, line)) {
+    const bool refusal = line.rfind("Network message ", 0) == 0 || line.rfind("Peer message ", 0) == 0 ||
+                         line.rfind("Warning! Bad UDP data!", 0) == 0;
+    if (!refusal) continue;
+    const size_t held = line.find(" (");
+    std::string kind = line.substr(0, held);
+    if (line.rfind("Warning!", 0) == 0) kind = "Warning! Bad UDP data!";
+    kinds[kind]++;
+  }
+  return kinds;
+}
+
+TEST(PeerInputSafety, AFloodOfOnceFatalDatagramsLeavesTheProgramFlying) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
+  ASSERT_FALSE(tree.empty());
+  const int theirs = free_port();
+  const std::string log = run_beside(tree, flood_script(theirs), theirs, "peer_safety.py");
+
+  // Ten seconds on, every aircraft the flood brought into use flies as
+  // traffic or as the peer's; the peer's design is in slot 2.
+  const auto after = testkit::read_state(tree + "after.txt");
+  ASSERT_FALSE(after.empty()) << log;
+  std::istringstream planes(testkit::read_file(tree + "planes.txt"));
+  int p = 0, type = 0;
+  double lat, lon, ele;
+  std::string name;
+  std::map<int, std::pair<int, std::string>> slot;
+  while (planes >> p >> type >> lat >> lon >> ele && std::getline(planes, name)) slot[p] = {type, name};
+  for (int k = 1; k <= 3; k++) {
+    ASSERT_TRUE(slot.count(k)) << k;
+    EXPECT_NE(slot[k].first, 0) << "aircraft " << k << " is left to the user's flight model";
+    EXPECT_NE(slot[k].second, " -") << "aircraft " << k << " has no design";
+  }
+  EXPECT_EQ(slot[2].second, " Trainer Four.acf");
+
+  // Each refusal a line, and no kind more than once in the burst.
+  const auto kinds = refusals(log);
+  for (const auto& [kind, lines] : kinds) EXPECT_EQ(lines, 1) << kind << "\n" << log;
+  for (const char* expected :
+       {"Network message OBJN dropped: its path is too long with the program folder before it",
+        "Peer message LSIT ignored: the name is too long with the situation folder before it",
+        "Peer message MENU ignored: its command opens a file dialog, which only the user at the screen can answer",
+        "Network message VEH1 dropped: a place or angle is out of range", "Warning! Bad UDP data!"})
+    EXPECT_EQ(kinds.count(expected), 1u) << expected << "\n" << log;
+
+  // The placement's attitude holds.
+  const auto veh1 = testkit::read_state(tree + "veh1.txt");
+  ASSERT_FALSE(veh1.empty()) << log;
+  EXPECT_NEAR(veh1.at("psi"), 180.0, 0.1);
+  EXPECT_NEAR(veh1.at("the"), 10.0, 0.1);
+  EXPECT_NEAR(veh1.at("phi"), 20.0, 0.1);
+  EXPECT_NEAR(veh1.at("lat"), 34.3, 0.001);
   OS_remove_tree(tree);
 }
 

@@ -29,7 +29,7 @@ extern "C" void __wrap__Z16get_random_planei(int p) {
   g_random++;
   std::snprintf(veh[p].name, sizeof veh[p].name, "Random.acf");
 }
-extern "C" void __wrap__Z19init_flt_p_other_aii(int) {}
+extern "C" void __wrap__Z19init_flt_p_other_aii(int p) { flt[p].update_type = 1; }
 extern "C" void __wrap__Z16MACIBM_startwindiRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE(
     int, const std::string&) {}
 // A shell message whose handling runs the event loop (a dialog): the loop's
@@ -429,18 +429,29 @@ bytes snap_payload(double lat) {
   return s;
 }
 
-TEST_F(UdpState, SnapLatitudeIsTakenByItsWholePart) {
+TEST_F(UdpState, SnapLatitudeIsTakenByItsWholePartShortOfThePoles) {
   set.numacf = 1;
   receive(datagram("SNAP", 200, snap_payload(45.5)));
   EXPECT_EQ(set.numacf, 4);
-  EXPECT_EQ(flt[3].update_type, 0) << "slot byte 200 keeps the update type";
+  // Aircraft 1 to 3 come into use as traffic: none is left to the user's
+  // flight model.
+  for (int p = 1; p <= 3; p++) EXPECT_EQ(flt[p].update_type, 1) << p;
+  EXPECT_EQ(g_random, 3);
   EXPECT_EQ(net.con_time[0], -9999.0f);
-  EXPECT_NEAR(flt[3].dob_lat, 45.5, 1e-9);
-  receive(datagram("SNAP", 200, snap_payload(90.9)));
-  EXPECT_EQ(log_text().find("SNAP dropped"), std::string::npos) << "90.9 passes the check";
-  receive(datagram("SNAP", 200, snap_payload(91.0)));
-  EXPECT_NE(log_text().find("SNAP dropped"), std::string::npos);
-  EXPECT_NEAR(flt[3].dob_lat, 45.5, 1e-9);
+  // An external visual's master (slot byte 9) flies aircraft 3 as a peer.
+  receive(datagram("SNAP", 9, snap_payload(-89.9)));
+  EXPECT_EQ(flt[3].update_type, 2);
+  EXPECT_EQ(log_text().find("SNAP dropped"), std::string::npos) << "-89.9 passes the check";
+  int dropped = 0;
+  for (double pole : {90.0, 90.9, -90.5, 91.0}) {
+    mnw.real_time += 2.0f;  // past the log's second
+    receive(datagram("SNAP", 9, snap_payload(pole)));
+    const std::string log = log_text();
+    int lines = 0;
+    for (size_t at = log.find("SNAP dropped"); at != std::string::npos; at = log.find("SNAP dropped", at + 1))
+      lines++;
+    EXPECT_EQ(lines, ++dropped) << pole;
+  }
 }
 
 TEST_F(UdpState, Veh1PlacesOnlyAircraftInUseAndInRange) {

@@ -129,4 +129,27 @@ TEST_F(PluginEndToEnd, ShowTextWritesRedTextOverTheScreen) {
   OS_remove_tree(tree);
 }
 
+// Text and numbers in each of the header's 18 fonts, every frame for ten
+// simulated seconds: the frame lacks the panel's charsets, so fonts without
+// one are drawn in the nearest it has, and nothing ends the program.
+TEST(PluginInputSafety, TextAndNumbersInEveryFontKeepTheProgramRunning) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string tree = folder_with({{EVERY_FONT, "every_font.so"}});
+  ASSERT_FALSE(tree.empty());
+  std::ostringstream s;
+  s << "wait " << std::lround(10.0f / kPeriod) << "\n"
+    << "shot view.bmp\n"
+    << "quit\n";
+  ASSERT_TRUE(run(tree, s.str()));
+  const std::string log = testkit::read_file(tree + "Error.out");
+  EXPECT_NE(log.find("every_font: drew fonts 0 to 17"), std::string::npos) << log;
+  EXPECT_EQ(log.find("alert "), std::string::npos) << log;
+  EXPECT_EQ(log.find("Plug-in call refused"), std::string::npos) << "every font is one the header offers\n"
+                                                                 << log;
+  testkit::bitmap24 shot;
+  ASSERT_TRUE(shot.load(tree + "view.bmp"));
+  EXPECT_GT(shot.count(0, shot.h - 1, 255, 0, 255), 200) << "magenta text pixels";
+  OS_remove_tree(tree);
+}
+
 }  // namespace
