@@ -204,6 +204,39 @@ TEST(AutopilotFlights, AltitudeHoldWithin50FeetFor300Seconds) {
   }
 }
 
+// The airliner climbing at 1,500 ft/min through 4,800 ft when ALT is pressed
+// with its dial never turned (at 0): it levels off at the altitude of the
+// moment, not the dial's 0 ft, and the dial comes up showing it.
+TEST(AltitudeHold, EngagedWithTheDialAtZeroHoldsTheAltitudeOfTheMoment) {
+  start s = kAirliner;
+  s.alt_ft = 4300.0f;
+  begin(s);
+  nav.mode_hdng = 11;
+  nav.hdg_hold_mag = 90.0f;
+  engage_altitude_and_speed(s.kias);
+  nav.mode_alt_ = 14;
+  fly(0.02f);
+  nav.vvi_hold_fpm = 1500.0f;
+  nav.alt_hold_ft_dial = 0.0f;
+  fly(120.0f, [](float) { return flt[0].h_ind_ft < 4800.0f; });
+  ASSERT_NEAR(flt[0].h_ind_ft, 4800.0f, 20.0f);
+  ASSERT_GT(flt[0].vvi_ind_fpm, 1000.0f);
+  nav.mode_alt_ = 15;  // what the ALT button's command does
+  fly(0.02f);
+  EXPECT_NEAR(nav.alt_hold_ft_dial, 4800.0f, 20.0f);
+  EXPECT_EQ(nav.alt_hold_ft_use, nav.alt_hold_ft_dial);
+  float lo = 1e9f, hi = -1e9f;
+  fly(60.0f, [&](float) {
+    lo = std::min(lo, flt[0].h_ind_ft);
+    hi = std::max(hi, flt[0].h_ind_ft);
+    return true;
+  });
+  std::printf("airliner: ALT at 4,800 ft with the dial at 0 held %.0f to %.0f ft\n", lo, hi);
+  EXPECT_GT(lo, 4700.0f);
+  EXPECT_LT(hi, 4900.0f);
+  EXPECT_EQ(nav.mode_alt_, 15);
+}
+
 TEST(AutopilotFlights, HeadingChangeOf90DegreesAtTheStandardRate) {
   for (const named& a : kBoth) {
     SCOPED_TRACE(a.name);
