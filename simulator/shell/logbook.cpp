@@ -173,9 +173,7 @@ void logbook_clear() {
 
 void logbook_write() {
   // A new program folder has no logbook folder until the first logbook is kept.
-  std::string folder = log_path;
-  set_dir_chars(folder);
-  OS_make_folders(folder);
+  IO_make_folder(log_path);
   if (!ouf_open(logbook_path(), 8, 1)) return;
   const int last = intlim(msc.log_index, -1, LOG_MAX - 1);
   for (int i = 0; i <= last; i++) {
@@ -193,7 +191,7 @@ void logbook_write() {
     ouf << line << std::string(msc.log_acft[i], strnlen(msc.log_acft[i], 40)) << '\n';
   }
   ouf << "99\n";
-  if (!ouf.close()) IO_alert_save_failed(logbook_path());
+  ouf.close();  // a failed save has shown its message
 }
 
 void logbook_read() {
