@@ -18,6 +18,7 @@
 
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "platform/io_utils.h"
 #include "simulator/io/http/http_client.h"
 #include "simulator/io/http/net_socket.h"
 #include "simulator/ui/set_struct.h"
@@ -124,6 +125,11 @@ void read_report() {
   s.wxr_vis = fltlim(s.wxr_vis, 0.0f, atm.lwf_max_vis_nm * con.nmtomtrs);
   con.sl_P_pas = baro * con.hg_topas;
   atm.rate_change = 0.0f;
+  // A file with no report that reads near the aircraft (damaged, or of
+  // another kind) is noted once until a report reads again.
+  static bool told = false;
+  if (apt < 0 && !told) notice("the weather file holds no report near the aircraft that reads", shown_path(app_path + kMetarFile));
+  told = apt < 0;
   if (apt < 0) return;
   atm.rway_fric_code = 0;
   atm.burst_prob = s.wxr_tstm = s.wxr_rain = 0.0f;
