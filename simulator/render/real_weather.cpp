@@ -32,6 +32,7 @@ struct lwf_state {
   // the weather of the last report
   float wxr_baseMSL[2] = {0, 0}, wxr_topsMSL[2] = {0, 0};
   float wxr_vis = 0, wxr_rain = 0, wxr_tstm = 0;
+  bool told_unread = false;  // the file's lack of a readable report is in the log
 };
 lwf_state s;
 
@@ -127,9 +128,8 @@ void read_report() {
   atm.rate_change = 0.0f;
   // A file with no report that reads near the aircraft (damaged, or of
   // another kind) is noted once until a report reads again.
-  static bool told = false;
-  if (apt < 0 && !told) notice("the weather file holds no report near the aircraft that reads", shown_path(app_path + kMetarFile));
-  told = apt < 0;
+  if (apt < 0 && !s.told_unread) notice("the weather file holds no report near the aircraft that reads", shown_path(app_path + kMetarFile));
+  s.told_unread = apt < 0;
   if (apt < 0) return;
   atm.rway_fric_code = 0;
   atm.burst_prob = s.wxr_tstm = s.wxr_rain = 0.0f;
