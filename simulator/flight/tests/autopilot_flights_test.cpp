@@ -166,6 +166,15 @@ void engage_altitude_and_speed(float kias) {
   nav.asi_hold_kts_mac = kias;
 }
 
+// A start flown east on heading hold, level at the altitude of the moment
+// with the autothrottle at `kias`.
+void begin_level_east(const start& s, float kias) {
+  begin(s);
+  nav.mode_hdng = 11;
+  nav.hdg_hold_mag = 90.0f;
+  engage_altitude_and_speed(kias);
+}
+
 void throttles(float t) {
   for (float& r : flt[0].CONT_thro_ref) r = t;
 }
@@ -182,10 +191,7 @@ const named kBoth[] = {{"trainer", kTrainer}, {"airliner", kAirliner}};
 TEST(AutopilotFlights, AltitudeHoldWithin50FeetFor300Seconds) {
   for (const named& a : kBoth) {
     SCOPED_TRACE(a.name);
-    begin(a.s);
-    nav.mode_hdng = 11;
-    nav.hdg_hold_mag = 90.0f;
-    engage_altitude_and_speed(a.s.kias);
+    begin_level_east(a.s, a.s.kias);
     fly(60.0f);  // settled and trimmed from the untrimmed start
     // Off and on again at the altitude of the moment.
     nav.mode_alt_ = 9;
@@ -210,10 +216,7 @@ TEST(AutopilotFlights, AltitudeHoldWithin50FeetFor300Seconds) {
 TEST(AltitudeHold, EngagedWithTheDialAtZeroHoldsTheAltitudeOfTheMoment) {
   start s = kAirliner;
   s.alt_ft = 4300.0f;
-  begin(s);
-  nav.mode_hdng = 11;
-  nav.hdg_hold_mag = 90.0f;
-  engage_altitude_and_speed(s.kias);
+  begin_level_east(s, s.kias);
   nav.mode_alt_ = 14;
   fly(0.02f);
   nav.vvi_hold_fpm = 1500.0f;
@@ -281,10 +284,7 @@ TEST(AutopilotFlights, VerticalSpeedHeldWithin150Fpm) {
               {"airliner", kAirliner, -1000.0f}};
   for (const row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.name << " " << r.fpm);
-    begin(r.s);
-    nav.mode_hdng = 11;
-    nav.hdg_hold_mag = 90.0f;
-    engage_altitude_and_speed(r.s.kias);
+    begin_level_east(r.s, r.s.kias);
     fly(10.0f);
     // The trainer climbs at full power; the airliner, whose full thrust
     // would take it far past its speed limits at 1,000 fpm, and every
@@ -314,10 +314,7 @@ TEST(AutopilotFlights, VerticalSpeedHeldWithin150Fpm) {
 TEST(AutopilotFlights, AutothrottleHolds250KnotsLevel) {
   start s = kAirliner;
   s.kias = 235.0f;
-  begin(s);
-  nav.mode_hdng = 11;
-  nav.hdg_hold_mag = 90.0f;
-  engage_altitude_and_speed(250.0f);
+  begin_level_east(s, 250.0f);
   float worst = 0.0f;
   fly(240.0f, [&](float t) {
     if (t >= 60.0f) worst = std::max(worst, std::fabs(flt[0].v_ind_kts - 250.0f));
@@ -330,10 +327,7 @@ TEST(AutopilotFlights, AutothrottleHolds250KnotsLevel) {
 // Speed by pitch settles where the pitch it holds equals the speed error
 // times the degrees per knot.
 TEST(AutopilotFlights, SpeedByPitchSettlesOnItsOwnLaw) {
-  begin(kTrainer);
-  nav.mode_hdng = 11;
-  nav.hdg_hold_mag = 90.0f;
-  engage_altitude_and_speed(100.0f);
+  begin_level_east(kTrainer, 100.0f);
   fly(20.0f);
   nav.mode_thro = 9;
   nav.mode_alt_ = 13;
