@@ -62,7 +62,7 @@ bool IO_make_folder(std::string folder);
 // The "could not save" message alert for a platform path: the file, the
 // operating system's reason (`reason`, empty when it gave none) and the
 // folder to look at.
-void IO_alert_save_failed(const std::string& platform_path, const std::string& reason);
+void IO_alert_save_failed(const std::string& platform_path, const std::string& reason = "");
 
 // A whole file mapped read-only. Owns its mapping; not copied.
 class XMappedFile {
