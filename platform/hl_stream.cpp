@@ -162,7 +162,7 @@ bool hl_ofstream::close() {
   }
   if (!ok) {
     setstate(std::ios::badbit);
-    IO_alert_save_failed(path_);
+    IO_alert_save_failed(path_, buf_.reason());
   }
   return ok;
 }

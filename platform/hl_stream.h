@@ -69,6 +69,8 @@ class hl_outbuf : public std::streambuf {
   void abort();
   bool is_open() const { return save_.fd >= 0; }
   bool failed() const { return failed_; }
+  // Why opening, writing or committing failed, in the system's words.
+  const std::string& reason() const { return save_.reason; }
 
  protected:
   int_type overflow(int_type ch) override;
@@ -95,6 +97,8 @@ class hl_ofstream : public std::ostream {
   bool is_open() const { return buf_.is_open(); }
   // The path being written (as given to open).
   const std::string& path() const { return path_; }
+  // Why the last open or close failed, in the operating system's words.
+  const std::string& reason() const { return buf_.reason(); }
 
  private:
   hl_outbuf buf_;

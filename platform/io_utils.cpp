@@ -89,16 +89,17 @@ std::string shown_path(std::string path) {
   return path;
 }
 
-void IO_alert_save_failed(const std::string& platform_path) {
-  __MACIBM_alert(0,
-                 "I could not save the file! Could the directory that the file sits in be missing? "
-                 "Or flagged as READ-ONLY by the operating system? (Windows machines typically do "
-                 "this).",
-                 platform_path,
-                 "Could the file be flagged as read-only? This happens in Windows if you copy it "
-                 "from a CD!",
-                 "Try putting this app in the background and then flag the file as NOT read-only, "
-                 "or creating the folder listed in the path above.",
+bool IO_make_folder(std::string folder) {
+  set_dir_chars(folder);
+  return OS_make_folders(folder);
+}
+
+void IO_alert_save_failed(const std::string& platform_path, const std::string& reason) {
+  const std::size_t cut = platform_path.rfind('/');
+  const std::string folder = cut == std::string::npos ? std::string(".") : platform_path.substr(0, cut + 1);
+  __MACIBM_alert(0, "I could not save the file:", platform_path,
+                 "The system says: " + (reason.empty() ? std::string("the write did not complete.") : reason + "."),
+                 "Check that the folder " + folder + " exists and that you may write in it, then save again.",
                  ALERT_MESSAGE, "io_utils", __LINE__);
 }
 
@@ -184,7 +185,7 @@ int ouf_open(std::string path, int ftype, int version) {
     }
   }
   if (ouf.good()) return 1;
-  IO_alert_save_failed(path);
+  IO_alert_save_failed(path, ouf.reason());
   return 0;
 }
 

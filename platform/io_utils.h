@@ -54,8 +54,15 @@ int inf_open(std::string path, int ftype, int version, int alert_bad_version);
 // the write went through. On failure: the "could not save" message alert, 0.
 int ouf_open(std::string path, int ftype, int version);
 
-// The "could not save" message alert for a platform path.
-void IO_alert_save_failed(const std::string& platform_path);
+// Creates a program folder (a path in the program's form, ending in its
+// separator) with every missing folder above it: the folders the program
+// saves into exist before their first save, in a fresh or a copied tree.
+bool IO_make_folder(std::string folder);
+
+// The "could not save" message alert for a platform path: the file, the
+// operating system's reason (`reason`, empty when it gave none) and the
+// folder to look at.
+void IO_alert_save_failed(const std::string& platform_path, const std::string& reason = "");
 
 // A whole file mapped read-only. Owns its mapping; not copied.
 class XMappedFile {

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -135,8 +137,17 @@ void OS_unmap_file(const unsigned char* data, std::size_t size) {
   if (data && size) munmap(const_cast<unsigned char*>(data), size);
 }
 
+namespace {
+// Keeps the system's words for why a save step failed; always false.
+bool failed(OS_save_file& s, int error) {
+  s.reason = std::strerror(error);
+  return false;
+}
+}  // namespace
+
 bool OS_save_begin(const std::string& path, OS_save_file& s) {
   OS_save_abort(s);
+  s.reason.clear();
   std::string target = OS_path_for_writing(path);
   // Saving through a link writes the file it points at and keeps the link.
   struct stat st;
@@ -147,16 +158,16 @@ bool OS_save_begin(const std::string& path, OS_save_file& s) {
   mode_t mode = 0666;
   bool had_file = false;
   if (stat(target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return false;
+    if (S_ISDIR(st.st_mode)) return failed(s, EISDIR);
     // A file flagged read-only is never replaced, whoever runs the program.
-    if ((st.st_mode & 0222) == 0) return false;
+    if ((st.st_mode & 0222) == 0) return failed(s, EACCES);
     mode = st.st_mode & 07777;
     had_file = true;
   }
   std::size_t cut = target.rfind('/');
   std::string dir = (cut == std::string::npos) ? "" : target.substr(0, cut + 1);
   std::string name = (cut == std::string::npos) ? target : target.substr(cut + 1);
-  if (name.empty()) return false;
+  if (name.empty()) return failed(s, EISDIR);
 
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; attempt++) {
@@ -165,7 +176,7 @@ bool OS_save_begin(const std::string& path, OS_save_file& s) {
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      return false;
+      return failed(s, errno);
     }
     if (had_file) fchmod(fd, mode);  // the replacement keeps the old file's permissions
     s.fd = fd;
@@ -173,7 +184,7 @@ bool OS_save_begin(const std::string& path, OS_save_file& s) {
     s.final_path = target;
     return true;
   }
-  return false;
+  return failed(s, EEXIST);
 }
 
 bool OS_save_write(OS_save_file& s, const void* data, std::size_t n) {
@@ -183,7 +194,7 @@ bool OS_save_write(OS_save_file& s, const void* data, std::size_t n) {
     ssize_t w = write(s.fd, p, n);
     if (w < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return failed(s, errno);
     }
     p += w;
     n -= (std::size_t)w;
@@ -194,9 +205,10 @@ bool OS_save_write(OS_save_file& s, const void* data, std::size_t n) {
 bool OS_save_commit(OS_save_file& s) {
   if (s.fd < 0) return false;
   bool ok = fsync(s.fd) == 0;
-  ok = (close(s.fd) == 0) && ok;
+  if (!ok) failed(s, errno);
+  if (close(s.fd) != 0 && ok) ok = failed(s, errno);
   s.fd = -1;
-  if (ok) ok = rename(s.tmp_path.c_str(), s.final_path.c_str()) == 0;
+  if (ok && rename(s.tmp_path.c_str(), s.final_path.c_str()) != 0) ok = failed(s, errno);
   if (!ok) {
     unlink(s.tmp_path.c_str());
   } else {
@@ -275,4 +287,22 @@ bool OS_copy_file(const std::string& from, const std::string& to) {
   }
   close(in);
   return ok;
+}
+
+int OS_lock_folder(const std::string& path) {
+  const std::string found = OS_find_path(path);
+  const int fd = open(found.empty() ? path.c_str() : found.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  while (flock(fd, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void OS_unlock_folder(int handle) {
+  if (handle < 0) return;
+  flock(handle, LOCK_UN);
+  close(handle);
 }

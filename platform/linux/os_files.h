@@ -37,6 +37,7 @@ struct OS_save_file {
   int fd = -1;
   std::string tmp_path;    // the temporary file being written
   std::string final_path;  // the file it will replace
+  std::string reason;      // why the last step failed, in the system's words
 };
 // Starts a save. Fails when the folder is missing or not writable, or when
 // the existing file is flagged read-only (no write permission for anyone).
@@ -47,6 +48,14 @@ bool OS_save_write(OS_save_file& s, const void* data, std::size_t n);
 bool OS_save_commit(OS_save_file& s);
 // Drops the temporary file; the old file stays as it was.
 void OS_save_abort(OS_save_file& s);
+
+// An exclusive lock on a folder, shared by every copy of the program working
+// in it: OS_lock_folder waits until no other holder is left and returns a
+// handle (-1 when the folder cannot be opened); OS_unlock_folder lets go.
+// The lock is on the folder, not on a file in it, so it holds across the
+// renames a safe save makes.
+int OS_lock_folder(const std::string& path);
+void OS_unlock_folder(int handle);
 
 // The entries of a folder, found as OS_find_path finds it: each name with
 // whether it is a folder (a link counts as what it points at). "." and ".."

@@ -26,4 +26,5 @@ struct msc_struct {
   float log_flit_time[5000], log_nigt_time[5000], log_inst_time[5000], log_xcnt_time[5000];
   char log_tail[5000][7];
   char log_acft[5000][40];
+  char log_crash[5000];  // 1: the flight ended in a crash
 };

@@ -165,8 +165,15 @@ TEST(SaveFile, FailuresAreReportedAndLeaveTheOldFileWhole) {
   // A missing folder.
   EXPECT_EQ(ouf_open(dir + "no such folder/x.txt", 8, 1), 0);
   ASSERT_EQ(testkit::count_alerts(ALERT_MESSAGE), 1);
-  EXPECT_EQ(testkit::alerts()[0].line[0].rfind("I could not save the file!", 0), 0u);
+  EXPECT_EQ(testkit::alerts()[0].line[0], "I could not save the file:");
   EXPECT_EQ(testkit::alerts()[0].line[1], dir + "no such folder/x.txt");
+  // The system's own reason, and the folder to look at.
+  EXPECT_EQ(testkit::alerts()[0].line[2], "The system says: No such file or directory.");
+  EXPECT_NE(testkit::alerts()[0].line[3].find(dir + "no such folder/ exists"), std::string::npos);
+  for (const std::string& l : testkit::alerts()[0].line) {
+    EXPECT_EQ(l.find("Windows"), std::string::npos) << l;
+    EXPECT_EQ(l.find("CD"), std::string::npos) << l;
+  }
 
   // A write that fails before the close.
   fixtures::write_file(dir + "doc.txt", "old contents");

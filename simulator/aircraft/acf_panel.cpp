@@ -5,7 +5,10 @@
 #include "simulator/aircraft/acf_panel.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "frame/hl_bitmap.h"
 #include "frame/hl_mnw.h"
@@ -13,6 +16,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "platform/io_utils.h"
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/io/sound.h"
 #include "simulator/panel/panel.h"
@@ -31,6 +35,33 @@ std::string folder_of(const std::string& p) {
 }
 
 std::string less_ext(const std::string& p) { return p.size() > 4 ? p.substr(0, p.size() - 4) : p; }
+
+// A file the panel needs and could not read: one line in the error log for
+// each file, however often the aircraft is loaded again.
+void missing(const std::string& path, const char* what) {
+  static std::set<std::string> told;
+  if (!xer || !told.insert(path).second) return;
+  std::fprintf(xer, "Panel image %s could not be read; %s\n", shown_path(path).c_str(), what);
+  std::fflush(xer);
+}
+
+// The panel without any background image: a plain opaque panel colour from
+// the bottom of the 1,024 x 768 panel to a little above its highest
+// instrument, so the world does not show through between the instruments
+// while the windscreen above them stays clear.
+void plain_panel() {
+  float top = 0.0f;
+  for (int slot = 0; slot < 300; slot++)
+    if (veh[0].ins_type[slot] >= 0) top = std::max(top, veh[0].ins_y[slot]);
+  const int rows = std::clamp((int)top + 64, 0, 768);
+  std::memset(scratch_array, 0, IMAGE_BUFFER_BYTES);
+  for (std::size_t i = 0; i < (std::size_t)rows * 1024 * 4; i += 4) {
+    scratch_array[i] = scratch_array[i + 1] = scratch_array[i + 2] = 72;
+    scratch_array[i + 3] = 255;
+  }
+  ren.tex_dx_vis[0] = 1024.0f;
+  ren.tex_dy_vis[0] = 768.0f;
+}
 
 // Instruments drawn at run time by the glass, HUD and engine-display code
 // get no static image in the panel.
@@ -51,7 +82,10 @@ void compose_panels(const std::string& folder) {
       panel_path(1, 0, &path);
       if (!OGL_texbmp(tex_plain, 0, filt_magenta_key, path)) {
         panel_path(2, 0, &path);
-        OGL_texbmp(tex_plain, 0, filt_magenta_key, path);
+        if (!OGL_texbmp(tex_plain, 0, filt_magenta_key, path)) {
+          missing(bmp_path + path, "the panel is drawn in a plain colour.");
+          plain_panel();
+        }
       }
     }
     const float H = ren.tex_dy_vis[0];
@@ -69,8 +103,9 @@ void compose_panels(const std::string& folder) {
         v.ins_y[slot] += offset;
         if (t < 0 || t >= INS_TYPES) continue;
         if (!ren.view_bmp_avail[0] && !drawn_at_run_time(t)) {
-          if (!OGL_texbmp(tex_panel_slot, 7942 + slot, filt_magenta_key, folder + ins_path[t]))
-            OGL_texbmp(tex_panel_slot, 7942 + slot, filt_magenta_key, bmp_path + ins_path[t]);
+          if (!OGL_texbmp(tex_panel_slot, 7942 + slot, filt_magenta_key, folder + ins_path[t]) &&
+              !OGL_texbmp(tex_panel_slot, 7942 + slot, filt_magenta_key, bmp_path + ins_path[t]))
+            missing(bmp_path + ins_path[t], "the instrument is drawn without it.");
         }
       }
       OGL_texbmp(tex_overlay, 7942, filt_magenta_key, less_ext(path) + (path.size() > 4 ? "-1.png" : ""));

@@ -528,7 +528,7 @@ TEST(AirfoilFile, FailedSaveIsReportedNotSuccess) {
   EXPECT_EQ(IO_afl(AFL_IO_WRITE, a.get(), 1, 0, path), 0);
   ASSERT_EQ(testkit::alerts().size(), 1u);
   EXPECT_EQ(testkit::alerts()[0].type, ALERT_MESSAGE);
-  EXPECT_EQ(testkit::alerts()[0].line[0].rfind("I could not save the file!", 0), 0u);
+  EXPECT_EQ(testkit::alerts()[0].line[0], "I could not save the file:");
   EXPECT_EQ(read_file(platform_path(path)), "<missing>");
 }
 

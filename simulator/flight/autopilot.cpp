@@ -68,6 +68,7 @@ struct engagement {
   bool grab_asi = false, grab_hdg = false, grab_vvi = false, grab_alt = false, grab_the = false;
   bool dial = false, spd_with_thro = false, spd_with_ptch = false, hnav_off = false, vnav_off = false;
   bool alt_to_lca = false, lca_to_alt = false;
+  bool alt_here_when_undialled = false;  // altitude hold with no altitude dialled
 };
 
 engagement engagements(const veh_struct& v) {
@@ -97,6 +98,7 @@ engagement engagements(const veh_struct& v) {
         e.vnav_off = true;
         e.lca_to_alt = m.alt == 16;
         e.dial |= !mnw.eq_pfc_switches;
+        e.alt_here_when_undialled = true;
         break;
       case 16:
         e.grab_asi = e.spd_with_ptch = e.vnav_off = e.dial = true;
@@ -122,6 +124,11 @@ void take_targets(const engagement& e, const flt_struct& f, int ah) {
   if (e.grab_vvi) nav.vvi_hold_fpm = f.vvi_ind_fpm;
   if (e.grab_alt) nav.alt_hold_ft_use = f.h_ind_ft;
   if (e.grab_the) nav.syn_hold_deg = f.the_ind[ah];
+  // A dial left at 0 holds no chosen altitude: altitude hold engaged so
+  // holds the altitude of the moment, and the dial shows it, rather than
+  // diving for the ground.
+  if (e.alt_here_when_undialled && nav.alt_hold_ft_dial == 0.0f)
+    nav.alt_hold_ft_dial = nav.alt_hold_ft_use = f.h_ind_ft;
 }
 
 // Every throttle moved by `step`, within the forward range.

@@ -5,6 +5,7 @@
 // reset the flight, sounds, holds the simulation still for four seconds of
 // the frame's clock while the program keeps drawing and listening, explains
 // its likely causes and starts the flight anew.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,15 +92,18 @@ bool is_water(int code) { return code == 14 || code == 15; }
 // Touching water (unless over a deck) is no crash; touching anything while
 // sinking faster than vy_crash is, and so is the centre of gravity below the
 // ground. The cells beside the aircraft's are kept to the grid.
-bool has_crashed() {
+enum crash_kind { NO_CRASH, SANK_ONTO_GROUND, SANK_ONTO_WATER, BELOW_GROUND };
+
+crash_kind has_crashed() {
   const flt_struct& f = flt[0];
-  if (f.vy < s.vy_crash) return true;
   const int i0 = intlim(f.i, 0, GRID_NI - 1), i1 = intlim(f.i + 1, 0, GRID_NI - 1);
   const int j0 = intlim(f.j, 0, GRID_NJ - 1), j1 = intlim(f.j + 1, 0, GRID_NJ - 1);
   const bool wet = is_water(landuse[i0][j0]) || is_water(landuse[i0][j1]) || is_water(landuse[i1][j1]) ||
                    is_water(landuse[i1][j0]);
-  if (wet && !env.over_carr && !env.over_frig && !env.over_obs) return false;
-  return f.terrain_y_cg > f.dob_y;
+  const bool on_water = wet && !env.over_carr && !env.over_frig && !env.over_obs;
+  if (f.vy < s.vy_crash) return on_water ? SANK_ONTO_WATER : SANK_ONTO_GROUND;
+  if (on_water) return NO_CRASH;
+  return f.terrain_y_cg > f.dob_y ? BELOW_GROUND : NO_CRASH;
 }
 
 void queue_causes() {
@@ -128,7 +132,24 @@ void queue_causes() {
   if (f.over_vfe) s.alerts.push_back({{"You extended the flaps above Vfe_kts.", care, "", ""}});
 }
 
-void handle_crash() {
+// With none of the causes above the pilot still learns what happened: how
+// the aircraft met the ground or the water.
+void queue_impact(crash_kind kind) {
+  if (!s.alerts.empty()) return;
+  const flt_struct& f = flt[0];
+  const int fpm = (int)std::lround(-f.vy * con.msctofpm / 10.0f) * 10;
+  const int limit = (int)std::lround(-s.vy_crash * con.msctofpm / 10.0f) * 10;
+  const std::string rate = "The aircraft was sinking at " + std::to_string(fpm) + " ft/min when it hit the ";
+  const std::string most = "A touchdown sinking faster than " + std::to_string(limit) + " ft/min is a crash.";
+  if (kind == SANK_ONTO_WATER)
+    s.alerts.push_back({{"You crashed into the water.", rate + "water.", most, ""}});
+  else if (kind == SANK_ONTO_GROUND)
+    s.alerts.push_back({{"You crashed into the ground.", rate + "ground.", most, ""}});
+  else
+    s.alerts.push_back({{"You flew into the ground.", "The aircraft struck the terrain in flight.", "", ""}});
+}
+
+void handle_crash(crash_kind kind) {
   s.crashes++;
   AVPEventHook(2, mnw.real_time, 0.0f, 0, 0);
   if (!set.reset_on_crash) {
@@ -140,6 +161,7 @@ void handle_crash() {
   SOUND_start_stop(0);
   SOUND_play_buffer(kCrashSound, 1.0f, 1.0f);
   queue_causes();
+  queue_impact(kind);
   s.holding = true;
   s.hold_until = mnw.real_time + kCrashHold;
 }
@@ -178,7 +200,8 @@ void FAILURE_limits() {
 void FAILURE_crash() {
   const flt_struct& f = flt[0];
   if (s.holding || !(mnw.miss_time > 5.0f) || f.update_type != 0 || !f.onground_any) return;
-  if (has_crashed()) handle_crash();
+  const crash_kind kind = has_crashed();
+  if (kind != NO_CRASH) handle_crash(kind);
 }
 
 int FAILURE_crash_hold() {

@@ -33,6 +33,17 @@ int engines() { return intlim(veh[0].num_engines, 0, 8); }
 // empty gives no ratio rather than a division by zero.
 float ratio(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
+// How much of the full carburettor-ice build-up the air allows: ice forms
+// from the water the venturi's cooling condenses, so dry air makes none.
+// The spread between the air's temperature and its dew point at the
+// aircraft (the weather's sea-level dew point falling 2 C a kilometre)
+// gives it: the full rate within 2 C of saturation, none from 8 C apart.
+float carb_ice_humidity() {
+  const float dew = atm.dewp_sea_C - 0.002f * (float)flt[0].dob_y;
+  const float spread = fltmax2(con.lcl_T_cel - dew, 0.0f);
+  return fltlim((8.0f - spread) / 6.0f, 0.0f, 1.0f);
+}
+
 void icing() {
   flt_struct& f = flt[0];
   const float T = con.lcl_T_cel_total;
@@ -55,12 +66,13 @@ void icing() {
 
   if (T < -5.0f || T > 25.0f || f.onground_all) return;
   const veh_struct& v = veh[0];
+  const float build_up = 0.005f * carb_ice_humidity();
   for (int e = 0; e < engines(); e++) {
     if (v.engn_type[e] != 0) continue;
     float& ice = f.ENGN_crbice[e];
     const float w = f.ENGN_tacrad[e];
     if (f.CONT_heat[e] < 0.5f) {
-      if (w >= v.RSC_idlespeed_ENGN && w <= v.RSC_mingreen_ENGN) ice += 0.005f;
+      if (w >= v.RSC_idlespeed_ENGN && w <= v.RSC_mingreen_ENGN) ice += build_up;
       if (w > v.RSC_mingreen_ENGN) ice -= 0.01f;
     } else if (f.CONT_heat[e] > 0.5f) {
       ice -= 0.2f;

@@ -27,6 +27,7 @@ struct step_state {
   int was_onground = 0;
   bool seen_ground_state = false;
   float last_touchdown_time = 0.0f;  // totl_time of the last counted landing
+  int landing_entry = -1;            // the logbook entry that landing was counted in
   int last_loc_apt_wrl = 0;
   bool seen_touchdown = false;
   float airborne_s = 0.0f;  // s since the aircraft last touched the ground
@@ -86,6 +87,7 @@ void logbook_times() {
       if (entry) {
         msc.log_numb_land[e]++;
         set_destination(e);
+        s.landing_entry = e;
       }
       s.last_touchdown_time = mnw.totl_time;
     }
@@ -101,6 +103,18 @@ void logbook_times() {
   }
   if (f.onground_any) s.airborne_s = 0.0f;
   s.was_onground = f.onground_any;
+}
+
+// A crash ends the flight's logbook entry as a crash; the touchdown that
+// was the crash (counted in the last two seconds) is no landing.
+void logbook_crash() {
+  const int e = msc.log_index;
+  if (e < 0 || e >= kLogEntries) return;
+  msc.log_crash[e] = 1;
+  if (s.landing_entry == e && s.last_touchdown_time >= mnw.totl_time - 2.0f) {
+    msc.log_numb_land[e] = intmax2(msc.log_numb_land[e] - 1, 0);
+    s.landing_entry = -1;
+  }
 }
 
 void auto_views() {
@@ -207,7 +221,9 @@ void WORLD_math_in_flight() {
   FAILURE_limits();
   visibility_governor();
   frame_rate_alert();
+  const int crashes = FAILURE_crash_count();
   FAILURE_crash();
+  if (FAILURE_crash_count() != crashes) logbook_crash();
 }
 
 void WORLD_reset_world_step() {

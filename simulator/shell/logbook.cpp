@@ -1,11 +1,13 @@
 // The pilot's logbook.
 #include "simulator/shell/logbook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
@@ -106,7 +108,60 @@ void clear_entries() {
   std::memset(msc.log_xcnt_time, 0, sizeof msc.log_xcnt_time);
   std::memset(msc.log_tail, 0, sizeof msc.log_tail);
   std::memset(msc.log_acft, 0, sizeof msc.log_acft);
+  std::memset(msc.log_crash, 0, sizeof msc.log_crash);
 }
+
+// One logbook line, as the file holds it.
+struct entry {
+  int date = 0;
+  char depa[5] = {}, dest[5] = {};
+  int land = 0;
+  float times[4] = {};  // flight, night, instrument, cross-country (h)
+  char tail[7] = {};
+  char acft[40] = {};
+  bool crashed = false;
+};
+
+entry from_msc(int i) {
+  entry e;
+  e.date = msc.log_date[i];
+  std::memcpy(e.depa, msc.log_depa[i], sizeof e.depa);
+  std::memcpy(e.dest, msc.log_dest[i], sizeof e.dest);
+  e.land = msc.log_numb_land[i];
+  e.times[0] = msc.log_flit_time[i], e.times[1] = msc.log_nigt_time[i];
+  e.times[2] = msc.log_inst_time[i], e.times[3] = msc.log_xcnt_time[i];
+  std::memcpy(e.tail, msc.log_tail[i], sizeof e.tail);
+  std::memcpy(e.acft, msc.log_acft[i], sizeof e.acft);
+  e.crashed = msc.log_crash[i] != 0;
+  return e;
+}
+
+void to_msc(int i, const entry& e) {
+  msc.log_date[i] = e.date;
+  std::memcpy(msc.log_depa[i], e.depa, sizeof e.depa);
+  std::memcpy(msc.log_dest[i], e.dest, sizeof e.dest);
+  msc.log_numb_land[i] = e.land;
+  msc.log_flit_time[i] = e.times[0], msc.log_nigt_time[i] = e.times[1];
+  msc.log_inst_time[i] = e.times[2], msc.log_xcnt_time[i] = e.times[3];
+  std::memcpy(msc.log_tail[i], e.tail, sizeof e.tail);
+  std::memcpy(msc.log_acft[i], e.acft, sizeof e.acft);
+  msc.log_crash[i] = e.crashed ? 1 : 0;
+}
+
+// A flight that ended in a crash carries this after its aircraft, so the
+// line keeps its columns and every reader still takes the rest of the line
+// as the aircraft.
+const char kCrashMark[] = " (crashed)";
+
+// This program's own flights: msc's entries from `first` on are flights
+// flown since the logbook was read; once written they stand in the file
+// from line `at` (count lines), wherever other copies' lines fall around them.
+struct own_flights {
+  int first = 0;
+  int at = -1;
+  int count = 0;
+};
+own_flights g_own;
 
 }  // namespace
 
@@ -122,9 +177,8 @@ void logbook_entry() {
   std::tm lt{};
   if (const std::tm* t = std::localtime(&now)) lt = *t;
 
-  if (msc.log_index < 0 || msc.log_flit_time[intlim(msc.log_index, 0, LOG_MAX - 1)] > 0.05f)
-    msc.log_index++;
-  msc.log_index = intlim(msc.log_index, 0, LOG_MAX - 1);
+  // Every flight keeps a line of its own, however short.
+  msc.log_index = intlim(msc.log_index + 1, 0, LOG_MAX - 1);
   if (msc.log_index >= LOG_MAX - 1)
     APP_alert("Too many logbook entries! (Aviora allows 5000.)", kTooMany2, kTooMany3, kTooMany4,
               ALERT_MESSAGE);
@@ -149,6 +203,7 @@ void logbook_entry() {
   std::memcpy(msc.log_dest[i], msc.log_depa[i], sizeof msc.log_dest[i]);
   msc.log_numb_land[i] = 0;
   msc.log_flit_time[i] = msc.log_nigt_time[i] = msc.log_inst_time[i] = msc.log_xcnt_time[i] = 0.0f;
+  msc.log_crash[i] = 0;
 }
 
 namespace {
@@ -167,57 +222,43 @@ bool logbook_take_flight_start() {
 
 void logbook_clear() {
   clear_entries();
-  msc.log_index = 0;
+  g_own = own_flights{};
   logbook_entry();
 }
 
-void logbook_write() {
-  // A new program folder has no logbook folder until the first logbook is kept.
-  std::string folder = log_path;
-  set_dir_chars(folder);
-  OS_make_folders(folder);
-  if (!ouf_open(logbook_path(), 8, 1)) return;
-  const int last = intlim(msc.log_index, -1, LOG_MAX - 1);
-  for (int i = 0; i <= last; i++) {
-    auto word = [](const char* w, int size) -> std::string {
-      const std::string s(w, strnlen(w, (size_t)size));
-      return s.empty() ? "-" : s;
-    };
-    char line[256];
-    std::snprintf(line, sizeof line, "2 %6d  %6s  %6s  %2d  %4.1f  %4.1f  %4.1f  %4.1f  %6s  ",
-                  intlim(msc.log_date[i], 0, 999999), word(msc.log_depa[i], 5).c_str(),
-                  word(msc.log_dest[i], 5).c_str(), msc.log_numb_land[i],
-                  finite_or_zero(msc.log_flit_time[i]), finite_or_zero(msc.log_nigt_time[i]),
-                  finite_or_zero(msc.log_inst_time[i]), finite_or_zero(msc.log_xcnt_time[i]),
-                  word(msc.log_tail[i], 7).c_str());
-    ouf << line << std::string(msc.log_acft[i], strnlen(msc.log_acft[i], 40)) << '\n';
-  }
-  ouf << "99\n";
-  if (!ouf.close()) IO_alert_save_failed(logbook_path());
-}
+namespace {
 
-void logbook_read() {
-  clear_entries();
+std::string platform_logbook_path() {
   std::string path = logbook_path();
   set_dir_chars(path);
+  return path;
+}
+
+// The entries of the logbook file (none when there is no file yet). A
+// damaged file keeps the entries before the damage, with a message when
+// `tell` is set.
+std::vector<entry> read_entries(bool tell) {
+  std::vector<entry> out;
+  const std::string path = platform_logbook_path();
   const unsigned char* data = nullptr;
   XMappedFile file(path.c_str(), data);
-  if (!file.ok()) return;  // no logbook yet
+  if (!file.ok()) return out;  // no logbook yet
   Cursor in{file.begin(), file.end()};
 
   auto damaged = [&](const char* why) {
-    APP_alert("The logbook could not be read whole:", path.c_str(), why,
-              "The entries before that point are kept.", ALERT_MESSAGE);
+    if (tell)
+      APP_alert("The logbook could not be read whole:", path.c_str(), why, "The entries before that point are kept.",
+                ALERT_MESSAGE);
   };
   char letter[8];
   int version = 0;
   if (!in.word(letter, 7) || (std::strcmp(letter, "I") != 0 && std::strcmp(letter, "A") != 0)) {
     damaged("It does not begin as a logbook file does.");
-    return;
+    return out;
   }
   if (!in.integer(&version) || version != 1) {
     damaged("It is of another version.");
-    return;
+    return out;
   }
   in.next_line();
 
@@ -228,8 +269,6 @@ void logbook_read() {
       break;
     }
     if (marker != 2) break;
-    if (msc.log_index >= LOG_MAX - 1) break;  // entries past 5,000 are not kept
-    const int i = msc.log_index + 1;
     int date = 0, land = 0;
     double times[4];
     char depa[8], dest[8], tail[8];
@@ -240,18 +279,87 @@ void logbook_read() {
       damaged("One of its entries is damaged.");
       break;
     }
-    msc.log_index = i;
-    msc.log_date[i] = date;
-    std::memcpy(msc.log_depa[i], depa, 5);
-    std::memcpy(msc.log_dest[i], dest, 5);
-    msc.log_numb_land[i] = land;
-    float* const fields[4] = {&msc.log_flit_time[i], &msc.log_nigt_time[i], &msc.log_inst_time[i],
-                              &msc.log_xcnt_time[i]};
-    for (int k = 0; k < 4; k++) *fields[k] = (float)fltlim((float)times[k], -1e6f, 1e6f);
-    std::memcpy(msc.log_tail[i], tail, 7);
-    in.rest_of_line(msc.log_acft[i], 39);
+    entry e;
+    e.date = date;
+    std::memcpy(e.depa, depa, 5);
+    std::memcpy(e.dest, dest, 5);
+    e.land = land;
+    for (int k = 0; k < 4; k++) e.times[k] = fltlim((float)times[k], -1e6f, 1e6f);
+    std::memcpy(e.tail, tail, 7);
+    char rest[256];
+    in.rest_of_line(rest, 255);
+    std::size_t n = std::strlen(rest);
+    const std::size_t m = sizeof kCrashMark - 1;
+    if (n >= m && std::strcmp(rest + n - m, kCrashMark) == 0) {
+      e.crashed = true;
+      rest[n -= m] = 0;
+    }
+    std::memcpy(e.acft, rest, std::min<std::size_t>(n, 39));
+    e.acft[std::min<std::size_t>(n, 39)] = 0;
     in.next_line();
+    out.push_back(e);
   }
+  return out;
+}
+
+bool write_entries(const std::vector<entry>& entries) {
+  if (!ouf_open(logbook_path(), 8, 1)) return false;
+  for (const entry& e : entries) {
+    auto word = [](const char* w, int size) -> std::string {
+      const std::string s(w, strnlen(w, (size_t)size));
+      return s.empty() ? "-" : s;
+    };
+    char line[256];
+    std::snprintf(line, sizeof line, "2 %6d  %6s  %6s  %2d  %4.1f  %4.1f  %4.1f  %4.1f  %6s  ",
+                  intlim(e.date, 0, 999999), word(e.depa, 5).c_str(), word(e.dest, 5).c_str(), e.land,
+                  finite_or_zero(e.times[0]), finite_or_zero(e.times[1]), finite_or_zero(e.times[2]),
+                  finite_or_zero(e.times[3]), word(e.tail, 7).c_str());
+    ouf << line << std::string(e.acft, strnlen(e.acft, 40)) << (e.crashed ? kCrashMark : "") << '\n';
+  }
+  ouf << "99\n";
+  return ouf.close();  // a failed save has shown its message
+}
+
+}  // namespace
+
+void logbook_write() {
+  // A new program folder has no logbook folder until the first logbook is kept.
+  IO_make_folder(log_path);
+  std::string folder = log_path;
+  set_dir_chars(folder);
+  // Other copies of the program may share the logbook: under the folder's
+  // lock the file is read afresh, this program's flights go in where they
+  // stood (or after everything the first time) and the whole is put back,
+  // so no copy's flights overwrite another's.
+  const int lock = OS_lock_folder(folder);
+  std::vector<entry> entries = read_entries(false);
+  std::vector<entry> own;
+  for (int i = intlim(g_own.first, 0, LOG_MAX); i <= intlim(msc.log_index, -1, LOG_MAX - 1); i++)
+    own.push_back(from_msc(i));
+  int at = g_own.at;
+  if (at < 0 || at + g_own.count > (int)entries.size()) {
+    at = (int)entries.size();
+  } else {
+    entries.erase(entries.begin() + at, entries.begin() + at + g_own.count);
+  }
+  entries.insert(entries.begin() + at, own.begin(), own.end());
+  if (write_entries(entries)) {
+    g_own.at = at;
+    g_own.count = (int)own.size();
+  }
+  OS_unlock_folder(lock);
+}
+
+void logbook_read() {
+  clear_entries();
+  const std::vector<entry> entries = read_entries(true);
+  for (const entry& e : entries) {
+    if (msc.log_index >= LOG_MAX - 1) break;  // entries past 5,000 are not kept
+    to_msc(++msc.log_index, e);
+  }
+  // Flights from here on are this program's own, not yet in the file.
+  g_own = own_flights{};
+  g_own.first = msc.log_index + 1;
   if (msc.log_index >= LOG_MAX - 1)
     APP_alert("Too many logbook entries! (Aviora allows 5000).", kTooMany2, kTooMany3, kTooMany4,
               ALERT_MESSAGE);

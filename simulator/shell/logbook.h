@@ -4,8 +4,8 @@
 
 #include <string>
 
-// Starts the entry of the flight now starting, or reuses the current one
-// when it holds 3 minutes of flight or less.
+// Starts the entry of the flight now starting: every flight, however short,
+// keeps a line of its own.
 void logbook_entry();
 // A flight has started: its entry opens on its first simulated step, even
 // when a window or the pause holds that step back past the start's pass.
@@ -14,7 +14,11 @@ void logbook_flight_started();
 bool logbook_take_flight_start();
 // Empties the logbook and starts entry 0 for the present flight.
 void logbook_clear();
-// Writes entries 0 to msc.log_index to the pilot's logbook file.
+// Puts this program's flights into the pilot's logbook file: under a lock on
+// the logbook folder the file is read afresh and this program's flights
+// (those since the last read) go in where they stood or at the end, so the
+// flights other copies wrote meanwhile stay. A crashed flight's line ends
+// in " (crashed)".
 void logbook_write();
 // Reads the entries of the pilot's logbook file (msc.log_pilot) into msc. A
 // missing file gives an empty logbook; a damaged one keeps what came before

@@ -41,6 +41,9 @@ void open_window(int win) { MACIBM_startwind(win, "from APPLICATION_handlemenu")
 // ---- situations and replays -----------------------------------------------------
 
 void save_situation(int prf, const char* default_name) {
+  // The dialog opens in the folder of its kind; a fresh or copied program
+  // folder may not have it yet.
+  IO_make_folder(prf == 2 ? sit_path : mov_path);
   std::string file = default_name, path = default_name;
   if (!dialog_opensave(DIALOG_SAVE, prf == 2 ? 6 : 7, &file, &path)) return;
   // The aircraft is stored relative to the program folder, so the file

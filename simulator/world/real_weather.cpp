@@ -19,6 +19,7 @@
 
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
+#include "platform/io_utils.h"
 #include "simulator/io/http/http_client.h"
 #include "simulator/io/http/net_socket.h"
 #include "simulator/ui/set_struct.h"
@@ -35,6 +36,7 @@ struct lwf_state {
   // the weather of the last report
   float wxr_baseMSL[2] = {0, 0}, wxr_topsMSL[2] = {0, 0};
   float wxr_vis = 0, wxr_rain = 0, wxr_tstm = 0;
+  bool told_unread = false;  // the file's lack of a readable report is in the log
 };
 lwf_state s;
 
@@ -135,6 +137,10 @@ void read_report() {
   s.wxr_vis = fltlim(s.wxr_vis, 0.0f, atm.lwf_max_vis_nm * con.nmtomtrs);
   con.sl_P_pas = baro * con.hg_topas;
   atm.rate_change = 0.0f;
+  // A file with no report that reads near the aircraft (damaged, or of
+  // another kind) is noted once until a report reads again.
+  if (apt < 0 && !s.told_unread) notice("the weather file holds no report near the aircraft that reads", shown_path(app_path + kMetarFile));
+  s.told_unread = apt < 0;
   if (apt < 0) return;
   atm.rway_fric_code = 0;
   atm.burst_prob = s.wxr_tstm = s.wxr_rain = 0.0f;

@@ -166,6 +166,15 @@ void engage_altitude_and_speed(float kias) {
   nav.asi_hold_kts_mac = kias;
 }
 
+// A start flown east on heading hold, level at the altitude of the moment
+// with the autothrottle at `kias`.
+void begin_level_east(const start& s, float kias) {
+  begin(s);
+  nav.mode_hdng = 11;
+  nav.hdg_hold_mag = 90.0f;
+  engage_altitude_and_speed(kias);
+}
+
 void throttles(float t) {
   for (float& r : flt[0].CONT_thro_ref) r = t;
 }
@@ -182,10 +191,7 @@ const named kBoth[] = {{"trainer", kTrainer}, {"airliner", kAirliner}};
 TEST(AutopilotFlights, AltitudeHoldWithin50FeetFor300Seconds) {
   for (const named& a : kBoth) {
     SCOPED_TRACE(a.name);
-    begin(a.s);
-    nav.mode_hdng = 11;
-    nav.hdg_hold_mag = 90.0f;
-    engage_altitude_and_speed(a.s.kias);
+    begin_level_east(a.s, a.s.kias);
     fly(60.0f);  // settled and trimmed from the untrimmed start
     // Off and on again at the altitude of the moment.
     nav.mode_alt_ = 9;
@@ -202,6 +208,36 @@ TEST(AutopilotFlights, AltitudeHoldWithin50FeetFor300Seconds) {
     std::printf("%s: altitude held at %.0f ft within %.1f ft\n", a.name, held, worst);
     EXPECT_LT(worst, 50.0f);
   }
+}
+
+// The airliner climbing at 1,500 ft/min through 4,800 ft when ALT is pressed
+// with its dial never turned (at 0): it levels off at the altitude of the
+// moment, not the dial's 0 ft, and the dial comes up showing it.
+TEST(AltitudeHold, EngagedWithTheDialAtZeroHoldsTheAltitudeOfTheMoment) {
+  start s = kAirliner;
+  s.alt_ft = 4300.0f;
+  begin_level_east(s, s.kias);
+  nav.mode_alt_ = 14;
+  fly(0.02f);
+  nav.vvi_hold_fpm = 1500.0f;
+  nav.alt_hold_ft_dial = 0.0f;
+  fly(120.0f, [](float) { return flt[0].h_ind_ft < 4800.0f; });
+  ASSERT_NEAR(flt[0].h_ind_ft, 4800.0f, 20.0f);
+  ASSERT_GT(flt[0].vvi_ind_fpm, 1000.0f);
+  nav.mode_alt_ = 15;  // what the ALT button's command does
+  fly(0.02f);
+  EXPECT_NEAR(nav.alt_hold_ft_dial, 4800.0f, 20.0f);
+  EXPECT_EQ(nav.alt_hold_ft_use, nav.alt_hold_ft_dial);
+  float lo = 1e9f, hi = -1e9f;
+  fly(60.0f, [&](float) {
+    lo = std::min(lo, flt[0].h_ind_ft);
+    hi = std::max(hi, flt[0].h_ind_ft);
+    return true;
+  });
+  std::printf("airliner: ALT at 4,800 ft with the dial at 0 held %.0f to %.0f ft\n", lo, hi);
+  EXPECT_GT(lo, 4700.0f);
+  EXPECT_LT(hi, 4900.0f);
+  EXPECT_EQ(nav.mode_alt_, 15);
 }
 
 TEST(AutopilotFlights, HeadingChangeOf90DegreesAtTheStandardRate) {
@@ -248,10 +284,7 @@ TEST(AutopilotFlights, VerticalSpeedHeldWithin150Fpm) {
               {"airliner", kAirliner, -1000.0f}};
   for (const row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.name << " " << r.fpm);
-    begin(r.s);
-    nav.mode_hdng = 11;
-    nav.hdg_hold_mag = 90.0f;
-    engage_altitude_and_speed(r.s.kias);
+    begin_level_east(r.s, r.s.kias);
     fly(10.0f);
     // The trainer climbs at full power; the airliner, whose full thrust
     // would take it far past its speed limits at 1,000 fpm, and every
@@ -281,10 +314,7 @@ TEST(AutopilotFlights, VerticalSpeedHeldWithin150Fpm) {
 TEST(AutopilotFlights, AutothrottleHolds250KnotsLevel) {
   start s = kAirliner;
   s.kias = 235.0f;
-  begin(s);
-  nav.mode_hdng = 11;
-  nav.hdg_hold_mag = 90.0f;
-  engage_altitude_and_speed(250.0f);
+  begin_level_east(s, 250.0f);
   float worst = 0.0f;
   fly(240.0f, [&](float t) {
     if (t >= 60.0f) worst = std::max(worst, std::fabs(flt[0].v_ind_kts - 250.0f));
@@ -297,10 +327,7 @@ TEST(AutopilotFlights, AutothrottleHolds250KnotsLevel) {
 // Speed by pitch settles where the pitch it holds equals the speed error
 // times the degrees per knot.
 TEST(AutopilotFlights, SpeedByPitchSettlesOnItsOwnLaw) {
-  begin(kTrainer);
-  nav.mode_hdng = 11;
-  nav.hdg_hold_mag = 90.0f;
-  engage_altitude_and_speed(100.0f);
+  begin_level_east(kTrainer, 100.0f);
   fly(20.0f);
   nav.mode_thro = 9;
   nav.mode_alt_ = 13;

@@ -367,17 +367,55 @@ TEST(Crash, AResetSoundsHoldsExplainsAndStartsAgain) {
   EXPECT_EQ(alerts_shown[3].line[2], "");
   EXPECT_EQ(FAILURE_crash_hold(), 0);
 
-  // Pitot ice and a crash with no cause: no alert.
+}
+
+// A crash with none of the queued causes (pitot ice and a trace of carb
+// ice do not count) still says what happened: how the aircraft met the
+// ground or the water, with its sink rate.
+TEST(CrashMessages, ACrashWithNoQueuedCauseSaysWhatItHit) {
+  struct row {
+    const char* what;
+    float vy;
+    int water;
+    double cg_y;
+    std::string first, second;
+  } rows[] = {
+      {"sinking onto the ground", -20.0f, 0, 1.0, "You crashed into the ground.",
+       "The aircraft was sinking at 3940 ft/min when it hit the ground."},
+      {"sinking onto the water", -16.0f, 14, 1.0, "You crashed into the water.",
+       "The aircraft was sinking at 3150 ft/min when it hit the water."},
+      {"centre of gravity below the ground", -1.0f, 0, -0.5, "You flew into the ground.",
+       "The aircraft struck the terrain in flight."},
+  };
+  for (const row& r : rows) {
+    crash_fresh();
+    set.reset_on_crash = 1;
+    wet(r.water);
+    flt[0].vy = r.vy;
+    flt[0].dob_y = r.cg_y;
+    flt[0].pitot_ice = 1.0f;
+    flt[0].ENGN_crbice[0] = 0.01f;
+    FAILURE_crash();
+    mnw.real_time = 54.0f;
+    EXPECT_EQ(FAILURE_crash_hold(), 1) << r.what;
+    ASSERT_EQ(alerts_shown.size(), 1u) << r.what;
+    EXPECT_EQ(alerts_shown[0].type, 16) << r.what;
+    EXPECT_EQ(alerts_shown[0].line[0], r.first) << r.what;
+    EXPECT_EQ(alerts_shown[0].line[1], r.second) << r.what;
+    EXPECT_EQ(init_flt_0_calls, 1) << r.what;
+  }
+  wet(0);
+
+  // A queued cause speaks for itself: no impact line beside it.
   crash_fresh();
   set.reset_on_crash = 1;
   flt[0].vy = -20.0f;
-  flt[0].pitot_ice = 1.0f;
-  flt[0].ENGN_crbice[0] = 0.01f;
+  flt[0].over_g = 1;
   FAILURE_crash();
   mnw.real_time = 54.0f;
-  EXPECT_EQ(FAILURE_crash_hold(), 1);
-  EXPECT_TRUE(alerts_shown.empty());
-  EXPECT_EQ(init_flt_0_calls, 1);
+  FAILURE_crash_hold();
+  ASSERT_EQ(alerts_shown.size(), 1u);
+  EXPECT_EQ(alerts_shown[0].line[0], "You busted the airframe G-limit.");
 }
 
 }  // namespace

@@ -64,20 +64,31 @@ TEST(Systems, IceGrowsAndMeltsByTemperatureCloudAndHeat) {
   EXPECT_NEAR(flt[0].frame_ice, 0.0039f, 1e-7f);
 }
 
-TEST(Systems, CarburettorIceFollowsPowerAndHeat) {
+// Carburettor ice after five minutes of the systems' once-a-second pass, by
+// the air's temperature and dew point and the engine's power: humid air
+// builds it at 0.005 a second below the green arc, dry air not at all.
+TEST(CarbIce, BuildUpFollowsTheDewPointSpreadAndThePower) {
   struct row {
-    float heat, share, start, want;
+    const char* what;
+    float T, dew, share, heat, start, want;
     int on_ground;
   } rows[] = {
-      {0.0f, 0.3f, 0.5f, 0.505f, 0},  // low power, no heat: grows
-      {0.0f, 0.8f, 0.5f, 0.49f, 0},   // above the green arc: melts
-      {0.5f, 0.3f, 0.5f, 0.5f, 0},    // the lever exactly half way: neither
-      {1.0f, 0.3f, 0.1f, 0.0f, 0},    // heat on: melts fast, floored
-      {0.0f, 0.3f, 0.5f, 0.5f, 1},    // on the ground: nothing
+      {"dry air, 15 C spread, descent power", 15.0f, 0.0f, 0.3f, 0.0f, 0.0f, 0.0f, 0},
+      {"10 C spread at 20 C", 20.0f, 10.0f, 0.3f, 0.0f, 0.0f, 0.0f, 0},
+      {"saturated at 10 C, descent power", 10.0f, 10.0f, 0.3f, 0.0f, 0.0f, 1.0f, 0},
+      {"near saturation at 10 C (1.5 C spread)", 10.0f, 8.5f, 0.3f, 0.0f, 0.0f, 1.0f, 0},
+      {"5 C spread grows half", 10.0f, 5.0f, 0.3f, 0.0f, 0.0f, 0.75f, 0},
+      {"saturated, cruise power above the green arc melts", 10.0f, 10.0f, 0.8f, 0.0f, 0.5f, 0.0f, 0},
+      {"saturated, the heat lever exactly half way", 10.0f, 10.0f, 0.3f, 0.5f, 0.3f, 0.3f, 0},
+      {"saturated, carb heat on clears it", 10.0f, 10.0f, 0.3f, 1.0f, 0.45f, 0.0f, 0},
+      {"saturated, on the ground", 10.0f, 10.0f, 0.3f, 0.0f, 0.2f, 0.2f, 1},
+      {"saturated but above 25 C", 27.0f, 27.0f, 0.3f, 0.0f, 0.0f, 0.0f, 0},
   };
   for (const row& r : rows) {
     systems_fresh();
-    con.lcl_T_cel_total = 10.0f;
+    con.lcl_T_cel = con.lcl_T_cel_total = r.T;
+    atm.dewp_sea_C = r.dew;
+    flt[0].dob_y = 0.0;
     veh[0].num_engines = 1;
     piston_at(0, r.share);
     veh[0].RSC_idlespeed_ENGN = 0.2f * kRedline;
@@ -85,9 +96,29 @@ TEST(Systems, CarburettorIceFollowsPowerAndHeat) {
     flt[0].CONT_heat[0] = r.heat;
     flt[0].ENGN_crbice[0] = r.start;
     flt[0].onground_all = r.on_ground;
-    SYSTEMS_icing();
-    EXPECT_NEAR(flt[0].ENGN_crbice[0], r.want, 1e-6f) << "heat " << r.heat << " share " << r.share;
+    float after_100 = 0.0f;
+    for (int k = 0; k < 300; k++) {
+      SYSTEMS_icing();
+      if (k == 99) after_100 = flt[0].ENGN_crbice[0];
+    }
+    EXPECT_NEAR(flt[0].ENGN_crbice[0], r.want, 1e-4f) << r.what;
+    if (r.want == 1.0f) {
+      EXPECT_NEAR(after_100, 0.5f, 1e-4f) << r.what << ": the full rate, 0.005 a second";
+    }
   }
+  // The dew point falls 2 C a kilometre: the standard day's air with a sea-
+  // level dew point of 0 C is 6 C from saturation 2 km up, at 2 C, and
+  // builds a third of the full rate there.
+  systems_fresh();
+  con.lcl_T_cel = con.lcl_T_cel_total = 2.0f;
+  atm.dewp_sea_C = 0.0f;
+  flt[0].dob_y = 2000.0;
+  veh[0].num_engines = 1;
+  piston_at(0, 0.3f);
+  veh[0].RSC_idlespeed_ENGN = 0.2f * kRedline;
+  veh[0].RSC_mingreen_ENGN = 0.5f * kRedline;
+  for (int k = 0; k < 300; k++) SYSTEMS_icing();
+  EXPECT_NEAR(flt[0].ENGN_crbice[0], 0.5f, 1e-3f);
 }
 
 void two_tanks() {

@@ -143,6 +143,34 @@ TEST(WorldStep, LogbookTimesLandingsAndCrossCountry) {
   EXPECT_EQ(msc.log_inst_time[0], 0.0f);
 }
 
+// A touchdown that is a crash marks the flight's entry as a crash and is no
+// landing; the landings before it stand.
+TEST(LogbookEntries, ACrashIsNoLandingAndMarksTheEntry) {
+  step_fresh();
+  add_airport("KAAA");
+  msc.loc_apt_wrl = 0;
+  std::memset(msc.log_crash, 0, sizeof msc.log_crash);
+  set.reset_on_crash = 0;
+  flt[0].update_type = 0;
+  flt[0].terrain_y_cg = 0.0f;
+  flt[0].dob_y = 1.0;
+  mnw.prd_FM = 0.5f;
+  auto run = [](float seconds, int onground, float vy) {
+    flt[0].onground_any = onground;
+    flt[0].vy = vy;
+    for (int k = 0; k < (int)(seconds / mnw.prd_FM + 0.5f); k++) WORLD_math_in_flight();
+  };
+  run(10.0f, 1, 0.0f);
+  run(300.0f, 0, 0.0f);
+  run(10.0f, 1, -1.0f);  // a landing
+  EXPECT_EQ(msc.log_numb_land[0], 1);
+  EXPECT_EQ(msc.log_crash[0], 0);
+  run(300.0f, 0, 0.0f);
+  run(0.5f, 1, -20.0f);  // a crash
+  EXPECT_EQ(msc.log_numb_land[0], 1);
+  EXPECT_EQ(msc.log_crash[0], 1);
+}
+
 TEST(WorldStep, NightInstrumentAndNoAirportDestination) {
   struct row {
     float local_h, vis_nm;

@@ -199,6 +199,30 @@ TEST_F(RealWeather, VisibilityIsHeldAtTheLimitAndApproachedOver200Seconds) {
 
 // The file is read at once, at every interval and on crossing a whole
 // degree: 47.9 to 48.0 reads, -0.5 to 0.5 does not (both are degree 0).
+// A weather file read from disk that holds nothing readable is named once
+// in the log, however often it is read, until a report reads again.
+using MissingFiles = WeatherFixture;
+
+TEST_F(MissingFiles, AGarbageWeatherFileIsNamedOnceInTheLog) {
+  atm.use_lwf = 1;
+  const char garbage[] = "\x01\xff garbage \x00 not a report\n";
+  write_metar(std::string(garbage, sizeof garbage - 1));
+  mnw.real_time = 0;
+  pass();
+  mnw.real_time = atm.lwf_next_check_time + 1.0f;
+  pass();
+  EXPECT_EQ(atm.has_lwf, 0);
+  const std::string named = "(" + dir_ + "metar.lwf)";
+  const std::string first = log();
+  ASSERT_NE(first.find(named), std::string::npos) << first;
+  EXPECT_EQ(first.find(named), first.rfind(named)) << first;
+  write_metar(generated_);
+  mnw.real_time = atm.lwf_next_check_time + 1.0f;
+  pass();
+  EXPECT_EQ(atm.has_lwf, 1);
+  EXPECT_EQ(log(), first);
+}
+
 TEST_F(RealWeather, AWholeDegreeCrossedReadsTheFileAgain) {
   metar_fixture::add_airport("TWX3", 48.0f, 8.5f, 0.0f);
   metar_fixture::add_airport("TWX4", 0.0f, 8.5f, 0.0f);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
@@ -23,6 +24,7 @@ class LogbookTest : public ::testing::Test {
     std::strcpy(msc.log_pilot, "Test Pilot.txt");
     std::memset(msc.log_date, 0, sizeof msc.log_date);
     msc.log_index = -1;
+    logbook_read();  // no file yet: an empty logbook, every entry from here on this program's
     testkit::clear_alerts();
   }
   static std::string file() {
@@ -131,7 +133,18 @@ TEST_F(LogbookTest, DamagedFilesKeepWhatWasRead) {
   }
 }
 
-TEST_F(LogbookTest, NewFlightsFillOrReuseTheCurrentEntry) {
+// The flights of a session, each a line of its own.
+class LogbookEntries : public LogbookTest {};
+
+void trainer_at(const char* airport) {
+  std::strcpy(veh[0].name, "Aircraft:General Aviation:Trainer Four.acf");
+  std::strcpy(veh[0].tailnum, "N401TF");
+  vec_apt.assign(1, vec_apt_struct{});
+  std::strncpy(vec_apt[0].apt_id, airport, sizeof vec_apt[0].apt_id);
+  msc.loc_apt_wrl = 0;
+}
+
+TEST_F(LogbookTest, NewFlightsFillTheirEntry) {
   std::strcpy(veh[0].name, "Aircraft:General Aviation:Trainer Four.acf");
   std::strcpy(veh[0].tailnum, "N 4,01TF9");
   vec_apt.assign(1, vec_apt_struct{});
@@ -144,19 +157,84 @@ TEST_F(LogbookTest, NewFlightsFillOrReuseTheCurrentEntry) {
   EXPECT_STREQ(msc.log_depa[0], "KSEA");
   EXPECT_STREQ(msc.log_dest[0], "KSEA");
   EXPECT_GT(msc.log_date[0], 200000);
-  msc.log_flit_time[0] = 0.05f;  // three minutes: reused
-  logbook_entry();
-  EXPECT_EQ(msc.log_index, 0);
-  EXPECT_EQ(msc.log_flit_time[0], 0.0f);
-  msc.log_flit_time[0] = 0.2f;
-  logbook_entry();
-  EXPECT_EQ(msc.log_index, 1);
   logbook_clear();
   EXPECT_EQ(msc.log_index, 0);
   logbook_write();
   logbook_read();
   EXPECT_EQ(msc.log_index, 0);
   EXPECT_STREQ(msc.log_acft[0], "Trainer Four");
+  vec_apt.clear();
+}
+
+// A 2-minute flight, a special start, a crash and the flight after it: each
+// keeps its line, in order, and the crash is marked as one (not a landing)
+// in a line every reader still takes whole.
+TEST_F(LogbookEntries, EveryFlightKeepsItsLineAndACrashIsMarked) {
+  trainer_at("KSBD");
+  logbook_entry();
+  msc.log_flit_time[msc.log_index] = 2.0f / 60.0f;
+  logbook_entry();  // the special start
+  msc.log_flit_time[msc.log_index] = 0.5f / 60.0f;
+  msc.log_crash[msc.log_index] = 1;  // as the world step marks it
+  logbook_entry();  // the flight the crash restarts
+  EXPECT_EQ(msc.log_index, 2);
+  EXPECT_EQ(msc.log_crash[2], 0);
+  logbook_write();
+  const std::string f = file();
+  const std::string plain = "  N401TF  Trainer Four\n";
+  ASSERT_EQ(f.substr(0, 12), "I\n1 version\n");
+  std::vector<std::string> lines;
+  for (std::size_t at = 12, nl; (nl = f.find('\n', at)) != std::string::npos; at = nl + 1)
+    lines.push_back(f.substr(at, nl - at + 1));
+  ASSERT_EQ(lines.size(), 4u) << f;
+  EXPECT_NE(lines[0].find("KSBD    KSBD   0   0.0"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].substr(lines[0].size() - plain.size()), plain);
+  EXPECT_EQ(lines[1].substr(lines[1].size() - 33), "  N401TF  Trainer Four (crashed)\n");
+  EXPECT_EQ(lines[2].substr(lines[2].size() - plain.size()), plain);
+  EXPECT_EQ(lines[3], "99\n");
+
+  logbook_read();
+  ASSERT_EQ(msc.log_index, 2);
+  for (int i = 0; i < 3; i++) {
+    EXPECT_STREQ(msc.log_acft[i], "Trainer Four") << i;
+    EXPECT_EQ(msc.log_crash[i], i == 1 ? 1 : 0) << i;
+  }
+  vec_apt.clear();
+}
+
+// Two copies of the program sharing one logbook: whichever writes first,
+// the file is read afresh at each write and no copy's flights overwrite the
+// other's. The other copy is the line that appears in the file meanwhile.
+TEST_F(LogbookEntries, TwoCopiesKeepBothFlightsInEitherOrder) {
+  const std::string head = "I\n1 version\n";
+  const std::string other = "2 261215    KLAX    KLAX   1   0.4   0.0   0.0   0.0       B  Other Copy\n";
+  trainer_at("KSBD");
+
+  // The other copy quits first.
+  logbook_entry();
+  write_file(head + other + "99\n");
+  logbook_write();
+  std::string f = file();
+  EXPECT_NE(f.find(other), std::string::npos) << f;
+  EXPECT_NE(f.find("Trainer Four\n99\n"), std::string::npos) << f;
+
+  // This copy writes first; the other copy's line comes after; this copy
+  // flies on and writes again: its own lines stay in their place, once.
+  SetUp();
+  trainer_at("KSBD");
+  logbook_entry();
+  logbook_write();
+  f = file();
+  write_file(f.substr(0, f.size() - 3) + other + "99\n");
+  msc.log_flit_time[0] = 1.0f;
+  logbook_entry();
+  logbook_write();
+  logbook_read();
+  ASSERT_EQ(msc.log_index, 2) << file();
+  EXPECT_STREQ(msc.log_acft[0], "Trainer Four");
+  EXPECT_FLOAT_EQ(msc.log_flit_time[0], 1.0f);
+  EXPECT_STREQ(msc.log_acft[1], "Trainer Four");
+  EXPECT_STREQ(msc.log_acft[2], "Other Copy");
   vec_apt.clear();
 }
 
