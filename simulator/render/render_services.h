@@ -13,7 +13,7 @@
 // Loads aircraft slot p's design; 1 when it loaded.
 int load_plane(int p);
 // Fills sound slot `slot` from the WAV `name` in `folder` below the sounds
-// folder (stand-in: nothing).
+// folder (the sound engine's, simulator/io/sound.h).
 void SOUND_fill_buffer(int slot, const std::string& folder, const std::string& name);
 // Empties the autogen lists of every land texture (simulator/render/autogen.h).
 void init_tex_specs();
