@@ -86,7 +86,6 @@ bool OS_audio_open(os_audio_fill fill_fn, void* user, std::string* why) {
     }
     g_captured = 0;
   }
-  SDL_PauseAudioDevice(g_dev, 0);
   return true;
 }
 

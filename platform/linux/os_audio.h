@@ -18,7 +18,8 @@ inline constexpr int OS_AUDIO_MAX_FRAMES = 1024;
 using os_audio_fill = void (*)(int16_t* out, int frames, void* user);
 
 // Opens the default playback device (SDL_AUDIODRIVER is honoured) with
-// `fill` as its source. False with the driver's reason in *why.
+// `fill` as its source, held back until OS_audio_pause(false). False with
+// the driver's reason in *why.
 bool OS_audio_open(os_audio_fill fill, void* user, std::string* why);
 bool OS_audio_is_open();
 // Runs the device's own fill for `frames` frames on the calling thread, as

@@ -140,6 +140,7 @@ int SOUND_init() {
     return 0;
   }
   MACIBM_showinit("Will start the sound mixer.");
+  OS_audio_pause(false);
   return 1;
 }
 
