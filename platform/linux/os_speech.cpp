@@ -49,6 +49,10 @@ void OS_speech_cancel() {
   if (g_started) espeak_Cancel();
 }
 
+void OS_speech_wait() {
+  if (g_started) espeak_Synchronize();
+}
+
 void OS_speech_stop() {
   if (!g_started) return;
   espeak_Terminate();

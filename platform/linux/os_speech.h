@@ -18,4 +18,6 @@ bool OS_speech_start(os_speech_samples to);
 bool OS_speech_speak(const std::string& utf8);
 // Drops whatever is being spoken or waits to be.
 void OS_speech_cancel();
+// Returns when everything queued has been synthesised (tests).
+void OS_speech_wait();
 void OS_speech_stop();
