@@ -14,20 +14,11 @@
 #include "platform/linux/os_audio.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/io/sound_mixer.h"
+#include "simulator/io/tests/sound_test_kit.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// 16-bit mono samples as a voice's bytes.
-std::vector<unsigned char> bytes16(const std::vector<int16_t>& s) {
-  std::vector<unsigned char> b;
-  for (int16_t v : s) {
-    b.push_back((unsigned char)(v & 255));
-    b.push_back((unsigned char)((v >> 8) & 255));
-  }
-  return b;
-}
 
 // One second at 22,050 of a sine of whole hertz: a seamless loop.
 std::vector<int16_t> sine(int hz, double amp = 0.5) {
@@ -108,7 +99,7 @@ double peak_hz(const std::vector<int16_t>& s) {
 
 TEST(SoundMixer, RateShiftsThePitchThroughTheCapture) {
   sound_mixer m;
-  m.load(0, bytes16(sine(1000)), 1, 16);
+  m.load(0, sound_test::bytes16(sine(1000)), 1, 16);
   m.set_rate(0, 44100);
   m.play(0, true);
   const std::vector<int16_t> left = captured(m, 65536);
@@ -119,7 +110,7 @@ TEST(SoundMixer, RateShiftsThePitchThroughTheCapture) {
 TEST(SoundMixer, AttenuationScalesTheLevel) {
   const auto level = [](int att) {
     sound_mixer m;
-    m.load(3, bytes16(sine(441)), 1, 16);
+    m.load(3, sound_test::bytes16(sine(441)), 1, 16);
     m.set_attenuation(3, att);
     m.play(3, true);
     return rms(captured(m, 48000));
@@ -132,7 +123,7 @@ TEST(SoundMixer, AttenuationScalesTheLevel) {
 
 TEST(SoundMixer, ALoopCrossesItsEndWithoutAStep) {
   sound_mixer m;
-  m.load(5, bytes16(sine(441, 0.9)), 1, 16);
+  m.load(5, sound_test::bytes16(sine(441, 0.9)), 1, 16);
   m.set_rate(5, 30000);
   m.play(5, true);
   std::vector<int16_t> out(2 * 48000 * 3);
@@ -149,7 +140,7 @@ TEST(SoundMixer, StopKeepsThePlaceAndAOneShotRestsAtItsStart) {
   sound_mixer m;
   std::vector<int16_t> ramp(2205);
   for (size_t i = 0; i < ramp.size(); i++) ramp[i] = (int16_t)(i * 10);
-  m.load(40, bytes16(ramp), 1, 16);
+  m.load(40, sound_test::bytes16(ramp), 1, 16);
   m.play(40, false);
   std::vector<int16_t> out(2 * 4800);
   m.render(out.data(), 1000);
@@ -179,7 +170,7 @@ TEST(SoundMixer, FastVoicesStayInTheirDataAndManyClampWithoutWrapping) {
   sound_mixer m;
   // Rate 100,000 over voices of one to three frames, looped and once.
   for (int n = 1; n <= 3; n++) {
-    m.load(n, bytes16(std::vector<int16_t>((size_t)n, 1000)), 1, 16);
+    m.load(n, sound_test::bytes16(std::vector<int16_t>((size_t)n, 1000)), 1, 16);
     m.set_rate(n, 100000);
     m.play(n, n != 2);
   }
@@ -191,7 +182,7 @@ TEST(SoundMixer, FastVoicesStayInTheirDataAndManyClampWithoutWrapping) {
   for (int s = 1; s <= 4; s++) m.stop(s);
   for (int sign : {1, -1}) {
     for (int s = 0; s < 200; s++) {
-      m.load(s, bytes16(std::vector<int16_t>(100, (int16_t)(sign * 16000))), 1, 16);
+      m.load(s, sound_test::bytes16(std::vector<int16_t>(100, (int16_t)(sign * 16000))), 1, 16);
       m.play(s, true);
     }
     m.render(out.data(), 1024);

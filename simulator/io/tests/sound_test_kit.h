@@ -10,6 +10,16 @@
 
 namespace sound_test {
 
+// 16-bit mono samples as a voice's bytes.
+inline std::vector<unsigned char> bytes16(const std::vector<int16_t>& s) {
+  std::vector<unsigned char> b;
+  for (int16_t v : s) {
+    b.push_back((unsigned char)(v & 255));
+    b.push_back((unsigned char)((v >> 8) & 255));
+  }
+  return b;
+}
+
 struct event {
   char kind;  // 'l' load, 'p' play, 's' stop, 'r' rate, 'a' attenuation
   int slot;
