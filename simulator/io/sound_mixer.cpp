@@ -56,27 +56,57 @@ void sound_mixer::speech_clear() {
   speech_frac_ = 0.0;
 }
 
-float sound_mixer::sample(const voice& v, size_t i, int c) {
-  const size_t k = i * (size_t)v.channels + (size_t)c;
-  if (v.bits == 8) return ((float)v.data[k] - 128.0f) / 128.0f;
-  const int16_t s = (int16_t)(v.data[2 * k] | (v.data[2 * k + 1] << 8));
-  return (float)s / 32768.0f;
+namespace {
+
+// Sample `i` of channel `c` of data laid out as BITS-bit, CH-channel frames, as -1 ... 1.
+template <int BITS, int CH>
+inline float sample_of(const unsigned char* d, size_t i, int c) {
+  const size_t k = i * CH + (size_t)c;
+  if constexpr (BITS == 8) return ((float)d[k] - 128.0f) * (1.0f / 128.0f);
+  return (float)(int16_t)(d[2 * k] | (d[2 * k + 1] << 8)) * (1.0f / 32768.0f);
 }
 
-void sound_mixer::mix_voice(voice& v, float* acc, int frames) {
+}  // namespace
+
+template <int BITS, int CH>
+void sound_mixer::mix_as(voice& v, float* acc, int frames) {
   const double step = (double)v.rate / OS_AUDIO_RATE;
   const double end = (double)v.frames;
+  const unsigned char* d = v.data.data();
+  const float gain = v.gain;
   for (int f = 0; f < frames; f++) {
+    // The frames whose next source frame lies inside the data go without
+    // the checks of the end.
+    const double room = end - 1.0 - v.pos;
+    if (room > step) {
+      const int n = std::min(frames - f, (int)std::min(room / step, 1e9));
+      double pos = v.pos;
+      for (int k = 0; k < n; k++, f++, pos += step) {
+        const size_t i = (size_t)pos;
+        const float t = (float)(pos - (double)i);
+        const float l0 = sample_of<BITS, CH>(d, i, 0), l1 = sample_of<BITS, CH>(d, i + 1, 0);
+        const float l = (l0 + (l1 - l0) * t) * gain;
+        float r = l;
+        if constexpr (CH == 2) {
+          const float r0 = sample_of<BITS, CH>(d, i, 1), r1 = sample_of<BITS, CH>(d, i + 1, 1);
+          r = (r0 + (r1 - r0) * t) * gain;
+        }
+        acc[2 * f] += l;
+        acc[2 * f + 1] += r;
+      }
+      v.pos = pos;
+      if (f >= frames) return;
+    }
     const size_t i = (size_t)v.pos;
     const float t = (float)(v.pos - (double)i);
     // The next frame wraps to the start in a loop; a one-shot holds its last.
     const size_t j = i + 1 < v.frames ? i + 1 : (v.loop ? 0 : i);
-    const float l0 = sample(v, i, 0), l1 = sample(v, j, 0);
-    const float l = (l0 + (l1 - l0) * t) * v.gain;
+    const float l0 = sample_of<BITS, CH>(d, i, 0), l1 = sample_of<BITS, CH>(d, j, 0);
+    const float l = (l0 + (l1 - l0) * t) * gain;
     float r = l;
-    if (v.channels == 2) {
-      const float r0 = sample(v, i, 1), r1 = sample(v, j, 1);
-      r = (r0 + (r1 - r0) * t) * v.gain;
+    if constexpr (CH == 2) {
+      const float r0 = sample_of<BITS, CH>(d, i, 1), r1 = sample_of<BITS, CH>(d, j, 1);
+      r = (r0 + (r1 - r0) * t) * gain;
     }
     acc[2 * f] += l;
     acc[2 * f + 1] += r;
@@ -97,8 +127,13 @@ void sound_mixer::render(int16_t* out, int frames) {
   if (frames <= 0) return;
   acc_.assign((size_t)frames * 2, 0.0f);
   float* acc = acc_.data();
-  for (voice& v : voice_)
-    if (v.playing && v.frames > 0) mix_voice(v, acc, frames);
+  for (voice& v : voice_) {
+    if (!v.playing || v.frames == 0) continue;
+    if (v.bits == 16)
+      v.channels == 2 ? mix_as<16, 2>(v, acc, frames) : mix_as<16, 1>(v, acc, frames);
+    else
+      v.channels == 2 ? mix_as<8, 2>(v, acc, frames) : mix_as<8, 1>(v, acc, frames);
+  }
   // The speech voice: mono at the synthesiser's rate, full level.
   const double step = (double)SOUND_FILE_RATE / OS_AUDIO_RATE;
   for (int f = 0; f < frames && speech_read_ < speech_.size(); f++) {

@@ -60,9 +60,9 @@ class sound_mixer : public sound_voices {
     bool loop = false, playing = false;
     double pos = 0.0;
   };
-  // Sample `i` of the voice's channel `c` as -1 ... 1.
-  static float sample(const voice& v, size_t i, int c);
-  void mix_voice(voice& v, float* acc, int frames);
+  // Adds the voice, of BITS-bit CH-channel data, into `acc`.
+  template <int BITS, int CH>
+  void mix_as(voice& v, float* acc, int frames);
 
   voice voice_[SOUND_SLOTS];
   std::vector<int16_t> speech_;

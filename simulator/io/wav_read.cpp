@@ -1,7 +1,9 @@
 #include "simulator/io/wav_read.h"
 
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -35,8 +37,12 @@ find_result find_chunk(const unsigned char* p, size_t size, size_t pos, const ch
 
 }  // namespace
 
-bool wav_parse(const unsigned char* p, size_t size, const std::string& shown, wav_data* out,
-               std::string lines[4]) {
+namespace {
+
+// Checks the file's bytes and finds its data: the layout into *out, the
+// data's offset and size into *at and *len.
+bool wav_check(const unsigned char* p, size_t size, const std::string& shown, wav_data* out, size_t* data_at,
+               uint32_t* data_len, std::string lines[4]) {
   if (size < 4 || std::memcmp(p, "RIFF", 4) != 0) return refuse(lines, "This is not a RIFF file.", shown);
   if (size < 12 || std::memcmp(p + 8, "WAVE", 4) != 0) return refuse(lines, "This is not a WAVE file.", shown);
   size_t at = 0;
@@ -76,17 +82,45 @@ bool wav_parse(const unsigned char* p, size_t size, const std::string& shown, wa
   out->bits = (int)bits;
   const uint32_t frame = block ? block : channels * bits / 8;
   out->bytes_per_sec = avg ? avg : frame * 22050u;
-  out->data.assign(p + at + 4, p + at + 4 + len);
+  *data_at = at + 4;
+  *data_len = len;
+  return true;
+}
+
+}  // namespace
+
+bool wav_parse(const unsigned char* p, size_t size, const std::string& shown, wav_data* out,
+               std::string lines[4]) {
+  size_t at = 0;
+  uint32_t len = 0;
+  if (!wav_check(p, size, shown, out, &at, &len, lines)) return false;
+  out->data.assign(p + at, p + at + len);
   return true;
 }
 
 bool wav_read(const std::string& platform_path, wav_data* out, std::string lines[4]) {
   std::FILE* f = std::fopen(platform_path.c_str(), "rb");
   if (!f) return refuse(lines, "Cannot open a certain sound file!", platform_path);
+  // The whole file in one read where its size is known; a pipe or a file
+  // that grows is read on to its end.
   std::vector<unsigned char> bytes;
-  unsigned char buf[65536];
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0) bytes.resize((size_t)size);
+    std::rewind(f);
+  }
+  size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+  bytes.resize(got);
+  unsigned char buf[4096];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
   std::fclose(f);
-  return wav_parse(bytes.data(), bytes.size(), platform_path, out, lines);
+  size_t at = 0;
+  uint32_t len = 0;
+  if (!wav_check(bytes.data(), bytes.size(), platform_path, out, &at, &len, lines)) return false;
+  // The data moved to the front of the same block: no second allocation.
+  bytes.erase(bytes.begin(), bytes.begin() + (std::ptrdiff_t)at);
+  bytes.resize(len);
+  out->data = std::move(bytes);
+  return true;
 }

@@ -80,6 +80,9 @@ std::vector<std::pair<std::string, std::string>> tree_files() {
 void BM_LoadSlots(benchmark::State& state) {
   app_path = "";
   wav_path = "Resources:sounds:";
+  // The airliner's own sounds are looked for first, as at its load.
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", "Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf");
+  std::snprintf(veh[0].name, sizeof veh[0].name, "%s", "Jumbo-400.acf");
   mnw.sound_avail = 1;
   const auto files = tree_files();
   if (files.empty()) return state.SkipWithError("run it from build/run");
