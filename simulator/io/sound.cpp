@@ -97,8 +97,8 @@ void log_refused(int snd_en, const std::string& reason, const std::string& file)
   std::fflush(xer);
 }
 
-// Opens the first of the names that exists, in any letter case of its
-// components; the platform path, or "".
+// The platform path of a file named in the program's mixed form, found in
+// any letter case of its components; "" when there is none.
 std::string existing(std::string mixed) {
   set_dir_chars(mixed);
   return OS_find_path(mixed);
@@ -172,15 +172,13 @@ void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& fi
   if (!checkrange(snd_en)) return;
   const bool peer = peer_slot(snd_en);
   // The aircraft's own version in its sounds folder, then directly there;
-  // the program's own last. Peers name program files only.
-  std::string found, own;
-  if (!peer) {
-    UTIL_try_path(snd_en, dir, file, &own);
+  // the program's own last.
+  std::string own;
+  UTIL_try_path(snd_en, dir, file, &own);
+  std::string found = existing(own);
+  if (found.empty()) {
+    UTIL_try_path(snd_en, "", file, &own);
     found = existing(own);
-    if (found.empty()) {
-      UTIL_try_path(snd_en, "", file, &own);
-      found = existing(own);
-    }
   }
   std::string last = wav_path + dir + file;
   set_dir_chars(last);

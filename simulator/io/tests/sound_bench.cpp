@@ -3,19 +3,28 @@
 // 3 times, and the render at least 100 times faster than the audio lasts:
 // counter x_realtime); loading the sound slots of the data tree's engine,
 // weather, contact, systems and alert files and the chatter beside reading
-// the same files with fread (aim: within 2 times). Run it from build/run.
+// the same files with fread (aim: within 2 times); the sound model's pass for
+// the airliner on the runway in rain, nothing changing, beside one sub-step
+// of the trainer's flight model (aim: within 0.2 times). Run it from
+// build/run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os_files.h"
 #include "simulator/io/sound.h"
 #include "simulator/io/sound_mixer.h"
 #include "simulator/io/tests/sound_test_kit.h"
+#include "simulator/flight/tests/climb_bench.h"
+#include "simulator/flight/tests/design_fixture.h"
+#include "simulator/ui/set_struct.h"
+#include "tools/make_aircraft_designs.h"
 
 namespace {
 
@@ -109,5 +118,62 @@ void BM_FreadFiles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FreadFiles)->Unit(benchmark::kMillisecond);
+
+// Voices that take every request and do nothing, so only the engine's own work is timed.
+struct no_voices final : sound_voices {
+  void load(int, std::vector<unsigned char>&&, int, int) override {}
+  void play(int, bool) override {}
+  void stop(int) override {}
+  void set_rate(int, int) override {}
+  void set_attenuation(int, int) override {}
+};
+
+void BM_SoundMaintainAirliner(benchmark::State& state) {
+  static no_voices none;
+  ALERT_set_sink(climb_bench::ignore_alert);
+  design_fixture::load(aircraft_designs::build_jumbo);
+  for (int n = 0; n < veh[0].num_engines; n++) design_fixture::run_engine(n, 0.3f, 0.0f);
+  SOUND_use_voices(&none);
+  SOUND_reset_slots();
+  mnw.sound_avail = mnw.sound_on = 1;
+  mnw.vol_rat = 1.0f;
+  // The loops' slots loaded as the aircraft's load leaves them, from one
+  // file outside the data tree.
+  const std::string file = std::filesystem::temp_directory_path().string() + "/sound_bench_one_second.wav";
+  {
+    std::string b = "RIFF\x68\xac\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data\x44\xac\0\0";
+    b.resize(44 + 44100, '\0');
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return state.SkipWithError("cannot write a temporary file");
+    std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+  }
+  const std::string keep = wav_path;
+  wav_path = "";
+  veh[0].path[0] = veh[0].name[0] = 0;
+  for (int s = 0; s <= 37; s++) SOUND_fill_buffer(s, "", file);
+  wav_path = keep;
+  std::remove(file.c_str());
+  atm.rain_rat_amb = 0.5f;
+  atm.rway_fric_code = 1;
+  flt[0].onground_any = 1;
+  env.surf_tex = 100;
+  mnw.prd_FM = 1.0f / 60.0f;
+  mnw.miss_time = 100.0f;
+  SOUND_start_stop(1);
+  SOUND_maintain();
+  for (auto _ : state) SOUND_maintain();
+}
+BENCHMARK(BM_SoundMaintainAirliner);
+
+void BM_FlightModelSubStep(benchmark::State& state) {
+  ALERT_set_sink(climb_bench::ignore_alert);
+  design_fixture::load(aircraft_designs::build_trainer);
+  climb_bench::place();
+  design_fixture::run_engine(0, 1.0f, 250.0f);
+  mnw.prd_FM = 1.0f / 60.0f;
+  climb_bench::sub_step_passes(state);
+}
+BENCHMARK(BM_FlightModelSubStep);
 
 }  // namespace
