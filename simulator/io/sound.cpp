@@ -150,11 +150,12 @@ void SOUND_close() {
   OS_audio_close();
 }
 
-void UTIL_try_path(int en, const std::string& dir, const std::string& file, std::string* path) {
-  std::string name = file;
-  if (en >= 0 && en <= 7) name = "engn" + std::to_string(en + 1) + ".wav";
-  if (en >= 8 && en <= 15) name = "prop" + std::to_string(en - 7) + ".wav";
-  if (en >= 16 && en <= 23) name = "star" + std::to_string(en - 15) + ".wav";
+namespace {
+
+// The user's aircraft's own sounds folder: its design file's folder (up to
+// the last separator from the second character on; the first character
+// alone when there is none) and "sounds:".
+std::string own_sounds_folder() {
   const std::string acf_path(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
   std::string folder = acf_path.substr(0, 1);
   for (size_t k = acf_path.size(); k-- > 1;)
@@ -162,7 +163,17 @@ void UTIL_try_path(int en, const std::string& dir, const std::string& file, std:
       folder = acf_path.substr(0, k + 1);
       break;
     }
-  std::string p = folder + "sounds:" + dir + std::string(veh[0].name, strnlen(veh[0].name, sizeof veh[0].name));
+  return folder + "sounds:";
+}
+
+}  // namespace
+
+void UTIL_try_path(int en, const std::string& dir, const std::string& file, std::string* path) {
+  std::string name = file;
+  if (en >= 0 && en <= 7) name = "engn" + std::to_string(en + 1) + ".wav";
+  if (en >= 8 && en <= 15) name = "prop" + std::to_string(en - 7) + ".wav";
+  if (en >= 16 && en <= 23) name = "star" + std::to_string(en - 15) + ".wav";
+  std::string p = own_sounds_folder() + dir + std::string(veh[0].name, strnlen(veh[0].name, sizeof veh[0].name));
   p.resize(p.size() >= 4 ? p.size() - 4 : 0);
   *path = p + " " + name;
 }
@@ -173,12 +184,16 @@ void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& fi
   const bool peer = peer_slot(snd_en);
   // The aircraft's own version in its sounds folder, then directly there;
   // the program's own last.
-  std::string own;
-  UTIL_try_path(snd_en, dir, file, &own);
-  std::string found = existing(own);
-  if (found.empty()) {
-    UTIL_try_path(snd_en, "", file, &own);
+  std::string own, found;
+  // Both of the aircraft's places lie in its sounds folder: without that
+  // folder neither is looked for.
+  if (!existing(own_sounds_folder()).empty()) {
+    UTIL_try_path(snd_en, dir, file, &own);
     found = existing(own);
+    if (found.empty()) {
+      UTIL_try_path(snd_en, "", file, &own);
+      found = existing(own);
+    }
   }
   std::string last = wav_path + dir + file;
   set_dir_chars(last);
