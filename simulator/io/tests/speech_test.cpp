@@ -87,13 +87,25 @@ TEST_F(SpeechVoice, TheDisplayShowsTheTextForItsLength) {
 
 TEST_F(SpeechVoice, TheVoiceIsHeardThroughTheMixer) {
   ASSERT_EQ(mnw.voice_avail, 1) << "espeak-ng-data is installed by tools/install-deps.sh";
-  const double t0 = OS_clock_sec();
   SPEECH_speakstring("traffic traffic", 0);
-  const double call = OS_clock_sec() - t0;
   double loud = 0.0;
-  const double length = spoken_seconds(&loud);
+  spoken_seconds(&loud);
   EXPECT_GE(loud, 0.3);
-  EXPECT_LT(call, length / 100.0) << "the call does not wait for the voice";
+}
+
+TEST_F(SpeechVoice, TheCallDoesNotWaitForTheVoice) {
+  ASSERT_EQ(mnw.voice_avail, 1);
+  // The synthesiser's data loaded first, so that only the call is timed.
+  SPEECH_speakstring("ready", 0);
+  OS_speech_wait();
+  std::string text;
+  while (text.size() < 480) text += "Traffic, two o'clock, five miles, same altitude. ";
+  const double t0 = OS_clock_sec();
+  SPEECH_speakstring(text, 0);
+  const double call = OS_clock_sec() - t0;
+  const double length = spoken_seconds();
+  ASSERT_GT(length, 20.0);
+  EXPECT_LT(call, length / 100.0);
 }
 
 TEST_F(SpeechVoice, ASecondMessageCutsOffTheFirst) {
