@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/linux/os.h"
+#include "platform/linux/os_files.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
 
@@ -47,6 +49,7 @@ TEST(SoundEndToEnd, EnginesAreHeardAndAWindowSilencesThem) {
   std::ofstream(script) << "wait 300\n"
                         << "menu 911\n"
                         << "wait 100\n"
+                        << "shot sound_window.bmp\n"
                         << "quit\n";
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02",
                                         "AVIORA_TEST_SCRIPT=" + script,
@@ -54,6 +57,9 @@ TEST(SoundEndToEnd, EnginesAreHeardAndAWindowSilencesThem) {
   ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 600.0), 0) << testkit::read_file(tree + "Error.out");
   const std::string errors = testkit::read_file(tree + "Error.out");
   EXPECT_EQ(errors.find("alert"), std::string::npos) << errors;
+  // The window as the program shows it, kept for a reviewer.
+  if (const char* dir = std::getenv("AVIORA_SHOT_DIR"))
+    OS_copy_file(tree + "sound_window.bmp", std::string(dir) + "/sound_window_in_aviora.bmp");
   const double quiet = last_dbfs(tree + "window.wav", 0.5);
   EXPECT_LT(quiet, -70.0) << "the window stops every sound";
 
