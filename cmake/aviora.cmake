@@ -59,7 +59,8 @@ function(aviora_test name)
   set(props PROPERTIES FIXTURES_REQUIRED run_tree)
   # The simulator's peer socket takes any free port in tests, so that tests
   # running side by side never share one.
-  list(APPEND props ENVIRONMENT "AVIORA_NET_PORT=0")
+  # No test needs a sound card: the dummy audio driver counts as working sound.
+  list(APPEND props ENVIRONMENT "AVIORA_NET_PORT=0" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()

@@ -115,12 +115,6 @@ bool OS_post_key(int vkey, bool down, bool shift, bool ctrl);
 // system reports where its own pointer is).
 void OS_pointer_from_posts_only(bool posted_only);
 
-// ---- sound device ---------------------------------------------------------------
-
-// Starts the sound system; false when no sound driver could be started.
-bool OS_sound_start();
-void OS_sound_stop();
-
 // ---- processes and folders (tests and tools) --------------------------------------
 
 int OS_process_id();

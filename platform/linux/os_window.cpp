@@ -453,8 +453,3 @@ bool OS_post_key(int vkey, bool down, bool shift, bool ctrl) {
   return false;
 }
 
-bool OS_sound_start() { return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
-
-void OS_sound_stop() {
-  if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}

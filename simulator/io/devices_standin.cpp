@@ -1,11 +1,8 @@
-// Least forms of the device and data-output steps the world update calls:
-// no joystick and no looping sound to keep up.
+// Least forms of the joystick steps the world update calls: no joystick.
 #include "platform/hl_types.h"
 #include "simulator/io/joystick.h"
 #include "simulator/io/network.h"
-#include "simulator/io/sound.h"
 
-void SOUND_maintain() {}
 void JOY_get() {}
 // The button functions act on the controls once the joystick buttons exist.
 void JOY_press_one(int) {}

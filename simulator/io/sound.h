@@ -1,22 +1,46 @@
-// Sound: the sound system, its slots and the looping sounds.
+// Sound: the sound engine's 221 slots (0..220), each one recording, looping
+// (engines, propellers, wind, weather, rolling, systems hums) or played once
+// (starters, impacts, warnings, markers, chatter, peers' sounds, the click).
+// One-shots share 43 channels; a one-shot is dropped while its channel is
+// still busy with an earlier sound.
 #pragma once
 
 #include <string>
 
-// Starts the sound system; non-zero when sound works.
+// Starts the sound device; 1 when it is open (a device that cannot be
+// opened is a fatal alert).
 int SOUND_init();
-// Fills sound slot `slot` from the WAV `name` in `folder` below the sounds
-// folder (the aircraft's own sound of that purpose first).
-void SOUND_fill_buffer(int slot, const std::string& folder, const std::string& name);
-// Releases the speech voice and the sound system, if sound was available.
+// Ends the speech voice (when there is one) and closes the device.
 void SOUND_close();
-// Plays sound slot 0..221 unless sound is off, unavailable or the slot empty.
-void SOUND_play_buffer(int slot, float frq_rat, float vol_rat);
-// Sets a playing slot's pitch and volume as ratios of its recorded ones.
-void SOUND_set_frq_vol(int slot, float frq_rat, float vol_rat);
-// Stops sound slot 0..221 if it is playing.
-void SOUND_stop_buffer(int slot);
-// 0 stops every sound slot, 1 starts the looping sounds the aircraft calls for.
-void SOUND_start_stop(int start);
-// Keeps the looping sounds going; every pass with no window open, not paused.
+// Loads a WAV file into a slot: the aircraft's own version first (in
+// "sounds" beside the aircraft file, in `dir` and then directly), else the
+// program's sound folder + dir + file.
+void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& file);
+// Plays a slot at a frequency ratio (1 = recorded speed) and volume ratio.
+void SOUND_play_buffer(int snd_en, float frq_rat, float vol_rat);
+// Changes the pitch and volume of a slot that has been started.
+void SOUND_set_frq_vol(int snd_en, float frq_rat, float vol_rat);
+// Stops a slot, whether sound is switched on or not.
+void SOUND_stop_buffer(int snd_en);
+// 0 stops every slot, non-zero starts the aircraft's loops at volume 0.
+void SOUND_start_stop(int play);
+// The per-pass sound model: pitch and volume of the loops from the
+// aircraft, the weather and the viewpoint.
 void SOUND_maintain();
+
+// The one-shot channel of a slot (0..42).
+int snd_to_cha(int snd_en);
+// The name under which the user's aircraft may bring its own version of a
+// sound, into *path (the program's mixed form).
+void UTIL_try_path(int en, const std::string& dir, const std::string& file, std::string* path);
+
+// The viewpoint's factors the sound model sets each pass and the engine
+// applies to every slot: distance fade and Doppler shift outside, 1 inside.
+extern float ext_fac_vol, ext_fac_frq;
+
+// What the engine holds for a slot, for the tests and the model.
+int SOUND_slot_inited(int snd_en);
+int SOUND_slot_playing(int snd_en);
+float SOUND_slot_duration(int snd_en);
+// Forgets every slot's state and the channels' reservations (tests).
+void SOUND_reset_slots();

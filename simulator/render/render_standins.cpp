@@ -9,7 +9,6 @@
 #include "simulator/render/runway_corners.h"
 #include "simulator/render/scenery.h"
 
-__attribute__((weak)) void SOUND_fill_buffer(int, const std::string&, const std::string&) {}
 // The map's point symbol: a filled 24-pixel square in the symbol's colour.
 __attribute__((weak)) void plot_icon(float x, float y, int color, int, int) {
   OGL_setstate(1, 0, 3, 4, 9, 0);

@@ -8,7 +8,6 @@ void manage_wgt() {}
 void manage_rel() {}
 void manage_acf() {}
 void manage_qfl() {}
-void manage_snd() {}
 void manage_ren() {}
 void manage_fdr() {}
 void manage_joy() {}

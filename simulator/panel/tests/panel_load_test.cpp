@@ -58,7 +58,8 @@ extern "C" int __wrap__Z12AVPEventHookiffll(int type, float, float, long p, long
   events.push_back({type, p});
   return 1;
 }
-void SOUND_fill_buffer(int slot, const std::string& folder, const std::string& name) {
+extern "C" void __wrap__Z17SOUND_fill_bufferiRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES6_(
+    int slot, const std::string& folder, const std::string& name) {
   sounds.push_back({slot, folder + name});
 }
 

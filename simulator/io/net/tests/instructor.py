@@ -50,8 +50,9 @@ wait_for('obj_after.bmp')
 send('PMAP', d.pmap(34.5, -117.5, 90, 2000, 80, 0))
 
 wait_for('planes_pmap.txt')
-# A short 16-bit tone for the simulator to play.
-with wave.open(os.path.join(FOLDER, 'bell.wav'), 'wb') as w:
+# A short 16-bit tone for the simulator to play, in its sounds folder, where
+# peers' sound names are looked for.
+with wave.open(os.path.join(FOLDER, 'Resources', 'sounds', 'bell.wav'), 'wb') as w:
     w.setnchannels(1)
     w.setsampwidth(2)
     w.setframerate(22050)
