@@ -30,9 +30,26 @@
 
 namespace {
 
+bool all_zero(const void* p, size_t n) {
+  const unsigned char* b = (const unsigned char*)p;
+  size_t k = 0;
+  for (; k + 8 <= n; k += 8) {
+    uint64_t w;
+    std::memcpy(&w, b + k, 8);
+    if (w != 0) return false;
+  }
+  for (; k < n; k++)
+    if (b[k] != 0) return false;
+  return true;
+}
+
+// A record still zero is left alone: the large ones are zero at the start
+// until the program writes them, and writing zeros over them anyway would
+// make every page of them resident, the traffic slots nobody uses included.
 template <typename T>
 void zero(T& record) {
   static_assert(std::is_trivially_copyable_v<T>, "records are plain data");
+  if (all_zero(&record, sizeof record)) return;
   std::memset((void*)&record, 0, sizeof record);
 }
 
