@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "frame/hl_bitmap.h"
@@ -98,6 +100,16 @@ void load_chatter() {
 
 int draw(int n) { return (int)((long)HL_rand() * n / (HL_RAND_MAX + 1L)); }
 
+// Images of which a frame shows one of many (the sea's states and frames,
+// the moon's phases): their loads are put off until one is first needed.
+struct later_load {
+  int filter;
+  std::string path;
+};
+std::map<int, later_load> g_later;
+
+void load_later(int index, int filter, const std::string& path) { g_later[index] = {filter, path}; }
+
 void load_fixed_textures() {
   const char* surf[2] = {"runways:asphalt:", "runways:concrete:"};
   auto pair = [&](int index, const std::string& name, const std::string& sub = "") {
@@ -170,14 +182,14 @@ void load_fixed_textures() {
   char name[96];
   for (int n = 1; n <= 23; n++) {
     std::snprintf(name, sizeof name, "world:moon:moon%02d.bmp", n);
-    OGL_texbmp(tex_load, 227 + n, -110, name);
+    load_later(227 + n, -110, name);
   }
   static const char* states[7] = {"1 Calm:", "2 Smooth:", "3 Slight:", "4 Moderate:",
                                   "5 Rough:", "6 Very Rough:", "7 High:"};
   for (int s = 1; s <= 7; s++)
     for (int n = 1; n <= 16; n++) {
       std::snprintf(name, sizeof name, "sea%02d.bmp", n);
-      OGL_texbmp(tex_load, 251 + 16 * (s - 1) + (n - 1), -108,
+      load_later(251 + 16 * (s - 1) + (n - 1), -108,
                  std::string("terrain:water -90+90 -180+180:") + states[s - 1] + name);
     }
   // the sky texture, replaced by every render
@@ -271,6 +283,14 @@ void world_rendering_reset_watch() {
   o_ogl_res = o_planet = -99;
   o_ogl_res_INI = 0;
   first_check = true;
+}
+
+void need_texture(int index) {
+  const auto it = g_later.find(index);
+  if (it == g_later.end()) return;
+  const later_load l = it->second;
+  g_later.erase(it);
+  OGL_texbmp(tex_load, index, l.filter, l.path);
 }
 
 void init_world_rendering(int type) {
