@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr int kWarm = 30, kFrames = 150;
+// The empty frame costs little beside the start's own scatter, so the
+// minimal program shows many more of them.
+constexpr int kWarm = 30, kFrames = 100, kEmptyFrames = 2000;
 
 void BM_WholeFrameBesideEmptyFrame(benchmark::State& state) {
   const char* display = std::getenv("DISPLAY");
@@ -34,14 +36,14 @@ void BM_WholeFrameBesideEmptyFrame(benchmark::State& state) {
   for (auto _ : state) {
     const std::vector<std::string> sdl = {"SDL_AUDIODRIVER=dummy"};
     const program_run m0 = run_program(MINIMAL_GL_PROGRAM, tree, sdl, {std::to_string(kWarm)});
-    const program_run m1 = run_program(MINIMAL_GL_PROGRAM, tree, sdl, {std::to_string(kWarm + kFrames)});
+    const program_run m1 = run_program(MINIMAL_GL_PROGRAM, tree, sdl, {std::to_string(kWarm + kEmptyFrames)});
     const program_run a0 = run_program(tree + "Aviora", tree, aviora_runs::env(kWarm, script));
     const program_run a1 = run_program(tree + "Aviora", tree, aviora_runs::env(kWarm + kFrames, script));
     if (!m0.ok || !m1.ok || !a0.ok || !a1.ok) {
       state.SkipWithError("a program failed");
       break;
     }
-    const double f = (a1.cpu_sec - a0.cpu_sec) / kFrames, e = (m1.cpu_sec - m0.cpu_sec) / kFrames;
+    const double f = (a1.cpu_sec - a0.cpu_sec) / kFrames, e = (m1.cpu_sec - m0.cpu_sec) / kEmptyFrames;
     frame += f, empty += e;
     state.SetIterationTime(f);
   }
