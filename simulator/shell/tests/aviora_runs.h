@@ -4,6 +4,9 @@
 // window-and-context program beside it.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +52,18 @@ inline std::string folder() {
     remove(tree);
     return "";
   }
+  return tree;
+}
+
+// The folder for a benchmark, or "" with the benchmark skipped and told why.
+inline std::string folder_for(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    state.SkipWithError("no X display");
+    return "";
+  }
+  const std::string tree = folder();
+  if (tree.empty()) state.SkipWithError("Aviora did not run");
   return tree;
 }
 

@@ -5,23 +5,14 @@
 // most 3 times the minimal program's CPU time, and at most 200 MiB.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 #include "simulator/shell/tests/aviora_runs.h"
 
 namespace {
 
 void BM_StartBesideMinimalProgram(benchmark::State& state) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) {
-    state.SkipWithError("no X display");
-    return;
-  }
-  const std::string tree = aviora_runs::folder();
-  if (tree.empty()) {
-    state.SkipWithError("Aviora did not run");
-    return;
-  }
+  const std::string tree = aviora_runs::folder_for(state);
+  if (tree.empty()) return;
   double cpu_a = 0.0, cpu_m = 0.0, wall_a = 0.0, peak_a = 0.0, peak_m = 0.0;
   for (auto _ : state) {
     const program_run m = run_program(MINIMAL_GL_PROGRAM, tree, {"SDL_AUDIODRIVER=dummy"});

@@ -7,7 +7,6 @@
 // The aim: at most 10 times the empty frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "simulator/shell/tests/aviora_runs.h"
@@ -19,16 +18,8 @@ namespace {
 constexpr int kWarm = 30, kFrames = 100, kEmptyFrames = 2000;
 
 void BM_WholeFrameBesideEmptyFrame(benchmark::State& state) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) {
-    state.SkipWithError("no X display");
-    return;
-  }
-  const std::string tree = aviora_runs::folder();
-  if (tree.empty()) {
-    state.SkipWithError("Aviora did not run");
-    return;
-  }
+  const std::string tree = aviora_runs::folder_for(state);
+  if (tree.empty()) return;
   // A broken layer at 1,500 m over the field, no wind.
   const std::string script = tree + "frame.txt";
   std::ofstream(script) << "calm\ncloud 4 1500\n";
