@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -31,15 +32,10 @@
 namespace {
 
 bool all_zero(const void* p, size_t n) {
+  static const unsigned char zeros[4096] = {};
   const unsigned char* b = (const unsigned char*)p;
-  size_t k = 0;
-  for (; k + 8 <= n; k += 8) {
-    uint64_t w;
-    std::memcpy(&w, b + k, 8);
-    if (w != 0) return false;
-  }
-  for (; k < n; k++)
-    if (b[k] != 0) return false;
+  for (size_t k = 0; k < n; k += sizeof zeros)
+    if (std::memcmp(b + k, zeros, std::min(sizeof zeros, n - k)) != 0) return false;
   return true;
 }
 

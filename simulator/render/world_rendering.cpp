@@ -100,20 +100,26 @@ void load_chatter() {
 
 int draw(int n) { return (int)((long)HL_rand() * n / (HL_RAND_MAX + 1L)); }
 
-// Images of which a frame shows one of many (the sea's states and frames,
-// the moon's phases): their loads are put off until one is first needed.
+// Images of which a frame shows few of many (the runways' markings and
+// numbers, the sea's states and frames, the moon's phases): their loads are
+// put off until one is first needed.
 struct later_load {
   int filter;
   std::string path;
 };
 std::map<int, later_load> g_later;
+std::vector<bool> g_pending(TEX_COUNT, false);
 
-void load_later(int index, int filter, const std::string& path) { g_later[index] = {filter, path}; }
+void load_later(int index, int filter, const std::string& path) {
+  if (index < 0 || index >= TEX_COUNT) return;
+  g_later[index] = {filter, path};
+  g_pending[(size_t)index] = true;
+}
 
 void load_fixed_textures() {
   const char* surf[2] = {"runways:asphalt:", "runways:concrete:"};
   auto pair = [&](int index, const std::string& name, const std::string& sub = "") {
-    for (int k = 0; k < 2; k++) OGL_texbmp(tex_load, index + k, -107, surf[k] + sub + name + ".bmp");
+    for (int k = 0; k < 2; k++) load_later(index + k, -107, surf[k] + sub + name + ".bmp");
   };
   int idx = 50;
   for (const char* n : {"rway_blas", "rway_dis1", "rway_dis2", "rway_dis3", "rway_thr0", "rway_thr1",
@@ -136,12 +142,12 @@ void load_fixed_textures() {
   }
   const char* soft[4] = {"grass", "dirt", "grav", "lakebed"};
   for (int k = 0; k < 4; k++) {
-    OGL_texbmp(tex_load, 164 + k, -111, std::string("runways:") + soft[k] + ":rway_line.bmp");
-    OGL_texbmp(tex_load, 172 + k, -111, std::string("runways:") + soft[k] + ":rway_thr1.bmp");
+    load_later(164 + k, -111, std::string("runways:") + soft[k] + ":rway_line.bmp");
+    load_later(172 + k, -111, std::string("runways:") + soft[k] + ":rway_thr1.bmp");
   }
   pair(168, "helipad");
-  OGL_texbmp(tex_load, 170, -109, "runways:grass:helipad.bmp");
-  OGL_texbmp(tex_load, 171, -109, "runways:dirt:helipad.bmp");
+  load_later(170, -109, "runways:grass:helipad.bmp");
+  load_later(171, -109, "runways:dirt:helipad.bmp");
   OGL_texbmp(tex_load, 176, -110, "runways:skids.bmp");
 
   struct Fixed {
@@ -286,6 +292,8 @@ void world_rendering_reset_watch() {
 }
 
 void need_texture(int index) {
+  if (index < 0 || index >= TEX_COUNT || !g_pending[(size_t)index]) return;
+  g_pending[(size_t)index] = false;
   const auto it = g_later.find(index);
   if (it == g_later.end()) return;
   const later_load l = it->second;

@@ -14,8 +14,8 @@
 
 void init_world_rendering(int type);
 // Loads texture `index` now if its load was put off until it is first
-// needed (the sea's and the moon's many images); nothing otherwise. Called
-// before the texture is bound, outside any primitive.
+// needed (the runways', the sea's and the moon's many images); nothing
+// otherwise. Called before the texture's user sets its drawing state.
 void need_texture(int index);
 
 // The star catalogue at `path` into ren.DL_stars (needs a GL context); the

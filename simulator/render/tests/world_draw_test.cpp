@@ -266,10 +266,10 @@ class WorldDraw : public ::testing::Test {
 };
 
 TEST_F(WorldDraw, StartUpLoadsTheFixedTexturesStarsAndTables) {
-  for (int t : {50, 145, 176, 225, 226, 386, 387}) EXPECT_GT(ren.tex_vram[t], 0) << t;
-  // Of the moon's phases and the sea's frames only the one a frame shows is
-  // loaded, when it is first needed.
-  for (int t : {228, 239, 250, 251, 362}) EXPECT_EQ(ren.tex_vram[t], 0) << t;
+  for (int t : {176, 225, 226, 386, 387}) EXPECT_GT(ren.tex_vram[t], 0) << t;
+  // Of the runways' markings, the moon's phases and the sea's frames only
+  // those a frame shows are loaded, when each is first needed.
+  for (int t : {50, 145, 228, 239, 250, 251, 362}) EXPECT_EQ(ren.tex_vram[t], 0) << t;
   need_texture(239);
   EXPECT_GT(ren.tex_vram[239], 0);
   EXPECT_EQ(ren.tex_vram[240], 0);
