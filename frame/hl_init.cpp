@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -30,9 +31,21 @@
 
 namespace {
 
+bool all_zero(const void* p, size_t n) {
+  static const unsigned char zeros[4096] = {};
+  const unsigned char* b = (const unsigned char*)p;
+  for (size_t k = 0; k < n; k += sizeof zeros)
+    if (std::memcmp(b + k, zeros, std::min(sizeof zeros, n - k)) != 0) return false;
+  return true;
+}
+
+// A record still zero is left alone: the large ones are zero at the start
+// until the program writes them, and writing zeros over them anyway would
+// make every page of them resident, the traffic slots nobody uses included.
 template <typename T>
 void zero(T& record) {
   static_assert(std::is_trivially_copyable_v<T>, "records are plain data");
+  if (all_zero(&record, sizeof record)) return;
   std::memset((void*)&record, 0, sizeof record);
 }
 

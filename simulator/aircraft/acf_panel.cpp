@@ -71,6 +71,10 @@ bool drawn_at_run_time(int t) {
          t == 591 || (t >= 553 && t <= 572) || (t >= 573 && t <= 582) || (t >= 592 && t <= 596);
 }
 
+// Whether a view's panel image holds anything: a view without an image is
+// blank, and its buffer is left untouched (and not resident) while it is.
+bool g_view_written[9] = {};
+
 void compose_panels(const std::string& folder) {
   veh_struct& v = veh[0];
   for (int view = 0; view < 9; view++) {
@@ -110,7 +114,13 @@ void compose_panels(const std::string& folder) {
       }
       OGL_texbmp(tex_overlay, 7942, filt_magenta_key, less_ext(path) + (path.size() > 4 ? "-1.png" : ""));
     }
-    std::memcpy(cockpit_array[view], scratch_array, IMAGE_BUFFER_BYTES);
+    if (view == 0 || ren.view_bmp_avail[view]) {
+      std::memcpy(cockpit_array[view], scratch_array, IMAGE_BUFFER_BYTES);
+      g_view_written[view] = true;
+    } else if (g_view_written[view]) {
+      std::memset(cockpit_array[view], 0, IMAGE_BUFFER_BYTES);
+      g_view_written[view] = false;
+    }
   }
 }
 

@@ -1,13 +1,17 @@
 // The autogen pass's placement and drawing: generated objects, lights,
 // trees and forest patches on the visible cells of each land texture near
-// the viewer. Nothing is stored between frames but the road cars' state:
-// every position comes from the cell, the list entry and the fixed random
-// table, so a cell always shows the same things.
+// the viewer. Every position comes from the cell, the list entry and the
+// fixed random table, so a cell always shows the same things; the objects of
+// a cell are placed once and kept with what placed them (the cell's corners
+// and its texture's list), and placed again only when one of those changes.
 #include "simulator/render/autogen.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "frame/hl_graph.h"
 #include "frame/hl_ogl.h"
@@ -71,6 +75,78 @@ void for_autogen_cells(F&& f) {
 
 int ag_step() { return intlim(6 - ren.aglevel, 1, 5); }
 
+// ---- the objects of a cell, placed once --------------------------------------------
+
+struct placed_obj {
+  int M;
+  float x, y, z, psi;
+};
+
+// What a cell's placement was made from; a cell whose key differs is placed
+// again.
+struct cell_key {
+  int t = -1, step = 0;
+  unsigned list = 0;
+  float corners[4][3] = {};
+  bool operator==(const cell_key& o) const {
+    return t == o.t && step == o.step && list == o.list && std::memcmp(corners, o.corners, sizeof corners) == 0;
+  }
+};
+
+struct placed_cell {
+  cell_key key;
+  std::vector<placed_obj> objs;  // grouped by model, each group in list order
+};
+
+std::unordered_map<int, placed_cell> g_placed;
+
+// A signature of what slot t's object list places, so an edited or reloaded
+// list is noticed.
+unsigned list_signature(int t) {
+  unsigned h = 2166136261u;
+  auto mix = [&](const void* p, size_t n) {
+    const unsigned char* b = (const unsigned char*)p;
+    for (size_t k = 0; k < n; k++) h = (h ^ b[k]) * 16777619u;
+  };
+  for (const ag_obj_struct& e : ag[t][AG_OBJECTS].obj) {
+    const float f[5] = {e.rat_x, e.rat_z, e.ran_xz, e.chance, e.psi};
+    const int m[2] = {e.index1, e.index2};
+    mix(f, sizeof f);
+    mix(m, sizeof m);
+  }
+  return h;
+}
+
+cell_key key_of(int i, int j, int t, int step, unsigned list) {
+  cell_key k;
+  k.t = t, k.step = step, k.list = list;
+  std::memcpy(k.corners[0], planexyz[i][j], sizeof k.corners[0]);
+  std::memcpy(k.corners[1], planexyz[i][j + 1], sizeof k.corners[1]);
+  std::memcpy(k.corners[2], planexyz[i + 1][j + 1], sizeof k.corners[2]);
+  std::memcpy(k.corners[3], planexyz[i + 1][j], sizeof k.corners[3]);
+  return k;
+}
+
+const std::vector<placed_obj>& placed_objects(int i, int j, int t, int step, unsigned list) {
+  const cell_key key = key_of(i, j, t, step, list);
+  placed_cell& c = g_placed[i * GRID_NJ + j];
+  if (c.key == key) return c.objs;
+  c.key = key;
+  c.objs.clear();
+  const std::vector<ag_obj_struct>& L = ag[t][AG_OBJECTS].obj;
+  for (int k = 0; k < (int)L.size(); k += step) {
+    float x, z, r;
+    if (!autogen_place(i, j, k, L[(size_t)k], &x, &z, &r)) continue;
+    const int M = autogen_object_of(L[(size_t)k], r);
+    if (M < 0) continue;
+    c.objs.push_back({M, x, hs_h(i, j, x, z), z, L[(size_t)k].psi});
+  }
+  // One model after another, so that the instances of one draw as a run.
+  std::stable_sort(c.objs.begin(), c.objs.end(),
+                   [](const placed_obj& a, const placed_obj& b) { return a.M < b.M; });
+  return c.objs;
+}
+
 }  // namespace
 
 void init_tex_specs() {
@@ -130,17 +206,22 @@ int autogen_night_lighting() {
 
 void autogen_draw_objects(int use_lites) {
   const int step = ag_step();
+  const ag_window w = autogen_window(ren.agdist);
+  // Cells long out of the window are let go.
+  const size_t window_cells = (size_t)(w.i2 - w.i1 + 1) * (size_t)(w.j2 - w.j1 + 1);
+  if (g_placed.size() > 4 * window_cells + 64) g_placed.clear();
+  unsigned lists[AG_SLOTS];
+  bool signed_up[AG_SLOTS] = {};
+  objects_batch_begin();
   for_autogen_cells([&](int i, int j, int t) {
-    const std::vector<ag_obj_struct>& L = ag[t][AG_OBJECTS].obj;
-    for (int k = 0; k < (int)L.size(); k += step) {
-      float x, z, r;
-      if (!autogen_place(i, j, k, L[(size_t)k], &x, &z, &r)) continue;
-      const int M = autogen_object_of(L[(size_t)k], r);
-      if (M < 0) continue;
-      plot_build_obj(M, 0, x, hs_h(i, j, x, z), z, L[(size_t)k].psi, 0, 0, use_lites, 1, 1);
+    if (ag[t][AG_OBJECTS].obj.empty()) return;
+    if (!signed_up[t]) lists[t] = list_signature(t), signed_up[t] = true;
+    for (const placed_obj& o : placed_objects(i, j, t, step, lists[t])) {
+      plot_build_obj(o.M, 0, o.x, o.y, o.z, o.psi, 0, 0, use_lites, 1, 1);
       ag_tally.objects++;
     }
   });
+  objects_batch_end();
 }
 
 void autogen_draw_lights() {

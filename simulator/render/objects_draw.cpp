@@ -21,6 +21,53 @@ int use_tex1 = 0, use_tex2 = 0;
 int current_state = -1;
 int corner = -1;
 
+// A run: instances of one model's LOD drawn one after another inside a
+// batch. Once the first has set the state up, the next need only their
+// place and the list, as long as the list leaves the state as it found it
+// (it starts by setting every switch of the kit itself).
+bool in_batch = false;
+struct run_key {
+  int M = -1, L = -1, nite = -1;
+} run;
+
+// Per model and LOD: whether it can run (no live commands), and which kinds
+// of the state material_defaults sets its list changes. Worked out when
+// first asked, and again whenever the LOD's commands are not the ones it was
+// worked out for.
+constexpr int KIND_MATERIAL = 1, KIND_SHADE = 2, KIND_DEPTH = 4, KIND_CULL = 8;
+struct lod_note {
+  const vec_act_struct* acts = nullptr;
+  size_t count = 0;
+  bool runs = false;
+  int kinds = 0;
+};
+std::vector<std::vector<lod_note>> g_notes;
+
+const lod_note& note_of(int M, int L) {
+  if ((int)g_notes.size() <= M) g_notes.resize((size_t)M + 1);
+  std::vector<lod_note>& n = g_notes[(size_t)M];
+  if ((int)n.size() <= L) n.resize((size_t)L + 1);
+  lod_note& note = n[(size_t)L];
+  const std::vector<vec_act_struct>& a = vec_mod[M].vec_lod[L].vec_act;
+  if (note.acts == a.data() && note.count == a.size() && note.acts) return note;
+  note.acts = a.data();
+  note.count = a.size();
+  note.runs = true;
+  note.kinds = 0;
+  for (const vec_act_struct& c : a) {
+    switch (c.act) {
+      case 1: case 5: case 6: case 7: case 8: case 14: case 16: case 18: case 20: note.runs = false; break;
+      case 22: case 23: note.kinds |= KIND_SHADE; break;
+      case 24: case 25: case 26: case 27: case 28: note.kinds |= KIND_MATERIAL; break;
+      case 29: case 30: case 33: note.kinds |= KIND_DEPTH; break;
+      case 31: case 32: note.kinds |= KIND_CULL; break;
+      case 35: note.kinds |= KIND_MATERIAL | KIND_SHADE | KIND_DEPTH | KIND_CULL; break;
+      default: break;
+    }
+  }
+  return note;
+}
+
 constexpr int TEX_LIGHT_SPRITE = 225;
 constexpr int TEX_MOVIE = 363;
 
@@ -37,17 +84,22 @@ void texture_state() {
   if (use_tex2) OGL_setstate(0, 2, 2, 5, 8, 10);
 }
 
-void material_defaults() {
-  const GLfloat amb[4] = {0.2f, 0.2f, 0.2f, 1}, dif[4] = {0.8f, 0.8f, 0.8f, 1}, zero[4] = {0, 0, 0, 1};
-  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, amb);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, dif);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, zero);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, zero);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0);
-  glShadeModel(GL_SMOOTH);
-  glEnable(GL_CULL_FACE);
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
+// The material and switches an object starts from, the given kinds of them.
+void material_defaults(int kinds = KIND_MATERIAL | KIND_SHADE | KIND_DEPTH | KIND_CULL) {
+  if (kinds & KIND_MATERIAL) {
+    const GLfloat amb[4] = {0.2f, 0.2f, 0.2f, 1}, dif[4] = {0.8f, 0.8f, 0.8f, 1}, zero[4] = {0, 0, 0, 1};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, amb);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, dif);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, zero);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, zero);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0);
+  }
+  if (kinds & KIND_SHADE) glShadeModel(GL_SMOOTH);
+  if (kinds & KIND_CULL) glEnable(GL_CULL_FACE);
+  if (kinds & KIND_DEPTH) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+  }
 }
 
 void material(GLenum what, const float* d) {
@@ -228,8 +280,20 @@ void draw_instance(int M, float x, float y, float z, float psi, float the, float
   glRotatef(x * ren.deg_per_mtr_x, 0, 0, -1);
   glRotatef(z * ren.deg_per_mtr_z, 1, 0, 0);
   glRotatef(psi, 0, -1, 0);
-  glRotatef(the, 1, 0, 0);
-  glRotatef(phi, 0, 0, -1);
+  // A turn by nothing changes nothing.
+  if (the != 0.0f) glRotatef(the, 1, 0, 0);
+  if (phi != 0.0f) glRotatef(phi, 0, 0, -1);
+
+  // The run's first instance left the defaults behind it, so the next need
+  // only have undone what their list changes of them.
+  if (in_batch && run.M == M && run.L == L && run.nite == nite) {
+    glCallList((GLuint)(nite ? lod.dl_nit : lod.dl_day));
+    glPopMatrix();
+    material_defaults(note_of(M, L).kinds);
+    return;
+  }
+  run = run_key();
+  if (in_batch && M != veh[0].cockpit_M && note_of(M, L).runs) run = {M, L, nite};
 
   set_use_tex(mod, nite);
   texture_state();
@@ -304,6 +368,16 @@ void draw_instance(int M, float x, float y, float z, float psi, float the, float
 }
 
 }  // namespace
+
+void objects_batch_begin() {
+  in_batch = true;
+  run = run_key();
+}
+
+void objects_batch_end() {
+  in_batch = false;
+  run = run_key();
+}
 
 void objects_draw_reset() {
   corner = -1;

@@ -24,5 +24,10 @@ void poly_puff(int M, int L, int C, float x, float y, float z, float psi);
 // aircraft records its height in env; psi is the instance's heading.
 void poly_hard(int M, int L, int C, float x, float y, float z, float psi);
 
+// Between these two, instances of one model's LOD drawn one after another
+// share the first one's state set-up: nothing else may draw in between.
+void objects_batch_begin();
+void objects_batch_end();
+
 // The movie screen's corner counter back to its start (tests).
 void objects_draw_reset();

@@ -29,12 +29,14 @@ void plot_cus_spec() {
   OGL_poly_offset(1);
   if (use_lites) unit1_env(GL_ADD);
   glShadeModel(GL_FLAT);
+  objects_batch_begin();
   for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
     for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
       if (i < 0 || j < 0 || i >= GRID_NI || j >= GRID_NJ || !ter_inrange[i][j]) continue;
       for (const vec_ins_struct& o : buc[i][j].vec_ins)
         plot_build_obj(o.mod, 0, o.xyzpsi[0], o.xyzpsi[1], o.xyzpsi[2], o.xyzpsi[3], 0, 0, use_lites, 1, 1);
     }
+  objects_batch_end();
   if (ren.aglevel != 0) autogen_draw_objects(use_lites);
   if (use_lites) unit1_env(GL_MODULATE);
   glShadeModel(GL_SMOOTH);

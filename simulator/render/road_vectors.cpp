@@ -69,6 +69,12 @@ void send_colour(float r, float g, float b, float a) {
 }
 
 void draw_rivers() {
+  // The terrain has advanced the sea this frame already: the rivers take
+  // its texture without advancing it again. Asked for before the state is
+  // set, since a first use loads the image.
+  const float phase = water_phase();
+  const int sea = water_tex();
+  set_water_phase(phase);
   OGL_setstate(0, 2 + has_shadow, 3, 5, 8, 11);
   float r = ren.wat_rgb[0], g = ren.wat_rgb[1], b = ren.wat_rgb[2];
   if (ren.night_vision_on) {
@@ -78,11 +84,7 @@ void draw_rivers() {
   glColor4f(r, g, b, ren.current_alpha);
   OGL_poly_offset(2);
   unit_modulate(1);
-  // The terrain has advanced the sea this frame already: the rivers take
-  // its texture without advancing it again.
-  const float phase = water_phase();
-  OGL_bind(water_tex(), 0);
-  set_water_phase(phase);
+  OGL_bind(sea, 0);
   OGL_bind(TEX_RIVERBANK, 1);
   if (has_shadow) OGL_bind(ren.shadow_final_tex, 2);
   const bool multi = ogl_ext::glMultiTexCoord2fARB != nullptr;

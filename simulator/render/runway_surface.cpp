@@ -12,6 +12,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/render/airports.h"
+#include "simulator/render/world_rendering.h"
 
 namespace {
 
@@ -123,6 +124,14 @@ void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real) {
   const vec_rwy_struct& R = vec_apt[(size_t)apt_wrl].rwy[(size_t)rwy_wrl];
   const auto& pol = vec_rwy_geo[(size_t)rwy_geo].vec_rwy_pol;
   if (pol.empty()) return;
+  // The images this surface shows, loaded at their first use before any
+  // state is set.
+  for (const vec_rwy_pol_struct& e : pol) need_texture(e.tex);
+  if (real && R.shoulder != 0) {
+    const int conc = R.shoulder == 2 ? 1 : 0;
+    need_texture(158 + conc);
+    need_texture(160 + conc);
+  }
   const runway_layers plan = runway_layer_plan(apt_wrl, rwy_wrl, rwy_geo, real);
   const int al = plan.ablnd ? 5 : 4;
   const int pol_hi = (int)pol.size() - 1, pol_ctr = pol_hi / 2;

@@ -12,6 +12,7 @@
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/axis_shift.h"
+#include "simulator/render/world_rendering.h"
 
 sky_positions sky_pos;
 float sky_cond_weight[5];
@@ -448,8 +449,10 @@ void sky_draw(float dome_rad, float view_sig_earth_rat, float view_sig_planet_ra
       OGL_assigncolor(92, rgb[0], rgb[1], rgb[2]);
       if (i == 0)
         textured_quad(225, 92, brat_sm[0], wq, wq, 0, 0.5f, 0.25f, 1);
-      else
+      else {
+        need_texture(sky_pos.moon_tex);
         textured_quad(sky_pos.moon_tex, 92, brat_sm[1], wq, wq, 0, 0, 1, 1);
+      }
       if (i == 0) {
         // no night glare fade-out yet: the halo shows from 4 degrees of sun,
         // fading in from 2

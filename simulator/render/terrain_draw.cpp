@@ -15,6 +15,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/render/terrain.h"
+#include "simulator/render/world_rendering.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ int water_tex() {
   const float amp = std::isfinite(atm.wave_amp) ? atm.wave_amp : 0.0f;
   const int state = (int)std::lround(fltlim(3.0f * (0.1f * wind + 1.5f * amp), 0.0f, 6.0f));
   const int frame = (int)std::lround(fltlim(15.0f * phase, 0.0f, 15.0f));
-  return 251 + 16 * state + frame;
+  const int tex = 251 + 16 * state + frame;
+  need_texture(tex);
+  return tex;
 }
 
 float water_phase() { return phase; }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "frame/hl_bitmap.h"
@@ -100,10 +102,26 @@ void load_chatter() {
 
 int draw(int n) { return (int)((long)HL_rand() * n / (HL_RAND_MAX + 1L)); }
 
+// Images of which a frame shows few of many (the runways' markings and
+// numbers, the sea's states and frames, the moon's phases): their loads are
+// put off until one is first needed.
+struct later_load {
+  int filter;
+  std::string path;
+};
+std::map<int, later_load> g_later;
+std::vector<bool> g_pending(TEX_COUNT, false);
+
+void load_later(int index, int filter, const std::string& path) {
+  if (index < 0 || index >= TEX_COUNT) return;
+  g_later[index] = {filter, path};
+  g_pending[(size_t)index] = true;
+}
+
 void load_fixed_textures() {
   const char* surf[2] = {"runways:asphalt:", "runways:concrete:"};
   auto pair = [&](int index, const std::string& name, const std::string& sub = "") {
-    for (int k = 0; k < 2; k++) OGL_texbmp(tex_load, index + k, -107, surf[k] + sub + name + ".bmp");
+    for (int k = 0; k < 2; k++) load_later(index + k, -107, surf[k] + sub + name + ".bmp");
   };
   int idx = 50;
   for (const char* n : {"rway_blas", "rway_dis1", "rway_dis2", "rway_dis3", "rway_thr0", "rway_thr1",
@@ -126,12 +144,12 @@ void load_fixed_textures() {
   }
   const char* soft[4] = {"grass", "dirt", "grav", "lakebed"};
   for (int k = 0; k < 4; k++) {
-    OGL_texbmp(tex_load, 164 + k, -111, std::string("runways:") + soft[k] + ":rway_line.bmp");
-    OGL_texbmp(tex_load, 172 + k, -111, std::string("runways:") + soft[k] + ":rway_thr1.bmp");
+    load_later(164 + k, -111, std::string("runways:") + soft[k] + ":rway_line.bmp");
+    load_later(172 + k, -111, std::string("runways:") + soft[k] + ":rway_thr1.bmp");
   }
   pair(168, "helipad");
-  OGL_texbmp(tex_load, 170, -109, "runways:grass:helipad.bmp");
-  OGL_texbmp(tex_load, 171, -109, "runways:dirt:helipad.bmp");
+  load_later(170, -109, "runways:grass:helipad.bmp");
+  load_later(171, -109, "runways:dirt:helipad.bmp");
   OGL_texbmp(tex_load, 176, -110, "runways:skids.bmp");
 
   struct Fixed {
@@ -172,14 +190,14 @@ void load_fixed_textures() {
   char name[96];
   for (int n = 1; n <= 23; n++) {
     std::snprintf(name, sizeof name, "world:moon:moon%02d.bmp", n);
-    OGL_texbmp(tex_load, 227 + n, -110, name);
+    load_later(227 + n, -110, name);
   }
   static const char* states[7] = {"1 Calm:", "2 Smooth:", "3 Slight:", "4 Moderate:",
                                   "5 Rough:", "6 Very Rough:", "7 High:"};
   for (int s = 1; s <= 7; s++)
     for (int n = 1; n <= 16; n++) {
       std::snprintf(name, sizeof name, "sea%02d.bmp", n);
-      OGL_texbmp(tex_load, 251 + 16 * (s - 1) + (n - 1), -108,
+      load_later(251 + 16 * (s - 1) + (n - 1), -108,
                  std::string("terrain:water -90+90 -180+180:") + states[s - 1] + name);
     }
   // the sky texture, replaced by every render
@@ -273,6 +291,16 @@ void world_rendering_reset_watch() {
   o_ogl_res = o_planet = -99;
   o_ogl_res_INI = 0;
   first_check = true;
+}
+
+void need_texture(int index) {
+  if (index < 0 || index >= TEX_COUNT || !g_pending[(size_t)index]) return;
+  g_pending[(size_t)index] = false;
+  const auto it = g_later.find(index);
+  if (it == g_later.end()) return;
+  const later_load l = it->second;
+  g_later.erase(it);
+  OGL_texbmp(tex_load, index, l.filter, l.path);
 }
 
 void init_world_rendering(int type) {

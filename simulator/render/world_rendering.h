@@ -13,6 +13,10 @@
 #include <vector>
 
 void init_world_rendering(int type);
+// Loads texture `index` now if its load was put off until it is first
+// needed (the runways', the sea's and the moon's many images); nothing
+// otherwise. Called before the texture's user sets its drawing state.
+void need_texture(int index);
 
 // The star catalogue at `path` into ren.DL_stars (needs a GL context); the
 // number of stars added, -1 when the file is missing or its header fails.

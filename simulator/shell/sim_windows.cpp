@@ -116,10 +116,11 @@ void APP_window_switching(int old_win, int new_win, const std::string& from_str)
     init_flt_0(1200, 0);
   }
   // Empty traffic slots get an aircraft; the count comes from the
-  // preferences, so it is kept to the slots there are.
+  // preferences, so it is kept to the slots there are. Slot 0 is the user's
+  // aircraft, never traffic: an empty one stays for the aircraft load to fill.
   int planes = AVPGetNumberPlanesToHandle(set.numacf, 1);
   if (planes > ACF_COUNT) planes = ACF_COUNT;
-  for (int p = 0; p < planes; p++) {
+  for (int p = 1; p < planes; p++) {
     if (veh[p].name[0] != 0) continue;
     get_random_plane(p);
     init_flt_p_other_ai(p);

@@ -1,10 +1,15 @@
 // The least a program of this kind does to show its first frame: a window
 // with an OpenGL context, one cleared frame shown, then it ends. The
-// start-up benchmark measures the programs against it.
+// start-up benchmark measures the programs against it; given a number, it
+// shows that many cleared frames, the empty frame the whole-frame benchmark
+// measures a frame against.
 #include <SDL.h>
 #include <GL/gl.h>
 
-int main(int, char**) {
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::atoi(argv[1]) : 1;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -20,8 +25,10 @@ int main(int, char**) {
   while (SDL_PollEvent(&ev)) {
   }
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  SDL_GL_SwapWindow(win);
+  for (int k = 0; k < frames || k == 0; k++) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(win);
+  }
   SDL_GL_DeleteContext(ctx);
   SDL_DestroyWindow(win);
   SDL_Quit();

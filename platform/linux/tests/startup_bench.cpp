@@ -4,47 +4,19 @@
 // the peak memory of each.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/linux/tests/program_runs.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-struct outcome {
-  double seconds = 0.0;
-  double peak_mib = 0.0;
-  bool ok = false;
-};
-
-outcome run(const std::string& exe, const std::string& cwd, const std::vector<std::string>& env) {
-  outcome o;
-  const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid < 0) return o;
-  if (pid == 0) {
-    if (chdir(cwd.c_str()) != 0) _exit(127);
-    for (const std::string& kv : env) putenv(const_cast<char*>(kv.c_str()));
-    char* argv[2] = {const_cast<char*>(exe.c_str()), nullptr};
-    execv(exe.c_str(), argv);
-    _exit(127);
-  }
-  int status = 0;
-  rusage use{};
-  if (wait4(pid, &status, 0, &use) != pid) return o;
-  o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  o.peak_mib = (double)use.ru_maxrss / 1024.0;  // kilobytes on Linux
-  o.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return o;
-}
 
 void BM_StartUpBesideMinimalProgram(benchmark::State& state) {
   const char* display = std::getenv("DISPLAY");
@@ -71,15 +43,15 @@ void BM_StartUpBesideMinimalProgram(benchmark::State& state) {
   const std::string editor = (dir / "Wingwright").string(), minimal = MINIMAL_GL_PROGRAM;
 
   // The first start writes the preferences; neither run is counted.
-  if (!run(editor, dir.string(), env).ok || !run(minimal, dir.string(), env).ok) {
+  if (!run_program(editor, dir.string(), env).ok || !run_program(minimal, dir.string(), env).ok) {
     fs::remove_all(dir, err);
     state.SkipWithError("a program did not run");
     return;
   }
   double t_editor = 0.0, t_minimal = 0.0, m_editor = 0.0, m_minimal = 0.0;
   for (auto _ : state) {
-    const outcome a = run(minimal, dir.string(), env);
-    const outcome b = run(editor, dir.string(), env);
+    const program_run a = run_program(minimal, dir.string(), env);
+    const program_run b = run_program(editor, dir.string(), env);
     if (!a.ok || !b.ok) {
       state.SkipWithError("a program failed");
       break;

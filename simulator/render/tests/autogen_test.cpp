@@ -287,6 +287,10 @@ TEST_F(AutogenPlacement, TheSameViewPlacesTheSameThingsAfterAReload) {
   grab(body);
   EXPECT_EQ(tree_feet(), first);
   EXPECT_EQ(ag_tally.objects, objects);
+  // The objects are placed once a cell, but a list edited in place is seen.
+  ag[SLOT][AG_OBJECTS].obj.at(0).chance = 0.0f;
+  tree_feet();
+  EXPECT_EQ(ag_tally.objects, 0);
 }
 
 TEST_F(AutogenPlacement, ChanceDensityReachAndCellsThatGrowNothing) {

@@ -268,7 +268,13 @@ class WorldDraw : public ::testing::Test {
 };
 
 TEST_F(WorldDraw, StartUpLoadsTheFixedTexturesStarsAndTables) {
-  for (int t : {50, 145, 176, 225, 226, 228, 250, 251, 362, 386, 387}) EXPECT_GT(ren.tex_vram[t], 0) << t;
+  for (int t : {176, 225, 226, 386, 387}) EXPECT_GT(ren.tex_vram[t], 0) << t;
+  // Of the runways' markings, the moon's phases and the sea's frames only
+  // those a frame shows are loaded, when each is first needed.
+  for (int t : {50, 145, 228, 239, 250, 251, 362}) EXPECT_EQ(ren.tex_vram[t], 0) << t;
+  need_texture(239);
+  EXPECT_GT(ren.tex_vram[239], 0);
+  EXPECT_EQ(ren.tex_vram[240], 0);
   EXPECT_EQ(ren.tex_vram[481], 3072);
   for (int g = 0; g < 6; g++) EXPECT_GT(ren.DL_stars[g], 0) << g;
   for (int k = 0; k < 5; k++)

@@ -8,12 +8,14 @@
 #include <fstream>
 #include <string>
 
+#include "frame/hl_app.h"
 #include "frame/hl_init.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/shell/flight_start.h"
+#include "simulator/ui/set_struct.h"
 #include "simulator/world/nav_db.h"
 
 namespace seen {
@@ -93,6 +95,22 @@ TEST_F(OtherAircraft, TheFolderWalkFollowsEachSlotsPreference) {
     EXPECT_EQ(seen::loaded.compare(0, top.size(), top), 0);
     EXPECT_EQ(seen::loaded.find("Sub/"), std::string::npos) << "a design beside a folder wins";
   }
+}
+
+// Closing a window fills the empty traffic slots; an empty user's slot is
+// not one of them: made traffic, the user's aircraft would be flown by the
+// traffic step, which refuses slot 0 with a fatal alert.
+TEST_F(OtherAircraft, ClosingAWindowFillsTheTrafficSlotsButNeverTheUsers) {
+  const std::string top = tree();
+  set.numacf = 3;
+  seen::loaded.clear();
+  APP_window_switching(5, 0, "");
+  EXPECT_EQ(flt[0].update_type, 0);
+  EXPECT_EQ(veh[0].name[0], 0);
+  EXPECT_EQ(flt[1].update_type, 1);
+  EXPECT_EQ(flt[2].update_type, 1);
+  EXPECT_NE(veh[1].name[0], 0);
+  EXPECT_NE(veh[2].name[0], 0);
 }
 
 TEST_F(OtherAircraft, AWalkThatFindsNothingEndsWithTheMessageEvenThroughALinkLoop) {
