@@ -7,9 +7,9 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "simulator/flight/electric_bus.h"
 #include "simulator/io/sound.h"
 #include "simulator/io/sound_model.h"
-#include "simulator/panel/panel_services.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
