@@ -262,9 +262,13 @@ function(_aviora_test_program program tests)
       list(APPEND props LABELS "${LABELS}")
     endif()
     # The long end-to-end flights, with time limits of their own, start
-    # first, so that none of them is the last to end.
+    # first, so that none of them is the last to end (one that runs alone
+    # takes its time wherever it runs).
     if(TIMEOUT)
-      list(APPEND props TIMEOUT ${TIMEOUT} COST ${TIMEOUT})
+      list(APPEND props TIMEOUT ${TIMEOUT})
+      if(NOT SERIAL)
+        list(APPEND props COST ${TIMEOUT})
+      endif()
     endif()
     # Tests that run several programs against each other's timing run alone.
     if(SERIAL)
