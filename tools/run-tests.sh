@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite. Tests that draw need an X
 # display: without one, a virtual display is started for the run.
+#
+#   bash tools/run-tests.sh [configure|build|test]   (one step; all three without)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+STEP=${1:-all}
 BUILD=${BUILD_DIR:-build}
 # Ninja when it is there (a build tree keeps the generator it was made with).
 GEN=()
 if [ ! -e "$BUILD/CMakeCache.txt" ] && command -v ninja >/dev/null; then GEN=(-G Ninja); fi
-cmake -S . -B "$BUILD" "${GEN[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-} >/dev/null
-cmake --build "$BUILD" -j"$(nproc)"
+if [ "$STEP" = all ] || [ "$STEP" = configure ]; then
+  cmake -S . -B "$BUILD" "${GEN[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-} >/dev/null
+fi
+if [ "$STEP" = all ] || [ "$STEP" = build ]; then
+  cmake --build "$BUILD" -j"$(nproc)"
+fi
+if [ "$STEP" != all ] && [ "$STEP" != test ]; then exit 0; fi
 
 export SDL_AUDIODRIVER=dummy
 xvfb_pid="" xvfb_n=""

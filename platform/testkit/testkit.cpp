@@ -205,6 +205,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ALERT_set_sink(testkit::sink);
   ::testing::UnitTest::GetInstance()->listeners().Append(new testkit::SinkListener);
+  // Listing the tests runs none, and needs no copy of the data tree.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   // The build's data tree stays as the build laid it out: the tests run in a copy.
   std::error_code ec;
   testkit::g_original = std::filesystem::current_path(ec).string() + "/";

@@ -26,7 +26,9 @@
 #error "define the program kind"
 #endif
 
-set_struct set;
+// Weak: the tests sharing a test program share one settings record, and a
+// program that links its preferences takes theirs.
+[[gnu::weak]] set_struct set;
 
 namespace {
 

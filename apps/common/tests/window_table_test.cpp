@@ -23,7 +23,9 @@ constexpr const char* kProgram = "Metbook";
 #error "built as a companion program"
 #endif
 
-set_struct set;
+// Weak: the tests sharing a test program share one settings record, and a
+// program that links its preferences takes theirs.
+[[gnu::weak]] set_struct set;
 
 void APPLICATION_update() {}
 void APPLICATION_handlekey(int, int) {}

@@ -16,7 +16,9 @@
 #include "simulator/ui/set_struct.h"
 #include "tools/make_aircraft_designs.h"
 
-set_struct set;
+// Weak: the tests sharing a test program share one settings record, and a
+// program that links its preferences takes theirs.
+[[gnu::weak]] set_struct set;
 
 namespace {
 

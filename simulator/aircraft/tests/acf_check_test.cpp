@@ -15,7 +15,9 @@
 
 #if defined(HL_PROGRAM_SIMULATOR)
 #include "simulator/ui/set_struct.h"
-set_struct set;
+// Weak: the tests sharing a test program share one settings record, and a
+// program that links its preferences takes theirs.
+[[gnu::weak]] set_struct set;
 #endif
 
 namespace {

@@ -12,7 +12,9 @@
 #include "simulator/flight/snap.h"
 #include "simulator/ui/set_struct.h"
 
-set_struct set;
+// Weak: the tests sharing a test program share one settings record, and a
+// program that links its preferences takes theirs.
+[[gnu::weak]] set_struct set;
 
 namespace {
 int shift_calls = 0;

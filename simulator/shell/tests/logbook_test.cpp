@@ -13,7 +13,9 @@
 #include "simulator/shell/logbook.h"
 #include "simulator/ui/set_struct.h"
 
-set_struct set;
+// Weak: the tests sharing a test program share one settings record, and a
+// program that links its preferences takes theirs.
+[[gnu::weak]] set_struct set;
 
 namespace {
 

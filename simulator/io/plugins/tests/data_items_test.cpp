@@ -16,7 +16,9 @@
 #include "simulator/io/plugins/data_refs.h"
 #include "simulator/ui/set_struct.h"
 
-set_struct set;
+// Weak: the tests sharing a test program share one settings record, and a
+// program that links its preferences takes theirs.
+[[gnu::weak]] set_struct set;
 
 namespace {
 
