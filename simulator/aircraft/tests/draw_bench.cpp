@@ -49,6 +49,7 @@ struct setup {
     afl_path = tree + "Airfoils:";
     acf_path = tree + "Aircraft:";
     bmp_path = tree + "Resources:bitmaps:";
+    wav_path = tree + "Resources:sounds:";
     std::snprintf(set.def_pln_path, sizeof set.def_pln_path, "%s", aircraft_designs::kDefaultPath);
     std::snprintf(set.def_pln_file, sizeof set.def_pln_file, "Jumbo-400.acf");
     std::snprintf(veh[0].path, sizeof veh[0].path, "%s%s", tree.c_str(), aircraft_designs::kDefaultPath);

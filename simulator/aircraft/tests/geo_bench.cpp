@@ -52,6 +52,7 @@ struct setup {
     afl_path = tree + "Airfoils:";
     acf_path = tree + "Aircraft:";
     bmp_path = tree + "Resources:bitmaps:";
+    wav_path = tree + "Resources:sounds:";
     std::string from = tree + aircraft_designs::kDefaultPath;
     for (char& c : from)
       if (c == ':') c = '/';

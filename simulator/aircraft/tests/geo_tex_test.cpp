@@ -231,6 +231,7 @@ class AircraftShadow : public Kit {
     afl_path = app_path + "Airfoils:";
     acf_path = app_path + "Aircraft:";
     bmp_path = app_path + "Resources:bitmaps:";
+    wav_path = app_path + "Resources:sounds:";  // a design's load fills its sound slots
     std::snprintf(set.def_pln_path, sizeof set.def_pln_path, "%s", aircraft_designs::kTrainerPath);
     std::snprintf(set.def_pln_file, sizeof set.def_pln_file, "Trainer Four.acf");
     std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + aircraft_designs::kTrainerPath).c_str());

@@ -32,6 +32,7 @@ class LoadPlane : public ::testing::Test {
     app_path = std::filesystem::current_path().string() + "/";
     afl_path = app_path + "Airfoils:";
     acf_path = app_path + "Aircraft:";
+    wav_path = app_path + "Resources:sounds:";  // a design's load fills its sound slots
     std::snprintf(set.def_pln_path, sizeof set.def_pln_path, "%s", aircraft_designs::kTrainerPath);
     std::snprintf(set.def_pln_file, sizeof set.def_pln_file, "Trainer Four.acf");
     set.numacf = 1;

@@ -70,6 +70,7 @@ inline void program_paths() {
   afl_path = app_path + "Airfoils:";
   acf_path = app_path + "Aircraft:";
   bmp_path = app_path + "Resources:bitmaps:";
+  wav_path = app_path + "Resources:sounds:";
 }
 
 // The program's folders, with the default airliner as the aircraft to start with.

@@ -41,6 +41,7 @@ inline void load(const char* relative, const char* name) {
   afl_path = program + "Airfoils:";
   acf_path = program + "Aircraft:";
   bmp_path = program + "Resources:bitmaps:";
+  wav_path = program + "Resources:sounds:";
   std::snprintf(set.def_pln_path, sizeof set.def_pln_path, "%s", aircraft_designs::kTrainerPath);
   std::snprintf(set.def_pln_file, sizeof set.def_pln_file, "Trainer Four.acf");
   set.numacf = 1;
