@@ -463,19 +463,20 @@ TEST(WindowSwitch, SoundsCalibrationDataOutputAndTraffic) {
     MACIBM_startwind(0, "test");
     EXPECT_EQ(rec.data_output_restarts, tab == 0 ? 1 : 0);
   }
-  // Every switch but the alert fills empty traffic slots, never more than there are.
+  // Every switch but the alert fills empty traffic slots, never more than
+  // there are; the user's own slot is never made traffic.
   frame_in_window(0);
   set.numacf = 4;
   std::strcpy(veh[1].name, "Taken.acf");
   MACIBM_startwind(996, "test");
   EXPECT_TRUE(rec.random_planes.empty());
   MACIBM_startwind(2, "test");
-  EXPECT_EQ(rec.random_planes, (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(rec.random_planes, (std::vector<int>{2, 3}));
   EXPECT_EQ(rec.traffic_starts, rec.random_planes);
   set.numacf = 5000;
   rec.random_planes.clear();
   MACIBM_startwind(3, "test");
-  EXPECT_EQ(rec.random_planes.size(), 9u);
+  EXPECT_EQ(rec.random_planes.size(), 8u);
   veh[1].name[0] = 0;
 }
 

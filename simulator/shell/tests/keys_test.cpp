@@ -244,11 +244,19 @@ TEST(PeerMessages, CheckedBeforeTheyAct) {
   EXPECT_EQ(flt[0].parkbrake, 1.0f);
   EXPECT_EQ(g_done, 1);
   g_done = 0;
+  // Refusals are logged once a second for each kind: every refused message
+  // names its kind in the log, none is logged twice within the second.
   std::rewind(log);
   int lines = 0;
+  std::string text;
   char line[300];
-  while (std::fgets(line, sizeof line, log)) lines++;
-  EXPECT_EQ(lines, refused);
+  while (std::fgets(line, sizeof line, log)) {
+    lines++;
+    text += line;
+  }
+  EXPECT_LE(lines, refused);
+  for (const auto& c : cases)
+    if (!c.done) EXPECT_NE(text.find(c.label), std::string::npos) << c.label << "\n" << text;
   xer = nullptr;
   std::fclose(log);
 }
