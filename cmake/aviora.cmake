@@ -241,6 +241,15 @@ function(_aviora_test_program program tests)
     endif()
   endforeach()
   target_link_libraries(${program} PRIVATE ${tests} ${LIBS} hl_testkit GTest::gtest)
+  # What a test needs built before it runs (the programs and libraries it
+  # starts or loads) is asked of its program too: a build of only the
+  # programs (the sanitizer build's) would leave it out otherwise.
+  foreach(t ${tests})
+    get_target_property(deps ${t} MANUALLY_ADDED_DEPENDENCIES)
+    if(deps)
+      add_dependencies(${program} ${deps})
+    endif()
+  endforeach()
   if(PROGRAM)
     target_compile_definitions(${program} PRIVATE HL_PROGRAM_${PROGRAM}=1)
   endif()
