@@ -194,9 +194,8 @@ void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, f
   // the square of the excess alone does, lets a transport pass its
   // divergence Mach number by a tenth on the thrust of its cruise. The
   // blades of propellers and rotors, whose designs were matched to their
-  // engines with the square alone, keep it, as does a section that names
-  // no divergence Mach number.
-  const bool blade = en < 8 || !(drag_div > 0.0f);
+  // engines with the square alone, keep it.
+  const bool blade = en < 8;
   const float m_rise = blade ? Mach : mach_el;
   const float Md = drag_div - 0.2f * std::fabs(c_l);
   if (m_rise > Md) c_d += 2.5f * (m_rise - Md) * (m_rise - Md);
