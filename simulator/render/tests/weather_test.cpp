@@ -291,12 +291,13 @@ TEST_F(RealWeatherDownload, AWholeFileFromTheServerIsReadInThePassItArrives) {
   const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(generated_.size()) + "\r\n\r\n";
   ASSERT_TRUE(http_test::write_file(dir_ + "reply", reply + generated_));
   http_test::server srv;
-  ASSERT_TRUE(srv.start({"reply", dir_ + "reply", "--record", dir_ + "request", "--then", "hold", "--hold", "5"}));
+  ASSERT_TRUE(srv.start({"reply", dir_ + "reply", "--record", dir_ + "request", "--wait", "0.3", "--then", "hold", "--hold", "5"}));
   name_server("127.0.0.1:" + std::to_string(srv.port()));
   pass();
   ASSERT_NE(atm.lwf_download_object, nullptr);
   EXPECT_EQ(atm.has_lwf, 0);
-  // the transfer runs over passes, and the pass that saw the end read the file
+  // the server answers after 0.3 s, so the transfer runs over passes, and the pass that saw
+  // the end read the file
   EXPECT_GT(until_done(), 1);
   EXPECT_EQ(atm.has_lwf, 1);
   EXPECT_EQ(atm.cld_type[0], 3);
