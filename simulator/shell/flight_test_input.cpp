@@ -189,6 +189,9 @@ void write_state(const std::string& file) {
                 {"cld_type0", (double)atm.cld_type[0]},  {"cld_base0", atm.base_h_MSL[0]},
                 {"cld_type1", (double)atm.cld_type[1]},  {"cld_base1", atm.base_h_MSL[1]},
                 {"has_lwf", (double)atm.has_lwf},
+                {"cld_tops0", atm.tops_h_MSL[0]},        {"vis", atm.vis_rep},
+                {"rain", atm.rain_set},                  {"wind_spd0", atm.set_wind_spd_kts[0]},
+                {"wind_dir0", atm.set_wind_dir_mag[0]},
                 {"tow", (double)set.tow_inprog},         {"win", (double)set.win_inprog},
                 {"tug_dist", tug_distance()},            {"agl_max", g.agl_max},
                 {"ai_dist", ai_distance()}};

@@ -1,7 +1,9 @@
 // The shell's answers to what the lower rooms ask of the top (ui/sim_hooks.h).
 #include "simulator/ui/sim_hooks.h"
 
+#include "simulator/render/clouds.h"
 #include "simulator/render/puffs.h"
+#include "simulator/render/weather.h"
 #include "simulator/render/vis_wash.h"
 #include "simulator/render/world_rendering.h"
 #include "simulator/shell/flight_start.h"
@@ -29,4 +31,10 @@ void SIM_spawn_puff(float x, float y, float z, float vx, float vy, float vz, flo
 void SIM_spawn_vis_wash(float x, float y, float z, float vx, float vy, float vz, float size1,
                         float sizeinc, float agemax, int en) {
   spawn_vis_wash(x, y, z, vx, vy, vz, size1, sizeinc, agemax, en);
+}
+
+void SIM_limit_cloud_typ_rat(int hard_clouds) { limit_cloud_typ_rat(hard_clouds); }
+
+void SIM_radar_plot(float x1, float y1, float x2, float y2, int col, float alpha, float psi) {
+  radar_tex_plot(x1, y1, x2, y2, x1, y1, x2, y2, col, alpha, psi);
 }

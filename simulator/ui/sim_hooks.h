@@ -25,6 +25,16 @@ void SIM_spawn_puff(float x, float y, float z, float vx, float vy, float vz, flo
 void SIM_spawn_vis_wash(float x, float y, float z, float vx, float vy, float vz, float size1,
                         float sizeinc, float agemax, int en);
 
+// ---- the weather -----------------------------------------------------------------------------
+
+// The rule that ties precipitation to the cloud types, which the world pass
+// applies every pass (hard_clouds 1 lowers rain and thunderstorms to what the
+// layers can carry, 0 raises the lower layer's type).
+void SIM_limit_cloud_typ_rat(int hard_clouds);
+// The weather-radar picture drawn into the box x1..x2 by y1..y2 (units of
+// the open window), tinted col, with that opacity, turned by psi degrees.
+void SIM_radar_plot(float x1, float y1, float x2, float y2, int col, float alpha, float psi);
+
 // ---- the plug-in host ----------------------------------------------------------------------
 
 // Drawing phases 1..18: at the guard phases 2, 4, 6, 8, 10, 13, 15 and 17 an

@@ -2,7 +2,6 @@
 #include "simulator/ui/windows.h"
 
 void manage_apt() {}
-void manage_wxr() {}
 void manage_tim() {}
 void manage_wgt() {}
 void manage_rel() {}
