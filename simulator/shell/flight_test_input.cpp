@@ -47,6 +47,8 @@ struct script_state {
   int until_left = 0;  // passes the wait on speed or on a peer may still last
   bool until_peer = false;
   bool until_net = false;  // wait for a pass that applied a datagram
+  bool release_pending = false;  // a click's button goes up in the next pass
+  int click_px = 0, click_py = 0;
   long passes = 0;
   long fps_passes = 0;
   float agl_max = 0.0f;  // the most height above the ground since the flight started
@@ -201,6 +203,16 @@ void write_state(const std::string& file) {
   // The spoken-text line while it is on show, on a line of its own at the end.
   if (mnw.real_time < stl.verbal_timeout) std::fprintf(out, "message: %s\n", stl.verbal_string.c_str());
   std::fclose(out);
+}
+
+// A press of the left button at (x, y) in the open window's units, let go
+// in the next pass, so the press has a pass of its own as a user's has.
+void click(float x, float y) {
+  g.click_px = (int)std::lround((x + mnw.win_x + mnw.x_off) * mnw.xy_scale);
+  g.click_py = mnw.y_res_now - (int)std::lround((y + mnw.win_y) * mnw.xy_scale);
+  OS_post_mouse_move(g.click_px, g.click_py);
+  OS_post_mouse_button(false, true, g.click_px, g.click_py);
+  g.release_pending = true;
 }
 
 // The user's aircraft moved to lat, lon (degrees), agl metres above the
@@ -428,6 +440,11 @@ void SIM_flight_test_input_pass() {
     }
   }
   g.passes++;
+  if (g.release_pending) {
+    OS_post_mouse_button(false, false, g.click_px, g.click_py);
+    g.release_pending = false;
+    return;
+  }
   if (g.waiting > 0) {
     g.waiting--;
     return;
@@ -497,6 +514,10 @@ void SIM_flight_test_input_pass() {
       start_at(s.file, (int)s.a, (int)s.b);
     else if (s.op == "menu")
       APPLICATION_handlemenu((int)s.a);
+    else if (s.op == "click") {
+      click(s.a, s.b);
+      return;
+    }
     else if (s.op == "calm")
       calm();
     else if (s.op == "traffic")

@@ -26,6 +26,8 @@
 //                    + 1 for the reciprocal end), KIND 601 take-off, 602 the
 //                    3-nm final, 603 the 10-nm final (600 ramp start END)
 //   menu N           menu command N
+//   click X Y        a press of the left button at (X, Y) in the open window's
+//                    units, let go in the next pass (which runs no other step)
 //   calm             no wind, shear, turbulence or thermals
 //   cloud TYPE BASE  the lower cloud layer of type TYPE (0 clear .. 5
 //                    overcast) with its base BASE metres above sea level; the
@@ -65,7 +67,9 @@
 // top), then engine 0's speed and its propeller's (rpm), its gas-generator
 // speed N1 (%) and its propeller mode, then system 44's failure state, the
 // field of view and the replay mode, the two lowest cloud layers' types and
-// bases and whether a weather file was read; whether a tow and a winch
+// bases and whether a weather file was read, the lower layer's tops, the
+// visibility (m), the rain setting and the lowest wind layer's speed (kt)
+// and direction (degrees magnetic); whether a tow and a winch
 // launch are in progress, the distance from the tow hook to aircraft 1's tug
 // hook (m), the most height above the ground since the flight started (m)
 // and the least distance a traffic aircraft has flown since the traffic
