@@ -7,15 +7,21 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "frame/hl_lang.h"
 #include "frame/hl_mnw.h"
 #include "frame/tests/list_support.h"
+#include "platform/hl_grids.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
+#include "simulator/render/clouds.h"
 #include "simulator/render/weather.h"
+#include "simulator/world/nav_db.h"
+#include "simulator/world/real_weather.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/windows.h"
 
@@ -342,6 +348,32 @@ TEST_F(WeatherWindow, RealWeatherSwitches) {
   EXPECT_EQ(atm.download_lwf, 0);
 }
 
+TEST_F(WeatherWindow, RealWeatherPutsTheReportsLayerAboveTheField) {
+  app_path = std::string(AVIORA_RUN_DIR) + "/";
+  ear_path = "Resources:Earth nav data:";
+  mar_path = "Resources:Mars nav data:";
+  ASSERT_EQ(IO_apt(0, ""), 1);
+  const auto it = apt_hash.find(apt_hash_key("KSBD"));
+  ASSERT_NE(it, apt_hash.end());
+  msc.loc_apt_wrl = it->second;
+  const float field = vec_apt[(size_t)it->second].h;
+  app_path = testkit::scratch_folder();
+  std::ofstream(app_path + "metar.lwf") << "METAR KSBD 121753Z 16012KT 1SM RA OVC008 18/15 A2990\n";
+  flt[0].dob_lat = 34.0953;
+  flt[0].dob_lon = -117.2350;
+  real_weather_reset();
+  ls::click(670, 414);  // use real weather
+  ASSERT_EQ(atm.use_lwf, 1);
+  mnw.prd_FM = 0.05f;
+  real_weather_step();  // the world pass's
+  EXPECT_EQ(atm.has_lwf, 1);
+  EXPECT_EQ(atm.cld_type[0], 5);
+  EXPECT_NEAR(atm.base_h_MSL[0], field + 800.0f * kFt, 0.5f);
+  draw();
+  EXPECT_NEAR(shown(kAgl0), 800.0f, 0.5f);
+  real_weather_reset();
+}
+
 TEST_F(WeatherWindow, MarsKeepsAClearDrySkyWithoutReports) {
   env.planet = 1;
   atm.cld_type[0] = 5;
@@ -380,6 +412,48 @@ TEST_F(WeatherWindow, NewCloudShapesChangeOnlyTheSeed) {
   without.weather_seed = atm.weather_seed;
   EXPECT_EQ(std::memcmp(&without, &atm, sizeof atm), 0);
   EXPECT_EQ(std::memcmp(&c_without, &con, sizeof con), 0);
+}
+
+TEST_F(WeatherWindow, TheRadarShowsTheRainOfTheLayer) {
+  // The radar's slice of the cloud volume: dense, raining cloud in its
+  // middle quarter, then none.
+  atm.prim_layer = 0;
+  atm.base_h_MSL[0] = 1000.0f;
+  ren.act_puf_rad = 1000.0f;
+  ren.all_bucs_dh = 6300.0f;
+  const int k = (int)((atm.base_h_MSL[0] + ren.act_puf_rad) * 63.0f / ren.all_bucs_dh);
+  auto red_share = [](const std::vector<unsigned char>& f, float x1, float y1, float x2, float y2) {
+    int n = 0, red = 0;
+    for (int y = (int)y1; y < (int)y2; y++)
+      for (int x = (int)x1; x < (int)x2; x++, n++) {
+        const unsigned char* p = &f[((size_t)y * 1024 + (size_t)x) * 3];
+        if (p[0] > 200 && p[1] < 60 && p[2] < 60) red++;
+      }
+    return n ? (double)red / n : 0.0;
+  };
+  auto frame = [] {
+    std::vector<unsigned char> f;
+    ls::script({[&f] { f = ls::frame_now(); }});
+    ls::pass();
+    ls::end_script();
+    return f;
+  };
+  for (bool rain : {true, false}) {
+    std::memset(parcel_rho, 0, sizeof parcel_rho);
+    if (rain)
+      for (int i = 64; i < 192; i++)
+        for (int j = 64; j < 192; j++) parcel_rho[i][k][j] = 0.9f;
+    radar_tex_update();
+    const std::vector<unsigned char> f = frame();
+    ASSERT_EQ(f.size(), (size_t)1024 * 768 * 3);
+    const double inside = red_share(f, 671, 51, 977, 311);
+    if (rain) {
+      EXPECT_GT(inside, 0.1) << "the echo shows inside the radar box";
+    } else {
+      EXPECT_EQ(inside, 0.0) << "no echo without rain";
+    }
+    EXPECT_EQ(red_share(f, 600, 51, 660, 311), 0.0) << "nothing drawn left of the box";
+  }
 }
 
 TEST_F(WeatherWindow, WavesAndSky) {
