@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "frame/hl_lang.h"
 #include "frame/hl_mnw.h"
+#include "frame/tests/gl_record.h"
 #include "frame/tests/list_support.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_rand.h"
@@ -259,6 +261,24 @@ TEST_F(BasicWeatherPanel, CaptionsNameTheLevels) {
     EXPECT_TRUE(drew(stl.text[r.rain_text])) << r.rain;
     EXPECT_TRUE(drew(stl.text[r.burst_text])) << r.burst;
     EXPECT_TRUE(drew(stl.text[r.change_text])) << r.change;
+  }
+  // The change of weather fills its scale in a colour of its own while the
+  // weather worsens, in the microbursts' colour otherwise.
+  auto colours_along = [](float y) {
+    std::set<std::array<float, 4>> out;
+    for (const gl_record::primitive& p : gl_record::got().prims) {
+      bool along = !p.v.empty();
+      for (const gl_record::vertex& v : p.v) along = along && v.x > 95 && v.x < 330 && std::fabs(v.y - y) < 12;
+      if (along) out.insert(p.colour);
+    }
+    return out;
+  };
+  atm.burst_prob = 0.5f;
+  for (float change : {-0.3f, 0.0f, 0.3f}) {
+    atm.rate_change = change;
+    gl_record::start();
+    ls::pass();
+    EXPECT_EQ(colours_along(45) == colours_along(95), change >= 0.0f) << change;
   }
   // The visibility slider ends at 25 nm on Earth and 60 on Mars.
   for (int planet : {0, 1}) {
