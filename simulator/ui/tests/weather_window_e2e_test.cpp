@@ -66,6 +66,7 @@ TEST(WeatherWindowEndToEnd, TheWeatherSetInTheWindowShowsInTheSky) {
   for (int k = 0; k < 7; k++) s << "click 140 492\n";  // the base's thousands, 8,500 down to 1,500 ft
   s << "click 118 290\n"    // 2 nm
     << "click 472 478\n"    // 40 kt
+    << "wait 1\nshot " << tree << "window.bmp\n"
     << "click 16 756\nwait 60\n"
     << "state " << tree << "set.txt\nshot " << tree << "after.bmp\n"
     << "menu 902\nwait 2\nclick 670 414\nclick 16 756\nwait 60\n"
@@ -99,6 +100,7 @@ TEST(WeatherWindowEndToEnd, TheWeatherSetInTheWindowShowsInTheSky) {
   if (const char* d = std::getenv("AVIORA_SHOT_DIR")) {
     OS_copy_file(tree + "before.bmp", std::string(d) + "/e2e_weather_before.bmp");
     OS_copy_file(tree + "after.bmp", std::string(d) + "/e2e_weather_after.bmp");
+    OS_copy_file(tree + "window.bmp", std::string(d) + "/e2e_weather_window.bmp");
   }
   OS_remove_tree(tree);
 }
