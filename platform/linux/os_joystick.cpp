@@ -24,6 +24,8 @@ bool OS_joy_start() {
   if (g_started) return true;
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;
+  // The devices are polled once a pass; their events would only fill the queue.
+  SDL_JoystickEventState(SDL_IGNORE);
   g_started = true;
   return true;
 }
