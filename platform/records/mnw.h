@@ -83,15 +83,15 @@ struct mnw_struct {
   float dis_travelled;
 
   // joysticks and cockpit hardware
-  float PFC_thro_min[9], PFC_thro_max[9];
+  float console_cal_min[9], console_cal_max[9];
   int joy_AXIS_use[15];
   int joy_BUTN_use[96];
   int joy_rev_axis[15];
   float lo_raw_dat[15], hi_raw_dat[15];
   float joy_null_rat[3], joy_power_rat[3], damp_rat[3];
-  int eq_ped_nobrk, eq_ped_wibrk, eq_FLcollec, eq_FLradios, eq_FLthroquad, eq_VRFseat, eq_rcjoy,
-      eq_eDimensional, eq_pfc_yoke, eq_pfc_pedals, eq_pfc_throt, eq_pfc_centercon,
-      eq_pfc_switches, eq_pfc_brake_tog;
+  int eq_ped_nobrk, eq_ped_wibrk, eq_collective_box, eq_radio_stack, eq_throttle_box, eq_seat_device, eq_rcjoy,
+      eq_extra_device, eq_console_yoke, eq_console_pedals, eq_console_quadrant, eq_console_centre,
+      eq_console_switches, eq_console_brake_toggle;
   int start_qfl, track_net, track_cpu;
   int bps_rcv, bps_snd;  // datagram bytes received and sent since the last network report
   int fire_key_is_down;
@@ -114,7 +114,8 @@ struct mnw_struct {
   // read and written by plug-ins; zero until the devices set them
   int has_joy;
   float joy_raw_dat[15];            // this pass's raw value of each joystick axis
-  int joy_BUTN_now[64];             // the joystick buttons held down
+  int n_button_pressed[96];         // this pass's joystick button slots, non-zero while down
+  int o_button_pressed[96];         // the previous pass's
   int dump_parts_props, dump_parts_wings, dump_parts_vstabs;
   int system_window;
 };

@@ -61,7 +61,7 @@ void raise_director(const veh_struct& v) {
   if (nav.mode_hdng == OFF && nav.mode_alt_ == OFF && nav.mode_hnav == OFF && nav.mode_vnav == OFF) return;
   const bool director = v.has_SC_fd || v.has_DC_fd;
   if (director && nav.mode_fdir < 1) nav.mode_fdir = 1;
-  if (!mnw.eq_pfc_switches && !director && nav.mode_fdir < 2) nav.mode_fdir = 2;
+  if (!mnw.eq_console_switches && !director && nav.mode_fdir < 2) nav.mode_fdir = 2;
 }
 
 struct engagement {
@@ -97,7 +97,7 @@ engagement engagements(const veh_struct& v) {
         e.grab_vvi |= !v.has_vvi_set;
         e.vnav_off = true;
         e.lca_to_alt = m.alt == 16;
-        e.dial |= !mnw.eq_pfc_switches;
+        e.dial |= !mnw.eq_console_switches;
         e.alt_here_when_undialled = true;
         break;
       case 16:

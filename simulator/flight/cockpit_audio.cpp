@@ -155,7 +155,7 @@ void autopilot_disconnect() {
   if (s.prev_otto_running && !running) {
     nav.auto_disc_timeout = mnw.totl_time;
     // Cockpit hardware with its own annunciation sounds its own caution.
-    if (!mnw.eq_pfc_centercon && !mnw.eq_pfc_switches) play(kCaution);
+    if (!mnw.eq_console_centre && !mnw.eq_console_switches) play(kCaution);
   }
   s.prev_otto_running = running;
 }

@@ -3,3 +3,4 @@
 
 void init_hardware_out() {}
 void close_hardware_out(int) {}
+void update_hardware_out() {}

@@ -5,3 +5,6 @@
 void init_hardware_out();
 // Closes the console's port if it is open.
 void close_hardware_out(int final_close);
+// The console's exchange of one pass: its switches into the joystick's
+// button slots, its yoke and pedals into the controls.
+void update_hardware_out();

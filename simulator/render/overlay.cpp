@@ -205,7 +205,7 @@ void WORLD_scene_2d_overlay() {
   }
   const bool remote = net.use_ip[14] || net.use_ip[15] || net.use_ip[16] || net.use_ip[17] || net.getting_rawjoy ||
                       net.getting_astab || net.getting_flightcons;
-  if (!mnw.mouse_is_joy && !mnw.has_joy && !mnw.eq_pfc_yoke && !remote && mnw.replay_mode == 0)
+  if (!mnw.mouse_is_joy && !mnw.has_joy && !mnw.eq_console_yoke && !remote && mnw.replay_mode == 0)
     cross(cx + 100.0f * mnw.YK_roll, cy - 100.0f * mnw.YK_ptch);
 
   bool filled = false;

@@ -283,7 +283,7 @@ void reset_flight_settings() {
   set.cabin_alt_set_ft = set.cabin_alt_act_ft = 2000.0f;
   set.bleed_air_on = 1;
 
-  nav.mode_fdir = mnw.eq_pfc_switches ? 0 : 2;
+  nav.mode_fdir = mnw.eq_console_switches ? 0 : 2;
   nav.mode_thro = nav.mode_hdng = nav.mode_alt_ = nav.mode_hnav = nav.mode_vnav = 9;
   nav.loc_is_back = 0;
   nav.asi_hold_kts_mac = nav.vvi_hold_fpm = nav.alt_hold_ft_dial = nav.alt_hold_ft_use = 0.0f;

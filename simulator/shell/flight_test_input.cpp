@@ -20,6 +20,7 @@
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
+#include "platform/linux/os_joystick.h"
 #include "frame/hl_app.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/io/network.h"
@@ -538,6 +539,10 @@ void SIM_flight_test_input_pass() {
       write_outline(s.file);
     else if (s.op == "hook")
       AVPSilenceDrawingHook((int)s.a, s.b == 0.0f);  // drawing hook A answers B (0 or 1)
+    else if (s.op == "joy_axis")
+      OS_joy_set_virtual_axis(0, (int)s.a, (int)s.b);  // the test joystick's axis A to V
+    else if (s.op == "joy_button")
+      OS_joy_set_virtual_button(0, (int)s.a - 1, s.b != 0.0f);  // button A (1 .. 21) down or up
     else if (s.op == "dial") {
       // The autopilot's speed and altitude knobs turned to KT and FT.
       nav.asi_hold_kts_mac = s.a;

@@ -53,6 +53,10 @@
 //                    most N passes)
 //   traffic N        N traffic aircraft loaded and placed as the aircraft
 //                    window does it
+//   joy_axis A V     the test joystick's axis A (0 .. 2) to V (-32768 .. 32767);
+//                    with AVIORA_TEST_JOYSTICK set, Aviora attaches that
+//                    software joystick (3 axes, a hat, 21 buttons) at start-up
+//   joy_button B S   its button B (1 .. 21) down (S 1) or up (S 0)
 // The state file has one "name value" line a value, each value in
 // hexadecimal floating point (exact), then the same in decimal: position,
 // velocity, attitude and rates, ground and height above it, throttle and

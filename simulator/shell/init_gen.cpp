@@ -140,8 +140,8 @@ void GEN_defaults() {
   copy_path(veh[0].name, set.def_pln_file);
 
   for (int k = 0; k < 9; k++) {
-    mnw.PFC_thro_min[k] = 9999.9f;
-    mnw.PFC_thro_max[k] = -9999.9f;
+    mnw.console_cal_min[k] = 9999.9f;
+    mnw.console_cal_max[k] = -9999.9f;
   }
   copy_path(set.acf_path_shuttle, app_path + "Aircraft:Space Ships:Winged Orbiter:Winged Orbiter.acf");
   copy_path(set.acf_path_tow, app_path + "Aircraft:General Aviation:Trainer Four:Trainer Four.acf");

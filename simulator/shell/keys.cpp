@@ -30,7 +30,7 @@ float prop_step() { return STEP * (veh[0].RSC_redline_PROP - veh[0].RSC_mingreen
 // Stage 1: function keys step throttle, prop and mixture.
 void function_key(int key) {
   flt_struct& f = flt[0];
-  if (!mnw.eq_FLthroquad) {
+  if (!mnw.eq_throttle_box) {
     for (int e = 0; e < veh[0].num_thrustpoints && e < 8; e++) {
       const bool engine = have_this_part(0, e, 0) != 0;
       switch (key) {

@@ -1,6 +1,7 @@
 // What the simulator hands to the frame: its start-up settings, its windows,
 // its records that only it has, and its devices, plug-ins and network.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -9,6 +10,7 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os_joystick.h"
 #include "simulator/io/joystick.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
@@ -58,6 +60,9 @@ void APP_start_devices() {
   MACIBM_showinit("Will init speech.");
   mnw.voice_avail = mnw.voice_on = SPEECH_init();
   MACIBM_showinit("Will init joy.");
+  // The test joystick: 3 axes, 21 buttons and a hat, which the test
+  // driver moves.
+  if (const char* t = std::getenv("AVIORA_TEST_JOYSTICK"); t && *t) OS_joy_attach_virtual(3, 21, 1);
   JOY_init();
   if (!mnw.sound_avail)
     APP_alert("Sound init failure!", "I cannot init your computer's sound system.",

@@ -52,7 +52,7 @@ void SIM_ship_lists() {
 }
 
 void SIM_radio_preset() {
-  if (!mnw.eq_FLradios) return;
+  if (!mnw.eq_radio_stack) return;
   nav.Nfreq[0] = nav.Nfreq[1] = 11170;
   nav.Nfreq[2] = 210;
   nav.Cfreq[0] = nav.Cfreq[1] = 12100;

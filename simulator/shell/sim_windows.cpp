@@ -127,8 +127,8 @@ void APP_window_switching(int old_win, int new_win, const std::string& from_str)
   }
   if (entering_14 && set.joyW_tab == 1) {
     for (int k = 0; k < 9; k++) {
-      mnw.PFC_thro_min[k] = 9999.9f;
-      mnw.PFC_thro_max[k] = -9999.9f;
+      mnw.console_cal_min[k] = 9999.9f;
+      mnw.console_cal_max[k] = -9999.9f;
     }
   }
   if (leaving_24) file_flight_plan();

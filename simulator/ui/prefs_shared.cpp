@@ -98,8 +98,8 @@ void PRF_sim_shared_head(int isprf, int opr) {
   ints(isprf, mnw.Bgraf, 200, opr);
   ints(isprf, mnw.Breal, 200, opr);
   ints(isprf, mnw.Psumm, 3, opr);
-  flts(isprf, mnw.PFC_thro_min, 9, opr);
-  flts(isprf, mnw.PFC_thro_max, 9, opr);
+  flts(isprf, mnw.console_cal_min, 9, opr);
+  flts(isprf, mnw.console_cal_max, 9, opr);
   // The assignments pick entries of the joystick's command tables.
   for (int& use : mnw.joy_AXIS_use) {
     int_io(isprf, &use, opr);

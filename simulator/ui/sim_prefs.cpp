@@ -90,11 +90,11 @@ void main_fields(int isprf, int opr) {
   int_io(a, &nav.km_is_mach, opr);
 
   flt_io(isprf, &mnw.prd_max, opr);
-  int* equipment[] = {&mnw.eq_ped_nobrk,    &mnw.eq_ped_wibrk,    &mnw.eq_FLcollec,
-                      &mnw.eq_FLradios,     &mnw.eq_FLthroquad,   &mnw.eq_VRFseat,
-                      &mnw.eq_rcjoy,        &mnw.eq_eDimensional, &mnw.eq_pfc_yoke,
-                      &mnw.eq_pfc_pedals,   &mnw.eq_pfc_throt,    &mnw.eq_pfc_centercon,
-                      &mnw.eq_pfc_switches, &mnw.eq_pfc_brake_tog};
+  int* equipment[] = {&mnw.eq_ped_nobrk,    &mnw.eq_ped_wibrk,    &mnw.eq_collective_box,
+                      &mnw.eq_radio_stack,     &mnw.eq_throttle_box,   &mnw.eq_seat_device,
+                      &mnw.eq_rcjoy,        &mnw.eq_extra_device, &mnw.eq_console_yoke,
+                      &mnw.eq_console_pedals,   &mnw.eq_console_quadrant,    &mnw.eq_console_centre,
+                      &mnw.eq_console_switches, &mnw.eq_console_brake_toggle};
   for (int* v : equipment) int_io(isprf, v, opr);
   reserved(1, opr);
   int_io(isprf, &mnw.start_qfl, opr);

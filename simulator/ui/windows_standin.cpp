@@ -9,7 +9,6 @@ void manage_acf() {}
 void manage_qfl() {}
 void manage_ren() {}
 void manage_fdr() {}
-void manage_joy() {}
 void manage_wrn() {}
 void manage_thr() {}
 void manage_wrl() {}

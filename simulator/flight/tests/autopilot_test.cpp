@@ -82,7 +82,7 @@ TEST(AutopilotModes, EngagementsCapturesAndInterlocks) {
        [&] { v.has_SC_fd = 1; nav.mode_fdir = 0; nav.mode_hdng = 12; },
        [] { EXPECT_EQ(nav.mode_fdir, 1); }},
       {"a switch panel raises nothing",
-       [] { mnw.eq_pfc_switches = 1; nav.mode_fdir = 0; nav.mode_hdng = 12; },
+       [] { mnw.eq_console_switches = 1; nav.mode_fdir = 0; nav.mode_hdng = 12; },
        [] { EXPECT_EQ(nav.mode_fdir, 0); }},
       {"heading hold drops a captured NAV",
        [] { nav.mode_hnav = 19; nav.mode_hdng = 11; },
@@ -102,7 +102,7 @@ TEST(AutopilotModes, EngagementsCapturesAndInterlocks) {
       {"a preselector with a switch panel keeps the altitude in use",
        [&] {
          v.has_alt_set = 1;
-         mnw.eq_pfc_switches = 1;
+         mnw.eq_console_switches = 1;
          nav.alt_hold_ft_dial = 7000;
          nav.alt_hold_ft_use = 3000;
          nav.mode_alt_ = 15;

@@ -288,7 +288,7 @@ TEST(CockpitAudio, MarkerTonesAndLamps) {
 TEST(CockpitAudio, AutopilotDisconnectCaution) {
   for (int hardware : {0, 1}) {
     audio_fresh();
-    mnw.eq_pfc_switches = hardware;
+    mnw.eq_console_switches = hardware;
     nav.mode_fdir = 2;
     nav.mode_alt_ = 15;
     update_cockpit_audio();

@@ -346,8 +346,8 @@ const data_channel* table() {
          {S(ve.Vso_kts, kPositive), S(ve.Vs_kts, kPositive), S(ve.Vfe_kts, kPositive), S(ve.Vle_kts, kPositive),
           S(ve.Vno_kts, kPositive), S(ve.Vne_kts, kPositive), S(ve.Mmo, {0.0f, 10.0f})}),
       ch(509, 8, nullptr, "........",
-         {S(mnw.eq_ped_nobrk), S(mnw.eq_ped_wibrk), S(mnw.eq_pfc_yoke), S(mnw.eq_pfc_pedals),
-          S(mnw.eq_pfc_throt), S(mnw.eq_pfc_centercon), S(mnw.eq_pfc_switches), S(mnw.eq_pfc_brake_tog)}),
+         {S(mnw.eq_ped_nobrk), S(mnw.eq_ped_wibrk), S(mnw.eq_console_yoke), S(mnw.eq_console_pedals),
+          S(mnw.eq_console_quadrant), S(mnw.eq_console_centre), S(mnw.eq_console_switches), S(mnw.eq_console_brake_toggle)}),
       // 110: the camera; 111: the terrain under the aircraft
       ch(504, 8, &net.getting_camera, "xxxxxxx.",
          {S(ren.view_xyz[0]), S(ren.view_xyz[1]), S(ren.view_xyz[2]), S(ren.basic_the, kAng),

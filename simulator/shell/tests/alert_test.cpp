@@ -442,11 +442,11 @@ TEST(WindowSwitch, SoundsCalibrationDataOutputAndTraffic) {
   for (int tab : {0, 1}) {
     frame_in_window(0);
     set.joyW_tab = tab;
-    mnw.PFC_thro_min[8] = 0.2f;
-    mnw.PFC_thro_max[0] = 0.7f;
+    mnw.console_cal_min[8] = 0.2f;
+    mnw.console_cal_max[0] = 0.7f;
     MACIBM_startwind(14, "test");
-    EXPECT_EQ(mnw.PFC_thro_min[8], tab ? 9999.9f : 0.2f);
-    EXPECT_EQ(mnw.PFC_thro_max[0], tab ? -9999.9f : 0.7f);
+    EXPECT_EQ(mnw.console_cal_min[8], tab ? 9999.9f : 0.2f);
+    EXPECT_EQ(mnw.console_cal_max[0], tab ? -9999.9f : 0.7f);
   }
   // Leaving it with an axis on use 3 turns off the helicopters' auto-coordination.
   for (int use : {2, 3}) {

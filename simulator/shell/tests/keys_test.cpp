@@ -185,7 +185,7 @@ TEST(Keys, FunctionKeysStepTheEngines) {
   EXPECT_EQ(flt[0].CONT_thro_ref[3], 0.5f);
 
   fresh();
-  mnw.eq_FLthroquad = 1;
+  mnw.eq_throttle_box = 1;
   veh[0].num_engines = 1;
   flt[0].CONT_mixt[3] = 0.5f;
   APPLICATION_handlekey(4, 73);  // Shift+F12: engine 3's mixture up, present or not

@@ -200,7 +200,7 @@ TEST_F(Shell, TermsNoticeShowsOncePerFolder) {
 TEST_F(Shell, HardwareRadiosAndQuickFlight) {
   TESTKIT_NEED_WINDOW(window());
   init_sim();
-  mnw.eq_FLradios = 1;
+  mnw.eq_radio_stack = 1;
   nav.Nfreq[0] = 11000;
   nav.Cfreq[1] = 13000;
   nav.NfreqSTDBY[0] = 11500;
