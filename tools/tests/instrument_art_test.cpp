@@ -603,3 +603,29 @@ TEST(InstrumentArt, SmallGaugesHaveTheirStripsAndSixRowFonts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every instrument type has an image to place: drawn art, or a labelled face
+// that is a dial with ink on it and clear corners.
+TEST(InstrumentArt, EveryTypeHasAnImageAndTypesWithoutArtAPlainFace) {
+  std::set<int> drawn;
+  for (const auto& e : kArt) drawn.insert(e.type);
+  int faces = 0;
+  for (int t = 0; t < INS_TYPES; t++) {
+    image im;
+    ASSERT_TRUE(read_png(art_file(t, 0), im)) << t << " " << ins_path[t];
+    if (drawn.count(t)) continue;
+    faces++;
+    EXPECT_EQ(im.w, im.h) << t;
+    EXPECT_EQ(im.alpha(0, 0), 0) << t;
+    EXPECT_EQ(im.alpha(im.w / 2, im.h / 2), 255) << t;
+    int marks = 0;  // light ink on the dark face: the number and the name
+    for (int y = 0; y < im.h; y++)
+      for (int x = 0; x < im.w; x++) marks += im.at(x, y)[0] > 150 && im.alpha(x, y) > 200;
+    EXPECT_GT(marks, 10) << t;
+  }
+  EXPECT_EQ(faces, INS_TYPES - (int)drawn.size());
+}
+
+}  // namespace
