@@ -40,6 +40,8 @@ void HW_ins_inventory_reset();
 
 // ---- new designs --------------------------------------------------------------------------
 void setup_base_acf();
+// A new tail number into `tailnum` (40 bytes): "N", three digits, two capitals.
+void HW_new_tail_number(char* tailnum);
 void setup_base_wpn(int slot);
 void setup_base_panel();
 

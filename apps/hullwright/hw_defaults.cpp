@@ -44,15 +44,6 @@ void round_sections(int en, int s_dim, int r_dim) {
     }
 }
 
-// Tail numbers: "N", three digits and two capitals.
-void random_tail_number() {
-  char* t = veh[0].tailnum;
-  std::memset(t, 0, sizeof veh[0].tailnum);
-  t[0] = 'N';
-  for (int i = 1; i <= 3; i++) t[i] = code_to_char(int_rand(1, 10));
-  for (int i = 4; i <= 5; i++) t[i] = code_to_char(int_rand(11, 36));
-}
-
 void scalar_defaults() {
   veh_struct& v = veh[0];
   v.cockpit_M = -1;
@@ -123,6 +114,13 @@ void part_defaults() {
 
 }  // namespace
 
+void HW_new_tail_number(char* t) {
+  std::memset(t, 0, sizeof veh[0].tailnum);
+  t[0] = 'N';
+  for (int i = 1; i <= 3; i++) t[i] = code_to_char(int_rand(1, 10));
+  for (int i = 4; i <= 5; i++) t[i] = code_to_char(int_rand(11, 36));
+}
+
 void setup_base_acf() {
   set.acf_mod = 0;
   set.wpn_mod = 0;
@@ -131,7 +129,7 @@ void setup_base_acf() {
   C_to_C("Untitled.acf", v.name);
   C_to_C("Untitled.acf", v.path);
   v.is_APL = 0;
-  random_tail_number();
+  HW_new_tail_number(v.tailnum);
   scalar_defaults();
   part_defaults();
   for (int en = 0; en < 73; en++) round_sections(en, f_body_s_DIM(0, en, 0), f_body_r_DIM(en, 0));

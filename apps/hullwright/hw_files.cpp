@@ -46,8 +46,11 @@ void after_read() {
     if (t >= 0 && t < INS_TYPES) OGL_texbmp(tex_load, HW_INS_TEX + t, filt_magenta_key, ins_path[t]);
   std::string folder;
   get_path_with_path(folder, text_of(veh[0].path, sizeof veh[0].path));
-  for (int t = 0; t < INS_TYPES; t++)
-    OGL_texbmp(tex_load, HW_INS_TEX + t, filt_magenta_key, folder + ins_path[t]);
+  // Every image lies under the folder's "cockpit:": without one there is
+  // nothing to look for (each look draws a frame of the loading screen).
+  if (!opensave_list_tree_level(folder + "cockpit:", 0).empty())
+    for (int t = 0; t < INS_TYPES; t++)
+      OGL_texbmp(tex_load, HW_INS_TEX + t, filt_magenta_key, folder + ins_path[t]);
   for (int w = 0; w < 24; w++)
     if (veh[0].wpn_name[w][0]) IO_wpn(0, 0, w, text_of(veh[0].wpn_name[w], 500), "", 0);
   load_plane_geo(1, 0, 0, 0);
