@@ -55,11 +55,19 @@ void check_duplicates() {
         fatal("Instrument used multiple times!", ins_path[i], "", "Intolerable!", __LINE__);
 }
 
+// The start-up screen names every fifth image as it loads: a frame drawn
+// for each of the 611 would take most of the start.
 void load_instruments() {
-  for (int t = 0; t < INS_TYPES; t++)
-    if (OGL_texbmp(tex_load, HW_INS_TEX + t, filt_magenta_key, ins_path[t]) != 1)
+  const int lights = plot_init_lights;
+  for (int t = 0; t < INS_TYPES; t++) {
+    const int tex = HW_INS_TEX + t;
+    plot_init_lights = tex % 5 == 0 ? lights : 0;
+    const int found = OGL_texbmp(tex_load, tex, filt_magenta_key, ins_path[t]);
+    plot_init_lights = lights;
+    if (found != 1)
       fatal("I could not find an instrument!", "I need this instrument:", ins_path[t], "",
             __LINE__);
+  }
 }
 
 }  // namespace
