@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "apps/common/tests/editor_test_window.h"
 #include "apps/hullwright/set_struct.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
@@ -27,14 +28,7 @@ folder::folder(const std::vector<std::string>& copied, const std::string& progra
   }
   // The screen the program opens at: the language was chosen at an earlier start.
   if (dir_.empty()) return;
-  mnw.x_res_req = 1024;
-  mnw.y_res_req = 768;
-  mnw.col_res_req = 32;
-  mnw.set_res_req = 1;
-  mnw.lang = 0;
-  mnw.keylist_up = 1;
-  mnw.prd_FM = mnw.prd_UI = 0.02f;
-  handle_prefs(0, PRF_WRITE, dir_ + "Resources/Preferences/Solvanes 7 Resolution.prf");
+  EDITOR_write_start_resolution(dir_ + "Resources/Preferences/Solvanes 7 Resolution.prf");
 }
 
 folder::~folder() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/common/editor_test_input.h"
+#include "apps/common/tests/editor_test_window.h"
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/set_struct.h"
 #include "frame/hl_app.h"
@@ -27,28 +28,7 @@ record g_rec;
 float g_now = 0.0f;
 float test_clock() { return g_now; }
 
-bool open_window() {
-  static int made = 0;  // 1 made, -1 failed
-  if (made == 0) {
-    made = -1;
-    MACIBM_init_buffers();
-    MACIBM_init_zero_records();
-    MACIBM_init_tables();
-    mnw.x_res_now = 1024;
-    mnw.y_res_now = 768;
-    MACIBM_virtual_screen(0);
-    if (!testkit::open_window(1024, 768)) return false;
-    MACIBM_gl_fixed_state();
-    app_path.clear();
-    bmp_path = "Resources:bitmaps:";
-    if (OGL_texbmp(-100, 468, -110, "interface.png") != 1) return false;
-    MACIBM_init_interface_colours();
-    OGL_texbmp(-100, 478, -107, "blank.bmp");
-    LANG_read_texts("Resources:text:english:Hullwright.txt");
-    made = 1;
-  }
-  return made == 1;
-}
+bool open_window() { return EDITOR_test_window("Hullwright.txt"); }
 
 std::string text(const char* field, size_t n) { return std::string(field, strnlen(field, n)); }
 
