@@ -54,6 +54,8 @@ void read_acf(int is_manual_sel, int is_batch_up);
 // everything that depends on it. A file that does not read leaves aircraft 0
 // untouched; 0 then.
 int HW_open_design(const std::string& name, const std::string& path, int is_batch_up);
+// Tells the user the design file at `path` could not be opened.
+void HW_tell_unreadable(const std::string& path);
 // Writes aircraft 0, first asking for a name when force_new_name is set: 0
 // when cancelled or not written.
 int write_acf(int force_new_name);

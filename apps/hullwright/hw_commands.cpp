@@ -37,8 +37,7 @@ void open_command() {
     std::memset(set.body_locked, 0, sizeof set.body_locked);
     return;
   }
-  __MACIBM_alert(0, "I could not open this airplane!", "Perhaps it is an old version?", path, "",
-                 ALERT_MESSAGE, "PLN_MAIN", __LINE__);
+  HW_tell_unreadable(path);
 }
 
 void view(float psi, float phi) {

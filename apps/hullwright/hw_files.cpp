@@ -85,6 +85,10 @@ void read_acf(int is_manual_sel, int is_batch_up) {
     setup_base_acf();
     return;
   }
+  HW_tell_unreadable(path);
+}
+
+void HW_tell_unreadable(const std::string& path) {
   __MACIBM_alert(0, "I could not open this airplane!", "Perhaps it is an old version?", path, "",
                  ALERT_MESSAGE, "PLN_MAIN", __LINE__);
 }
