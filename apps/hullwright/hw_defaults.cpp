@@ -96,6 +96,9 @@ void part_defaults() {
     v.gear_type[en] = 2;
     v.gear_cyctim[en] = 5.0f;
   }
+  // The steering gear is a gear part: the reader repairs any other value,
+  // and would ask for every new design to be saved again when it is opened.
+  v.steer_gear = 67;
   for (int& t : v.ins_type) t = -1;
   for (int i = 0; i < 50; i++) {
     v.cus_rnd_lo_val[i] = 0.0f;

@@ -83,6 +83,7 @@ TEST_F(HullwrightDefaults, NewDesignBodiesViewAndWeaponSlots) {
   EXPECT_EQ(v.HUD_ctr_y[8], 0.0f);
   EXPECT_EQ(v.part_eq[44], 1);
   for (int en = 67; en <= 69; en++) EXPECT_EQ(v.gear_type[en], 2);
+  EXPECT_EQ(v.steer_gear, 67);
   EXPECT_EQ(v.ins_type[0], -1);
   EXPECT_STREQ(v.Rafl0[3], "Thin propeller.afl");
   EXPECT_STREQ(v.Tafl1[9], "Light aircraft wing.afl");

@@ -72,13 +72,21 @@ TEST_F(HullwrightEndToEnd, ANewDesignSavedAsFromTheMenusReadsBackAndIsOpenAtTheN
       << testkit::read_file(f_->path() + "sim_reads.log");
   // The preference file names the design, at the offsets after the settings block.
   const std::string prefs =
-      testkit::read_file(f_->path() + "Resources/Preferences/Solvanes 7 Hullwright.prf");
-  ASSERT_EQ(prefs.size(), 17941u);
-  EXPECT_EQ(std::string(prefs.c_str() + 5 + 16900), "Mine");
-  const std::string path(prefs.c_str() + 5 + 17400);
-  std::string platform = path;
+      hw_program::prefs_design(f_->path() + "Resources/Preferences/Solvanes 7 Hullwright.prf");
+  EXPECT_NE(prefs.find("\"size\": 17941"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("\"name\": \"Mine\""), std::string::npos) << prefs;
+  ASSERT_TRUE(std::regex_search(prefs, m, std::regex("\"path\": \"([^\"]*)\"")));
+  std::string platform = m[1].str();
   set_dir_chars(platform);
   EXPECT_EQ(platform, f_->path() + "Aircraft/Mine.acf");
+
+  // The next start opens it (its design checks tell what a new design still
+  // lacks, acknowledged with Return): quit, and the preferences still name it.
+  ASSERT_EQ(f_->run("wait 10\nkey 13\nwait 5\nkey 13\nwait 5\nkey 13\nwait 5\nmenu 305\nwait 10\nquit\n"), 0)
+      << f_->error_log();
+  EXPECT_NE(hw_program::prefs_design(f_->path() + "Resources/Preferences/Solvanes 7 Hullwright.prf")
+                .find("\"name\": \"Mine\""),
+            std::string::npos);
 }
 
 TEST_F(HullwrightEndToEnd, TheBatchReSavesTheAircraftFolderAndEveryDesignStillReads) {

@@ -54,15 +54,20 @@ int folder::run(const std::string& script, double timeout) {
 
 std::string folder::error_log() const { return testkit::read_file(dir_ + "Error.out"); }
 
-std::string design_fields(const std::string& path) {
+namespace {
+std::string fields(const std::string& option, const std::string& path) {
   const std::string out = path + ".json";
   const std::string cmd =
-      "python3 '" + std::string(HW_READ_FIELDS) + "' '" + path + "' '" + out + "'";
+      "python3 '" + std::string(HW_READ_FIELDS) + "' " + option + "'" + path + "' '" + out + "'";
   if (std::system(cmd.c_str()) != 0) return "";
   std::string text = testkit::read_file(out);
   std::remove(out.c_str());
   return text;
 }
+}  // namespace
+
+std::string design_fields(const std::string& path) { return fields("", path); }
+std::string prefs_design(const std::string& path) { return fields("--prefs ", path); }
 
 bool simulator_reads(const std::string& program_folder, const std::string& path, bool to_fly) {
   const std::string cmd = "'" + std::string(HW_SIM_READS) + "' " + (to_fly ? "full" : "file") +

@@ -33,6 +33,9 @@ class folder {
 // The fields of a design file read with Python's struct module at the
 // design file's layout offsets, as JSON text ("" when it could not be read).
 std::string design_fields(const std::string& path);
+// The design's name and path in Hullwright's main preference file at
+// `path`, read with Python's struct module at their offsets, as JSON text.
+std::string prefs_design(const std::string& path);
 // Whether the simulator's design reader reads the file (the program folder
 // it lies in, ending in '/'): as a design to fly when `to_fly`, else the
 // file alone (a new design does not pass the checks of one to fly).

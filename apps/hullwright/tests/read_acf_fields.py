@@ -5,7 +5,9 @@ offsets of the design file's layout check, and writes them as JSON:
     read_acf_fields.py <design file> <json out>
 
 The JSON holds the file's size, its version, the tail number and the
-part_eq, gear_type and gearstatdef arrays."""
+part_eq, gear_type and gearstatdef arrays. Given Hullwright's main
+preference file instead (--prefs), it holds the design's name and path
+stored after the 16,900-byte settings block."""
 import json
 import os
 import struct
@@ -18,7 +20,24 @@ from acf_layout_check import FIELDS, HEADER  # noqa: E402
 WANTED = {'tailnum', 'part_eq', 'gear_type', 'gearstatdef'}
 
 
+SETTINGS = 16900
+
+
+def prefs():
+    data = open(sys.argv[2], 'rb').read()
+    at = HEADER + SETTINGS
+
+    def text(offset):
+        return data[offset:offset + 500].split(b'\0')[0].decode('latin-1')
+
+    with open(sys.argv[3], 'w') as f:
+        json.dump({'size': len(data), 'name': text(at), 'path': text(at + 500)}, f)
+
+
 def main():
+    if sys.argv[1] == '--prefs':
+        prefs()
+        return
     data = open(sys.argv[1], 'rb').read()
     out = {'size': len(data), 'kind': chr(data[0]), 'version': struct.unpack_from('<i', data, 1)[0]}
     for offset, name, kind, count in FIELDS:
