@@ -23,7 +23,6 @@
 
 namespace {
 
-const char* kTrainer = "Aircraft/General Aviation/Trainer Four/Trainer Four.acf";
 
 class HullwrightEndToEnd : public ::testing::Test {
  protected:

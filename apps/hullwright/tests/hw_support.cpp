@@ -30,7 +30,6 @@ float test_clock() { return g_now; }
 
 bool open_window() { return EDITOR_test_window("Hullwright.txt"); }
 
-std::string text(const char* field, size_t n) { return std::string(field, strnlen(field, n)); }
 
 }  // namespace
 
