@@ -3,7 +3,6 @@
 // images with libpng in this process, run alternately: the times and their
 // ratio (aim: within 1.5 times).
 #include <benchmark/benchmark.h>
-#include <png.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,38 +14,11 @@
 
 #include "platform/hl_types.h"
 #include "platform/linux/tests/program_runs.h"
+#include "tools/png_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Decodes one PNG whole into RGBA rows; false when it does not read.
-bool decode_png(const std::string& path, std::vector<unsigned char>& px) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
-  png_read_update_info(png, info);
-  const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  px.resize((size_t)w * h * 4);
-  std::vector<png_bytep> rows(h);
-  for (png_uint_32 y = 0; y < h; y++) rows[y] = &px[(size_t)y * w * 4];
-  png_read_image(png, rows.data());
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return true;
-}
 
 double decode_all(const fs::path& bitmaps) {
   std::vector<unsigned char> px;
@@ -55,7 +27,8 @@ double decode_all(const fs::path& bitmaps) {
     std::string rel = ins_path[t];
     for (char& c : rel)
       if (c == ':') c = '/';
-    if (!decode_png((bitmaps / rel).string(), px)) return -1.0;
+    int w = 0, h = 0;
+    if (!read_rgba_png_file((bitmaps / rel).string(), &w, &h, &px)) return -1.0;
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
