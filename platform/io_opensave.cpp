@@ -68,13 +68,13 @@ bool plain_name(const std::string& name) {
 
 }  // namespace
 
-int opensave_takeit(int n_ret, int file_type) {
-  if (n_ret < 0 || n_ret >= G_FILE_MAX) return 0;
-  const std::string& name = g_file[n_ret];
-  const std::string& path = g_path[n_ret];
+namespace {
 
+// Whether a listing of file_type keeps the entry, its kind set from its name
+// (*kind holds 1 for a folder, else 0, on entry).
+int keeps(const std::string& name, const std::string& path, int* kind_io, int file_type) {
   const int kind = kind_of_name(name);
-  if (kind != 0) g_file_type[n_ret] = kind;
+  if (kind != 0) *kind_io = kind;
 
   if (file_type == kInstrumentImages) {
     if (in_panel_folder(path)) return 0;
@@ -88,10 +88,35 @@ int opensave_takeit(int n_ret, int file_type) {
   // No way up and no hidden entries: the dialog's folder menu leads up.
   if (name.empty() || name[0] == '.') return 0;
 
-  const int k = g_file_type[n_ret];
+  const int k = *kind_io;
   if (k == OPENSAVE_FOLDER || file_type == 0 || k == file_type) return 1;
   if ((file_type == kTerrainTextures || file_type == kInstrumentImages) && k == kImageKind) return 1;
   return 0;
+}
+
+}  // namespace
+
+int opensave_takeit(int n_ret, int file_type) {
+  if (n_ret < 0 || n_ret >= G_FILE_MAX) return 0;
+  return keeps(g_file[n_ret], g_path[n_ret], &g_file_type[n_ret], file_type);
+}
+
+std::vector<opensave_item> opensave_list_tree_level(const std::string& wrk, int file_type) {
+  std::vector<opensave_item> out;
+  if (wrk.empty() || !is_a_dir_char(wrk.back())) return out;
+  std::string folder = wrk;
+  set_dir_chars(folder);
+  for (const OS_folder_entry& e : OS_list_folder(folder)) {
+    if (e.is_folder && e.is_link) continue;
+    if (!plain_name(e.name)) continue;
+    opensave_item item{e.name, wrk + e.name + (e.is_folder ? "/" : ""),
+                       e.is_folder ? OPENSAVE_FOLDER : 0};
+    if ((int)item.path.size() >= C_STR_LEN) continue;
+    if (keeps(item.file, item.path, &item.type, file_type)) out.push_back(std::move(item));
+  }
+  std::sort(out.begin(), out.end(),
+            [](const opensave_item& a, const opensave_item& b) { return a.file < b.file; });
+  return out;
 }
 
 int opensave_getitems(int file_type) {

@@ -10,6 +10,9 @@
 // another are still in use.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // File kinds by the last four characters of a name, in upper case: ".AFL" 2,
 // ".WPN" 3, ".ACF" 4, ".OBJ" 5, ".SIT" 6, ".SMO" 7, ".LOG" 8, ".FMS" 9,
 // ".GAM" 10, ".TRA" 11, ".CAR" 12, ".SPA" 13, ".REG" 14, ".WAV" 15,
@@ -24,6 +27,19 @@ inline constexpr int OPENSAVE_FOLDER = 1;
 // never listed. A folder that cannot be read lists as empty. Returns the
 // number of entries.
 int opensave_getitems(int file_type);
+
+// One entry of a whole-folder listing.
+struct opensave_item {
+  std::string file, path;  // as g_file and g_path hold them
+  int type = 0;            // as g_file_type
+};
+// The walks over a whole tree (the aircraft editor's instrument inventory
+// and its batch re-save): every entry of `folder` (a path ending in a
+// directory character) that a listing of `file_type` keeps, with no limit
+// on their number, sorted as opensave_getitems sorts them. A symbolic link
+// to a folder is left out, so a walk never loops or leaves the tree. Leaves
+// wrk_path and the shared listing alone.
+std::vector<opensave_item> opensave_list_tree_level(const std::string& folder, int file_type);
 
 // Sets the kind of entry n_ret from its name and says whether a listing of
 // `file_type` keeps it (1) or drops it (0).

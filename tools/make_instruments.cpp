@@ -13,6 +13,7 @@
 // for each a "-1" overlay that is clear but for the glare shield's edge.
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cerrno>
 #include <algorithm>
 #include <cmath>
@@ -2696,6 +2697,59 @@ bool write_art() {
   return art_failures == 0;
 }
 
+// The size of a family's dials: the width its drawn art uses most.
+int family_size(int fam) {
+  int best = 96, best_n = 0;
+  for (const entry& a : kArt) {
+    if (a.fam != fam) continue;
+    int n = 0;
+    for (const entry& b : kArt)
+      if (b.fam == fam && b.w == a.w) n++;
+    if (n > best_n) best = a.w, best_n = n;
+  }
+  return best;
+}
+
+// The family an image name carries ("_BC", "_HM"); the light aircraft's otherwise.
+int family_of_name(const std::string& rel) {
+  if (rel.find("_BC") != std::string::npos) return BC;
+  if (rel.find("_HM") != std::string::npos) return HM;
+  return GA;
+}
+
+bool file_exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// Every type without drawn art gets a plain face: its number and image name
+// on a dial of its family's size, clear around the dial, so each type has an
+// image to place on a panel. Drawn art, and a face already there, stay.
+bool write_labelled_faces() {
+  std::vector<bool> drawn(INS_TYPES, false);
+  for (const entry& e : kArt)
+    if (e.type >= 0 && e.type < INS_TYPES) drawn[(size_t)e.type] = true;
+  for (int t = 0; t < INS_TYPES; t++) {
+    if (drawn[(size_t)t] || file_exists(art_file(t, 0))) continue;
+    const int fam = family_of_name(ins_path[t]);
+    const look L = look_of(fam);
+    const int size = family_size(fam);
+    canvas c(size, size);
+    c.centre();
+    const float r = size * 0.5f - 1.0f;
+    c.disc(0, 0, r, L.bezel);
+    c.disc(0, 0, r * 0.86f, L.face);
+    std::string name = ins_path[t].substr(ins_path[t].rfind(':') + 1);
+    name = name.substr(0, name.size() - 4);
+    for (char& ch : name) ch = (char)std::toupper((unsigned char)ch);
+    const float h = std::min(L.font, 1.6f * r * 0.86f / (0.75f * (float)std::max<size_t>(name.size(), 1)));
+    c.text(std::to_string(t), 0, r * 0.15f, L.font * 1.4f, L.sw, L.mark);
+    c.text(name, 0, -r * 0.35f, h, L.sw * 0.7f, L.mark);
+    save(c, t, 0);
+  }
+  return art_failures == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -2705,7 +2759,8 @@ int main(int argc, char** argv) {
   }
   root = argv[1];
   art_dir = root;
-  if (!make_dirs(root) || !write_calibration() || !write_panels() || !write_art()) {
+  if (!make_dirs(root) || !write_calibration() || !write_panels() || !write_art() ||
+      !write_labelled_faces()) {
     std::fprintf(stderr, "make_instruments: could not write under %s\n", root.c_str());
     return 1;
   }

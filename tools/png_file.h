@@ -1,11 +1,13 @@
 // An 8-bit RGBA PNG written by the data tools, rows from the top, with the
-// gAMA chunk the program's image loader expects (1/2.2 unless told).
+// gAMA chunk the program's image loader expects (1/2.2 unless told); and
+// any PNG read back as 8-bit RGBA for the checks of what they wrote.
 #pragma once
 
 #include <png.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 inline bool write_rgba_png_file(const std::string& path, int w, int h, const unsigned char* rgba,
                                 int gamma_times_100000 = 45455) {
@@ -27,4 +29,37 @@ inline bool write_rgba_png_file(const std::string& path, int w, int h, const uns
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0;
+}
+
+// Reads any PNG as 8-bit RGBA rows from the top (grey and palette expanded,
+// 16 bits cut, opaque alpha added where there is none); its gAMA value in
+// *gamma (0 without one). False when the file is missing or no PNG.
+inline bool read_rgba_png_file(const std::string& path, int* w, int* h, std::vector<unsigned char>* px,
+                               double* gamma = nullptr) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_read_info(png, info);
+  *w = (int)png_get_image_width(png, info);
+  *h = (int)png_get_image_height(png, info);
+  if (gamma && !png_get_gAMA(png, info, gamma)) *gamma = 0.0;
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  px->assign((std::size_t)*w * (std::size_t)*h * 4, 0);
+  std::vector<png_bytep> rows((std::size_t)*h);
+  for (int y = 0; y < *h; y++) rows[(std::size_t)y] = px->data() + (std::size_t)y * (std::size_t)*w * 4;
+  png_read_image(png, rows.data());
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(f);
+  return true;
 }

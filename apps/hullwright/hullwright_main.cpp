@@ -1,15 +1,7 @@
-// Entry point of the program. Until its editing windows are built,
-// Hullwright finishes its start-up screen, shows its empty window with working
-// menus and quits from the File menu or the window's close button.
-#include "apps/common/empty_editor.h"
-#include "apps/hullwright/set_struct.h"
+// Hullwright, the aircraft editor: the program's entry. The frame starts,
+// the editor checks its instrument images and brings back the design of the
+// last run, and passes run until the user quits.
+#include "apps/hullwright/hullwright.h"
+#include "frame/hl_run.h"
 
-set_struct set;
-
-namespace {
-
-constexpr int kQuit = 305;  // File > Quit
-
-}  // namespace
-
-int main(int, char**) { return EDITOR_run_empty(kQuit); }
+int main(int, char**) { return MACIBM_run(HW_before_init, HW_start); }

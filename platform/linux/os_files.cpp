@@ -247,11 +247,14 @@ std::vector<OS_folder_entry> OS_list_folder(const std::string& path) {
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;
     bool folder = e->d_type == DT_DIR;
+    bool link = e->d_type == DT_LNK;
     if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
       struct stat st;
       folder = stat((dir + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+      if (e->d_type == DT_UNKNOWN)
+        link = lstat((dir + name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
     }
-    out.push_back({name, folder});
+    out.push_back({name, folder, link});
   }
   closedir(d);
   return out;

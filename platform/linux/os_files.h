@@ -58,12 +58,13 @@ int OS_lock_folder(const std::string& path);
 void OS_unlock_folder(int handle);
 
 // The entries of a folder, found as OS_find_path finds it: each name with
-// whether it is a folder (a link counts as what it points at). "." and ".."
-// are left out; the order is the system's. Empty when the folder cannot be
-// read.
+// whether it is a folder (a link counts as what it points at) and whether it
+// is a symbolic link. "." and ".." are left out; the order is the system's.
+// Empty when the folder cannot be read.
 struct OS_folder_entry {
   std::string name;
   bool is_folder = false;
+  bool is_link = false;
 };
 std::vector<OS_folder_entry> OS_list_folder(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include "platform/hl_exception.h"
 #include "platform/hl_types.h"
 #include "platform/io_opensave.h"
+#include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
 #include "platform/tests/file_fixtures.h"
 
@@ -148,6 +149,41 @@ TEST(Listing, LimitsAndNamesThatCannotBePaths) {
   EXPECT_EQ(a.line[2], "I need to end all paths with the directory indicator!");
   EXPECT_EQ(a.line[3], "See the instrument-check in Hullwright for example.");
   testkit::clear_alerts();
+}
+
+}  // namespace
+
+namespace {
+
+// The walks' listing: the same entries as the dialog's, with no limit on
+// their number and without linked folders; wrk_path and the shared listing
+// stay as they were.
+TEST(Listing, WholeFolderForTheWalksKeepsEveryEntryAndLeavesLinkedFoldersOut) {
+  const std::string dir = fixtures::test_folder() + "walk/";
+  app_path.clear();
+  bmp_path = dir;
+  for (int k = 0; k < 1200; k++) fixtures::write_file(dir + "f" + std::to_string(k) + ".png", "x");
+  for (const char* f : {"a-2.png", ".hidden.png", "note.txt"}) fixtures::write_file(dir + f, "x");
+  make_folder(dir + "sub");
+  make_folder(fixtures::test_folder() + "elsewhere");
+  ASSERT_TRUE(OS_link(fixtures::test_folder() + "elsewhere", dir + "linked", true));
+  ASSERT_TRUE(OS_link(dir + "f0.png", dir + "linked.png", true));
+  wrk_path = "kept/";
+  g_file[0] = "untouched";
+
+  const std::vector<opensave_item> items = opensave_list_tree_level(dir, 19);
+  ASSERT_EQ(items.size(), 1202u);  // 1,200 images, the linked image, the folder
+  EXPECT_EQ(items[0].file, "f0.png");
+  EXPECT_EQ(items[0].path, dir + "f0.png");
+  EXPECT_EQ(items[0].type, 16);
+  const opensave_item& last = items.back();
+  EXPECT_EQ(last.file, "sub");
+  EXPECT_EQ(last.path, dir + "sub/");
+  EXPECT_EQ(last.type, OPENSAVE_FOLDER);
+  for (const opensave_item& i : items) EXPECT_NE(i.file, "linked");
+  EXPECT_EQ(wrk_path, "kept/");
+  EXPECT_EQ(g_file[0], "untouched");
+  EXPECT_TRUE(opensave_list_tree_level(dir + "sub", 0).empty()) << "no directory character";
 }
 
 }  // namespace

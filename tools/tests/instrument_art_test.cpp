@@ -24,6 +24,7 @@
 #include "simulator/panel/calibration_files.h"
 #include "tools/instrument_art_table.h"
 #include "tools/make_aircraft_designs.h"
+#include "tools/png_file.h"
 
 namespace {
 
@@ -42,32 +43,7 @@ struct image {
 };
 
 bool read_png(const std::string& path, image& out) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  out.w = (int)png_get_image_width(png, info);
-  out.h = (int)png_get_image_height(png, info);
-  if (!png_get_gAMA(png, info, &out.gamma)) out.gamma = 0.0;
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
-  png_read_update_info(png, info);
-  out.px.assign((std::size_t)out.w * out.h * 4, 0);
-  std::vector<png_bytep> rows((std::size_t)out.h);
-  for (int y = 0; y < out.h; y++) rows[(std::size_t)y] = &out.px[(std::size_t)y * out.w * 4];
-  png_read_image(png, rows.data());
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return true;
+  return read_rgba_png_file(path, &out.w, &out.h, &out.px, &out.gamma);
 }
 
 // The file of type t's base image (layer 0) or of its layer k.
@@ -600,6 +576,32 @@ TEST(InstrumentArt, SmallGaugesHaveTheirStripsAndSixRowFonts) {
     EXPECT_EQ(font.h, 6 * instrument_art::kDigitRow) << type;
     ASSERT_NE(instrument_art::find(type), nullptr) << type;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every instrument type has an image to place: drawn art, or a labelled face
+// that is a dial with ink on it and clear corners.
+TEST(InstrumentArt, EveryTypeHasAnImageAndTypesWithoutArtAPlainFace) {
+  std::set<int> drawn;
+  for (const auto& e : kArt) drawn.insert(e.type);
+  int faces = 0;
+  for (int t = 0; t < INS_TYPES; t++) {
+    image im;
+    ASSERT_TRUE(read_png(art_file(t, 0), im)) << t << " " << ins_path[t];
+    if (drawn.count(t)) continue;
+    faces++;
+    EXPECT_EQ(im.w, im.h) << t;
+    EXPECT_EQ(im.alpha(0, 0), 0) << t;
+    EXPECT_EQ(im.alpha(im.w / 2, im.h / 2), 255) << t;
+    int marks = 0;  // light ink on the dark face: the number and the name
+    for (int y = 0; y < im.h; y++)
+      for (int x = 0; x < im.w; x++) marks += im.at(x, y)[0] > 150 && im.alpha(x, y) > 200;
+    EXPECT_GT(marks, 10) << t;
+  }
+  EXPECT_EQ(faces, INS_TYPES - (int)drawn.size());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // "Metbook.txt" from the menu.
 #include <gtest/gtest.h>
 
+#include "apps/common/tests/editor_test_window.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -60,15 +62,7 @@ class MetbookProgram : public ::testing::Test {
     ASSERT_TRUE(OS_copy_file(kRun + "/metar.lwf", dir_ + "/metar.lwf"));
     ASSERT_TRUE(OS_make_folders(dir_ + "/Resources/Preferences/"));
     // The language was chosen at an earlier start.
-    MACIBM_init_tables();
-    mnw.x_res_req = 1024;
-    mnw.y_res_req = 768;
-    mnw.col_res_req = 32;
-    mnw.set_res_req = 1;
-    mnw.lang = 0;
-    mnw.keylist_up = 1;
-    mnw.prd_FM = mnw.prd_UI = 0.02f;
-    ASSERT_EQ(handle_prefs(0, PRF_WRITE, dir_ + "/Resources/Preferences/Solvanes 7 Resolution.prf"),
+    ASSERT_EQ(EDITOR_write_start_resolution(dir_ + "/Resources/Preferences/Solvanes 7 Resolution.prf"),
               1);
   }
   void TearDown() override {

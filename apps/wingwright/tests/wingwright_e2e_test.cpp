@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apps/common/hl_editor.h"
+#include "apps/common/tests/editor_test_window.h"
 #include "apps/wingwright/afl_commands.h"
 #include "apps/wingwright/set_struct.h"
 #include "frame/hl_init.h"
@@ -78,14 +79,7 @@ class WingwrightProgram : public ::testing::Test {
     C_to_C("Fixture.afl", set.C_file);
     C_to_C((dir_ + "/Airfoils:Fixture.afl").c_str(), set.C_path);
     ASSERT_EQ(handle_prefs(1, PRF_WRITE, prefs("Solvanes 7 Wingwright.prf")), 1);
-    mnw.x_res_req = 1024;
-    mnw.y_res_req = 768;
-    mnw.col_res_req = 32;
-    mnw.set_res_req = 1;
-    mnw.lang = 0;
-    mnw.keylist_up = 1;
-    mnw.prd_FM = mnw.prd_UI = 0.02f;
-    ASSERT_EQ(handle_prefs(0, PRF_WRITE, prefs("Solvanes 7 Resolution.prf")), 1);
+ASSERT_EQ(EDITOR_write_start_resolution(prefs("Solvanes 7 Resolution.prf")), 1);
   }
 
   // Runs the program on the script until it ends by itself: its exit code.

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "apps/common/editor_test_input.h"
+#include "apps/common/tests/editor_test_window.h"
 #include "apps/common/hl_editor.h"
 #include "apps/wingwright/afl_commands.h"
 #include "apps/wingwright/afl_window.h"
@@ -45,28 +46,7 @@ void scripted_pass() {
   EDITOR_test_input_pass();
 }
 
-bool open_window() {
-  static int made = 0;  // 1 made, -1 failed
-  if (made == 0) {
-    made = -1;
-    MACIBM_init_buffers();
-    MACIBM_init_zero_records();
-    MACIBM_init_tables();
-    mnw.x_res_now = 1024;
-    mnw.y_res_now = 768;
-    MACIBM_virtual_screen(0);
-    if (!testkit::open_window(1024, 768)) return false;
-    MACIBM_gl_fixed_state();
-    app_path.clear();
-    bmp_path = "Resources:bitmaps:";
-    if (OGL_texbmp(-100, 468, -110, "interface.png") != 1) return false;
-    MACIBM_init_interface_colours();
-    OGL_texbmp(-100, 478, -107, "blank.bmp");
-    LANG_read_texts("Resources:text:english:Wingwright.txt");
-    made = 1;
-  }
-  return made == 1;
-}
+bool open_window() { return EDITOR_test_window("Wingwright.txt"); }
 
 }  // namespace
 

@@ -1,0 +1,15 @@
+// What the companion programs' tests share: the program's window opened once
+// in the test program with the drawing kit and the program's texts, and the
+// resolution preferences of a program folder as an earlier start left them.
+#pragma once
+
+#include <string>
+
+// Records as at start-up, the 1,024 by 768 window with the interface sheet
+// and the English texts of `texts` (e.g. "Wingwright.txt"); made once per
+// test program. False when it could not be made.
+bool EDITOR_test_window(const std::string& texts);
+
+// Writes the resolution preferences at `path` as a first start leaves them
+// once the language is chosen: 1,024 by 768 in 32 bits. 1 when written.
+int EDITOR_write_start_resolution(const std::string& path);

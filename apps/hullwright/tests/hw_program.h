@@ -1,0 +1,44 @@
+// Hullwright started as a user starts it, in a program folder of its own
+// made from the data tree, driven by a script of input steps; its preference
+// file written before and read after.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hw_program {
+
+class folder {
+ public:
+  // The data tree as a program folder, with `copied` entries copied whole
+  // (the program at least) and `program` (a built program's path) as its
+  // Hullwright. Empty path() on failure.
+  explicit folder(const std::vector<std::string>& copied, const std::string& program = "");
+  ~folder();
+  const std::string& path() const { return dir_; }
+
+  // Writes the main preference file from the program's records as they are.
+  bool write_prefs();
+  // Reads it back into the records; false when it does not read.
+  bool read_prefs();
+  // Runs the program on the script until it ends: its exit status.
+  int run(const std::string& script, double timeout = 120.0);
+  // What the program logged.
+  std::string error_log() const;
+
+ private:
+  std::string dir_;
+};
+
+// The fields of a design file read with Python's struct module at the
+// design file's layout offsets, as JSON text ("" when it could not be read).
+std::string design_fields(const std::string& path);
+// The design's name and path in Hullwright's main preference file at
+// `path`, read with Python's struct module at their offsets, as JSON text.
+std::string prefs_design(const std::string& path);
+// Whether the simulator's design reader reads the file (the program folder
+// it lies in, ending in '/'): as a design to fly when `to_fly`, else the
+// file alone (a new design does not pass the checks of one to fly).
+bool simulator_reads(const std::string& program_folder, const std::string& path, bool to_fly);
+
+}  // namespace hw_program

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Reads a few fields of a design file with Python's struct module, at the
+offsets of the design file's layout check, and writes them as JSON:
+
+    read_acf_fields.py <design file> <json out>
+
+The JSON holds the file's size, its version, the tail number and the
+part_eq, gear_type and gearstatdef arrays. Given Hullwright's main
+preference file instead (--prefs), it holds the design's name and path
+stored after the 16,900-byte settings block."""
+import json
+import os
+import struct
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', '..', 'simulator',
+                                'aircraft', 'tests'))
+from acf_layout_check import FIELDS, HEADER  # noqa: E402
+
+WANTED = {'tailnum', 'part_eq', 'gear_type', 'gearstatdef'}
+
+
+SETTINGS = 16900
+
+
+def prefs():
+    data = open(sys.argv[2], 'rb').read()
+    at = HEADER + SETTINGS
+
+    def text(offset):
+        return data[offset:offset + 500].split(b'\0')[0].decode('latin-1')
+
+    with open(sys.argv[3], 'w') as f:
+        json.dump({'size': len(data), 'name': text(at), 'path': text(at + 500)}, f)
+
+
+def main():
+    if sys.argv[1] == '--prefs':
+        prefs()
+        return
+    data = open(sys.argv[1], 'rb').read()
+    out = {'size': len(data), 'kind': chr(data[0]), 'version': struct.unpack_from('<i', data, 1)[0]}
+    for offset, name, kind, count in FIELDS:
+        if name not in WANTED:
+            continue
+        at = HEADER + offset
+        if kind == 'b':
+            out[name] = data[at:at + count].split(b'\0')[0].decode('latin-1')
+        else:
+            out[name] = list(struct.unpack_from('<%d%s' % (count, kind), data, at))
+    with open(sys.argv[2], 'w') as f:
+        json.dump(out, f)
+
+
+if __name__ == '__main__':
+    main()
