@@ -4,8 +4,6 @@
 #include "apps/common/empty_editor.h"
 #include "apps/landwright/set_struct.h"
 
-set_struct set;
-
 namespace {
 
 constexpr int kQuit = 307;  // File > Quit
