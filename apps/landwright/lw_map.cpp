@@ -12,6 +12,15 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 
+namespace {
+void gl_emit(float s, float t, float x, float y) {
+  glTexCoord2f(s, t);
+  glVertex2f(x, y);
+}
+}  // namespace
+
+map_emitter map_emit = gl_emit;
+
 int dragging_twr = 0, dragging_sta = 0, dragging_rwy = 0;
 float os_lat_grab = 0.0f, os_lon_grab = 0.0f;
 
@@ -127,7 +136,9 @@ void handle_pan_zoom(int z_type) {
     // The map's centre stays where it was.
     const float new_ppd = map_pix_per_degree();
     const float hw = 0.5f * (mnw.map_x2_pix - mnw.map_x1_pix), hh = 0.5f * (mnw.map_y2_pix - mnw.map_y1_pix);
-    mnw.map_os_x += hw / old_ppd - hw / new_ppd;
+    // East-west distances shrink with the cosine of the centre's latitude.
+    const float c = std::cos((mnw.map_os_z + hh / old_ppd) * kDegToRad);
+    mnw.map_os_x += (hw / old_ppd - hw / new_ppd) / fltmax2(c, 1e-3f);
     mnw.map_os_z += hh / old_ppd - hh / new_ppd;
     mnw.map_pix_per_meter = new_ppd;
   }
@@ -152,6 +163,30 @@ void handle_pan_zoom(int z_type) {
   const float wx = env.hi_x - env.lo_x, wz = env.hi_z - env.lo_z;
   mnw.map_os_x = fltlim(mnw.map_os_x, env.lo_x - wx, env.hi_x + wx);
   mnw.map_os_z = fltlim(mnw.map_os_z, env.lo_z - wz, env.hi_z + wz);
+}
+
+void terrain_poly_2d_3d(const float* p_xyz, const float (*p_st)[2]) {
+  const int next_j = 3, next_i = 3 * GRID_NJ;
+  const float* n0 = p_xyz;                  // (i, j), corner 0
+  const float* n1 = p_xyz + next_j;         // (i, j+1), corner 1
+  const float* n2 = p_xyz + next_i + next_j;  // (i+1, j+1), corner 2
+  const float* n3 = p_xyz + next_i;         // (i+1, j), corner 3
+  const float* tri[6] = {n1, n3, n0, n1, n2, n3};
+  const int corner[6] = {1, 3, 0, 1, 2, 3};
+  for (int k = 0; k < 6; k++) map_emit(p_st[corner[k]][0], p_st[corner[k]][1], tri[k][0], tri[k][1]);
+}
+
+void get_color_sample_255(unsigned char* rgb, int i, int j) {
+  const unsigned char* p = scratch_array + ((std::size_t)j * 1024 + (std::size_t)i) * 4;
+  rgb[0] = p[0];
+  rgb[1] = p[1];
+  rgb[2] = p[2];
+}
+
+void get_color_sample_rat(float* rgb, int i, int j) {
+  unsigned char c[3];
+  get_color_sample_255(c, i, j);
+  for (int k = 0; k < 3; k++) rgb[k] = (float)c[k] / 255.0f;
 }
 
 void thing_st(int i, int j, float* s1, float* t1, float* s2, float* t2) {
@@ -215,6 +250,19 @@ void plot_2d_map(int) {
       glVertex2f(plotxyz[i + 1][j][0], plotxyz[i + 1][j][1]);
     }
   glEnd();
+  // Quads painted with a custom texture show it, turned as painted.
+  if (set.show_tex) {
+    OGL_setstate(0, 1, 0, 1, 0, 0);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    for (int i = 0; i < imax; i++)
+      for (int j = 0; j < jmax; j++) {
+        if (landuse[i][j] < 1000) continue;
+        OGL_bind(landuse[i][j], 0);
+        glBegin(GL_TRIANGLES);
+        terrain_poly_2d_3d(&plotxyz[i][j][0], planest[i][j]);
+        glEnd();
+      }
+  }
 
   if (mnw.map_zoom > 4.0f) {
     const int c = set.show_tex ? 15 : 8;

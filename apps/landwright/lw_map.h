@@ -44,3 +44,19 @@ void thing_st(int i, int j, float* s1, float* t1, float* s2, float* t2);
 // A map symbol from the interface sheet's icon cells; 1 when drawn, 0 for an
 // unknown type (told once).
 int plot_icon(float x, float y, int color, int obj_type, int I);
+
+// One vertex of the map's terrain: texture coordinates, then the position.
+// The drawer sends each through map_emit (the GL calls; a test may record).
+using map_emitter = void (*)(float s, float t, float x, float y);
+extern map_emitter map_emit;
+// Quad (i, j) of the node screen positions p_xyz (three floats a node, a
+// column of nodes after another: the next entry is node (i, j+1), one
+// column on is node (i+1, j)) as two triangles, (i, j+1), (i+1, j), (i, j)
+// and (i, j+1), (i+1, j+1), (i+1, j), with the texture coordinates of
+// corners 1, 3, 0 and 1, 2, 3 of p_st (the quad's four corners).
+void terrain_poly_2d_3d(const float* p_xyz, const float (*p_st)[2]);
+
+// Red, green and blue of pixel (i, j) of the scratch image: as bytes, and
+// as fractions of 255.
+void get_color_sample_255(unsigned char* rgb, int i, int j);
+void get_color_sample_rat(float* rgb, int i, int j);
