@@ -105,6 +105,15 @@ TEST(SceneryFileFormat, PathsPositionsAndElevations) {
   for (const auto& e : elev) EXPECT_EQ(env_elev_store(e.m), e.stored) << e.m;
 }
 
+// Decodes a word into vertex (0, 0) of the editor's grids: its rotation state.
+int decode_at_origin(int word) {
+  unsigned short tex;
+  const int R = code_to_state(&tex, planest[0][0], &tex_polys[0][0], &i_in[0][0], &j_in[0][0],
+                              &ter_body_id[0][0], word);
+  landuse[0][0] = tex;
+  return R;
+}
+
 TEST(SceneryFileFormat, LandUseWords) {
   struct {
     int word, tex, body, A, B, C;
@@ -118,24 +127,14 @@ TEST(SceneryFileFormat, LandUseWords) {
       {7, 7, 0, 0, 0, 0, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
   };
   for (const auto& w : words) {
-    unsigned short tex;
-    float st[4][2];
-    int C, A, B;
-    signed char body;
-    code_to_state(&tex, st, &C, &A, &B, &body, w.word);
-    EXPECT_EQ(tex, w.tex) << w.word;
-    EXPECT_EQ((unsigned char)body, w.body) << w.word;
-    EXPECT_EQ(A * 100 + B * 10 + C, w.A * 100 + w.B * 10 + w.C) << w.word;
+    decode_at_origin(w.word);
+    EXPECT_EQ(landuse[0][0], w.tex) << w.word;
+    EXPECT_EQ((unsigned char)ter_body_id[0][0], w.body) << w.word;
+    EXPECT_EQ(i_in[0][0] * 100 + j_in[0][0] * 10 + tex_polys[0][0], w.A * 100 + w.B * 10 + w.C) << w.word;
     for (int k = 0; k < 4; k++) {
-      EXPECT_NEAR(st[k][0], w.st[k][0], 1e-6) << w.word << " corner " << k;
-      EXPECT_NEAR(st[k][1], w.st[k][1], 1e-6) << w.word << " corner " << k;
+      EXPECT_NEAR(planest[0][0][k][0], w.st[k][0], 1e-6) << w.word << " corner " << k;
+      EXPECT_NEAR(planest[0][0][k][1], w.st[k][1], 1e-6) << w.word << " corner " << k;
     }
-    landuse[0][0] = tex;
-    std::memcpy(planest[0][0], st, sizeof st);
-    tex_polys[0][0] = C;
-    i_in[0][0] = A;
-    j_in[0][0] = B;
-    ter_body_id[0][0] = body;
     EXPECT_EQ(env_word_of(0, 0), w.word < 100000 ? w.word + 400000 : w.word);
   }
 }
@@ -144,18 +143,8 @@ TEST(SceneryFileFormat, RotationStatesComeBack) {
   // Cell (1, 0) of a 3 x 3 tile in slot 2, in each of the four states.
   for (int R = 1; R <= 4; R++) {
     const int word = 100000000 + 0 + 2000000 + R * 100000 + 1002;
-    unsigned short tex;
-    float st[4][2];
-    int C, A, B;
-    signed char body;
-    EXPECT_EQ(code_to_state(&tex, st, &C, &A, &B, &body, word), R);
-    EXPECT_EQ(env_rotation_of(st), R) << R;
-    landuse[0][0] = tex;
-    std::memcpy(planest[0][0], st, sizeof st);
-    tex_polys[0][0] = C;
-    i_in[0][0] = A;
-    j_in[0][0] = B;
-    ter_body_id[0][0] = body;
+    EXPECT_EQ(decode_at_origin(word), R);
+    EXPECT_EQ(env_rotation_of(planest[0][0]), R) << R;
     EXPECT_EQ(env_word_of(0, 0), word);
   }
 }

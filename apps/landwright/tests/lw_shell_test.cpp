@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/common/editor_test_input.h"
+#include "apps/common/tests/editor_test_window.h"
 #include "apps/landwright/env_io.h"
 #include "apps/landwright/lw_map.h"
 #include "apps/landwright/lw_shell.h"
@@ -31,38 +32,9 @@ namespace {
 
 float g_now = 0.0f;
 float test_clock() { return g_now; }
-int g_passes = 0;
 
-void scripted_pass() {
-  if (++g_passes == 1000) {
-    ADD_FAILURE() << "still running after 1000 passes: a window waits for input";
-    MNW_set_close_hook(nullptr);
-    OS_post_quit();
-  }
-  EDITOR_test_input_pass();
-}
 
-bool open_window() {
-  static int made = 0;
-  if (made == 0) {
-    made = -1;
-    MACIBM_init_buffers();
-    MACIBM_init_zero_records();
-    MACIBM_init_tables();
-    mnw.x_res_now = 1024;
-    mnw.y_res_now = 768;
-    MACIBM_virtual_screen(0);
-    if (!testkit::open_window(1024, 768)) return false;
-    MACIBM_gl_fixed_state();
-    app_path.clear();
-    bmp_path = "Resources:bitmaps:";
-    if (OGL_texbmp(-100, 468, -110, "interface.png") != 1) return false;
-    MACIBM_init_interface_colours();
-    LANG_read_texts("Resources:text:english:Landwright.txt");
-    made = 1;
-  }
-  return made == 1;
-}
+bool open_window() { return EDITOR_test_open_window("Resources:text:english:Landwright.txt"); }
 
 // The editor on the square (33, -119) of an empty default scenery, mode 0,
 // its map placed; the frame ready to run passes.
@@ -104,8 +76,8 @@ struct LandwrightShell : ::testing::Test {
     os_event paint;
     paint.type = OS_EV_PAINT;
     IBM_handlewin(paint);
-    MNW_set_pass_hook(scripted_pass);
-    g_passes = 0;
+    MNW_set_pass_hook(EDITOR_test_scripted_pass);
+    EDITOR_test_reset_pass_count();
     EDITOR_test_input_set(script);
     for (int k = 0; k < 500 && !EDITOR_test_input_done(); k++) {
       g_now += 0.02f;

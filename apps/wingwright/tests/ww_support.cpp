@@ -11,6 +11,7 @@
 
 #include "apps/common/editor_test_input.h"
 #include "apps/common/hl_editor.h"
+#include "apps/common/tests/editor_test_window.h"
 #include "apps/wingwright/afl_commands.h"
 #include "apps/wingwright/afl_window.h"
 #include "apps/wingwright/set_struct.h"
@@ -30,43 +31,9 @@ namespace {
 float g_now = 0.0f;
 float test_clock() { return g_now; }
 
-// A test whose script leaves a dialog or prompt waiting would hang: after
-// this many passes the window is closed, which ends every modal loop.
-constexpr int kPassLimit = 1000;
-int g_passes = 0;
 
-void scripted_pass() {
-  if (++g_passes == kPassLimit) {
-    ADD_FAILURE() << "still running after " << kPassLimit << " passes: a window waits for input";
-    // Without the program's own answer a close ends every modal loop at once.
-    MNW_set_close_hook(nullptr);
-    OS_post_quit();
-  }
-  EDITOR_test_input_pass();
-}
 
-bool open_window() {
-  static int made = 0;  // 1 made, -1 failed
-  if (made == 0) {
-    made = -1;
-    MACIBM_init_buffers();
-    MACIBM_init_zero_records();
-    MACIBM_init_tables();
-    mnw.x_res_now = 1024;
-    mnw.y_res_now = 768;
-    MACIBM_virtual_screen(0);
-    if (!testkit::open_window(1024, 768)) return false;
-    MACIBM_gl_fixed_state();
-    app_path.clear();
-    bmp_path = "Resources:bitmaps:";
-    if (OGL_texbmp(-100, 468, -110, "interface.png") != 1) return false;
-    MACIBM_init_interface_colours();
-    OGL_texbmp(-100, 478, -107, "blank.bmp");
-    LANG_read_texts("Resources:text:english:Wingwright.txt");
-    made = 1;
-  }
-  return made == 1;
-}
+bool open_window() { return EDITOR_test_open_window("Resources:text:english:Wingwright.txt"); }
 
 }  // namespace
 
@@ -100,9 +67,9 @@ bool start(const std::string& folder) {
   IBM_handlewin(paint);
   reset_to_default();
   AFL_window_reset();
-  MNW_set_pass_hook(scripted_pass);
+  MNW_set_pass_hook(EDITOR_test_scripted_pass);
   MNW_set_close_hook(AFL_close_request);
-  g_passes = 0;
+  EDITOR_test_reset_pass_count();
   EDITOR_test_input_set("");
   return true;
 }
