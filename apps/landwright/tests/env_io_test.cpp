@@ -448,3 +448,45 @@ TEST_F(SceneryReaderWriter, NamesThatLeaveThePackageAreNeverOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+// Any file cut short or with bytes changed loads or is refused with a
+// notice; nothing ends the editor.
+TEST_F(SceneryReaderWriter, CutAndChangedFilesNeverEndTheEditor) {
+  env_writer w(false, 650);
+  w.grid();
+  w.i32(8);
+  w.f32(33.5f), w.f32(-118.5f), w.f32(90.0f);
+  w.name("sheds/barn");
+  w.i32(99);
+  for (int k = 0; k < 6; k++) {
+    if (k == 4) {
+      w.f32(33.5f), w.f32(-118.5f), w.b.push_back('e');
+      w.f32(99.0f), w.f32(99.0f), w.b.push_back('g');
+    } else {
+      w.i32(50005000);
+      w.i32(99);
+    }
+  }
+  w.name("grass");
+  const std::string whole = w.b;
+  unsigned seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8); };
+  for (int round = 0; round < 40; round++) {
+    std::string b = whole;
+    if (round % 2) {
+      b.resize(5 + next() % (b.size() - 5));
+    } else {
+      // Bytes changed past the grid, where the counts and names are.
+      for (int k = 0; k < 8; k++) b[303515 + next() % (b.size() - 303515)] = (char)next();
+    }
+    fixtures::write_file(default_file(), b);
+    testkit::clear_alerts();
+    IO_env(0);
+    ASSERT_EQ(testkit::count_alerts(ALERT_FATAL), 0) << round;
+    for (int i = 0; i <= NI; i += 50) ASSERT_LE(planelat[i][0], planelat[i][1]);
+  }
+}
+
+}  // namespace
