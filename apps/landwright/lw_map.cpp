@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "apps/landwright/set_struct.h"
+#include "frame/hl_btn.h"
 #include "frame/hl_graph.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
@@ -196,16 +197,45 @@ void thing_st(int i, int j, float* s1, float* t1, float* s2, float* t2) {
   *t2 = *t1 + 16.0f;
 }
 
-int plot_icon(float x, float y, int color, int obj_type, int) {
-  switch (obj_type) {
-    case 2: case 3: case 5: case 6: case 8:
-    case 97: case 98: case 99: case 100: case 101: case 102: case 103: case 104:
-      break;
-    default:
-      return 0;
+int plot_icon(float x, float y, int color, int obj_type, int I) {
+  struct cell {
+    int type, i, j;
+  };
+  static const cell kCells[] = {{2, 3, 2},  {3, 1, 0},  {5, 2, 1},   {6, 3, 0},   {8, 3, 1},   {97, 0, 0},
+                                {98, 0, 1}, {99, 2, 2}, {102, 4, 2}, {103, 4, 1}, {104, 4, 0}};
+  if (obj_type == 100 || obj_type == 101) {
+    // The two marker kinds: fixed rectangles, the outer one wider.
+    const float w = obj_type == 100 ? 12.0f : 8.0f;
+    OGL_framerect(color, 1.0f, x - w * 0.5f, y - 3.0f, w, 6.0f);
+    return 1;
   }
-  OGL_framerect(color, 1.0f, x - 7.0f, y - 8.0f, 14.0f, 16.0f);
-  return 1;
+  for (const cell& c : kCells) {
+    if (c.type != obj_type) continue;
+    // A placed custom object close up: its outline, turned by its heading.
+    if (obj_type == 8 && I >= 0 && mnw.map_zoom >= 30.0f && I < (int)buc[0][0].vec_ins.size()) {
+      const vec_ins_struct& in = buc[0][0].vec_ins[I];
+      const float h = 10.0f, a = in.xyzpsi[3] * kDegToRad, cs = std::cos(a), sn = std::sin(a);
+      const float px[4] = {-h, -h, h, h}, py[4] = {-h, h, h, -h};
+      for (int k = 0; k < 4; k++) {
+        const int n = (k + 1) % 4;
+        OGL_line(color == 71 ? 71 : 60, 1.0f, x + px[k] * cs + py[k] * sn, y - px[k] * sn + py[k] * cs,
+                 x + px[n] * cs + py[n] * sn, y - px[n] * sn + py[n] * cs);
+      }
+      return 1;
+    }
+    float s1, t1, s2, t2;
+    thing_st(c.i, c.j, &s1, &t1, &s2, &t2);
+    BTN_util_element(x, y, 0.5f * (s1 + s2), 0.5f * (t1 + t2), 7.0f, 8.0f, color);
+    return 1;
+  }
+  return 0;
+}
+
+int plot_nav(float x, float y, int color, int nav_type) {
+  const int icon = nav_type == 2 ? 99 : nav_type == 3 ? 97 : (nav_type == 4 || nav_type == 5) ? 102
+                 : nav_type == 6 ? 103 : nav_type == 7 ? 100 : (nav_type == 8 || nav_type == 9) ? 101
+                 : nav_type == 12 ? 104 : -1;
+  return icon < 0 ? 0 : plot_icon(x, y, color, icon, -1);
 }
 
 void plot_2d_map(int) {
@@ -302,8 +332,7 @@ void plot_2d_map(int) {
   for (int n = 0; n < (int)vec_nav.size(); n++) {
     const vec_nav_struct& v = vec_nav[n];
     if (!v.inreg) continue;
-    const int t = v.type == 2 ? 99 : v.type == 3 ? 97 : 102;
-    plot_icon(ret_x_pix(v.lon, v.lat), ret_y_pix(v.lat), n == set.nav_index ? 71 : 48, t, -1);
+    plot_nav(ret_x_pix(v.lon, v.lat), ret_y_pix(v.lat), n == set.nav_index ? 71 : 48, v.type);
   }
   const std::vector<vec_ins_struct>& ins = buc[0][0].vec_ins;
   for (int k = 0; k < (int)ins.size(); k++) {

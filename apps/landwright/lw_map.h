@@ -41,9 +41,15 @@ void plot_2d_map(int do_borders);
 
 // The texel rectangle of icon cell (i, j) of the interface sheet.
 void thing_st(int i, int j, float* s1, float* t1, float* s2, float* t2);
-// A map symbol from the interface sheet's icon cells; 1 when drawn, 0 for an
-// unknown type (told once).
+// A map symbol from the interface sheet's icon cells, centred on (x, y) in
+// colour `color`: object types 2, 3, 5, 6, 8 and the navigation symbols 97
+// (VOR), 98 (airport), 99 (NDB), 100 and 101 (markers), 102 (localizer), 103
+// (glide slope), 104 (DME). Placed custom object I is drawn as its turned
+// outline from zoom 30. 1 when drawn, 0 for a type without a symbol.
 int plot_icon(float x, float y, int color, int obj_type, int I);
+// The symbol of a navaid of the database's type (2 NDB, 3 VOR, 4 and 5
+// localizer, 6 glide slope, 7 to 9 markers, 12 DME).
+int plot_nav(float x, float y, int color, int nav_type);
 
 // One vertex of the map's terrain: texture coordinates, then the position.
 // The drawer sends each through map_emit (the GL calls; a test may record).
