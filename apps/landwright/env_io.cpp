@@ -425,16 +425,20 @@ int save_env() {
   for (const vec_ins_struct& in : buc[0][0].vec_ins) {
     if (in.mod < 0 || in.mod >= (int)vec_mod.size()) continue;
     const vec_mod_struct& m = vec_mod[in.mod];
-    if (m.mod_type < 2 || m.mod_type > 8) continue;
+    // A custom object whose file is missing keeps its place in the file: the
+    // user may add the file later. One whose name left the package was never
+    // taken (no path) and is dropped.
+    const int type = m.mod_type == -1 && !m.path.empty() ? 8 : m.mod_type;
+    if (type < 2 || type > 8) continue;
     const float lat = in.xyzpsi[2], lon = in.xyzpsi[0];
     if (!(lat >= env.lat_sou - 0.1f && lat <= env.lat_sou + 1.1f && lon >= env.lon_wes - 0.1f &&
           lon <= env.lon_wes + 1.1f))
       far_object = true;
-    w.i32(m.mod_type);
+    w.i32(type);
     w.f32(lat);
     w.f32(lon);
     w.f32(in.xyzpsi[3]);
-    if (m.mod_type == 8) {
+    if (type == 8) {
       std::string name, full = m.path;
       rel_abs_custom_file_path(5, &name, &full, 0);
       w.name(name);

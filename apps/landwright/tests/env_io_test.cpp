@@ -445,6 +445,16 @@ TEST_F(SceneryReaderWriter, NamesThatLeaveThePackageAreNeverOpened) {
   ASSERT_EQ(buc[0][0].vec_ins.size(), 2u);
   for (const vec_mod_struct& m : vec_mod) EXPECT_EQ(m.mod_type, -1);
   EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0);
+  // A custom object whose file is only missing is written back all the same;
+  // the two that named places outside the package are not.
+  stl.custom_scene_path = cus_path + "Mine:";
+  build_obs(-118.25f, 33.25f, 45.0f, 0.0f, cus_path + "Mine:custom objects:gone/hut.obj", 8, 10);
+  EXPECT_EQ(vec_mod.back().mod_type, -1);
+  ASSERT_EQ(IO_env(1), 1);
+  ASSERT_EQ(IO_env(0), 1);
+  ASSERT_EQ(buc[0][0].vec_ins.size(), 1u);
+  EXPECT_EQ(vec_mod[buc[0][0].vec_ins[0].mod].path, cus_path + "Mine:custom objects:gone/hut.obj");
+  EXPECT_EQ(buc[0][0].vec_ins[0].xyzpsi[3], 45.0f);
 }
 
 }  // namespace
