@@ -500,3 +500,27 @@ TEST_F(SceneryReaderWriter, CutAndChangedFilesNeverEndTheEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A package whose folder is spelt in another case is the same folder: the
+// tile is found there and saved back there.
+TEST_F(SceneryReaderWriter, PackageFolderInAnotherCaseIsTheSameFolder) {
+  IO_env(0);
+  planexyz[9][9][1] = 12.0f;
+  ASSERT_EQ(IO_env(1), 1);
+  const std::string made = pkg_file("New Custom Scenery");
+  const std::string other = root + "Custom Scenery/Other/Earth Nav Data/+30-120/+33-119.env";
+  fixtures::write_file(other, fixtures::read_file(made));
+  std::remove(made.c_str());
+  ASSERT_EQ(IO_env(0), 1);
+  EXPECT_EQ(stl.custom_scene_path, cus_path + "Other:");
+  EXPECT_EQ(planexyz[9][9][1], 12.0f);
+  planexyz[9][9][1] = 13.0f;
+  ASSERT_EQ(IO_env(1), 1);
+  EXPECT_EQ(OS_folder_entries(root + "Custom Scenery/Other").size(), 1u);
+  ASSERT_EQ(IO_env(0), 1);
+  EXPECT_EQ(planexyz[9][9][1], 13.0f);
+}
+
+}  // namespace
