@@ -102,20 +102,22 @@ void draw_mouse_position() {
 }
 
 void draw_overlay() {
+  const int k = kOverlayTex;
+  const float vis_w = ren.tex_dx_vis[k], vis_h = ren.tex_dy_vis[k];
   float x1, y1, x2, y2;
   if (set.mainW_tab == 3) {
     x1 = mnw.map_x1_pix;
     y1 = mnw.map_y1_pix;
     y2 = mnw.map_y2_pix;
-    x2 = x1 + (y2 - y1) * set.dx_use / fltmax2(set.dy_use, 1.0f);
+    x2 = x1 + (y2 - y1) * vis_w / fltmax2(vis_h, 1.0f);
   } else {
     x1 = ret_x_pix(env.lon_wes, env.lat_sou);
     x2 = ret_x_pix(env.lon_wes + 1.0f, env.lat_sou);
     y1 = ret_y_pix(env.lat_sou);
     y2 = ret_y_pix(env.lat_sou + 1.0f);
   }
-  const float s = set.dx_tot > 0.0f ? set.dx_use / set.dx_tot : 1.0f;
-  const float t = set.dy_tot > 0.0f ? set.dy_use / set.dy_tot : 1.0f;
+  const float s = ren.tex_dx_tot[k] > 0.0f ? vis_w / ren.tex_dx_tot[k] : 1.0f;
+  const float t = ren.tex_dy_tot[k] > 0.0f ? vis_h / ren.tex_dy_tot[k] : 1.0f;
   OGL_scissors(mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix,
                mnw.map_y2_pix - mnw.map_y1_pix);
   OGL_setstate(0, 1, 0, 1, 0, 0);
