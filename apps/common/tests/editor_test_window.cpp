@@ -1,15 +1,10 @@
 #include "apps/common/tests/editor_test_window.h"
 
-#include <gtest/gtest.h>
-
-#include "apps/common/editor_test_input.h"
 #include "frame/hl_bitmap.h"
 #include "frame/hl_init.h"
 #include "frame/hl_lang.h"
-#include "frame/hl_mnw.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
-#include "platform/testkit/testkit.h"
 
 bool EDITOR_test_open_window(const char* text_file) {
   static int made = 0;  // 1 made, -1 failed
@@ -21,7 +16,11 @@ bool EDITOR_test_open_window(const char* text_file) {
     mnw.x_res_now = 1024;
     mnw.y_res_now = 768;
     MACIBM_virtual_screen(0);
-    if (!testkit::open_window(1024, 768)) return false;
+    if (!OS_create_window("Solvanes", 1024, 768, 32) || !OS_make_gl_current()) return false;
+    // Scripts post their pointer; the display's own pointer is not theirs.
+    OS_pointer_from_posts_only(true);
+    OS_show_window();
+    OS_pump_events();
     MACIBM_gl_fixed_state();
     app_path.clear();
     bmp_path = "Resources:bitmaps:";
@@ -32,21 +31,4 @@ bool EDITOR_test_open_window(const char* text_file) {
     made = 1;
   }
   return made == 1;
-}
-
-namespace {
-constexpr int kPassLimit = 1000;
-int g_passes = 0;
-}  // namespace
-
-void EDITOR_test_reset_pass_count() { g_passes = 0; }
-
-void EDITOR_test_scripted_pass() {
-  if (++g_passes == kPassLimit) {
-    ADD_FAILURE() << "still running after " << kPassLimit << " passes: a window waits for input";
-    // Without the program's own answer a close ends every modal loop at once.
-    MNW_set_close_hook(nullptr);
-    OS_post_quit();
-  }
-  EDITOR_test_input_pass();
 }
