@@ -35,6 +35,23 @@ bool mouse_in_map() {
   return flt_box(mnw.mx, mnw.my, mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix, mnw.map_y2_pix);
 }
 
+// The screen outline of a runway, corners clockwise on the screen: its
+// length (feet) along its heading, its width across, at least 4 units wide.
+void runway_outline(const vec_rwy_struct& w, float* x, float* y) {
+  const float c = std::cos(w.psi_true * kDegToRad), s = std::sin(w.psi_true * kDegToRad);
+  const float ft_to_deg = 0.3048f / 111120.0f * mnw.map_pix_per_meter;
+  const float half_len = w.len * 0.5f * ft_to_deg, half_wid = fltmax2(w.width * 0.5f * ft_to_deg, 2.0f);
+  const float cx = ret_x_pix(w.lon, w.lat), cy = ret_y_pix(w.lat);
+  const float ax = s * half_len, ay = c * half_len, bx = c * half_wid, by = -s * half_wid;
+  const float px[4] = {cx - ax - bx, cx + ax - bx, cx + ax + bx, cx - ax + bx};
+  const float py[4] = {cy - ay - by, cy + ay - by, cy + ay + by, cy - ay + by};
+  for (int k = 0; k < 4; k++) {
+    x[k] = px[k];
+    y[k] = py[k];
+  }
+}
+
+
 }  // namespace
 
 float map_pix_per_degree() {
@@ -95,16 +112,9 @@ void drag_airport_items(int apt) {
       set.sta_index = s;
     }
   for (int r = 0; r < (int)a.rwy.size(); r++) {
-    const vec_rwy_struct& w = a.rwy[r];
-    // The runway's outline: its length along its heading, its width across.
-    const float c = std::cos(w.psi_true * kDegToRad), s = std::sin(w.psi_true * kDegToRad);
-    const float half_len = w.len * 0.5f * 0.3048f / 111120.0f * mnw.map_pix_per_meter;
-    const float half_wid = fltmax2(w.width * 0.5f * 0.3048f / 111120.0f * mnw.map_pix_per_meter, 2.0f);
-    const float x = ret_x_pix(w.lon, w.lat), y = ret_y_pix(w.lat);
-    const float ax = s * half_len, ay = c * half_len, bx = c * half_wid, by = -s * half_wid;
-    // Corners clockwise on the screen: from the near end's left side.
-    if (drag_something(x - ax - bx, y - ay - by, x + ax - bx, y + ay - by, x + ax + bx, y + ay + by,
-                       x - ax + bx, y - ay + by, w.lat, w.lon)) {
+    float x[4], y[4];
+    runway_outline(a.rwy[r], x, y);
+    if (drag_something(x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3], a.rwy[r].lat, a.rwy[r].lon)) {
       dragging_rwy = 1;
       set.rwy_index = r;
     }
@@ -238,6 +248,32 @@ int plot_nav(float x, float y, int color, int nav_type) {
   return icon < 0 ? 0 : plot_icon(x, y, color, icon, -1);
 }
 
+void plot_airport(int apt) {
+  const vec_apt_struct& a = vec_apt[apt];
+  const float x = ret_x_pix(a.rwy[0].lon, a.rwy[0].lat), y = ret_y_pix(a.rwy[0].lat);
+  if (mnw.map_zoom >= 15.0f) {
+    for (const vec_rwy_struct& w : a.rwy) {
+      float rx[4], ry[4];
+      runway_outline(w, rx, ry);
+      for (int k = 0; k < 4; k++) OGL_line(48, 1.0f, rx[k], ry[k], rx[(k + 1) % 4], ry[(k + 1) % 4]);
+    }
+    for (int s = 0; s < (int)a.sta.size(); s++) {
+      const float sx = ret_x_pix(a.sta[s].lon, a.sta[s].lat), sy = ret_y_pix(a.sta[s].lat);
+      const float h = a.sta[s].psi * kDegToRad;
+      const int col = apt == set.apt_index && s == set.sta_index ? 1 : 9;
+      OGL_framerect(col, 1.0f, sx - 3.0f, sy - 3.0f, 6.0f, 6.0f);
+      OGL_line(col, 1.0f, sx, sy, sx + 8.0f * std::sin(h), sy + 8.0f * std::cos(h));
+    }
+    if (a.twr_lat != 0.0f || a.twr_lon != 0.0f) {
+      const float h = std::sqrt(mnw.map_zoom);
+      OGL_framerect(48, 1.0f, ret_x_pix(a.twr_lon, a.twr_lat) - h, ret_y_pix(a.twr_lat) - h, 2 * h, 2 * h);
+    }
+  } else {
+    plot_icon(x, y, 48, 98, -1);
+  }
+  if (mnw.map_zoom > 4.0f) OGL_string(48, x - 20.0f, y + 10.0f, a.apt_name, 9999.0f, 100);
+}
+
 void plot_2d_map(int) {
   const int imax = file_imax[P()], jmax = file_jmax[P()];
   mnw.map_pix_per_meter = map_pix_per_degree();
@@ -325,8 +361,7 @@ void plot_2d_map(int) {
   for (int k = 0; k <= apt_lcl_max && k < 300; k++) {
     const int a = apt_lcl_to_wrl[k];
     if (a < 0 || a >= (int)vec_apt.size() || vec_apt[a].rwy.empty()) continue;
-    const vec_rwy_struct& w = vec_apt[a].rwy[0];
-    plot_icon(ret_x_pix(w.lon, w.lat), ret_y_pix(w.lat), 48, 98, -1);
+    plot_airport(a);
     drag_airport_items(a);
   }
   for (int n = 0; n < (int)vec_nav.size(); n++) {

@@ -32,6 +32,11 @@ extern float os_lat_grab, os_lon_grab;
 // order, and a held item follows the mouse.
 void drag_airport_items(int apt);
 
+// Airport `apt` on the map: from zoom 15 its runways, start locations
+// (turned by their heading, the selected one in colour 1) and tower, below
+// that its symbol; its name above zoom 4.
+void plot_airport(int apt);
+
 // The map's pan and zoom commands (31745 zoom in, 31746 out, the pan codes).
 void handle_pan_zoom(int z_type);
 

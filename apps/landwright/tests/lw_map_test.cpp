@@ -33,7 +33,8 @@ void earth_file(float lat_sou, float lon_wes) {
 // An airport whose tower stands on its runway, in airport mode, the map
 // centred on it at `zoom`.
 struct LandwrightMap : ::testing::Test {
-  void place(float zoom) {
+  // The click lands dx screen units east of the tower.
+  void place(float zoom, float dx = 1.0f) {
     earth_file(33, -119);
     set.mainW_tab = 3;
     setup_for_mode(3);
@@ -54,7 +55,7 @@ struct LandwrightMap : ::testing::Test {
     a.twr_lat = 33.5f;
     a.twr_lon = -118.5f;
     set.apt_index = -1;
-    mnw.mx = ret_x_pix(-118.5f, 33.5f) + 1.0f;
+    mnw.mx = ret_x_pix(-118.5f, 33.5f) + dx;
     mnw.my = ret_y_pix(33.5f) + 1.0f;
     mnw.mouse_clicked = 1;
     mnw.now_dragging = 1;
@@ -135,6 +136,17 @@ TEST_F(LandwrightMap, ATowerOnARunwayIsGrabbedAndFollowsInsideTheMap) {
   mnw.my += 0.01f * ppd;
   drag_airport_items(0);
   EXPECT_NEAR(vec_apt[0].twr_lat, 33.52f, 1e-4);
+}
+
+TEST_F(LandwrightMap, ARunwayAwayFromTheTowerIsGrabbedByItsOutline) {
+  place(20, 30.0f);
+  EXPECT_EQ(dragging_twr, 0);
+  EXPECT_EQ(dragging_rwy, 1);
+  EXPECT_EQ(set.rwy_index, 0);
+  mnw.mx += 10.0f;
+  drag_airport_items(0);
+  EXPECT_GT(vec_apt[0].rwy[0].lon, -118.5f);
+  EXPECT_EQ(vec_apt[0].twr_lon, -118.5f);
 }
 
 TEST_F(LandwrightMap, NothingIsGrabbedBelowZoomFifteen) {
