@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -28,6 +29,12 @@ std::string texpath[ENV_TEX_SLOTS];
 bool (*ENV_load_texture)(int slot, const std::string& path) = nullptr;
 int env_version_read = 0;
 std::string env_path_read;
+
+namespace {
+// The file the last load refused as damaged; a save in its place first puts
+// it aside, so that what the user had is never lost.
+std::string refused_path;
+}  // namespace
 
 namespace {
 
@@ -332,9 +339,10 @@ int load_env() {
     read = read_body(r, f.version, x);
     if (!read)
       APP_alert("This scenery file is damaged: it ends before its last list.", f.path,
-                "The square is shown without it; saving writes a new file in its place.", "",
+                "The square is shown without it; saving puts it aside as \".damaged\" first.", "",
                 ALERT_MESSAGE);
   }
+  refused_path = found && !read ? f.path : std::string();
   env_version_read = read ? f.version : 0;
   env_path_read = read ? f.path : std::string();
   if (!read) default_grid();
@@ -486,6 +494,14 @@ int save_env() {
 
   OS_save_file s;
   const std::string out = OS_path_for_writing(platform_path(path));
+  if (!refused_path.empty() && OS_find_path(out) == refused_path) {
+    if (std::rename(refused_path.c_str(), (refused_path + ".damaged").c_str()) != 0) {
+      APP_alert("This scenery file was not saved:", "the damaged file in its place could not be put aside.",
+                refused_path, "", ALERT_MESSAGE);
+      return 0;
+    }
+    refused_path.clear();
+  }
   if (!(OS_save_begin(out, s) && OS_save_write(s, w.b.data(), w.b.size()) && OS_save_commit(s))) {
     OS_save_abort(s);
     APP_alert("Could not save the file!",

@@ -333,6 +333,14 @@ TEST_F(SceneryReaderWriter, DamagedFilesAreRefusedWithANotice) {
     EXPECT_EQ(testkit::count_alerts(ALERT_MESSAGE), c.notices);
     EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0);
   }
+  // A damaged file of a package is put aside before a save takes its place.
+  const std::string pkg = pkg_file("Mine");
+  fixtures::write_file(pkg, w.b.substr(0, 5000));
+  EXPECT_EQ(IO_env(0), 0);
+  EXPECT_EQ(stl.custom_scene_path, cus_path + "Mine:");
+  ASSERT_EQ(IO_env(1), 1);
+  EXPECT_EQ(fixtures::read_file(pkg + ".damaged"), w.b.substr(0, 5000));
+  EXPECT_EQ(fixtures::read_file(pkg).size(), 303548u);
 }
 
 TEST_F(SceneryReaderWriter, OutOfOrderGridIsMendedWithANotice) {
