@@ -774,6 +774,59 @@ const pixel_icon kIcons[] = {
       "kmmmmkggggk.", "kmmmmkggggk.", "kmmmmkggggk.", ".kkmmkggkk..", "...kkkkk....", "............"}},
 };
 
+// The map symbols, 14 x 16: white takes the colour they are drawn in, the
+// dark outline keeps them readable on land and water alike.
+struct map_symbol {
+  const char* name;
+  const char* rows[16];
+};
+const map_symbol kMapSymbols[] = {
+    {"map VOR", {"..............", "....kkkkkk....", "...kwwwwwwk...", "..kwkkkkkkwk..", ".kwk......kwk.",
+                 "kwk........kwk", "kwk...kk...kwk", "kwk..kwwk..kwk", "kwk..kwwk..kwk", "kwk...kk...kwk",
+                 "kwk........kwk", ".kwk......kwk.", "..kwkkkkkkwk..", "...kwwwwwwk...", "....kkkkkk....",
+                 ".............."}},
+    {"map airport", {".....kkkk.....", "...kkwwwwkk...", "..kwwkkkkwwk..", ".kwk..kk..kwk.", ".kwk.kwwk.kwk.",
+                     "kwk..kwwk..kwk", "kwk..kwwk..kwk", "kwk..kwwk..kwk", "kwk..kwwk..kwk", "kwk..kwwk..kwk",
+                     "kwk..kwwk..kwk", ".kwk.kwwk.kwk.", ".kwk..kk..kwk.", "..kwwkkkkwwk..", "...kkwwwwkk...",
+                     ".....kkkk....."}},
+    {"map radio tower", {"......kk......", ".....kwwk.....", "......kk......", "......kk......", ".....kwwk.....",
+                         ".....kwwk.....", "....kwkkwk....", "....kwkkwk....", "...kwk..kwk...", "...kwk..kwk...",
+                         "..kwkkkkkkwk..", "..kwwwwwwwwk..", ".kwk......kwk.", ".kwk......kwk.", "kwk........kwk",
+                         "kkk........kkk"}},
+    {"map cooling tower", {"..............", "..kkkkkkkkkk..", "..kwwwwwwwwk..", "...kwwwwwwk...", "...kwwwwwwk...",
+                           "....kwwwwk....", "....kwwwwk....", "....kwwwwk....", "....kwwwwk....", "...kwwwwwwk...",
+                           "...kwwwwwwk...", "..kwwwwwwwwk..", "..kwwwwwwwwk..", ".kwwwwwwwwwwk.", ".kkkkkkkkkkkk.",
+                           ".............."}},
+    {"map NDB", {"..............", ".....k..k.....", "...k......k...", "..............", ".k....kk....k.",
+                 "....kkwwkk....", "k..kwwwwwwk..k", "...kwwwwwwk...", "...kwwwwwwk...", "k..kwwwwwwk..k",
+                 "....kkwwkk....", ".k....kk....k.", "..............", "...k......k...", ".....k..k.....",
+                 ".............."}},
+    {"map stacks", {"..kkk.....kkk.", "..kwk.....kwk.", "..kwk.....kwk.", "..kwk.....kwk.", "..kwk.....kwk.",
+                    "..kwk.....kwk.", "..kwk.....kwk.", "..kwk.....kwk.", "..kwk.....kwk.", "..kwk.....kwk.",
+                    "kkkwkkkkkkkwkk", "kwwwwwwwwwwwwk", "kwwwwwwwwwwwwk", "kwwwwwwwwwwwwk", "kwwwwwwwwwwwwk",
+                    "kkkkkkkkkkkkkk"}},
+    {"map custom object", {"..............", "......kk......", "....kkwwkk....", "..kkwwwwwwkk..", "kkwwwwwwwwwwkk",
+                           "kwkkwwwwwwkkwk", "kwwwkkwwkkwwwk", "kwwwwwkkwwwwwk", "kwwwwwkwwwwwwk", "kwwwwwkwwwwwwk",
+                           "kwwwwwkwwwwwwk", "kkwwwwkwwwwwkk", "..kkwwkwwwkk..", "....kkkwkk....", "......kk......",
+                           ".............."}},
+    {"map building", {"..............", "kkkkkkkkkkkkkk", "kwwwwwwwwwwwwk", "kwkkwkkwkkwkkk", "kwkkwkkwkkwkkk",
+                      "kwwwwwwwwwwwwk", "kwkkwkkwkkwkkk", "kwkkwkkwkkwkkk", "kwwwwwwwwwwwwk", "kwkkwkkwkkwkkk",
+                      "kwkkwkkwkkwkkk", "kwwwwwwwwwwwwk", "kwwwwkkkkwwwwk", "kwwwwkwwkwwwwk", "kkkkkkkkkkkkkk",
+                      ".............."}},
+    {"map DME", {"..............", "..............", "kkkkkkkkkkkkkk", "kwwwwwwwwwwwwk", "kwkkkkkkkkkkwk",
+                 "kwk........kwk", "kwk...kk...kwk", "kwk..kwwk..kwk", "kwk..kwwk..kwk", "kwk...kk...kwk",
+                 "kwk........kwk", "kwkkkkkkkkkkwk", "kwwwwwwwwwwwwk", "kkkkkkkkkkkkkk", "..............",
+                 ".............."}},
+    {"map glide slope", {"......kk......", ".....kwwk.....", "....kwwwwk....", "...kwwkkwwk...", "..kwwk..kwwk..",
+                         ".kwwk....kwwk.", "kwwk......kwwk", "kwk........kwk", "kwk........kwk", "kwwk......kwwk",
+                         ".kwwk....kwwk.", "..kwwk..kwwk..", "...kwwkkwwk...", "....kwwwwk....", ".....kwwk.....",
+                         "......kk......"}},
+    {"map localizer", {"......kk......", ".....kwwk.....", "....kwwwwk....", "...kwwwwwwk...", "..kwwwwwwwwk..",
+                       ".kwwwkwwkwwwk.", "kwwk.kwwk.kwwk", "kkk..kwwk..kkk", ".....kwwk.....", ".....kwwk.....",
+                       ".....kwwk.....", ".....kwwk.....", ".....kwwk.....", ".....kwwk.....", ".....kwwk.....",
+                       "......kk......"}},
+};
+
 colour icon_colour(char ch) {
   switch (ch) {
     case 'k': return rgb(14, 16, 20);
@@ -787,6 +840,15 @@ colour icon_colour(char ch) {
     case 'a': return rgb(140, 204, 255);
     case 'm': return rgb(150, 160, 176);
     default: return rgb(0, 0, 0, 0.0f);
+  }
+}
+
+void draw_map_symbols(sheet& img) {
+  for (const map_symbol& m : kMapSymbols) {
+    canvas c = cell_canvas(img, m.name);
+    for (int row = 0; row < 16; row++)
+      for (int col = 0; col < 14 && m.rows[row][col]; col++)
+        if (m.rows[row][col] != '.') c.blend(col, 15 - row, icon_colour(m.rows[row][col]), 1.0f);
   }
 }
 
@@ -935,6 +997,7 @@ void draw_widget_art(sheet& img) {
   draw_boxes(img);
   draw_controls(img);
   draw_file_icons(img);
+  draw_map_symbols(img);
   draw_cursors(img);
 }
 

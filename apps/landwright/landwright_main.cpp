@@ -1,15 +1,8 @@
-// Entry point of the program. Until its editing windows are built,
-// Landwright finishes its start-up screen, shows its empty window with working
-// menus and quits from the File menu or the window's close button.
-#include "apps/common/empty_editor.h"
-#include "apps/landwright/set_struct.h"
+// Landwright, the scenery editor: the program's entry. The frame starts, the
+// editor loads its databases and the scenery file of its preferences, and
+// passes run until the user quits.
+#include "apps/common/editor_test_input.h"
+#include "apps/landwright/lw_shell.h"
+#include "frame/hl_run.h"
 
-set_struct set;
-
-namespace {
-
-constexpr int kQuit = 307;  // File > Quit
-
-}  // namespace
-
-int main(int, char**) { return EDITOR_run_empty(kQuit); }
+int main(int, char**) { return MACIBM_run(EDITOR_test_input_install, LW_start); }

@@ -14,6 +14,8 @@
 
 static_assert(std::is_trivially_copyable_v<set_struct>);
 
+set_struct set;
+
 const frame_program FRAME_program = {"Landwright", "Solvanes 7 Landwright.prf", 0, 5, 0, 0, 0, 1,
                                      0, 0, 1, border_get_tex_paths};
 

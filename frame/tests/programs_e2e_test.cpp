@@ -68,7 +68,7 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
   EXPECT_EQ(exists(dir_ + "/Aviora.out"), name == "Aviora");
 }
 
-// The two editors whose own windows come later: the start-up screen runs to
+// The editor whose own windows come later: the start-up screen runs to
 // its end, the window stays empty with working menus, a menu drops down
 // whole and leaves nothing behind when it closes, and File > Quit ends the
 // program by itself.
@@ -98,7 +98,7 @@ TEST_P(EmptyEditor, MenusDropDownWholeCloseCleanlyAndQuitEndsIt) {
   EXPECT_LT(testkit::differing(empty, closed, 0, empty.h - 1), 200) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EmptyEditor, ::testing::Values("Hullwright", "Landwright"),
+INSTANTIATE_TEST_SUITE_P(Programs, EmptyEditor, ::testing::Values("Hullwright"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A program of its own, whose preferences the test watches.

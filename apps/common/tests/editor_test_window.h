@@ -13,3 +13,9 @@ bool EDITOR_test_window(const std::string& texts);
 // Writes the resolution preferences at `path` as a first start leaves them
 // once the language is chosen: 1,024 by 768 in 32 bits. 1 when written.
 int EDITOR_write_start_resolution(const std::string& path);
+
+// The pass hook of a scripted test: the script's next steps; a test whose
+// script leaves a dialog or prompt waiting would hang, so after 1000 passes
+// since the last reset the window is closed, which ends every modal loop.
+void EDITOR_test_scripted_pass();
+void EDITOR_test_reset_pass_count();

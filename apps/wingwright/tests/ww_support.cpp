@@ -31,21 +31,6 @@ namespace {
 float g_now = 0.0f;
 float test_clock() { return g_now; }
 
-// A test whose script leaves a dialog or prompt waiting would hang: after
-// this many passes the window is closed, which ends every modal loop.
-constexpr int kPassLimit = 1000;
-int g_passes = 0;
-
-void scripted_pass() {
-  if (++g_passes == kPassLimit) {
-    ADD_FAILURE() << "still running after " << kPassLimit << " passes: a window waits for input";
-    // Without the program's own answer a close ends every modal loop at once.
-    MNW_set_close_hook(nullptr);
-    OS_post_quit();
-  }
-  EDITOR_test_input_pass();
-}
-
 bool open_window() { return EDITOR_test_window("Wingwright.txt"); }
 
 }  // namespace
@@ -80,9 +65,9 @@ bool start(const std::string& folder) {
   IBM_handlewin(paint);
   reset_to_default();
   AFL_window_reset();
-  MNW_set_pass_hook(scripted_pass);
+  MNW_set_pass_hook(EDITOR_test_scripted_pass);
   MNW_set_close_hook(AFL_close_request);
-  g_passes = 0;
+  EDITOR_test_reset_pass_count();
   EDITOR_test_input_set("");
   return true;
 }

@@ -1,0 +1,11 @@
+// The five edit modes of the editor, each drawn and run once a pass after
+// the map: land use and elevation (0), objects (1), linear features (2),
+// airports (3) and navaids (4); and the land-use pick of mode 0.
+#pragma once
+
+void handle_env();
+void handle_obs();
+void handle_vec();
+void handle_apt();
+void handle_nav();
+void pick_landuse();
