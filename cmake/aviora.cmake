@@ -37,6 +37,16 @@ function(_aviora_executable name extra_libs)
   endif()
 endfunction()
 
+# AVIORA_TEST_CODE_OPT (continuous integration's build: -O1) compiles the
+# tests' own sources with less optimisation than the libraries and programs
+# they test, which keep the build's: the tests' macros and fixtures are most
+# of what the build compiles, while their time runs in the code under test.
+function(_aviora_test_code_opt target)
+  if(AVIORA_TEST_CODE_OPT)
+    target_compile_options(${target} PRIVATE ${AVIORA_TEST_CODE_OPT})
+  endif()
+endfunction()
+
 # aviora_test(NAME SOURCES... [options above] [LABELS labels...])
 # A GoogleTest test registered with CTest, started in the data tree so tests
 # that open files see the layout the programs see; the test kit's main moves
@@ -65,6 +75,7 @@ function(aviora_test name)
   endif()
   add_library(${name} OBJECT)
   target_link_libraries(${name} PRIVATE ${libs} hl_testkit GTest::gtest)
+  _aviora_test_code_opt(${name})
   if(T_PROGRAM)
     target_compile_definitions(${name} PRIVATE HL_PROGRAM_${T_PROGRAM}=1)
   endif()
@@ -228,6 +239,7 @@ function(_aviora_test_program program tests)
   endforeach()
   list(REMOVE_DUPLICATES shared)
   add_executable(${program} ${shared})
+  _aviora_test_code_opt(${program})
   set(run_dir OFF)
   foreach(t ${tests})
     get_target_property(sources ${t} AVIORA_TEST_SOURCES)

@@ -19,6 +19,11 @@ fi
 if [ "$STEP" != all ] && [ "$STEP" != test ]; then exit 0; fi
 
 export SDL_AUDIODRIVER=dummy
+# The software rasteriser draws in the program's own thread: the tests run
+# side by side on every core already, and its worker threads would only add
+# the cost of handing each frame's tiles between them (about a sixth of a
+# drawn pass's CPU time); the pictures are the same.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 xvfb_pid="" xvfb_n=""
 trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null || true' EXIT
 if [ -z "${DISPLAY:-}" ]; then

@@ -59,6 +59,7 @@ struct script_state {
   double ai_last[ACF_COUNT][3] = {};
   bool ai_counting = false;
   std::chrono::steady_clock::time_point fps_start = std::chrono::steady_clock::now();
+  bool discarding = false;  // this pass's drawing reaches no pixel
 };
 script_state g;
 // The operations whose argument is a word (a file, an airport), and those
@@ -66,6 +67,7 @@ script_state g;
 const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights", "outline"};
 const std::vector<std::string> kLineOps = {"plane", "place", "peer"};
 float g_period = 0.0f;
+int g_draw_every = 1;
 
 void load_from_environment() {
   g.loaded = true;
@@ -409,16 +411,34 @@ void SIM_flight_test_input_install() {
     g_period = (float)std::atof(period);
     MNW_set_clock(fixed_clock);
   }
-  if ((script && *script) || g_period > 0.0f) MNW_set_pass_hook(SIM_flight_test_input_pass);
+  const char* every = std::getenv("AVIORA_TEST_DRAW_EVERY");
+  g_draw_every = every ? intlim(std::atoi(every), 1, 1000) : 1;
+  if ((script && *script) || g_period > 0.0f || g_draw_every > 1) MNW_set_pass_hook(SIM_flight_test_input_pass);
 }
 
 void SIM_flight_test_input_set(const std::string& text) {
+  if (g.discarding) glDisable(GL_RASTERIZER_DISCARD);
   g = script_state();
   g.loaded = true;
   g.steps = TEST_script_parse(text, kFileOps, kLineOps);
 }
 
-void SIM_flight_test_input_pass() {
+namespace {
+
+// The steps that run at the next pass's start: those up to the next wait,
+// when no wait is still counting down.
+bool shot_next_pass() {
+  if (g.waiting > 0) return false;
+  for (size_t k = g.next; k < g.steps.size(); k++) {
+    const std::string& op = g.steps[k].op;
+    if (op == "shot") return true;
+    if (op == "wait" || op.compare(0, 6, "until_") == 0) return false;
+  }
+  return false;
+}
+
+// One pass of the script (see SIM_flight_test_input_pass).
+void script_pass() {
   // Passes before the first simulated one only take in window messages, and
   // how many there are is the window system's affair: neither the script
   // nor the clock counts them.
@@ -548,5 +568,23 @@ void SIM_flight_test_input_pass() {
       nav.asi_hold_kts_mac = s.a;
       nav.alt_hold_ft_dial = s.b;
     }
+  }
+}
+
+}  // namespace
+
+void SIM_flight_test_input_pass() {
+  // A thinned pass runs every line of its drawing, so whatever the flight
+  // reads from the render (the surface under the aircraft, the panel's
+  // instruments) is found as in every other pass; only the rasteriser is
+  // left out. The pass before a screenshot is always drawn whole.
+  if (g.discarding) {
+    glDisable(GL_RASTERIZER_DISCARD);
+    g.discarding = false;
+  }
+  script_pass();
+  if (g_draw_every > 1 && !mnw.first_miss_cycle && g.passes % g_draw_every != 0 && !shot_next_pass()) {
+    glEnable(GL_RASTERIZER_DISCARD);
+    g.discarding = true;
   }
 }

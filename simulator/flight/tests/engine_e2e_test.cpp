@@ -48,7 +48,7 @@ std::map<std::string, std::map<std::string, double>> run(const std::string& scri
   char period[32];
   std::snprintf(period, sizeof period, "AVIORA_TEST_PERIOD=%g", (double)kPeriod);
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                        "AVIORA_TEST_SCRIPT=" + script, period};
+                                        "AVIORA_TEST_SCRIPT=" + script, period, testkit::kThinDrawing};
   const int code = OS_run_program(tree + "Aviora", tree, env, 600.0);
   if (code != 0) {
     ADD_FAILURE() << "exit " << code << "\n" << testkit::read_file(tree + "Error.out");

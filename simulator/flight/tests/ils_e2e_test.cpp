@@ -84,7 +84,8 @@ TEST(IlsApproach, TheAutopilotFliesTheAirlinerDownTheIls) {
                         << "state ap_100.txt\n"
                         << "quit\n";
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                        "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.02"};
+                                        "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.02",
+                                        testkit::kThinDrawing};
   const int code = OS_run_program(tree + "Aviora", tree, env, 600.0);
   ASSERT_EQ(code, 0) << testkit::read_file(tree + "Error.out");
   double agl[2] = {0, 0};

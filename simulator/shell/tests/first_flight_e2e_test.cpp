@@ -90,12 +90,14 @@ bool run(const std::string& tree, const std::string& script_text, const std::str
     if (testkit::read_file(kept).empty()) std::filesystem::copy_file(prefs, kept);
     std::filesystem::copy_file(kept, prefs, std::filesystem::copy_options::overwrite_existing);
   }
-  // The forward view without the panel: these runs test the flight, and at
-  // 200 passes a second the panel's drawing would only slow them.
+  // The forward view without the panel, rasterised every tenth pass only:
+  // these runs test the flight, and at 200 passes a second the drawing
+  // would only slow them.
   const std::string script = tree + tag + ".script";
   std::ofstream(script) << "menu 1525\n" << script_text;
   std::vector<std::string> env = kEnv;
   env.push_back("AVIORA_TEST_SCRIPT=" + script);
+  env.push_back(testkit::kThinDrawing);
   char period[32];
   std::snprintf(period, sizeof period, "AVIORA_TEST_PERIOD=%g", (double)pass_period);
   env.push_back(period);

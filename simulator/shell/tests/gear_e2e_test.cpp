@@ -45,7 +45,7 @@ TEST(GearTravel, TheAirlinersGearComesDownAfterTheKey) {
   char period[32];
   std::snprintf(period, sizeof period, "AVIORA_TEST_PERIOD=%g", (double)kPeriod);
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                        "AVIORA_TEST_SCRIPT=" + script, period};
+                                        "AVIORA_TEST_SCRIPT=" + script, period, testkit::kThinDrawing};
   ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 600.0), 0) << testkit::read_file(tree + "Error.out");
 
   const std::map<std::string, double> up = testkit::read_state(tree + "gear_up.txt");

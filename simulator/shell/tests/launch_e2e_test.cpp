@@ -37,7 +37,7 @@ std::string fly(const std::string& name, const std::string& script_text) {
   char period[32];
   std::snprintf(period, sizeof period, "AVIORA_TEST_PERIOD=%g", (double)kPeriod);
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                        "AVIORA_TEST_SCRIPT=" + script, period};
+                                        "AVIORA_TEST_SCRIPT=" + script, period, testkit::kThinDrawing};
   const int rc = OS_run_program(tree + "Aviora", tree, env, 1200.0);
   EXPECT_EQ(rc, 0) << testkit::read_file(tree + "Error.out");
   return tree;
