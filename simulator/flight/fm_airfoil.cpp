@@ -52,6 +52,7 @@ inline bool same_name(const char* a, const char* b) { return std::strncmp(a, b, 
 // the design and the sideslip fixed, outside it at every call.
 struct shared_sets {
   bool t0_is_r0, r1_is_r0, t1_is_t0;
+  bool one_section;  // all four sets the same: nothing to blend
   float ar_eff;  // the aspect ratio the sideslip leaves (wing-type parts)
 };
 unsigned names_pass = 0;  // 0: the names may change between calls
@@ -70,8 +71,9 @@ shared_sets sets_shared(int en) {
     const float inv = 1.0f / AR;
     ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, std::fmin(AR, inv), std::fmax(AR, inv));
   }
-  const shared_sets s{same_name(v.Tafl0[en], v.Rafl0[en]), same_name(v.Rafl1[en], v.Rafl0[en]),
-                      same_name(v.Tafl1[en], v.Tafl0[en]), ar_eff};
+  shared_sets s{same_name(v.Tafl0[en], v.Rafl0[en]), same_name(v.Rafl1[en], v.Rafl0[en]),
+                same_name(v.Tafl1[en], v.Tafl0[en]), false, ar_eff};
+  s.one_section = s.t0_is_r0 && s.r1_is_r0 && s.t1_is_t0;
   if (names_pass != 0) {
     names_seen[en] = names_pass;
     names_of[en] = s;
@@ -140,30 +142,39 @@ void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, f
 
   // The four sets; a set named like one already read is copied, not read.
   const float alpha = f.alpha_el[en][el][bld];
-  coeffs R0, T0, R1, T1;
   const shared_sets shared = sets_shared(en);
-  subsonic_co_lookup(alpha, &R0.cl, &R0.cd, &R0.cm, en, 0, 0, el, bld);
-  if (shared.t0_is_r0)
-    T0 = R0;
-  else
-    subsonic_co_lookup(alpha, &T0.cl, &T0.cd, &T0.cm, en, 1, 0, el, bld);
-  if (shared.r1_is_r0)
-    R1 = R0;
-  else
-    subsonic_co_lookup(alpha, &R1.cl, &R1.cd, &R1.cm, en, 0, 1, el, bld);
-  if (shared.t1_is_t0)
-    T1 = T0;
-  else
-    subsonic_co_lookup(alpha, &T1.cl, &T1.cd, &T1.cm, en, 1, 1, el, bld);
-
-  const float Re_meg = con.lcl_r_met * f.v_el[en][el][bld] * v.mac[en][el] / con.planet_mu_air / 1000000.0f;
-  const coeffs R = reynolds_blend(R0, R1, a.re_num[0][0], a.re_num[0][1], Re_meg);
-  const coeffs T = reynolds_blend(T0, T1, a.re_num[1][0], a.re_num[1][1], Re_meg);
-
   const int els = v.els[en];
-  float c_l = span_blend(R.cl, T.cl, el, els);
-  float c_d = span_blend(R.cd, T.cd, el, els);
-  float c_m = span_blend(R.cm, T.cm, el, els);
+  float c_l, c_d, c_m;
+  coeffs R0;
+  subsonic_co_lookup(alpha, &R0.cl, &R0.cd, &R0.cm, en, 0, 0, el, bld);
+  if (shared.one_section && els > 0) {
+    // Blending a set with itself gives it back, a zero turned positive.
+    c_l = R0.cl + 0.0f;
+    c_d = R0.cd + 0.0f;
+    c_m = R0.cm + 0.0f;
+  } else {
+    coeffs T0, R1, T1;
+    if (shared.t0_is_r0)
+      T0 = R0;
+    else
+      subsonic_co_lookup(alpha, &T0.cl, &T0.cd, &T0.cm, en, 1, 0, el, bld);
+    if (shared.r1_is_r0)
+      R1 = R0;
+    else
+      subsonic_co_lookup(alpha, &R1.cl, &R1.cd, &R1.cm, en, 0, 1, el, bld);
+    if (shared.t1_is_t0)
+      T1 = T0;
+    else
+      subsonic_co_lookup(alpha, &T1.cl, &T1.cd, &T1.cm, en, 1, 1, el, bld);
+
+    const float Re_meg = con.lcl_r_met * f.v_el[en][el][bld] * v.mac[en][el] / con.planet_mu_air / 1000000.0f;
+    const coeffs R = reynolds_blend(R0, R1, a.re_num[0][0], a.re_num[0][1], Re_meg);
+    const coeffs T = reynolds_blend(T0, T1, a.re_num[1][0], a.re_num[1][1], Re_meg);
+
+    c_l = span_blend(R.cl, T.cl, el, els);
+    c_d = span_blend(R.cd, T.cd, el, els);
+    c_m = span_blend(R.cm, T.cm, el, els);
+  }
 
   c_l += modcl;
   c_d += modcd;
