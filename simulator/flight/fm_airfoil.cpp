@@ -83,7 +83,11 @@ shared_sets sets_shared(int en) {
 
 }  // namespace
 
-void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, int RT, int Re, int el, int bld) {
+// The bodies of the lookups and the element force are inlined into the
+// element force's chain, which runs for every element of every sub-step;
+// the named functions below wrap them for their other callers.
+[[gnu::always_inline]] static inline void lookup_set(float alpha, float* cl, float* cd, float* cm, int en, int RT,
+                                                     int Re, int el, int bld) {
   const veh_struct& v = veh[0];
   flt_struct& f = flt[0];
   const airfoil_struct& a = v.afl[en];
@@ -119,6 +123,10 @@ void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, in
   f.stalled[en] = (v.alpha_max[en] * slat_effect < r) ? 1 : 0;
 }
 
+void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, int RT, int Re, int el, int bld) {
+  lookup_set(alpha, cl, cd, cm, en, RT, Re, el, bld);
+}
+
 void airfoil_names_fixed(bool fixed) {
   if (!fixed) {
     names_pass = 0;
@@ -132,8 +140,9 @@ void airfoil_names_fixed(bool fixed) {
   names_pass = pass;
 }
 
-void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, float modcm, float* cl, float* cd,
-                  float* cm, int en, int el, int bld) {
+[[gnu::always_inline]] static inline void subsonic_coeffs(float, float drag_div, float Mach, float modcl,
+                                                          float modcd, float modcm, float* cl, float* cd, float* cm,
+                                                          int en, int el, int bld) {
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
   const airfoil_struct& a = v.afl[en];
@@ -146,7 +155,7 @@ void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, f
   const int els = v.els[en];
   float c_l, c_d, c_m;
   coeffs R0;
-  subsonic_co_lookup(alpha, &R0.cl, &R0.cd, &R0.cm, en, 0, 0, el, bld);
+  lookup_set(alpha, &R0.cl, &R0.cd, &R0.cm, en, 0, 0, el, bld);
   if (shared.one_section && els > 0) {
     // Blending a set with itself gives it back, a zero turned positive.
     c_l = R0.cl + 0.0f;
@@ -222,6 +231,11 @@ void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, f
   *cm = c_m;
 }
 
+void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float modcd, float modcm, float* cl,
+                  float* cd, float* cm, int en, int el, int bld) {
+  subsonic_coeffs(trat, drag_div, Mach, modcl, modcd, modcm, cl, cd, cm, en, el, bld);
+}
+
 void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modcm, float* cl, float* cd, float* cm,
                     int en, int el, int bld) {
   Mach = clampf(Mach, 1.1f, 3.0f);
@@ -252,14 +266,9 @@ void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modc
   *cm = c_m;
 }
 
-float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt, int en, int el,
-                 int bld) {
-  const float d = flt[0].del_dir[en][el][bld] * con.degtorad;
-  return F_el_force_turned(std::sin(d), std::cos(d), modcl, modcd, modcm, lift, drag, momt, en, el, bld);
-}
-
-float F_el_force_turned(float sd, float cdir, float modcl, float modcd, float modcm, float* lift, float* drag,
-                        float* momt, int en, int el, int bld) {
+[[gnu::always_inline]] static inline float element_force(float sd, float cdir, float modcl, float modcd,
+                                                         float modcm, float* lift, float* drag, float* momt, int en,
+                                                         int el, int bld) {
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
   const airfoil_struct& a = v.afl[en];
@@ -272,8 +281,8 @@ float F_el_force_turned(float sd, float cdir, float modcl, float modcd, float mo
   // divergence does not.
   float cl, cd, cm;
   if (mach_el < 1.0f)
-    Fco_subsonic(0.0f, span_blend(a.mach_div[0], a.mach_div[1], el, els), mach_el, modcl, modcd, modcm, &cl, &cd,
-                 &cm, en, el, bld);
+    subsonic_coeffs(0.0f, span_blend(a.mach_div[0], a.mach_div[1], el, els), mach_el, modcl, modcd, modcm, &cl,
+                    &cd, &cm, en, el, bld);
   else
     Fco_supersonic(span_blend(a.t_rat[0], a.t_rat[1], el, els), mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el,
                    bld);
@@ -315,4 +324,15 @@ float F_el_force_turned(float sd, float cdir, float modcl, float modcd, float mo
     force_line("   momt=", cm, *momt, &v.mac[en][el]);
   }
   return cl;
+}
+
+float F_el_force_turned(float sd, float cdir, float modcl, float modcd, float modcm, float* lift, float* drag,
+                        float* momt, int en, int el, int bld) {
+  return element_force(sd, cdir, modcl, modcd, modcm, lift, drag, momt, en, el, bld);
+}
+
+float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt, int en, int el,
+                 int bld) {
+  const float d = flt[0].del_dir[en][el][bld] * con.degtorad;
+  return element_force(std::sin(d), std::cos(d), modcl, modcd, modcm, lift, drag, momt, en, el, bld);
 }
