@@ -6,6 +6,7 @@
 // both read in the next sub-step.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -264,9 +265,12 @@ void wing_element_forces() {
       for (int k = 0; k < n_throwing; k++) {
         const int q = throwing[k];
         const int32_t* in = v.in_downwash[p][q];
-        int any = 0;
-        for (int el = 0; el < 10; el++) any |= in[el];
-        if (!any) continue;  // no element of p in q's wash: nothing to turn
+        // No element of p in q's wash: nothing to turn. The ten flags are
+        // read as five words.
+        uint64_t words[5];
+        static_assert(sizeof words == sizeof v.in_downwash[p][q]);
+        std::memcpy(words, in, sizeof words);
+        if (!(words[0] | words[1] | words[2] | words[3] | words[4])) continue;
         const float thrown = downwash_from[q] * std::cos((v.dihednow[q] - v.dihednow[p]) * d2r);
         for (int el = 0; el < 10; el++)
           if (in[el]) dw[el] -= thrown;
