@@ -59,9 +59,8 @@ unsigned names_pass = 0;  // 0: the names may change between calls
 unsigned names_seen[73];
 shared_sets names_of[73];
 
-shared_sets sets_shared(int en) {
+shared_sets sets_worked_out(int en) {
   const veh_struct& v = veh[0];
-  if (names_pass != 0 && names_seen[en] == names_pass) return names_of[en];
   // Sideslip in the part's plane turns the span toward the flow: the
   // effective aspect ratio goes from AR to 1/AR at 90 degrees.
   const float AR = v.AR[en];
@@ -79,6 +78,12 @@ shared_sets sets_shared(int en) {
     names_of[en] = s;
   }
   return s;
+}
+
+// Read from the part's stamp while the pass holds (every element asks).
+inline shared_sets sets_shared(int en) {
+  if (names_pass != 0 && names_seen[en] == names_pass) return names_of[en];
+  return sets_worked_out(en);
 }
 
 }  // namespace
