@@ -4,8 +4,10 @@
 # turbulent cruise (flight_model_bench, SubStepBesideWind) beside one
 # evaluation of the wind at a point in the same run, and one whole frame of
 # the first flight (first_flight_frame_bench, FirstFlightFrame: the flight
-# loop with both sub-steps). Aims: a sub-step at most 98,000 instructions, a
-# frame at most 200,000.
+# loop with both sub-steps, in calm air) with the calm sub-step inside it.
+# Aims: a sub-step at most 60,000 instructions, a frame at most 130,000.
+# Symbols are bound at load (LD_BIND_NOW), so that the first call's lookups
+# in the shared libraries are not counted as the flight model's.
 #
 #   bash tools/flight_instructions.sh [build folder]
 set -euo pipefail
@@ -40,19 +42,21 @@ per_call() {
     }'
 }
 
-valgrind --tool=callgrind --callgrind-out-file="$out/substep" "$BENCH/flight_model_bench" \
+LD_BIND_NOW=1 valgrind --tool=callgrind --callgrind-out-file="$out/substep" "$BENCH/flight_model_bench" \
   --benchmark_filter='^SubStepBesideWind$' --benchmark_min_time=0.02 >/dev/null 2>&1
-valgrind --tool=callgrind --callgrind-out-file="$out/frame" "$BENCH/first_flight_frame_bench" \
-  --benchmark_filter='^FirstFlightFrame$' --benchmark_min_time=0.02 >/dev/null 2>&1
+LD_BIND_NOW=1 valgrind --tool=callgrind --callgrind-out-file="$out/frame" "$BENCH/first_flight_frame_bench" \
+  --benchmark_filter='^FirstFlightFrame$' --benchmark_min_time=0.2 >/dev/null 2>&1
 
 substep=$(per_call "$out/substep" "set_vel_flight(int)" "measure(")
-wind=$(per_call "$out/substep" "ret_wind_spds_wrl(" "substep_bench.cpp")
+wind=$(per_call "$out/substep" "ret_wind_spds_wrl(" "measure(")
 frame=$(per_call "$out/frame" "PLANE_math_in_flight(int)" "FirstFlightFrame")
-if [ -z "$substep" ] || [ -z "$wind" ] || [ -z "$frame" ]; then
+calm=$(per_call "$out/frame" "set_vel_flight(int)" "update_with_fullsim2(")
+if [ -z "$substep" ] || [ -z "$wind" ] || [ -z "$frame" ] || [ -z "$calm" ]; then
   echo "flight_instructions.sh: the counts were not found in callgrind's output" >&2
   exit 1
 fi
-printf 'trainer sub-step        %8d instructions (aim at most 98000)\n' "$substep"
+printf 'trainer sub-step        %8d instructions in turbulence (aim at most 60000)\n' "$substep"
+printf 'calm sub-step           %8d instructions (first flight)\n' "$calm"
 printf 'one wind evaluation     %8d instructions\n' "$wind"
 printf 'sub-step / wind         %8.1f\n' "$(echo "$substep / $wind" | bc -l)"
-printf 'first-flight frame      %8d instructions (aim at most 200000)\n' "$frame"
+printf 'first-flight frame      %8d instructions (aim at most 130000)\n' "$frame"

@@ -124,11 +124,22 @@ void compose_panels(const std::string& folder) {
   }
 }
 
+// A slot's layers are the files of its instrument type, so every slot of a
+// type shows the textures the type's first slot loaded (an engine gauge
+// repeated for each engine is read and uploaded once).
 void load_layers(const std::string& folder) {
   static const char* suffix[5] = {"", "-1.png", "-2.png", "-3.png", "-4.png"};
+  int first_of_type[INS_TYPES];
+  std::fill(first_of_type, first_of_type + INS_TYPES, -1);
   for (int slot = 0; slot < 300; slot++) {
+    set_panel_layer_slot(slot, slot);
     const int t = veh[0].ins_type[slot];
     if (t < 0 || t >= INS_TYPES) continue;
+    if (first_of_type[t] >= 0) {
+      set_panel_layer_slot(slot, first_of_type[t]);
+      continue;
+    }
+    first_of_type[t] = slot;
     for (int n = 1; n <= 4; n++) {
       const int index = PANEL_LAYER_TEX[n] + slot;
       const std::string own = less_ext(folder + ins_path[t]) + suffix[n];

@@ -52,15 +52,15 @@ inline bool same_name(const char* a, const char* b) { return std::strncmp(a, b, 
 // the design and the sideslip fixed, outside it at every call.
 struct shared_sets {
   bool t0_is_r0, r1_is_r0, t1_is_t0;
+  bool one_section;  // all four sets the same: nothing to blend
   float ar_eff;  // the aspect ratio the sideslip leaves (wing-type parts)
 };
 unsigned names_pass = 0;  // 0: the names may change between calls
 unsigned names_seen[73];
 shared_sets names_of[73];
 
-shared_sets sets_shared(int en) {
+shared_sets sets_worked_out(int en) {
   const veh_struct& v = veh[0];
-  if (names_pass != 0 && names_seen[en] == names_pass) return names_of[en];
   // Sideslip in the part's plane turns the span toward the flow: the
   // effective aspect ratio goes from AR to 1/AR at 90 degrees.
   const float AR = v.AR[en];
@@ -70,8 +70,9 @@ shared_sets sets_shared(int en) {
     const float inv = 1.0f / AR;
     ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, std::fmin(AR, inv), std::fmax(AR, inv));
   }
-  const shared_sets s{same_name(v.Tafl0[en], v.Rafl0[en]), same_name(v.Rafl1[en], v.Rafl0[en]),
-                      same_name(v.Tafl1[en], v.Tafl0[en]), ar_eff};
+  shared_sets s{same_name(v.Tafl0[en], v.Rafl0[en]), same_name(v.Rafl1[en], v.Rafl0[en]),
+                same_name(v.Tafl1[en], v.Tafl0[en]), false, ar_eff};
+  s.one_section = s.t0_is_r0 && s.r1_is_r0 && s.t1_is_t0;
   if (names_pass != 0) {
     names_seen[en] = names_pass;
     names_of[en] = s;
@@ -79,9 +80,19 @@ shared_sets sets_shared(int en) {
   return s;
 }
 
+// Read from the part's stamp while the pass holds (every element asks).
+inline shared_sets sets_shared(int en) {
+  if (names_pass != 0 && names_seen[en] == names_pass) return names_of[en];
+  return sets_worked_out(en);
+}
+
 }  // namespace
 
-void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, int RT, int Re, int el, int bld) {
+// The bodies of the lookups and the element force are inlined into the
+// element force's chain, which runs for every element of every sub-step;
+// the named functions below wrap them for their other callers.
+[[gnu::always_inline]] static inline void lookup_set(float alpha, float* cl, float* cd, float* cm, int en, int RT,
+                                                     int Re, int el, int bld) {
   const veh_struct& v = veh[0];
   flt_struct& f = flt[0];
   const airfoil_struct& a = v.afl[en];
@@ -117,6 +128,10 @@ void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, in
   f.stalled[en] = (v.alpha_max[en] * slat_effect < r) ? 1 : 0;
 }
 
+void subsonic_co_lookup(float alpha, float* cl, float* cd, float* cm, int en, int RT, int Re, int el, int bld) {
+  lookup_set(alpha, cl, cd, cm, en, RT, Re, el, bld);
+}
+
 void airfoil_names_fixed(bool fixed) {
   if (!fixed) {
     names_pass = 0;
@@ -130,8 +145,9 @@ void airfoil_names_fixed(bool fixed) {
   names_pass = pass;
 }
 
-void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, float modcm, float* cl, float* cd,
-                  float* cm, int en, int el, int bld) {
+[[gnu::always_inline]] static inline void subsonic_coeffs(float, float drag_div, float Mach, float modcl,
+                                                          float modcd, float modcm, float* cl, float* cd, float* cm,
+                                                          int en, int el, int bld) {
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
   const airfoil_struct& a = v.afl[en];
@@ -140,30 +156,39 @@ void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, f
 
   // The four sets; a set named like one already read is copied, not read.
   const float alpha = f.alpha_el[en][el][bld];
-  coeffs R0, T0, R1, T1;
   const shared_sets shared = sets_shared(en);
-  subsonic_co_lookup(alpha, &R0.cl, &R0.cd, &R0.cm, en, 0, 0, el, bld);
-  if (shared.t0_is_r0)
-    T0 = R0;
-  else
-    subsonic_co_lookup(alpha, &T0.cl, &T0.cd, &T0.cm, en, 1, 0, el, bld);
-  if (shared.r1_is_r0)
-    R1 = R0;
-  else
-    subsonic_co_lookup(alpha, &R1.cl, &R1.cd, &R1.cm, en, 0, 1, el, bld);
-  if (shared.t1_is_t0)
-    T1 = T0;
-  else
-    subsonic_co_lookup(alpha, &T1.cl, &T1.cd, &T1.cm, en, 1, 1, el, bld);
-
-  const float Re_meg = con.lcl_r_met * f.v_el[en][el][bld] * v.mac[en][el] / con.planet_mu_air / 1000000.0f;
-  const coeffs R = reynolds_blend(R0, R1, a.re_num[0][0], a.re_num[0][1], Re_meg);
-  const coeffs T = reynolds_blend(T0, T1, a.re_num[1][0], a.re_num[1][1], Re_meg);
-
   const int els = v.els[en];
-  float c_l = span_blend(R.cl, T.cl, el, els);
-  float c_d = span_blend(R.cd, T.cd, el, els);
-  float c_m = span_blend(R.cm, T.cm, el, els);
+  float c_l, c_d, c_m;
+  coeffs R0;
+  lookup_set(alpha, &R0.cl, &R0.cd, &R0.cm, en, 0, 0, el, bld);
+  if (shared.one_section && els > 0) {
+    // Blending a set with itself gives it back, a zero turned positive.
+    c_l = R0.cl + 0.0f;
+    c_d = R0.cd + 0.0f;
+    c_m = R0.cm + 0.0f;
+  } else {
+    coeffs T0, R1, T1;
+    if (shared.t0_is_r0)
+      T0 = R0;
+    else
+      subsonic_co_lookup(alpha, &T0.cl, &T0.cd, &T0.cm, en, 1, 0, el, bld);
+    if (shared.r1_is_r0)
+      R1 = R0;
+    else
+      subsonic_co_lookup(alpha, &R1.cl, &R1.cd, &R1.cm, en, 0, 1, el, bld);
+    if (shared.t1_is_t0)
+      T1 = T0;
+    else
+      subsonic_co_lookup(alpha, &T1.cl, &T1.cd, &T1.cm, en, 1, 1, el, bld);
+
+    const float Re_meg = con.lcl_r_met * f.v_el[en][el][bld] * v.mac[en][el] / con.planet_mu_air / 1000000.0f;
+    const coeffs R = reynolds_blend(R0, R1, a.re_num[0][0], a.re_num[0][1], Re_meg);
+    const coeffs T = reynolds_blend(T0, T1, a.re_num[1][0], a.re_num[1][1], Re_meg);
+
+    c_l = span_blend(R.cl, T.cl, el, els);
+    c_d = span_blend(R.cd, T.cd, el, els);
+    c_m = span_blend(R.cm, T.cm, el, els);
+  }
 
   c_l += modcl;
   c_d += modcd;
@@ -211,6 +236,11 @@ void Fco_subsonic(float, float drag_div, float Mach, float modcl, float modcd, f
   *cm = c_m;
 }
 
+void Fco_subsonic(float trat, float drag_div, float Mach, float modcl, float modcd, float modcm, float* cl,
+                  float* cd, float* cm, int en, int el, int bld) {
+  subsonic_coeffs(trat, drag_div, Mach, modcl, modcd, modcm, cl, cd, cm, en, el, bld);
+}
+
 void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modcm, float* cl, float* cd, float* cm,
                     int en, int el, int bld) {
   Mach = clampf(Mach, 1.1f, 3.0f);
@@ -241,14 +271,9 @@ void Fco_supersonic(float trat, float Mach, float modcl, float modcd, float modc
   *cm = c_m;
 }
 
-float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt, int en, int el,
-                 int bld) {
-  const float d = flt[0].del_dir[en][el][bld] * con.degtorad;
-  return F_el_force_turned(std::sin(d), std::cos(d), modcl, modcd, modcm, lift, drag, momt, en, el, bld);
-}
-
-float F_el_force_turned(float sd, float cdir, float modcl, float modcd, float modcm, float* lift, float* drag,
-                        float* momt, int en, int el, int bld) {
+[[gnu::always_inline]] static inline float element_force(float sd, float cdir, float modcl, float modcd,
+                                                         float modcm, float* lift, float* drag, float* momt, int en,
+                                                         int el, int bld) {
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
   const airfoil_struct& a = v.afl[en];
@@ -261,8 +286,8 @@ float F_el_force_turned(float sd, float cdir, float modcl, float modcd, float mo
   // divergence does not.
   float cl, cd, cm;
   if (mach_el < 1.0f)
-    Fco_subsonic(0.0f, span_blend(a.mach_div[0], a.mach_div[1], el, els), mach_el, modcl, modcd, modcm, &cl, &cd,
-                 &cm, en, el, bld);
+    subsonic_coeffs(0.0f, span_blend(a.mach_div[0], a.mach_div[1], el, els), mach_el, modcl, modcd, modcm, &cl,
+                    &cd, &cm, en, el, bld);
   else
     Fco_supersonic(span_blend(a.t_rat[0], a.t_rat[1], el, els), mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el,
                    bld);
@@ -304,4 +329,15 @@ float F_el_force_turned(float sd, float cdir, float modcl, float modcd, float mo
     force_line("   momt=", cm, *momt, &v.mac[en][el]);
   }
   return cl;
+}
+
+float F_el_force_turned(float sd, float cdir, float modcl, float modcd, float modcm, float* lift, float* drag,
+                        float* momt, int en, int el, int bld) {
+  return element_force(sd, cdir, modcl, modcd, modcm, lift, drag, momt, en, el, bld);
+}
+
+float F_el_force(float modcl, float modcd, float modcm, float* lift, float* drag, float* momt, int en, int el,
+                 int bld) {
+  const float d = flt[0].del_dir[en][el][bld] * con.degtorad;
+  return element_force(std::sin(d), std::cos(d), modcl, modcd, modcm, lift, drag, momt, en, el, bld);
 }

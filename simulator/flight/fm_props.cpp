@@ -412,6 +412,16 @@ void do_a_prop(int en) {
   const int last = v.els[en] - 1;
   const float nb4 = v.num_blades[en] * 0.25f;
 
+  // Without turbulence every station meets the same air: the air along the
+  // disc's axis is worked out once for the disc.
+  const bool same_air = wind_same_everywhere();
+  auto air_aft_at = [&](float x, float y, float z) {
+    float wx, wy, wz;
+    ret_wind_spds_acf(x, y, z, &wx, &wy, &wz, 0);
+    return dot(aft, wx, wy, wz);
+  };
+  const float same_w_aft = same_air ? air_aft_at(P[0], P[1], P[2]) : 0.0f;
+
   // 13. Rings. The middle of each ring along the swept blade (radial and
   // chordwise): the whole rings inside it, summed from the root, and half
   // of its own.
@@ -442,9 +452,7 @@ void do_a_prop(int en) {
       const float Ya = Xc * rgt[1] + Yc * up[1] + P[1];
       const float Za = Xc * rgt[2] + Yc * up[2] + P[2];
 
-      float wx, wy, wz;
-      ret_wind_spds_acf(Xa, Ya, Za, &wx, &wy, &wz, 0);
-      const float w_aft = dot(aft, wx, wy, wz);
+      const float w_aft = same_air ? same_w_aft : air_aft_at(Xa, Ya, Za);
       float DVnormal = w_aft + vz_inc + dv_disc + dv_disc * air_rand * randrat[randrat_index(bld + k_rand)];
       float rotationspeed = w * std::sqrt(rc * rc + zs * zs);
       // Flapping speeds: the cyclic blade angle swept in a quarter turn.

@@ -106,9 +106,12 @@ void wind_reset_for_tests() {
 
 namespace {
 
+// The turbulence's amplitude, m/s: 0 leaves the field the same everywhere.
+inline float turbulence_amplitude() { return 10.0f * s.trb_rat; }
+
 // The field at a world point, from its present state.
 inline void wind_at(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz) {
-  const float a = 10.0f * s.trb_rat;
+  const float a = turbulence_amplitude();
   // Without turbulence the field is the same everywhere: nothing of the
   // waves to work out.
   if (a == 0.0f) {
@@ -132,6 +135,8 @@ inline void wind_at(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry,
 }
 
 }  // namespace
+
+bool wind_same_everywhere() { return turbulence_amplitude() == 0.0f; }
 
 void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* ry, float* rz, int init_cycle) {
   if (init_cycle) step_state();

@@ -14,6 +14,12 @@ void ret_wind_spds_wrl(float x_wrl, float y_wrl, float z_wrl, float* rx, float* 
 void ret_wind_spds_acf(float x_acf, float y_acf, float z_acf, float* wind_x_acf, float* wind_y_acf,
                        float* wind_z_acf, int init_cycle);
 
+// Whether the field is the same at every point now: without turbulence the
+// mean wind, ridge lift and thermal are one value over the whole aircraft,
+// so ret_wind_spds_acf gives every point the same air and a pass over many
+// points may ask for it once.
+bool wind_same_everywhere();
+
 // The field's state, for the data output and the tests.
 struct wind_state {
   float wind_os_x, wind_os_y, wind_os_z;  // drift with the mean wind, m, within +-1000

@@ -5,6 +5,8 @@
 // behind it and the spanwise centroid of dynamic pressure of every part,
 // both read in the next sub-step.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -127,6 +129,19 @@ void propeller_wash(int p, int el, float x, float y, float z, const disc_wash* d
   }
 }
 
+// The air an element meets, from the wind and the aircraft's translation:
+// its angle in the chord plane and sideways (degrees) and its speed.
+struct air_flow {
+  float A, B, V;
+};
+
+air_flow air_flow_at(float x, float y, float z) {
+  float wx, wy, wz;
+  ret_wind_spds_acf(x, y, z, &wx, &wy, &wz, 0);
+  const float r2d = con.radtodeg;
+  return {fm_atan2(wy, wz) * r2d, fm_atan2(wx, std::fabs(wz)) * r2d, std::sqrt(wx * wx + wy * wy + wz * wz)};
+}
+
 void add_control(int p, int el, int carries, int con_type, float def, int is_end, float* al, float* cl, float* cd,
                  float* cm) {
   if (carries) set_con_eff(p, el, con_type, def, al, cl, cd, cm, is_end);
@@ -142,11 +157,17 @@ void wing_element_forces() {
   float downwash_from[73] = {};
   disc_wash discs[8];
   disc_washes(discs);
+  // Without turbulence every element meets the same air: its angles and
+  // speed are worked out once for the pass.
+  const bool same_air = wind_same_everywhere();
+  const air_flow air = same_air ? air_flow_at(0.0f, 0.0f, 0.0f) : air_flow{};
 
   for (int p = 8; p <= 43; p++) {
     if (!have_this_part(0, p, 6)) continue;
     const int els = v.els[p] < 10 ? v.els[p] : 10;
     const float side = v.is_left[p] ? -1.0f : 1.0f;
+    // The sweep the flow sees, kept while the flow's sideways angle repeats.
+    float swept_B = NAN, sweep_fac = 0.0f;
     for (int el = 0; el < els; el++) {
       // The element's centre.
       const float r = ((float)el + 0.5f) * v.element_len[p];
@@ -157,14 +178,15 @@ void wing_element_forces() {
 
       // Wind and translation: the flow's angles, the sweep it sees, the
       // speed in the element's plane and the element's angle to it.
-      float wx, wy, wz;
-      ret_wind_spds_acf(x_acf, y_acf, z_acf, &wx, &wy, &wz, 0);
-      const float A = fm_atan2(wy, wz) * r2d;
-      const float B = fm_atan2(wx, std::fabs(wz)) * r2d;
-      const float effsweep = v.sweepnow[p] + B * f.cos_act_dihed[p] * side;
-      const float c = std::cos(effsweep * d2r);
-      const float sweep_fac = fltlim(c + v.delta_fac[p] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
-      const float Vinplane = std::sqrt(wx * wx + wy * wy + wz * wz) * sweep_fac;
+      const air_flow fl = same_air ? air : air_flow_at(x_acf, y_acf, z_acf);
+      const float A = fl.A, B = fl.B;
+      if (!(B == swept_B)) {
+        const float effsweep = v.sweepnow[p] + B * f.cos_act_dihed[p] * side;
+        const float c = std::cos(effsweep * d2r);
+        sweep_fac = fltlim(c + v.delta_fac[p] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
+        swept_B = B;
+      }
+      const float Vinplane = fl.V * sweep_fac;
       const float alpha =
           v.incidence[p][el] + v.incnow[p] + A * f.cos_act_dihed[p] - B * f.sin_act_dihed[p] * v.lat_sign[p];
       f.del_dir[p][el][0] = -alpha;
@@ -242,9 +264,16 @@ void wing_element_forces() {
     if (f.Mach < 1.0f)
       for (int k = 0; k < n_throwing; k++) {
         const int q = throwing[k];
+        const int32_t* in = v.in_downwash[p][q];
+        // No element of p in q's wash: nothing to turn. The ten flags are
+        // read as five words.
+        uint64_t words[5];
+        static_assert(sizeof words == sizeof v.in_downwash[p][q]);
+        std::memcpy(words, in, sizeof words);
+        if (!(words[0] | words[1] | words[2] | words[3] | words[4])) continue;
         const float thrown = downwash_from[q] * std::cos((v.dihednow[q] - v.dihednow[p]) * d2r);
         for (int el = 0; el < 10; el++)
-          if (v.in_downwash[p][q][el]) dw[el] -= thrown;
+          if (in[el]) dw[el] -= thrown;
       }
     for (int el = 0; el < 10; el++) f.downwash_deg[p][el] = dw[el];
   }

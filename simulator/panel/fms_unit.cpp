@@ -118,7 +118,7 @@ std::string name_line(int e) {
 }
 
 void draw_screen(const layout& L) {
-  const float cdx = ren.tex_dx_vis[PANEL_LAYER_TEX[4] + ins_index] / (float)TXT_DIM;
+  const float cdx = ren.tex_dx_vis[layer_tex(4)] / (float)TXT_DIM;
   const float x0 = -60.0f, y0 = L.txt_y_os;
   const int e = displayed();
   TEXT_plot_string(x0, y0 + 65, "Plan Segment", 0);

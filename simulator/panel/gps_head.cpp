@@ -149,7 +149,7 @@ std::string name_of_destination() {
 
 void draw(const face& f, int face_no) {
   const float osx = f.osx, osy = f.osy;
-  const int t4 = PANEL_LAYER_TEX[4] + ins_index;
+  const int t4 = layer_tex(4);
   const float cdx = ren.tex_dx_vis[t4] / (float)TXT_DIM;
 
   if (face_no < 2) {

@@ -37,6 +37,11 @@ int get_ann_code_eng(int code_to_mod, int en);
 inline constexpr int PANEL_LAYER_TEX[5] = {0, 7942, 8242, 8542, 8842};
 // The texture of image layer 1..4 of the current slot.
 int layer_tex(int layer);
+// The slot whose layer textures a slot shows (PANEL_LAYER_TEX[n] + that
+// slot): itself, unless the aircraft's load has it share those of the first
+// slot of its instrument type.
+int panel_layer_slot(int slot);
+void set_panel_layer_slot(int slot, int from);
 
 // The glyph cells of the panel's digit font (16 across) and text font (53).
 inline constexpr int NUM_DIM = 16;

@@ -3,6 +3,7 @@
 // slot globals and draws in virtual-screen units.
 #include <GL/gl.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -16,7 +17,21 @@
 float inv_num_NUM = 1.0f / NUM_DIM;
 float inv_num_TEXT = 1.0f / TXT_DIM;
 
-int layer_tex(int layer) { return PANEL_LAYER_TEX[layer] + ins_index; }
+namespace {
+std::array<short, 300> g_layer_slot = [] {
+  std::array<short, 300> a{};
+  for (int i = 0; i < 300; i++) a[i] = (short)i;
+  return a;
+}();
+}  // namespace
+
+int panel_layer_slot(int slot) { return slot >= 0 && slot < 300 ? g_layer_slot[slot] : slot; }
+
+void set_panel_layer_slot(int slot, int from) {
+  if (slot >= 0 && slot < 300) g_layer_slot[slot] = (short)(from >= 0 && from < 300 ? from : slot);
+}
+
+int layer_tex(int layer) { return PANEL_LAYER_TEX[layer] + panel_layer_slot(ins_index); }
 
 bool tex_loaded(int t) {
   if (t < 0 || t >= TEX_COUNT) return false;

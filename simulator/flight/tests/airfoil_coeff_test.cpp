@@ -229,6 +229,45 @@ TEST(AirfoilSets, EqualNamesAreCopiedNotLookedUpAgain) {
   EXPECT_TRUE(std::isnan(subsonic_cl()));
 }
 
+// A part of one section throughout skips the blends; its coefficients must
+// be bit for bit those of four equal tables under four names, which are
+// blended: at Reynolds numbers below, between and above the sets', with
+// equal set numbers, at root and tip elements, for zeros of either sign.
+TEST(AirfoilSets, OneSectionGivesWhatBlendingEqualTablesGives) {
+  struct Case {
+    float re0, re1, re_el;
+    int el, els;
+  } cases[] = {{1.0f, 3.0f, 0.5f, 0, 1}, {1.0f, 3.0f, 2.2f, 1, 4}, {1.0f, 3.0f, 9.0f, 3, 4},
+               {2.0f, 2.0f, 0.7f, 2, 5}, {3.0f, 1.0f, 2.0f, 0, 3}};
+  for (const Case& c : cases)
+    for (const float alpha : {-30.0f, -4.0f, 0.0f, 7.3f, 25.0f}) {
+      float out[2][3];
+      for (int named = 0; named < 2; named++) {
+        neutral_part();
+        veh_struct& v = veh[0];
+        airfoil_struct& a = v.afl[P];
+        for (int rt = 0; rt < 2; rt++)
+          for (int re = 0; re < 2; re++) {
+            a.re_num[rt][re] = re == 0 ? c.re0 : c.re1;
+            for (int i = 0; i < AFL_ROWS; i++) {
+              a.cl[rt][re][i] = 0.01f * (float)(i - 300);
+              a.cd[rt][re][i] = i % 7 == 0 ? -0.0f : 0.002f * (float)(i % 13);
+              a.cm[rt][re][i] = i % 2 == 0 ? -0.0f : -0.001f * (float)i;
+            }
+          }
+        if (named) name_all("r0.afl", "r1.afl", "t0.afl", "t1.afl");
+        v.els[P] = c.els;
+        v.mac[P][c.el] = c.re_el * 1e6f * con.planet_mu_air / (con.lcl_r_met * 50.0f);
+        flt[0].v_el[P][c.el][0] = 50.0f;
+        flt[0].alpha_el[P][c.el][0] = alpha;
+        Fco_subsonic(0.0f, 0.9f, 0.2f, 0.0f, 0.0f, 0.0f, &out[named][0], &out[named][1], &out[named][2], P, c.el, 0);
+      }
+      EXPECT_EQ(std::memcmp(out[0], out[1], sizeof out[0]), 0)
+          << "Re " << c.re_el << " el " << c.el << " alpha " << alpha << ": " << out[0][0] << " " << out[0][1] << " "
+          << out[0][2] << " against " << out[1][0] << " " << out[1][1] << " " << out[1][2];
+    }
+}
+
 TEST(AirfoilCorrections, CompressibilityDragRiseIncrementsAndInducedDrag) {
   neutral_part();
   flt_struct& f = flt[0];

@@ -39,6 +39,21 @@ TEST(Wind, WithoutTurbulenceTheMeanWindExactly) {
   EXPECT_FLOAT_EQ(wx, 7.0f);
   EXPECT_FLOAT_EQ(wy, 0.5f);
   EXPECT_FLOAT_EQ(wz, 47.0f);
+  // The same air at every point of the aircraft, turned and banked, with
+  // ridge lift: what lets the wings and discs ask once a pass.
+  flt[0].phi = 20.0f;
+  flt[0].the = 5.0f;
+  env.terrain_nrm[0] = -0.3f;
+  fm_harness::refresh_air_data();
+  ret_wind_spds_acf(0, 0, 0, &rx, &ry, &rz, 1);
+  EXPECT_TRUE(wind_same_everywhere());
+  for (const float x : {-6.0f, 0.4f, 5.5f}) {
+    float px, py, pz;
+    ret_wind_spds_acf(x, 0.3f * x, 2.0f - x, &px, &py, &pz, 0);
+    EXPECT_EQ(px, rx) << x;
+    EXPECT_EQ(py, ry) << x;
+    EXPECT_EQ(pz, rz) << x;
+  }
 }
 
 TEST(Wind, TurbulenceRepeatsAlongXAndOnlyTheCycleCallMovesIt) {
@@ -48,6 +63,7 @@ TEST(Wind, TurbulenceRepeatsAlongXAndOnlyTheCycleCallMovesIt) {
   float rx, ry, rz, rx2, ry2, rz2;
   ret_wind_spds_wrl(0, 0, 0, &rx, &ry, &rz, 1);
   EXPECT_FLOAT_EQ(wind_state_now().trb_rat, 0.5f);
+  EXPECT_FALSE(wind_same_everywhere());
   for (float x : {0.0f, 17.0f, 250.0f}) {
     ret_wind_spds_wrl(x, 30, 40, &rx, &ry, &rz, 0);
     ret_wind_spds_wrl(x + 60.0f / 1.4f, 30, 40, &rx2, &ry2, &rz2, 0);

@@ -282,6 +282,33 @@ TEST_F(PanelLoad, LayersLoadPerSlotAndLayer) {
   EXPECT_EQ(layers[5].path, bmp_path + "cockpit:compass:compass_GA-3.png");
 }
 
+// A gauge repeated for each engine is one instrument type in several slots:
+// its layers are read once, and every slot of the type draws with the
+// first slot's textures; the next aircraft's slots start from their own.
+TEST_F(PanelLoad, SlotsOfOneTypeShareTheLayersOfTheFirst) {
+  veh[0].ins_type[5] = 106;
+  veh[0].ins_type[9] = 106;
+  veh[0].ins_type[12] = 110;
+  load_plane_panel_and_sounds(0);
+  const auto layers = of_type(-100);
+  ASSERT_EQ(layers.size(), 16u);  // two types, four layers each, own folder then the program's
+  for (const texbmp_call& c : layers) EXPECT_NE((c.index - 7942) % 300, 9) << c.path;
+  struct Row {
+    int slot, shows;
+  } rows[] = {{5, 5}, {9, 5}, {12, 12}, {0, 0}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(panel_layer_slot(r.slot), r.shows) << r.slot;
+    ins_index = r.slot;
+    EXPECT_EQ(layer_tex(3), 8542 + r.shows) << r.slot;
+  }
+
+  SetUp();
+  veh[0].ins_type[9] = 110;
+  load_plane_panel_and_sounds(0);
+  EXPECT_EQ(panel_layer_slot(9), 9);
+  EXPECT_EQ(panel_layer_slot(12), 12);
+}
+
 TEST_F(PanelLoad, SoundSlotsFollowEngineAndRotorKinds) {
   veh[0].num_engines = veh[0].num_thrustpoints = 2;
   veh[0].engn_type[0] = 2;  // turboprop
