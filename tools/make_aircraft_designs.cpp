@@ -446,8 +446,11 @@ void build_trainer(veh_struct& v) {
   // The fuselage's coefficient on its frontal area carries what the design
   // gives no part of its own: the cooling air through the cowling, the
   // wing struts, the wheel fairings and spring legs, the step and the
-  // interference where wing, struts and gear meet the fuselage.
-  v.fuse_cd = 0.255f;
+  // interference where wing, struts and gear meet the fuselage. The
+  // fuselage sits in the propeller's slipstream, which the struts, the
+  // wing's fittings and gaps and the outer gear do not: what lies outside
+  // it is carried by the wing section's drag instead.
+  v.fuse_cd = 0.21f;
 
   body(v, 44, {0, 0, 0},
        {{0.10f, 0.20f, 0.22f, 0.00f}, {0.50f, 0.40f, 0.45f, 0.02f}, {1.00f, 0.50f, 0.60f, 0.05f},
@@ -472,7 +475,9 @@ void build_trainer(veh_struct& v) {
   v.flap_cratR = v.flap_cratT = 0.25f;
   flap_detents(v, {0, 10, 20, 30});
   v.flap_deftime = 6.0f;
-  v.flap_cl = 1.0f;
+  // A single-slotted flap of a quarter of the chord over some 60 % of the
+  // span raises the aircraft's maximum lift by about a third at 30 degrees.
+  v.flap_cl = 0.7f;
   v.flap_cd = 0.06f;
   v.flap_cm = -0.12f;
 
@@ -490,13 +495,18 @@ void build_trainer(veh_struct& v) {
 
   v.num_engines = v.num_thrustpoints = 1;
   piston_engine(v, 0, 134.0f, 650.0f, 2700.0f, 2100.0f);
-  // The cruise propeller takes more torque at idle than a climb propeller:
+  // The wide-bladed propeller takes more torque at idle than a narrow one:
   // a richer idle stop keeps the engine near its 650 rpm at closed throttle.
   v.idle_rat[1] = 1.15f;
-  // A fixed-pitch propeller of 1.9 m pitched for cruise: about 2,700 rpm
-  // at full throttle in level flight at sea level, where the engine's
-  // power stops rising.
-  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.17f, 0.10f, 21.5f, 21.5f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
+  // A fixed-pitch propeller of 1.9 m, its blades some 0.2 m wide at three
+  // quarters of the radius, pitched between climb and cruise: about 2,350
+  // rpm at full throttle with the brakes set (its tips stalled), 2,350 to
+  // 2,450 in the full-throttle climb and 2,700 at 75 % power at 8,000 ft.
+  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.25f, 0.15f, 19.5f, 19.5f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
+  // The wide blades are no thicker than a narrow blade: the build-up, which
+  // takes their thickness from the section's share of the chord, would
+  // make them twice as heavy.
+  v.rotor_mi_rat = 0.45f;
   v.des_rpm_prp[0] = 2700.0f;
   v.des_kts_prp[0] = 60.0f;
   v.des_kts_acf[0] = 110.0f;
@@ -520,8 +530,9 @@ void build_trainer(veh_struct& v) {
   v.cgZ_fwd = (m.quarter_z - 0.10f * m.chord) * FT;
   v.cgZ_aft = (m.quarter_z + 0.11f * m.chord) * FT;
   rest_on_ground(v, 0.10f, 0.0f);
-  // The warning sounds some 3 degrees before the wing stalls.
-  contact_springs(v, 12.5f);
+  // The warning sounds some 3 degrees before the clean wing stalls, 5 to
+  // 10 % above the stalling speed; the flaps move it with the stall.
+  contact_springs(v, 11.5f);
 
   v.pe_xyz[0] = -0.3f * FT;
   v.pe_xyz[1] = 0.55f * FT;
@@ -585,14 +596,16 @@ void build_jumbo(veh_struct& v) {
   v.flap_cratR = v.flap_cratT = 0.3f;
   flap_detents(v, {0, 1, 5, 10, 20, 25, 30});
   v.flap_deftime = 40.0f;
-  v.flap_cl = 1.1f;
+  // Slats and double-slotted flaps: at 30 degrees they fly a 3-degree
+  // approach at 150 KIAS and 285 t some 2 degrees nose up.
+  v.flap_cl = 1.7f;
   v.flap_cd = 0.09f;
   v.flap_cm = -0.25f;
 
   // The tailplane set at 3.2 degrees trims the cruise with the elevator
   // near neutral. With full flaps at the approach speed the aircraft wants
-  // to pitch up, and the elevator pushed holds it with a tenth of its
-  // travel left.
+  // to pitch up, and the stabiliser trimmed nose down holds it with the
+  // elevator well inside its travel.
   const float cos_ht = std::cos(rad(34.0f));
   panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 3.2f, 3.2f,
              "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);
@@ -1077,6 +1090,7 @@ void build_twin_turboprop(veh_struct& v) {
   build_trainer(v);
   identity(v, "AV5TP", "TP2", "Light twin turboprop, governed propellers, auto-feather (test design).");
   v.num_engines = v.num_thrustpoints = 2;
+  v.rotor_mi_rat = 1.0f;  // blades of ordinary construction, not the trainer's
   for (int en = 0; en < 2; en++) {
     v.engn_type[en] = 2;
     v.SFC[en] = 0.6f;
