@@ -46,12 +46,10 @@ inline constexpr section kSections[] = {
     // percent camber at the Reynolds number of a 1.5 m chord at 30 m/s:
     // the lift climbs steadily to a rounded stall near 1.7, as such a
     // section's does with its boundary layer turbulent from near the nose.
-    // Its drag is that of a riveted metal wing with its strut fittings, fuel
-    // caps and the gaps of its flaps and ailerons, not of a smooth model.
     {"Light aircraft wing.afl", false,
      3.0f, 0.12f, 0.72f, 0.106f, 0.25f, -15.0f, 17.0f,
      10.0f, 1.4f, 1.72f, 0.12f, 1.4f, 0.7f,
-     0.0094f, 0.25f, 0.014f, 2.3f,
+     0.0064f, 0.25f, 0.011f, 2.3f,
      0.3f, 0.4f, 0.0012f, 2.0f,
      -10.0f, 15.0f, 0.02f, -0.055f, -0.05f, -0.09f},
     // A transport's supercritical wing section of eleven percent thickness

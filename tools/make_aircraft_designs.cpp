@@ -446,11 +446,8 @@ void build_trainer(veh_struct& v) {
   // The fuselage's coefficient on its frontal area carries what the design
   // gives no part of its own: the cooling air through the cowling, the
   // wing struts, the wheel fairings and spring legs, the step and the
-  // interference where wing, struts and gear meet the fuselage. The
-  // fuselage sits in the propeller's slipstream, which the struts, the
-  // wing's fittings and gaps and the outer gear do not: what lies outside
-  // it is carried by the wing section's drag instead.
-  v.fuse_cd = 0.21f;
+  // interference where wing, struts and gear meet the fuselage.
+  v.fuse_cd = 0.255f;
 
   body(v, 44, {0, 0, 0},
        {{0.10f, 0.20f, 0.22f, 0.00f}, {0.50f, 0.40f, 0.45f, 0.02f}, {1.00f, 0.50f, 0.60f, 0.05f},
@@ -495,18 +492,13 @@ void build_trainer(veh_struct& v) {
 
   v.num_engines = v.num_thrustpoints = 1;
   piston_engine(v, 0, 134.0f, 650.0f, 2700.0f, 2100.0f);
-  // The wide-bladed propeller takes more torque at idle than a narrow one:
+  // The cruise propeller takes more torque at idle than a climb propeller:
   // a richer idle stop keeps the engine near its 650 rpm at closed throttle.
   v.idle_rat[1] = 1.15f;
-  // A fixed-pitch propeller of 1.9 m, its blades some 0.2 m wide at three
-  // quarters of the radius, pitched between climb and cruise: about 2,350
-  // rpm at full throttle with the brakes set (its tips stalled), 2,350 to
-  // 2,450 in the full-throttle climb and 2,700 at 75 % power at 8,000 ft.
-  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.25f, 0.15f, 19.5f, 19.5f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
-  // The wide blades are no thicker than a narrow blade: the build-up, which
-  // takes their thickness from the section's share of the chord, would
-  // make them twice as heavy.
-  v.rotor_mi_rat = 0.45f;
+  // A fixed-pitch propeller of 1.9 m pitched for cruise: about 2,700 rpm
+  // at full throttle in level flight at sea level, where the engine's
+  // power stops rising.
+  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.17f, 0.10f, 21.5f, 21.5f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
   v.des_rpm_prp[0] = 2700.0f;
   v.des_kts_prp[0] = 60.0f;
   v.des_kts_acf[0] = 110.0f;
@@ -1090,7 +1082,6 @@ void build_twin_turboprop(veh_struct& v) {
   build_trainer(v);
   identity(v, "AV5TP", "TP2", "Light twin turboprop, governed propellers, auto-feather (test design).");
   v.num_engines = v.num_thrustpoints = 2;
-  v.rotor_mi_rat = 1.0f;  // blades of ordinary construction, not the trainer's
   for (int en = 0; en < 2; en++) {
     v.engn_type[en] = 2;
     v.SFC[en] = 0.6f;

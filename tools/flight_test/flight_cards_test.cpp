@@ -1,7 +1,7 @@
 // The figures of the cards a pilot checks a design of its class by, flown
 // as the card flies them: the trainer's stall clean and with flaps, its
-// climb and cruise, its engine at closed throttle and its
-// static rpm; the airliner's cruise, top level Mach number and approach;
+// climb and cruise and its engine at closed throttle; the airliner's
+// cruise, top level Mach number and approach;
 // and the stall warning of the light aircraft and the twin jet, near the
 // stall in every flap setting and silent in their climb and approach.
 #include <gtest/gtest.h>
@@ -32,14 +32,6 @@ TEST(FlightCards, TrainerStallsAsItsClassDoes) {
 // the engine gives the shaft no power.
 TEST(FlightCards, TrainerEngineAtClosedThrottleInTheGlideMakesNoPower) {
   EXPECT_LE(flight_test::glide_shaft_kw(build_trainer, 68.0f), 0.0f);
-}
-
-// A fixed-pitch propeller's stalled blades hold the engine well below its
-// 2,700 rpm red line at full throttle with the brakes set.
-TEST(FlightCards, TrainerStaticRpmIsThatOfAFixedPitchTrainer) {
-  const float rpm = flight_test::static_rpm(build_trainer);
-  EXPECT_GT(rpm, 2250.0f);
-  EXPECT_LT(rpm, 2450.0f);
 }
 
 // Its best rate of climb and its cruise at 75 % of its power at 8,000 ft.

@@ -585,12 +585,6 @@ float thrust_margin_kn(build_fn build) {
   return c.thrust_margin_kn;
 }
 
-float static_rpm(build_fn build) {
-  card c;
-  take_off(build, 0.0f, c);
-  return c.static_rpm;
-}
-
 take_off_run lift_off(build_fn build, float flap_ratio, float field_ft) {
   card c;
   take_off(build, flap_ratio, c, field_ft);

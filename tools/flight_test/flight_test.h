@@ -96,9 +96,6 @@ glide best_glide(void (*build)(veh_struct&), float mass);
 // the mixture rich: the engine's mean shaft power, kW (below 0: the
 // windmilling propeller drives it).
 float glide_shaft_kw(void (*build)(veh_struct&), float kias);
-// Full throttle with the brakes set on a paved runway at sea level: the
-// engine's speed after ten seconds, rpm.
-float static_rpm(void (*build)(veh_struct&));
 // Level at Mach 0.85 and 35,000 ft at 300 t: full thrust beyond what level
 // flight takes, kN; below 0 when the speed cannot be held.
 float thrust_margin_kn(void (*build)(veh_struct&));
