@@ -54,11 +54,12 @@ inline constexpr section kSections[] = {
      -10.0f, 15.0f, 0.02f, -0.055f, -0.05f, -0.09f},
     // A transport's supercritical wing section of eleven percent thickness
     // at a cruise Reynolds number: its flat-topped pressure keeps the shock
-    // weak up to a drag-divergence Mach number of 0.88 at zero lift, some
-    // 0.74 at its cruise lift, measured across the swept span; aft camber
+    // weak up to a drag-divergence Mach number of 0.85 at zero lift, some
+    // 0.70 at its cruise lift, measured across the swept span (0.88 in the
+    // free stream over a wing swept 37.5 degrees); aft camber
     // gives its lift at a small angle and a nose-down moment.
     {"Transport wing.afl", false,
-     20.0f, 0.11f, 0.88f, 0.108f, 0.35f, -14.0f, 15.0f,
+     20.0f, 0.11f, 0.85f, 0.108f, 0.35f, -14.0f, 15.0f,
      10.0f, 1.4f, 1.65f, 0.12f, 1.4f, 0.7f,
      0.0052f, 0.4f, 0.011f, 2.3f,
      0.4f, 0.5f, 0.001f, 2.0f,

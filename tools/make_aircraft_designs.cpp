@@ -472,7 +472,9 @@ void build_trainer(veh_struct& v) {
   v.flap_cratR = v.flap_cratT = 0.25f;
   flap_detents(v, {0, 10, 20, 30});
   v.flap_deftime = 6.0f;
-  v.flap_cl = 1.0f;
+  // A single-slotted flap of a quarter of the chord over some 60 % of the
+  // span raises the aircraft's maximum lift by about a third at 30 degrees.
+  v.flap_cl = 0.7f;
   v.flap_cd = 0.06f;
   v.flap_cm = -0.12f;
 
@@ -520,8 +522,9 @@ void build_trainer(veh_struct& v) {
   v.cgZ_fwd = (m.quarter_z - 0.10f * m.chord) * FT;
   v.cgZ_aft = (m.quarter_z + 0.11f * m.chord) * FT;
   rest_on_ground(v, 0.10f, 0.0f);
-  // The warning sounds some 3 degrees before the wing stalls.
-  contact_springs(v, 12.5f);
+  // The warning sounds some 3 degrees before the clean wing stalls, 5 to
+  // 10 % above the stalling speed; the flaps move it with the stall.
+  contact_springs(v, 11.5f);
 
   v.pe_xyz[0] = -0.3f * FT;
   v.pe_xyz[1] = 0.55f * FT;
@@ -585,14 +588,16 @@ void build_jumbo(veh_struct& v) {
   v.flap_cratR = v.flap_cratT = 0.3f;
   flap_detents(v, {0, 1, 5, 10, 20, 25, 30});
   v.flap_deftime = 40.0f;
-  v.flap_cl = 1.1f;
+  // Slats and double-slotted flaps: at 30 degrees they fly a 3-degree
+  // approach at 150 KIAS and 285 t some 2 degrees nose up.
+  v.flap_cl = 1.7f;
   v.flap_cd = 0.09f;
   v.flap_cm = -0.25f;
 
   // The tailplane set at 3.2 degrees trims the cruise with the elevator
   // near neutral. With full flaps at the approach speed the aircraft wants
-  // to pitch up, and the elevator pushed holds it with a tenth of its
-  // travel left.
+  // to pitch up, and the stabiliser trimmed nose down holds it with the
+  // elevator well inside its travel.
   const float cos_ht = std::cos(rad(34.0f));
   panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 3.2f, 3.2f,
              "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);

@@ -166,7 +166,9 @@ void horn() {
   const bool gear_warn = v.warn_gear_EQ && v.gear_retract && f.CONT_thro_use[0] < 0.01f && f.gear_handle == 0.0f;
   if (!gear_warn) nav.gear_audio_working = 1;
   const int on = (f.stall_warning || (gear_warn && nav.gear_audio_working)) ? 1 : 0;
-  if ((v.has_stallwarn || v.warn_gear_EQ) && on != s.o_warn) {
+  // A design with a stall-warning angle has the horn, lamp on its panel or not.
+  const bool has_horn = v.has_stallwarn || v.stall_warn_aoa > 0.0f || v.warn_gear_EQ;
+  if (has_horn && on != s.o_warn) {
     if (on) play(kHorn);
     else SOUND_stop_buffer(kHorn);
   }

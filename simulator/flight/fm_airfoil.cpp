@@ -152,6 +152,9 @@ void airfoil_names_fixed(bool fixed) {
   const flt_struct& f = flt[0];
   const airfoil_struct& a = v.afl[en];
 
+  // A wing's wave drag below takes the element's own Mach number; the
+  // compressibility factor stops at 0.85, where it would grow without end.
+  const float mach_el = clampf(Mach, 0.0f, 1.0f);
   Mach = clampf(Mach, 0.0f, 0.85f);
 
   // The four sets; a set named like one already read is copied, not read.
@@ -209,8 +212,24 @@ void airfoil_names_fixed(bool fixed) {
   c_l = v.cl_D_cl0[en] * Qm * c_l;
   c_m = v.cm_D_cm0[en] * Qm * c_m;
 
+  // The drag rise: at the drag-divergence Mach number the section's drag
+  // grows by a tenth for each tenth of Mach (what divergence means), and
+  // beyond it steeply, with the fourth power of the Mach number above the
+  // critical one 0.108 below it. A rise that starts flat at divergence, as
+  // the square of the excess alone does, lets a transport pass its
+  // divergence Mach number by a tenth on the thrust of its cruise. The
+  // blades of propellers and rotors, whose designs were matched to their
+  // engines with the square alone, keep it, as does a section that names
+  // no divergence Mach number.
+  const bool blade = en < 8 || !(drag_div > 0.0f);
+  const float m_rise = blade ? Mach : mach_el;
   const float Md = drag_div - 0.2f * std::fabs(c_l);
-  if (Mach > Md) c_d += 2.5f * (Mach - Md) * (Mach - Md);
+  if (m_rise > Md) c_d += 2.5f * (m_rise - Md) * (m_rise - Md);
+  const float Mcrit = Md - 0.108f;
+  if (!blade && m_rise > Mcrit) {
+    const float x = m_rise - Mcrit;
+    c_d += 20.0f * x * x * x * x;
+  }
 
   c_m -= 0.25f * v.delta_fac[en] * c_l;
 

@@ -10,6 +10,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "simulator/aircraft/acf_controls.h"
 #include "simulator/flight/electric_bus.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/fm_substep.h"
@@ -246,6 +247,41 @@ float stall_warning_angle(const veh_struct& v) {
 
 namespace {
 
+// How far the flaps and slats as they stand move the main wing's stall,
+// in the aircraft's angle of attack: a lowered flap raises the angle its
+// elements meet the air at, so they stall that much sooner; a slat divides
+// the angle its section meets the air at by its effect, so the section's
+// lift peaks that much later. The design's warning angle is set for the
+// clean wing, and a warning that kept it would sound a knot or two before
+// the stall with full flaps, and through every approach with the slats
+// out. The elements nearest their stall, now and as the clean wing would
+// meet the same flow, give the shift.
+float stall_warning_shift(const veh_struct& v, const flt_struct& f) {
+  float margin_now = 1e9f, margin_clean = 1e9f;
+  for (int p = 8; p <= 15; p++) {
+    if (!v.part_eq[p] || !(v.alpha_max[p] > 0.0f)) continue;
+    const airfoil_struct& a = v.afl[p];
+    const float clM = a.clM[0][0];
+    const float al0 = std::fabs(clM) < 1e-6f ? 0.0f : -a.clB[0][0] / clM;
+    // The section's angle grows by this share of the element's.
+    const float k = f.Q_centroid_MULT[p][0] * v.al_D_al0[p];
+    if (!(k > 0.01f)) continue;
+    const float am = v.alpha_max[p];
+    for (int el = 0; el < v.els[p] && el < 10; el++) {
+      float flap_inc = 0.0f;
+      if (v.flap[p][el] && std::fabs(f.flap_def[p]) > 0.0f) {
+        const float crat = control_crat(0, p, (float)el, 7);
+        flap_inc = f.flap_def[p] * crat * std::fabs(crat);
+      }
+      const float se = v.slat[p][el] ? 1.0f + f.slat_rat * (v.slat_effect[p] - 1.0f) : 1.0f;
+      const float alpha = f.alpha_el[p][el][0];
+      margin_now = fltmin2(margin_now, al0 + se * (am - al0) / k - alpha);
+      margin_clean = fltmin2(margin_clean, al0 + (am - al0) / k - (alpha - flap_inc));
+    }
+  }
+  return margin_now < 1e8f ? margin_now - margin_clean : 0.0f;
+}
+
 void frame_tail(int p) {
   flt_struct& f = flt[0];
   const veh_struct& v = veh[0];
@@ -253,7 +289,10 @@ void frame_tail(int p) {
   mnw.dis_travelled += mnw.prd_FM * f.V_msc;
   integ_weapons(p);
 
-  f.stall_warning = (f.v_ind_kts > 0.33f * v.est_Vs_msc * con.msctokts && f.alpha > stall_warning_angle(v)) ? 1 : 0;
+  f.stall_warning = (f.v_ind_kts > 0.33f * v.est_Vs_msc * con.msctokts &&
+                     f.alpha > stall_warning_angle(v) + stall_warning_shift(v, f))
+                        ? 1
+                        : 0;
 
   // Tow or winch rope.
   if (set.tow_waiting || set.tow_inprog || set.win_waiting || set.win_inprog) {

@@ -118,10 +118,16 @@ struct pilot {
   float spd_int = 0.0f;
   float yoke = 0.0f;
 
-  void wings_level() {
+  float rudder_int = 0.0f;
+
+  // The rudder holds the ball centred: what a propeller's slipstream and
+  // torque ask of it stays in the pilot's foot, so the climb does not pay
+  // for a steady sideslip. A jet's thrust asks for none.
+  void wings_level(float dt) {
     const flt_struct& f = flt[0];
     mnw.YK_roll = clampf(-0.04f * f.phi - 0.02f * f.Prad * 57.3f, -1.0f, 1.0f);
-    mnw.YK_hdng = clampf(0.05f * f.beta - 0.02f * f.Rrad * 57.3f, -1.0f, 1.0f);
+    if (!is_jet(veh[0])) rudder_int = clampf(rudder_int - 0.05f * f.beta * dt, -1.0f, 1.0f);
+    mnw.YK_hdng = clampf(0.05f * f.beta + rudder_int - 0.02f * f.Rrad * 57.3f, -1.0f, 1.0f);
   }
   void hold_pitch(float dt) {
     const flt_struct& f = flt[0];
@@ -133,7 +139,7 @@ struct pilot {
     the_int = clampf(the_int + e * dt, -40.0f / k, 40.0f / k);
     yoke = clampf(k * (0.08f * e + 0.03f * the_int - 0.04f * f.Qrad * 57.3f), -1.0f, 1.0f);
     mnw.YK_ptch = yoke;
-    wings_level();
+    wings_level(dt);
   }
   // A speed (m/s, equivalent) held on the elevator: too fast, the nose up.
   void hold_speed(float veas, float dt) {
@@ -143,11 +149,28 @@ struct pilot {
     hold_pitch(dt);
   }
   // Level flight: the climb rate held at zero on the elevator.
-  void hold_level(float dt) {
+  void hold_level(float dt) { hold_climb(0.0f, dt); }
+  // A climb rate (m/s, below 0 a descent) held on the elevator.
+  void hold_climb(float vy, float dt) {
     const flt_struct& f = flt[0];
-    spd_int = clampf(spd_int - f.vy * dt, -200.0f, 200.0f);
-    the_cmd = clampf(-0.8f * f.vy + 0.15f * spd_int, -15.0f, 20.0f);
+    spd_int = clampf(spd_int + (vy - f.vy) * dt, -200.0f, 200.0f);
+    the_cmd = clampf(0.8f * (vy - f.vy) + 0.15f * spd_int, -15.0f, 20.0f);
     hold_pitch(dt);
+  }
+};
+
+// The pilot trims the yoke's force away, as a pilot does on the approach.
+void pilot_trims(const pilot& p) {
+  flt[0].elev_trim = clampf(flt[0].elev_trim + 0.2f * p.yoke * kPeriod, -veh[0].min_trim_elev, veh[0].max_trim_elev);
+}
+
+// The throttle holds an equivalent airspeed (m/s) about a setting `base`.
+struct throttle_hand {
+  float base, integral = 0.0f;
+  void hold(float veas) {
+    const float e = veas - flt[0].AV_msc * std::sqrt(con.lcl_sig);
+    integral = clampf(integral + e * kPeriod, -50.0f, 50.0f);
+    set_throttle(clampf(base + 0.05f * e + 0.01f * integral, 0.0f, 1.0f));
   }
 };
 
@@ -182,9 +205,15 @@ steady hold(float veas, float settle, float measure) {
 
 // The stalling speed: from 1.3 times the estimate the speed is brought
 // down 1 kt a second on the elevator; the least speed before the break.
-float stall(build_fn build, float flap) {
-  load(build, 0.0f, 0.5f, true);
+float first_warning_kcas = 0.0f;  // of the last stall flown
+
+float stall(build_fn build, float flap, bool forward_cg = false, float mass = 0.0f) {
+  first_warning_kcas = 0.0f;
+  load(build, mass, 0.5f, true);
   isa(0.0f);
+  // The load moved forward to the limit: its weight's moment about the
+  // design's centre of gravity, as the simulator shifts a load.
+  if (forward_cg) flt[0].cgz_ref_to_default = veh[0].cgZ_fwd;
   set_flaps(flap);
   set_throttle(0.0f);
   const veh_struct& v = veh[0];
@@ -200,6 +229,7 @@ float stall(build_fn build, float flap) {
     p.hold_speed(cmd, kPeriod);
     step();
     least = std::min(least, kcas());
+    if (flt[0].stall_warning && first_warning_kcas == 0.0f) first_warning_kcas = kcas();
     // The break: the nose falls through with the yoke held back, or the
     // speed runs away 5 kt past the least.
     if (kcas() > least + 5.0f && cmd / KT < least) break;
@@ -220,7 +250,40 @@ kind kind_of(const aircraft_designs::design& d) {
   return kPiston;
 }
 
-float stall_kcas(build_fn build, float flap_ratio) { return stall(build, flap_ratio); }
+float stall_kcas(build_fn build, float flap_ratio, bool forward_cg) { return stall(build, flap_ratio, forward_cg); }
+
+stall_warning_run stall_with_warning(build_fn build, float flap_ratio, float mass) {
+  const float least = stall(build, flap_ratio, false, mass);
+  return {least, first_warning_kcas};
+}
+
+float warning_share(build_fn build, float flap_ratio, float kias, bool climb, float mass) {
+  load(build, mass, 0.5f, true);
+  isa(0.0f);
+  set_flaps(flap_ratio);
+  const float veas = kias * KT;
+  place_aloft(veas, climb ? 5.0f : 2.0f);
+  pilot p;
+  p.the_cmd = flt[0].the;
+  throttle_hand hand{0.3f};
+  int on = 0, n = 0;
+  for (int i = 0; i < (int)(60.0f / kPeriod); i++) {
+    if (climb) {
+      set_throttle(1.0f);
+      p.hold_speed(veas, kPeriod);
+    } else {
+      hand.hold(veas);
+      p.hold_level(kPeriod);
+    }
+    pilot_trims(p);
+    step();
+    if (i * kPeriod >= 30.0f) {
+      on += flt[0].stall_warning;
+      n++;
+    }
+  }
+  return (float)on / (float)n;
+}
 
 // Full throttle at sea level: the best rate of climb over a sweep of speeds
 // from 1.2 times the stall, refined round the best.
@@ -246,8 +309,10 @@ climb best_climb(build_fn build) {
   const climb mid = best, lo = at(centre - h), hi = at(centre + h);
   const float curve = lo.fpm - 2.0f * mid.fpm + hi.fpm;
   if (curve < 0.0f) {
+    // The parabola's value where its top lies, or at the end of the
+    // bracket when a nearly straight curve puts the top beyond it.
     const float x = std::clamp(0.5f * (lo.fpm - hi.fpm) / curve, -1.0f, 1.0f);
-    const float top = mid.fpm - 0.125f * (lo.fpm - hi.fpm) * (lo.fpm - hi.fpm) / curve;
+    const float top = mid.fpm + 0.5f * x * (hi.fpm - lo.fpm) + 0.5f * x * x * curve;
     if (top > best.fpm) best = {top, (centre + x * h) / KT};
   }
   return best;
@@ -298,6 +363,27 @@ glide best_glide(build_fn build, float mass) {
   return g;
 }
 
+float glide_shaft_kw(build_fn build, float kias) {
+  load(build, 0.0f, 0.5f, true);
+  isa(0.0f);
+  set_flaps(0.0f);
+  set_throttle(0.0f);
+  place_aloft(kias * KT, 0.0f);
+  pilot p;
+  p.the_cmd = flt[0].the;
+  double power = 0.0;
+  int n = 0;
+  for (int i = 0; i < (int)(40.0f / kPeriod); i++) {
+    p.hold_speed(kias * KT, kPeriod);
+    step();
+    if (i * kPeriod >= 30.0f) {
+      power += flt[0].ENGN_power[0];
+      n++;
+    }
+  }
+  return (float)(power / n) / 1000.0f;
+}
+
 namespace {
 
 // Level at sea level, full throttle: the speed it settles at.
@@ -334,8 +420,8 @@ void take_off(build_fn build, float flap, card& c, float field_ft = 0.0f) {
   isa(field_ft * FT);
   set_flaps(flap);
   const veh_struct& v = veh[0];
-  set_throttle(1.0f);
   flt[0].parkbrake = 1.0f;
+  set_throttle(1.0f);
   pilot p;
   float rpm = 0.0f;
   for (int i = 0; i < (int)(10.0f / kPeriod); i++) {
@@ -414,29 +500,83 @@ void thrust_margin(build_fn build, card& c) {
 }  // namespace
 
 approach approach_trim(build_fn build, float mass, float kias) {
+  const glide_path level = approach_on_path(build, mass, kias, 0.0f);
+  return {level.yoke, level.kcas, level.fpm};
+}
+
+float drag_coefficient_at(build_fn build, float mass, float mach, float ft) {
+  load(build, mass, 0.5f, true);
+  isa(ft * FT);
+  set_flaps(0.0f);
+  place_aloft(mach * con.lcl_a, 2.0f);
+  pilot p;
+  float thr_int = 0.0f;
+  double used = 0.0, held = 0.0;
+  int n = 0;
+  for (int i = 0; i < (int)(90.0f / kPeriod); i++) {
+    const float e = mach - flt[0].AV_msc / con.lcl_a;
+    thr_int = clampf(thr_int + e * kPeriod, -2.0f, 2.0f);
+    set_throttle(clampf(0.85f + 20.0f * e + 2.0f * thr_int, 0.0f, 1.0f));
+    p.hold_level(kPeriod);
+    step();
+    if (i * kPeriod >= 70.0f) {
+      used += total_thrust();
+      held += flt[0].AV_msc / con.lcl_a;
+      n++;
+    }
+  }
+  if (mach - held / n > 0.003) return -1.0f;
+  static veh_struct file_units;
+  std::memset(static_cast<void*>(&file_units), 0, sizeof file_units);
+  build(file_units);
+  const float q = 0.5f * con.lcl_r_met * flt[0].AV_msc * flt[0].AV_msc;
+  return (float)(used / n) / (q * aircraft_designs::wing_area_m2(file_units));
+}
+
+float max_level_mach(build_fn build, float mass, float ft) {
+  load(build, mass, 0.5f, true);
+  isa(ft * FT);
+  set_flaps(0.0f);
+  place_aloft(0.88f * con.lcl_a, 2.0f);
+  set_throttle(1.0f);
+  pilot p;
+  double m = 0.0;
+  int n = 0;
+  for (int i = 0; i < (int)(240.0f / kPeriod); i++) {
+    p.hold_level(kPeriod);
+    step();
+    if (i * kPeriod >= 210.0f) {
+      m += flt[0].AV_msc / con.lcl_a;
+      n++;
+    }
+  }
+  return (float)(m / n);
+}
+
+glide_path approach_on_path(build_fn build, float mass, float kias, float path_deg) {
   load(build, mass, 0.2f, true);
   isa(0.0f);
   set_flaps(1.0f);
   const float veas = kias * KT;
-  place_aloft(veas, 2.0f);
+  place_aloft(veas, 0.0f);
   pilot p;
-  float thr_int = 0.0f;
-  double yoke = 0.0, speed = 0.0, vy = 0.0;
+  throttle_hand hand{0.4f};
+  double yoke = 0.0, speed = 0.0, vy = 0.0, pitch = 0.0;
   int n = 0;
-  for (int i = 0; i < (int)(90.0f / kPeriod); i++) {
-    const float e = veas - flt[0].AV_msc;
-    thr_int = clampf(thr_int + e * kPeriod, -50.0f, 50.0f);
-    set_throttle(clampf(0.6f + 0.05f * e + 0.01f * thr_int, 0.0f, 1.0f));
-    p.hold_level(kPeriod);
+  for (int i = 0; i < (int)(120.0f / kPeriod); i++) {
+    hand.hold(veas);
+    p.hold_climb(-flt[0].AV_msc * std::sin(path_deg * 0.01745329f), kPeriod);
+    pilot_trims(p);
     step();
-    if (i * kPeriod >= 60.0f) {
+    if (i * kPeriod >= 90.0f) {
       yoke += p.yoke;
       speed += kcas();
       vy += flt[0].vy;
+      pitch += flt[0].the;
       n++;
     }
   }
-  return {(float)(yoke / n), (float)(speed / n), (float)(vy / n / FPM)};
+  return {(float)(pitch / n), (float)(yoke / n), flt[0].elev_trim, (float)(speed / n), (float)(vy / n / FPM)};
 }
 
 float thrust_margin_kn(build_fn build) {
@@ -467,13 +607,28 @@ card fly_card(const aircraft_designs::design& d) {
   }
   if (k == kRotor) return c;
   c.stall_clean_kcas = stall(d.build, 0.0f);
-  if (veh[0].flap_detents > 0 || veh[0].flap_cl > 0.0f) c.stall_flaps_kcas = stall(d.build, 1.0f);
+  const bool flaps = veh[0].flap_detents > 0 || veh[0].flap_cl > 0.0f;
+  if (flaps) c.stall_flaps_kcas = stall(d.build, 1.0f);
+  {
+    static veh_struct file_units;
+    std::memset(static_cast<void*>(&file_units), 0, sizeof file_units);
+    d.build(file_units);
+    const float mac = aircraft_designs::wing_mac_m(file_units);
+    const float le = aircraft_designs::wing_mac_quarter_z_m(file_units) - 0.25f * mac;
+    // A design that names no forward limit flies these lines at its own centre of gravity.
+    if (file_units.cgZ_fwd != 0.0f && mac > 0.0f) {
+      c.cg_fwd_mac = (file_units.cgZ_fwd * FT - le) / mac;
+      c.stall_fwd_clean_kcas = stall(d.build, 0.0f, true);
+      if (flaps) c.stall_fwd_flaps_kcas = stall(d.build, 1.0f, true);
+    }
+  }
   // A sailplane without its water ballast, its pilot aboard.
   const float glide_mass = k == kSailplane ? veh[0].m_empty + 100.0f : 0.0f;
   const glide g = best_glide(d.build, glide_mass);
   c.glide_mass_kg = glide_mass > 0.0f ? glide_mass : veh[0].m_max;
   c.glide_ratio = g.ratio;
   c.glide_kias = g.kias;
+  if (k == kPiston && g.kias > 0.0f) c.glide_shaft_kw = glide_shaft_kw(d.build, g.kias);
   if (k == kSailplane) {
     c.min_sink_fpm = g.min_sink_fpm;
     c.min_sink_kias = g.min_sink_kias;
@@ -491,6 +646,9 @@ card fly_card(const aircraft_designs::design& d) {
     vmax(d.build, c);
   } else {
     thrust_margin(d.build, c);
+    const float mass = c.thrust_margin_mass_t * 1000.0f;
+    c.max_level_mach = max_level_mach(d.build, mass, 35000.0f);
+    for (int i = 0; i < 5; i++) c.drag_rise_cd[i] = drag_coefficient_at(d.build, mass, kDragRiseMach[i], 35000.0f);
   }
   return c;
 }
@@ -514,8 +672,18 @@ std::string print(const card& c, kind k) {
   if (c.stall_flaps_kcas > 0)
     add("  stall, full flaps      %5.1f KCAS   power idle, 1 kt/s deceleration, least speed before the break\n",
         c.stall_flaps_kcas);
+  if (c.stall_fwd_clean_kcas > 0)
+    add("  stall, forward CG      %5.1f KCAS   flaps up, centre of gravity at %.0f %% of the mean chord, as above\n",
+        c.stall_fwd_clean_kcas, 100.0f * c.cg_fwd_mac);
+  if (c.stall_fwd_flaps_kcas > 0)
+    add("  stall, forward CG      %5.1f KCAS   full flaps, centre of gravity at %.0f %% of the mean chord, as above\n",
+        c.stall_fwd_flaps_kcas, 100.0f * c.cg_fwd_mac);
   add("  best glide             %5.1f : 1    at %.0f KIAS, %.0f kg, power idle, flaps up, gear up where it retracts, sea level\n",
       c.glide_ratio, c.glide_kias, c.glide_mass_kg);
+  add("  best-glide speed       %5.0f KIAS\n", c.glide_kias);
+  if (k == kPiston)
+    add("  shaft power in glide   %5.1f kW     at the best-glide speed, throttle closed, mixture rich (below 0: windmilling)\n",
+        c.glide_shaft_kw);
   if (k == kSailplane) {
     add("  minimum sink           %5.0f ft/min at %.0f KIAS, %.0f kg, gear up, sea level\n", c.min_sink_fpm,
         c.min_sink_kias, c.glide_mass_kg);
@@ -530,6 +698,7 @@ std::string print(const card& c, kind k) {
     add("  static rpm             %5.0f rpm    full throttle, brakes set, sea level\n", c.static_rpm);
     add("  best rate of climb     %5.0f ft/min at %.0f KIAS, full throttle, sea level\n", c.climb_fpm,
         c.climb_kias);
+    add("  best-climb speed       %5.0f KIAS\n", c.climb_kias);
     add("  cruise, 75 %% power     %5.0f KTAS   level at 8,000 ft, %.0f rpm, %.1f US gal/h, leaned to best power\n", c.cruise_ktas,
         c.cruise_rpm, c.cruise_fuel_gph);
     add("  maximum level speed    %5.0f KTAS   full throttle, sea level, %.0f rpm, %.0f %% of rated power\n",
@@ -541,6 +710,16 @@ std::string print(const card& c, kind k) {
     else
       add("  thrust margin          %5.0f kN     full thrust beyond level flight at Mach %.2f and 35,000 ft, %.0f t\n",
           c.thrust_margin_kn, c.thrust_margin_mach, c.thrust_margin_mass_t);
+    add("  maximum level Mach     %5.3f        full thrust, 35,000 ft, %.0f t\n", c.max_level_mach,
+        c.thrust_margin_mass_t);
+    add("  drag rise              ");
+    for (int i = 0; i < 5; i++) {
+      if (c.drag_rise_cd[i] > 0.0f)
+        add("M%.2f %.4f  ", kDragRiseMach[i], c.drag_rise_cd[i]);
+      else
+        add("M%.2f  --     ", kDragRiseMach[i]);
+    }
+    add("\n                         drag coefficient on the wing's area, level at 35,000 ft, -- beyond full thrust\n");
   }
   return s;
 }

@@ -17,6 +17,9 @@ struct card {
   float cg_mac = 0;           // centre of gravity, share of the mean chord
   float stall_clean_kcas = 0;  // power idle, flaps up, 1 kt/s
   float stall_flaps_kcas = 0;  // power idle, full flaps, 1 kt/s
+  float stall_fwd_clean_kcas = 0;  // the same at the forward limit of the centre of gravity
+  float stall_fwd_flaps_kcas = 0;
+  float cg_fwd_mac = 0;
   float climb_fpm = 0;        // best rate of climb at sea level
   float climb_kias = 0;       // and its speed
   float cruise_ktas = 0;      // level at 75 % of rated power, 8,000 ft
@@ -25,6 +28,7 @@ struct card {
   float glide_ratio = 0;      // best glide ratio, power idle
   float glide_kias = 0;       // and its speed
   float glide_mass_kg = 0;
+  float glide_shaft_kw = 0;   // the engine's shaft power there, throttle closed
   float min_sink_fpm = 0;     // minimum sink (sailplane)
   float min_sink_kias = 0;
   float ground_roll_ft = 0;   // take-off ground roll, sea level
@@ -36,7 +40,10 @@ struct card {
   float thrust_margin_kn = 0;  // jets: Mach 0.85, 35,000 ft, 300 t; below 0: none
   float thrust_margin_mass_t = 0;
   float thrust_margin_mach = 0;
+  float max_level_mach = 0;         // jets: full thrust, 35,000 ft, the margin's mass
+  float drag_rise_cd[5] = {};       // jets: level there at Mach 0.80, 0.85, 0.88, 0.90, 0.92; -1 not held
 };
+inline constexpr float kDragRiseMach[5] = {0.80f, 0.85f, 0.88f, 0.90f, 0.92f};
 
 enum kind { kPiston, kJet, kSailplane, kRotor };
 
@@ -61,7 +68,20 @@ void frame();
 inline constexpr float kPeriod = 0.02f;
 
 // Single figures, for tests that need one.
-float stall_kcas(void (*build)(veh_struct&), float flap_ratio);
+// At the design's centre of gravity, or at its forward limit.
+float stall_kcas(void (*build)(veh_struct&), float flap_ratio, bool forward_cg = false);
+// The stall flown as above with the flaps (and slats) at `flap_ratio` at
+// `mass` kg (0: the maximum): the least speed and the speed the stall
+// warning first sounded at (0: never), KCAS.
+struct stall_warning_run {
+  float least_kcas, warning_kcas;
+};
+stall_warning_run stall_with_warning(void (*build)(veh_struct&), float flap_ratio, float mass = 0.0f);
+// Held at `kias` at sea level for a minute with the flaps (and slats) at
+// `flap_ratio`: climbing at full throttle, or level with the throttle
+// holding the speed; the share of the last half minute the stall warning
+// sounds. At `mass` kg, 0 for the maximum.
+float warning_share(void (*build)(veh_struct&), float flap_ratio, float kias, bool climb, float mass = 0.0f);
 struct climb {
   float fpm, kias;
 };
@@ -72,16 +92,36 @@ struct glide {
 };
 // At `mass` kg, 0 for the maximum.
 glide best_glide(void (*build)(veh_struct&), float mass);
+// Gliding at `kias` at the maximum mass, sea level, the throttle closed and
+// the mixture rich: the engine's mean shaft power, kW (below 0: the
+// windmilling propeller drives it).
+float glide_shaft_kw(void (*build)(veh_struct&), float kias);
 // Level at Mach 0.85 and 35,000 ft at 300 t: full thrust beyond what level
 // flight takes, kN; below 0 when the speed cannot be held.
 float thrust_margin_kn(void (*build)(veh_struct&));
+// Level at `mach` and `ft` feet at `mass` kg with flaps up: the drag
+// coefficient on the wing's area the thrust that holds it gives; -1 when
+// full thrust cannot hold the speed.
+float drag_coefficient_at(void (*build)(veh_struct&), float mass, float mach, float ft);
+// Level at `ft` feet at `mass` kg, full thrust from Mach 0.88: the Mach
+// number it settles at in four minutes.
+float max_level_mach(void (*build)(veh_struct&), float mass, float ft);
 // Level at `kias` with full flaps (and slats) at sea level and `mass` kg,
-// the throttle holding the speed: the yoke's mean travel that holds it
+// the throttle holding the speed and the pilot trimming the yoke's force
+// away: the yoke's mean travel that holds it
 // (-1 full forward, +1 full back), the speed and the climb rate flown.
 struct approach {
   float yoke, kcas, fpm;
 };
 approach approach_trim(void (*build)(veh_struct&), float mass, float kias);
+// Down a `path_deg` glide path at `kias` with full flaps (and slats) at
+// sea level and `mass` kg, the throttle holding the speed and the pilot
+// trimming the yoke's force away: the pitch attitude, the yoke's mean
+// travel and the trim that hold it, the speed and the climb rate flown.
+struct glide_path {
+  float pitch, yoke, trim, kcas, fpm;
+};
+glide_path approach_on_path(void (*build)(veh_struct&), float mass, float kias, float path_deg);
 struct take_off_run {
   float ground_roll_ft, liftoff_kias;
 };

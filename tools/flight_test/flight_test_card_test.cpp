@@ -38,8 +38,9 @@ TEST(AirlinerCard, LiftsOffWithinTheDefaultRunwayAtMaximumMass) {
 }
 
 // At cruise the airliner holds its speed and height with thrust to spare,
-// and with full flaps at its approach speed at a landing mass the elevator
-// holds it level with a tenth of its travel left.
+// and with full flaps at its approach speed at a landing mass, its
+// stabiliser trimmed, the elevator holds it level with a tenth of its
+// travel left.
 TEST(AirlinerCard, HoldsMach085At35000FeetAt300TonnesWithThrustToSpare) {
   EXPECT_GT(flight_test::thrust_margin_kn(aircraft_designs::build_jumbo), 20.0f);
 }

@@ -277,8 +277,11 @@ TEST(AirfoilCorrections, CompressibilityDragRiseIncrementsAndInducedDrag) {
   } rows[] = {
       {0.0f, 0.8f, 0.5f, 0.01f},
       {0.5f, 0.8f, 0.5f * 1.1547005f, 0.01f},
-      // 0.9 is taken as 0.85, above the drag rise's onset 0.8 - 0.2 cl
-      {0.9f, 0.8f, 0.5f * 1.8983160f, 0.01f + 2.5f * 0.2398316f * 0.2398316f},
+      // 0.9 is taken as 0.85 for the lift; the drag rises from the onset
+      // 0.8 - 0.2 cl with the square of the excess and, from 0.108 below
+      // it, with 20 times the fourth power
+      {0.9f, 0.8f, 0.5f * 1.8983160f,
+       0.01f + 2.5f * 0.2898316f * 0.2898316f + 20.0f * 0.3978316f * 0.3978316f * 0.3978316f * 0.3978316f},
   };
   for (const Row& r : rows) {
     float cl, cd, cm;

@@ -312,6 +312,14 @@ TEST(CockpitAudio, StallAndGearHorn) {
   EXPECT_EQ(played_slots(), std::vector<int>{34});
   EXPECT_EQ(sounds_stopped, std::vector<int>{34});
 
+  // A design with a warning angle and no lamp on its panel, as the
+  // trainer's, sounds it too.
+  audio_fresh();
+  veh[0].stall_warn_aoa = 11.0f;
+  flt[0].stall_warning = 1;
+  update_cockpit_audio();
+  EXPECT_EQ(played_slots(), std::vector<int>{34});
+
   // The gear horn at closed throttle with the gear up, until muted.
   audio_fresh();
   veh[0].warn_gear_EQ = veh[0].gear_retract = 1;

@@ -1,0 +1,104 @@
+// The figures of the cards a pilot checks a design of its class by, flown
+// as the card flies them: the trainer's stall clean and with flaps, its
+// climb and cruise; the airliner's cruise, top level Mach number and
+// approach; and the stall warning of the light aircraft and the twin jet,
+// near the stall in every flap setting and silent in their climb and
+// approach.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/hl_types.h"
+#include "simulator/flight/flight_loop.h"
+#include "tools/flight_test/flight_test.h"
+
+namespace {
+
+using aircraft_designs::build_trainer;
+
+// At its maximum mass the trainer stalls at 48 to 53 KCAS clean and 45 to
+// 50 with its slotted flaps at 30 degrees.
+TEST(FlightCards, TrainerStallsAsItsClassDoes) {
+  const float clean = flight_test::stall_kcas(build_trainer, 0.0f);
+  const float flaps = flight_test::stall_kcas(build_trainer, 1.0f);
+  EXPECT_GT(clean, 48.0f);
+  EXPECT_LT(clean, 53.0f);
+  EXPECT_GT(flaps, 45.0f);
+  EXPECT_LT(flaps, 50.0f);
+}
+
+// Its best rate of climb and its cruise at 75 % of its power at 8,000 ft.
+TEST(FlightCards, TrainerClimbsAndCruisesAsItsClassDoes) {
+  const flight_test::climb c = flight_test::best_climb(build_trainer);
+  EXPECT_GT(c.fpm, 690.0f) << "at " << c.kias << " KIAS";
+  EXPECT_LT(c.fpm, 770.0f) << "at " << c.kias << " KIAS";
+  const float cruise = flight_test::cruise_ktas(build_trainer);
+  EXPECT_GT(cruise, 118.0f);
+  EXPECT_LT(cruise, 127.0f);
+}
+
+// The airliner at cruise holds Mach 0.85 at 35,000 ft and 300 t with
+// thrust to spare, and its drag rise past divergence stops it short of
+// Mach 0.92 at full thrust.
+TEST(FlightCards, AirlinerCruisesAtMach085AndCannotPassMach092Level) {
+  EXPECT_GT(flight_test::thrust_margin_kn(aircraft_designs::build_jumbo), 20.0f);
+  const float top = flight_test::max_level_mach(aircraft_designs::build_jumbo, 300000.0f, 35000.0f);
+  EXPECT_GT(top, 0.87f);
+  EXPECT_LT(top, 0.92f);
+}
+
+// With full flaps and slats at 150 KIAS and 285 t, down a 3-degree glide
+// path, the airliner flies the nose-up attitude of its class, trimmed with
+// the elevator well inside its travel.
+TEST(FlightCards, AirlinerFliesAFullFlapApproachAtThePitchOfItsClass) {
+  const flight_test::glide_path a = flight_test::approach_on_path(aircraft_designs::build_jumbo, 285000.0f, 150.0f, 3.0f);
+  std::printf("airliner approach: pitch %.1f, yoke %.2f, trim %.2f, %.1f KCAS, %.0f ft/min\n", a.pitch, a.yoke,
+              a.trim, a.kcas, a.fpm);
+  EXPECT_NEAR(a.kcas, 150.0f, 3.0f);
+  EXPECT_NEAR(a.fpm, -800.0f, 150.0f);
+  EXPECT_GT(a.pitch, 1.0f);
+  EXPECT_LT(a.pitch, 5.0f);
+  EXPECT_LT(std::fabs(a.yoke), 0.5f);
+}
+
+// Each design's stall warning, flap by flap, at its maximum mass: silent
+// in a full-throttle climb and level at its approach speed (as steep in
+// angle of attack as any approach), each flown at its share above the
+// stall of that setting; sounding in the slow deceleration to the stall
+// at least 5 % and at most 15 % above the least speed.
+struct warning_case {
+  const char* name;
+  void (*build)(veh_struct&);
+  float flap;
+  float climb;     // speed of the climb over the stall, 0: none at this setting
+  float approach;  // speed of the approach over the stall, 0: none
+};
+
+const warning_case kWarningCases[] = {
+    {"trainer clean", build_trainer, 0.0f, 1.45f, 0.0f},
+    {"trainer flaps 30", build_trainer, 1.0f, 0.0f, 1.3f},
+    {"float plane clean", aircraft_designs::build_float_plane, 0.0f, 1.45f, 0.0f},
+    {"float plane full flaps", aircraft_designs::build_float_plane, 1.0f, 0.0f, 1.3f},
+    {"twin jet clean", aircraft_designs::build_twin_jet, 0.0f, 1.4f, 0.0f},
+    {"twin jet full flaps", aircraft_designs::build_twin_jet, 1.0f, 0.0f, 1.3f},
+};
+
+TEST(StallWarning, NearTheStallInEveryFlapSettingAndSilentInClimbAndApproach) {
+  for (const warning_case& c : kWarningCases) {
+    const flight_test::stall_warning_run r = flight_test::stall_with_warning(c.build, c.flap);
+    std::printf("%s: warning at %.1f KCAS, least %.1f KCAS\n", c.name, r.warning_kcas, r.least_kcas);
+    EXPECT_GT(r.warning_kcas, 1.05f * r.least_kcas) << c.name;
+    EXPECT_LT(r.warning_kcas, 1.15f * r.least_kcas) << c.name;
+    if (c.climb > 0.0f) {
+      const float kias = c.climb * r.least_kcas;
+      EXPECT_EQ(flight_test::warning_share(c.build, c.flap, kias, true), 0.0f) << c.name << ": climbing at " << kias;
+    }
+    if (c.approach > 0.0f) {
+      const float kias = c.approach * r.least_kcas;
+      EXPECT_EQ(flight_test::warning_share(c.build, c.flap, kias, false), 0.0f) << c.name << ": level at " << kias;
+    }
+  }
+}
+
+}  // namespace
