@@ -9,3 +9,8 @@ void handle_vec();
 void handle_apt();
 void handle_nav();
 void pick_landuse();
+
+// The patch size of the land-use tools, 1..10 quads a side.
+extern int tex_app_size;
+// The name of standard land-use code 0..96 as the texture list shows it.
+const char* ENV_landuse_name(int code);
