@@ -373,7 +373,8 @@ void plot_2d_map(int) {
   for (int k = 0; k < (int)ins.size(); k++) {
     const int m = ins[k].mod;
     if (m < 0 || m >= (int)vec_mod.size()) continue;
-    const int type = vec_mod[m].mod_type;
+    // A custom object whose file is missing still stands where it was put.
+    const int type = vec_mod[m].mod_type == -1 && !vec_mod[m].path.empty() ? 8 : vec_mod[m].mod_type;
     if (type < 2 || type > 8) continue;
     const float x = ret_x_pix(ins[k].xyzpsi[0], ins[k].xyzpsi[2]), y = ret_y_pix(ins[k].xyzpsi[2]);
     if (!flt_box(x, y, mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix, mnw.map_y2_pix)) continue;

@@ -2,7 +2,6 @@
 // nothing.
 #include "apps/landwright/lw_modes.h"
 
-void handle_obs() {}
 void handle_vec() {}
 void handle_apt() {}
 void handle_nav() {}
