@@ -2,6 +2,5 @@
 // nothing.
 #include "apps/landwright/lw_modes.h"
 
-void handle_vec() {}
 void handle_apt() {}
 void handle_nav() {}
