@@ -77,9 +77,9 @@ void handle_vec() {
   const bool click = mnw.mouse_clicked && in_map;
   if (click) set.env_dirty = 1;
   static const struct { int tool; float y; int label; } kTools[] = {
-      {7, 580, 0},   {8, 540, 72},   {9, 500, 2},   {10, 420, 73}, {11, 380, 74},
+      {7, 580, 79},  {8, 540, 72},   {9, 500, 2},   {10, 420, 73}, {11, 380, 74},
       {12, 340, 75}, {13, 300, 76}, {14, 260, 77}, {15, 220, 78}};
-  // Entry 1 of every text table is its version: the insert tool has its own.
+  // Entries 0 and 1 of a text table are not labels: move and insert have their own.
   for (const auto& t : kTools) BTN_is_int(26.0f, t.y, &set.vec_mode, t.tool, stl.text[t.label]);
   BTN_frame2(15, 10.0f, 120.0f, 231.0f, 76.0f, "");
   for (int k = 0; k < 6; k++) OGL_string(42, 20.0f, 180.0f - 10.0f * k, stl.text[3 + k], 9999.0f, 100);
