@@ -3,4 +3,3 @@
 #include "apps/landwright/lw_modes.h"
 
 void handle_apt() {}
-void handle_nav() {}
