@@ -14,3 +14,6 @@ void pick_landuse();
 extern int tex_app_size;
 // The name of standard land-use code 0..96 as the texture list shows it.
 const char* ENV_landuse_name(int code);
+// The node nearest the mouse by |dlon| + |dlat| in degrees, the earlier on a
+// tie, into the selected node; `inner` leaves out the edge nodes.
+void ENV_pick_node(bool inner);

@@ -88,9 +88,9 @@ bool mouse_in_quad(int i, int j) {
                          mnw.my + mnw.win_y);
 }
 
-// The node nearest the mouse by |dlon| + |dlat|, the earlier on a tie;
-// `inner` leaves out the edge nodes.
-void pick_node(bool inner) {
+}  // namespace
+
+void ENV_pick_node(bool inner) {
   const int imax = file_imax[P()], jmax = file_jmax[P()];
   const float lat = ret_lat(mnw.my), lon = ret_lon(mnw.mx, mnw.my);
   const int lo = inner ? 1 : 0, di = inner ? 1 : 0;
@@ -105,6 +105,8 @@ void pick_node(bool inner) {
       }
     }
 }
+
+namespace {
 
 // The corner texture coordinates of rotation state 1..4 for quad (I, J) of a
 // patch of m + 1 quads a side.
@@ -182,7 +184,7 @@ void edit_on_map() {
   const int imax = file_imax[P()], jmax = file_jmax[P()];
   const int tool = set.map_mode;
   set.env_dirty = 1;
-  if (tool == 3 || tool == 4 || mnw.mouse_clicked) pick_node(tool == 4);
+  if (tool == 3 || tool == 4 || mnw.mouse_clicked) ENV_pick_node(tool == 4);
   const int i = set.map_i_elev, j = set.map_j_elev;
   const bool early = mnw.real_time <= mnw.m_down_time + 0.25f;
   switch (tool) {
