@@ -17,3 +17,8 @@ const char* ENV_landuse_name(int code);
 // The node nearest the mouse by |dlon| + |dlat| in degrees, the earlier on a
 // tie, into the selected node; `inner` leaves out the edge nodes.
 void ENV_pick_node(bool inner);
+// The airport mode's add (1) and delete (0) commands for the selected
+// airport, runway and start position.
+void adddel_apt(int add);
+void adddel_rwy(int add);
+void adddel_sta(int add);
