@@ -59,10 +59,6 @@ const char* const kLandUseName[97] = {
 
 int P() { return env.planet == 1 ? 1 : 0; }
 
-bool mouse_in_map() {
-  return flt_box(mnw.mx, mnw.my, mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix, mnw.map_y2_pix);
-}
-
 // Whether the mouse lies in quad (i, j) of the node screen positions; on the
 // last column or row the missing corners stand kFarCorner units out.
 bool mouse_in_quad(int i, int j) {
@@ -272,11 +268,11 @@ void handle_env() {
     }
   }
   texture_list();
-  if (set.map_mode == 5 && mouse_in_map())
+  if (set.map_mode == 5 && map_has_mouse())
     for (int i = 0; i < imax; i++)
       for (int j = 0; j < jmax; j++)
         if (mouse_in_quad(i, j)) tex_app_size = tex_polys[i][j] + 1;
-  if (mnw.now_dragging && mnw.menu_up < 0 && mouse_in_map()) edit_on_map();
+  if (mnw.now_dragging && mnw.menu_up < 0 && map_has_mouse()) edit_on_map();
 }
 
 void pick_landuse() {

@@ -18,10 +18,6 @@
 
 namespace {
 
-bool mouse_in_map() {
-  return flt_box(mnw.mx, mnw.my, mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix, mnw.map_y2_pix);
-}
-
 // The range a new navaid of a type starts with, in the database's nautical
 // miles: what a navaid of that kind usually reaches.
 float default_range(int type) {
@@ -144,5 +140,5 @@ void handle_nav() {
     set.nav_dirty = 1;
     return;
   }
-  if (mnw.mouse_clicked && mnw.menu_up < 0 && mouse_in_map()) select_on_map();
+  if (mnw.mouse_clicked && mnw.menu_up < 0 && map_has_mouse()) select_on_map();
 }

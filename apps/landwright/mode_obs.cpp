@@ -25,10 +25,6 @@ namespace {
 
 std::vector<vec_ins_struct>& instances() { return buc[0][0].vec_ins; }
 
-bool mouse_in_map() {
-  return flt_box(mnw.mx, mnw.my, mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix, mnw.map_y2_pix);
-}
-
 // The model type of instance k; a custom object whose file could not be
 // built counts as one all the same.
 int type_of(int k) {
@@ -97,7 +93,7 @@ void handle_obs() {
     if (t.tool >= 2) plot_icon(10.0f, t.y + 4.0f, 39, t.tool, -1);
   }
   const float lat = ret_lat(mnw.my), lon = ret_lon(mnw.mx, mnw.my);
-  const bool click = mnw.mouse_clicked && mnw.menu_up < 0 && mouse_in_map();
+  const bool click = mnw.mouse_clicked && mnw.menu_up < 0 && map_has_mouse();
   bool found = false;
   if (click) {
     set.env_dirty = 1;
@@ -132,7 +128,7 @@ void handle_obs() {
     }
   }
   if (set.obj_mode == -1 && set.ins_index >= 0 && mnw.now_dragging && mnw.menu_up < 0 &&
-      mouse_in_map()) {
+      map_has_mouse()) {
     ins[(size_t)set.ins_index].xyzpsi[0] = lon;
     ins[(size_t)set.ins_index].xyzpsi[2] = lat;
   }

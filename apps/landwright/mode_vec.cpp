@@ -17,10 +17,6 @@ namespace {
 
 constexpr float kJoined = 1.0f, kChainEnd = -999.0f;
 
-bool mouse_in_map() {
-  return flt_box(mnw.mx, mnw.my, mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix, mnw.map_y2_pix);
-}
-
 // The selected list when the selection names one of its points.
 std::vector<vec_lin_struct>* selected_list() {
   if (set.vec_typ_sel < 0 || set.vec_typ_sel > 5) return nullptr;
@@ -73,7 +69,7 @@ void delete_point(std::vector<vec_lin_struct>& L) {
 }  // namespace
 
 void handle_vec() {
-  const bool in_map = mnw.menu_up < 0 && mouse_in_map();
+  const bool in_map = mnw.menu_up < 0 && map_has_mouse();
   const bool click = mnw.mouse_clicked && in_map;
   if (click) set.env_dirty = 1;
   static const struct { int tool; float y; int label; } kTools[] = {

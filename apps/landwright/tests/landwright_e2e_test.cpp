@@ -80,18 +80,44 @@ std::vector<float> flattened(const tile& t) {
   return e;
 }
 
+// A program folder of Landwright's own at 1024 x 768; empty on failure.
+std::string program_folder() {
+  const std::string dir = testkit::program_folder(std::string(AVIORA_RUN_DIR) + "/", {"Landwright"});
+  if (!dir.empty())
+    std::ofstream(dir + "Resources/Preferences/Solvanes 7 Resolution.prf", std::ios::binary)
+        << "I\n740 version\n  1024   768    32     1     0     1    0.020000    0.020000";
+  return dir;
+}
+
+// Landwright run in `dir` on the script dir/script.txt; its exit code.
+int run_landwright(const std::string& dir) {
+  return OS_run_program(dir + "Landwright", dir,
+                        {"AVIORA_TEST_SCRIPT=" + dir + "script.txt", "AVIORA_NO_MESSAGE_BOX=1",
+                         "SDL_AUDIODRIVER=dummy"},
+                        90.0);
+}
+
+// The simulator's scenery loader on the square (lat, lon) of the program
+// folder, its packages searched first; the alerts cleared before.
+void load_square_as_simulator(const std::string& dir, int lat, int lon) {
+  testkit::earth_units();
+  app_path.clear();
+  ear_path = dir + "Resources:Earth nav data:";
+  cus_path = dir + "Custom Scenery:";
+  env.lat_sou = (float)lat;
+  env.lon_wes = (float)lon;
+  ren.ground_is_vis = 0;
+  testkit::clear_alerts();
+  read_a_quadrant(lat, 0, lon, 0, 1);
+}
+
 TEST(LandwrightEndToEnd, FlattenSaveAndTheSimulatorFliesOverTheSavedTile) {
   TESTKIT_NEED_DISPLAY();
-  const std::string dir = testkit::program_folder(std::string(AVIORA_RUN_DIR) + "/", {"Landwright"});
+  const std::string dir = program_folder();
   ASSERT_FALSE(dir.empty());
-  std::ofstream(dir + "Resources/Preferences/Solvanes 7 Resolution.prf", std::ios::binary)
-      << "I\n740 version\n  1024   768    32     1     0     1    0.020000    0.020000";
   std::ofstream(dir + "script.txt") << "wait 15\nshot map.bmp\nkey 70\nwait 3\npick 303\nwait 3\n"
                                        "pick 307\nwait 5\n";
-  const int code = OS_run_program(dir + "Landwright", dir,
-                                  {"AVIORA_TEST_SCRIPT=" + dir + "script.txt",
-                                   "AVIORA_NO_MESSAGE_BOX=1", "SDL_AUDIODRIVER=dummy"},
-                                  90.0);
+  const int code = run_landwright(dir);
   ASSERT_EQ(code, 0) << testkit::read_file(dir + "Error.out");
 
   // The map rectangle shows the tile at (33, -119): land in green shades
@@ -125,15 +151,7 @@ TEST(LandwrightEndToEnd, FlattenSaveAndTheSimulatorFliesOverTheSavedTile) {
   ASSERT_GE(coast, 0) << "flattening changed nothing at the coast";
 
   // The simulator's loader takes the package's file in place of the default one.
-  testkit::earth_units();
-  app_path.clear();
-  ear_path = dir + "Resources:Earth nav data:";
-  cus_path = dir + "Custom Scenery:";
-  env.lat_sou = 33.0f;
-  env.lon_wes = -119.0f;
-  ren.ground_is_vis = 0;
-  testkit::clear_alerts();
-  read_a_quadrant(33, 0, -119, 0, 1);
+  load_square_as_simulator(dir, 33, -119);
   EXPECT_EQ(testkit::alerts().size(), 0u);
   EXPECT_NE(stl.custom_scene_path.find("New Custom Scenery"), std::string::npos);
   const int ci = coast % (NI + 1), cj = coast / (NI + 1);
@@ -181,10 +199,8 @@ int count_type(const std::vector<object_rec>& v, int type) {
 
 TEST(EditModesEndToEnd, AnObjectPlacedOnTheMapStandsInTheSimulatorsScenery) {
   TESTKIT_NEED_DISPLAY();
-  const std::string dir = testkit::program_folder(std::string(AVIORA_RUN_DIR) + "/", {"Landwright"});
+  const std::string dir = program_folder();
   ASSERT_FALSE(dir.empty());
-  std::ofstream(dir + "Resources/Preferences/Solvanes 7 Resolution.prf", std::ios::binary)
-      << "I\n740 version\n  1024   768    32     1     0     1    0.020000    0.020000";
   // The program's own layout: the latitude and longitude fields' ones digits
   // (up arrows) move to the square (34, -118); the tab rule puts tab 1 at
   // x 62 + 88, y the window's top - 38; the objects' cooling-tower tool is
@@ -198,10 +214,7 @@ TEST(EditModesEndToEnd, AnObjectPlacedOnTheMapStandsInTheSimulatorsScenery) {
       << "wait 15\nclick 75 691\nwait 5\nclick 75 641\nwait 5\nclick " << tab_x << " " << tab_y
       << "\nwait 5\nclick 26 344\nwait 3\nclick " << map_x << " " << map_y << "\nwait 3\nclick " << hx
       << " " << hy << "\nwait 3\npick 303\nwait 3\npick 307\nwait 5\n";
-  const int code = OS_run_program(dir + "Landwright", dir,
-                                  {"AVIORA_TEST_SCRIPT=" + dir + "script.txt",
-                                   "AVIORA_NO_MESSAGE_BOX=1", "SDL_AUDIODRIVER=dummy"},
-                                  90.0);
+  const int code = run_landwright(dir);
   ASSERT_EQ(code, 0) << testkit::read_file(dir + "Error.out");
 
   // The map's formulas at zoom 1 on the square: 676 units a degree of
@@ -222,15 +235,7 @@ TEST(EditModesEndToEnd, AnObjectPlacedOnTheMapStandsInTheSimulatorsScenery) {
     }
   ASSERT_TRUE(found) << lat << " " << lon;
 
-  testkit::earth_units();
-  app_path.clear();
-  ear_path = dir + "Resources:Earth nav data:";
-  cus_path = dir + "Custom Scenery:";
-  env.lat_sou = 34.0f;
-  env.lon_wes = -118.0f;
-  ren.ground_is_vis = 0;
-  testkit::clear_alerts();
-  read_a_quadrant(34, 0, -118, 0, 1);
+  load_square_as_simulator(dir, 34, -118);
   bool queued = false;
   for (const obs_lis_struct& o : obs_lis) {
     if (o.typ != 5) continue;

@@ -61,16 +61,7 @@ struct LandwrightFixture : ::testing::Test {
   // Runs the script through the frame's passes, with the program's window up.
   bool run(const std::string& script) {
     if (!window) return false;
-    OS_pump_events();
-    MNW_reset_pass_state();
-    MNW_set_clock(test_clock);
-    mnw.prd_FM = mnw.prd_UI = 0.02f;
-    mnw.top_win = -1;
-    mnw.menu_up = -1;
-    g_done = 0;
-    os_event paint;
-    paint.type = OS_EV_PAINT;
-    IBM_handlewin(paint);
+    start_passes();
     MNW_set_pass_hook(EDITOR_test_scripted_pass);
     EDITOR_test_reset_pass_count();
     EDITOR_test_input_set(script);
