@@ -199,8 +199,6 @@ void handle_apt() {
   for (int row = 0; row < 17 && os_index + row < (int)a.rwy.size(); row++) {
     const int k = os_index + row;
     const float y = 188.0f - 10.0f * row;
-    apt_wrl = set.apt_index;
-    rwy_wrl = k;
     std::string e1, e2;
     get_rway_strings(set.apt_index, k, &e1, &e2);
     OGL_string(40, 28.0f, y, e1.substr(0, 3) + " / " + e2.substr(0, 3), 9999.0f, 100);
