@@ -18,7 +18,7 @@ struct ObjectMode : LandwrightFixture {
     LandwrightFixture::SetUp();
     stl.custom_scene_path = cus_path + "Mine:";
     OS_make_folders(root + "Custom Scenery/Mine/custom objects/");
-    fixtures::write_file(root + "Custom Scenery/Mine/custom objects/barn.obj", "A\n800\nOBJ\n");
+    fixtures::write_file(root + "Custom Scenery/Mine/custom objects/barn.obj", "I\n2\n99\n");
     std::string name = "barn";
     rel_abs_custom_file_path(5, &name, &barn, 1);
     setup_for_mode(1);
