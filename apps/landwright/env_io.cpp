@@ -43,13 +43,6 @@ constexpr int kNameBytes = 150;
 
 int planet_index() { return env.planet == 1 ? 1 : 0; }
 
-std::vector<vec_lin_struct>* vector_list(int k) {
-  buc_struct& b = buc[0][0];
-  std::vector<vec_lin_struct>* lists[6] = {&b.vec_roads, &b.vec_trail, &b.vec_rails,
-                                           &b.vec_power, &b.vec_taxis, &b.vec_river};
-  return lists[k];
-}
-
 // A platform path of a program path.
 std::string platform_path(std::string p) {
   set_dir_chars(p);
@@ -648,3 +641,10 @@ void make_dir(const std::string& path) {
 const char* env_nav_folder() { return planet_index() == 1 ? "Mars nav data:" : "Earth nav data:"; }
 
 int IO_env(int io_type) { return io_type == 1 ? save_env() : load_env(); }
+
+std::vector<vec_lin_struct>* vector_list(int k) {
+  buc_struct& b = buc[0][0];
+  std::vector<vec_lin_struct>* lists[6] = {&b.vec_roads, &b.vec_trail, &b.vec_rails,
+                                           &b.vec_power, &b.vec_taxis, &b.vec_river};
+  return lists[k];
+}

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/records/vectors.h"
 
 // The custom terrain texture of each slot (land-use code 1000 + k), relative
 // to the package's "custom terrain textures" folder; "Untitled" or empty
@@ -61,3 +64,7 @@ extern std::string env_path_read;
 // file cannot be read gets the model type -1.
 int build_obs(float x, float z, float psi, float dh, const std::string& path, int type,
               int build_type);
+
+// The file's linear features, list 0..5: roads, trails, railways, power
+// lines, taxiways, rivers.
+std::vector<vec_lin_struct>* vector_list(int k);

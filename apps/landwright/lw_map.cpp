@@ -31,9 +31,7 @@ constexpr float kDegToRad = 0.017453292519943295f;
 
 int P() { return env.planet == 1 ? 1 : 0; }
 
-bool mouse_in_map() {
-  return flt_box(mnw.mx, mnw.my, mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix, mnw.map_y2_pix);
-}
+bool mouse_in_map() { return map_has_mouse(); }
 
 // The screen outline of a runway, corners clockwise on the screen: its
 // length (feet) along its heading, its width across, at least 4 units wide.
@@ -53,6 +51,10 @@ void runway_outline(const vec_rwy_struct& w, float* x, float* y) {
 
 
 }  // namespace
+
+bool map_has_mouse() {
+  return flt_box(mnw.mx, mnw.my, mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix, mnw.map_y2_pix);
+}
 
 float map_pix_per_degree() {
   const float w = (mnw.map_x2_pix - mnw.map_x1_pix) / fltmax2(env.hi_x - env.lo_x, 1e-6f);
@@ -373,7 +375,8 @@ void plot_2d_map(int) {
   for (int k = 0; k < (int)ins.size(); k++) {
     const int m = ins[k].mod;
     if (m < 0 || m >= (int)vec_mod.size()) continue;
-    const int type = vec_mod[m].mod_type;
+    // A custom object whose file is missing still stands where it was put.
+    const int type = vec_mod[m].mod_type == -1 && !vec_mod[m].path.empty() ? 8 : vec_mod[m].mod_type;
     if (type < 2 || type > 8) continue;
     const float x = ret_x_pix(ins[k].xyzpsi[0], ins[k].xyzpsi[2]), y = ret_y_pix(ins[k].xyzpsi[2]);
     if (!flt_box(x, y, mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix, mnw.map_y2_pix)) continue;

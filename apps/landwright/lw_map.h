@@ -10,6 +10,9 @@ float ret_x_pix(float lon, float lat);
 float ret_lat(float y);
 float ret_lon(float x, float y);
 
+// Whether the mouse lies in the map rectangle (edges included).
+bool map_has_mouse();
+
 // Screen units per degree of latitude at the current zoom.
 float map_pix_per_degree();
 

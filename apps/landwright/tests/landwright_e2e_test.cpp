@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/testkit/testkit_earth.h"
 #include "platform/testkit/testkit_program.h"
 #include "simulator/world/region.h"
+#include "platform/hl_math_fun.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -77,18 +80,44 @@ std::vector<float> flattened(const tile& t) {
   return e;
 }
 
+// A program folder of Landwright's own at 1024 x 768; empty on failure.
+std::string program_folder() {
+  const std::string dir = testkit::program_folder(std::string(AVIORA_RUN_DIR) + "/", {"Landwright"});
+  if (!dir.empty())
+    std::ofstream(dir + "Resources/Preferences/Solvanes 7 Resolution.prf", std::ios::binary)
+        << "I\n740 version\n  1024   768    32     1     0     1    0.020000    0.020000";
+  return dir;
+}
+
+// Landwright run in `dir` on the script dir/script.txt; its exit code.
+int run_landwright(const std::string& dir) {
+  return OS_run_program(dir + "Landwright", dir,
+                        {"AVIORA_TEST_SCRIPT=" + dir + "script.txt", "AVIORA_NO_MESSAGE_BOX=1",
+                         "SDL_AUDIODRIVER=dummy"},
+                        90.0);
+}
+
+// The simulator's scenery loader on the square (lat, lon) of the program
+// folder, its packages searched first; the alerts cleared before.
+void load_square_as_simulator(const std::string& dir, int lat, int lon) {
+  testkit::earth_units();
+  app_path.clear();
+  ear_path = dir + "Resources:Earth nav data:";
+  cus_path = dir + "Custom Scenery:";
+  env.lat_sou = (float)lat;
+  env.lon_wes = (float)lon;
+  ren.ground_is_vis = 0;
+  testkit::clear_alerts();
+  read_a_quadrant(lat, 0, lon, 0, 1);
+}
+
 TEST(LandwrightEndToEnd, FlattenSaveAndTheSimulatorFliesOverTheSavedTile) {
   TESTKIT_NEED_DISPLAY();
-  const std::string dir = testkit::program_folder(std::string(AVIORA_RUN_DIR) + "/", {"Landwright"});
+  const std::string dir = program_folder();
   ASSERT_FALSE(dir.empty());
-  std::ofstream(dir + "Resources/Preferences/Solvanes 7 Resolution.prf", std::ios::binary)
-      << "I\n740 version\n  1024   768    32     1     0     1    0.020000    0.020000";
   std::ofstream(dir + "script.txt") << "wait 15\nshot map.bmp\nkey 70\nwait 3\npick 303\nwait 3\n"
                                        "pick 307\nwait 5\n";
-  const int code = OS_run_program(dir + "Landwright", dir,
-                                  {"AVIORA_TEST_SCRIPT=" + dir + "script.txt",
-                                   "AVIORA_NO_MESSAGE_BOX=1", "SDL_AUDIODRIVER=dummy"},
-                                  90.0);
+  const int code = run_landwright(dir);
   ASSERT_EQ(code, 0) << testkit::read_file(dir + "Error.out");
 
   // The map rectangle shows the tile at (33, -119): land in green shades
@@ -122,15 +151,7 @@ TEST(LandwrightEndToEnd, FlattenSaveAndTheSimulatorFliesOverTheSavedTile) {
   ASSERT_GE(coast, 0) << "flattening changed nothing at the coast";
 
   // The simulator's loader takes the package's file in place of the default one.
-  testkit::earth_units();
-  app_path.clear();
-  ear_path = dir + "Resources:Earth nav data:";
-  cus_path = dir + "Custom Scenery:";
-  env.lat_sou = 33.0f;
-  env.lon_wes = -119.0f;
-  ren.ground_is_vis = 0;
-  testkit::clear_alerts();
-  read_a_quadrant(33, 0, -119, 0, 1);
+  load_square_as_simulator(dir, 33, -119);
   EXPECT_EQ(testkit::alerts().size(), 0u);
   EXPECT_NE(stl.custom_scene_path.find("New Custom Scenery"), std::string::npos);
   const int ci = coast % (NI + 1), cj = coast / (NI + 1);
@@ -138,6 +159,92 @@ TEST(LandwrightEndToEnd, FlattenSaveAndTheSimulatorFliesOverTheSavedTile) {
   xdob_latlonel_with_xyz(&lat, &lon, &ele, planexyz[ci][cj][0], planexyz[ci][cj][1], planexyz[ci][cj][2]);
   EXPECT_NEAR(ele, want[coast], 0.05);
   EXPECT_NE(want[coast], generated.elev[coast]);
+  OS_remove_tree(dir);
+}
+
+// The objects of a scenery file after its grid: type, latitude, longitude
+// and value, a 150-byte name after a custom object, up to type 99.
+struct object_rec {
+  int type;
+  float lat, lon, value;
+};
+std::vector<object_rec> objects_of(const std::string& bytes) {
+  std::vector<object_rec> out;
+  std::size_t at = 5 + 10u * NODES;
+  auto u32 = [&](std::size_t a) {
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; k--) v = v << 8 | (unsigned char)bytes[a + k];
+    return v;
+  };
+  auto f32 = [&](std::size_t a) {
+    const uint32_t v = u32(a);
+    float f;
+    std::memcpy(&f, &v, 4);
+    return f;
+  };
+  while (at + 4 <= bytes.size()) {
+    const int type = (int)u32(at);
+    if (type == 99 || at + 16 > bytes.size()) break;
+    out.push_back({type, f32(at + 4), f32(at + 8), f32(at + 12)});
+    at += 16 + (type == 8 ? 150 : 0);
+  }
+  return out;
+}
+
+int count_type(const std::vector<object_rec>& v, int type) {
+  int n = 0;
+  for (const object_rec& o : v) n += o.type == type;
+  return n;
+}
+
+TEST(EditModesEndToEnd, AnObjectPlacedOnTheMapStandsInTheSimulatorsScenery) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string dir = program_folder();
+  ASSERT_FALSE(dir.empty());
+  // The program's own layout: the latitude and longitude fields' ones digits
+  // (up arrows) move to the square (34, -118); the tab rule puts tab 1 at
+  // x 62 + 88, y the window's top - 38; the objects' cooling-tower tool is
+  // the radio button at (26, 340); the height field's hundreds digit is the
+  // second column of its grid cell.
+  const float win_dy = 768.0f;
+  const float tab_x = 62.0f + 88.0f * 1.0f, tab_y = win_dy - 38.0f;
+  const float map_x = 600.0f, map_y = 400.0f;
+  const float hx = 75.0f * 0.5f + 75.0f - 10.0f * 4.0f + 15.0f, hy = 50.0f * 3.0f + 25.0f + 12.0f;
+  std::ofstream(dir + "script.txt")
+      << "wait 15\nclick 75 691\nwait 5\nclick 75 641\nwait 5\nclick " << tab_x << " " << tab_y
+      << "\nwait 5\nclick 26 344\nwait 3\nclick " << map_x << " " << map_y << "\nwait 3\nclick " << hx
+      << " " << hy << "\nwait 3\npick 303\nwait 3\npick 307\nwait 5\n";
+  const int code = run_landwright(dir);
+  ASSERT_EQ(code, 0) << testkit::read_file(dir + "Error.out");
+
+  // The map's formulas at zoom 1 on the square: 676 units a degree of
+  // latitude (the smaller side of the map rectangle 256..1009 by 25..701).
+  const float ppd = 676.0f;
+  const float lat = (map_y - 25.0f) / ppd + 34.0f;
+  const float lon = (map_x - 256.0f) / (std::cos(lat * 0.017453292519943295f) * ppd) - 118.0f;
+  const auto generated = objects_of(testkit::read_file(dir + "Resources/Earth nav data/+30-120/+34-118.env"));
+  const auto saved = objects_of(
+      testkit::read_file(dir + "Custom Scenery/New Custom Scenery/Earth nav data/+30-120/+34-118.env"));
+  ASSERT_EQ(count_type(saved, 5), count_type(generated, 5) + 1);
+  const float last_value = generated.empty() ? 0.0f : generated.back().value;
+  bool found = false;
+  for (const object_rec& o : saved)
+    if (o.type == 5 && std::fabs(o.lat - lat) < 1e-4f && std::fabs(o.lon - lon) < 1e-4f) {
+      found = true;
+      EXPECT_EQ(o.value, last_value + 100.0f);
+    }
+  ASSERT_TRUE(found) << lat << " " << lon;
+
+  load_square_as_simulator(dir, 34, -118);
+  bool queued = false;
+  for (const obs_lis_struct& o : obs_lis) {
+    if (o.typ != 5) continue;
+    double olat, olon, oele;
+    xdob_latlonel_with_xyz(&olat, &olon, &oele, o.x_cent, 0.0, o.z_cent);
+    const double dn = (olat - lat) * 111120.0, de = (olon - lon) * 111120.0 * std::cos(lat * 0.0174533);
+    if (std::sqrt(dn * dn + de * de) < 15.0) queued = true;
+  }
+  EXPECT_TRUE(queued);
   OS_remove_tree(dir);
 }
 

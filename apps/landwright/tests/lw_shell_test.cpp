@@ -11,6 +11,7 @@
 #include "apps/common/editor_test_input.h"
 #include "apps/common/tests/editor_test_window.h"
 #include "apps/landwright/env_io.h"
+#include "apps/landwright/tests/lw_fixture.h"
 #include "apps/landwright/lw_map.h"
 #include "apps/landwright/lw_shell.h"
 #include "apps/landwright/set_struct.h"
@@ -30,69 +31,7 @@
 
 namespace {
 
-float g_now = 0.0f;
-float test_clock() { return g_now; }
-
-
-bool open_window() { return EDITOR_test_window("Landwright.txt"); }
-
-// The editor on the square (33, -119) of an empty default scenery, mode 0,
-// its map placed; the frame ready to run passes.
-struct LandwrightShell : ::testing::Test {
-  std::string root;
-  bool window = false;
-  void SetUp() override {
-    // The window's start zeroes the records: it comes first.
-    window = open_window();
-    root = testkit::scratch_folder();
-    OS_make_folders(root + "Custom Scenery/");
-    cus_path = root + "Custom Scenery:";
-    ear_path = root + "Earth nav data:";
-    std::memset((void*)&set, 0, sizeof set);
-    set.map_mode = 1;
-    set.units = 625;
-    env.planet = 0;
-    env.lat_sou = 33;
-    env.lon_wes = -119;
-    vec_apt.clear();
-    vec_nav.clear();
-    mnw.x_res_now = 1024;
-    mnw.y_res_now = 768;
-    setup_for_mode(0);
-    LW_forget_position();
-    move_to_right_file(33.5f, -118.5f);
-    testkit::clear_alerts();
-  }
-  // Runs the script through the frame's passes, with the program's window up.
-  bool run(const std::string& script) {
-    if (!window) return false;
-    OS_pump_events();
-    MNW_reset_pass_state();
-    MNW_set_clock(test_clock);
-    mnw.prd_FM = mnw.prd_UI = 0.02f;
-    mnw.top_win = -1;
-    mnw.menu_up = -1;
-    g_done = 0;
-    os_event paint;
-    paint.type = OS_EV_PAINT;
-    IBM_handlewin(paint);
-    MNW_set_pass_hook(EDITOR_test_scripted_pass);
-    EDITOR_test_reset_pass_count();
-    EDITOR_test_input_set(script);
-    for (int k = 0; k < 500 && !EDITOR_test_input_done(); k++) {
-      g_now += 0.02f;
-      MACIBM_run_pass();
-    }
-    for (int k = 0; k < 3; k++) {
-      g_now += 0.02f;
-      MACIBM_run_pass();
-    }
-    return true;
-  }
-  std::string saved_file() {
-    return root + "Custom Scenery/New Custom Scenery/Earth nav data/+30-120/+33-119.env";
-  }
-};
+using LandwrightShell = LandwrightFixture;
 
 TEST_F(LandwrightShell, MoveToRightFileLoadsOnlyANewPosition) {
   planexyz[5][5][1] = 77.0f;  // an unsaved edit, not marked

@@ -1,9 +1,0 @@
-// Until the edit modes are built, each draws nothing and changes nothing.
-#include "apps/landwright/lw_modes.h"
-
-void handle_env() {}
-void handle_obs() {}
-void handle_vec() {}
-void handle_apt() {}
-void handle_nav() {}
-void pick_landuse() {}
