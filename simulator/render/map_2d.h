@@ -27,3 +27,16 @@ void map_prepare_grid();
 int map_chart_colour(int i, int j);
 // Tab 2: the sectional tint (0..255) of a cell at ele metres.
 void map_sectional_rgb(float ele, bool water, float rgb[3]);
+
+// The approach profile of airport msc.plt_apt_wrl under the map.
+void plot_approach_profile();
+struct vec_apt_struct;
+// The landing direction best aligned with heading psi (the first runway,
+// own end first, on a tie) and its touchdown point 900 ft past the
+// threshold; all zero when no runway qualifies.
+struct map_touchdown {
+  float h_base, x, y, z;
+};
+map_touchdown map_choose_touchdown(const vec_apt_struct& A, float psi);
+// Feet between the profile's height lines at this map scale.
+int map_height_line_spacing(float pix_per_meter);

@@ -336,3 +336,53 @@ TEST(MapTerrainGrid, TheVisibleWindowNarrowsOnlyWhenZoomedIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ApproachProfile, TheBestAlignedEndAndItsTouchdown) {
+  env.planet = 0;
+  con.planet_rad = 6378145.0f;
+  con.fttomtrs = 0.3048f;
+  env.lat_sou = 34, env.lon_wes = -118;
+  vec_apt_struct A = zero_apt;
+  vec_rwy_struct r = zero_rwy;
+  r.lat = 34.5f, r.lon = -117.5f, r.psi_true = 90, r.len = 3000;
+  std::memcpy(r.num_str, "09", 2);
+  vec_rwy_struct taxi = r;
+  std::memcpy(taxi.num_str, "x1", 2);
+  taxi.psi_true = 275;
+  A.rwy = {taxi, r};
+  // Heading 275: the reciprocal end, 900 ft past the 27 threshold, which
+  // lies at the east end: the touchdown point is east of the middle.
+  const map_touchdown w = map_choose_touchdown(A, 275.0f);
+  const map_touchdown e = map_choose_touchdown(A, 85.0f);
+  EXPECT_EQ(w.h_base, 270.0f);
+  EXPECT_EQ(e.h_base, 90.0f);
+  const float d = 1500.0f - 900.0f * 0.3048f;
+  EXPECT_NEAR(w.x - e.x, 2 * d, 0.5f);
+  EXPECT_NEAR(w.z, e.z, 0.5f);
+  // Equally aligned runways: the first in the list.
+  vec_rwy_struct r2 = r;
+  r2.lat = 34.6f;
+  A.rwy = {r2, r};
+  const float z_first = map_choose_touchdown(A, 90.0f).z;
+  A.rwy = {r2};
+  EXPECT_EQ(z_first, map_choose_touchdown(A, 90.0f).z);
+  // No runway: all zero.
+  A.rwy.clear();
+  const map_touchdown none = map_choose_touchdown(A, 90.0f);
+  EXPECT_EQ(none.h_base + none.x + none.y + none.z, 0.0f);
+}
+
+TEST(ApproachProfile, HeightLineSpacing) {
+  con.fttomtrs = 0.3048f;
+  struct sp { float ft_per_20, spacing; } cases[] = {{140, 100}, {149, 100}, {200, 200}, {700, 500},
+                                                     {1400, 1000}, {2999, 2000}, {3001, 5000}};
+  for (const sp& c : cases) {
+    // 20 units cover ft_per_20 feet on the sixfold height scale.
+    const float s = 20.0f / (c.ft_per_20 * 0.3048f * 6.0f);
+    EXPECT_EQ(map_height_line_spacing(s), c.spacing) << c.ft_per_20;
+  }
+}
+
+}  // namespace
