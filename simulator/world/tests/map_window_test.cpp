@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "frame/hl_lang.h"
-#include "frame/hl_mnw.h"
 #include "frame/tests/list_support.h"
 #include "platform/hl_types.h"
 #include "simulator/ui/set_struct.h"
@@ -30,10 +29,12 @@ struct placed {
 };
 std::vector<placed> placements;
 
+class MapWindow;
 class MapWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!ls::open()) GTEST_SKIP() << "no X display";
+    list_win = mnw.top_win;
     LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
     MAP_set_hooks({[](int) {
                      maps_drawn++;
@@ -54,20 +55,36 @@ class MapWindow : public ::testing::Test {
     env.lat_sou = 34, env.lon_wes = -118;
     env.lo_x = -46000, env.hi_x = 46000, env.lo_z = -55000, env.hi_z = 55000;
     mnw.map_zoom = 1, mnw.map_os_x = env.lo_x, mnw.map_os_z = env.hi_z;
-    set.numacf = 4;
+    set.numacf = 1;  // more would be loaded at a window switch
     set.cus_alt = 1000, set.cus_v = 50, set.cus_psi = 90;
     veh[0].Vne_kts = 200;
     vec_apt.clear();
     msc.plt_apt_wrl = 0;
     net.use_ip[17] = 0;
   }
-  void TearDown() override { ls::set_page(nullptr); }
+  void TearDown() override {
+    ls::set_page(nullptr);
+    mnw.top_win = list_win;  // the test's own window, as the frame left it
+    set.numacf = 1;          // no other aircraft to load at the next window switch
+  }
+  int list_win = 0;
+  // The map window full screen inside the test's window, drawn every pass.
   static void open_map(int win) {
-    MACIBM_startwind(win, "map test");
-    ls::set_page([] { manage_map(); });
+    map_win = win;
+    ls::set_page([] {
+      if (map_win == 0) return;
+      mnw.top_win = map_win;
+      mnw.win_x = mnw.win_y = 0;
+      mnw.win_dx = 1024, mnw.win_dy = 768;
+      manage_map();
+      if (mnw.top_win != map_win) map_win = 0;
+    });
     ls::pass();
   }
+  static int map_win;
 };
+
+int MapWindow::map_win = 0;
 
 TEST_F(MapWindow, TheThreeLayouts) {
   vec_apt.push_back(zero_apt);
@@ -109,7 +126,7 @@ TEST_F(MapWindow, MapStartsByAClickOnTheMap) {
   ls::click(460.0f, 358.0f);
   ASSERT_EQ(user_starts.size(), 1u);
   EXPECT_EQ(user_starts[0], std::make_pair(1200, 0));
-  EXPECT_EQ(mnw.top_win, 0);
+  EXPECT_EQ(map_win, 0);
 }
 
 TEST(MapStarts, ThePeerTextAndTheAircraftLabel) {
