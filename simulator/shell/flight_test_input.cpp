@@ -494,6 +494,14 @@ void SIM_flight_test_input_pass() {
       start_at(s.file, (int)s.a, (int)s.b);
     else if (s.op == "menu")
       APPLICATION_handlemenu((int)s.a);
+    else if (s.op == "click") {
+      // A left click at virtual-screen (a, b), as the pointer would give it.
+      const int x = (int)((s.a + mnw.x_off) * mnw.xy_scale + 0.5f);
+      const int y = mnw.y_res_now - (int)(s.b * mnw.xy_scale + 0.5f);
+      OS_post_mouse_move(x, y);
+      OS_post_mouse_button(false, true, x, y);
+      OS_post_mouse_button(false, false, x, y);
+    }
     else if (s.op == "calm")
       calm();
     else if (s.op == "traffic")
