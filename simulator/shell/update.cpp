@@ -27,8 +27,10 @@
 
 // The map window draws through the map drawing, starts flights and
 // places aircraft through the hooks it is given here.
+void SHELL_send_papt();
 namespace {
-const bool map_hooks_set = (MAP_set_hooks({plot_2d_map, plot_approach_profile, init_flt_0, init_flt_p}), true);
+const bool map_hooks_set =
+    (MAP_set_hooks({plot_2d_map, plot_approach_profile, init_flt_0, init_flt_p, SHELL_send_papt}), true);
 }  // namespace
 
 namespace {

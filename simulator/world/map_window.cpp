@@ -7,23 +7,92 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "frame/hl_app.h"
 #include "frame/hl_btn.h"
+#include "frame/hl_btn_list.h"
 #include "frame/hl_graph.h"
 #include "frame/hl_mnw.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
+#include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 #include "simulator/world/atmosphere.h"
+#include "simulator/world/runway_callsign.h"
 
 namespace {
 
 map_window_hooks hooks{};
 int old_win = -999;
 int reset_to_acf = 0;
+char ref_apt_str[500] = "";
+int ref_apt_wrl = 0;
+
+// The instructor's panel left of the map: the reference airport, a take-off
+// and two final-approach starts for each end of its runways, and the
+// commands an instructor needs at hand.
+void instructor_panel() {
+  float y = mnw.map_y2_pix - 6.0f;
+  BTN_enterstring(17.0f, y, ref_apt_str, 6, 0, "reference field");
+  OGL_string(39, 12.0f, y - 21.0f, "TAKEOFF   FINAL APPROACH", 9999.0f, 100);
+  y -= 31.0f;
+  for (int k = 0; k < 4 && ref_apt_str[k]; k++)
+    if (ref_apt_str[k] >= 'a' && ref_apt_str[k] <= 'z') ref_apt_str[k] = (char)(ref_apt_str[k] - 'a' + 'A');
+  if (mnw.puff1) get_index_from_id(ref_apt_str, 1, &ref_apt_wrl, (float)flt[0].dob_lat, (float)flt[0].dob_lon);
+  const bool in_region = ref_apt_wrl >= 0 && ref_apt_wrl < (int)vec_apt.size() && vec_apt[ref_apt_wrl].inreg;
+  for (int l = 0; in_region && l <= apt_lcl_max && l < 300; l++) {
+    if (apt_lcl_to_wrl[l] != ref_apt_wrl) continue;
+    msc.plt_apt_wrl = ref_apt_wrl;
+    const vec_apt_struct& A = vec_apt[ref_apt_wrl];
+    for (int ref_rwy = 0; ref_rwy < (int)A.rwy.size(); ref_rwy++) {
+      if (A.rwy[ref_rwy].num_str[0] == 'x') continue;
+      std::string raw[2], tak[2];
+      get_rway_strings(ref_apt_wrl, ref_rwy, &raw[0], &raw[1]);
+      for (int row = 0; row < 2; row++) {
+        rway_to_cs(raw[row], &tak[row]);
+        const struct { float x; int start; std::string label; } buttons[3] = {
+            {36.0f, 601, tak[row]}, {91.0f, 602, "short"}, {136.0f, 603, "long"}};
+        for (const auto& b : buttons) {
+          if (!BTN_action(b.x, y, 0, 1, b.label) || !vec_apt[ref_apt_wrl].inreg) continue;
+          msc.loc_apt_wrl = ref_apt_wrl;
+          msc.lcl_rwy_ram = ref_rwy;
+          msc.backwards = row;
+          if (net.use_ip[17] && net.got_ip[17] && hooks.send_papt) {
+            net_papt = papt_struct{};
+            std::memcpy(net_papt.apt_ID, A.apt_id, sizeof net_papt.apt_ID);
+            net_papt.apt_ID[4] = 0;
+            net_papt.type_start = b.start;
+            net_papt.lcl_rwy_ram = ref_rwy;
+            net_papt.backwards = row;
+            hooks.send_papt();
+          }
+          if (hooks.start_user) hooks.start_user(608, b.start);
+        }
+        y -= 25.0f;
+      }
+    }
+  }
+  static const struct { int text, menu; } commands[8] = {{573, 900}, {574, 300}, {575, 303}, {576, 608},
+                                                          {577, 903}, {578, 902}, {580, 905}, {581, 906}};
+  float by = 258.0f;
+  for (const auto& c : commands) {
+    by -= 20.0f;
+    if (BTN_action(79.0f, by, 0, 1, stl.text[c.text])) APPLICATION_handlemenu(c.menu);
+  }
+  by -= 20.0f;
+  if (BTN_action(79.0f, by, mnw.paused, 0, stl.text[585])) APPLICATION_handlekey(2, mnw.key[0]);
+  by -= 20.0f;
+  if (BTN_action(79.0f, by, 0, 0, stl.text[586])) APPLICATION_handlemenu(1536);
+  by -= 20.0f;
+  if (BTN_action(79.0f, by, 0, 0, stl.text[587])) {
+    if (net.use_ip[17] && net.got_ip[17]) NET_send("QUIT", "", 0, 17);
+    APPLICATION_handlemenu(308);
+  }
+}
 
 int nearest(float v) { return (int)(v < 0.0f ? v - 0.5f : v + 0.5f); }
 
@@ -142,6 +211,8 @@ void manage_map() {
   for (int n = 0; n < set.numacf; n++)
     BTN_is_int(mnw.win_dx - 101.0f, mnw.win_dy - 225.0f - 20.0f * (float)n, &set.cus_acf_to_place, n,
                n == 0 ? stl.text[530] : map_aircraft_label(stl.text[626], n));
+  // 6. The instructor's panel.
+  if (is_ios) instructor_panel();
   // 7. The view rules.
   if (!net.use_ip[17]) reset_to_acf = 0;
   const int new_win = win + (win == 23 ? msc.plt_apt_wrl : 0);

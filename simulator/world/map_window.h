@@ -17,6 +17,7 @@ struct map_window_hooks {
   void (*start_user)(int type_start1, int type_start2);
   void (*place_aircraft)(int p, float the, float psi, float phi, float x, float y, float z, float v_msc,
                          int mode);
+  void (*send_papt)();  // net_papt to the instructor's peer
 };
 void MAP_set_hooks(const map_window_hooks& h);
 

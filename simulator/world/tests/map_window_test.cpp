@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ class MapWindow : public ::testing::Test {
     ls::set_page([] {
       if (map_win == 0) return;
       mnw.top_win = map_win;
+      mnw.puff1 = 1;  // the once-a-second lookups every pass
       mnw.win_x = mnw.win_y = 0;
       mnw.win_dx = 1024, mnw.win_dy = 768;
       manage_map();
@@ -127,6 +129,35 @@ TEST_F(MapWindow, MapStartsByAClickOnTheMap) {
   ASSERT_EQ(user_starts.size(), 1u);
   EXPECT_EQ(user_starts[0], std::make_pair(1200, 0));
   EXPECT_EQ(map_win, 0);
+}
+
+TEST_F(MapWindow, MapStartsFromTheInstructorsRunways) {
+  // Airport 1 of the region: a taxiway, a helipad and runway 09/27, index 2.
+  vec_apt.assign(2, zero_apt);
+  vec_apt_struct& a = vec_apt[1];
+  std::memcpy(a.apt_id, "KEDW", 4);
+  a.inreg = 1;
+  for (const char* n : {"x1", "H1", "09"}) {
+    vec_rwy_struct r = zero_rwy;
+    r.lat = 34.9f, r.lon = -117.9f, r.psi_true = 90, r.len = 3000;
+    std::memcpy(r.num_str, n, 2);
+    a.rwy.push_back(r);
+  }
+  apt_lcl_max = 0;
+  apt_lcl_to_wrl[0] = 1;
+  msc.plt_apt_wrl = 0;
+  open_map(19);
+  ls::click(40.0f, 695.0f);
+  ls::post_text("kedw");
+  ls::pass();
+  ls::pass();
+  EXPECT_EQ(msc.plt_apt_wrl, 1) << "the typed airport is the profile's";
+  // "long" in the second row of runway 2 (the helipad's rows come first).
+  ls::click(136.0f, 589.0f);
+  ASSERT_EQ(user_starts.size(), 1u);
+  EXPECT_EQ(user_starts[0], std::make_pair(608, 603));
+  EXPECT_EQ(msc.lcl_rwy_ram, 2);
+  EXPECT_EQ(msc.backwards, 1);
 }
 
 TEST(MapStarts, ThePeerTextAndTheAircraftLabel) {
