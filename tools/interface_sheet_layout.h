@@ -168,6 +168,23 @@ inline constexpr art_cell kArt[] = {
     cursor("button hand pressed", 5, 1),
     cursor("lever hand", 4, 0),
     cursor("lever hand gripping", 5, 0),
+    // The map's symbols, light on a clear ground so that the map's colour
+    // tints them; ships bow up, the compass rose north up.
+    {"map NDB", 378, 256, 14, 16},
+    {"map small VOR", 378, 274, 14, 16},
+    {"map compass rose", 306, 219, 71, 71},
+    {"map glide slope", 396, 238, 14, 16},
+    {"map marker", 396, 256, 14, 16},
+    {"map DME", 450, 274, 14, 16},
+    {"map object", 396, 220, 14, 16},
+    {"map fix", 378, 220, 14, 16},
+    {"map airport", 378, 238, 14, 16},
+    {"map aircraft", 414, 256, 14, 16},
+    {"map frigate", 485, 238, 15, 51},
+    {"map carrier", 467, 238, 15, 51},
+    {"map platform", 450, 256, 14, 16},
+    {"map rig", 450, 238, 14, 16},
+    {"map fire", 450, 220, 14, 16},
 };
 
 // The sheet is written with this gamma (1/2.2), which the loader's gamma

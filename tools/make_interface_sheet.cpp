@@ -992,7 +992,114 @@ void draw_cursors(sheet& img) {
   hand_cursor(img, "lever hand gripping", 3);
 }
 
+// ---- map symbols ----
+
+// A ring of radius r and width w around (cx, cy).
+auto ring(float cx, float cy, float r, float w) {
+  return [=](float x, float y) {
+    const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+    return d <= r && d >= r - w;
+  };
+}
+auto line(float ax, float ay, float bx, float by, float w) {
+  return [=](float x, float y) { return segment_distance(x, y, ax, ay, bx, by) <= w * 0.5f; };
+}
+
+void draw_map_symbols(sheet& img) {
+  const colour W = kWhite;
+  {  // NDB: a dotted ring around a dot
+    canvas c = cell_canvas(img, "map NDB");
+    c.fill(disc(7, 8, 2), W);
+    for (int k = 0; k < 12; k++) {
+      const float a = k * 0.5235988f;
+      c.fill(disc(7 + 5.5f * std::cos(a), 8 + 5.5f * std::sin(a), 1.0f), W);
+    }
+  }
+  {  // small VOR: a hexagon with a centre dot
+    canvas c = cell_canvas(img, "map small VOR");
+    std::vector<point> hex;
+    for (int k = 0; k < 6; k++) hex.push_back({7 + 6 * std::cos(k * 1.0471976f), 8 + 6 * std::sin(k * 1.0471976f)});
+    c.fill([&](float x, float y) { return polygon_edge_distance(hex, x, y) <= 0.75f; }, W);
+    c.fill(disc(7, 8, 1.3f), W);
+  }
+  {  // compass rose: ring, ticks every 10 degrees, north arrow up
+    canvas c = cell_canvas(img, "map compass rose");
+    const float cx = 35.5f, cy = 35.5f;
+    c.fill(ring(cx, cy, 34, 1.5f), W);
+    for (int k = 0; k < 36; k++) {
+      const float a = k * 0.17453292f, in = (k % 9 == 0) ? 26 : (k % 3 == 0 ? 29 : 31);
+      c.fill(line(cx + in * std::sin(a), cy + in * std::cos(a), cx + 33 * std::sin(a), cy + 33 * std::cos(a), 1.2f), W);
+    }
+    c.fill(polygon({{cx - 4, cy + 20}, {cx + 4, cy + 20}, {cx, cy + 31}}), W);
+    c.fill(disc(cx, cy, 2), W);
+  }
+  {  // glide slope: a chevron
+    canvas c = cell_canvas(img, "map glide slope");
+    c.fill(line(2, 4, 7, 12, 2), W);
+    c.fill(line(7, 12, 12, 4, 2), W);
+  }
+  {  // marker: an ellipse across the course
+    canvas c = cell_canvas(img, "map marker");
+    c.fill([](float x, float y) {
+      const float u = (x - 7) / 6.5f, v = (y - 8) / 3.5f;
+      const float d = u * u + v * v;
+      return d <= 1.0f && d >= 0.45f;
+    }, W);
+  }
+  {  // DME: a square with a dot
+    canvas c = cell_canvas(img, "map DME");
+    c.fill([](float x, float y) { return rect(1, 2, 13, 14)(x, y) && !rect(2.5f, 3.5f, 11.5f, 12.5f)(x, y); }, W);
+    c.fill(disc(7, 8, 1.3f), W);
+  }
+  {  // object: an obstacle, a tall wedge
+    canvas c = cell_canvas(img, "map object");
+    c.fill(polygon({{3, 2}, {11, 2}, {7, 14}}), W);
+  }
+  {  // fix: a triangle
+    canvas c = cell_canvas(img, "map fix");
+    const std::vector<point> tri = triangle(7, 7.5f, 6, 10, 'u');
+    c.fill([&](float x, float y) { return polygon_edge_distance(tri, x, y) <= 0.8f; }, W);
+  }
+  {  // airport: a ring with four runway stubs
+    canvas c = cell_canvas(img, "map airport");
+    c.fill(ring(7, 8, 5.5f, 2), W);
+    c.fill(line(7, 0.5f, 7, 3, 2), W);
+    c.fill(line(7, 13, 7, 15.5f, 2), W);
+    c.fill(line(0, 8, 1.8f, 8, 2), W);
+    c.fill(line(12.2f, 8, 14, 8, 2), W);
+  }
+  {  // aircraft, nose up
+    canvas c = cell_canvas(img, "map aircraft");
+    c.fill(line(7, 1, 7, 15, 2.2f), W);
+    c.fill(polygon({{0.5f, 8}, {13.5f, 8}, {7, 11}}), W);
+    c.fill(line(4, 2, 10, 2, 1.6f), W);
+  }
+  for (const char* ship : {"map frigate", "map carrier"}) {  // a hull, bow up
+    canvas c = cell_canvas(img, ship);
+    c.fill(polygon({{2, 1}, {13, 1}, {13, 38}, {7.5f, 50}, {2, 38}}), W);
+  }
+  {  // platform: legs under a deck
+    canvas c = cell_canvas(img, "map platform");
+    c.fill([](float x, float y) { return rect(1, 1, 13, 15)(x, y) && !rect(3, 3, 11, 13)(x, y); }, W);
+    c.fill(line(1, 1, 13, 15, 1.5f), W);
+    c.fill(line(13, 1, 1, 15, 1.5f), W);
+  }
+  {  // rig: a deck with a derrick
+    canvas c = cell_canvas(img, "map rig");
+    c.fill(rect(1, 1, 13, 6), W);
+    c.fill(polygon({{4, 6}, {10, 6}, {7, 15}}), W);
+  }
+  {  // fire: a flame
+    canvas c = cell_canvas(img, "map fire");
+    c.fill([](float x, float y) {
+      const float u = (x - 7) / 5.5f, v = (y - 6) / 5.0f;
+      return u * u + v * v <= 1.0f || polygon({{2, 6}, {12, 6}, {7, 15.5f}})(x, y);
+    }, W);
+  }
+}
+
 void draw_widget_art(sheet& img) {
+  draw_map_symbols(img);
   draw_bars(img);
   draw_boxes(img);
   draw_controls(img);

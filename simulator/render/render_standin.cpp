@@ -9,4 +9,3 @@ void build_a_carr() {}
 void build_a_frig() {}
 void build_a_opla() {}
 void build_a_orig() {}
-void handle_pan_zoom(int) {}

@@ -9,18 +9,6 @@
 #include "simulator/render/runway_corners.h"
 #include "simulator/render/scenery.h"
 
-// The map's point symbol: a filled 24-pixel square in the symbol's colour.
-__attribute__((weak)) void plot_icon(float x, float y, int color, int, int) {
-  OGL_setstate(1, 0, 3, 4, 9, 0);
-  OGL_setcolorINDEX(color, 1.0f);
-  glBegin(GL_QUADS);
-  glVertex2f(mnw.win_x + x - 12.0f, mnw.win_y + y - 12.0f);
-  glVertex2f(mnw.win_x + x + 12.0f, mnw.win_y + y - 12.0f);
-  glVertex2f(mnw.win_x + x + 12.0f, mnw.win_y + y + 12.0f);
-  glVertex2f(mnw.win_x + x - 12.0f, mnw.win_y + y + 12.0f);
-  glEnd();
-}
-
 // The drawers of the scenery passes whose subsystems are not built yet:
 // automatic objects, explosions, fires, ships, weapons, the wash and the
 // HUD's approach boxes draw nothing; a weapon is not hung on its aircraft.

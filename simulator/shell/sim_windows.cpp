@@ -94,6 +94,9 @@ void file_flight_plan() {
 
 }  // namespace
 
+// The map window's runway starts tell the instructor's peer the same way.
+void SHELL_send_papt() { send_papt(); }
+
 // Window 23 shows the map around one airport: its name, identifier and elevation.
 bool APP_window_title(int win, std::string* title) {
   if (win != 23) return false;

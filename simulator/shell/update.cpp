@@ -14,7 +14,9 @@
 #include "simulator/flight/world_step.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
+#include "simulator/render/map_2d.h"
 #include "simulator/render/render_services.h"
+#include "simulator/shell/flight_start.h"
 #include "simulator/shell/logbook.h"
 #include "simulator/shell/test_mode.h"
 #include "simulator/shell/world_pass.h"
@@ -22,6 +24,14 @@
 #include "simulator/ui/windows.h"
 #include "simulator/world/map_window.h"
 #include "simulator/world/region.h"
+
+// The map window draws through the map drawing, starts flights and
+// places aircraft through the hooks it is given here.
+void SHELL_send_papt();
+namespace {
+const bool map_hooks_set =
+    (MAP_set_hooks({plot_2d_map, plot_approach_profile, init_flt_0, init_flt_p, SHELL_send_papt}), true);
+}  // namespace
 
 namespace {
 

@@ -94,6 +94,8 @@ struct set_struct {
   // the weather server real weather is fetched from, "host" or "host:port";
   // empty: none, the report file on disk is read
   char lwf_server[500];
+  // the aircraft a click on the map places (0 the user's: a new flight)
+  int cus_acf_to_place;
 };
 
 extern set_struct set;

@@ -1,5 +1,4 @@
-// Until the map and the controllers' menu are built, they draw and do nothing.
+// Until the controllers' menu is built, it draws and does nothing.
 #include "simulator/world/map_window.h"
 
-void manage_map() {}
 void plot_atc_options(int) {}

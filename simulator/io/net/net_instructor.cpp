@@ -293,7 +293,12 @@ void handle_PMAP(const unsigned char* payload, int len) {
     return str_to_int(text + f.at);
   };
   const int p = take(kAcf);
-  const int v = take(kV), alt = take(kAlt), psi = take(kPsi);
+  const int v = take(kV);
+  // A negative altitude travels as '-' and five digits.
+  const bool below_sea = text[kAlt.at] == '-';
+  if (below_sea) text[kAlt.at] = '0';
+  const int alt = below_sea ? -take(kAlt) : take(kAlt);
+  const int psi = take(kPsi);
   const int lat_code = take(kLat), lon_code = take(kLon);
   // Single precision, step by step, as the map window turns the codes back.
   float lat = (float)lat_code;

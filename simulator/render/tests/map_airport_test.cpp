@@ -134,8 +134,8 @@ TEST_F(MapAirport, RunwaysFromZoomFifteenTheSymbolBelow) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_NEAR(texts[0].y, south - 10.0f, 0.05f);
 
-  // Zoomed out: the symbol, a 24-pixel square at (x, y), and the name 22
-  // pixels below y.
+  // Zoomed out: the airport sprite, 14 units wide, centred on (x, y), and
+  // the name 22 pixels below y.
   mnw.map_zoom = 14.9f;
   texts.clear();
   gl_record::start();
@@ -146,7 +146,7 @@ TEST_F(MapAirport, RunwaysFromZoomFifteenTheSymbolBelow) {
   for (const auto& v : q[0].v) {
     lo_x = std::min(lo_x, v.x), hi_x = std::max(hi_x, v.x), lo_y = std::min(lo_y, v.y), hi_y = std::max(hi_y, v.y);
   }
-  EXPECT_FLOAT_EQ(hi_x - lo_x, 24.0f);
+  EXPECT_FLOAT_EQ(hi_x - lo_x, 14.0f);
   EXPECT_FLOAT_EQ((hi_x + lo_x) / 2, mnw.win_x + x);
   EXPECT_FLOAT_EQ((hi_y + lo_y) / 2, mnw.win_y + y);
   ASSERT_EQ(texts.size(), 1u);

@@ -510,6 +510,9 @@ TEST_F(InstructorCommands, PlacementDecodesTheMapWindowsFields) {
   ASSERT_EQ(g.starts.size(), 1u);
   EXPECT_EQ(g.starts[0].type1, 1200);
   EXPECT_EQ(mnw.top_win, 0) << "the window closes";
+  // Below sea level: '-' and five digits.
+  receive("PMAP", text("50000005400000090-000200010000"));
+  EXPECT_EQ(set.cus_alt, -20.0f);
 
   mnw.top_win = 2;
   set.numacf = 4;

@@ -1,0 +1,108 @@
+// The approach profile under the map: the side view of the approach to the
+// runway end best aligned with the user's heading, its 3-degree glide path,
+// height lines in feet above the field and the flown path seen from the side.
+// Heights are drawn six times their horizontal scale.
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "frame/hl_graph.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_types.h"
+#include "simulator/render/map_2d.h"
+
+namespace {
+constexpr float kDeg = 0.017453292f;
+float wrap180(float d) {
+  while (d > 180.0f) d -= 360.0f;
+  while (d < -180.0f) d += 360.0f;
+  return d;
+}
+}  // namespace
+
+map_touchdown map_choose_touchdown(const vec_apt_struct& A, float psi) {
+  map_touchdown t{0, 0, 0, 0};
+  float delta_min = 99999.0f;
+  auto place = [&](const vec_rwy_struct& R) {
+    double x, y, z;
+    xdob_xyz_with_latlonel(&x, &y, &z, R.lat, R.lon, A.h);
+    const float d = R.len * 0.5f - 900.0f * con.fttomtrs;
+    t.x = (float)x - std::sin(t.h_base * kDeg) * d;
+    t.y = (float)y;
+    t.z = (float)z + std::cos(t.h_base * kDeg) * d;
+  };
+  for (const vec_rwy_struct& R : A.rwy) {
+    if (R.num_str[0] == 'x') continue;
+    const float fwd = std::fabs(wrap180(psi - R.psi_true));
+    const float bac = std::fabs(wrap180(psi - R.psi_true + 180.0f));
+    if (fwd < delta_min) {
+      delta_min = fwd;
+      t.h_base = R.psi_true;
+      place(R);
+    }
+    if (bac < delta_min) {
+      delta_min = bac;
+      t.h_base = R.psi_true + 180.0f;
+      place(R);
+    }
+  }
+  return t;
+}
+
+int map_height_line_spacing(float pix_per_meter) {
+  const int div = (int)(20.0f / (con.fttomtrs * 6.0f * pix_per_meter));
+  if (div < 150) return 100;
+  if (div < 350) return 200;
+  if (div < 750) return 500;
+  if (div < 1500) return 1000;
+  if (div < 3000) return 2000;
+  return 5000;
+}
+
+void plot_approach_profile() {
+  const float x1 = mnw.map_x1_pix, x2 = mnw.map_x2_pix;
+  const float y1 = 15.0f, y2 = 205.0f;
+  const float s = mnw.map_pix_per_meter;
+  OGL_scissors(x1, y1, x2 - x1, 190.0f);
+  const map_touchdown t = map_choose_touchdown(vec_apt[msc.plt_apt_wrl], flt[0].psi);
+  const bool on_left = t.h_base >= 180.0f && t.h_base <= 360.0f;
+  const float x1_gs = (on_left ? x1 + 15.0f : x2 - 15.0f) - mnw.map_os_x * s;
+  const float y1_gs = y1;
+  OGL_line(42, 1.0f, x1_gs, y1_gs, on_left ? x1_gs + 1000.0f : x1_gs - 1000.0f,
+           y1_gs + std::sin(3.0f * kDeg) * 1000.0f * 6.0f);
+  const int spacing = map_height_line_spacing(s);
+  const int div = spacing;
+  const float per_ft = con.fttomtrs * 6.0f * s;
+  int alt = div;
+  float y_hline = y1 + (float)div * per_ft;
+  while (y_hline < y2 && per_ft > 0.0f) {
+    const int dig = alt >= 10000 ? 5 : (alt >= 1000 ? 4 : 3);
+    OGL_number(42, x1 + 3.0f + (float)(5 - dig) * 5.0f, y_hline - 3.0f, (float)alt, dig, 0, 101);
+    OGL_string(42, x1 + 33.0f, y_hline - 3.0f, "AGL", 9999.0f, 101);
+    OGL_line(42, 1.0f, x1 + 51.0f, y_hline, x2, y_hline);
+    alt += spacing;
+    y_hline += (float)spacing * per_ft;
+  }
+  OGL_setstate(0, 0, 3, 4, 8, 10);
+  OGL_setcolorINDEX(45, 1.0f);
+  glLineWidth(2.0f);
+  glBegin(GL_LINE_STRIP);
+  const float sh = std::sin(t.h_base * kDeg), ch = std::cos(t.h_base * kDeg);
+  for (int c = 0; c < PATH_SNAPS; c++) {
+    const double* p = pat.snap[c].lat_lon_ele;
+    float hx = 0.0f, hy = 0.0f;
+    if (pat.snap[c].chr_dat[0] != 0) {
+      double x, y, z;
+      xdob_xyz_with_latlonel(&x, &y, &z, p[0], p[1], p[2]);
+      const float hgt = ((float)y - t.y) * 6.0f * s;
+      const float del = (sh * (t.x - (float)x) - ch * (t.z - (float)z)) * s;
+      hx = x1_gs + (on_left ? del : -del);
+      hy = y1_gs + hgt;
+    }
+    plot_path(c, hx, hy);
+  }
+  glEnd();
+  glLineWidth(1.0f);
+  OGL_scissors_end();
+}

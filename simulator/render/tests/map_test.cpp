@@ -1,0 +1,388 @@
+// The 2-D map: pan and zoom of every view, the chart colours of the terrain
+// grid, the sprites of the symbols and the flown path, with what reaches
+// OpenGL recorded.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "frame/hl_graph.h"
+#include "frame/tests/drawkit_support.h"
+#include "frame/tests/gl_record.h"
+#include "platform/hl_grids.h"
+#include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
+#include "simulator/render/map_2d.h"
+#include "simulator/render/render_services.h"
+#include "simulator/ui/set_struct.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// A 100 km by 50 km region shown in a 900 x 450 rectangle at zoom 1.
+void map_view(int win) {
+  mnw.top_win = win;
+  env.lo_x = -50000, env.hi_x = 50000, env.lo_z = -25000, env.hi_z = 25000;
+  mnw.map_x1_pix = 15, mnw.map_x2_pix = 915, mnw.map_y1_pix = 100, mnw.map_y2_pix = 550;
+  mnw.map_zoom = 1;
+  mnw.map_pix_per_meter = 0.009f;
+  mnw.map_os_x = env.lo_x, mnw.map_os_z = env.hi_z;
+}
+
+float centre_x() { return mnw.map_os_x + 450.0f / mnw.map_pix_per_meter; }
+float centre_z() { return mnw.map_os_z - 225.0f / mnw.map_pix_per_meter; }
+
+TEST(MapPanZoom, ZoomStepsKeepTheCentreAndSnapBackBelowOne) {
+  map_view(16);
+  mnw.map_zoom = 4999;
+  handle_pan_zoom(0x7C01);
+  EXPECT_NEAR(mnw.map_zoom, 5498.9f, 0.01f);
+  handle_pan_zoom(0x7C01);
+  EXPECT_NEAR(mnw.map_zoom, 5498.9f, 0.01f);
+
+  map_view(19);
+  mnw.map_zoom = 2, mnw.map_pix_per_meter = 0.018f, mnw.map_os_x = -10000, mnw.map_os_z = 5000;
+  const float cx = centre_x(), cz = centre_z();
+  handle_pan_zoom(50004);
+  EXPECT_NEAR(mnw.map_zoom, 2.02f, 1e-4f);
+  EXPECT_NEAR(mnw.map_pix_per_meter, 2.02f * 0.009f, 1e-6f);
+  EXPECT_NEAR(centre_x(), cx, 0.5f);
+  EXPECT_NEAR(centre_z(), cz, 0.5f);
+
+  mnw.map_zoom = 1.05f;
+  handle_pan_zoom(0x7C02);
+  EXPECT_EQ(mnw.map_zoom, 1.0f);
+  EXPECT_EQ(mnw.map_os_x, env.lo_x);
+  EXPECT_EQ(mnw.map_os_z, env.hi_z);
+}
+
+TEST(MapPanZoom, PansStepByTheRegionsNorthSouthSizeWithinLimits) {
+  struct pan { int code; float dx, dz; } pans[] = {
+      {0x7B00, -500, 0}, {0x7C00, 500, 0}, {0x7E00, 0, -500}, {0x7D00, 0, 500},
+      {50001, -50, 0},   {50003, 50, 0},   {50000, 0, -50},   {50002, 0, 50}};
+  for (const pan& p : pans) {
+    map_view(23);
+    mnw.map_zoom = 10, mnw.map_os_x = 0, mnw.map_os_z = 0;
+    handle_pan_zoom(p.code);
+    EXPECT_NEAR(mnw.map_os_x, p.dx, 0.01f) << p.code;
+    EXPECT_NEAR(mnw.map_os_z, p.dz, 0.01f) << p.code;
+  }
+  map_view(16);
+  for (int k = 0; k < 100; k++) handle_pan_zoom(0x7C00);
+  EXPECT_EQ(mnw.map_os_x, env.hi_x + 100000.0f);
+  handle_pan_zoom(12345);
+  EXPECT_EQ(mnw.map_os_x, env.hi_x + 100000.0f);
+}
+
+TEST(MapPanZoom, CamerasOrbitZoomAndLookUp) {
+  mnw.top_win = 0;
+  mnw.prd_FM = 0.5f;
+  ren.view_type_act = 1518;
+  ren.circ_dist = 50, ren.circ_the_rad = 0.4f * kPi, ren.circ_psi_rad = 0.1f;
+  handle_pan_zoom(0x7E00);  // 0.2 rad up at the floor rate 0.4 rad/s
+  EXPECT_NEAR(ren.circ_the_rad, 0.45f * kPi, 1e-5f);
+  handle_pan_zoom(0x7C00);
+  EXPECT_NEAR(ren.circ_psi_rad, 0.1f - 0.2f + 2 * kPi, 1e-5f);
+  handle_pan_zoom(0x7B00);
+  EXPECT_NEAR(ren.circ_psi_rad, 0.1f, 1e-5f);
+  handle_pan_zoom(50001);  // fine: ten times the rate
+  EXPECT_NEAR(ren.circ_psi_rad, 2.1f, 1e-5f);
+  handle_pan_zoom(0x7C01);
+  EXPECT_NEAR(ren.circ_dist, 50.0f * (1 - 2.0f), 1e-4f);
+
+  mnw.top_win = 17;
+  ren.plan_zoom = 68;
+  handle_pan_zoom(0x7C01);
+  EXPECT_EQ(ren.plan_zoom, 70.0f);
+  ren.plan_zoom = 7.2f;
+  handle_pan_zoom(0x7C02);
+  EXPECT_EQ(ren.plan_zoom, 7.0f);
+
+  mnw.top_win = 0;
+  struct look { int view, code, before, after; } looks[] = {
+      {1500, 0x7D00, 0, 1}, {1505, 0x7D00, 2, 2}, {1511, 0x7E00, 0, 0},
+      {1511, 0x7E00, 2, 1}, {1512, 0x7D00, 0, 0}, {1501, 0x7D00, 1, 1}};
+  for (const look& l : looks) {
+    ren.view_type_act = l.view;
+    mnw.look_up_mode = l.before;
+    handle_pan_zoom(l.code);
+    EXPECT_EQ(mnw.look_up_mode, l.after) << l.view;
+  }
+  ren.view_type_act = 1501, ren.zoom_req = 2;
+  handle_pan_zoom(0x7C01);
+  EXPECT_EQ(ren.zoom_req, 3.0f);
+}
+
+// Tests that draw: a window, the symbols' colours and the trig tables.
+class MapGl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+    for (int a = 0; a <= 360; a++) {
+      lookup_sin[a] = std::sin(a * kPi / 180.0f);
+      lookup_cos[a] = std::cos(a * kPi / 180.0f);
+    }
+    mnw.win_x = 3, mnw.win_y = 5;
+    con.nmtomtrs = 1852.0f;
+    gl_record::start();
+  }
+  static std::vector<gl_record::primitive> prims(GLenum mode) {
+    std::vector<gl_record::primitive> q;
+    for (const auto& p : gl_record::got().prims)
+      if (p.mode == mode && !p.v.empty()) q.push_back(p);
+    return q;
+  }
+};
+using MapFlightPath = MapGl;
+using MapSymbols = MapGl;
+
+TEST_F(MapFlightPath, VerticesAndBreaks) {
+  std::memset(pat.snap, 0, sizeof pat.snap);
+  auto draw = [] {
+    gl_record::start();
+    glBegin(GL_LINE_STRIP);
+    for (int k = 0; k < PATH_SNAPS; k++) plot_path(k, (float)k, 0.0f);
+    glEnd();
+  };
+  draw();
+  EXPECT_TRUE(prims(GL_LINE_STRIP).empty());
+
+  for (int k = 10; k <= 20; k++) pat.snap[k].chr_dat[0] = 1;
+  draw();
+  // Strips begin anew at 10 and at 21: the one between holds 11 to 20.
+  const auto strips = prims(GL_LINE_STRIP);
+  ASSERT_EQ(strips.size(), 1u);
+  ASSERT_EQ(strips[0].v.size(), 10u);
+  for (int k = 0; k < 10; k++) EXPECT_EQ(strips[0].v[k].x, mnw.win_x + 11 + k);
+  EXPECT_EQ(gl_record::got().prims.size(), 3u);
+  // Every third index black, the others red, each vertex in its own colour.
+  const auto& cols = gl_record::got().colours;
+  ASSERT_GE(cols.size(), 10u);
+  for (int k = 0; k < 10; k++) {
+    const auto& c = cols[cols.size() - 10 + k];
+    const bool black = (11 + k) % 3 == 0;
+    EXPECT_EQ(c[0] < 0.5f, black) << 11 + k;
+  }
+
+  for (auto& s : pat.snap) s.chr_dat[0] = 1;
+  draw();
+  ASSERT_EQ(gl_record::got().prims.size(), 1u);
+  EXPECT_EQ(gl_record::got().prims[0].v.size(), (size_t)PATH_SNAPS);
+}
+
+// The corners, in drawing order, of a sprite a x b at (x, y) turned psi.
+void expect_sprite(const gl_record::primitive& q, float x, float y, float s1, float s2, float t1, float t2,
+                   float psi_deg) {
+  ASSERT_EQ(q.v.size(), 4u);
+  const float a = (s2 - s1) / 2, b = (t2 - t1) / 2;
+  const float c = std::cos(psi_deg * kPi / 180), s = std::sin(psi_deg * kPi / 180);
+  const float want[4][4] = {{x - a * c - b * s, y - b * c + a * s, s1, t1},
+                            {x - a * c + b * s, y + b * c + a * s, s1, t2},
+                            {x + a * c + b * s, y + b * c - a * s, s2, t2},
+                            {x + a * c - b * s, y - b * c - a * s, s2, t1}};
+  for (int k = 0; k < 4; k++) {
+    EXPECT_NEAR(q.v[k].x, mnw.win_x + want[k][0], 1e-3f) << k;
+    EXPECT_NEAR(q.v[k].y, mnw.win_y + want[k][1], 1e-3f) << k;
+    EXPECT_FLOAT_EQ(q.v[k].s, want[k][2] / 512) << k;
+    EXPECT_FLOAT_EQ(q.v[k].t, want[k][3] / 512) << k;
+  }
+}
+
+TEST_F(MapSymbols, SpritesByTheirTables) {
+  mnw.top_win = 16;
+  plot_icon(100, 200, 45, 3, 0);
+  plot_icon(100, 200, 45, 98, 0);  // an airport far off: the sprite, not a square
+  auto q = prims(GL_QUADS);
+  ASSERT_EQ(q.size(), 2u);
+  expect_sprite(q[0], 100, 200, 396, 410, 220, 236, 0);
+  expect_sprite(q[1], 100, 200, 378, 392, 238, 254, 0);
+
+  vec_nav.assign(3, zero_nav);
+  vec_nav[0].type = 7, vec_nav[0].psi_true = 90;
+  vec_nav[1].type = 3, vec_nav[1].frq = 11680;
+  std::strcpy(vec_nav[1].nav_id, "ABC");
+  vec_nav[1].nav_name = "Twelve Chars";
+  vec_nav[2].type = 4;
+  env.mag_var = 10;
+  set.mapW_tab = 2;
+  struct nav_case { int win, I; float s1, s2, t1, t2, psi; } cases[] = {
+      {16, 0, 396, 410, 256, 272, 90},  // a marker turns with its course
+      {16, 1, 306, 377, 219, 290, -10}, // the rose turned by the variation
+      {23, 1, 378, 392, 274, 290, 0}};  // the chart's small VOR
+  for (const nav_case& c : cases) {
+    mnw.top_win = c.win;
+    gl_record::start();
+    plot_nav(100, 200, 61, vec_nav[c.I].type, c.I);
+    q = prims(GL_QUADS);
+    ASSERT_GE(q.size(), 1u) << c.I;
+    expect_sprite(q[0], 100, 200, c.s1, c.s2, c.t1, c.t2, c.psi);
+  }
+  // A localizer: five feather lines and no sprite; labelled only in 23.
+  for (int win : {16, 23}) {
+    mnw.top_win = win;
+    gl_record::start();
+    plot_nav(100, 200, 61, 4, 2);
+    int sprites = 0, lines = 0;
+    for (const auto& p : gl_record::got().prims) {
+      if (p.mode == GL_QUADS && p.v.size() == 4 && p.v[0].s > 0.5f) sprites++;
+      if (p.mode == GL_LINES) lines += (int)p.v.size() / 2;
+    }
+    EXPECT_EQ(sprites, 0);
+    EXPECT_EQ(lines, win == 23 ? 6 : 5) << "the leader line in window 23";
+  }
+}
+
+TEST_F(MapSymbols, AircraftSizeAndRangeRings) {
+  veh[0].size_x = 10, veh[0].size_z = 20;
+  flt[0].psi = 0;
+  mnw.map_pix_per_meter = 0.01f;
+  for (int win : {16, 19}) {
+    mnw.top_win = win;
+    gl_record::start();
+    plot_icon(300, 300, 72, 99, 0);
+    const auto q = prims(GL_QUADS);
+    ASSERT_GE(q.size(), 1u);
+    EXPECT_NEAR(q[0].v[2].x - q[0].v[0].x, 21.21f, 0.01f);
+    EXPECT_NEAR(q[0].v[2].y - q[0].v[0].y, 42.43f, 0.01f);
+    const auto strips = prims(GL_LINE_STRIP);
+    if (win == 16) {
+      EXPECT_TRUE(strips.empty());
+      continue;
+    }
+    // Two circles of 20 and 10 nm, then twelve spokes.
+    ASSERT_EQ(strips.size(), 2u);
+    const float r = 20 * 1852.0f * 0.01f;
+    EXPECT_NEAR(strips[0].v[0].y - mnw.win_y - 300, r + 0.5f, 0.01f);
+    EXPECT_NEAR(strips[1].v[0].y - mnw.win_y - 300, r / 2 + 0.5f, 0.01f);
+    int spokes = 0;
+    for (const auto& p : prims(GL_LINES)) spokes += (int)p.v.size() / 2;
+    EXPECT_EQ(spokes, 12);
+  }
+  // Another aircraft gets no rings.
+  veh[1] = veh[0];
+  gl_record::start();
+  plot_icon(300, 300, 54, 99, 1);
+  EXPECT_TRUE(prims(GL_LINE_STRIP).empty());
+}
+
+TEST(MapTerrainGrid, ChartColoursAndSectionalBands) {
+  env.planet = 0;
+  con.fttomtrs = 0.3048f;
+  map_grid = {0, 0, 20, 20, 0, 0};
+  std::memset(landuse, 0, sizeof landuse);
+  // A lone water corner makes a cell water; with land around it, coastal.
+  landuse[5][5] = 14;
+  EXPECT_EQ(map_chart_colour(5, 5), 58);
+  EXPECT_EQ(map_chart_colour(4, 4), 58);
+  EXPECT_EQ(map_chart_colour(3, 3), 51);
+  // A sea of 10 x 10 vertices: open water inside, coast along its edge.
+  for (int i = 10; i < 20; i++)
+    for (int j = 10; j < 20; j++) landuse[i][j] = 15;
+  // Cell 9 has water corners, so it is water beside land cell 8.
+  EXPECT_EQ(map_chart_colour(14, 14), 46);
+  EXPECT_EQ(map_chart_colour(10, 14), 46);
+  EXPECT_EQ(map_chart_colour(9, 14), 58);
+  // At the grid's last cell no neighbour beyond the grid is read.
+  map_grid = {0, 0, regn_imax[0] - 1, regn_jmax[0] - 1, 0, 0};
+  for (int i = regn_imax[0] - 3; i <= regn_imax[0]; i++)
+    for (int j = regn_jmax[0] - 3; j <= regn_jmax[0]; j++) landuse[i][j] = 14;
+  EXPECT_EQ(map_chart_colour(regn_imax[0] - 1, regn_jmax[0] - 1), 46);
+
+  struct band { float ft; bool water; float r, g, b; } bands[] = {
+      {999, false, 212, 226, 175}, {1000, false, 188, 205, 154}, {4999, false, 241, 222, 136},
+      {7000, false, 223, 175, 72}, {100, true, 170, 205, 220}};
+  for (const band& b : bands) {
+    float rgb[3];
+    map_sectional_rgb(b.ft * 0.3048f, b.water, rgb);
+    EXPECT_EQ(rgb[0], b.r) << b.ft;
+    EXPECT_EQ(rgb[1], b.g) << b.ft;
+    EXPECT_EQ(rgb[2], b.b) << b.ft;
+  }
+}
+
+TEST(MapTerrainGrid, TheVisibleWindowNarrowsOnlyWhenZoomedIn) {
+  env.planet = 0;
+  const int im = regn_imax[0], jm = regn_jmax[0];
+  for (int i = 0; i <= im; i++)
+    for (int j = 0; j <= jm; j++) {
+      planexyz[i][j][0] = -45000.0f + 200.0f * i;
+      planexyz[i][j][1] = 0.0f;
+      planexyz[i][j][2] = 40000.0f - 200.0f * j;
+    }
+  env.lo_x = -45000, env.hi_x = 45000, env.lo_z = -40000, env.hi_z = 40000;
+  mnw.win_x = 0, mnw.win_y = 0;
+  mnw.map_x1_pix = 0, mnw.map_x2_pix = 2000, mnw.map_y1_pix = 0, mnw.map_y2_pix = 800;
+  mnw.map_os_x = env.lo_x, mnw.map_os_z = env.hi_z;
+  mnw.map_pix_per_meter = 0.01f;  // the whole region, the rectangle wider
+  map_prepare_grid();
+  EXPECT_EQ(map_grid.i1, 0);
+  EXPECT_EQ(map_grid.j1, 0);
+  EXPECT_EQ(map_grid.i2, im - 1);
+  EXPECT_EQ(map_grid.j2, jm - 1);
+  // Zoomed to 2 km square around the middle (vertices 225..235 east,
+  // 200..210 north inside): one vertex of margin beyond the last one
+  // outside on the low sides, two on the high sides.
+  mnw.map_pix_per_meter = 1.0f;
+  mnw.map_x2_pix = 2000, mnw.map_y2_pix = 2000;
+  mnw.map_os_x = 0, mnw.map_os_z = 0;
+  map_prepare_grid();
+  EXPECT_EQ(map_grid.i1, 223);
+  EXPECT_EQ(map_grid.j1, 198);
+  EXPECT_EQ(map_grid.i2, 238);
+  EXPECT_EQ(map_grid.j2, 213);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ApproachProfile, TheBestAlignedEndAndItsTouchdown) {
+  env.planet = 0;
+  con.planet_rad = 6378145.0f;
+  con.fttomtrs = 0.3048f;
+  env.lat_sou = 34, env.lon_wes = -118;
+  vec_apt_struct A = zero_apt;
+  vec_rwy_struct r = zero_rwy;
+  r.lat = 34.5f, r.lon = -117.5f, r.psi_true = 90, r.len = 3000;
+  std::memcpy(r.num_str, "09", 2);
+  vec_rwy_struct taxi = r;
+  std::memcpy(taxi.num_str, "x1", 2);
+  taxi.psi_true = 275;
+  A.rwy = {taxi, r};
+  // Heading 275: the reciprocal end, 900 ft past the 27 threshold, which
+  // lies at the east end: the touchdown point is east of the middle.
+  const map_touchdown w = map_choose_touchdown(A, 275.0f);
+  const map_touchdown e = map_choose_touchdown(A, 85.0f);
+  EXPECT_EQ(w.h_base, 270.0f);
+  EXPECT_EQ(e.h_base, 90.0f);
+  const float d = 1500.0f - 900.0f * 0.3048f;
+  EXPECT_NEAR(w.x - e.x, 2 * d, 0.5f);
+  EXPECT_NEAR(w.z, e.z, 0.5f);
+  // Equally aligned runways: the first in the list.
+  vec_rwy_struct r2 = r;
+  r2.lat = 34.6f;
+  A.rwy = {r2, r};
+  const float z_first = map_choose_touchdown(A, 90.0f).z;
+  A.rwy = {r2};
+  EXPECT_EQ(z_first, map_choose_touchdown(A, 90.0f).z);
+  // No runway: all zero.
+  A.rwy.clear();
+  const map_touchdown none = map_choose_touchdown(A, 90.0f);
+  EXPECT_EQ(none.h_base + none.x + none.y + none.z, 0.0f);
+}
+
+TEST(ApproachProfile, HeightLineSpacing) {
+  con.fttomtrs = 0.3048f;
+  struct sp { float ft_per_20, spacing; } cases[] = {{140, 100}, {149, 100}, {200, 200}, {700, 500},
+                                                     {1400, 1000}, {2999, 2000}, {3001, 5000}};
+  for (const sp& c : cases) {
+    // 20 units cover ft_per_20 feet on the sixfold height scale.
+    const float s = 20.0f / (c.ft_per_20 * 0.3048f * 6.0f);
+    EXPECT_EQ(map_height_line_spacing(s), c.spacing) << c.ft_per_20;
+  }
+}
+
+}  // namespace
