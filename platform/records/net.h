@@ -27,8 +27,8 @@ struct inet_struct {
   int getting_nav_NC, getting_nav_ADF, getting_nav_GPS;
   // plug-ins and peers read and write these; zero until the network sets them
   int getting_gearbrake, getting_nav_DME, getting_FD, getting_annuns, getting_auto_mode,
-      getting_pfc_lites, getting_prop, getting_ff;
-  int last_PFC_auto_button_input, PFC_autopilot_lites;
+      getting_console_lamps, getting_prop, getting_ff;
+  int last_console_ap_button, console_ap_lamps;
 };
 
 struct data_struct {
