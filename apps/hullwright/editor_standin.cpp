@@ -16,7 +16,6 @@ void APPLICATION_update() {
   OGL_plot_background();
   BTN_fillwin(0, 19);
 }
-void update_plane_specs() {}
 
 void PANEL_update() {}
 void PANEL_handlekey(int, int) {}

@@ -71,9 +71,29 @@ void handle_level(const std::string& folder);
 // The files the last batch could not read (and left alone).
 const std::vector<std::string>& HW_batch_skipped();
 
+// ---- the design's derived quantities and the rules the windows share ---------------------
+// Brings the quantities of veh[0] that follow from its other fields in line:
+// part presence, gear stiffness and resting attitude (one bounded step a
+// call), blade sweep (one step) and pitch, engine speed marks, mirrored
+// airfoils, pylon, nacelle and fairing positions.
+void update_plane_specs();
+// `label` ("line 1|line 2{ help") with line 1 and line 2 kept or emptied:
+// line 1 + "|" + line 2 + " { " + help.
+void label_part(const std::string& label, std::string* out, int keep1, int keep2);
+// The label with its help made a sentence on how far to the side ('x'),
+// above ('y') or behind ('z') the reference point the thing named by the
+// help is. The result lies in one buffer the next call overwrites.
+const char* xyz_name(const std::string& label, char dir);
+// Lifting part e2 (below 44) made a copy of e1, mirrored to the other side
+// (lateral arm negated) when opp is set.
+void copy_foil(int e1, int e2, int opp);
+// Where the wheel of gear part n of aircraft p sits before its strut gives.
+float ret_gear_xnodef(int p, int n);
+float ret_gear_ynodef(int p, int n);
+float ret_gear_znodef(int p, int n);
+
 // ---- what the windows, the panel and body editors, the undo history and
 // ---- the weapon file supply --------------------------------------------------------------
-void update_plane_specs();
 void PANEL_update();
 void PANEL_handlekey(int kind, int key);
 void UNDO_PurgeUndo();
