@@ -92,6 +92,24 @@ float ret_gear_xnodef(int p, int n);
 float ret_gear_ynodef(int p, int n);
 float ret_gear_znodef(int p, int n);
 
+// ---- the pass and the main screen ----------------------------------------------------------
+// Texture of the tracing picture behind the main screen's aircraft.
+inline constexpr int HW_PICTURE_TEX = 498;
+// The height of the open window's tab row this pass: 34 with tabs, else 0.
+float HW_tab_dy();
+// The rebuild of every pass: base sweep, control positions, the drawable
+// geometry and the derived quantities of aircraft 0.
+void HW_rebuild_design();
+// The main screen: plot area, path, ground attitude, picture buttons, the
+// spin, the tracing picture and the aircraft.
+void HW_main_screen();
+// Whether `form` (the language file's text) holds exactly two float
+// conversions and nothing else to convert but "%%".
+int HW_attitude_format_ok(const std::string& form);
+// The ground-attitude text: `form` with the pitch and height when it is a
+// sound format, else "%.1f %.2f"; at most 499 characters.
+std::string HW_attitude_text(const std::string& form, float the, float h);
+
 // ---- what the windows, the panel and body editors, the undo history and
 // ---- the weapon file supply --------------------------------------------------------------
 void PANEL_update();
