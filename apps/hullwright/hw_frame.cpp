@@ -2,6 +2,7 @@
 // its tab row, the rebuild of the design's drawing and derived quantities,
 // and the main screen with the aircraft, its path and ground attitude, the
 // tracing picture and the spin.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -133,7 +134,15 @@ std::string HW_attitude_text(const std::string& form, float the, float h) {
 }
 
 void HW_rebuild_design() {
-  flt[0].swdi_rat = 0.0f;
+  flt_struct& f = flt[0];
+  if (set.move_cons) {
+    // The controls and flaps swing back and forth with time.
+    const float swing = std::sin(2.0f * mnw.real_time);
+    f.FC_ptch = f.FC_roll = f.FC_hdng = swing;
+    f.flap_rqst = 0.5f + 0.5f * swing;
+  }
+  acf_draw_sw = {set.move_cons, set.draw_wire, set.lite_tex};
+  f.swdi_rat = 0.0f;
   update_def_angles(0);
   load_plane_geo(0, 0, 0, 0);
   update_plane_specs();

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "frame/hl_mnw.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
+#include "simulator/render/acf_draw.h"
 
 namespace {
 
@@ -175,6 +177,28 @@ TEST_F(HullwrightFrame, TheSpinTurnsFromHeading270InStepsOfTheFramePeriod) {
   pass(0);
   EXPECT_EQ(set.rotate, rotate);
   EXPECT_EQ(flt[0].psi, psi);
+}
+
+TEST_F(HullwrightFrame, TheDrawingSwitchesReachTheDrawingAndMovingControlsSwing) {
+  set.draw_wire = 1;
+  set.lite_tex = 1;
+  set.move_cons = 0;
+  flt[0].FC_ptch = 0.0f;
+  pass(0);
+  EXPECT_EQ(acf_draw_sw.draw_wire, 1);
+  EXPECT_EQ(acf_draw_sw.lite_tex, 1);
+  EXPECT_EQ(flt[0].FC_ptch, 0.0f);
+  set.move_cons = 1;
+  float lo = 1, hi = -1;
+  for (int k = 0; k < 200; k++) {
+    mnw.real_time = 0.02f * (float)k;
+    pass(0);
+    lo = std::min(lo, flt[0].FC_ptch);
+    hi = std::max(hi, flt[0].FC_ptch);
+  }
+  EXPECT_LT(lo, -0.9f);
+  EXPECT_GT(hi, 0.9f);
+  set.move_cons = set.draw_wire = set.lite_tex = 0;
 }
 
 TEST(HullwrightFrameText, TheGroundAttitudeFormatIsUsedOnlyWithTwoNumbers) {
