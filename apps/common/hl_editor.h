@@ -33,6 +33,17 @@ int BTN_fltij(float i, float j, float* var, int dig, int dec, int sign, std::str
 // A check box on a one-byte flag; 1 in the pass it was toggled.
 int BTN_xchr(float x, float y, char* var, std::string label0);
 
+// ---- identifier cells and icons -------------------------------------------------------
+
+// `dim` identifier characters (blank, digits, capitals, '-') in cells of 10
+// units from x, the left label before them: a click on a cell's upper part
+// steps its character one code down, on its lower part one code up, wrapping.
+void BTN_chars(float x, float y, char* chars, int dim, std::string label0);
+// An icon of the interface sheet, the cell at (sc_on, tc_on) while var is
+// set, else (sc_off, tc_off): 1 in the pass it was clicked while no menu is open.
+int BTN_icon(float x_center, float y_center, float sc_off, float tc_off, float sc_on, float tc_on, float sdx,
+             float sdy, int color, int var, std::string label0);
+
 // ---- the file field over character buffers -------------------------------------------
 
 // The frame's file field (icon, dialog, name) on a name and a path buffer of

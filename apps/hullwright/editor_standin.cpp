@@ -1,22 +1,10 @@
-// What the editor's windows, the panel and body editors, the undo history
-// and the weapon file will supply, in their simplest form until each is
-// built: the window draws its background, the rest does nothing. Each goes
-// from here when its real form lands.
+// What the panel and body editors, the undo history and the weapon file
+// will supply, in their simplest form until each is built: nothing happens.
+// Each goes from here when its real form lands.
 #include <string>
 
 #include "apps/hullwright/hullwright.h"
-#include "frame/hl_app.h"
-#include "frame/hl_btn.h"
-#include "frame/hl_graph.h"
 #include "platform/hl_types.h"
-
-// The window is drawn whole every pass, so an open menu draws over it and
-// leaves nothing behind when it closes.
-void APPLICATION_update() {
-  OGL_plot_background();
-  BTN_fillwin(0, 19);
-}
-void update_plane_specs() {}
 
 void PANEL_update() {}
 void PANEL_handlekey(int, int) {}

@@ -71,9 +71,47 @@ void handle_level(const std::string& folder);
 // The files the last batch could not read (and left alone).
 const std::vector<std::string>& HW_batch_skipped();
 
+// ---- the design's derived quantities and the rules the windows share ---------------------
+// Brings the quantities of veh[0] that follow from its other fields in line:
+// part presence, gear stiffness and resting attitude (one bounded step a
+// call), blade sweep (one step) and pitch, engine speed marks, mirrored
+// airfoils, pylon, nacelle and fairing positions.
+void update_plane_specs();
+// `label` ("line 1|line 2{ help") with line 1 and line 2 kept or emptied:
+// line 1 + "|" + line 2 + " { " + help.
+void label_part(const std::string& label, std::string* out, int keep1, int keep2);
+// The label with its help made a sentence on how far to the side ('x'),
+// above ('y') or behind ('z') the reference point the thing named by the
+// help is. The result lies in one buffer the next call overwrites.
+const char* xyz_name(const std::string& label, char dir);
+// Lifting part e2 (below 44) made a copy of e1, mirrored to the other side
+// (lateral arm negated) when opp is set.
+void copy_foil(int e1, int e2, int opp);
+// Where the wheel of gear part n of aircraft p sits before its strut gives.
+float ret_gear_xnodef(int p, int n);
+float ret_gear_ynodef(int p, int n);
+float ret_gear_znodef(int p, int n);
+
+// ---- the pass and the main screen ----------------------------------------------------------
+// Texture of the tracing picture behind the main screen's aircraft.
+inline constexpr int HW_PICTURE_TEX = 498;
+// The height of the open window's tab row this pass: 34 with tabs, else 0.
+float HW_tab_dy();
+// The rebuild of every pass: base sweep, control positions, the drawable
+// geometry and the derived quantities of aircraft 0.
+void HW_rebuild_design();
+// The main screen: plot area, path, ground attitude, picture buttons, the
+// spin, the tracing picture and the aircraft.
+void HW_main_screen();
+// Whether `form` (the language file's text) holds exactly two float
+// conversions and nothing else to convert but "%%".
+int HW_attitude_format_ok(const std::string& form);
+// The ground-attitude text: `form` with the pitch and height when it is a
+// sound format, else "%.1f %.2f"; at most 499 characters.
+std::string HW_attitude_text(const std::string& form, float the, float h);
+
 // ---- what the windows, the panel and body editors, the undo history and
 // ---- the weapon file supply --------------------------------------------------------------
-void update_plane_specs();
 void PANEL_update();
 void PANEL_handlekey(int kind, int key);
 void UNDO_PurgeUndo();

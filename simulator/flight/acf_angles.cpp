@@ -7,7 +7,9 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_build.h"
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
 #include "simulator/flight/electric_bus.h"
+#endif
 
 namespace {
 
@@ -44,11 +46,14 @@ void throttle_spool(int p) {
 }
 
 // Flaps, slats, variable geometry and vectoring move only on the user's
-// electrical power; the speedbrakes follow with a lag of 1/3 s.
+// electrical power (the aircraft editor has no bus: always powered); the
+// speedbrakes follow with a lag of 1/3 s.
 void powered_actuators(int p) {
   flt_struct& f = flt[p];
   const veh_struct& v = veh[p];
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
   if (!(tot_volt_avail() > 0.1f)) return;
+#endif
   const float dt = mnw.prd_FM;
   const float flap_step = (v.flap_deftime > 0.0f) ? dt / v.flap_deftime : 9.9e9f;
   if (v.varsweepEQ || v.vardihedEQ || v.varincEQ) rate_move(f.swdi_rat, f.swdi_rqst, 0.1f * dt);

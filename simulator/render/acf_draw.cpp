@@ -13,16 +13,21 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
-#include "simulator/flight/electric_bus.h"
 #include "simulator/render/acf_draw.h"
+// The aircraft editor's build draws the aircraft alone: no ground, scenery
+// objects, electrical bus or take-off rocket switch behind it.
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
+#include "simulator/flight/electric_bus.h"
 #include "simulator/render/objects_draw.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/terrain_height.h"
+#endif
 
 namespace {
 
 float manual_light_sum() { return r_manual_lighting + g_manual_lighting + b_manual_lighting; }
 
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
 void shadow(int p, int ren_type) {
   flt_struct& f = flt[p];
   const veh_struct& v = veh[p];
@@ -56,6 +61,7 @@ void shadow(int p, int ren_type) {
   glPopMatrix();
   OGL_poly_offset(0);
 }
+#endif
 
 void parts_and_doors(int p, int ren_type, bool lite_1, bool lite_2) {
   const veh_struct& v = veh[p];
@@ -126,6 +132,10 @@ void lights(int p) {
   const veh_struct& v = veh[p];
   const flt_struct& f = flt[p];
   util_point_lite_init(1);
+#ifdef HL_PROGRAM_AIRCRAFT_EDITOR
+  // the editor's lights keep one size whatever its zoom
+  ren.size_mult = 0.01f;
+#endif
   util_point_lite_setref((float)f.dob_x, (float)f.dob_y, (float)f.dob_z, f.the, f.psi, f.phi);
   // every light dimmed by one factor (the alpha's seed 0), the same all run
   auto light = [](const float* xyz, float r, float g, float b, float a, float size, int type) {
@@ -289,7 +299,9 @@ void plot_plane_3D(int p, int ren_type) {
   const bool lite_1 = night && v.has_litemap_tex_1, lite_2 = night && v.has_litemap_tex_2;
   const bool full = ren_type == 1 || ren_type == 2;
 
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
   if (full) shadow(p, ren_type);
+#endif
   if (ren_type != 2) {
     glPushMatrix();
     glTranslated(f.dob_x, f.dob_y, f.dob_z);
@@ -297,15 +309,21 @@ void plot_plane_3D(int p, int ren_type) {
     glRotatef(-f.the, -1, 0, 0);
     glRotatef(-f.phi, 0, 0, 1);
   }
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
   if (v.cockpit_M >= 0 && !plg.disable_draw_cockpit_object && full)
     plot_build_obj(v.cockpit_M, 0, v.cockpit_xyz[0], v.cockpit_xyz[1], v.cockpit_xyz[2], 0, 0, 0, 0, 1, p != 0);
+#endif
   if (ren_type >= 1) parts_and_doors(p, ren_type, lite_1, lite_2);
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
   // the user's bus feeds every aircraft's lights
   if (ren_type <= 2 && tot_volt_avail() > 0.1f) lights(p);
   if (full && p == 0 && set.jato_on) {
     const float T = std::sqrt(fltmax2(v.jato_thrust, 0.0f));
     draw_flame(211, 0, -1, 0.0f, v.jato_Y, v.jato_Z, v.jato_theta, 0.0f, 0.0f, 0.01f * T, 0.001f * T, 1.0f);
   }
+#else
+  if (ren_type <= 2) lights(p);
+#endif
   if (full)
     for (int en = 0; en < intlim(v.num_thrustpoints, 0, 8); en++) {
       if (have_this_part(p, en, 6) && f.POINT_tac_rad[en] > 15.0f) prop_disc(p, en);

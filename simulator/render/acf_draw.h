@@ -46,6 +46,14 @@ void draw_flame(int tex, int p, int en, float x, float y, float z, float vert, f
 // (en >= 8) as their three components in the element's frame.
 void draw_force(float x, float y, float z, float fx, float fy, float fz, int en, int el, char is_velocity);
 
+// The aircraft editor's drawing switches, which it sets before it draws:
+// the controls and flaps swinging with time, a wire frame, and the reduced
+// light level (unless wire frame). Only the aircraft editor's build reads them.
+struct acf_draw_switches {
+  int move_cons, draw_wire, lite_tex;
+};
+extern acf_draw_switches acf_draw_sw;
+
 // Aircraft p alone in the rectangle (x1, y1)..(x2, y2) of the window
 // (virtual-screen units): lit and textured, gear down and tyres
 // uncompressed, its centre of gravity on the pan point (dob_x, dob_y), its

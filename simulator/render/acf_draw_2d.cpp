@@ -8,7 +8,11 @@
 #include "platform/hl_types.h"
 #include "simulator/flight/acf_angles.h"
 #include "simulator/render/acf_draw.h"
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
 #include "simulator/render/scenery.h"
+#else
+acf_draw_switches acf_draw_sw;
+#endif
 
 void plot_plane_2D(float x1, float y1, float x2, float y2, int p) {
   if (p < 0 || p >= ACF_COUNT) return;
@@ -17,8 +21,13 @@ void plot_plane_2D(float x1, float y1, float x2, float y2, int p) {
   if (!(w > 0.0f) || !(h > 0.0f) || !(ren.zoom_act > 0.0f)) return;
   veh_struct& v = veh[p];
   flt_struct& f = flt[p];
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
   const int ren_type = 1;
   const float lite_rat = 1.0f;
+#else
+  const int ren_type = acf_draw_sw.draw_wire ? 3 : 1;
+  const float lite_rat = (acf_draw_sw.lite_tex && !acf_draw_sw.draw_wire) ? 0.4f : 1.0f;
+#endif
 
   // gear down, tyres unloaded
   for (int en = 67; en <= 72; en++) {
@@ -66,6 +75,7 @@ void plot_plane_2D(float x1, float y1, float x2, float y2, int p) {
   glPushMatrix();
   glTranslatef(xa * f.cos_psi - zb * f.sin_psi, yb, zb * f.cos_psi + xa * f.sin_psi);
   plot_plane_3D(p, ren_type);
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
   OGL_setstate(0, 1, 2, 5, 8, 10);
   // only weapons still hung are shown on their attachment points; one in
   // flight keeps the state the weapon flight gives it
@@ -75,6 +85,7 @@ void plot_plane_2D(float x1, float y1, float x2, float y2, int p) {
     attach_weapon(p, wi);
     plot_weapon(p, wi);
   }
+#endif
   glPopMatrix();
   OGL_scissors_end();
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);

@@ -31,14 +31,7 @@ class HullwrightEndToEnd : public ::testing::Test {
     f_ = std::make_unique<hw_program::folder>(std::vector<std::string>{"Aircraft", "Airfoils"});
     ASSERT_FALSE(f_->path().empty());
     // The preferences name the trainer as the program names it.
-    std::memset((void*)&set, 0, sizeof set);
-    set.fuse_zoom = 1.0f;
-    std::memset(veh[0].name, 0, sizeof veh[0].name);
-    std::memset(veh[0].path, 0, sizeof veh[0].path);
-    C_to_C("Trainer Four.acf", veh[0].name);
-    C_to_C((f_->path() + "Aircraft:General Aviation:Trainer Four:Trainer Four.acf").c_str(),
-           veh[0].path);
-    ASSERT_TRUE(f_->write_prefs());
+    ASSERT_TRUE(f_->prefs_on_trainer());
   }
   std::unique_ptr<hw_program::folder> f_;
 };

@@ -6,6 +6,7 @@
 
 #include "apps/common/tests/editor_test_window.h"
 #include "apps/hullwright/set_struct.h"
+#include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
 #include "platform/linux/os.h"
@@ -37,6 +38,16 @@ folder::~folder() {
 
 bool folder::write_prefs() {
   return handle_prefs(1, PRF_WRITE, dir_ + "Resources/Preferences/Solvanes 7 Hullwright.prf") == 1;
+}
+
+bool folder::prefs_on_trainer() {
+  std::memset((void*)&set, 0, sizeof set);
+  set.fuse_zoom = 1.0f;
+  std::memset(veh[0].name, 0, sizeof veh[0].name);
+  std::memset(veh[0].path, 0, sizeof veh[0].path);
+  C_to_C("Trainer Four.acf", veh[0].name);
+  C_to_C((dir_ + "Aircraft:General Aviation:Trainer Four:Trainer Four.acf").c_str(), veh[0].path);
+  return write_prefs();
 }
 
 bool folder::read_prefs() {

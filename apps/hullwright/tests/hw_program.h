@@ -19,6 +19,9 @@ class folder {
 
   // Writes the main preference file from the program's records as they are.
   bool write_prefs();
+  // The preferences of a first run on the trainer, as the program names it:
+  // the settings cleared and the design's name and path set, then written.
+  bool prefs_on_trainer();
   // Reads it back into the records; false when it does not read.
   bool read_prefs();
   // Runs the program on the script until it ends: its exit status.

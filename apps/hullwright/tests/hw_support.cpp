@@ -114,12 +114,6 @@ std::string bytes(const std::string& path) {
 // ---- the recording versions ------------------------------------------------------------
 
 
-void APPLICATION_update() {
-  auto& names = hw_support::shown();
-  const std::string now(veh[0].name, strnlen(veh[0].name, sizeof veh[0].name));
-  if (names.empty() || names.back() != now) names.push_back(now);
-}
-void update_plane_specs() { hw_support::rec().specs++; }
 void PANEL_update() {}
 void PANEL_handlekey(int, int key) { hw_support::rec().panel_keys.push_back(key); }
 void UNDO_PurgeUndo() { hw_support::rec().purges++; }

@@ -1,0 +1,123 @@
+// The small rules the design windows share: column labels, coordinate help
+// texts, copying one lifting part onto another, and where a gear's wheel sits
+// before its strut gives.
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "apps/hullwright/hullwright.h"
+#include "frame/hl_btn.h"
+#include "platform/hl_string.h"
+#include "platform/hl_types.h"
+
+void label_part(const std::string& label, std::string* out, int keep1, int keep2) {
+  std::string line1, line2, help;
+  label0to12h(label, &line1, &line2, &help);
+  if (!keep1) line1.clear();
+  if (!keep2) line2.clear();
+  *out = line1 + "|" + line2 + " { " + help;
+}
+
+namespace {
+char xyz_buf[C_STR_LEN];  // the composed coordinate label; the next call overwrites it
+}  // namespace
+
+const char* xyz_name(const std::string& label, char dir) {
+  std::string line1, line2, help;
+  label0to12h(label, &line1, &line2, &help);
+  xyz_buf[0] = 0;
+  // app_C ends the program with "String too long!" before a result that
+  // would reach the buffer's size is written; each piece is checked too.
+  app_C(xyz_buf, line1.c_str());
+  app_C(xyz_buf, "|");
+  app_C(xyz_buf, line2.c_str());
+  app_C(xyz_buf, " { ");
+  if (dir == 'x') app_C(xyz_buf, "This is how far to the side of the reference point the ");
+  if (dir == 'y') app_C(xyz_buf, "This is how far above the reference point the ");
+  if (dir == 'z') app_C(xyz_buf, "This is how far behind the reference point the ");
+  app_C(xyz_buf, help.c_str());
+  app_C(xyz_buf,
+        " is. The reference point may be any point on the aircraft, but you have to use the SAME "
+        "reference point for ALL the data you enter on the aircraft. The nose of the aircraft is "
+        "a typical reference point.");
+  return xyz_buf;
+}
+
+namespace {
+// A 40-character name copied whole or up to its end, always terminated: a
+// name read from a design file may fill its field without an end.
+void copy_name(const char (&from)[40], char (&to)[40]) {
+  const size_t n = strnlen(from, sizeof from - 1);
+  std::memmove(to, from, n);
+  to[n] = 0;
+}
+}  // namespace
+
+void copy_foil(int e1, int e2, int opp) {
+  if (e1 < 0 || e1 >= 44 || e2 < 0 || e2 >= 44 || e1 == e2) return;
+  veh_struct& v = veh[0];
+  copy_name(v.Rafl0[e1], v.Rafl0[e2]);
+  copy_name(v.Rafl1[e1], v.Rafl1[e2]);
+  copy_name(v.Tafl0[e1], v.Tafl0[e2]);
+  copy_name(v.Tafl1[e1], v.Tafl1[e2]);
+  v.els[e2] = v.els[e1];
+  v.Xarm[e2] = opp ? -v.Xarm[e1] : v.Xarm[e1];
+  v.Yarm[e2] = v.Yarm[e1];
+  v.Zarm[e2] = v.Zarm[e1];
+  v.Croot[e2] = v.Croot[e1];
+  v.Ctip[e2] = v.Ctip[e1];
+  v.vardihed[e2] = v.vardihed[e1];
+  v.dihed1[e2] = v.dihed1[e1];
+  v.dihed2[e2] = v.dihed2[e1];
+  v.varsweep[e2] = v.varsweep[e1];
+  v.sweep1[e2] = v.sweep1[e1];
+  v.sweep2[e2] = v.sweep2[e1];
+  v.semilen_SEG[e2] = v.semilen_SEG[e1];
+  v.varinc[e2] = v.varinc[e1];
+  v.inc2[e2] = v.inc2[e1];
+  v.afl[e2].t_rat[0] = v.afl[e1].t_rat[0];
+  v.afl[e2].t_rat[1] = v.afl[e1].t_rat[1];
+  // The count comes from the design file: never more elements than a part has.
+  const int els = v.els[e1] < 0 ? 0 : (v.els[e1] > 10 ? 10 : v.els[e1]);
+  for (int c = 0; c < els; c++) {
+    v.incidence[e2][c] = v.incidence[e1][c];
+    v.ail1[e2][c] = v.ail1[e1][c];
+    v.ail2[e2][c] = v.ail2[e1][c];
+    v.spo1[e2][c] = v.spo1[e1][c];
+    v.spo2[e2][c] = v.spo2[e1][c];
+    v.yawb[e2][c] = v.yawb[e1][c];
+    v.elev[e2][c] = v.elev[e1][c];
+    v.rudd[e2][c] = v.rudd[e1][c];
+    v.flap[e2][c] = v.flap[e1][c];
+    v.slat[e2][c] = v.slat[e1][c];
+    v.sbrk[e2][c] = v.sbrk[e1][c];
+    v.inc_ail1[e2][c] = v.inc_ail1[e1][c];
+    v.inc_ail2[e2][c] = v.inc_ail2[e1][c];
+    v.inc_elev[e2][c] = v.inc_elev[e1][c];
+    v.inc_rudd[e2][c] = v.inc_rudd[e1][c];
+    v.inc_vect[e2][c] = v.inc_vect[e1][c];
+    v.inc_trim[e2][c] = v.inc_trim[e1][c];
+  }
+}
+
+namespace {
+// The leg's length less the strut's travel as far as the gear is retracted.
+float leg_length(const veh_struct& v, int n) {
+  return v.gear_leglen[n] - v.strut_comp[n] * (1.0f - v.gear_deploy[n]);
+}
+}  // namespace
+
+float ret_gear_xnodef(int p, int n) {
+  const veh_struct& v = veh[p];
+  return v.Xarm[n] + leg_length(v, n) * std::sin(v.gear_latN[n] * con.degtorad) *
+                         std::cos(v.gear_lonN[n] * con.degtorad);
+}
+float ret_gear_ynodef(int p, int n) {
+  const veh_struct& v = veh[p];
+  return v.Yarm[n] - leg_length(v, n) * std::cos(v.gear_latN[n] * con.degtorad) *
+                         std::cos(v.gear_lonN[n] * con.degtorad);
+}
+float ret_gear_znodef(int p, int n) {
+  const veh_struct& v = veh[p];
+  return v.Zarm[n] - leg_length(v, n) * std::sin(v.gear_lonN[n] * con.degtorad);
+}

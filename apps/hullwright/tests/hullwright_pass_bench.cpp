@@ -1,0 +1,83 @@
+// A main-screen pass of Hullwright with the default airliner loaded beside
+// the same pass without the per-pass rebuild, run alternately in the
+// editor's window: the times and their ratio x_rebuild (aim: at most 1.33,
+// the rebuild adding at most a third).
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "apps/common/tests/editor_test_window.h"
+#include "apps/hullwright/hullwright.h"
+#include "apps/hullwright/set_struct.h"
+#include "frame/hl_mnw.h"
+#include "platform/hl_types.h"
+#include "simulator/aircraft/acf_geo.h"
+#include "simulator/aircraft/acf_io.h"
+
+namespace {
+
+bool ready() {
+  static const bool ok = [] {
+    // The window's sheet and texts are read from the data tree's folder.
+    std::error_code ec;
+    std::filesystem::current_path(AVIORA_RUN_DIR, ec);
+    if (!EDITOR_test_window("Hullwright.txt")) {
+      std::fprintf(stderr, "no window\n");
+      return false;
+    }
+    app_path = std::string(AVIORA_RUN_DIR) + "/";
+    MACIBM_startwind(0, "bench");
+    MACIBM_run_pass();
+    const std::string acf = app_path + "Aircraft/Heavy Metal/Jumbo 400/Jumbo-400.acf";
+    if (ACF_read_body(acf, 0) != 1) {
+      std::fprintf(stderr, "cannot read %s\n", acf.c_str());
+      return false;
+    }
+    ACF_validate(0, acf);
+    load_plane_geo(1, 0, 0, 0);
+    mnw.prd_FM = 0.02f;
+    ren.zoom_act = 1.0f;
+    mnw.top_win = 0;
+    return true;
+  }();
+  return ok;
+}
+
+double seconds(bool rebuild) {
+  const auto t0 = std::chrono::steady_clock::now();
+  if (rebuild) HW_rebuild_design();
+  HW_main_screen();
+  glFinish();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_MainScreenPass(benchmark::State& state) {
+  if (!ready()) {
+    state.SkipWithError("no window or no airliner");
+    return;
+  }
+  double with = 0, without = 0;
+  for (auto _ : state) {
+    with += seconds(true);
+    without += seconds(false);
+  }
+  const double n = (double)state.iterations();
+  state.counters["with_rebuild_ms"] = 1e3 * with / n;
+  state.counters["without_rebuild_ms"] = 1e3 * without / n;
+  state.counters["x_rebuild"] = without > 0 ? with / without : 0;
+}
+BENCHMARK(BM_MainScreenPass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+// The benchmark's own entry: the kit the window comes from carries a test entry too.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

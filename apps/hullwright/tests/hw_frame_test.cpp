@@ -1,0 +1,221 @@
+// The editor's pass as the program runs it: the modified marks of a click,
+// the tab row and its undo purge, the tracing picture behind the main
+// screen, and the spin.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "apps/hullwright/hullwright.h"
+#include "apps/hullwright/set_struct.h"
+#include "apps/hullwright/tests/hw_support.h"
+#include "frame/hl_app.h"
+#include "frame/hl_mnw.h"
+#include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
+#include "simulator/render/acf_draw.h"
+
+namespace {
+
+using hw_support::rec;
+
+class HullwrightFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TESTKIT_NEED_WINDOW(hw_support::start(testkit::scratch_folder()));
+    mnw.top_win = 0;
+  }
+  // One pass of the editor's update, with a click at (x, y) when asked.
+  void pass(int win, bool click = false, float x = 0, float y = 0) {
+    mnw.top_win = win;
+    mnw.mouse_clicked = click ? 1 : 0;
+    mnw.mx = x;
+    mnw.my = y;
+    APPLICATION_update();
+    mnw.mouse_clicked = 0;
+  }
+  // Rows of the drawn frame at column x, bottom up, as RGB.
+  std::vector<unsigned char> column(int x) {
+    std::vector<unsigned char> px(768 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, 0, 1, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+    return px;
+  }
+};
+
+TEST_F(HullwrightFrame, AClickMarksTheDesignOrTheWeaponChangedByWindow) {
+  const struct {
+    int win, acf, wpn;
+  } cases[] = {{0, 0, 0}, {908, 0, 1}, {600, 1, 0}, {602, 1, 0}, {618, 1, 0}, {619, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.win);
+    set.acf_mod = set.wpn_mod = 0;
+    pass(c.win);
+    EXPECT_EQ(set.acf_mod + set.wpn_mod, 0);
+    pass(c.win, true, 500, 300);  // empty space of every window
+    EXPECT_EQ(set.acf_mod, c.acf);
+    EXPECT_EQ(set.wpn_mod, c.wpn);
+  }
+}
+
+TEST_F(HullwrightFrame, TabsTakeTheirRowAndEveryTabClickPurgesTheUndoHistory) {
+  pass(600);
+  EXPECT_EQ(HW_tab_dy(), 0.0f);
+  set.gearW_tab = 1;
+  pass(618);
+  EXPECT_EQ(HW_tab_dy(), 34.0f);
+  const int purges = rec().purges;
+  const float row = mnw.win_dy - 38.0f;
+  pass(618, true, 62.0f + 88.0f, row);  // the current tab
+  EXPECT_EQ(set.gearW_tab, 1);
+  EXPECT_EQ(rec().purges, purges + 1);
+  pass(618, true, 62.0f, row);
+  EXPECT_EQ(set.gearW_tab, 0);
+  EXPECT_EQ(rec().purges, purges + 2);
+  pass(618, true, 500.0f, 300.0f);  // not on a tab
+  EXPECT_EQ(rec().purges, purges + 2);
+}
+
+// A 24-bit picture of one colour.
+std::string write_bmp(const std::string& path, int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+  const int row = (w * 3 + 3) & ~3, size = 54 + row * h;
+  std::vector<unsigned char> f((size_t)size, 0);
+  auto put32 = [&](int at, int v) {
+    for (int k = 0; k < 4; k++) f[(size_t)(at + k)] = (unsigned char)(v >> (8 * k));
+  };
+  f[0] = 'B', f[1] = 'M';
+  put32(2, size);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, w);
+  put32(22, h);
+  f[26] = 1, f[28] = 24;
+  put32(34, row * h);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      unsigned char* p = &f[(size_t)(54 + y * row + x * 3)];
+      p[0] = b, p[1] = g, p[2] = r;
+    }
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (out) {
+    std::fwrite(f.data(), 1, f.size(), out);
+    std::fclose(out);
+  }
+  return path;
+}
+
+TEST_F(HullwrightFrame, APictureIsTracedAtHalfAlphaAcrossTheWidthKeepingItsProportions) {
+  const std::string dir = app_path;  // the program folder
+  const std::string red = write_bmp(dir + "red.bmp", 200, 100, 255, 0, 0);
+  pass(0);
+  const std::vector<unsigned char> before = column(5);
+
+  // A cancelled dialog changes nothing, with or without a picture shown.
+  rec().chosen.push_back({"", ""});
+  pass(0, true, 125, 14);
+  EXPECT_EQ(set.has_t_pln_totl_any, 0);
+
+  rec().chosen.push_back({"red.bmp", red});
+  pass(0, true, 125, 14);
+  ASSERT_EQ(set.has_t_pln_totl_any, 1);
+  pass(0);
+  const std::vector<unsigned char> after = column(5);
+  for (int y = 60; y < 700; y++) {
+    const unsigned char* a = &after[(size_t)y * 3];
+    const unsigned char* b = &before[(size_t)y * 3];
+    if (y >= 123 && y <= 627) {
+      // half the picture's red over the background
+      EXPECT_NEAR(a[0], (b[0] + 255) / 2, 3) << y;
+      EXPECT_NEAR(a[1], b[1] / 2, 3) << y;
+    } else if (y < 117 || y > 633) {
+      EXPECT_EQ(a[0], b[0]) << y;
+      EXPECT_EQ(a[1], b[1]) << y;
+    }
+  }
+  rec().chosen.push_back({"", ""});
+  pass(0, true, 125, 14);
+  EXPECT_EQ(set.has_t_pln_totl_any, 1);
+
+  // A file that is not a picture the editor can trace turns the picture off
+  // and the program goes on.
+  FILE* junk = std::fopen((dir + "junk.bmp").c_str(), "wb");
+  ASSERT_NE(junk, nullptr);
+  std::fputs("not a picture", junk);
+  std::fclose(junk);
+  const std::string wide = write_bmp(dir + "wide.bmp", 1100, 10, 0, 0, 255);
+  for (const std::string& bad : {dir + "junk.bmp", wide, dir + "missing.bmp"}) {
+    ASSERT_TRUE(rec().chosen.empty());
+    rec().chosen.push_back({"red.bmp", red});
+    pass(0, true, 125, 14);
+    ASSERT_EQ(set.has_t_pln_totl_any, 1);
+    rec().chosen.push_back({"bad", bad});
+    pass(0, true, 125, 14);
+    EXPECT_EQ(set.has_t_pln_totl_any, 0) << bad;
+  }
+}
+
+TEST_F(HullwrightFrame, TheSpinTurnsFromHeading270InStepsOfTheFramePeriod) {
+  mnw.prd_FM = 0.02f;
+  APPLICATION_handlemenu(1227);
+  pass(0);
+  EXPECT_NEAR(set.rotate, 1.2f, 1e-5f);
+  EXPECT_NEAR(flt[0].psi, 268.8f, 1e-3f);
+  EXPECT_NEAR(flt[0].phi, 358.8f, 1e-3f);
+  EXPECT_EQ(flt[0].the, 0.0f);
+  int passes = 1;
+  while (set.rotate < set.rotate_max && passes < 1000) {
+    pass(0);
+    passes++;
+  }
+  EXPECT_EQ(passes, 338);
+  const float psi = flt[0].psi, rotate = set.rotate;
+  EXPECT_GE(rotate, 405.0f);
+  EXPECT_NEAR(psi, 225.0f, 1.5f);  // a full turn and 45 degrees more
+  pass(0);
+  EXPECT_EQ(set.rotate, rotate);
+  EXPECT_EQ(flt[0].psi, psi);
+}
+
+TEST_F(HullwrightFrame, TheDrawingSwitchesReachTheDrawingAndMovingControlsSwing) {
+  set.draw_wire = 1;
+  set.lite_tex = 1;
+  set.move_cons = 0;
+  flt[0].FC_ptch = 0.0f;
+  pass(0);
+  EXPECT_EQ(acf_draw_sw.draw_wire, 1);
+  EXPECT_EQ(acf_draw_sw.lite_tex, 1);
+  EXPECT_EQ(flt[0].FC_ptch, 0.0f);
+  set.move_cons = 1;
+  float lo = 1, hi = -1;
+  for (int k = 0; k < 200; k++) {
+    mnw.real_time = 0.02f * (float)k;
+    pass(0);
+    lo = std::min(lo, flt[0].FC_ptch);
+    hi = std::max(hi, flt[0].FC_ptch);
+  }
+  EXPECT_LT(lo, -0.9f);
+  EXPECT_GT(hi, 0.9f);
+  set.move_cons = set.draw_wire = set.lite_tex = 0;
+}
+
+TEST(HullwrightFrameText, TheGroundAttitudeFormatIsUsedOnlyWithTwoNumbers) {
+  const struct {
+    const char* form;
+    const char* want;
+  } cases[] = {
+      {"ground attitude %.1f deg, height %.2f ft", "ground attitude 2.5 deg, height 4.25 ft"},
+      {"%.1f%% %g", "2.5% 4.25"},
+      {"%s %f", "2.5 4.25"},
+      {"%.1f", "2.5 4.25"},
+      {"%.1f %.2f %.3f", "2.5 4.25"},
+      {"%n %.2f", "2.5 4.25"},
+      {"%.1f %d", "2.5 4.25"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HW_attitude_text(c.form, 2.5f, 4.25f), c.want) << c.form;
+  EXPECT_LT(HW_attitude_text(std::string(2000, 'x') + "%f %f", 1, 2).size(), 500u);
+}
+
+}  // namespace
