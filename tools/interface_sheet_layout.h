@@ -82,8 +82,9 @@ constexpr art_cell cursor(const char* name, int c, int r) {
 }
 // The file-type icons of the name list: 12 x 12 centred on row 63.
 constexpr art_cell file_type_icon(const char* name, int sc) { return centred(name, sc, 63, 6, 6); }
-// The scenery editor's map symbols: 14 x 16 in cell (i, j) of a grid 18
-// texels apart from (378, 220).
+// Map symbols: 14 x 16 in cell (i, j) of a grid 18 texels apart from
+// (378, 220). The cells both maps use are listed with the map's symbols
+// below; these are the scenery editor's own object kinds.
 constexpr art_cell map_icon(const char* name, int i, int j) {
   return {name, 18 * i + 378, 18 * j + 220, 14, 16};
 }
@@ -145,17 +146,10 @@ inline constexpr art_cell kArt[] = {
     file_type_icon("movie file", 124),
     file_type_icon("flight plan", 138),
     file_type_icon("object file", 152),
-    map_icon("map VOR", 0, 0),
-    map_icon("map airport", 0, 1),
-    map_icon("map radio tower", 1, 0),
     map_icon("map cooling tower", 2, 1),
-    map_icon("map NDB", 2, 2),
     map_icon("map stacks", 3, 0),
     map_icon("map custom object", 3, 1),
     map_icon("map building", 3, 2),
-    map_icon("map DME", 4, 0),
-    map_icon("map glide slope", 4, 1),
-    map_icon("map localizer", 4, 2),
     cursor("knob small decrease", 0, 1),
     cursor("knob small increase", 1, 1),
     cursor("knob large decrease", 0, 0),

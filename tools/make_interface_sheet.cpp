@@ -774,33 +774,17 @@ const pixel_icon kIcons[] = {
       "kmmmmkggggk.", "kmmmmkggggk.", "kmmmmkggggk.", ".kkmmkggkk..", "...kkkkk....", "............"}},
 };
 
-// The map symbols, 14 x 16: white takes the colour they are drawn in, the
+// The scenery editor's object symbols, 14 x 16: white takes the colour they are drawn in, the
 // dark outline keeps them readable on land and water alike.
 struct map_symbol {
   const char* name;
   const char* rows[16];
 };
-const map_symbol kMapSymbols[] = {
-    {"map VOR", {"..............", "....kkkkkk....", "...kwwwwwwk...", "..kwkkkkkkwk..", ".kwk......kwk.",
-                 "kwk........kwk", "kwk...kk...kwk", "kwk..kwwk..kwk", "kwk..kwwk..kwk", "kwk...kk...kwk",
-                 "kwk........kwk", ".kwk......kwk.", "..kwkkkkkkwk..", "...kwwwwwwk...", "....kkkkkk....",
-                 ".............."}},
-    {"map airport", {".....kkkk.....", "...kkwwwwkk...", "..kwwkkkkwwk..", ".kwk..kk..kwk.", ".kwk.kwwk.kwk.",
-                     "kwk..kwwk..kwk", "kwk..kwwk..kwk", "kwk..kwwk..kwk", "kwk..kwwk..kwk", "kwk..kwwk..kwk",
-                     "kwk..kwwk..kwk", ".kwk.kwwk.kwk.", ".kwk..kk..kwk.", "..kwwkkkkwwk..", "...kkwwwwkk...",
-                     ".....kkkk....."}},
-    {"map radio tower", {"......kk......", ".....kwwk.....", "......kk......", "......kk......", ".....kwwk.....",
-                         ".....kwwk.....", "....kwkkwk....", "....kwkkwk....", "...kwk..kwk...", "...kwk..kwk...",
-                         "..kwkkkkkkwk..", "..kwwwwwwwwk..", ".kwk......kwk.", ".kwk......kwk.", "kwk........kwk",
-                         "kkk........kkk"}},
+const map_symbol kObjectSymbols[] = {
     {"map cooling tower", {"..............", "..kkkkkkkkkk..", "..kwwwwwwwwk..", "...kwwwwwwk...", "...kwwwwwwk...",
                            "....kwwwwk....", "....kwwwwk....", "....kwwwwk....", "....kwwwwk....", "...kwwwwwwk...",
                            "...kwwwwwwk...", "..kwwwwwwwwk..", "..kwwwwwwwwk..", ".kwwwwwwwwwwk.", ".kkkkkkkkkkkk.",
                            ".............."}},
-    {"map NDB", {"..............", ".....k..k.....", "...k......k...", "..............", ".k....kk....k.",
-                 "....kkwwkk....", "k..kwwwwwwk..k", "...kwwwwwwk...", "...kwwwwwwk...", "k..kwwwwwwk..k",
-                 "....kkwwkk....", ".k....kk....k.", "..............", "...k......k...", ".....k..k.....",
-                 ".............."}},
     {"map stacks", {"..kkk.....kkk.", "..kwk.....kwk.", "..kwk.....kwk.", "..kwk.....kwk.", "..kwk.....kwk.",
                     "..kwk.....kwk.", "..kwk.....kwk.", "..kwk.....kwk.", "..kwk.....kwk.", "..kwk.....kwk.",
                     "kkkwkkkkkkkwkk", "kwwwwwwwwwwwwk", "kwwwwwwwwwwwwk", "kwwwwwwwwwwwwk", "kwwwwwwwwwwwwk",
@@ -813,18 +797,6 @@ const map_symbol kMapSymbols[] = {
                       "kwwwwwwwwwwwwk", "kwkkwkkwkkwkkk", "kwkkwkkwkkwkkk", "kwwwwwwwwwwwwk", "kwkkwkkwkkwkkk",
                       "kwkkwkkwkkwkkk", "kwwwwwwwwwwwwk", "kwwwwkkkkwwwwk", "kwwwwkwwkwwwwk", "kkkkkkkkkkkkkk",
                       ".............."}},
-    {"map DME", {"..............", "..............", "kkkkkkkkkkkkkk", "kwwwwwwwwwwwwk", "kwkkkkkkkkkkwk",
-                 "kwk........kwk", "kwk...kk...kwk", "kwk..kwwk..kwk", "kwk..kwwk..kwk", "kwk...kk...kwk",
-                 "kwk........kwk", "kwkkkkkkkkkkwk", "kwwwwwwwwwwwwk", "kkkkkkkkkkkkkk", "..............",
-                 ".............."}},
-    {"map glide slope", {"......kk......", ".....kwwk.....", "....kwwwwk....", "...kwwkkwwk...", "..kwwk..kwwk..",
-                         ".kwwk....kwwk.", "kwwk......kwwk", "kwk........kwk", "kwk........kwk", "kwwk......kwwk",
-                         ".kwwk....kwwk.", "..kwwk..kwwk..", "...kwwkkwwk...", "....kwwwwk....", ".....kwwk.....",
-                         "......kk......"}},
-    {"map localizer", {"......kk......", ".....kwwk.....", "....kwwwwk....", "...kwwwwwwk...", "..kwwwwwwwwk..",
-                       ".kwwwkwwkwwwk.", "kwwk.kwwk.kwwk", "kkk..kwwk..kkk", ".....kwwk.....", ".....kwwk.....",
-                       ".....kwwk.....", ".....kwwk.....", ".....kwwk.....", ".....kwwk.....", ".....kwwk.....",
-                       "......kk......"}},
 };
 
 colour icon_colour(char ch) {
@@ -843,8 +815,8 @@ colour icon_colour(char ch) {
   }
 }
 
-void draw_map_symbols(sheet& img) {
-  for (const map_symbol& m : kMapSymbols) {
+void draw_object_symbols(sheet& img) {
+  for (const map_symbol& m : kObjectSymbols) {
     canvas c = cell_canvas(img, m.name);
     for (int row = 0; row < 16; row++)
       for (int col = 0; col < 14 && m.rows[row][col]; col++)
@@ -1099,7 +1071,7 @@ void draw_map_symbols(sheet& img) {
 }
 
 void draw_widget_art(sheet& img) {
-  draw_map_symbols(img);
+  draw_object_symbols(img);
   draw_bars(img);
   draw_boxes(img);
   draw_controls(img);
