@@ -24,17 +24,7 @@
 namespace {
 
 
-class HullwrightEndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TESTKIT_NEED_DISPLAY();
-    f_ = std::make_unique<hw_program::folder>(std::vector<std::string>{"Aircraft", "Airfoils"});
-    ASSERT_FALSE(f_->path().empty());
-    // The preferences name the trainer as the program names it.
-    ASSERT_TRUE(f_->prefs_on_trainer());
-  }
-  std::unique_ptr<hw_program::folder> f_;
-};
+class HullwrightEndToEnd : public hw_program::on_trainer {};
 
 // The value of an int array field in the JSON text at index i.
 int json_int(const std::string& json, const std::string& field, int i) {

@@ -20,17 +20,7 @@
 
 namespace {
 
-class MainScreenEndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TESTKIT_NEED_DISPLAY();
-    f_ = std::make_unique<hw_program::folder>(std::vector<std::string>{"Aircraft", "Airfoils"});
-    ASSERT_FALSE(f_->path().empty());
-    // The preferences name the trainer as the program names it.
-    ASSERT_TRUE(f_->prefs_on_trainer());
-  }
-  std::unique_ptr<hw_program::folder> f_;
-};
+class MainScreenEndToEnd : public hw_program::on_trainer {};
 
 // The box round the pixels of the plot area (window rows from the top
 // 40..728, columns 20..1003) that stand out from its background.

@@ -3,8 +3,13 @@
 // file written before and read after.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/testkit/testkit.h"
 
 namespace hw_program {
 
@@ -43,5 +48,18 @@ std::string prefs_design(const std::string& path);
 // it lies in, ending in '/'): as a design to fly when `to_fly`, else the
 // file alone (a new design does not pass the checks of one to fly).
 bool simulator_reads(const std::string& program_folder, const std::string& path, bool to_fly);
+
+// A test of the real program in a folder of its own with the aircraft and
+// airfoils, its preferences naming the trainer as the program names it.
+class on_trainer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TESTKIT_NEED_DISPLAY();
+    f_ = std::make_unique<folder>(std::vector<std::string>{"Aircraft", "Airfoils"});
+    ASSERT_FALSE(f_->path().empty());
+    ASSERT_TRUE(f_->prefs_on_trainer());
+  }
+  std::unique_ptr<folder> f_;
+};
 
 }  // namespace hw_program
