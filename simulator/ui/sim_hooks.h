@@ -4,6 +4,10 @@
 // defines each once (the shell in shell/sim_hooks.cpp, the hosts in io/).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 // ---- the shell -----------------------------------------------------------------------------
 
 // Starts the user's flight again with these start requests (the flight
@@ -70,3 +74,20 @@ void plot_OBJ7();
 // The element report of group `index` (0 the propellers, 1 parts 8 to 15,
 // 2 parts 16 to 19) drawn downward from *y, which is left below it.
 void part_rep(int index, float* y);
+
+// ---- downloads (the hosts' HTTP client, io/http/weather_download.cpp) ----------------------
+
+// Starts fetching `request` from host:port (the Host field `host_field`) into
+// `dest`: the body is written beside it and put in place only once a whole
+// answer of 200..299 has arrived; an empty body, one past `max_bytes` or a
+// transfer past `deadline_sec` is no file. The transfer, never null.
+void* SIM_download_start(const std::string& host, uint16_t port, const char* request,
+                         const std::string& host_field, const std::string& dest, size_t max_bytes,
+                         double deadline_sec);
+// Drives the transfer a little without waiting: 0 while it runs (`percent`
+// set, 0..100), 1 when the file is in place, -1 when it failed (`why` says
+// how, `server_text` the server's own words if any). At 1 or -1 it is freed.
+int SIM_download_poll(void* transfer, float* percent, std::string* why, std::string* server_text);
+// Drops a transfer still running; its part file goes. Null does nothing.
+void SIM_download_drop(void* transfer);
+

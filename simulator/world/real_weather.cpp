@@ -15,14 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
-#include "simulator/io/http/http_client.h"
-#include "simulator/io/http/net_socket.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/sim_hooks.h"
 #include "simulator/world/metar.h"
 
 size_t real_weather_max_bytes = 8u * 1024u * 1024u;
@@ -40,10 +38,10 @@ struct lwf_state {
 };
 lwf_state s;
 
-HTTPClient* transfer() { return static_cast<HTTPClient*>(atm.lwf_download_object); }
+void* transfer() { return atm.lwf_download_object; }
 
 void drop_transfer() {
-  delete transfer();
+  SIM_download_drop(atm.lwf_download_object);
   atm.lwf_download_object = nullptr;
 }
 
@@ -64,47 +62,25 @@ bool start_transfer() {
     notice("the weather server is not a host name or host:port", std::string(set.lwf_server));
     return false;
   }
-  if (!g_SOC_inited) {
-    NetSocket::StartupNetworking(g_OT_inited == 0);
-    g_OT_inited = g_SOC_inited = 1;
-  }
-  // The Host field carries the port when the preference names one.
-  const std::map<std::string, std::string> fields{{"Host", std::string(set.lwf_server)}};
-  const std::string dest = app_path + kMetarFile;
-  HTTPClient* c = new HTTPClient(host.c_str(), port, kMetarRequest, false, fields, nullptr, 0, dest.c_str());
-  // An empty answer, one past any real report file or one that never ends
-  // is no weather: the file on disk stays as it is.
-  c->SetEmptyBodyFails(true);
-  c->SetBodyLimit(real_weather_max_bytes);
-  c->SetTransferLimit(real_weather_deadline_sec);
-  atm.lwf_download_object = c;
+  // The Host field carries the port when the preference names one; an
+  // empty answer, one past any real report file or one that never ends is
+  // no weather: the file on disk stays as it is.
+  atm.lwf_download_object = SIM_download_start(host, port, kMetarRequest, std::string(set.lwf_server),
+                                               app_path + kMetarFile, real_weather_max_bytes,
+                                               real_weather_deadline_sec);
   return true;
 }
 
 // One polling pass; true when a whole file has arrived and is to be read.
 bool poll_transfer() {
-  HTTPClient* c = transfer();
-  if (!c->IsDone()) c->DoProcessing();
-  const float pct = c->GetPercentDone();
+  float pct = 0.0f;
+  std::string why, server_text;
+  const int end = SIM_download_poll(atm.lwf_download_object, &pct, &why, &server_text);
   atm.lwf_percent_downloaded = std::isfinite(pct) ? fltlim(pct, 0.0f, 100.0f) : 0.0f;
-  if (!c->IsDone()) return false;
-  const HTTPClient_Status st = c->GetStatus();
-  const int code = c->GetResponseNum();
-  if (st == httpstatus_Done && code >= 200 && code <= 299) {
-    drop_transfer();
-    return true;
-  }
-  char what[120];
-  if (st == httpstatus_Error && !c->GetFailure().empty())
-    std::snprintf(what, sizeof what, "the download failed: %s", c->GetFailure().c_str());
-  else if (st == httpstatus_Error)
-    std::snprintf(what, sizeof what, "the download failed");
-  else if (code > 0)
-    std::snprintf(what, sizeof what, "the weather server answered %d", code);
-  else
-    std::snprintf(what, sizeof what, "the weather server could not be reached");
-  notice(what, std::string(set.lwf_server) + (code > 0 ? " " + c->GetResponseName() : std::string()));
-  drop_transfer();
+  if (end == 0) return false;
+  atm.lwf_download_object = nullptr;  // freed at either end
+  if (end > 0) return true;
+  notice(why.c_str(), std::string(set.lwf_server) + server_text);
   return false;
 }
 

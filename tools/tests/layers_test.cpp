@@ -116,12 +116,6 @@ std::vector<std::string> room_violations(const std::vector<include_line>& lines)
 
 // The includes against the rooms' order still left, and why each stays.
 const std::vector<std::pair<std::string, std::string>> kRoomExceptions = {
-    // The weather report is fetched with the download client; the client
-    // calls nothing back, so no circle closes.
-    {"simulator/world/real_weather.cpp includes simulator/io/http/http_client.h",
-     "the weather download runs the HTTP client"},
-    {"simulator/world/real_weather.cpp includes simulator/io/http/net_socket.h",
-     "the weather download starts the sockets"},
     {"simulator/world/objects.cpp includes simulator/render/objects_draw.h",
      "an object file is compiled into its display list as it is read"},
     {"simulator/world/autogen_file.cpp includes simulator/render/autogen.h",
