@@ -39,13 +39,14 @@ std::string airport_map_title() {
 
 // The 20 bytes of the "PAPT" message, field by field: the identifier in 5
 // bytes and 3 of padding, then the start type, the ramp or runway and the
-// direction, each 4 bytes, low byte first.
+// direction, each 4 bytes, most significant byte first as every integer on
+// the wire travels (the receiving copy turns them back into host order).
 void send_papt() {
   unsigned char image[20] = {};
   std::memcpy(image, net_papt.apt_ID, sizeof net_papt.apt_ID);
   const int values[3] = {net_papt.type_start, net_papt.lcl_rwy_ram, net_papt.backwards};
   for (int k = 0; k < 3; k++)
-    for (int b = 0; b < 4; b++) image[8 + 4 * k + b] = (unsigned char)((unsigned)values[k] >> (8 * b));
+    for (int b = 0; b < 4; b++) image[8 + 4 * k + b] = (unsigned char)((unsigned)values[k] >> (24 - 8 * b));
   NET_send("PAPT", (const char*)image, 20, 17);
 }
 

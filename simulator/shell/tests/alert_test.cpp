@@ -355,10 +355,11 @@ TEST(WindowSwitch, ChoosingAnAirportStartsAFlightThere) {
       continue;
     }
     // The instructor station tells its simulator first: identifier, start
-    // type 601, ramp or runway 0, forwards, field by field.
+    // type 601, ramp or runway 0, forwards, field by field, each integer most
+    // significant byte first.
     ASSERT_EQ(rec.sent_labels, std::vector<std::string>{"PAPT/20/17"});
-    const std::vector<unsigned char> want = {'K', 'B', 'B', 0,    0, 0, 0, 0, 0x59, 0x02,
-                                             0,   0,   0,   0,    0, 0, 0, 0, 0,    0};
+    const std::vector<unsigned char> want = {'K', 'B', 'B', 0, 0, 0, 0, 0, 0, 0,
+                                             0x02, 0x59, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(rec.sent[0], want);
     EXPECT_STREQ(net_papt.apt_ID, "KBB");
   }
