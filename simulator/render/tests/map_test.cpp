@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -266,6 +268,156 @@ TEST_F(MapSymbols, AircraftSizeAndRangeRings) {
   gl_record::start();
   plot_icon(300, 300, 54, 99, 1);
   EXPECT_TRUE(prims(GL_LINE_STRIP).empty());
+}
+
+// The whole map of a small world: a flat region of land, one towered
+// airport with a runway and a taxiway, a VOR, a fix, an obstacle, ships and
+// the fire; what plot_2d_map hands to OpenGL is recorded.
+class MapDrawing : public MapGl {
+ protected:
+  void SetUp() override {
+    MapGl::SetUp();
+    if (IsSkipped()) return;
+    env.planet = 0;
+    con.planet_rad = 6378145.0f, con.fttomtrs = 0.3048f;
+    env.lat_sou = 34, env.lon_wes = -118;
+    ren.current_alpha = 1.0f;
+    map_view(16);
+    const int im = regn_imax[0], jm = regn_jmax[0];
+    for (int i = 0; i <= im; i++)
+      for (int j = 0; j <= jm; j++) {
+        planexyz[i][j][0] = env.lo_x + (env.hi_x - env.lo_x) * (float)i / (float)im;
+        planexyz[i][j][1] = 0.0f;
+        planexyz[i][j][2] = env.hi_z - (env.hi_z - env.lo_z) * (float)j / (float)jm;
+        planenrml[i][j][0] = planenrml[i][j][2] = 0.0f, planenrml[i][j][1] = 1.0f;
+      }
+    for (auto& row : buc)
+      for (buc_struct& b : row) b = buc_struct();
+    std::memset(landuse, 0, sizeof landuse);
+    vec_apt.assign(1, zero_apt);
+    vec_apt_struct& A = vec_apt[0];
+    A.atc_twr = 1, A.inreg = 1;
+    for (const char* n : {"09", "x1"}) {
+      vec_rwy_struct r = zero_rwy;
+      r.lat = 34.5f, r.lon = -117.5f, r.psi_true = 90, r.len = 3000;
+      std::memcpy(r.num_str, n, 2);
+      A.rwy.push_back(r);
+    }
+    apt_lcl_max = 0, apt_lcl_to_wrl[0] = 0, msc.plt_apt_wrl = 0;
+    vec_nav.assign(1, zero_nav);
+    vec_nav[0].type = 3, vec_nav[0].inreg = 1, vec_nav[0].lat = 34.4f, vec_nav[0].lon = -117.6f;
+    vec_nav[0].frq = 11680;
+    vec_fix.assign(1, vec_fix_struct{});
+    vec_fix[0].inreg = 1, vec_fix[0].lat = 34.6f, vec_fix[0].lon = -117.4f;
+    vec_awy.clear();
+    // An obstacle in the middle of the region.
+    vec_mod.assign(1, vec_mod_struct{});
+    vec_mod[0].mod_type = 2;
+    buc[im / 2][jm / 2].vec_ins.push_back(vec_ins_struct{0, {0.0f, 0.0f, 0.0f, 0.0f}});
+    for (int k = 0; k < 5; k++) env.boat_x[k] = env.boat_z[k] = 0.0f;
+    scn.fire_avail = 0;
+    std::memset(pat.snap, 0, sizeof pat.snap);
+    set.numacf = 1;
+    flt[0].dob_x = flt[0].dob_z = 0.0;
+    veh[0].size_x = veh[0].size_z = 10;
+  }
+  // The map drawn at zoom z, centred on the region's middle.
+  static void draw(int tab, float zoom) {
+    set.mapW_tab = tab;
+    mnw.map_zoom = zoom;
+    const float ppm = zoom * 0.009f;
+    mnw.map_os_x = -450.0f / ppm, mnw.map_os_z = 225.0f / ppm;
+    gl_record::start();
+    plot_2d_map(0);
+  }
+  // Sprites of the sheet whose first corner is texel (s1, t1).
+  static int sprites(float s1, float t1) {
+    int n = 0;
+    for (const auto& p : prims(GL_QUADS))
+      if (p.v.size() == 4 && p.v[0].s == s1 / 512 && p.v[0].t == t1 / 512) n++;
+    return n;
+  }
+  static std::array<float, 4> index_colour(int index, float alpha) {
+    gl_record::start();
+    OGL_setcolorINDEX(index, alpha);
+    return gl_record::got().colours.back();
+  }
+};
+
+TEST_F(MapDrawing, LayersByTabAndZoom) {
+  struct layers { int tab; float zoom; bool navaid, fix, obstacle; } cases[] = {
+      {0, 1, true, false, false},   {0, 5, true, false, false},  {1, 5.5f, true, true, false},
+      {2, 1.5f, false, false, false}, {2, 1.6f, true, false, false}, {2, 4, true, false, false},
+      {2, 4.5f, true, false, true}, {3, 6, false, false, false},  {5, 6, false, false, true}};
+  for (const layers& c : cases) {
+    draw(c.tab, c.zoom);
+    EXPECT_EQ(sprites(306, 219) > 0, c.navaid) << c.tab << " " << c.zoom;
+    EXPECT_EQ(sprites(378, 220) > 0, c.fix) << c.tab << " " << c.zoom;
+    EXPECT_EQ(sprites(396, 220) > 0, c.obstacle) << c.tab << " " << c.zoom;
+  }
+}
+
+TEST_F(MapDrawing, TheToweredAirportAndItsCentrelines) {
+  const std::array<float, 4> tower = index_colour(66, 1.0f);
+  for (int tab = 0; tab <= 5; tab++) {
+    if (tab == 4) continue;  // the textured terrain needs the region's textures
+    draw(tab, 1);
+    int found = 0;
+    for (const auto& p : prims(GL_QUADS))
+      if (p.v.size() == 4 && p.v[0].s == 378.0f / 512 && p.v[0].t == 238.0f / 512) {
+        found++;
+        for (int k = 0; k < 3; k++) EXPECT_FLOAT_EQ(p.colour[k], tower[k]) << tab;
+      }
+    EXPECT_EQ(found, 1) << tab;
+  }
+  // Window 19 extends the chosen airport's runways, not its taxiway, in the
+  // tab's airport colour at half strength; window 16 draws none.
+  const std::array<float, 4> apt = index_colour(61, 0.5f);
+  for (int win : {16, 19}) {
+    mnw.top_win = win;
+    draw(0, 1);
+    int lines = 0;
+    for (const auto& p : prims(GL_LINES))
+      if (p.colour == apt) lines++;
+    EXPECT_EQ(lines, win == 19 ? 1 : 0) << win;
+  }
+}
+
+TEST_F(MapDrawing, ShipsAndTheFire) {
+  struct scene { int slot; float x; bool fire; float rain, t_cel; int ships, fires; } cases[] = {
+      {0, 0, true, 0, 15, 1, 1},      // the frigate and the fire
+      {2, 0, true, 0.5f, 15, 0, 0},   // slot 2 is never shown; rain puts the fire out
+      {1, 90000, true, 0, 0, 0, 0}};  // the carrier outside the region; frost, no fire
+  for (const scene& c : cases) {
+    for (int k = 0; k < 5; k++) env.boat_x[k] = 1e6f;
+    env.boat_x[c.slot] = c.x, env.boat_z[c.slot] = 0;
+    scn.fire_avail = c.fire ? 1 : 0;
+    scn.firexyz[0][0] = scn.firexyz[0][2] = 0;
+    atm.rain_set = c.rain, con.sl_T_cel = c.t_cel;
+    draw(0, 1);
+    const int ships = sprites(467, 238) + sprites(485, 238) + sprites(450, 256) + sprites(450, 238);
+    EXPECT_EQ(ships, c.ships) << c.slot;
+    EXPECT_EQ(sprites(450, 220), c.fires) << c.slot;
+  }
+}
+
+TEST_F(MapDrawing, ScaleTicksAndTheStateLeftBehind) {
+  struct scale { float zoom, nm; } cases[] = {{1, 10}, {4, 2}, {10, 1}};
+  for (const scale& c : cases) {
+    draw(0, c.zoom);
+    // Ticks along the bottom edge: vertical lines 5 units long.
+    std::vector<float> xs;
+    for (const auto& p : prims(GL_LINES))
+      if (p.v.size() == 2 && p.v[0].x == p.v[1].x && std::fabs(p.v[1].y - p.v[0].y - 5.0f) < 1e-3f)
+        xs.push_back(p.v[0].x);
+    ASSERT_GE(xs.size(), 2u) << c.zoom;
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(xs[1] - xs[0], c.nm * 1852.0f * c.zoom * 0.009f, 0.01f) << c.zoom;
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    GLfloat width = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    EXPECT_EQ(width, 1.0f);
+  }
 }
 
 TEST(MapTerrainGrid, ChartColoursAndSectionalBands) {
