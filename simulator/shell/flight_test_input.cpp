@@ -65,7 +65,7 @@ script_state g;
 // The operations whose argument is a word (a file, an airport), and those
 // that take the rest of the line.
 const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights", "outline"};
-const std::vector<std::string> kLineOps = {"plane", "place", "peer"};
+const std::vector<std::string> kLineOps = {"plane", "place", "peer", "mapat", "mapclick"};
 float g_period = 0.0f;
 int g_draw_every = 1;
 
@@ -198,6 +198,7 @@ void write_state(const std::string& file) {
                 {"rain", atm.rain_set},                  {"wind_spd0", atm.set_wind_spd_kts[0]},
                 {"wind_dir0", atm.set_wind_dir_mag[0]},
                 {"tow", (double)set.tow_inprog},         {"win", (double)set.win_inprog},
+                {"top_win", (double)mnw.top_win},
                 {"tug_dist", tug_distance()},            {"agl_max", g.agl_max},
                 {"ai_dist", ai_distance()}};
   std::FILE* out = std::fopen(file.c_str(), "w");
@@ -216,6 +217,42 @@ void click(float x, float y) {
   OS_post_mouse_move(g.click_px, g.click_py);
   OS_post_mouse_button(false, true, g.click_px, g.click_py);
   g.release_pending = true;
+}
+
+// The point of lat, lon (degrees) on the open map, in the window's units.
+void map_point(double lat, double lon, float* x, float* y) {
+  double px, py, pz;
+  xdob_xyz_with_latlonel(&px, &py, &pz, lat, lon, 0.0);
+  *x = ((float)px - mnw.map_os_x) * mnw.map_pix_per_meter + mnw.map_x1_pix;
+  *y = mnw.map_y1_pix - ((float)pz - mnw.map_os_z) * mnw.map_pix_per_meter;
+}
+
+// "LAT LON FILE": where the open map shows lat, lon, appended to FILE as
+// "point X Y BX BY" (window units, then the screenshot's pixels from its
+// lower left), and the map's rectangle as "rect BX1 BY1 BX2 BY2".
+void map_at(const std::string& args) {
+  double lat = 0.0, lon = 0.0;
+  char file[512] = {};
+  if (std::sscanf(args.c_str(), "%lf %lf %511s", &lat, &lon, file) != 3) return;
+  float x, y;
+  map_point(lat, lon, &x, &y);
+  auto bx = [](float v) { return (v + mnw.win_x + mnw.x_off) * mnw.xy_scale; };
+  auto by = [](float v) { return (v + mnw.win_y) * mnw.xy_scale; };
+  if (std::FILE* out = std::fopen(file, "a")) {
+    std::fprintf(out, "point %.2f %.2f %.2f %.2f\n", x, y, bx(x), by(y));
+    std::fprintf(out, "rect %.2f %.2f %.2f %.2f\n", bx(mnw.map_x1_pix), by(mnw.map_y1_pix), bx(mnw.map_x2_pix),
+                 by(mnw.map_y2_pix));
+    std::fclose(out);
+  }
+}
+
+// "LAT LON": a click on the open map where it shows lat, lon.
+void map_click_at(const std::string& args) {
+  double lat = 0.0, lon = 0.0;
+  if (std::sscanf(args.c_str(), "%lf %lf", &lat, &lon) != 2) return;
+  float x, y;
+  map_point(lat, lon, &x, &y);
+  click(x, y);
 }
 
 // The user's aircraft moved to lat, lon (degrees), agl metres above the
@@ -539,6 +576,12 @@ void script_pass() {
       click(s.a, s.b);
       return;
     }
+    else if (s.op == "mapclick") {
+      map_click_at(s.file);
+      return;
+    }
+    else if (s.op == "mapat")
+      map_at(s.file);
     else if (s.op == "calm")
       calm();
     else if (s.op == "traffic")

@@ -33,6 +33,10 @@
 //   menu N           menu command N
 //   click X Y        a press of the left button at (X, Y) in the open window's
 //                    units, let go in the next pass (which runs no other step)
+//   mapclick LAT LON a click (as above) on the open map where it shows LAT, LON
+//   mapat LAT LON FILE  appends to FILE where the open map shows LAT, LON:
+//                    "point X Y BX BY" (window units; the screenshot's pixels
+//                    from its lower left) and "rect BX1 BY1 BX2 BY2", the map
 //   calm             no wind, shear, turbulence or thermals
 //   cloud TYPE BASE  the lower cloud layer of type TYPE (0 clear .. 5
 //                    overcast) with its base BASE metres above sea level; the
