@@ -103,6 +103,9 @@ TEST(MapEndToEnd, TheMapShowsTheRegionAndStartsWhereClickedWithThePeerTold) {
     << "mapclick " << kLat << " " << east_lon << "\nwait 10\n"
     << "planes planes.txt\n"
     << "state clicked.txt\n"
+    << "menu 2100\nwait 10\n"
+    << "shot chart.bmp\n"
+    << "mapat 0 0 chart.txt\n"
     << "menu 1203\nwait 10\n"
     << "click 40 695\nwait 2\n"
     << "key 75\nkey 83\nkey 66\nkey 68\nwait 60\n"
@@ -130,6 +133,7 @@ TEST(MapEndToEnd, TheMapShowsTheRegionAndStartsWhereClickedWithThePeerTold) {
   if (const char* dir = std::getenv("AVIORA_SHOT_DIR")) {
     OS_copy_file(tree + "map.bmp", std::string(dir) + "/map_window.bmp");
     OS_copy_file(tree + "instructor.bmp", std::string(dir) + "/instructor_map.bmp");
+    OS_copy_file(tree + "chart.bmp", std::string(dir) + "/airport_chart.bmp");
   }
 
   // The map: land and sea each on a twentieth of it at least, and the
@@ -160,6 +164,23 @@ TEST(MapEndToEnd, TheMapShowsTheRegionAndStartsWhereClickedWithThePeerTold) {
       symbol += tower_blue(cr, cg, cb);
     }
   EXPECT_GE(symbol, 8) << "San Bernardino's symbol at " << points[0].bx << ", " << points[0].by;
+
+  // The first airport's chart: its symbol in the middle of the map, in the
+  // tower's colour or the chart's airport colour (61: 0.2, 0.2, 0.8).
+  std::vector<point> chart_points;
+  rect c;
+  read_map(tree + "chart.txt", &chart_points, &c);
+  testkit::bitmap24 chart;
+  ASSERT_TRUE(chart.load(tree + "chart.bmp"));
+  int middle = 0;
+  const int cx = (int)((c.x1 + c.x2) / 2), cy = (int)((c.y1 + c.y2) / 2);
+  for (int y = cy - 15; y <= cy + 15; y++)
+    for (int x = cx - 15; x <= cx + 15; x++) {
+      int cr = 0, cg = 0, cb = 0;
+      chart.rgb(x, y, &cr, &cg, &cb);
+      middle += tower_blue(cr, cg, cb) || (std::abs(cr - 51) < 4 && std::abs(cg - 51) < 4 && std::abs(cb - 204) < 4);
+    }
+  EXPECT_GE(middle, 8) << "the chart's airport in the middle of its map";
 
   // The click 10 km east restarted the user's flight there and closed the map.
   const std::map<std::string, double> clicked = testkit::read_state(tree + "clicked.txt");
