@@ -101,7 +101,6 @@ TEST(MapEndToEnd, TheMapShowsTheRegionAndStartsWhereClickedWithThePeerTold) {
     << "mapat " << kLat << " " << kLon << " map.txt\n"
     << "mapat " << kLat << " " << east_lon << " map.txt\n"
     << "mapclick " << kLat << " " << east_lon << "\nwait 10\n"
-    << "planes planes.txt\n"
     << "state clicked.txt\n"
     << "menu 2100\nwait 10\n"
     << "shot chart.bmp\n"
