@@ -6,7 +6,9 @@
 
 #include "platform/hl_alert.h"
 #include "simulator/flight/fm_substep.h"
+#include "simulator/flight/tests/design_fixture.h"
 #include "simulator/flight/tests/fm_harness.h"
+#include "tools/make_aircraft_designs.h"
 
 namespace climb_bench {
 
@@ -36,5 +38,17 @@ inline void sub_step_passes(benchmark::State& state) {
 
 // An alert sink that drops every alert, for a benchmark that has no window.
 inline void ignore_alert(const alert_record&) {}
+
+// The trainer climbing out at full power, one sub-step of its flight model
+// timed every iteration: the reference other stages of a pass are measured
+// beside (the benchmark links design_fixture.cpp and the design generator).
+inline void trainer_sub_steps(benchmark::State& state) {
+  ALERT_set_sink(ignore_alert);
+  design_fixture::load(aircraft_designs::build_trainer);
+  place();
+  design_fixture::run_engine(0, 1.0f, 250.0f);
+  mnw.prd_FM = 1.0f / 60.0f;
+  sub_step_passes(state);
+}
 
 }  // namespace climb_bench

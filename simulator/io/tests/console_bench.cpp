@@ -18,11 +18,9 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os_serial.h"
 #include "simulator/flight/tests/climb_bench.h"
-#include "simulator/flight/tests/design_fixture.h"
 #include "simulator/io/serial.h"
 #include "simulator/io/serial_internal.h"
 #include "simulator/ui/set_struct.h"
-#include "tools/make_aircraft_designs.h"
 
 namespace {
 
@@ -93,14 +91,7 @@ void BM_ConsoleInterpret(benchmark::State& state) {
 }
 BENCHMARK(BM_ConsoleInterpret);
 
-void BM_FlightModelSubStep(benchmark::State& state) {
-  ALERT_set_sink(climb_bench::ignore_alert);
-  design_fixture::load(aircraft_designs::build_trainer);
-  climb_bench::place();
-  design_fixture::run_engine(0, 1.0f, 250.0f);
-  mnw.prd_FM = 1.0f / 60.0f;
-  climb_bench::sub_step_passes(state);
-}
+void BM_FlightModelSubStep(benchmark::State& state) { climb_bench::trainer_sub_steps(state); }
 BENCHMARK(BM_FlightModelSubStep);
 
 }  // namespace

@@ -166,14 +166,7 @@ void BM_SoundMaintainAirliner(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundMaintainAirliner);
 
-void BM_FlightModelSubStep(benchmark::State& state) {
-  ALERT_set_sink(climb_bench::ignore_alert);
-  design_fixture::load(aircraft_designs::build_trainer);
-  climb_bench::place();
-  design_fixture::run_engine(0, 1.0f, 250.0f);
-  mnw.prd_FM = 1.0f / 60.0f;
-  climb_bench::sub_step_passes(state);
-}
+void BM_FlightModelSubStep(benchmark::State& state) { climb_bench::trainer_sub_steps(state); }
 BENCHMARK(BM_FlightModelSubStep);
 
 }  // namespace
