@@ -83,7 +83,7 @@
 // bases and whether a weather file was read, the lower layer's tops, the
 // visibility (m), the rain setting and the lowest wind layer's speed (kt)
 // and direction (degrees magnetic); whether a tow and a winch
-// launch are in progress, the distance from the tow hook to aircraft 1's tug
+// launch are in progress and the open window (0: none), the distance from the tow hook to aircraft 1's tug
 // hook (m), the most height above the ground since the flight started (m)
 // and the least distance a traffic aircraft has flown since the traffic
 // step, summed over its placements afresh (m, -1 before that step); last,
