@@ -5,6 +5,8 @@
 #include "simulator/render/clouds.h"
 #include "simulator/render/puffs.h"
 #include "simulator/render/runway_corners.h"
+#include "simulator/render/scenery.h"
+#include "simulator/render/terrain.h"
 #include "simulator/render/weather.h"
 #include "simulator/render/vis_wash.h"
 #include "simulator/render/world_rendering.h"
@@ -51,3 +53,7 @@ void SIM_airport_runways(int color, int apt) { plot_build_apt(0.0f, 0.0f, color,
 void SIM_plane_preview(float x1, float y1, float x2, float y2, int p) { plot_plane_2D(x1, y1, x2, y2, p); }
 
 void SIM_planet_standard(int planet) { set_planet_specs(planet); }
+
+void SIM_terrain_whole_region() { terrain_grid_2d_3d(planexyz, 3, 1, 0); }
+
+void SIM_flight_path_3d() { plot_flight_path_3d(); }

@@ -51,6 +51,11 @@ void SIM_airport_runways(int color, int apt);
 void SIM_plane_preview(float x1, float y1, float x2, float y2, int p);
 // The standard constants of planet 0 (Earth) or 1 (Mars), env.planet with them.
 void SIM_planet_standard(int planet);
+// The terrain of the cells ren.i1_plot..i2_plot by j1_plot..j2_plot in 3-D,
+// every one drawn, no borders, into the projection and camera set.
+void SIM_terrain_whole_region();
+// The recorded flight as lines in the local frame, fogged and depth-tested.
+void SIM_flight_path_3d();
 
 // ---- the plug-in host ----------------------------------------------------------------------
 

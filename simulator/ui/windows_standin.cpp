@@ -7,8 +7,6 @@ void manage_acf() {}
 void manage_ren() {}
 void manage_fdr() {}
 void manage_wrn() {}
-void manage_thr() {}
-void manage_wrl() {}
 void manage_log() {}
 void manage_ins() {}
 void manage_pln() {}
