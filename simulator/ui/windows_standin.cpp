@@ -4,7 +4,6 @@
 void manage_wgt() {}
 void manage_rel() {}
 void manage_acf() {}
-void manage_ren() {}
 void manage_fdr() {}
 void manage_wrn() {}
 void manage_log() {}
