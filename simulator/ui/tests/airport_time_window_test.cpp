@@ -22,6 +22,7 @@
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/ui/airport_time_windows.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/tests/window_shot.h"
 #include "simulator/ui/windows.h"
 
 #ifndef AVIORA_RUN_DIR
@@ -183,6 +184,7 @@ TEST_F(AirportTimeWindow, TheClockTextsAndTheZuluTime) {
   draw();
   draw();
   EXPECT_EQ(text_at(120, 155), "17:16 Zulu");
+  keep_window_shot("date_and_time_window");
 }
 
 TEST_F(AirportTimeWindow, TheDayOfTheYearShowsItsMonthAndDay) {
@@ -228,6 +230,7 @@ TEST_F(AirportTimeWindow, CancelKeepsTheAirportScrolledToAndSelectStartsThere) {
   ls::pass();
   ls::click(150, 170);  // the row under the chosen one
   EXPECT_EQ(msc.loc_apt_wrl, 1);
+  keep_window_shot("airport_window");
   ls::click(43, 28);
   EXPECT_EQ(mnw.top_win, 0);
   EXPECT_EQ(msc.loc_apt_wrl, 1);
@@ -376,7 +379,7 @@ TEST_F(QuickFlightWindow, ThePreviewTurnsTheAircraftAndPutsItBack) {
   for (int y = 200; y < 380; y++)
     for (int x = 680; x < 940; x++) differ += at(x, y) != panel;
   EXPECT_GT(differ, 500);
-  if (const char* d = std::getenv("AVIORA_SHOT_DIR")) ls::write_png(std::string(d) + "/quick_flight.png", f);
+  keep_window_shot("quick_flight_window");
 }
 
 TEST_F(QuickFlightWindow, TheOpenButtonAndTheStartSwitch) {
@@ -422,6 +425,7 @@ TEST_F(PlanetWindow, TheStandardsAndTheGravity) {
     EXPECT_EQ(env.planet, r.planet);
     EXPECT_EQ(nav.baro_setting_HG, r.baro);
   }
+  keep_window_shot("planet_window");
   // The gravity field is a result: an edit does not last.
   ls::click(255, 277);
   draw();

@@ -16,6 +16,7 @@
 #include "platform/hl_types.h"
 #include "simulator/ui/rendering_window.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/tests/window_shot.h"
 #include "simulator/ui/windows.h"
 
 #ifndef AVIORA_RUN_DIR
@@ -165,9 +166,11 @@ TEST_F(RenderingWindow, TheVideoMemoryLines) {
   EXPECT_EQ(video_memory_lines()[1], "250 50" + std::string(490, 'x'));
   // Drawn in the window's information panel.
   stl.text[145] = "%.1f MB";
+  stl.text[146] = "%.0f object textures (%.0f%%)";
   draw();
   EXPECT_EQ(text_at(30, 55), "3.7 MB");
   EXPECT_EQ(text_at(30, 25), "350 border textures (50%)");
+  keep_window_shot("rendering_window");
 }
 
 TEST_F(RenderingWindow, ANullDriverStringShowsNothing) {

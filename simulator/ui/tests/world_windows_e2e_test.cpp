@@ -79,15 +79,16 @@ TEST(WorldWindowsEndToEnd, QuickFlightWorldMapAndFlightPath) {
   s << "calm\nstart KSBD 0 601\nwait 20\n"
     << "menu 909\nwait 4\nshot " << tree << "quick.bmp\n"
     << "click 486 598\nwait 2\nclick 583 456\nwait 30\nplanes " << tree << "airport.txt\n"
-    << "menu 1202\nwait 40\nclick 510 365\nwait 2\nplanes " << tree << "air.txt\n"
+    << "menu 1202\nwait 40\nshot " << tree << "world.bmp\nclick 510 365\nwait 2\nplanes " << tree << "air.txt\n"
     << "wait 20\nmenu 1201\nwait 4\nshot " << tree << "path.bmp\nquit\n";
   std::ofstream(tree + "script.txt") << s.str();
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
                                         "AVIORA_TEST_SCRIPT=" + tree + "script.txt", "AVIORA_TEST_PERIOD=0.05"};
   ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 240.0), 0) << testkit::read_file(tree + "Error.out");
 
-  testkit::bitmap24 quick, path;
+  testkit::bitmap24 quick, path, world;
   ASSERT_TRUE(quick.load(tree + "quick.bmp"));
+  ASSERT_TRUE(world.load(tree + "world.bmp"));
   ASSERT_TRUE(path.load(tree + "path.bmp"));
   // The window (977 x 766 units) stands in the middle of the 1024 x 768 screen.
   const int wx = (quick.w - 977) / 2, wy = (quick.h - 766) / 2;
@@ -101,6 +102,9 @@ TEST(WorldWindowsEndToEnd, QuickFlightWorldMapAndFlightPath) {
   EXPECT_NEAR(in_air.ele, 9144.0, 1.0);
   EXPECT_NEAR(in_air.lat, 45.0, 0.5);
   EXPECT_NEAR(in_air.lon, -135.0, 0.5);
+  // The globe: its texture's sea and land at least.
+  const int gx = (world.w - 1020) / 2, gy = (world.h - 750) / 2;
+  EXPECT_GE(big_colours(world, gx + 410, gy + 265, gx + 610, gy + 465), 2);
   // The flight-path view: sky and terrain at least.
   const int px = (path.w - 1020) / 2, py = (path.h - 760) / 2;
   EXPECT_GE(big_colours(path, px + 10, py + 10, px + 1010, py + 730), 2);
@@ -109,6 +113,7 @@ TEST(WorldWindowsEndToEnd, QuickFlightWorldMapAndFlightPath) {
   if (const char* d = std::getenv("AVIORA_SHOT_DIR")) {
     OS_copy_file(tree + "quick.bmp", std::string(d) + "/e2e_quick_flight.bmp");
     OS_copy_file(tree + "path.bmp", std::string(d) + "/e2e_flight_path.bmp");
+    OS_copy_file(tree + "world.bmp", std::string(d) + "/e2e_world_map.bmp");
   }
   OS_remove_tree(tree);
 }

@@ -22,6 +22,7 @@
 #include "platform/hl_types.h"
 #include "platform/records/snap.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/tests/window_shot.h"
 #include "simulator/ui/windows.h"
 #include "simulator/ui/world_map_window.h"
 
@@ -97,6 +98,9 @@ class WorldWindowTest : public ::testing::Test {
       if (prd >= 0.0f) mnw.prd_UI = prd;
       manage();
     });
+    // The globe's first pass of all turns it at random; the tests set it after.
+    manage = manage_wrl;
+    ls::pass();
   }
   void TearDown() override { ls::set_page(nullptr); }
 
@@ -144,7 +148,6 @@ TEST_F(WorldMapWindow, TheGlobeClosesOnItsTargetTheShortWay) {
   struct row {
     float from, target, after;
   } const rows[] = {{10.0f, 20.0f, 11.0f}, {-179.0f, 179.0f, -179.2f}, {179.0f, -179.0f, 179.2f}};
-  ls::pass();  // the first pass of all turns the globe at random
   for (const row& r : rows) {
     hold(0.0f, r.from);
     ren.circ_psi_rad = (float)rad(r.target);
@@ -278,6 +281,7 @@ TEST_F(WorldMapWindow, RecordedSnapshotsAlternateColoursBySlot) {
   for (const std::array<float, 4>& c : gl_record::got().colours)
     if (c[3] == 0.5f) in_batch.push_back(c);
   EXPECT_EQ(in_batch, (std::vector<std::array<float, 4>>{c19, c17, c17, c19, c17}));
+  keep_window_shot("world_map_window");
 }
 
 TEST_F(FlightPathView, TheWholeGridIsDrawnAndThePlotWindowKept) {
