@@ -22,6 +22,7 @@
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/ui/airport_time_windows.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/tests/drawn_texts.h"
 #include "simulator/ui/tests/window_shot.h"
 #include "simulator/ui/windows.h"
 
@@ -31,11 +32,6 @@
 
 namespace ls = list_support;
 
-struct drawn_text {
-  float x, y;
-  std::string text;
-};
-std::vector<drawn_text> g_texts;
 struct drawn_number {
   float x, y, value;
 };
@@ -43,13 +39,6 @@ std::vector<drawn_number> g_numbers;
 std::vector<std::pair<int, int>> g_flights;  // init_flt_0's requests
 std::vector<int> g_menus;                    // APPLICATION_handlemenu's items
 
-extern "C" void __real__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi(
-    int, float, float, const std::string&, float, int);
-extern "C" void __wrap__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi(
-    int color, float x, float y, const std::string& s, float dx, int charset) {
-  g_texts.push_back({x, y, s});
-  __real__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi(color, x, y, s, dx, charset);
-}
 extern "C" void __real__Z10OGL_numberifffiii(int, float, float, float, int, int, int);
 extern "C" void __wrap__Z10OGL_numberifffiii(int color, float x, float y, float v, int dig, int dec, int cs) {
   g_numbers.push_back({x, y, v});
@@ -123,11 +112,7 @@ class WindowTest : public ::testing::Test {
       if (t.text == s) return true;
     return false;
   }
-  std::string text_at(float x, float y) const {
-    for (const drawn_text& t : g_texts)
-      if (t.x == x && t.y == y) return t.text;
-    return "(none)";
-  }
+  static std::string text_at(float x, float y) { return drawn_text_at(x, y); }
   float number_at(float x, float y) const {
     for (const drawn_number& n : g_numbers)
       if (n.x == x && n.y == y) return n.value;

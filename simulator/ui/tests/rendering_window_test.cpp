@@ -16,6 +16,7 @@
 #include "platform/hl_types.h"
 #include "simulator/ui/rendering_window.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/tests/drawn_texts.h"
 #include "simulator/ui/tests/window_shot.h"
 #include "simulator/ui/windows.h"
 
@@ -25,21 +26,9 @@
 
 namespace ls = list_support;
 
-struct drawn_text {
-  float x, y;
-  std::string text;
-};
-std::vector<drawn_text> g_texts;
 std::vector<std::string> g_calls;  // loads, starts and plug-in events in order
 bool g_null_driver = false;
 
-extern "C" void __real__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi(
-    int, float, float, const std::string&, float, int);
-extern "C" void __wrap__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi(
-    int color, float x, float y, const std::string& s, float dx, int charset) {
-  g_texts.push_back({x, y, s});
-  __real__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi(color, x, y, s, dx, charset);
-}
 extern "C" int __wrap__Z10load_planei(int p) {
   g_calls.push_back("load_plane " + std::to_string(p) + (veh[p].path[0] == 0 && veh[p].name[0] == 0 ? " default" : ""));
   return 1;
@@ -92,11 +81,7 @@ class RenderingWindow : public ::testing::Test {
     g_texts.clear();
     ls::pass();
   }
-  std::string text_at(float x, float y) const {
-    for (const drawn_text& t : g_texts)
-      if (t.x == x && t.y == y) return t.text;
-    return "(none)";
-  }
+  static std::string text_at(float x, float y) { return drawn_text_at(x, y); }
 };
 
 TEST_F(RenderingWindow, TheColourDepthIsSixteenOrThirtyTwo) {

@@ -37,14 +37,6 @@ std::vector<std::pair<double, double>> g_shifts;
 std::vector<std::array<int, 4>> g_terrain;  // the plot window each terrain drawing saw
 int g_paths = 0;
 
-std::vector<std::string> g_texts;
-extern "C" void __real__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi(
-    int, float, float, const std::string&, float, int);
-extern "C" void __wrap__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi(
-    int color, float x, float y, const std::string& s, float dx, int charset) {
-  g_texts.push_back(s);
-  __real__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi(color, x, y, s, dx, charset);
-}
 extern "C" void __wrap__Z10init_flt_0ii(int a, int b) { g_flights.push_back({a, b}); }
 extern "C" void __wrap__Z15check_for_shiftdd(double lat, double lon) { g_shifts.push_back({lat, lon}); }
 extern "C" void __wrap__Z24SIM_terrain_whole_regionv() {
