@@ -5,6 +5,7 @@
 // draws the region.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,31 +42,31 @@ place aircraft0(const std::string& file) {
   return place{};
 }
 
-// Pixels of the box (x0, y0)..(x1, y1) (y up) not of the box's commonest colour.
-int pixels_apart(const testkit::bitmap24& shot, int x0, int y0, int x1, int y1) {
+// How many pixels of the box (x0, y0)..(x1, y1) (y up) have each colour,
+// its channels cut to their top `bits` bits.
+std::map<int, int> colour_counts(const testkit::bitmap24& shot, int x0, int y0, int x1, int y1, int bits) {
   std::map<int, int> count;
+  const int drop = 8 - bits;
   for (int y = y0; y < y1; y++)
     for (int x = x0; x < x1; x++) {
       int r, g, b;
       shot.rgb(x, y, &r, &g, &b);
-      count[(r << 16) | (g << 8) | b]++;
+      count[((r >> drop) << 16) | ((g >> drop) << 8) | (b >> drop)]++;
     }
+  return count;
+}
+
+// Pixels of the box not of its commonest colour.
+int pixels_apart(const testkit::bitmap24& shot, int x0, int y0, int x1, int y1) {
   int most = 0;
-  for (const auto& [c, n] : count) most = std::max(most, n);
+  for (const auto& [c, n] : colour_counts(shot, x0, y0, x1, y1, 8)) most = std::max(most, n);
   return (x1 - x0) * (y1 - y0) - most;
 }
 
-// The colours that each cover more than 5 % of the box.
+// The colours (to 16 levels a channel) that each cover more than 5 % of the box.
 int big_colours(const testkit::bitmap24& shot, int x0, int y0, int x1, int y1) {
-  std::map<int, int> count;
-  for (int y = y0; y < y1; y++)
-    for (int x = x0; x < x1; x++) {
-      int r, g, b;
-      shot.rgb(x, y, &r, &g, &b);
-      count[((r / 16) << 8) | ((g / 16) << 4) | (b / 16)]++;
-    }
   int big = 0;
-  for (const auto& [c, n] : count) big += n * 20 > (x1 - x0) * (y1 - y0);
+  for (const auto& [c, n] : colour_counts(shot, x0, y0, x1, y1, 4)) big += n * 20 > (x1 - x0) * (y1 - y0);
   return big;
 }
 
