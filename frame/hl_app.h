@@ -77,6 +77,10 @@ bool APP_window_title(int win, std::string* title);
 // window is the alert, the flights, calibrations and flight plans that
 // leaving or entering a window means); from_str is why the switch happens.
 void APP_window_switching(int old_win, int new_win, const std::string& from_str);
+// A language chosen in a running program: called with 0 before the new
+// menus and texts are read, with 1 after (the simulator reloads the default
+// aircraft, then the scenery region and the flight).
+void APP_language_reset(int after);
 // The image the background texture is built from for the current window.
 unsigned char* APP_background_image();
 // The check mark of item `item` of menu `menu`, whose command is `code`:

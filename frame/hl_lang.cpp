@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "frame/hl_app.h"
 #include "frame/hl_bitmap.h"
 #include "frame/hl_menu.h"
-#include "frame/hl_app.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_scan.h"
 #include "platform/hl_types.h"
@@ -54,9 +54,10 @@ void LANG_read_texts(const std::string& path) {
   }
 }
 
-void MACIBM_setupforlang(int) {
-  // A change of language in the simulator also reloads the aircraft, the
-  // scenery and the flight; those loaders hook in here when they exist.
+void MACIBM_setupforlang(int hard_reset) {
+  // A change of language chosen by the user starts the program's work again
+  // around the new texts (in the simulator the aircraft, scenery and flight).
+  if (hard_reset) APP_language_reset(0);
   if (mnw.lang == 5) {
     stl_s = men_path + "Korean:menu_text.bmp";
     OGL_texbmp(-100, 469, -109, stl_s);
@@ -66,4 +67,5 @@ void MACIBM_setupforlang(int) {
   // The menu file has the same name, in the same language's folder of the menus.
   MACIBM_read_menus(file);
   LANG_read_texts(folder + file);
+  if (hard_reset) APP_language_reset(1);
 }

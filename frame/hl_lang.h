@@ -11,7 +11,8 @@
 
 // Loads the language in mnw.lang: for Korean the glyph sheet of the menus
 // (texture 469), the menus, and the text table. hard_reset 1 when the user
-// changed the language; every failure is a fatal alert.
+// changed the language: the program's APP_language_reset runs before and
+// after the loading. Every failure is a fatal alert.
 void MACIBM_setupforlang(int hard_reset);
 
 // The folder of a language number 0 to 6 ("english:" ...); empty for any

@@ -8,6 +8,7 @@
 void FRAME_point_program_buffers() {}
 bool APP_window_title(int, std::string*) { return false; }
 void APP_window_switching(int, int, const std::string&) {}
+void APP_language_reset(int) {}
 unsigned char* APP_background_image() { return scratch_array; }
 
 void APP_start_devices() {}

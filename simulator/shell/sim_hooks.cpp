@@ -1,13 +1,18 @@
 // The shell's answers to what the lower rooms ask of the top (ui/sim_hooks.h).
 #include "simulator/ui/sim_hooks.h"
 
+#include "simulator/render/acf_draw.h"
 #include "simulator/render/clouds.h"
 #include "simulator/render/puffs.h"
+#include "simulator/render/runway_corners.h"
+#include "simulator/render/scenery.h"
+#include "simulator/render/terrain.h"
 #include "simulator/render/weather.h"
 #include "simulator/render/vis_wash.h"
 #include "simulator/render/world_rendering.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/shell/logbook.h"
+#include "simulator/world/nav_db.h"
 
 void SIM_restart_flight(int type_start1, int type_start2) { init_flt_0(type_start1, type_start2); }
 
@@ -38,3 +43,17 @@ void SIM_limit_cloud_typ_rat(int hard_clouds) { limit_cloud_typ_rat(hard_clouds)
 void SIM_radar_plot(float x1, float y1, float x2, float y2, int col, float alpha, float psi) {
   radar_tex_plot(x1, y1, x2, y2, x1, y1, x2, y2, col, alpha, psi);
 }
+
+void SIM_runway_corners(int apt, int rwy, float lat[4], float lon[4], float ele[4]) {
+  plot_build_rwy(apt, rwy, lat, lon, ele, 0);
+}
+
+void SIM_airport_runways(int color, int apt) { plot_build_apt(0.0f, 0.0f, color, apt, 1, 0); }
+
+void SIM_plane_preview(float x1, float y1, float x2, float y2, int p) { plot_plane_2D(x1, y1, x2, y2, p); }
+
+void SIM_planet_standard(int planet) { set_planet_specs(planet); }
+
+void SIM_terrain_whole_region() { terrain_grid_2d_3d(planexyz, 3, 1, 0); }
+
+void SIM_flight_path_3d() { plot_flight_path_3d(); }

@@ -11,6 +11,7 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
+#include "simulator/aircraft/acf_load.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
 #include "simulator/io/sound.h"
@@ -140,6 +141,19 @@ void APP_window_switching(int old_win, int new_win, const std::string& from_str)
     for (int use : mnw.joy_AXIS_use)
       if (use == 3) set.auto_coord_helos = 0;
   }
+}
+
+// A new language starts over with the default aircraft (its name and path
+// cleared, the loader falls back to it), then the region and the flight.
+void APP_language_reset(int after) {
+  if (after == 0) {
+    veh[0].path[0] = 0;
+    veh[0].name[0] = 0;
+    load_plane(0);
+    return;
+  }
+  load_region(1);
+  init_flt_0(608, 601);
 }
 
 unsigned char* APP_background_image() {

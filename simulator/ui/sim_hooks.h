@@ -39,6 +39,24 @@ void SIM_limit_cloud_typ_rat(int hard_clouds);
 // the open window), tinted col, with that opacity, turned by psi degrees.
 void SIM_radar_plot(float x1, float y1, float x2, float y2, int col, float alpha, float psi);
 
+// ---- the settings windows -------------------------------------------------------------------
+
+// The four corners of runway rwy of airport apt (lat, lon in degrees, ele in
+// metres; 0 and 1 at the runway's own end), without drawing them.
+void SIM_runway_corners(int apt, int rwy, float lat[4], float lon[4], float ele[4]);
+// Airport apt's runways drawn in colour `color` through the map fields of mnw
+// (map_zoom, map_pix_per_meter, map_os_x/z, map_x1_pix/map_y1_pix), no name.
+void SIM_airport_runways(int color, int apt);
+// Aircraft p drawn turning in the box x1..x2 by y1..y2 of the open window.
+void SIM_plane_preview(float x1, float y1, float x2, float y2, int p);
+// The standard constants of planet 0 (Earth) or 1 (Mars), env.planet with them.
+void SIM_planet_standard(int planet);
+// The terrain of the cells ren.i1_plot..i2_plot by j1_plot..j2_plot in 3-D,
+// every one drawn, no borders, into the projection and camera set.
+void SIM_terrain_whole_region();
+// The recorded flight as lines in the local frame, fogged and depth-tested.
+void SIM_flight_path_3d();
+
 // ---- the plug-in host ----------------------------------------------------------------------
 
 // Drawing phases 1..18: at the guard phases 2, 4, 6, 8, 10, 13, 15 and 17 an

@@ -1,18 +1,11 @@
 // Until the settings windows are built, an open window shows its background only.
 #include "simulator/ui/windows.h"
 
-void manage_apt() {}
-void manage_tim() {}
 void manage_wgt() {}
 void manage_rel() {}
 void manage_acf() {}
-void manage_qfl() {}
-void manage_ren() {}
 void manage_fdr() {}
 void manage_wrn() {}
-void manage_thr() {}
-void manage_wrl() {}
 void manage_log() {}
 void manage_ins() {}
-void manage_env() {}
 void manage_pln() {}

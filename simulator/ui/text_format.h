@@ -1,0 +1,17 @@
+// Language texts used as printf formats. A translator's text is outside
+// input: it is used as a format only when its conversions are exactly the
+// ones the caller passes, so a stray "%s" or "%n" can neither read nor write
+// through the arguments.
+#pragma once
+
+#include <string>
+
+// True when `text` holds exactly `count` floating conversions (f F e E g G
+// a A, with flags, a width and a precision written as digits) and nothing
+// else but "%%" escapes.
+bool text_takes_floats(const std::string& text, int count);
+
+// `text` (cut to 499 characters) printed with the numbers a and b when it
+// takes exactly `count` floating conversions (1 or 2; widths and precisions of at most three digits), else `builtin` printed
+// with them.
+std::string format_floats(const std::string& text, const char* builtin, int count, double a, double b = 0.0);
