@@ -251,6 +251,18 @@ void init_engine_specs(int en, int burn_fuel) {
     default: break;
   }
   float eff_throttle = (1.0f - idle) * f.CONT_thro_use[en] + idle;
+  if (recip && f.ENGN_tacrad[en] > v.RSC_idlespeed_ENGN) {
+    // A piston engine's closed throttle passes a fixed mass of air a
+    // second: turning faster than its idle, each stroke draws less, the
+    // manifold pressure falls and the pistons pump harder against it, so
+    // the torque falls about as the square of the idle's share of the
+    // speed, and in a power-off glide the windmilling propeller drives the
+    // engine instead of being driven. A throttle opened past a quarter of
+    // its travel no longer chokes the flow, and the idle share is whole.
+    const float choked = 1.0f - fltlim(f.CONT_thro_use[en] / 0.25f, 0.0f, 1.0f);
+    const float share = v.RSC_idlespeed_ENGN / f.ENGN_tacrad[en];
+    eff_throttle -= idle * choked * (1.0f - share * share);
+  }
   if (prop && v.drive_by_wire_EQ != 0) {
     if (f.ENGN_tacrad[en] < v.RSC_idlespeed_ENGN)
       eff_throttle += 5.0f * (v.RSC_idlespeed_ENGN - f.ENGN_tacrad[en]) / redline;

@@ -1,9 +1,9 @@
 // The figures of the cards a pilot checks a design of its class by, flown
 // as the card flies them: the trainer's stall clean and with flaps, its
-// climb and cruise; the airliner's cruise, top level Mach number and
-// approach; and the stall warning of the light aircraft and the twin jet,
-// near the stall in every flap setting and silent in their climb and
-// approach.
+// climb and cruise and its engine at closed throttle; the airliner's
+// cruise, top level Mach number and approach; and the stall warning of the
+// light aircraft and the twin jet, near the stall in every flap setting
+// and silent in their climb and approach.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +26,12 @@ TEST(FlightCards, TrainerStallsAsItsClassDoes) {
   EXPECT_LT(clean, 53.0f);
   EXPECT_GT(flaps, 45.0f);
   EXPECT_LT(flaps, 50.0f);
+}
+
+// Throttle closed in the glide, the windmilling propeller turns the engine:
+// the engine gives the shaft no power.
+TEST(FlightCards, TrainerEngineAtClosedThrottleInTheGlideMakesNoPower) {
+  EXPECT_LE(flight_test::glide_shaft_kw(build_trainer, 68.0f), 0.0f);
 }
 
 // Its best rate of climb and its cruise at 75 % of its power at 8,000 ft.

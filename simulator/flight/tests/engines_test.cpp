@@ -191,6 +191,37 @@ TEST(EngineState, JetChargeDensityTakesTheNormalShockAboveMachOne) {
   EXPECT_NEAR(flt[0].ENGN_sigma[0] / 1.2f, 2.6667f / 3.5f, 1e-3f);
 }
 
+// A piston engine at closed throttle, burning: at its idle speed it drives
+// its shaft, but turned faster by a windmilling propeller its torque falls
+// as its manifold empties, and at three times its idle speed the shaft
+// drives the engine. A throttle opened a third drives it at that speed.
+TEST(EngineState, ClosedThrottleTorqueFallsWithSpeedAboveIdle) {
+  struct {
+    float speed_of_idle, throttle;
+    bool drives;
+  } rows[] = {{1.0f, 0.0f, true}, {3.0f, 0.0f, false}, {3.0f, 0.33f, true}};
+  float closed_torque[2] = {};
+  int n = 0;
+  for (const auto& r : rows) {
+    one_engine(1);
+    veh_struct& v = veh[0];
+    flt_struct& f = flt[0];
+    v.idle_rat[1] = 1.0f;
+    set.idle_speed[0] = 1;
+    f.ENGN_burning_fuel[0] = 1;
+    f.ENGN_burning_rat[0] = 1.0f;
+    f.CONT_thro_ref[0] = f.CONT_thro_use[0] = r.throttle;
+    f.ENGN_tacrad[0] = r.speed_of_idle * v.RSC_idlespeed_ENGN;
+    init_engine_specs(0, 1);
+    if (r.throttle == 0.0f) closed_torque[n++] = f.ENGN_TRQ_nm[0];
+    if (r.drives)
+      EXPECT_GT(f.ENGN_TRQ_nm[0], 0.0f) << r.speed_of_idle << " x idle, throttle " << r.throttle;
+    else
+      EXPECT_LT(f.ENGN_TRQ_nm[0], 0.0f) << r.speed_of_idle << " x idle, throttle " << r.throttle;
+  }
+  EXPECT_LT(closed_torque[1], closed_torque[0]);
+}
+
 TEST(EngineState, FailedOilPumpRunsTheEngineDryIn240Seconds) {
   one_engine(0);
   flt_struct& f = flt[0];

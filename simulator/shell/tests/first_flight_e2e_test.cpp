@@ -8,6 +8,7 @@
 // must fly the same flight bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -268,21 +269,31 @@ TEST_F(FirstFlight, TheTrainerIdlesOnTheRunwayTakesOffAndClimbsOnTheSameWayEvery
 
 // The trainer's take-off at every frame period the program accepts, from
 // 200 passes a second down to its slowest, 12.5: first half a minute at
-// idle with the brakes set, where it must stand still, then the
-// walkthrough in calm air. Against the flight at 60 passes a second, the
-// time to the rotation speed agrees within 5 %, and 10 s after rotation
-// the height, climb and speed within 10 % and the heading within 3 degrees.
+// idle with the brakes set, where it must stand still with its engine at
+// one idling speed, then the walkthrough in calm air. Against the flight
+// at 60 passes a second, the time to the rotation speed agrees within 5 %.
+// The two keypad steps are a light pull: the trainer rides its main wheels
+// for some seconds before the elevator lifts it, and the moment it leaves
+// swings by up to a second with the speed the pull comes at (at one period,
+// a tenth of a metre a second moves its height ten seconds later by some
+// 8 %), a speed the check after each pass meets only to within one pass's
+// acceleration. So the climb-out is compared where the flight puts it:
+// passing 15 m above the runway within 12 s of the pull, its climb and
+// speed agree within 10 % and its heading within 3 degrees.
 TEST_F(FirstFlight, TheTrainerTakesOffTheSameWayAtEveryFramePeriod) {
   const std::string tree = folder_flying(kTrainer.design);
   ASSERT_FALSE(tree.empty());
+  constexpr float kSampleS = 0.1f, kClimbOutS = 14.0f, kPassingM = 15.0f;
   struct flown {
     float period;
-    double to_rotation_s, agl, vy, V, psi;
+    double to_rotation_s, idle_engine, to_height_s, vy, V, psi;
   };
   std::vector<flown> table;
   for (const float period : {0.005f, 0.0167f, 0.033f, 0.05f, 0.0625f, 0.08f}) {
     char tag[32];
     std::snprintf(tag, sizeof tag, "period%g", (double)period);
+    const int step = std::max(1, passes(kSampleS, period));
+    const int samples = (int)std::ceil(kClimbOutS / (step * period));
     std::ostringstream s;
     s << "calm\n"
       << "wait " << passes(30.0f, period) << "\n"
@@ -291,31 +302,46 @@ TEST_F(FirstFlight, TheTrainerTakesOffTheSameWayAtEveryFramePeriod) {
       << "key " << kThrottleUp << " 20\n"
       << "until_speed " << kTrainer.rotate_msc << " " << passes(90.0f, period) << "\n"
       << "state " << tag << "_rotate.txt\n"
-      << "key " << kPitchUp << " " << kTrainer.pull_steps << "\n"
-      << "wait " << passes(kTrainer.seconds, period) << "\n"
-      << "state " << tag << "_state.txt\n"
-      << "quit\n";
+      << "key " << kPitchUp << " " << kTrainer.pull_steps << "\n";
+    for (int k = 0; k < samples; k++) s << "wait " << step << "\nstate " << tag << "_" << k << ".txt\n";
+    s << "quit\n";
     ASSERT_TRUE(run(tree, s.str(), tag, period)) << tag;
     const auto idle = testkit::read_state(tree + tag + "_idle.txt");
     const auto rotate = testkit::read_state(tree + tag + "_rotate.txt");
-    const auto st = testkit::read_state(tree + tag + "_state.txt");
-    ASSERT_FALSE(idle.empty() || rotate.empty() || st.empty()) << tag;
-    EXPECT_NEAR(st.at("prd_FM"), period, 1e-6) << tag << ": flown at its own period";
+    ASSERT_FALSE(idle.empty() || rotate.empty()) << tag;
     EXPECT_LT(idle.at("V"), 0.05) << tag << ": held by its brakes at idle";
     EXPECT_GT(idle.at("engine"), 50.0) << tag << ": the engine idles";
-    EXPECT_GT(st.at("agl"), 5.0) << tag << ": airborne";
     EXPECT_EQ(idle.at("surf_tex"), 163.0) << tag << ": standing on the runway's asphalt";
-    table.push_back({period, rotate.at("totl_time") - idle.at("totl_time"), st.at("agl"), st.at("vy"), st.at("V"),
-                     st.at("psi")});
-    std::printf("%s: after 30 s at idle %.3f m/s; %.2f s to %.0f m/s; %.0f s later %.1f m up, climbing %.2f m/s "
-                "at %.2f m/s, heading %.1f\n",
-                tag, idle.at("V"), table.back().to_rotation_s, (double)kTrainer.rotate_msc, (double)kTrainer.seconds,
-                st.at("agl"), st.at("vy"), st.at("V"), st.at("psi"));
+    flown f{period, rotate.at("totl_time") - idle.at("totl_time"), idle.at("engine"), 0, 0, 0, 0};
+    bool passing = false;
+    for (int k = 0; k < samples; k++) {
+      const auto st = testkit::read_state(tree + tag + "_" + std::to_string(k) + ".txt");
+      ASSERT_FALSE(st.empty()) << tag << " sample " << k;
+      EXPECT_NEAR(st.at("prd_FM"), period, 1e-6) << tag << ": flown at its own period";
+      const double since = st.at("totl_time") - rotate.at("totl_time");
+      if (std::fabs(since - kTrainer.seconds) < 0.5 * step * period) {
+        EXPECT_GT(st.at("agl"), 5.0) << tag << ": airborne";
+      }
+      if (!passing && st.at("agl") >= kPassingM) {
+        passing = true;
+        f.to_height_s = since;
+        f.vy = st.at("vy");
+        f.V = st.at("V");
+        f.psi = st.at("psi");
+      }
+    }
+    ASSERT_TRUE(passing) << tag << ": never " << kPassingM << " m up";
+    table.push_back(f);
+    std::printf("%s: after 30 s at idle %.3f m/s, engine %.1f; %.2f s to %.0f m/s; %.2f s later %.0f m up, climbing "
+                "%.2f m/s at %.2f m/s, heading %.1f\n",
+                tag, idle.at("V"), f.idle_engine, f.to_rotation_s, (double)kTrainer.rotate_msc, f.to_height_s,
+                (double)kPassingM, f.vy, f.V, f.psi);
   }
   const flown& ref = table[1];
   for (const flown& f : table) {
     EXPECT_NEAR(f.to_rotation_s, ref.to_rotation_s, 0.05 * ref.to_rotation_s) << f.period;
-    EXPECT_NEAR(f.agl, ref.agl, 0.1 * ref.agl) << f.period;
+    EXPECT_NEAR(f.idle_engine, ref.idle_engine, 0.02 * ref.idle_engine) << f.period << ": one idling speed";
+    EXPECT_LT(f.to_height_s, 12.0) << f.period;
     EXPECT_NEAR(f.vy, ref.vy, 0.1 * ref.vy) << f.period;
     EXPECT_NEAR(f.V, ref.V, 0.1 * ref.V) << f.period;
     EXPECT_LT(std::fabs(fltwrap((float)(f.psi - ref.psi), -180.0f, 180.0f)), 3.0) << f.period << ": heading";
