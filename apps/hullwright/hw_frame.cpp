@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/hullwright/hullwright.h"
+#include "apps/hullwright/hw_windows.h"
 #include "apps/hullwright/set_struct.h"
 #include "frame/hl_bitmap.h"
 #include "frame/hl_btn.h"
@@ -63,6 +64,7 @@ struct window_block {
 void panel_block() { PANEL_update(); }
 const window_block kBlocks[] = {
     {602, -1, panel_block},
+    {620, -1, HW_weight_window},
 };
 
 void run_block(int id, int tab) {

@@ -1,0 +1,26 @@
+// Driving a design window as the user does: one pass of the editor's update
+// with the pointer on a digit cell, a box or a list item, the cell found from
+// the window's own position table and the widgets' cell rule.
+#pragma once
+
+#include "apps/hullwright/hw_windows.h"
+
+namespace hw_drive {
+
+// One pass of window `win` with nothing pressed.
+void pass(int win);
+// One pass of window `win` with a press at (x, y).
+void press(int win, float x, float y);
+// A press on digit column k (0 = first) of the field at `s`: its upper half
+// steps the digit up, its lower half down.
+void digit(int win, const hw_spot& s, int k, bool up);
+// A press on the check box at `s`.
+void box(int win, const hw_spot& s);
+// Whether the field at `s` is drawn this pass: a press on the upper half of
+// its last digit changes *v (which is then put back).
+bool shows(int win, const hw_spot& s, float* v);
+bool shows(int win, const hw_spot& s, int* v);
+// Whether the check box at `s` takes a press (the flag is then put back).
+bool box_shows(int win, const hw_spot& s, int* v);
+
+}  // namespace hw_drive
