@@ -64,6 +64,7 @@ struct window_block {
 void panel_block() { PANEL_update(); }
 const window_block kBlocks[] = {
     {602, -1, panel_block},
+    {604, -1, [] { HW_engines_window(set.engnW_tab); }},
     {620, -1, HW_weight_window},
 };
 

@@ -14,3 +14,16 @@ void HW_panel(float x, float y, float dx, float dy, const std::string& title, fl
   if (x2) *x2 = nx;
   if (y2) *y2 = ny;
 }
+
+int HW_row(const hw_row& r) {
+  veh_struct& v = veh[0];
+  const std::string label = r.text >= 0 ? HW_text(r.text) : std::string(r.literal ? r.literal : "");
+  switch (r.kind) {
+    case 'n':
+    case 's': return BTN_flt(r.at.x, r.at.y, r.f(v), r.at.dig, r.at.dec, r.kind == 's', label);
+    case 'r': return BTN_flt_range(r.at.x, r.at.y, r.f(v), r.at.dig, r.at.dec, r.lo, r.hi, label);
+    case 'i': return BTN_int_range(r.at.x, r.at.y, r.i(v), r.at.dig, r.lo, r.hi, label);
+    case 'b': return BTN_bool(r.at.x, r.at.y, r.i(v), label, 0);
+    default: return 0;
+  }
+}

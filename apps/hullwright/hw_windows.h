@@ -14,6 +14,24 @@ struct hw_spot {
   int dig, dec;
 };
 
+struct veh_struct;
+
+// One field of a window's table: where it is, its widget ('n' number, 's'
+// signed number, 'r' range, 'i' whole-number range, 'b' check box), the
+// range's limits, its label (text entry, or the literal when that is -1) and
+// the value it edits in a design.
+struct hw_row {
+  hw_spot at;
+  char kind;
+  float lo, hi;
+  int text;
+  const char* literal;
+  float* (*f)(veh_struct&);
+  int* (*i)(veh_struct&);
+};
+// Draws the row on veh[0]: 1 in the pass it was changed.
+int HW_row(const hw_row& r);
+
 // Text entry n of the program's texts, "" outside the table.
 std::string HW_text(int n);
 // A titled panel of the open window (x, y, dx, dy; negative: the default),
@@ -33,3 +51,25 @@ enum field {
 extern const hw_spot kSpot[FIELDS];
 }  // namespace hw_weight
 void HW_weight_window();
+
+// ---- engines (window 604) ----------------------------------------------------------------
+namespace hw_engines {
+// Tab 0 and tab 2: every field in drawing order.
+extern const hw_row kTab0[];
+extern const int kTab0Rows;
+extern const hw_row kTab2[];
+extern const int kTab2Rows;
+// Tab 1: the two counts, then the fields of one thrust point's column, their
+// x relative to the column's x.
+extern const hw_spot kEngines, kThrustPoints;
+enum column_field {
+  PROP_TYPE, ENGN_TYPE, BLADES, DIRECTION, CLUTCH, DUCTED, SFC, GEAR_RAT, ZARM, XARM, YARM, VERT_CANT,
+  SIDE_CANT, SEMILEN, INC_VECT, CROOT, CTIP, MIN_PITCH, MAX_PITCH, DES_RPM, DES_KTS_ACF, DES_KTS_PRP,
+  COLUMN_FIELDS
+};
+extern const hw_spot kColumn[COLUMN_FIELDS];
+inline float column_x(int e) { return 126.0f + 112.0f * (float)e; }
+// The fuel consumption an engine type starts with.
+extern const float kDefaultSFC[9];
+}  // namespace hw_engines
+void HW_engines_window(int tab);

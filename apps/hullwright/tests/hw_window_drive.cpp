@@ -56,3 +56,44 @@ bool box_shows(int win, const hw_spot& s, int* v) {
 }
 
 }  // namespace hw_drive
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace hw_drive {
+
+void pick(int win, float x, float y, int item) {
+  select_popup_code = (int)std::lround(y * 1024.0f + x);
+  popup_menu_select = item;
+  pass(win);
+}
+
+std::vector<drawn_label>& labels() {
+  static std::vector<drawn_label> all;
+  return all;
+}
+
+std::vector<std::string> units_of(float x, float y, int dig) {
+  std::vector<std::string> out;
+  for (const drawn_label& l : labels())
+    if (l.side == 2 && l.y == y && l.x == x + 10.0f * (float)dig + 12.0f) {
+      // What a person sees: blanks round the text are nothing.
+      const size_t a = l.text.find_first_not_of(' '), b = l.text.find_last_not_of(' ');
+      if (a != std::string::npos) out.push_back(l.text.substr(a, b - a + 1));
+    }
+  return out;
+}
+
+}  // namespace hw_drive
+
+// The linker sends the widgets' label calls here (--wrap) and the real
+// drawing on from here.
+void hw_real_label(float x, float y, int side, std::string label) __asm__(
+    "__real__Z19BTN_util_draw_labelffiNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE");
+void hw_drawn_label(float x, float y, int side, std::string label) __asm__(
+    "__wrap__Z19BTN_util_draw_labelffiNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE");
+void hw_drawn_label(float x, float y, int side, std::string label) {
+  if (!label.empty()) hw_drive::labels().push_back({x, y, side, label});
+  hw_real_label(x, y, side, label);
+}

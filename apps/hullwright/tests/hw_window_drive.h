@@ -24,3 +24,24 @@ bool shows(int win, const hw_spot& s, int* v);
 bool box_shows(int win, const hw_spot& s, int* v);
 
 }  // namespace hw_drive
+
+#include <string>
+#include <vector>
+
+namespace hw_drive {
+// A pick of item `item` from the choice list at (x, y), as the pop-up hands
+// it to the list's next pass; then that pass.
+void pick(int win, float x, float y, int item);
+
+// The labels the widgets drew, recorded on their way to the screen since
+// the last clear: where, which side (0 left, 2 right) and what.
+struct drawn_label {
+  float x, y;
+  int side;
+  std::string text;
+};
+std::vector<drawn_label>& labels();
+// The right-hand labels (units) drawn beside a field whose first digit is at
+// (x, y) of `dig` digits.
+std::vector<std::string> units_of(float x, float y, int dig);
+}  // namespace hw_drive
