@@ -65,6 +65,9 @@ void panel_block() { PANEL_update(); }
 const window_block kBlocks[] = {
     {602, -1, panel_block},
     {604, -1, [] { HW_engines_window(set.engnW_tab); }},
+    {607, -1, [] { HW_lifting_window(607, set.wingW_tab); }},
+    {608, -1, [] { HW_lifting_window(608, set.addiW_tab); }},
+    {609, -1, [] { HW_lifting_window(609, set.pylnW_tab); }},
     {620, -1, HW_weight_window},
 };
 

@@ -73,3 +73,22 @@ inline float column_x(int e) { return 126.0f + 112.0f * (float)e; }
 extern const float kDefaultSFC[9];
 }  // namespace hw_engines
 void HW_engines_window(int tab);
+
+// ---- lifting parts (windows 607 wings, 608 additional wings, 609 pylons) --------------------
+namespace hw_lifting {
+enum geometry_field { SEMILEN, CROOT, CTIP, SWEEP, DIHED, ZARM, XARM, YARM, GEOMETRY_FIELDS };
+extern const hw_spot kGeometry[GEOMETRY_FIELDS];
+extern const hw_spot kIsLeft, kElements;
+// One element's column, x relative to the column's x.
+enum element_field {
+  INCIDENCE, AIL1, AIL2, SPO1, SPO2, YAWB, ELEV, RUDD, FLAP, SLAT, SBRK,
+  INC_AIL1, INC_AIL2, INC_ELEV, INC_RUDD, INC_VECT, INC_TRIM, ELEMENT_FIELDS
+};
+extern const hw_spot kElement[ELEMENT_FIELDS];
+inline float element_x(int e) { return 130.0f + 46.0f * (float)e; }
+// The pylon box of thrust point i.
+inline hw_spot pylon_box(int i) { return {50.0f, 170.0f + 20.0f * (float)i, 0, 0}; }
+// The part window `win` edits on tab `tab`.
+int part_of(int win, int tab);
+}  // namespace hw_lifting
+void HW_lifting_window(int win, int tab);
