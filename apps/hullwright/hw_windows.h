@@ -92,3 +92,27 @@ inline hw_spot pylon_box(int i) { return {50.0f, 170.0f + 20.0f * (float)i, 0, 0
 int part_of(int win, int tab);
 }  // namespace hw_lifting
 void HW_lifting_window(int win, int tab);
+
+// ---- controls (window 616) ------------------------------------------------------------------
+namespace hw_controls {
+// The surface table: one row per surface (aileron 1, aileron 2, elevator,
+// rudder, spoiler 1, spoiler 2, yaw brake, speed brake) at y; the root and tip
+// chord ratios, the first and second travel and the engagement ratio at x.
+inline constexpr float kRowY[8] = {665, 615, 565, 515, 465, 415, 365, 315};
+inline constexpr float kRootX = 120, kTipX = 170, kTravel1X = 240, kTravel2X = 285, kEngageX = 395;
+enum field {
+  HSTB_UP, HSTB_DN, MIN_TRIM_ELEV, MAX_TRIM_ELEV, MIN_TRIM_AILN, MAX_TRIM_AILN, MIN_TRIM_RUDD, MAX_TRIM_RUDD,
+  TAKEOFF_TRIM, ELEV_SPEEDRAT, AILN_SPEEDRAT, RUDD_SPEEDRAT, ELEV_TAB, AILN_TAB, RUDD_TAB,
+  FLAP_CRATR, FLAP_CRATT, FLAP_CL, FLAP_CD, FLAP_CM, FLAP_DETENTS, FLAP_DEFTIME,
+  BLOWN_MIN_ENGAG, BLOWN_THROT_RED, BLOWN_ADD_SPEED, BLOW_ALL, SLAT_INC, CON_SMOOTH, FLAP_TYPE, FIELDS
+};
+extern const hw_spot kSpot[FIELDS];
+// The field of flap detent c.
+inline hw_spot detent(int c) { return {610.0f + 45.0f * (float)c, 365.0f, 3, 1}; }
+// The lift, drag and moment factors of each flap type, at full effect.
+extern const float kFlapFactors[6][3];
+// The speed the blown flaps add, in knots, from the design's flapped span and
+// thrust; 0 when there is no flapped span or no thrust.
+float blown_flap_speed(const veh_struct& v);
+}  // namespace hw_controls
+void HW_controls_window();

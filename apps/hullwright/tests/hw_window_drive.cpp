@@ -31,21 +31,21 @@ void digit(int win, const hw_spot& s, int k, bool up) {
 
 void box(int win, const hw_spot& s) { press(win, s.x, s.y + 4.0f); }
 
-bool shows(int win, const hw_spot& s, float* v) {
-  const float before = *v;
-  digit(win, s, s.dig - 1, *v <= 0.0f);  // away from the nearer limit
-  const bool changed = *v != before;
-  *v = before;
-  return changed;
+// A press up, and down when up met a limit.
+template <typename T>
+bool takes_press(int win, const hw_spot& s, T* v) {
+  const T before = *v;
+  for (bool up : {true, false}) {
+    digit(win, s, s.dig - 1, up);
+    const bool changed = *v != before;
+    *v = before;
+    if (changed) return true;
+  }
+  return false;
 }
 
-bool shows(int win, const hw_spot& s, int* v) {
-  const int before = *v;
-  digit(win, s, s.dig - 1, *v <= 0);
-  const bool changed = *v != before;
-  *v = before;
-  return changed;
-}
+bool shows(int win, const hw_spot& s, float* v) { return takes_press(win, s, v); }
+bool shows(int win, const hw_spot& s, int* v) { return takes_press(win, s, v); }
 
 bool box_shows(int win, const hw_spot& s, int* v) {
   const int before = *v;
