@@ -68,6 +68,10 @@ const window_block kBlocks[] = {
     {607, -1, [] { HW_lifting_window(607, set.wingW_tab); }},
     {608, -1, [] { HW_lifting_window(608, set.addiW_tab); }},
     {609, -1, [] { HW_lifting_window(609, set.pylnW_tab); }},
+    {611, -1, [] { HW_body_window(611, 0); }},
+    {612, -1, [] { HW_body_window(612, set.bodyW_tab); }},
+    {613, -1, [] { HW_body_window(613, set.naceW_tab); }},
+    {614, -1, [] { HW_body_window(614, set.fairW_tab); }},
     {616, -1, HW_controls_window},
     {620, -1, HW_weight_window},
 };

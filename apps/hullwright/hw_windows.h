@@ -116,3 +116,12 @@ extern const float kFlapFactors[6][3];
 float blown_flap_speed(const veh_struct& v);
 }  // namespace hw_controls
 void HW_controls_window();
+
+// ---- bodies (windows 611 fuselage, 612 other bodies, 613 nacelles, 614 fairings) -------------
+// The body part, stations and points per station window `win` hands the
+// body editor on tab `tab`.
+struct hw_body_grid {
+  int part, stations, points;
+};
+hw_body_grid HW_body_grid(int win, int tab);
+void HW_body_window(int win, int tab);
