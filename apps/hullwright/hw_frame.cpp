@@ -73,6 +73,7 @@ const window_block kBlocks[] = {
     {613, -1, [] { HW_body_window(613, set.naceW_tab); }},
     {614, -1, [] { HW_body_window(614, set.fairW_tab); }},
     {616, -1, HW_controls_window},
+    {618, -1, [] { HW_gear_window(set.gearW_tab); }},
     {620, -1, HW_weight_window},
 };
 

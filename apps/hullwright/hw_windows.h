@@ -125,3 +125,34 @@ struct hw_body_grid {
 };
 hw_body_grid HW_body_grid(int win, int tab);
 void HW_body_window(int win, int tab);
+
+// ---- landing gear (window 618) -------------------------------------------------------------
+namespace hw_gear {
+// Tab 0: one column per gear part 67 to 72, fields at x relative to it.
+inline float column_x(int n) { return 90.0f + 94.0f * (float)(n - 67); }
+enum column_field {
+  TYPE, ZARM, XARM, YARM, LAT_E, LON_E, LAT_R, LON_R, LEGLEN, TIRE_RADIUS, TIRE_WIDTH, AXI_R, STRUT_COMP,
+  CYCLE_TIME, FAIRING, STEERS, COLUMN_FIELDS
+};
+extern const hw_spot kColumn[COLUMN_FIELDS];
+enum right_field {
+  GROUND_ATTITUDE, RETRACT, DOOR_SIZE, STEER_LOW, STEER_CUTOFF, STEER_HIGH, SIDE_K, WATER_RUD_ARM,
+  WATER_RUD_AREA, WATER_RUD_MAXDEF, ROLL_CO, BRAKE_CO, DEFAULT_SKIDS, RIGHT_FIELDS
+};
+extern const hw_spot kRight[RIGHT_FIELDS];
+// Tab 1: door b's panel origin and its fields relative to it.
+inline float door_x(int b) { return (float)(b % 5) * 202.0f + 10.0f; }
+inline float door_y(int b) { return (float)(b / 5) * 350.0f + 10.0f; }
+enum door_field { AXI_ROT, LOC_Z, LOC_X, LOC_Y, EXT_ANG, RET_ANG, DOOR_TYPE, DOOR_FIELDS };
+extern const hw_spot kDoor[DOOR_FIELDS];
+// Door b's outline box: lower left corner, 160 by 110.
+inline float box_x1(int b) { return door_x(b) + 16.0f; }
+inline float box_y1(int b) { return door_y(b) + 16.0f; }
+inline constexpr float kBoxDx = 160.0f, kBoxDy = 110.0f;
+// The outline corner being dragged: corner and door, -9 for none.
+int corner_selected();
+int door_selected();
+// Gear 67 to 70 made skids with two default skid bodies on fairings 61 and 62.
+void default_skids();
+}  // namespace hw_gear
+void HW_gear_window(int tab);

@@ -94,6 +94,31 @@ void hw_real_label(float x, float y, int side, std::string label) __asm__(
 void hw_drawn_label(float x, float y, int side, std::string label) __asm__(
     "__wrap__Z19BTN_util_draw_labelffiNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE");
 void hw_drawn_label(float x, float y, int side, std::string label) {
-  if (!label.empty()) hw_drive::labels().push_back({x, y, side, label});
+  auto& all = hw_drive::labels();
+  if (all.size() > 100000) all.clear();
+  if (!label.empty()) all.push_back({x, y, side, label});
   hw_real_label(x, y, side, label);
+}
+
+namespace hw_drive {
+std::vector<std::string>& strings() {
+  static std::vector<std::string> all;
+  return all;
+}
+bool drew(const std::string& text) {
+  for (const std::string& s : strings())
+    if (s == text) return true;
+  return false;
+}
+}  // namespace hw_drive
+
+void hw_real_string(int color, float x, float y, const std::string& input, float dx, int charset) __asm__(
+    "__real__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi");
+void hw_drawn_string(int color, float x, float y, const std::string& input, float dx, int charset) __asm__(
+    "__wrap__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi");
+void hw_drawn_string(int color, float x, float y, const std::string& input, float dx, int charset) {
+  auto& all = hw_drive::strings();
+  if (all.size() > 100000) all.clear();  // a test reads what the passes since its clear drew
+  if (!input.empty()) all.push_back(input);
+  hw_real_string(color, x, y, input, dx, charset);
 }

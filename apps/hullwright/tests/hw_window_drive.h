@@ -45,3 +45,9 @@ std::vector<drawn_label>& labels();
 // (x, y) of `dig` digits.
 std::vector<std::string> units_of(float x, float y, int dig);
 }  // namespace hw_drive
+
+namespace hw_drive {
+// The texts drawn since the last clear (titles, descriptions, labels, numbers).
+std::vector<std::string>& strings();
+bool drew(const std::string& text);
+}  // namespace hw_drive
