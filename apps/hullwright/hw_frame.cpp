@@ -75,6 +75,7 @@ const window_block kBlocks[] = {
     {616, -1, HW_controls_window},
     {618, -1, [] { HW_gear_window(set.gearW_tab); }},
     {620, -1, HW_weight_window},
+    {900, -1, [] { HW_airfoil_window(set.foilW_tab); }},
 };
 
 void run_block(int id, int tab) {

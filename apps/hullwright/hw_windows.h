@@ -156,3 +156,21 @@ int door_selected();
 void default_skids();
 }  // namespace hw_gear
 void HW_gear_window(int tab);
+
+// ---- airfoils (window 900) -------------------------------------------------------------------
+namespace hw_airfoils {
+// The part of row b on tab `tab`, -1 for no row.
+int part_of(int tab, int b);
+// Row b's base line.
+float row_y(int b);
+// Relative to the row: the four airfoil choosers (x, y offset), the three
+// variable-geometry boxes and the one second-angle field.
+enum row_field { ROOT0, ROOT1, TIP0, TIP1, VARSWEEP, VARDIHED, VARINC, SECOND_ANGLE, ROW_FIELDS };
+extern const hw_spot kRow[ROW_FIELDS];
+// Which second angle the window shows, for every row: 0 sweep, 1 dihedral,
+// 2 incidence, -1 none (as the program starts).
+int shown_angle();
+// Airfoil names fit their 40-character fields: a longer one is refused.
+inline constexpr int kNameSize = 40;
+}  // namespace hw_airfoils
+void HW_airfoil_window(int tab);

@@ -122,3 +122,19 @@ void hw_drawn_string(int color, float x, float y, const std::string& input, floa
   if (!input.empty()) all.push_back(input);
   hw_real_string(color, x, y, input, dx, charset);
 }
+
+namespace hw_drive {
+std::vector<foil_load>& foil_loads() {
+  static std::vector<foil_load> all;
+  return all;
+}
+}  // namespace hw_drive
+
+int hw_real_foil(const std::string& name, int p, int en, int rt, int re) __asm__(
+    "__real__Z18load_foil_for_partRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiiii");
+int hw_recorded_foil(const std::string& name, int p, int en, int rt, int re) __asm__(
+    "__wrap__Z18load_foil_for_partRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEiiii");
+int hw_recorded_foil(const std::string& name, int p, int en, int rt, int re) {
+  hw_drive::foil_loads().push_back({name, p, en, rt, re});
+  return hw_real_foil(name, p, en, rt, re);
+}

@@ -51,3 +51,13 @@ namespace hw_drive {
 std::vector<std::string>& strings();
 bool drew(const std::string& text);
 }  // namespace hw_drive
+
+namespace hw_drive {
+// The airfoil loads the windows asked for (recorded, then done).
+struct foil_load {
+  std::string name;
+  int p, en, root_tip, re;
+  bool operator==(const foil_load&) const = default;
+};
+std::vector<foil_load>& foil_loads();
+}  // namespace hw_drive
