@@ -1,8 +1,12 @@
 // The weight and balance window driven by presses on its own field table.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/hw_windows.h"
+#include "apps/hullwright/set_struct.h"
 #include "apps/hullwright/tests/hw_support.h"
 #include "apps/hullwright/tests/hw_window_drive.h"
 #include "platform/hl_types.h"
@@ -102,6 +106,36 @@ TEST_F(WeightWindow, OwnRadiiOfGyrationShowInThePassTheyAreTurnedOn) {
   hw_drive::box(W, kSpot[MANUAL_GYR]);
   EXPECT_EQ(v.manual_rad_gyr, 1);
   EXPECT_TRUE(hw_drive::shows(W, kSpot[JZZ], &v.Jzz_unitmass));
+}
+
+// A value typed into a window is the design's: saved, and there when the
+// file is opened again.
+TEST_F(WeightWindow, TypedValuesSurviveSaveAndOpen) {
+  const std::string path = hw_support::trainer_copy("Aircraft:Trainer:Trainer.acf");
+  ASSERT_EQ(HW_open_design("Trainer.acf", path, 0), 1);
+  const hw_spot tire = {hw_gear::column_x(67) + hw_gear::kColumn[hw_gear::TIRE_RADIUS].x,
+                        hw_gear::kColumn[hw_gear::TIRE_RADIUS].y, 4, 2};
+  set.gearW_tab = 0;
+  const struct {
+    int win;
+    hw_spot at;
+    int column;
+    float* var;
+    float step;
+  } cases[] = {{W, kSpot[M_EMPTY], 5, &v.m_empty, 100.0f},
+               {616, hw_controls::kSpot[hw_controls::FLAP_CD], 1, &v.flap_cd, 0.1f},
+               {618, tire, 2, &v.tire_radius[67], 0.1f}};
+  std::vector<float> typed;
+  for (const auto& c : cases) {
+    const float before = *c.var;
+    hw_drive::digit(c.win, c.at, c.column, true);
+    EXPECT_NEAR(*c.var, before + c.step, 1e-3f * c.step) << c.win;
+    typed.push_back(*c.var);
+  }
+  ASSERT_EQ(write_acf(0), 1);
+  for (const auto& c : cases) *c.var = 0.0f;
+  ASSERT_EQ(HW_open_design("Trainer.acf", path, 0), 1);
+  for (size_t k = 0; k < typed.size(); k++) EXPECT_EQ(*cases[k].var, typed[k]) << cases[k].win;
 }
 
 }  // namespace
