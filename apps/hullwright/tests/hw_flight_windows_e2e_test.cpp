@@ -39,15 +39,6 @@ class FlightWindowsEndToEnd : public ::testing::Test {
   std::unique_ptr<hw_program::folder> f_;
 };
 
-// The value of a float array field in the JSON text at index i.
-double json_float(const std::string& json, const std::string& field, int i) {
-  size_t at = json.find("\"" + field + "\": [");
-  if (at == std::string::npos) return -1;
-  at = json.find('[', at) + 1;
-  for (int k = 0; k < i; k++) at = json.find(',', at) + 1;
-  return std::atof(json.c_str() + at);
-}
-
 // Aviora on the design at `rel` (below the program folder, ':' between
 // folders): calm air, brakes off, full throttle, the yoke two steps back, a
 // state file at every 1 m/s from 20 m/s. The speed (m/s) of the first state
@@ -103,8 +94,8 @@ TEST_F(FlightWindowsEndToEnd, AWingLengthenedWithTheMouseIsSavedAndTakesOffSlowe
   const std::string edited = hw_program::design_fields(dir + "Trainer Four.acf");
   const std::string plain = hw_program::design_fields(dir + "Trainer Four Plain.acf");
   ASSERT_FALSE(edited.empty());
-  EXPECT_NEAR(json_float(plain, "semilen_SEG", 11), 9.84, 0.005);
-  for (int part : {10, 11}) EXPECT_NEAR(json_float(edited, "semilen_SEG", part), 19.84, 0.005) << part;
+  EXPECT_NEAR(hw_program::json_at(plain, "semilen_SEG", 11), 9.84, 0.005);
+  for (int part : {10, 11}) EXPECT_NEAR(hw_program::json_at(edited, "semilen_SEG", part), 19.84, 0.005) << part;
 
   const double plain_v = lift_off_speed(f_->path(), "Aircraft:General Aviation:Trainer Four:Trainer Four Plain.acf",
                                         "plain");
