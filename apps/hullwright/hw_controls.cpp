@@ -149,8 +149,8 @@ void HW_controls_window() {
   num(BLOWN_ADD_SPEED, &v.blown_flap_add_speed, 0, HW_text(163));
   BTN_bool(kSpot[BLOW_ALL].x, kSpot[BLOW_ALL].y, &v.blow_all_controls, HW_text(328), 0);
   num(SLAT_INC, &v.slat_inc, 0, HW_text(164));
-  BTN_textlist(kSpot[CON_SMOOTH].x, kSpot[CON_SMOOTH].y, &v.con_smooth, HW_text(144), HW_text(148));
-  if (BTN_textlist(kSpot[FLAP_TYPE].x, kSpot[FLAP_TYPE].y, &v.flap_type, HW_text(145), HW_text(149)))
+  BTN_textlist(kSpot[CON_SMOOTH].x, kSpot[CON_SMOOTH].y, &v.con_smooth, HW_list(144), HW_text(148));
+  if (BTN_textlist(kSpot[FLAP_TYPE].x, kSpot[FLAP_TYPE].y, &v.flap_type, HW_list(145), HW_text(149)))
     new_flap = true;
 
   // A new type or chord fills the coefficients in; typed ones stand until then.

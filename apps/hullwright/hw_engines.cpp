@@ -165,9 +165,9 @@ void column(int e, label_flags& flags) {
     return BTN_bool(s.x, s.y, var, label(text, flag), 0);
   };
 
-  if (prop) BTN_textlist(at(PROP_TYPE).x, at(PROP_TYPE).y, &v.prop_type[e], HW_text(294), HW_text(526));
+  if (prop) BTN_textlist(at(PROP_TYPE).x, at(PROP_TYPE).y, &v.prop_type[e], HW_list(294), HW_text(526));
   // A pick, even of the type already chosen, starts the fuel consumption afresh.
-  if (engine && BTN_textlist(at(ENGN_TYPE).x, at(ENGN_TYPE).y, &v.engn_type[e], HW_text(86), HW_text(527)))
+  if (engine && BTN_textlist(at(ENGN_TYPE).x, at(ENGN_TYPE).y, &v.engn_type[e], HW_list(86), HW_text(527)))
     v.SFC[e] = kDefaultSFC[intlim(v.engn_type[e], 0, 8)];
   // The chords are typed in inches and kept in feet.
   v.Croot[e] *= 12.0f;
@@ -175,7 +175,7 @@ void column(int e, label_flags& flags) {
   int direction = v.prop_dir[e] < 0.0f ? 1 : 0;
   if (prop) {
     rng(BLADES, &v.num_blades[e], 2.0f, 9.0f, 71, flags.prop);
-    BTN_textlist(at(DIRECTION).x, at(DIRECTION).y, &direction, HW_text(87), label(40, flags.prop));
+    BTN_textlist(at(DIRECTION).x, at(DIRECTION).y, &direction, HW_list(87), label(40, flags.prop));
     if (!fan) box(CLUTCH, &v.prop_clutch_EQ[e], 89, flags.prop_not_fan);
     box(DUCTED, &v.is_ducted[e], 92, flags.prop);
   }

@@ -70,7 +70,7 @@ void gear_column(int n, int max_en) {
   const float x = column_x(n);
   std::string label;
   label_part(HW_text(167), &label, n == 67, n == 72);
-  BTN_textlist(x + kColumn[TYPE].x, kColumn[TYPE].y, &v.gear_type[n], HW_text(166), label);
+  BTN_textlist(x + kColumn[TYPE].x, kColumn[TYPE].y, &v.gear_type[n], HW_list(166), label);
   if (v.gear_type[n] <= 0) return;
   const int first = n == 67, last = n == max_en;
   auto lab = [&](const std::string& text) {
@@ -193,7 +193,7 @@ void door(int b) {
       v.gear_door_geo[b][c_sel][1] = (mnw.my - y2) / scale;
     }
   }
-  BTN_textlist(x + kDoor[DOOR_TYPE].x, y + kDoor[DOOR_TYPE].y, &v.gear_door_typ[b], HW_text(188), HW_text(540));
+  BTN_textlist(x + kDoor[DOOR_TYPE].x, y + kDoor[DOOR_TYPE].y, &v.gear_door_typ[b], HW_list(188), HW_text(540));
 }
 }  // namespace
 

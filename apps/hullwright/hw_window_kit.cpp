@@ -8,6 +8,17 @@
 
 std::string HW_text(int n) { return (n >= 0 && n < 1200) ? stl.text[n] : std::string(); }
 
+std::string HW_list(int n) {
+  std::string list;
+  int entries = 1;
+  for (char c : HW_text(n)) {
+    if (c == '|') continue;
+    if (c == '-' && ++entries > 100) break;
+    list += c;
+  }
+  return list;
+}
+
 void HW_panel(float x, float y, float dx, float dy, const std::string& title, float* x2, float* y2) {
   float nx = 0.0f, ny = 0.0f;
   BTN_subwin(HW_tab_dy(), 13, x, y, dx, dy, title, &nx, &ny);

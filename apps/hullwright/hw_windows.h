@@ -34,6 +34,10 @@ int HW_row(const hw_row& r);
 
 // Text entry n of the program's texts, "" outside the table.
 std::string HW_text(int n);
+// Text entry n as a choice list: the language file is the user's to edit,
+// so a '|' is dropped and entries past the 100th left off rather than
+// refused by the list, which would end the program.
+std::string HW_list(int n);
 // A titled panel of the open window (x, y, dx, dy; negative: the default),
 // below the tab row; where the next panel to the right and above begins.
 void HW_panel(float x, float y, float dx, float dy, const std::string& title, float* x2 = nullptr,

@@ -9,6 +9,7 @@
 #include "apps/hullwright/set_struct.h"
 #include "apps/hullwright/tests/hw_support.h"
 #include "apps/hullwright/tests/hw_window_drive.h"
+#include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 
@@ -145,6 +146,20 @@ TEST_F(EnginesWindow, TheOtherTabsEditTheirFields) {
   }
   set.engnW_tab = 2;
   for (int k = 0; k < kTab2Rows; k++) EXPECT_TRUE(hw_drive::shows(W, kTab2[k].at, kTab2[k].f(v))) << k;
+}
+
+TEST_F(EnginesWindow, AnEditedLanguageListDoesNotEndTheProgram) {
+  // A '|' and 120 entries, which the choice list refuses as fatal.
+  std::string list = "recip|carb";
+  for (int k = 1; k < 120; k++) list += "-type " + std::to_string(k);
+  const std::string kept = stl.text[86];
+  stl.text[86] = list;
+  testkit::clear_alerts();
+  pick_engine(0, 99);
+  stl.text[86] = kept;
+  EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0);
+  EXPECT_EQ(v.engn_type[0], 99);  // the 100th entry
+  EXPECT_FLOAT_EQ(v.SFC[0], kDefaultSFC[8]);  // a type past the table starts as the last
 }
 
 }  // namespace
