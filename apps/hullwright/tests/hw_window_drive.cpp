@@ -1,5 +1,9 @@
 #include "apps/hullwright/tests/hw_window_drive.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "frame/hl_app.h"
 #include "frame/hl_mnw.h"
 #include "platform/hl_types.h"
@@ -56,10 +60,6 @@ bool box_shows(int win, const hw_spot& s, int* v) {
 }
 
 }  // namespace hw_drive
-
-#include <cmath>
-#include <string>
-#include <vector>
 
 namespace hw_drive {
 

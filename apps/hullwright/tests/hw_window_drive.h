@@ -3,6 +3,9 @@
 // the window's own position table and the widgets' cell rule.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "apps/hullwright/hw_windows.h"
 
 namespace hw_drive {
@@ -24,9 +27,6 @@ bool shows(int win, const hw_spot& s, int* v);
 bool box_shows(int win, const hw_spot& s, int* v);
 
 }  // namespace hw_drive
-
-#include <string>
-#include <vector>
 
 namespace hw_drive {
 // A pick of item `item` from the choice list at (x, y), as the pop-up hands
