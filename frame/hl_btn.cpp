@@ -280,8 +280,8 @@ void BTN_zap_boxes(int pressed) {
 // ---- tabs and buttons ----------------------------------------------------------------
 
 int BTN_tab(int tab_this, int row, int* tab_variable, std::string label) {
-  const float x = 62.0f + 88.0f * (float)tab_this;
-  const float y = mnw.win_dy - 38.0f - 30.0f * (float)row;
+  const float x = BTN_tab_x(tab_this);
+  const float y = BTN_tab_y(mnw.win_dy, row);
   int result = 0;
   // The hit area reaches further left than right, so a press near the
   // boundary belongs to the tab to the right, which is drawn over this one.

@@ -62,6 +62,9 @@ void BTN_zap_boxes(int pressed);
 
 // ---- tabs and buttons ----------------------------------------------------------------
 
+// The centre of tab `tab` of row `row` in a window `win_dy` high.
+inline float BTN_tab_x(int tab) { return 62.0f + 88.0f * (float)tab; }
+inline float BTN_tab_y(float win_dy, int row) { return win_dy - 38.0f - 30.0f * (float)row; }
 // Tab tab_this of row `row` along the window's top; a press on it sets
 // *tab_variable. 1 in the pass it was pressed.
 int BTN_tab(int tab_this, int row, int* tab_variable, std::string label);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/hullwright/hullwright.h"
+#include "apps/hullwright/hw_windows.h"
 #include "apps/hullwright/set_struct.h"
 #include "frame/hl_bitmap.h"
 #include "frame/hl_btn.h"
@@ -63,6 +64,18 @@ struct window_block {
 void panel_block() { PANEL_update(); }
 const window_block kBlocks[] = {
     {602, -1, panel_block},
+    {604, -1, [] { HW_engines_window(set.engnW_tab); }},
+    {607, -1, [] { HW_lifting_window(607, set.wingW_tab); }},
+    {608, -1, [] { HW_lifting_window(608, set.addiW_tab); }},
+    {609, -1, [] { HW_lifting_window(609, set.pylnW_tab); }},
+    {611, -1, [] { HW_body_window(611, 0); }},
+    {612, -1, [] { HW_body_window(612, set.bodyW_tab); }},
+    {613, -1, [] { HW_body_window(613, set.naceW_tab); }},
+    {614, -1, [] { HW_body_window(614, set.fairW_tab); }},
+    {616, -1, HW_controls_window},
+    {618, -1, [] { HW_gear_window(set.gearW_tab); }},
+    {620, -1, HW_weight_window},
+    {900, -1, [] { HW_airfoil_window(set.foilW_tab); }},
 };
 
 void run_block(int id, int tab) {

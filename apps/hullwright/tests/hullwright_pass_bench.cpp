@@ -1,7 +1,9 @@
 // A main-screen pass of Hullwright with the default airliner loaded beside
 // the same pass without the per-pass rebuild, run alternately in the
 // editor's window: the times and their ratio x_rebuild (aim: at most 1.33,
-// the rebuild adding at most a third).
+// the rebuild adding at most a third). Then the whole pass with each design
+// window open (and each tab of the engines, gear and airfoil windows) beside
+// the whole pass of the main screen, alternately: x_main (aim: at most 1.5).
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include "apps/common/tests/editor_test_window.h"
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/set_struct.h"
+#include "frame/hl_app.h"
 #include "frame/hl_mnw.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_geo.h"
@@ -71,6 +74,44 @@ void BM_MainScreenPass(benchmark::State& state) {
   state.counters["x_rebuild"] = without > 0 ? with / without : 0;
 }
 BENCHMARK(BM_MainScreenPass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One whole pass of the editor with window `win` open.
+double pass_seconds(int win) {
+  mnw.top_win = win;
+  const auto t0 = std::chrono::steady_clock::now();
+  APPLICATION_update();
+  glFinish();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_WindowPass(benchmark::State& state) {
+  if (!ready()) {
+    state.SkipWithError("no window or no airliner");
+    return;
+  }
+  const int win = (int)state.range(0), tab = (int)state.range(1);
+  set.engnW_tab = set.gearW_tab = set.foilW_tab = set.wingW_tab = set.addiW_tab = set.pylnW_tab = tab;
+  set.bodyW_tab = set.naceW_tab = set.fairW_tab = tab;
+  set.rotate = set.rotate_max;  // no spin on the main screen
+  double window = 0, main_screen = 0;
+  for (auto _ : state) {
+    window += pass_seconds(win);
+    main_screen += pass_seconds(0);
+  }
+  const double n = (double)state.iterations();
+  state.counters["window_ms"] = 1e3 * window / n;
+  state.counters["main_ms"] = 1e3 * main_screen / n;
+  state.counters["x_main"] = main_screen > 0 ? window / main_screen : 0;
+}
+BENCHMARK(BM_WindowPass)
+    ->ArgNames({"win", "tab"})
+    ->Args({604, 0})->Args({604, 1})->Args({604, 2})
+    ->Args({607, 0})->Args({608, 0})->Args({609, 0})
+    ->Args({611, 0})->Args({612, 0})->Args({613, 0})->Args({614, 0})
+    ->Args({616, 0})->Args({618, 0})->Args({618, 1})->Args({620, 0})
+    ->Args({900, 0})->Args({900, 1})->Args({900, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

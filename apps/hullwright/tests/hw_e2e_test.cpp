@@ -26,13 +26,8 @@ namespace {
 
 class HullwrightEndToEnd : public hw_program::on_trainer {};
 
-// The value of an int array field in the JSON text at index i.
 int json_int(const std::string& json, const std::string& field, int i) {
-  size_t at = json.find("\"" + field + "\": [");
-  if (at == std::string::npos) return -1;
-  at = json.find('[', at) + 1;
-  for (int k = 0; k < i; k++) at = json.find(',', at) + 1;
-  return std::atoi(json.c_str() + at);
+  return (int)hw_program::json_at(json, field, i);
 }
 
 TEST_F(HullwrightEndToEnd, ANewDesignSavedAsFromTheMenusReadsBackAndIsOpenAtTheNextStart) {

@@ -87,4 +87,12 @@ bool simulator_reads(const std::string& program_folder, const std::string& path,
   return std::system(cmd.c_str()) == 0;
 }
 
+double json_at(const std::string& json, const std::string& field, int i) {
+  size_t at = json.find("\"" + field + "\": [");
+  if (at == std::string::npos) return -1;
+  at = json.find('[', at) + 1;
+  for (int k = 0; k < i; k++) at = json.find(',', at) + 1;
+  return std::atof(json.c_str() + at);
+}
+
 }  // namespace hw_program

@@ -41,6 +41,8 @@ class folder {
 // The fields of a design file read with Python's struct module at the
 // design file's layout offsets, as JSON text ("" when it could not be read).
 std::string design_fields(const std::string& path);
+// Element i of the number array `field` in that JSON text; -1 without the field.
+double json_at(const std::string& json, const std::string& field, int i);
 // The design's name and path in Hullwright's main preference file at
 // `path`, read with Python's struct module at their offsets, as JSON text.
 std::string prefs_design(const std::string& path);

@@ -119,7 +119,7 @@ void PANEL_handlekey(int, int key) { hw_support::rec().panel_keys.push_back(key)
 void UNDO_PurgeUndo() { hw_support::rec().purges++; }
 void UNDO_Undo() { hw_support::rec().undos++; }
 void UNDO_Redo() { hw_support::rec().redos++; }
-void BODY_update(int, int, int) {}
+void BODY_update(int en, int sdim, int rdim) { hw_support::rec().bodies.push_back({en, sdim, rdim}); }
 void smoothit_main(int en, int, int) { hw_support::rec().smoothed.push_back(en); }
 void IO_wpn(int IO_type, int p, int en, std::string name, std::string, int) {
   auto& r = hw_support::rec();

@@ -16,6 +16,7 @@ namespace hw_support {
 struct record {
   int specs = 0;                     // update_plane_specs calls
   std::vector<int> smoothed;         // smoothit_main parts
+  std::vector<std::vector<int>> bodies;  // BODY_update calls: part, stations, points
   std::vector<int> panel_keys;       // PANEL_handlekey keys
   int purges = 0, undos = 0, redos = 0;
   std::vector<std::string> weapon_reads, weapon_writes;  // IO_wpn names

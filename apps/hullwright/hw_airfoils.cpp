@@ -1,0 +1,93 @@
+// The airfoil window: the root and tip airfoils of each propeller and
+// lifting part for two Reynolds-number sets, loaded as soon as chosen, and
+// the wings' variable-geometry switches with one second angle at a time.
+#include <cstring>
+#include <string>
+
+#include "apps/hullwright/hullwright.h"
+#include "apps/hullwright/hw_windows.h"
+#include "frame/hl_btn.h"
+#include "frame/hl_mnw.h"
+#include "platform/hl_alert.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
+#include "platform/hl_types.h"
+#include "simulator/aircraft/acf_io.h"
+
+namespace hw_airfoils {
+const hw_spot kRow[ROW_FIELDS] = {
+    {66, 25, 0, 0}, {66, 0, 0, 0}, {405, 25, 0, 0}, {405, 0, 0, 0},
+    {835, 34, 0, 0}, {835, 16, 0, 0}, {835, -2, 0, 0}, {920, 16, 0, 0},
+};
+namespace {
+int dis = -1;
+}  // namespace
+int shown_angle() { return dis; }
+
+int part_of(int tab, int b) {
+  static const int kWings[7] = {9, 11, 13, 15, 17, 18, 19};
+  if (b < 0 || b > 7) return -1;
+  if (tab == 0) return b;
+  if (tab == 1) return b < 7 ? kWings[b] : -1;
+  return 20 + b;
+}
+
+float row_y(int b) { return mnw.win_dy - 116.0f - 75.0f * (float)b; }
+}  // namespace hw_airfoils
+
+namespace {
+using namespace hw_airfoils;
+
+// A chooser over a 40-character name field: a name that does not fit is
+// refused with a notice and the field keeps the name it had. 1 when the
+// chooser was pressed, whatever the dialog's answer.
+int foil_chooser(float x, float y, char (&name)[kNameSize], const std::string& label) {
+  std::string file(name, strnlen(name, sizeof name)), path;
+  const int pressed = BTN_select_file(x, y, &file, &path, 2, 998, label);
+  if (!pressed) return 0;
+  if (file.size() >= sizeof name) {
+    APP_alert("I can not use this airfoil: its name is too long for the design.", file.substr(0, 200),
+              "Give the airfoil file a name of at most 39 characters.", "", ALERT_MESSAGE);
+  } else {
+    std::memset(name, 0, sizeof name);
+    std::memcpy(name, file.data(), file.size());
+  }
+  return 1;
+}
+
+std::string name_of(const char (&name)[kNameSize]) { return std::string(name, strnlen(name, sizeof name)); }
+
+void row(int tab, int b) {
+  veh_struct& v = veh[0];
+  const int en = part_of(tab, b);
+  if (en < 0) return;
+  const float y = row_y(b);
+  const int title = tab == 0 ? 432 : tab == 2 ? 122 : 438 + b;
+  HW_panel(10, y - 12.0f, -1, 66, HW_text(title));
+  if (!have_this_part(0, en, 6)) return;
+
+  auto at_x = [&](row_field f) { return kRow[f].x; };
+  auto at_y = [&](row_field f) { return y + kRow[f].y; };
+  // Either root chooser loads the root from its set-0 file; likewise the tips.
+  if (foil_chooser(at_x(ROOT0), at_y(ROOT0), v.Rafl0[en], HW_text(397)) ||
+      foil_chooser(at_x(ROOT1), at_y(ROOT1), v.Rafl1[en], HW_text(398)))
+    load_foil_for_part(name_of(v.Rafl0[en]), 0, en, 0, 0);
+  if (foil_chooser(at_x(TIP0), at_y(TIP0), v.Tafl0[en], HW_text(399)) ||
+      foil_chooser(at_x(TIP1), at_y(TIP1), v.Tafl1[en], HW_text(433)))
+    load_foil_for_part(name_of(v.Tafl0[en]), 0, en, 1, 0);
+  if (tab == 0) return;
+
+  // One second angle for all rows: the kind last turned on.
+  if (BTN_bool(at_x(VARSWEEP), at_y(VARSWEEP), &v.varsweep[en], HW_text(212), 0) && v.varsweep[en]) dis = 0;
+  if (BTN_bool(at_x(VARDIHED), at_y(VARDIHED), &v.vardihed[en], HW_text(213), 0) && v.vardihed[en]) dis = 1;
+  if (BTN_bool(at_x(VARINC), at_y(VARINC), &v.varinc[en], HW_text(583), 0) && v.varinc[en]) dis = 2;
+  const float fx = at_x(SECOND_ANGLE), fy = at_y(SECOND_ANGLE);
+  if (v.varsweep[en] && dis == 0) BTN_flt_range(fx, fy, &v.sweep2[en], 3, 1, -90.0f, 90.0f, HW_text(214));
+  if (v.vardihed[en] && dis == 1) BTN_flt_range(fx, fy, &v.dihed2[en], 4, 1, -180.0f, 180.0f, HW_text(215));
+  if (v.varinc[en] && dis == 2) BTN_flt_range(fx, fy, &v.inc2[en], 3, 1, -90.0f, 90.0f, HW_text(582));
+}
+}  // namespace
+
+void HW_airfoil_window(int tab) {
+  for (int b = 0; b < 8; b++) row(tab, b);
+}

@@ -1,0 +1,40 @@
+// What the design windows share: their texts and their titled panels.
+#include <string>
+
+#include "apps/hullwright/hullwright.h"
+#include "apps/hullwright/hw_windows.h"
+#include "frame/hl_btn.h"
+#include "platform/hl_types.h"
+
+std::string HW_text(int n) { return (n >= 0 && n < 1200) ? stl.text[n] : std::string(); }
+
+std::string HW_list(int n) {
+  std::string list;
+  int entries = 1;
+  for (char c : HW_text(n)) {
+    if (c == '|') continue;
+    if (c == '-' && ++entries > 100) break;
+    list += c;
+  }
+  return list;
+}
+
+void HW_panel(float x, float y, float dx, float dy, const std::string& title, float* x2, float* y2) {
+  float nx = 0.0f, ny = 0.0f;
+  BTN_subwin(HW_tab_dy(), 13, x, y, dx, dy, title, &nx, &ny);
+  if (x2) *x2 = nx;
+  if (y2) *y2 = ny;
+}
+
+int HW_row(const hw_row& r) {
+  veh_struct& v = veh[0];
+  const std::string label = r.text >= 0 ? HW_text(r.text) : std::string(r.literal ? r.literal : "");
+  switch (r.kind) {
+    case 'n':
+    case 's': return BTN_flt(r.at.x, r.at.y, r.f(v), r.at.dig, r.at.dec, r.kind == 's', label);
+    case 'r': return BTN_flt_range(r.at.x, r.at.y, r.f(v), r.at.dig, r.at.dec, r.lo, r.hi, label);
+    case 'i': return BTN_int_range(r.at.x, r.at.y, r.i(v), r.at.dig, r.lo, r.hi, label);
+    case 'b': return BTN_bool(r.at.x, r.at.y, r.i(v), label, 0);
+    default: return 0;
+  }
+}

@@ -1,0 +1,180 @@
+// The design windows that edit what makes the aircraft fly: each is a block
+// of the pass, drawn and hit-tested once a pass while it is open, writing
+// veh[0] in place. Every window keeps the positions of its fields in constant
+// tables that its drawing code reads, so that whatever drives a window from
+// outside (a test, a script) finds the fields where the user sees them.
+#pragma once
+
+#include <string>
+
+// A field's place: the left edge of its first digit column and its baseline
+// (a check box or list: its centre and baseline), digits and decimals.
+struct hw_spot {
+  float x, y;
+  int dig, dec;
+};
+
+struct veh_struct;
+
+// One field of a window's table: where it is, its widget ('n' number, 's'
+// signed number, 'r' range, 'i' whole-number range, 'b' check box), the
+// range's limits, its label (text entry, or the literal when that is -1) and
+// the value it edits in a design.
+struct hw_row {
+  hw_spot at;
+  char kind;
+  float lo, hi;
+  int text;
+  const char* literal;
+  float* (*f)(veh_struct&);
+  int* (*i)(veh_struct&);
+};
+// Draws the row on veh[0]: 1 in the pass it was changed.
+int HW_row(const hw_row& r);
+
+// Text entry n of the program's texts, "" outside the table.
+std::string HW_text(int n);
+// Text entry n as a choice list: the language file is the user's to edit,
+// so a '|' is dropped and entries past the 100th left off rather than
+// refused by the list, which would end the program.
+std::string HW_list(int n);
+// A titled panel of the open window (x, y, dx, dy; negative: the default),
+// below the tab row; where the next panel to the right and above begins.
+void HW_panel(float x, float y, float dx, float dy, const std::string& title, float* x2 = nullptr,
+              float* y2 = nullptr);
+
+// ---- weight and balance (window 620) --------------------------------------------------------
+namespace hw_weight {
+enum field {
+  CG_FWD, CG, CG_AFT, CG_Y, M_EMPTY, M_FUEL, M_JATO, M_JETT, M_MAX, M_DISP, DISP_RAT, M_DISP_Y,
+  JETT_SLUNG, JETT_WATER, JETT_ACF, NUM_TANKS,
+  TANK_RAT0, TANK_Z0, TANK_X0, TANK_Y0, TANK_RAT1, TANK_Z1, TANK_X1, TANK_Y1,
+  TANK_RAT2, TANK_Z2, TANK_X2, TANK_Y2, JETT_Z, JETT_X, JETT_Y, JETT_LEN,
+  MANUAL_GYR, JXX, JYY, JZZ, FIELDS
+};
+extern const hw_spot kSpot[FIELDS];
+}  // namespace hw_weight
+void HW_weight_window();
+
+// ---- engines (window 604) ----------------------------------------------------------------
+namespace hw_engines {
+// Tab 0 and tab 2: every field in drawing order.
+extern const hw_row kTab0[];
+extern const int kTab0Rows;
+extern const hw_row kTab2[];
+extern const int kTab2Rows;
+// Tab 1: the two counts, then the fields of one thrust point's column, their
+// x relative to the column's x.
+extern const hw_spot kEngines, kThrustPoints;
+enum column_field {
+  PROP_TYPE, ENGN_TYPE, BLADES, DIRECTION, CLUTCH, DUCTED, SFC, GEAR_RAT, ZARM, XARM, YARM, VERT_CANT,
+  SIDE_CANT, SEMILEN, INC_VECT, CROOT, CTIP, MIN_PITCH, MAX_PITCH, DES_RPM, DES_KTS_ACF, DES_KTS_PRP,
+  COLUMN_FIELDS
+};
+extern const hw_spot kColumn[COLUMN_FIELDS];
+inline float column_x(int e) { return 126.0f + 112.0f * (float)e; }
+// The fuel consumption an engine type starts with.
+extern const float kDefaultSFC[9];
+}  // namespace hw_engines
+void HW_engines_window(int tab);
+
+// ---- lifting parts (windows 607 wings, 608 additional wings, 609 pylons) --------------------
+namespace hw_lifting {
+enum geometry_field { SEMILEN, CROOT, CTIP, SWEEP, DIHED, ZARM, XARM, YARM, GEOMETRY_FIELDS };
+extern const hw_spot kGeometry[GEOMETRY_FIELDS];
+extern const hw_spot kIsLeft, kElements;
+// One element's column, x relative to the column's x.
+enum element_field {
+  INCIDENCE, AIL1, AIL2, SPO1, SPO2, YAWB, ELEV, RUDD, FLAP, SLAT, SBRK,
+  INC_AIL1, INC_AIL2, INC_ELEV, INC_RUDD, INC_VECT, INC_TRIM, ELEMENT_FIELDS
+};
+extern const hw_spot kElement[ELEMENT_FIELDS];
+inline float element_x(int e) { return 130.0f + 46.0f * (float)e; }
+// The pylon box of thrust point i.
+inline hw_spot pylon_box(int i) { return {50.0f, 170.0f + 20.0f * (float)i, 0, 0}; }
+// The part window `win` edits on tab `tab`.
+int part_of(int win, int tab);
+}  // namespace hw_lifting
+void HW_lifting_window(int win, int tab);
+
+// ---- controls (window 616) ------------------------------------------------------------------
+namespace hw_controls {
+// The surface table: one row per surface (aileron 1, aileron 2, elevator,
+// rudder, spoiler 1, spoiler 2, yaw brake, speed brake) at y; the root and tip
+// chord ratios, the first and second travel and the engagement ratio at x.
+inline constexpr float kRowY[8] = {665, 615, 565, 515, 465, 415, 365, 315};
+inline constexpr float kRootX = 120, kTipX = 170, kTravel1X = 240, kTravel2X = 285, kEngageX = 395;
+enum field {
+  HSTB_UP, HSTB_DN, MIN_TRIM_ELEV, MAX_TRIM_ELEV, MIN_TRIM_AILN, MAX_TRIM_AILN, MIN_TRIM_RUDD, MAX_TRIM_RUDD,
+  TAKEOFF_TRIM, ELEV_SPEEDRAT, AILN_SPEEDRAT, RUDD_SPEEDRAT, ELEV_TAB, AILN_TAB, RUDD_TAB,
+  FLAP_CRATR, FLAP_CRATT, FLAP_CL, FLAP_CD, FLAP_CM, FLAP_DETENTS, FLAP_DEFTIME,
+  BLOWN_MIN_ENGAG, BLOWN_THROT_RED, BLOWN_ADD_SPEED, BLOW_ALL, SLAT_INC, CON_SMOOTH, FLAP_TYPE, FIELDS
+};
+extern const hw_spot kSpot[FIELDS];
+// The field of flap detent c.
+inline hw_spot detent(int c) { return {610.0f + 45.0f * (float)c, 365.0f, 3, 1}; }
+// The lift, drag and moment factors of each flap type, at full effect.
+extern const float kFlapFactors[6][3];
+// The speed the blown flaps add, in knots, from the design's flapped span and
+// thrust; 0 when there is no flapped span or no thrust.
+float blown_flap_speed(const veh_struct& v);
+}  // namespace hw_controls
+void HW_controls_window();
+
+// ---- bodies (windows 611 fuselage, 612 other bodies, 613 nacelles, 614 fairings) -------------
+// The body part, stations and points per station window `win` hands the
+// body editor on tab `tab`.
+struct hw_body_grid {
+  int part, stations, points;
+};
+hw_body_grid HW_body_grid(int win, int tab);
+void HW_body_window(int win, int tab);
+
+// ---- landing gear (window 618) -------------------------------------------------------------
+namespace hw_gear {
+// Tab 0: one column per gear part 67 to 72, fields at x relative to it.
+inline float column_x(int n) { return 90.0f + 94.0f * (float)(n - 67); }
+enum column_field {
+  TYPE, ZARM, XARM, YARM, LAT_E, LON_E, LAT_R, LON_R, LEGLEN, TIRE_RADIUS, TIRE_WIDTH, AXI_R, STRUT_COMP,
+  CYCLE_TIME, FAIRING, STEERS, COLUMN_FIELDS
+};
+extern const hw_spot kColumn[COLUMN_FIELDS];
+enum right_field {
+  GROUND_ATTITUDE, RETRACT, DOOR_SIZE, STEER_LOW, STEER_CUTOFF, STEER_HIGH, SIDE_K, WATER_RUD_ARM,
+  WATER_RUD_AREA, WATER_RUD_MAXDEF, ROLL_CO, BRAKE_CO, DEFAULT_SKIDS, RIGHT_FIELDS
+};
+extern const hw_spot kRight[RIGHT_FIELDS];
+// Tab 1: door b's panel origin and its fields relative to it.
+inline float door_x(int b) { return (float)(b % 5) * 202.0f + 10.0f; }
+inline float door_y(int b) { return (float)(b / 5) * 350.0f + 10.0f; }
+enum door_field { AXI_ROT, LOC_Z, LOC_X, LOC_Y, EXT_ANG, RET_ANG, DOOR_TYPE, DOOR_FIELDS };
+extern const hw_spot kDoor[DOOR_FIELDS];
+// Door b's outline box: lower left corner, 160 by 110.
+inline float box_x1(int b) { return door_x(b) + 16.0f; }
+inline float box_y1(int b) { return door_y(b) + 16.0f; }
+inline constexpr float kBoxDx = 160.0f, kBoxDy = 110.0f;
+// The outline corner being dragged: corner and door, -9 for none.
+int corner_selected();
+int door_selected();
+// Gear 67 to 70 made skids with two default skid bodies on fairings 61 and 62.
+void default_skids();
+}  // namespace hw_gear
+void HW_gear_window(int tab);
+
+// ---- airfoils (window 900) -------------------------------------------------------------------
+namespace hw_airfoils {
+// The part of row b on tab `tab`, -1 for no row.
+int part_of(int tab, int b);
+// Row b's base line.
+float row_y(int b);
+// Relative to the row: the four airfoil choosers (x, y offset), the three
+// variable-geometry boxes and the one second-angle field.
+enum row_field { ROOT0, ROOT1, TIP0, TIP1, VARSWEEP, VARDIHED, VARINC, SECOND_ANGLE, ROW_FIELDS };
+extern const hw_spot kRow[ROW_FIELDS];
+// Which second angle the window shows, for every row: 0 sweep, 1 dihedral,
+// 2 incidence, -1 none (as the program starts).
+int shown_angle();
+// Airfoil names fit their 40-character fields: a longer one is refused.
+inline constexpr int kNameSize = 40;
+}  // namespace hw_airfoils
+void HW_airfoil_window(int tab);
