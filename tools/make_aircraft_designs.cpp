@@ -502,11 +502,6 @@ void build_trainer(veh_struct& v) {
   v.des_rpm_prp[0] = 2700.0f;
   v.des_kts_prp[0] = 60.0f;
   v.des_kts_acf[0] = 110.0f;
-  // The engine's thrust line canted 2 degrees to the right, as the
-  // trainers of its class are built: it takes out most of the propeller's
-  // left yaw in the take-off roll and the climb, so the roll wants a
-  // little right rudder rather than a boot full of it.
-  v.side_cant_init[0] = 2.0f;
 
   // Nose wheel that steers, two main wheels on spring legs.
   // The nose wheel under the engine carries about a quarter of the weight.
