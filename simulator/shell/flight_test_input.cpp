@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "frame/hl_bitmap.h"
@@ -94,8 +95,8 @@ float off_line() {
 }
 
 // A pilot on the take-off roll looking at a spot on the centre line 500 m
-// ahead, twice a second: while the nose points off the spot and is not
-// already swinging back towards it, a press of right rudder (keypad 3) or
+// ahead, twice a second: while the nose, swinging as it swings now, will
+// point off the spot a second later, a press of right rudder (keypad 3) or
 // left (keypad 1). Ends when the aircraft leaves the ground.
 void keep_line() {
   const flt_struct& f = flt[0];
@@ -548,41 +549,32 @@ void script_pass() {
       g.waiting = intmax2((int)s.a - 1, 0);
       return;
     }
-    if (s.op == "until_pitch") {
-      g.until_pitch = s.a;
-      g.until_left = s.b > 0.0f ? (int)s.b : 1 << 30;
-      return;
-    }
-    if (s.op == "until_speed") {
-      g.until_speed = s.a;
-      g.until_left = s.b > 0.0f ? (int)s.b : 1 << 30;
-      return;
-    }
-    if (s.op == "until_pitch_up") {
-      g.until_pitch_up = s.a;
-      g.until_left = s.b > 0.0f ? (int)s.b : 1 << 30;
-      return;
-    }
-    if (s.op == "until_kias") {
-      g.until_kias = s.a;
-      g.until_left = s.b > 0.0f ? (int)s.b : 1 << 30;
-      return;
-    }
-    if (s.op == "until_airborne") {
-      g.until_airborne = true;
-      g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
-      return;
-    }
-    if (s.op == "until_peer") {
-      g.until_peer = true;
-      g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
-      return;
-    }
-    if (s.op == "until_net") {
-      g.until_net = true;
-      g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
-      return;
-    }
+    // A wait on a value (the step's first number; at most its second, in
+    // passes) or on an event (at most its first number of passes).
+    const auto bound = [](float n) { return n > 0.0f ? (int)n : 1 << 30; };
+    static const std::pair<const char*, float script_state::*> value_waits[] = {
+        {"until_pitch", &script_state::until_pitch},
+        {"until_speed", &script_state::until_speed},
+        {"until_pitch_up", &script_state::until_pitch_up},
+        {"until_kias", &script_state::until_kias}};
+    static const std::pair<const char*, bool script_state::*> event_waits[] = {
+        {"until_airborne", &script_state::until_airborne},
+        {"until_peer", &script_state::until_peer},
+        {"until_net", &script_state::until_net}};
+    bool waits = false;
+    for (const auto& [name, value] : value_waits)
+      if (s.op == name) {
+        g.*value = s.a;
+        g.until_left = bound(s.b);
+        waits = true;
+      }
+    for (const auto& [name, event] : event_waits)
+      if (s.op == name) {
+        g.*event = true;
+        g.until_left = bound(s.a);
+        waits = true;
+      }
+    if (waits) return;
     if (s.op == "key" || s.op == "shiftkey" || s.op == "ctrlkey")
       for (int k = 0; k < intmax2((int)s.b, 1); k++)
         TEST_press_key((int)s.a, s.op == "shiftkey", s.op == "ctrlkey");

@@ -28,9 +28,10 @@
 //   keep_line        from now until the aircraft leaves the ground, a pilot
 //                    keeps it on the line it stands on (its position and
 //                    heading now), looking at a spot on that line 500 m
-//                    ahead twice a second: while the nose points more than
-//                    half a degree off the spot and is not already swinging
-//                    back, a press of keypad 3 (right rudder) or keypad 1
+//                    ahead twice a second: while the nose, swinging as it
+//                    swings now, will point more than half a degree off the
+//                    spot a second later, a press of keypad 3 (right rudder)
+//                    or keypad 1
 //   state FILE       the user's aircraft's state written to FILE (see below)
 //   shot FILE        the frame last shown, as a 24-bit BMP
 //   fps FILE         passes per second of wall-clock time since the last fps step
