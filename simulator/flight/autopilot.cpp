@@ -11,6 +11,7 @@
 #include "platform/hl_types.h"
 #include "simulator/flight/electric_bus.h"
 #include "simulator/flight/flight_loop.h"
+#include "simulator/flight/fm_gear.h"
 #include "simulator/panel/panel_services.h"
 #include "simulator/ui/set_struct.h"
 
@@ -466,7 +467,7 @@ void idle_braking(flt_struct& f, const veh_struct& v) {
 void brake_steering(flt_struct& f, const veh_struct& v) {
   const bool leg = v.steer_gear >= 67 && v.steer_gear <= 72;
   if (leg && v.nw_steerdeg1 < 0.01f && !mnw.eq_ped_wibrk && f.tire_omega[v.steer_gear] < v.nw_cutoff_omega) {
-    const float u = mnw.eq_ped_nobrk ? mnw.YK_hdng : mnw.YK_roll;
+    const float u = steering_input();
     f.l_brake_add = clampf(-u, 0.0f, 1.0f);
     f.r_brake_add = clampf(u, 0.0f, 1.0f);
   } else if (f.l_brake_add > 0.9f || f.r_brake_add > 0.9f) {

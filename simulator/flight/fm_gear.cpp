@@ -69,6 +69,16 @@ void chute_state() {
   set.chute_deploy_rat = clampf(set.chute_deploy_rat + 0.5f * mnw.prd_FM, 0.0f, 1.0f);
 }
 
+}  // namespace
+
+float steering_input() {
+  const bool pedals = mnw.eq_ped_nobrk || mnw.eq_ped_wibrk || net.getting_rawjoy || net.getting_astab ||
+                      net.getting_flightcons;
+  return pedals ? mnw.YK_hdng : fltlim(mnw.YK_roll + mnw.YK_hdng, -1.0f, 1.0f);
+}
+
+namespace {
+
 void steer_wheels() {
   const veh_struct& v = veh[0];
   flt_struct& f = flt[0];
@@ -81,9 +91,7 @@ void steer_wheels() {
       f.tire_steer[p] = -f.beta;  // castors
       continue;
     }
-    const bool pedals = mnw.eq_ped_nobrk || mnw.eq_ped_wibrk || net.getting_rawjoy || net.getting_astab ||
-                        net.getting_flightcons;
-    float input = pedals ? mnw.YK_hdng : mnw.YK_roll;
+    float input = steering_input();
     if (v.gear_znodef[p] > 0.0f) input = -input;  // a tail wheel steers the other way
     const float range = f.tire_omega[steer_gear] < v.nw_cutoff_omega ? v.nw_steerdeg1 : v.nw_steerdeg2;
     f.tire_steer[p] = input * range;

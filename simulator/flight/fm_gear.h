@@ -17,6 +17,13 @@ float blown_tire_factor(int p);
 // wheel turned turn_deg.
 void blown_tire_wobble(float blown, float turn_deg, float* fric_add, float* axle_drop);
 
+// What steers the nose or tail wheel, the water rudder and the brakes of a
+// castoring nose wheel, -1 (left) to 1: the rudder axis where pedals are
+// fitted or a peer supplies the controls; otherwise the roll axis with the
+// rudder added, so that a stick without pedals steers by its roll and the
+// keyboard's rudder keys steer the wheel as pedals would.
+float steering_input();
+
 // The time a catapult stroke takes, s.
 float catapult_stroke_time();
 

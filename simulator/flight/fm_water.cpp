@@ -9,6 +9,7 @@
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/flight/fm_accumulators.h"
 #include "simulator/flight/fm_dump.h"
+#include "simulator/flight/fm_gear.h"
 #include "simulator/flight/fm_substep.h"
 #include "simulator/io/sound.h"
 #include "simulator/ui/set_struct.h"
@@ -131,7 +132,7 @@ void water_contact() {
   if (f.onground_any) {
     // The water rudder steers against the slip between heading and path.
     const float b = fltwrap(f.psi - f.h_path, -180.0f, 180.0f);
-    const float input = (mnw.eq_ped_nobrk || mnw.eq_ped_wibrk) ? mnw.YK_hdng : mnw.YK_roll;
+    const float input = steering_input();
     const float k = clampf((v.water_rud_maxdef * input - b) * 0.05f, -1.0f, 1.0f);
     const float F = clampf(k * v.water_rud_area * con.planet_rho_water * f.V_msc * f.V_msc * 0.5f, -v.m_empty,
                            v.m_empty);

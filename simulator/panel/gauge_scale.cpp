@@ -147,20 +147,73 @@ void turned_glyph(float x, float y, int col, int row, int tex, float ang) {
   }
 }
 
-// A numbered tick's number, without sign, in at most three places.
+// The printed magnitude of a numbered tick's value and its places (one to three).
+int scale_digits(const scale_layout& L, float val, int* places) {
+  float n = val / L.units;
+  if (L.hi_val_lab < 10.0f) n *= 100.0f;
+  const int i = int_abs(intround(std::fabs(n)));
+  *places = i < 10 ? 1 : (i < 100 ? 2 : 3);
+  return i;
+}
+
+// On a round dial, the centre of the number of a value at angle a (degrees).
+void number_centre(const dial& d, float a, float* x, float* y) {
+  const float r = a * con.degtorad;
+  *x = d.xc + d.num_rad * std::sin(r);
+  *y = d.yc + d.num_rad * std::cos(r);
+}
+
+// Whether the numbers of a round dial, every `modnum` from the first label,
+// stand clear of each other: between neighbours a quarter of a digit's
+// width across, or three quarters of a digit's cell up or down (the
+// figures fill some two thirds of it).
+bool numbers_clear(const gauge_params& g, const dial& d, const scale_layout& L, float modnum, float w) {
+  const float h = 12.0f * d.s;
+  float px = 0.0f, py = 0.0f, pw = 0.0f;
+  bool first = true;
+  const float start = std::ceil(L.lo_val_lab / modnum - 0.00001f) * modnum;
+  for (int k = 0; k < MAX_TICKS; k++) {
+    const float val = start + modnum * (float)k;
+    if (!(val < L.hi_val_lab + L.step * 0.5f)) break;
+    int places;
+    scale_digits(L, val, &places);
+    float x, y;
+    number_centre(d, gauge_angle(g, val), &x, &y);
+    const float half = 0.5f * (float)places * w;
+    if (!first && std::fabs(x - px) < half + pw + 0.25f * w && std::fabs(y - py) < 0.75f * h) return false;
+    first = false;
+    px = x, py = y, pw = half;
+  }
+  return true;
+}
+
+// The spacing of the numbers on a round dial: the layout's own, or where
+// neighbours would run into each other at the dial's size on the screen,
+// the next coarser spacing of the table that keeps the ticks' step.
+float legible_modnum(const gauge_params& g, const dial& d, const scale_layout& L, float w) {
+  if (!g.is_round || L.one_tick || numbers_clear(g, d, L, L.modnum, w)) return L.modnum;
+  for (int r = (int)(sizeof SPACINGS / sizeof SPACINGS[0]) - 1; r >= 0; r--) {
+    const float m = SPACINGS[r].modnum;
+    if (m <= L.modnum) continue;
+    const float ratio = m / L.step;
+    if (std::fabs(ratio - std::round(ratio)) > 0.001f) continue;  // the numbers on ticks
+    if (numbers_clear(g, d, L, m, w)) return m;
+  }
+  return L.modnum;
+}
+
+// A numbered tick's number, without sign, in at most three places, centred
+// on its place on a round dial.
 void scale_number(const gauge_params& g, const dial& d, const scale_layout& L, float val, float a, int tex) {
   const float w = ren.tex_dx_vis[tex] / (float)NUM_DIM * d.s;
-  float n = val / L.units;
   const bool point = L.hi_val_lab < 10.0f;
-  if (point) n *= 100.0f;
-  const int i = int_abs(intround(std::fabs(n)));
-  const int digits = i < 10 ? 1 : (i < 100 ? 2 : 3);
+  int digits;
+  const int i = scale_digits(L, val, &digits);
   float x, y;
   if (g.is_round) {
-    const float r = a * con.degtorad;
-    x = (float)intround(d.xc + d.num_rad * std::sin(r));
-    y = (float)intround(d.yc + d.num_rad * std::cos(r));
-    x -= digits == 1 ? 0.0f : (digits == 2 ? (float)intround(w * 0.5f) : w);
+    number_centre(d, a, &x, &y);
+    x = (float)intround(x - 0.5f * (float)digits * w);
+    y = (float)intround(y);
   } else {
     x = (float)intround(d.xc + 6.0f * d.s);
     y = (float)intround(d.yc + a * d.s);
@@ -236,13 +289,14 @@ void gauge_scale(const gauge_params& g) {
 
   const int tex = layer_tex(4);
   if (!tex_loaded(tex)) return;
+  const float modnum = legible_modnum(g, d, L, ren.tex_dx_vis[tex] / (float)NUM_DIM * d.s);
   slot_draw_state(tex);
   slot_colour(g.lit_scale);
   glBegin(GL_QUADS);
   for (int k = 0; k < MAX_TICKS; k++) {
     const float val = L.lo_val_lab + L.step * (float)k;
     if (!(val < L.hi_val_lab + L.step)) break;
-    const float q = val / L.modnum;
+    const float q = val / modnum;
     const float kq = std::trunc(val < 0.0f ? q - 0.00001f : q + 0.00001f);
     const bool numbered = std::fabs(kq - q) < 0.00002f;
     const float a = gauge_angle(g, val);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "frame/hl_bitmap.h"
@@ -45,6 +46,9 @@ struct script_state {
   int waiting = 0;
   float until_speed = -1.0f;
   float until_pitch = 999.0f;  // wait while the pitch (degrees) is above this
+  float until_pitch_up = -999.0f;  // wait while the pitch (degrees) is below this
+  float until_kias = -1.0f;    // wait while the indicated airspeed (kt) is below this
+  bool until_airborne = false;  // wait while a wheel touches the ground
   int until_left = 0;  // passes the wait on speed or on a peer may still last
   bool until_peer = false;
   bool until_net = false;  // wait for a pass that applied a datagram
@@ -60,6 +64,13 @@ struct script_state {
   bool ai_counting = false;
   std::chrono::steady_clock::time_point fps_start = std::chrono::steady_clock::now();
   bool discarding = false;  // this pass's drawing reaches no pixel
+  // The pilot keeping the centre line on the roll (keep_line): the line
+  // the aircraft stood on, its heading, and the last look along it.
+  bool line_set = false, line_steering = false;
+  double line_x = 0.0, line_z = 0.0;
+  float line_psi = 0.0f;
+  float line_look_time = 0.0f, line_last_error = 0.0f;
+  float line_off_max = 0.0f;  // the most distance from the line on the ground, m
 };
 script_state g;
 // The operations whose argument is a word (a file, an airport), and those
@@ -75,6 +86,37 @@ void load_from_environment() {
 }
 
 float fixed_clock() { return (float)g.passes * g_period; }
+
+// Metres the user's aircraft is right of the line keep_line took.
+float off_line() {
+  if (!g.line_set) return 0.0f;
+  const float s = std::sin(g.line_psi * con.degtorad), c = std::cos(g.line_psi * con.degtorad);
+  return (float)((flt[0].dob_x - g.line_x) * c + (flt[0].dob_z - g.line_z) * s);
+}
+
+// A pilot on the take-off roll looking at a spot on the centre line 500 m
+// ahead, twice a second: while the nose, swinging as it swings now, will
+// point off the spot a second later, a press of right rudder (keypad 3) or
+// left (keypad 1). Ends when the aircraft leaves the ground.
+void keep_line() {
+  const flt_struct& f = flt[0];
+  if (!f.onground_any) g.line_steering = false;
+  if (!g.line_steering) return;
+  g.line_off_max = fltmax2(g.line_off_max, std::fabs(off_line()));
+  if (mnw.totl_time < g.line_look_time + 0.5f) return;
+  g.line_look_time = mnw.totl_time;
+  const float s = std::sin(g.line_psi * con.degtorad), c = std::cos(g.line_psi * con.degtorad);
+  const double along = (f.dob_x - g.line_x) * s - (f.dob_z - g.line_z) * c + 500.0;
+  const double spot_x = g.line_x + along * s, spot_z = g.line_z - along * c;
+  const float bearing = (float)std::atan2(spot_x - f.dob_x, -(spot_z - f.dob_z)) * con.radtodeg;
+  const float error = fltwrap(bearing - f.psi, -180.0f, 180.0f);  // + the spot right of the nose
+  // Where the nose will point in a second at the rate it swings now: a
+  // pilot stops a swing before it carries the nose past the spot.
+  const float ahead = error + (error - g.line_last_error) / 0.5f;
+  g.line_last_error = error;
+  if (std::fabs(ahead) < 0.5f) return;
+  TEST_press_key(ahead > 0.0f ? 0x63 : 0x61, false, false);
+}
 
 float speed() {
   const flt_struct& f = flt[0];
@@ -200,7 +242,9 @@ void write_state(const std::string& file) {
                 {"tow", (double)set.tow_inprog},         {"win", (double)set.win_inprog},
                 {"top_win", (double)mnw.top_win},
                 {"tug_dist", tug_distance()},            {"agl_max", g.agl_max},
-                {"ai_dist", ai_distance()}};
+                {"ai_dist", ai_distance()},
+                {"off_line", off_line()},                {"off_line_max", g.line_off_max},
+                {"on_ground", (double)f.onground_any},  {"yoke_hdng", mnw.YK_hdng}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
@@ -488,6 +532,7 @@ void script_pass() {
     g.agl_max = fltmax2(g.agl_max, (float)f.dob_y - f.terrain_y_cg);
   }
   count_traffic();
+  keep_line();
   if (!g.loaded) {
     load_from_environment();
     // The flight starts from the generator's first seed, whatever the clock
@@ -515,6 +560,18 @@ void script_pass() {
     if (flt[0].the > g.until_pitch && g.until_left-- > 0) return;
     g.until_pitch = 999.0f;
   }
+  if (g.until_pitch_up > -999.0f) {
+    if (flt[0].the < g.until_pitch_up && g.until_left-- > 0) return;
+    g.until_pitch_up = -999.0f;
+  }
+  if (g.until_kias >= 0.0f) {
+    if (flt[0].v_ind_kts < g.until_kias && g.until_left-- > 0) return;
+    g.until_kias = -1.0f;
+  }
+  if (g.until_airborne) {
+    if (flt[0].onground_any && g.until_left-- > 0) return;
+    g.until_airborne = false;
+  }
   if (g.until_peer) {
     if (!peer_flies() && g.until_left-- > 0) return;
     g.until_peer = false;
@@ -529,26 +586,32 @@ void script_pass() {
       g.waiting = intmax2((int)s.a - 1, 0);
       return;
     }
-    if (s.op == "until_pitch") {
-      g.until_pitch = s.a;
-      g.until_left = s.b > 0.0f ? (int)s.b : 1 << 30;
-      return;
-    }
-    if (s.op == "until_speed") {
-      g.until_speed = s.a;
-      g.until_left = s.b > 0.0f ? (int)s.b : 1 << 30;
-      return;
-    }
-    if (s.op == "until_peer") {
-      g.until_peer = true;
-      g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
-      return;
-    }
-    if (s.op == "until_net") {
-      g.until_net = true;
-      g.until_left = s.a > 0.0f ? (int)s.a : 1 << 30;
-      return;
-    }
+    // A wait on a value (the step's first number; at most its second, in
+    // passes) or on an event (at most its first number of passes).
+    const auto bound = [](float n) { return n > 0.0f ? (int)n : 1 << 30; };
+    static const std::pair<const char*, float script_state::*> value_waits[] = {
+        {"until_pitch", &script_state::until_pitch},
+        {"until_speed", &script_state::until_speed},
+        {"until_pitch_up", &script_state::until_pitch_up},
+        {"until_kias", &script_state::until_kias}};
+    static const std::pair<const char*, bool script_state::*> event_waits[] = {
+        {"until_airborne", &script_state::until_airborne},
+        {"until_peer", &script_state::until_peer},
+        {"until_net", &script_state::until_net}};
+    bool waits = false;
+    for (const auto& [name, value] : value_waits)
+      if (s.op == name) {
+        g.*value = s.a;
+        g.until_left = bound(s.b);
+        waits = true;
+      }
+    for (const auto& [name, event] : event_waits)
+      if (s.op == name) {
+        g.*event = true;
+        g.until_left = bound(s.a);
+        waits = true;
+      }
+    if (waits) return;
     if (s.op == "key" || s.op == "shiftkey" || s.op == "ctrlkey")
       for (int k = 0; k < intmax2((int)s.b, 1); k++)
         TEST_press_key((int)s.a, s.op == "shiftkey", s.op == "ctrlkey");
@@ -584,6 +647,15 @@ void script_pass() {
       map_at(s.file);
     else if (s.op == "calm")
       calm();
+    else if (s.op == "keep_line") {
+      g.line_set = g.line_steering = true;
+      g.line_x = flt[0].dob_x;
+      g.line_z = flt[0].dob_z;
+      g.line_psi = flt[0].psi;
+      g.line_look_time = mnw.totl_time;
+      g.line_last_error = 0.0f;
+      g.line_off_max = 0.0f;
+    }
     else if (s.op == "traffic")
       traffic((int)s.a);
     else if (s.op == "cloud") {

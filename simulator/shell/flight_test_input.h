@@ -19,6 +19,19 @@
 //                    (at most N passes when N is given)
 //   until_pitch D [N]  wait until its nose is at D degrees of pitch or lower
 //                    (at most N passes when N is given)
+//   until_pitch_up D [N]  wait until its nose is at D degrees of pitch or
+//                    higher (at most N passes when N is given)
+//   until_kias KT [N]  wait until the indicated airspeed is KT or more
+//                    (at most N passes when N is given)
+//   until_airborne [N]  wait until no wheel touches the ground (at most N
+//                    passes when N is given)
+//   keep_line        from now until the aircraft leaves the ground, a pilot
+//                    keeps it on the line it stands on (its position and
+//                    heading now), looking at a spot on that line 500 m
+//                    ahead twice a second: while the nose, swinging as it
+//                    swings now, will point more than half a degree off the
+//                    spot a second later, a press of keypad 3 (right rudder)
+//                    or keypad 1
 //   state FILE       the user's aircraft's state written to FILE (see below)
 //   shot FILE        the frame last shown, as a 24-bit BMP
 //   fps FILE         passes per second of wall-clock time since the last fps step
@@ -86,7 +99,9 @@
 // launch are in progress and the open window (0: none), the distance from the tow hook to aircraft 1's tug
 // hook (m), the most height above the ground since the flight started (m)
 // and the least distance a traffic aircraft has flown since the traffic
-// step, summed over its placements afresh (m, -1 before that step); last,
+// step, summed over its placements afresh (m, -1 before that step); the
+// distance right of the keep_line line now and the most on the ground
+// (m, 0 before that step) and whether a wheel touches the ground; last,
 // while the spoken-text line is on show, "message: " and its text.
 #pragma once
 

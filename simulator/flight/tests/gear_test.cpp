@@ -190,26 +190,31 @@ TEST(Gear, SteeringFollowsInputPositionAndCastoring) {
   v.nw_steerdeg2 = 10.0f;
   v.nw_cutoff_omega = 20.0f;
   v.steer_gear = 67;
-  mnw.YK_roll = 0.5f;
-  mnw.YK_hdng = -0.2f;
   struct Row {
     int pedals;
-    float omega;
+    float roll, hdng, omega;
     float nose;
   } rows[] = {
-      {0, 0.0f, 15.0f},   // the yoke's roll axis, full range at low speed
-      {1, 0.0f, -6.0f},   // pedals fitted: the rudder axis
-      {0, 25.0f, 5.0f},   // fast: the high-speed range
+      {0, 0.5f, 0.0f, 0.0f, 15.0f},   // the yoke's roll axis, full range at low speed
+      {0, 0.0f, 0.2f, 0.0f, 6.0f},    // no pedals: the keyboard's rudder keys steer too
+      {0, 0.5f, -0.2f, 0.0f, 9.0f},   // both, added
+      {0, 0.8f, 0.6f, 0.0f, 30.0f},   // added, kept to the wheel's range
+      {1, 0.5f, -0.2f, 0.0f, -6.0f},  // pedals fitted: the rudder axis alone
+      {0, 0.5f, 0.0f, 25.0f, 5.0f},   // fast: the high-speed range
   };
   for (const Row& r : rows) {
     mnw.eq_ped_nobrk = r.pedals;
+    mnw.YK_roll = r.roll;
+    mnw.YK_hdng = r.hdng;
     flt[0].tire_omega[67] = r.omega;
     gear_contact_forces();
-    EXPECT_NEAR(flt[0].tire_steer[67], r.nose, 1e-4) << r.pedals << " " << r.omega;
-    EXPECT_NEAR(flt[0].tire_steer[68], -r.nose, 1e-4) << r.pedals << " " << r.omega;
+    EXPECT_NEAR(flt[0].tire_steer[67], r.nose, 1e-4) << r.pedals << " " << r.roll << " " << r.hdng << " " << r.omega;
+    EXPECT_NEAR(flt[0].tire_steer[68], -r.nose, 1e-4) << r.pedals << " " << r.roll << " " << r.hdng << " " << r.omega;
   }
   // Controls from a peer count as pedals.
   mnw.eq_ped_nobrk = 0;
+  mnw.YK_roll = 0.5f;
+  mnw.YK_hdng = -0.2f;
   net.getting_flightcons = 1;
   flt[0].tire_omega[67] = 0.0f;
   gear_contact_forces();

@@ -337,10 +337,12 @@ TEST_F(GaugeScale, TicksAndNumbers) {
   const row rows[] = {
       {"N1: ticks every 5, numbers every 20", 295, [] {}, {0, 2, 0, 4, 0, 6, 0, 8, 0, 1, 0, 0}, 21},
       {"vertical speed from -2000, signs not printed", 440, [] {}, {2, 0, 1, 0, 0, 1, 0, 2, 0}, 21},
+      // Every 0.1 the three figures of neighbours would run into each
+      // other on this dial: every 0.2.
       {"EPR with the decimal point",
        297,
        [] { veh[0].EPR_max = 1.62f; },
-       {1, 0, 0, P, 1, 1, 0, P, 1, 2, 0, P, 1, 3, 0, P, 1, 4, 0, P, 1, 5, 0, P, 1, 6, 0, P, 1, 7, 0, P},
+       {1, 0, 0, P, 1, 2, 0, P, 1, 4, 0, P, 1, 6, 0, P},
        -1},
       {"1200 with units 1 prints 200",
        295,
@@ -350,7 +352,7 @@ TEST_F(GaugeScale, TicksAndNumbers) {
          veh[0].cus_rnd_lo_ang[5] = -135;
          veh[0].cus_rnd_hi_ang[5] = 135;
        },
-       {0, 2, 0, 0, 4, 0, 0, 6, 0, 0, 8, 0, 0, 0, 0, 0, 2, 0, 0, 4, 0, 0},
+       {0, 5, 0, 0, 0, 0, 0, 5, 0, 0},  // every 500: every 200 would collide
        31},
   };
   for (const row& r : rows) {

@@ -67,3 +67,31 @@ TEST(PanelShots, TheAirlinerAt250KnotsAnd35000Feet) {
   }
 }
 
+
+// The numbers of the airliner's N1 and N2 dials, as small as the panel lays
+// them out at 1,024 x 768, each read on its own by the text recogniser: no
+// two run into each other and none leans into its ticks.
+TEST(PanelShots, TheAirlinersEngineScalesReadAsTheirNumbers) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  ASSERT_EQ(std::system("command -v tesseract >/dev/null"), 0) << "tesseract is missing: bash tools/install-deps.sh";
+  load(aircraft_designs::kDefaultPath, "airliner");
+  for (int e = 0; e < 4; e++) flt[0].ENGN_N1_[e] = flt[0].ENGN_N2_[e] = 30;  // the needles clear of the numbers
+  const frame shot = draw();
+  keep(shot, "airliner_scales");
+  const struct {
+    float angle;
+    const char* text;
+  } labels[] = {{-135, "0"}, {0, "50"}, {135, "100"}};
+  for (const int type : {295, 539})
+    for (int e = 0; e < 4; e++) {
+      const auto c = slot_of(type, e);
+      const float r = cus_dat_4[type];
+      for (const auto& l : labels) {
+        const float a = l.angle * (float)M_PI / 180.0f;
+        const int x = (int)std::lround(c[0] + r * std::sin(a)), y = (int)std::lround(c[1] + r * std::cos(a));
+        const int half = 4 * (int)std::strlen(l.text) + 2;
+        EXPECT_EQ(read_box(shot, x - half, y - 5, x + half, y + 7, 4, "0123456789"), l.text)
+            << "type " << type << " engine " << e << " at " << l.angle << " degrees, box at " << x << "," << y;
+      }
+    }
+}

@@ -349,6 +349,62 @@ TEST_F(FirstFlight, TheTrainerTakesOffTheSameWayAtEveryFramePeriod) {
   OS_remove_tree(tree);
 }
 
+// The README's take-off in the trainer, its words turned into keys one for
+// one: brakes off, full throttle, the centre line kept with the rudder a
+// press at a time, the yoke back kRotateSteps steps at kRotateKias; once off
+// the ground, as the nose comes up through kClimbPitch degrees, the rudder
+// centred, the yoke back to neutral, the wing leveller and the pitch hold.
+// The default weather's wind blows from the left of the runway, so the
+// rudder has the engine's swing and the weathercock to hold.
+constexpr float kRotateKias = 55.0f, kClimbPitch = 8.0f;
+constexpr int kRotateSteps = 2;
+constexpr int kRudderCentre = 0x65;  // keypad 5: roll and rudder centred
+
+std::string walkthrough_as_written(const std::string& tag) {
+  std::ostringstream s;
+  s << "wait 25\n"
+    << "key " << kBrakeKey << "\n"
+    << "key " << kThrottleUp << " 20\n"
+    << "keep_line\n"
+    << "until_kias " << kRotateKias << " " << passes(90.0f) << "\n"
+    << "key " << kPitchUp << " " << kRotateSteps << "\n"
+    << "until_airborne " << passes(60.0f) << "\n"
+    << "state " << tag << "_liftoff.txt\n"
+    << "until_pitch_up " << kClimbPitch << " " << passes(15.0f) << "\n"
+    << "key " << kRudderCentre << "\n"
+    << "key " << kPitchDown << " " << kRotateSteps << "\n"
+    << "shiftkey " << kWingLeveller << "\n"
+    << "shiftkey " << kPitchHold << "\n"
+    << "wait " << passes(60.0f) << "\n"
+    << "state " << tag << "_climb.txt\n"
+    << "quit\n";
+  return s.str();
+}
+
+TEST(WalkthroughAsWritten, TheTrainerKeepsTheCentreLineAndClimbsAway) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string tree = folder_flying(kTrainer.design);
+  ASSERT_FALSE(tree.empty());
+  ASSERT_TRUE(run(tree, walkthrough_as_written("written"), "written"));
+  const auto lift = testkit::read_state(tree + "written_liftoff.txt");
+  const auto climb = testkit::read_state(tree + "written_climb.txt");
+  ASSERT_FALSE(lift.empty() || climb.empty());
+  EXPECT_EQ(lift.at("on_ground"), 0.0) << "off the ground";
+  EXPECT_LT(lift.at("off_line_max"), 15.0) << "metres off the centre line on the roll";
+  EXPECT_LT(std::fabs(lift.at("off_line")), 15.0) << "metres off the centre line at lift-off";
+  EXPECT_GT(lift.at("kias"), 65.0) << "lift-off speed";
+  EXPECT_LT(lift.at("kias"), 85.0) << "lift-off speed";
+  EXPECT_GT(climb.at("kias"), 70.0) << "climb speed a minute later";
+  EXPECT_LT(climb.at("kias"), 80.0) << "climb speed a minute later";
+  EXPECT_GT(climb.at("vvi_fpm"), 300.0) << "climbing";
+  EXPECT_GT(climb.at("agl"), lift.at("agl") + 100.0) << "climbing";
+  std::printf("lift-off at %.1f KIAS, pitch %.1f, %.1f m off the line (at most %.1f on the roll), heading %.1f; "
+              "a minute later %.1f KIAS, %.0f ft/min, %.0f m up, pitch %.1f, bank %.1f\n",
+              lift.at("kias"), lift.at("the"), lift.at("off_line"), lift.at("off_line_max"), lift.at("psi"),
+              climb.at("kias"), climb.at("vvi_fpm"), climb.at("agl"), climb.at("the"), climb.at("phi"));
+  OS_remove_tree(tree);
+}
+
 // The README's walkthrough after a minute's wait on the runway.
 class FirstFlightAfterAWait : public FirstFlight, public ::testing::WithParamInterface<bool> {};
 
