@@ -634,12 +634,6 @@ int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_pat
       lo_case_strcmp_len(hard_path.c_str(), app_path.c_str(), (int)app_path.size()) != 0;
   if (relative) path = bmp_path + hard_path;
 
-  if (type == tex_load && (!is_simulator() || index % 8 == 0)) {
-    std::string name =
-        relative ? hard_path : hard_path.substr(std::min(hard_path.size(), bmp_path.size()));
-    MACIBM_showinit("Loading bitmap " + name + ".");
-  }
-
   int format = GL_RGB, bytes = 3;
   if (type <= tex_plain || (filter_type >= filt_bright_alpha_mip && filter_type <= filt_magenta_key)) {
     format = GL_RGBA;
@@ -653,6 +647,13 @@ int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_pat
   int read = load_png_into_scratch(path, index, type, bytes, full_width);
   if (!read) read = load_bmp_into_scratch(path, index, type, bytes, filter_type, full_width);
   if (read && type == tex_load) {
+    // The start-up screen names images that are loaded, not every place one
+    // is looked for: each naming draws a whole frame.
+    if (!is_simulator() || index % 8 == 0) {
+      const std::string name =
+          relative ? hard_path : hard_path.substr(std::min(hard_path.size(), bmp_path.size()));
+      MACIBM_showinit("Loading bitmap " + name + ".");
+    }
     OGL_load_tex(path, index, 0, filter_type, format, scratch_array);
     if (is_mip_filter(filter_type)) OGL_mini_me(path, index, filter_type, format, scratch_array);
   }

@@ -114,6 +114,12 @@ void shape_sheet(int jc, int type) {
 
 float frand() { return (float)HL_rand() / 32767.0f; }
 
+// Whether the volume may hold anything. It starts as empty air, and only a
+// rebuild with a sheet (or a caller through cloud_volume_written) fills it:
+// without one the rebuild neither clears nor scans it, so its 16 MiB do not
+// become resident (reading untouched memory makes it so too).
+bool volume_filled = false;
+
 void quad_st(float x0, float y0, float x1, float y1) {
   glTexCoord2f(0, 0);
   glVertex2f(x0, y0);
@@ -183,6 +189,8 @@ void shadow_target_off() {
 
 }  // namespace
 
+void cloud_volume_written() { volume_filled = true; }
+
 void cloud_forget() {
   snap = snapshot{};
   stage = -1;
@@ -210,7 +218,8 @@ void cloud_reset_geo() {
   ren.parcel_dh = ren.all_bucs_dh / 64.0f;
   ren.parcel_dz = ren.all_bucs_dz / 256.0f;
   ren.cld_buc00_origin_x = ren.cld_buc00_origin_z = 0.0f;
-  std::memset(parcel_rho, 0, sizeof parcel_rho);
+  if (volume_filled) std::memset(parcel_rho, 0, sizeof parcel_rho);
+  volume_filled = false;
 
   const int seed = (unsigned char)atm.weather_seed;
   for (int L = 0; L < 2; L++) {
@@ -224,10 +233,14 @@ void cloud_reset_geo() {
   // Below the lowest sheet the volume is empty; each level is limited to
   // 0..1 once it has given its unlimited value to the level above.
   int j0 = 63;
+  bool sheets = false;
   for (int L = 0; L < 2; L++)
-    if (volumetric(atm.cld_type[L]))
+    if (volumetric(atm.cld_type[L])) {
+      sheets = volume_filled = true;
       j0 = intmin2(j0, intlim(cloud_trunc(63.0f * (atm.base_h_MSL[L] + ren.act_puf_rad) / ren.all_bucs_dh), 0, 63));
-  for (int i = 0; i < 256; i++) {
+    }
+  // Without a sheet the volume stays empty air and is left untouched.
+  for (int i = 0; sheets && i < 256; i++) {
     for (int j = j0; j < 63; j++) {
       float* lo = parcel_rho[i][j];
       float* up = parcel_rho[i][j + 1];
@@ -256,7 +269,7 @@ void cloud_reset_geo() {
         const float z = -dz + dz * frand();
         int i, j, k;
         cloud_cell(bi * dx + x, -bj * dz + z, h, &i, &j, &k);
-        if (parcel_rho[i][j][k] <= thr) continue;
+        if (!sheets || parcel_rho[i][j][k] <= thr) continue;
         puff_struct p = zero_puff;
         p.xyzr[0] = x;
         p.xyzr[1] = h;

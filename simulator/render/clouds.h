@@ -50,6 +50,9 @@ void cloud_init_once();
 // Rebuilds the density volume and every bucket's puffs from the settings,
 // puts the field back at the region origin and remakes the radar picture.
 void cloud_reset_geo();
+// Says that the density volume was written from outside the rebuild, so the
+// next rebuild empties it first.
+void cloud_volume_written();
 // The check of every render: rebuilds and recolours what changed settings need.
 void cloud_update_vars();
 // Forgets every snapshot, so the next check starts over as at program start.

@@ -126,13 +126,26 @@ class WeatherRadar : public Clouds {};
 
 TEST_F(CloudVolume, NoVolumetricLayerLeavesTheVolumeAndBucketsEmpty) {
   for (int t : {0, 1, 2}) {
+    // What an earlier weather left, down to single cells and a negative zero.
+    parcel_rho[0][0][0] = 1.0f;
+    parcel_rho[17][40][200] = 0.3f;
+    parcel_rho[255][63][255] = -0.0f;
+    cloud_volume_written();
     atm.cld_type[0] = t;
     atm.cld_type[1] = t;
     cloud_reset_geo();
     EXPECT_EQ(rho_sum(), 0.0) << t;
+    EXPECT_FALSE(std::signbit(parcel_rho[255][63][255])) << t;
     for (auto& row : puff_buck)
       for (auto& b : row) EXPECT_EQ(b.puff_number, 0);
   }
+  // A field the rebuild itself made goes with its sheet.
+  atm.cld_type[0] = 4;
+  cloud_reset_geo();
+  ASSERT_NE(rho_sum(), 0.0);
+  atm.cld_type[0] = 0;
+  cloud_reset_geo();
+  EXPECT_EQ(rho_sum(), 0.0);
 }
 
 TEST_F(CloudVolume, OneSeedOneFieldAndPuffsOnlyWhereDense) {
@@ -266,6 +279,7 @@ TEST_F(CloudVolume, AmbientPrecipitationFollowsTheTemperatureAndTheFieldDrifts) 
   for (int a = i - 1; a <= i + 1; a++)
     for (int b = j - 1; b <= 63; b++)
       for (int c = k - 1; c <= k + 1; c++) parcel_rho[a][b][c] = 1.0f;
+  cloud_volume_written();
   mnw.prd_FM = 1.0f;  // the ambient values reach their targets in one step
   struct Case {
     float T, rain, snow;
@@ -507,6 +521,7 @@ TEST_F(WeatherRadar, StepsAndTheRepeatedPicture) {
     parcel_rho[10 + 20 * n][k][30] = c.d;
     n++;
   }
+  cloud_volume_written();
   radar_tex_update();
   static unsigned char tex[256 * 256 * 4];
   OGL_bind(RADAR_TEX, 0);
@@ -658,6 +673,7 @@ class Lightning : public Clouds {
     for (auto& a : parcel_rho)
       for (auto& b : a)
         for (float& c : b) c = 0.5f;
+    cloud_volume_written();
     ren.view_xyz[0] = ren.view_xyz[2] = 0;
     ren.view_xyz[1] = 500;
     atm.tstm_set = 1;

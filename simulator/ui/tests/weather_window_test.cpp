@@ -463,6 +463,7 @@ TEST_F(WeatherWindow, TheRadarShowsTheRainOfTheLayer) {
     if (rain)
       for (int i = 64; i < 192; i++)
         for (int j = 64; j < 192; j++) parcel_rho[i][k][j] = 0.9f;
+    cloud_volume_written();
     radar_tex_update();
     const std::vector<unsigned char> f = frame();
     ASSERT_EQ(f.size(), (size_t)1024 * 768 * 3);
