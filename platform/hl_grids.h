@@ -23,7 +23,7 @@ extern float planest[GRID_NI][GRID_NJ][4][2];
 extern uint16_t landuse[GRID_NI][GRID_NJ];
 extern signed char ter_body_id[GRID_NI][GRID_NJ];
 extern signed char is_apt[GRID_NI][GRID_NJ];
-extern buc_struct buc[GRID_NI][GRID_NJ];
+extern buc_struct (&buc)[GRID_NI][GRID_NJ];
 extern float planenrml[GRID_NI][GRID_NJ][3];
 extern float plotxyz[GRID_NI][GRID_NJ][3];
 extern signed char ter_inrange[GRID_NI][GRID_NJ];

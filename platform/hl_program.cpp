@@ -68,7 +68,20 @@ float planest[GRID_NI][GRID_NJ][4][2];
 uint16_t landuse[GRID_NI][GRID_NJ];
 signed char ter_body_id[GRID_NI][GRID_NJ];
 signed char is_apt[GRID_NI][GRID_NJ];
-buc_struct buc[GRID_NI][GRID_NJ];
+namespace {
+// The buckets are never destroyed: at exit their destructor would walk the
+// whole grid (35 MB in the simulator, most of it never touched, so a page
+// fault a page) only to free memory the system takes back anyway. Every
+// program and test process paid that at its end, half the CPU time of a
+// short test.
+union buc_grid {
+  buc_struct cells[GRID_NI][GRID_NJ];
+  constexpr buc_grid() : cells{} {}
+  ~buc_grid() {}
+};
+constinit buc_grid buc_cells;
+}  // namespace
+buc_struct (&buc)[GRID_NI][GRID_NJ] = buc_cells.cells;
 float planenrml[GRID_NI][GRID_NJ][3];
 float plotxyz[GRID_NI][GRID_NJ][3];
 signed char ter_inrange[GRID_NI][GRID_NJ];
