@@ -1,7 +1,10 @@
-// The undo history: two stacks of whole snapshots and one open command.
+// The undo history: two stacks of whole snapshots and one open command; and
+// the digit fields that open a command before each step.
 #include "apps/hullwright/hw_undo.h"
 
 #include <utility>
+
+#include "frame/hl_btn.h"
 
 namespace {
 
@@ -72,3 +75,16 @@ UNDO_Command::~UNDO_Command() {
 std::vector<std::string> UNDO_undo_names() { return names(sUndo); }
 std::vector<std::string> UNDO_redo_names() { return names(sRedo); }
 bool UNDO_command_open() { return sCommandInProgress; }
+
+int BTN_flt_range_undo(float x, float y, float* var, int dig, int dec, float lo, float hi,
+                       std::string label0, const char* undo) {
+  return BTN_flt_range_stepped(x, y, var, dig, dec, lo, hi, std::move(label0),
+                               undo ? UNDO_BeginCommand : nullptr, undo);
+}
+
+int BTN_flt_undo(float x, float y, float* var, int dig, int dec, int sign, std::string label0,
+                 const char* undo) {
+  float lo = 0, hi = 0;
+  if (!BTN_flt_limits(dig, dec, sign, label0, &lo, &hi)) return 0;
+  return BTN_flt_range_undo(x, y, var, dig, dec, lo, hi, std::move(label0), undo);
+}

@@ -75,3 +75,11 @@ int get_edit_body(int* sdim, int* rdim);
 // station rows a part; the fuselage's stations 12 to 19 keep theirs in the
 // rows of part 67, which has no body grid.
 char& HW_node_lock(int en, int s, int r);
+
+// ---- number fields that record --------------------------------------------------------------
+// The kit's digit fields, opening the command `undo` (when not null) before
+// each digit step; the caller completes it in the pass they return 1.
+int BTN_flt_range_undo(float x, float y, float* var, int dig, int dec, float lo, float hi,
+                       std::string label0, const char* undo);
+int BTN_flt_undo(float x, float y, float* var, int dig, int dec, int sign, std::string label0,
+                 const char* undo);
