@@ -7,7 +7,6 @@
 #include "platform/hl_types.h"
 
 void PANEL_update() {}
-void PANEL_handlekey(int, int) {}
 
 void BODY_update(int, int, int) {}
 void smoothit_main(int, int, int) {}

@@ -2,6 +2,7 @@
 // the panel's 300 slots in window 602, a body's nodes in a body window.
 #include <string>
 
+#include "apps/hullwright/hw_panel.h"
 #include "apps/hullwright/hw_undo.h"
 #include "apps/hullwright/set_struct.h"
 #include "platform/hl_alert.h"
@@ -119,3 +120,5 @@ void APPLICATION_restoreundo(xundo_t* u) {
       HW_node_lock(en, s, r) = u->body_l[i];
     }
 }
+
+int is_showing(int, int) { return 1; }
