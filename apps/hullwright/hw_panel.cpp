@@ -7,6 +7,7 @@
 #include "apps/hullwright/set_struct.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os.h"
 
 std::set<int> glo_ins_sel;
 
@@ -122,3 +123,7 @@ void APPLICATION_restoreundo(xundo_t* u) {
 }
 
 int is_showing(int, int) { return 1; }
+
+int has_shiftkey() { return OS_shift_down() ? 1 : 0; }
+int has_optionkey() { return OS_alt_down() ? 1 : 0; }
+int has_capslock() { return OS_caps_lock() ? 1 : 0; }

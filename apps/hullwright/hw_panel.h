@@ -66,6 +66,11 @@ void LOCK_align(float l, float b, float r, float t, float* dx, float* dy,
                 std::vector<pnl_lockresult>& xResult, std::vector<pnl_lockresult>& yResult,
                 float* bestH, float* bestV);
 
+// ---- the keys held now ------------------------------------------------------------------
+int has_shiftkey();
+int has_optionkey();  // Alt
+int has_capslock();   // toggled on or held
+
 // ---- the arrangement commands -------------------------------------------------------------
 // Whether slot n is shown in the editor (mode unused): always.
 int is_showing(int n, int mode);
