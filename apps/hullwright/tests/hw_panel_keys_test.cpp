@@ -8,6 +8,7 @@
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/hw_panel.h"
 #include "apps/hullwright/hw_undo.h"
+#include "apps/hullwright/tests/hw_panel_support.h"
 #include "platform/hl_types.h"
 
 namespace {
@@ -20,17 +21,7 @@ class PanelKeys : public ::testing::Test {
     if (UNDO_command_open()) UNDO_AbortCommand();
     UNDO_PurgeUndo();
     mnw.top_win = 602;
-    screen_l = screen_b = 0;
-    screen_r = 1024;
-    screen_t = 768;
-    panel_scroll_dx = panel_scroll_dy = 0;
-    panel_scroll_zoom = 1;
-    ren.tex_dy_vis[HW_PANEL_TEX] = ren.tex_dy_tot[HW_PANEL_TEX] = 768;
-    for (int n = 0; n < 300; n++) {
-      veh[0].ins_type[n] = -1;
-      veh[0].ins_size[n] = 1;
-      veh[0].ins_x[n] = veh[0].ins_y[n] = 0;
-    }
+    HW_test_empty_panel();
     for (int n : {0, 3, 10, 299}) {
       veh[0].ins_type[n] = 20 + n;
       veh[0].ins_x[n] = 100.0f + n;

@@ -6,21 +6,14 @@
 
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/hw_panel.h"
+#include "apps/hullwright/tests/hw_panel_support.h"
 #include "platform/hl_types.h"
 
 namespace {
 
 class PanelView : public ::testing::Test {
  protected:
-  void SetUp() override {
-    screen_l = screen_b = 0;
-    screen_r = 1024;
-    screen_t = 768;
-    panel_scroll_dx = panel_scroll_dy = 0;
-    panel_scroll_zoom = 1;
-    ren.tex_dy_vis[HW_PANEL_TEX] = ren.tex_dy_tot[HW_PANEL_TEX] = 768;
-    for (int n = 0; n < 300; n++) veh[0].ins_type[n] = -1;
-  }
+  void SetUp() override { HW_test_empty_panel(); }
 };
 
 TEST_F(PanelView, MappingsAreInverses) {
