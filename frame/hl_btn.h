@@ -90,9 +90,16 @@ int BTN_is_int(float x, float y, int* var, int target, std::string label0);
 // press stepped it, even when the limit then took the step back.
 int BTN_flt_range(float x, float y, float* var, int dig, int dec, float lo, float hi,
                   std::string label0);
+// The same field calling before_step(arg), when given, just before each
+// digit step it makes: a caller records the value the step changes.
+int BTN_flt_range_stepped(float x, float y, float* var, int dig, int dec, float lo, float hi,
+                          std::string label0, void (*before_step)(const char*), const char* arg);
 // The same field limited to what its digits can show (negative too when
 // sign is not 0). dig must be 1 to 10.
 int BTN_flt(float x, float y, float* var, int dig, int dec, int sign, std::string label0);
+// The limits of that field into *lo and *hi; a digit count outside 1 to 10
+// is a fatal alert (naming label0) and false.
+bool BTN_flt_limits(int dig, int dec, int sign, const std::string& label0, float* lo, float* hi);
 // The field for an integer; the value is truncated toward zero.
 int BTN_int_range(float x, float y, int* var, int dig, float lo, float hi, std::string label0);
 // A number shown in a field without arrows.

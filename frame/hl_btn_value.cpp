@@ -1,6 +1,7 @@
 // Check boxes, radio buttons and the digit fields with which the settings
 // windows and editor screens edit a program value in place.
 #include <cmath>
+#include <utility>
 
 #include "frame/hl_btn.h"
 #include "frame/hl_graph.h"
@@ -63,6 +64,11 @@ int BTN_is_int(float x, float y, int* var, int target, std::string label0) {
 
 int BTN_flt_range(float x, float y, float* var, int dig, int dec, float lo, float hi,
                   std::string label0) {
+  return BTN_flt_range_stepped(x, y, var, dig, dec, lo, hi, std::move(label0), nullptr, nullptr);
+}
+
+int BTN_flt_range_stepped(float x, float y, float* var, int dig, int dec, float lo, float hi,
+                          std::string label0, void (*before_step)(const char*), const char* arg) {
   std::string label1, label2, help;
   label0to12h(label0, &label1, &label2, &help);
   const float right = x + 10.0f * (float)dig;
@@ -78,6 +84,7 @@ int BTN_flt_range(float x, float y, float* var, int dig, int dec, float lo, floa
         const float x1 = x + 10.0f * (float)i, x2 = x1 + 10.0f;
         const bool in = mnw.mx >= x1 && (mnw.mx < x2 || (i == dig - 1 && mnw.mx <= x2));
         if (!in) continue;
+        if (before_step) before_step(arg);
         *var += mnw.my >= y + 3.0f ? step : -step;
         changed = 1;
       }
@@ -91,17 +98,23 @@ int BTN_flt_range(float x, float y, float* var, int dig, int dec, float lo, floa
   return changed;
 }
 
-int BTN_flt(float x, float y, float* var, int dig, int dec, int sign, std::string label0) {
+bool BTN_flt_limits(int dig, int dec, int sign, const std::string& label0, float* lo, float* hi) {
   // The largest number of 1 to 10 digits, as a multiple of the first digit's step.
   static const float most[10] = {9.0f,     9.9f,      9.99f,      9.999f,      9.9999f,
                                  9.99999f, 9.999999f, 9.9999999f, 9.99999999f, 9.999999999f};
   if (dig < 1 || dig > 10) {
     __MACIBM_alert(0, "Bad BTN_flt call!", "A digit field holds 1 to 10 digits.", "", label0,
                    ALERT_FATAL, "HL_BTN", __LINE__);
-    return 0;
+    return false;
   }
-  const float hi = std::pow(10.0f, (float)(dig - 1)) / std::pow(10.0f, (float)dec) * most[dig - 1];
-  const float lo = sign ? -hi : 0.0f;
+  *hi = std::pow(10.0f, (float)(dig - 1)) / std::pow(10.0f, (float)dec) * most[dig - 1];
+  *lo = sign ? -*hi : 0.0f;
+  return true;
+}
+
+int BTN_flt(float x, float y, float* var, int dig, int dec, int sign, std::string label0) {
+  float lo = 0, hi = 0;
+  if (!BTN_flt_limits(dig, dec, sign, label0, &lo, &hi)) return 0;
   return BTN_flt_range(x, y, var, dig, dec, lo, hi, label0);
 }
 

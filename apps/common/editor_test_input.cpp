@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct script_state {
   int waiting = 0;     // passes still to let go by
   bool release = false;  // a press to release in the next pass
   int px = 0, py = 0;  // where the pointer was put last, window pixels
+  std::set<int> held;  // virtual keys held down by the script
 };
 script_state g;
 
@@ -88,6 +90,10 @@ void pick(int code) {
   }
 }
 
+// Shift and Ctrl as the script holds them, for every key it posts.
+bool held(int vkey) { return g.held.count(vkey) != 0; }
+void post_key(int vkey, bool down) { OS_post_key(vkey, down, held(0x10), held(0x11)); }
+
 }  // namespace
 
 void EDITOR_test_input_install() { MNW_set_pass_hook(EDITOR_test_input_pass); }
@@ -118,9 +124,14 @@ void EDITOR_test_input_pass() {
       if (g.waiting < 0) g.waiting = 0;
       return;
     }
-    if (s.op == "move" || s.op == "click") {
+    if (s.op == "move" || s.op == "click" || s.op == "down" || s.op == "up") {
       to_pixels(s.a, s.b, &g.px, &g.py);
       OS_post_mouse_move(g.px, g.py);
+      if (s.op == "down") {
+        OS_post_mouse_button(false, true, g.px, g.py);
+        return;  // the press is a pass of its own; the button stays down
+      }
+      if (s.op == "up") OS_post_mouse_button(false, false, g.px, g.py);
       if (s.op == "click") {
         OS_post_mouse_button(false, true, g.px, g.py);
         g.release = true;
@@ -131,7 +142,16 @@ void EDITOR_test_input_pass() {
       g.release = true;
       return;
     } else if (s.op == "key") {
-      for (int k = 0; k < intmax2((int)s.b, 1); k++) TEST_press_key((int)s.a, false);
+      for (int k = 0; k < intmax2((int)s.b, 1); k++) {
+        post_key((int)s.a, true);
+        post_key((int)s.a, false);
+      }
+    } else if (s.op == "hold") {
+      g.held.insert((int)s.a);
+      post_key((int)s.a, true);
+    } else if (s.op == "release") {
+      g.held.erase((int)s.a);
+      post_key((int)s.a, false);
     } else if (s.op == "type") {
       type(s.file);
     } else if (s.op == "pick") {

@@ -15,10 +15,17 @@
 //   click X Y    the pointer there and the button pressed; released one pass later
 //   press        the button pressed where the pointer rests, with no move
 //                first (a window that opened under it); released one pass later
+//   down X Y     the pointer there and the button pressed and held, so that
+//                the moves after it drag
+//   up X Y       the pointer there and the button released
 //   pick N       the menu item that sends command N, chosen with the mouse:
 //                a click on its menu's title, then one on the item
 //   menu N       the menu command N handed to the program directly
 //   key N [M]    the key of Windows virtual-key code N pressed and let go, M times
+//   hold N       the key of virtual-key code N pressed and held until released:
+//                Alt (18) and Caps Lock (20) count as down meanwhile, and Shift
+//                (16) and Ctrl (17) go with every key the script posts
+//   release N    that key let go
 //   type TEXT    the rest of the line typed: letters, digits, blanks, '.', '-', '_'
 //   shot FILE    the frame last shown, as a 24-bit BMP in the current folder
 //   quit         the window's close message

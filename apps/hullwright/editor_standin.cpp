@@ -1,4 +1,4 @@
-// What the panel and body editors, the undo history and the weapon file
+// What the panel and body editors and the weapon file
 // will supply, in their simplest form until each is built: nothing happens.
 // Each goes from here when its real form lands.
 #include <string>
@@ -7,10 +7,6 @@
 #include "platform/hl_types.h"
 
 void PANEL_update() {}
-void PANEL_handlekey(int, int) {}
-void UNDO_PurgeUndo() {}
-void UNDO_Undo() {}
-void UNDO_Redo() {}
 
 void BODY_update(int, int, int) {}
 void smoothit_main(int, int, int) {}

@@ -63,6 +63,10 @@ void OS_pump_events();
 // Shift and Ctrl as they were when the key message being handled was made.
 bool OS_shift_down();
 bool OS_ctrl_down();
+// Alt held, and Caps Lock toggled on or held, now: from the key messages
+// handled so far (posted ones too) and the keyboard's own modifier state.
+bool OS_alt_down();
+bool OS_caps_lock();
 
 // Whether a display can be opened at all (SDL's invisible fallback drivers
 // do not count unless asked for by name).

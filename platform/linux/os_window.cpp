@@ -23,6 +23,9 @@ SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
 std::deque<os_event> g_pending;  // messages made here rather than by SDL
 Uint16 g_key_mods = 0;           // modifiers of the key message being handled
+// Alt and Caps Lock held, from the key messages handled so far (posted ones
+// included): a posted press changes no keyboard state SDL keeps.
+bool g_alt_held = false, g_caps_held = false;
 // The window's first expose is its first paint. Later exposes (another
 // window passing over it) are not: the frame redraws everything every pass,
 // and a paint message enters the current window afresh, which would close an
@@ -135,6 +138,9 @@ bool translate(const SDL_Event& e, os_event& ev) {
       ev.type = e.type == SDL_KEYDOWN ? OS_EV_KEYDOWN : OS_EV_KEYUP;
       ev.vkey = vkey_of(e.key.keysym.scancode);
       g_key_mods = e.key.keysym.mod;
+      if (e.key.keysym.scancode == SDL_SCANCODE_LALT || e.key.keysym.scancode == SDL_SCANCODE_RALT)
+        g_alt_held = e.type == SDL_KEYDOWN;
+      if (e.key.keysym.scancode == SDL_SCANCODE_CAPSLOCK) g_caps_held = e.type == SDL_KEYDOWN;
       return ev.vkey != 0;
     case SDL_TEXTINPUT:
       ev.type = OS_EV_TEXT;
@@ -222,6 +228,8 @@ void OS_pump_events() {
 
 bool OS_shift_down() { return (g_key_mods & KMOD_SHIFT) != 0; }
 bool OS_ctrl_down() { return (g_key_mods & KMOD_CTRL) != 0; }
+bool OS_alt_down() { return g_alt_held || (SDL_GetModState() & KMOD_ALT) != 0; }
+bool OS_caps_lock() { return g_caps_held || (SDL_GetModState() & KMOD_CAPS) != 0; }
 
 bool OS_display_available() { return video_start(); }
 

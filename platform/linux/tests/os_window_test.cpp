@@ -66,6 +66,31 @@ TEST(Events, KeysBecomeUsVirtualKeysWithTheirModifiers) {
   EXPECT_TRUE(pump().empty());
 }
 
+// Alt and Caps Lock count from the message that presses them to the one
+// that lets them go, whatever comes between.
+TEST(Events, AltAndCapsLockHeldBetweenTheirMessages) {
+  ASSERT_TRUE(OS_events_start());
+  pump();
+  for (SDL_Scancode alt : {SDL_SCANCODE_LALT, SDL_SCANCODE_RALT}) {
+    EXPECT_FALSE(OS_alt_down());
+    push_key(alt, KMOD_NONE, true);
+    push_key(SDL_SCANCODE_A, KMOD_NONE, true);
+    pump();
+    EXPECT_TRUE(OS_alt_down());
+    EXPECT_FALSE(OS_caps_lock());
+    push_key(alt, KMOD_NONE, false);
+    pump();
+    EXPECT_FALSE(OS_alt_down());
+  }
+  ASSERT_TRUE(OS_post_key(0x14, true, false, false));
+  pump();
+  EXPECT_TRUE(OS_caps_lock());
+  EXPECT_FALSE(OS_alt_down());
+  ASSERT_TRUE(OS_post_key(0x14, false, false, false));
+  pump();
+  EXPECT_FALSE(OS_caps_lock());
+}
+
 TEST(Events, MouseAndQuit) {
   ASSERT_TRUE(OS_events_start());
   pump();
