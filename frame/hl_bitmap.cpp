@@ -629,14 +629,19 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
 
 int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_path) {
   std::string path = hard_path;
-  const bool relative =
-      app_path.empty() ||
-      lo_case_strcmp_len(hard_path.c_str(), app_path.c_str(), (int)app_path.size()) != 0;
+  // A full path names its file wherever it lies (a picture the user chose
+  // anywhere on the disk); only a path that is neither full nor inside the
+  // program folder is one of the bitmap folder's names.
+  const bool inside =
+      !app_path.empty() &&
+      lo_case_strcmp_len(hard_path.c_str(), app_path.c_str(), (int)app_path.size()) == 0;
+  const bool full = !hard_path.empty() && hard_path[0] == '/';
+  const bool relative = !inside && !full;
   if (relative) path = bmp_path + hard_path;
 
   if (type == tex_load && (!is_simulator() || index % 8 == 0)) {
     std::string name =
-        relative ? hard_path : hard_path.substr(std::min(hard_path.size(), bmp_path.size()));
+        !inside ? hard_path : hard_path.substr(std::min(hard_path.size(), bmp_path.size()));
     MACIBM_showinit("Loading bitmap " + name + ".");
   }
 
