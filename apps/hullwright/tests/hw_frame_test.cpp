@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "frame/hl_mnw.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/render/acf_draw.h"
 
 namespace {
@@ -199,6 +201,36 @@ TEST_F(HullwrightFrame, TheDrawingSwitchesReachTheDrawingAndMovingControlsSwing)
   EXPECT_LT(lo, -0.9f);
   EXPECT_GT(hi, 0.9f);
   set.move_cons = set.draw_wire = set.lite_tex = 0;
+}
+
+// The drawing's wheels sit where the editor's windows put them: the strut
+// unloaded (no static deflection) and the extension the editor's own, not
+// run toward a gear handle the editor does not have.
+TEST_F(HullwrightFrame, TheWheelsStandWhereTheEditorPutsThemWithTheStrutUnloaded) {
+  veh_struct& v = veh[0];
+  const int g = 68;
+  v.part_eq[g] = 1;
+  v.gear_retract = 1;
+  v.gear_cyctim[g] = 0.1f;
+  flt[0].gear_handle = 0.0f;
+  v.Xarm[g] = 1.0f, v.Yarm[g] = -0.5f, v.Zarm[g] = 2.0f;
+  v.gear_latE[g] = v.gear_latR[g] = 10.0f;
+  v.gear_lonE[g] = v.gear_lonR[g] = 20.0f;
+  v.gear_leglen[g] = 1.5f;
+  v.strut_comp[g] = 0.4f;
+  v.gearstatdef[g] = 0.3f;
+  for (const float deploy : {1.0f, 0.5f}) {
+    v.gear_deploy[g] = deploy;
+    mnw.prd_FM = 0.05f;
+    update_def_angles(0);
+    EXPECT_EQ(v.gear_deploy[g], deploy);
+    const float L = 1.5f - 0.4f * (1.0f - deploy), lat = 10.0f * con.degtorad, lon = 20.0f * con.degtorad;
+    EXPECT_NEAR(v.gear_xnodef[g], 1.0f + L * std::sin(lat) * std::cos(lon), 1e-5f) << deploy;
+    EXPECT_NEAR(v.gear_ynodef[g], -0.5f - L * std::cos(lat) * std::cos(lon), 1e-5f) << deploy;
+    EXPECT_NEAR(v.gear_znodef[g], 2.0f - L * std::sin(lon), 1e-5f) << deploy;
+  }
+  v.part_eq[g] = 0;
+  v.gear_retract = 0;
 }
 
 TEST(HullwrightFrameText, TheGroundAttitudeFormatIsUsedOnlyWithTwoNumbers) {
