@@ -96,6 +96,8 @@ void copy_foil(int e1, int e2, int opp);
 inline constexpr int HW_PICTURE_TEX = 498;
 // The height of the open window's tab row this pass: 34 with tabs, else 0.
 float HW_tab_dy();
+// The text entries of window win's tabs in tab order (none without tabs).
+std::vector<int> HW_tab_texts(int win);
 // The rebuild of every pass: base sweep, control positions, the drawable
 // geometry and the derived quantities of aircraft 0.
 void HW_rebuild_design();

@@ -81,6 +81,19 @@ TEST_F(HullwrightFrame, TabsTakeTheirRowAndEveryTabClickPurgesTheUndoHistory) {
   EXPECT_EQ(rec().purges, purges + 2);
 }
 
+TEST_F(HullwrightFrame, EveryTabOfEveryDesignWindowHasItsText) {
+  const struct {
+    int win, tabs;
+  } cases[] = {{601, 2}, {604, 3}, {607, 7}, {608, 8}, {609, 2}, {612, 8}, {613, 8},
+               {614, 6}, {618, 2}, {900, 3}, {905, 2}, {907, 2}, {908, 4}};
+  for (const auto& c : cases) {
+    const std::vector<int> texts = HW_tab_texts(c.win);
+    EXPECT_EQ((int)texts.size(), c.tabs) << c.win;
+    for (int t : texts) EXPECT_FALSE(stl.text[t].empty()) << c.win << ": text " << t;
+  }
+  EXPECT_TRUE(HW_tab_texts(600).empty());
+}
+
 // A 24-bit picture of one colour.
 std::string write_bmp(const std::string& path, int w, int h, unsigned char r, unsigned char g, unsigned char b) {
   const int row = (w * 3 + 3) & ~3, size = 54 + row * h;
