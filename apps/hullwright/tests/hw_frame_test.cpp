@@ -12,6 +12,7 @@
 
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/set_struct.h"
+#include "apps/hullwright/tests/hw_picture.h"
 #include "apps/hullwright/tests/hw_support.h"
 #include "frame/hl_app.h"
 #include "frame/hl_mnw.h"
@@ -94,37 +95,10 @@ TEST_F(HullwrightFrame, EveryTabOfEveryDesignWindowHasItsText) {
   EXPECT_TRUE(HW_tab_texts(600).empty());
 }
 
-// A 24-bit picture of one colour.
-std::string write_bmp(const std::string& path, int w, int h, unsigned char r, unsigned char g, unsigned char b) {
-  const int row = (w * 3 + 3) & ~3, size = 54 + row * h;
-  std::vector<unsigned char> f((size_t)size, 0);
-  auto put32 = [&](int at, int v) {
-    for (int k = 0; k < 4; k++) f[(size_t)(at + k)] = (unsigned char)(v >> (8 * k));
-  };
-  f[0] = 'B', f[1] = 'M';
-  put32(2, size);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, w);
-  put32(22, h);
-  f[26] = 1, f[28] = 24;
-  put32(34, row * h);
-  for (int y = 0; y < h; y++)
-    for (int x = 0; x < w; x++) {
-      unsigned char* p = &f[(size_t)(54 + y * row + x * 3)];
-      p[0] = b, p[1] = g, p[2] = r;
-    }
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (out) {
-    std::fwrite(f.data(), 1, f.size(), out);
-    std::fclose(out);
-  }
-  return path;
-}
 
 TEST_F(HullwrightFrame, APictureIsTracedAtHalfAlphaAcrossTheWidthKeepingItsProportions) {
   const std::string dir = app_path;  // the program folder
-  const std::string red = write_bmp(dir + "red.bmp", 200, 100, 255, 0, 0);
+  const std::string red = hw_picture::write(dir + "red.bmp", 200, 100, 255, 0, 0);
   pass(0);
   const std::vector<unsigned char> before = column(5);
 
@@ -160,7 +134,7 @@ TEST_F(HullwrightFrame, APictureIsTracedAtHalfAlphaAcrossTheWidthKeepingItsPropo
   ASSERT_NE(junk, nullptr);
   std::fputs("not a picture", junk);
   std::fclose(junk);
-  const std::string wide = write_bmp(dir + "wide.bmp", 1100, 10, 0, 0, 255);
+  const std::string wide = hw_picture::write(dir + "wide.bmp", 1100, 10, 0, 0, 255);
   for (const std::string& bad : {dir + "junk.bmp", wide, dir + "missing.bmp"}) {
     ASSERT_TRUE(rec().chosen.empty());
     rec().chosen.push_back({"red.bmp", red});

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "apps/hullwright/set_struct.h"
+#include "apps/hullwright/tests/hw_picture.h"
 #include "apps/hullwright/tests/hw_program.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
@@ -107,30 +107,9 @@ std::vector<std::string> picture_listing(const std::string& dir, const std::vect
   return names;
 }
 
-// A 24-bit picture of one colour, w by h.
-void write_picture(const std::string& path, int w, int h, unsigned char r, unsigned char g, unsigned char b) {
-  const int row = (w * 3 + 3) & ~3, size = 54 + row * h;
-  std::vector<unsigned char> f((size_t)size, 0);
-  auto put32 = [&](int at, int v) {
-    for (int k = 0; k < 4; k++) f[(size_t)(at + k)] = (unsigned char)(v >> (8 * k));
-  };
-  f[0] = 'B', f[1] = 'M';
-  put32(2, size);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, w);
-  put32(22, h);
-  f[26] = 1, f[28] = 24;
-  for (int y = 0; y < h; y++)
-    for (int x = 0; x < w; x++) {
-      unsigned char* p = &f[(size_t)(54 + y * row + x * 3)];
-      p[0] = b, p[1] = g, p[2] = r;
-    }
-  std::ofstream(path, std::ios::binary).write((const char*)f.data(), (std::streamsize)f.size());
-}
 
 TEST_F(MainScreenEndToEnd, APictureChosenInTheDialogShowsAtHalfAlphaBehindTheAircraft) {
-  write_picture(f_->path() + "Trace.bmp", 200, 100, 255, 0, 0);
+  hw_picture::write(f_->path() + "Trace.bmp", 200, 100, 255, 0, 0);
   // The dialog opens in the program folder with its middle entry in the
   // middle row; a click on the picture's row chooses it.
   const std::vector<std::string> listed = picture_listing(f_->path(), {"main.bmp"});
