@@ -629,9 +629,14 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
 
 int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_path) {
   std::string path = hard_path;
-  const bool relative =
-      app_path.empty() ||
-      lo_case_strcmp_len(hard_path.c_str(), app_path.c_str(), (int)app_path.size()) != 0;
+  // A full path names its file wherever it lies (a picture the user chose
+  // anywhere on the disk); only a path that is neither full nor inside the
+  // program folder is one of the bitmap folder's names.
+  const bool inside =
+      !app_path.empty() &&
+      lo_case_strcmp_len(hard_path.c_str(), app_path.c_str(), (int)app_path.size()) == 0;
+  const bool full = !hard_path.empty() && hard_path[0] == '/';
+  const bool relative = !inside && !full;
   if (relative) path = bmp_path + hard_path;
 
   int format = GL_RGB, bytes = 3;
@@ -651,7 +656,7 @@ int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_pat
     // is looked for: each naming draws a whole frame.
     if (!is_simulator() || index % 8 == 0) {
       const std::string name =
-          relative ? hard_path : hard_path.substr(std::min(hard_path.size(), bmp_path.size()));
+          !inside ? hard_path : hard_path.substr(std::min(hard_path.size(), bmp_path.size()));
       MACIBM_showinit("Loading bitmap " + name + ".");
     }
     OGL_load_tex(path, index, 0, filter_type, format, scratch_array);

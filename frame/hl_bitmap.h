@@ -28,8 +28,9 @@ extern unsigned char scratch_array_temp[];
 // Reads the PNG (else the 24-bit BMP) of that name, whatever extension the
 // path has, into scratch_array (rows from the bottom up), books its sizes in
 // ren.tex_dx_vis/dy_vis/dx_tot/dy_tot and, for tex_load, uploads it with its
-// mipmaps where the filter kind asks for them. A path not beginning with the
-// program folder is taken relative to bmp_path. 1 when a file was read, 0
+// mipmaps where the filter kind asks for them. A path beginning with '/' is
+// taken as it is; any other not beginning with the program folder is taken
+// relative to bmp_path. 1 when a file was read, 0
 // when neither exists; every other failure is a fatal alert.
 int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_path);
 

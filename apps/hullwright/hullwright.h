@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "simulator/flight/acf_angles.h"
+
 // ---- command codes ----------------------------------------------------------------------
 inline constexpr int HW_ABOUT = 0, HW_NEW = 300, HW_OPEN = 301, HW_SAVE = 302, HW_SAVE_AS = 303,
                      HW_QUIT = 305;
@@ -87,16 +89,15 @@ const char* xyz_name(const std::string& label, char dir);
 // Lifting part e2 (below 44) made a copy of e1, mirrored to the other side
 // (lateral arm negated) when opp is set.
 void copy_foil(int e1, int e2, int opp);
-// Where the wheel of gear part n of aircraft p sits before its strut gives.
-float ret_gear_xnodef(int p, int n);
-float ret_gear_ynodef(int p, int n);
-float ret_gear_znodef(int p, int n);
+// ret_gear_xnodef, ret_gear_ynodef, ret_gear_znodef: simulator/flight/acf_angles.h.
 
 // ---- the pass and the main screen ----------------------------------------------------------
 // Texture of the tracing picture behind the main screen's aircraft.
 inline constexpr int HW_PICTURE_TEX = 498;
 // The height of the open window's tab row this pass: 34 with tabs, else 0.
 float HW_tab_dy();
+// The text entries of window win's tabs in tab order (none without tabs).
+std::vector<int> HW_tab_texts(int win);
 // The rebuild of every pass: base sweep, control positions, the drawable
 // geometry and the derived quantities of aircraft 0.
 void HW_rebuild_design();

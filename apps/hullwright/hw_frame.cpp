@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/hw_windows.h"
@@ -111,6 +112,14 @@ std::string text_entry(int n) { return (n >= 0 && n < 1200) ? stl.text[n] : std:
 }  // namespace
 
 float HW_tab_dy() { return g_tab_dy; }
+
+std::vector<int> HW_tab_texts(int win) {
+  std::vector<int> texts;
+  if (const tabbed_window* w = tabs_of(win))
+    for (int label : w->labels)
+      if (label != -1) texts.push_back(label);
+  return texts;
+}
 
 int HW_attitude_format_ok(const std::string& form) {
   int floats = 0;

@@ -41,6 +41,26 @@ void part_presence(veh_struct& v) {
 
 float clampf(float x, float lo, float hi) { return x < lo ? lo : (x > hi ? hi : x); }
 
+// One pass's move of the resting height or pitch toward the rest: the
+// correction held to a bound of at most 0.05 that halves each time the
+// correction turns round and doubles back toward 0.05 while it keeps its way.
+// A fixed bound of 0.05 leaves a design whose gear is stiff for its weight
+// and long in its arms (the airliner) stepping across its rest for ever; the
+// shrinking bound lets it settle, and a change to the design still moves it
+// at full pace within a few passes.
+struct rest_step {
+  float bound = 0.05f, last = 0.0f;
+  float next(float want) {
+    if (!(want == want)) return want;  // NaN: the reset after the step catches it
+    if ((want > 0.0f && last < 0.0f) || (want < 0.0f && last > 0.0f))
+      bound = std::max(bound * 0.5f, 1e-6f);
+    else if (want != 0.0f)
+      bound = std::min(bound * 2.0f, 0.05f);
+    last = want;
+    return clampf(want, -bound, bound);
+  }
+};
+
 void gear(veh_struct& v) {
   // The static deflection at full weight grows with the weight along a line
   // through (1 lb, 0.1 ft) and (100000 lb, 1 ft).
@@ -118,8 +138,9 @@ void gear(veh_struct& v) {
     F += v.gearstatdef[g] * v.gearcon[g];
     M += v.gearstatdef[g] * v.gearcon[g] * z;
   }
-  v.h_eqlbm += clampf((F - v.m_max) / v.m_max * 0.05f, -0.05f, 0.05f);
-  v.the_eqlbm -= clampf(M / v.m_max * 0.05f, -0.05f, 0.05f);
+  static rest_step h_step, the_step;
+  v.h_eqlbm += h_step.next((F - v.m_max) / v.m_max * 0.05f);
+  v.the_eqlbm -= the_step.next(M / v.m_max * 0.05f);
   v.the_eqlbm = clampf(v.the_eqlbm, -30.0f, 30.0f);
   if (std::fabs(v.the_eqlbm) > 29.9f) v.the_eqlbm = 0.0f;
   auto sane = [](float& x) {

@@ -57,11 +57,13 @@ extern bool (*ENV_load_texture)(int slot, const std::string& path);
 extern int env_version_read;
 extern std::string env_path_read;
 
-// The editor's object builder: files an object of `type` (2..8) at latitude
-// z, longitude x with its value (height in feet, or heading for type 8)
-// under a model per path, adding the model the first time its path comes.
-// Build type 10 is the scenery file's load; a custom object (type 8) whose
-// file cannot be read gets the model type -1.
+// The editor's object builder: the model of an object of `type` (1..106)
+// under its key (the path, with dh above 0 the height class of 10 m added),
+// made the first time the key comes; build type 10 (the scenery file's
+// objects) also files the object at latitude z, longitude x with its value
+// (height in feet, or heading for type 8), 11 to 13 make the model alone. A
+// custom object (type 8 or 106) whose file cannot be read gets the model
+// type -1. A type or build type out of range is the fatal alert.
 int build_obs(float x, float z, float psi, float dh, const std::string& path, int type,
               int build_type);
 

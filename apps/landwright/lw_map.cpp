@@ -12,6 +12,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/render/terrain.h"
 
 namespace {
 void gl_emit(float s, float t, float x, float y) {
@@ -276,7 +277,7 @@ void plot_airport(int apt) {
   if (mnw.map_zoom > 4.0f) OGL_string(48, x - 20.0f, y + 10.0f, a.apt_name, 9999.0f, 100);
 }
 
-void plot_2d_map(int) {
+void plot_2d_map(int do_borders) {
   const int imax = file_imax[P()], jmax = file_jmax[P()];
   mnw.map_pix_per_meter = map_pix_per_degree();
   for (int i = 0; i <= imax; i++)
@@ -296,40 +297,45 @@ void plot_2d_map(int) {
 
   OGL_scissors(mnw.map_x1_pix, mnw.map_y1_pix, mnw.map_x2_pix - mnw.map_x1_pix,
                mnw.map_y2_pix - mnw.map_y1_pix);
-  OGL_setstate(0, 0, 0, 1, 0, 0);
-  glBegin(GL_QUADS);
-  for (int i = 0; i < imax; i++)
-    for (int j = 0; j < jmax; j++) {
-      const float e[4] = {planexyz[i][j][1], planexyz[i][j + 1][1], planexyz[i + 1][j + 1][1],
-                          planexyz[i + 1][j][1]};
-      const int u = landuse[i][j];
-      if (u == 14 || u == 15) {
-        const bool steps = std::fabs(e[0] - e[1]) > 0.5f || std::fabs(e[1] - e[2]) > 0.5f ||
-                           std::fabs(e[2] - e[3]) > 0.5f || std::fabs(e[3] - e[0]) > 0.5f;
-        const float* c = col_rgb[steps ? 16 : 18];
-        glColor4f(c[0], c[1], c[2], 1.0f);
-      } else {
-        const float t = ((e[0] + e[1] + e[2] + e[3]) * 0.25f - lo) / (hi - lo);
-        glColor4f(0.0f, 0.5f + 0.5f * t, 0.0f, 1.0f);
-      }
-      glVertex2f(plotxyz[i][j][0], plotxyz[i][j][1]);
-      glVertex2f(plotxyz[i][j + 1][0], plotxyz[i][j + 1][1]);
-      glVertex2f(plotxyz[i + 1][j + 1][0], plotxyz[i + 1][j + 1][1]);
-      glVertex2f(plotxyz[i + 1][j][0], plotxyz[i + 1][j][1]);
-    }
-  glEnd();
-  // Quads painted with a custom texture show it, turned as painted.
   if (set.show_tex) {
-    OGL_setstate(0, 1, 0, 1, 0, 0);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    // The land textures in strips, the file's own textures and the
+    // transition layers, as the world view draws them.
+    ren.i1_plot = ren.j1_plot = 0;
+    ren.i2_plot = imax - 1;
+    ren.j2_plot = jmax - 1;
+    ren.sha_or_lit_or_sun = ren.plot_sun_reflect = ren.plot_lan_litemap = 0;
+    ren.shadow_final_tex = 0;
+    ren.ic_plot = 0;  // the strips' texture offsets start from the file's first column
+    // land is lit: half ambient, half from the north-west above, as on the simulator's map
+    const GLfloat amb[4] = {0.5f, 0.5f, 0.5f, 1.0f}, dif[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    const GLfloat pos[4] = {-0.55f, 0.55f, -0.55f, 0.0f};
+    glLightfv(GL_LIGHT0, GL_AMBIENT, amb);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, dif);
+    glLightfv(GL_LIGHT0, GL_POSITION, pos);
+    terrain_grid_2d_3d(plotxyz, 2, 1, do_borders);
+  } else {
+    OGL_setstate(0, 0, 0, 1, 0, 0);
+    glBegin(GL_QUADS);
     for (int i = 0; i < imax; i++)
       for (int j = 0; j < jmax; j++) {
-        if (landuse[i][j] < 1000) continue;
-        OGL_bind(landuse[i][j], 0);
-        glBegin(GL_TRIANGLES);
-        terrain_poly_2d_3d(&plotxyz[i][j][0], planest[i][j]);
-        glEnd();
+        const float e[4] = {planexyz[i][j][1], planexyz[i][j + 1][1], planexyz[i + 1][j + 1][1],
+                            planexyz[i + 1][j][1]};
+        const int u = landuse[i][j];
+        if (u == 14 || u == 15) {
+          const bool steps = std::fabs(e[0] - e[1]) > 0.5f || std::fabs(e[1] - e[2]) > 0.5f ||
+                             std::fabs(e[2] - e[3]) > 0.5f || std::fabs(e[3] - e[0]) > 0.5f;
+          const float* c = col_rgb[steps ? 16 : 18];
+          glColor4f(c[0], c[1], c[2], 1.0f);
+        } else {
+          const float t = ((e[0] + e[1] + e[2] + e[3]) * 0.25f - lo) / (hi - lo);
+          glColor4f(0.0f, 0.5f + 0.5f * t, 0.0f, 1.0f);
+        }
+        glVertex2f(plotxyz[i][j][0], plotxyz[i][j][1]);
+        glVertex2f(plotxyz[i][j + 1][0], plotxyz[i][j + 1][1]);
+        glVertex2f(plotxyz[i + 1][j + 1][0], plotxyz[i + 1][j + 1][1]);
+        glVertex2f(plotxyz[i + 1][j][0], plotxyz[i + 1][j][1]);
       }
+    glEnd();
   }
 
   if (mnw.map_zoom > 4.0f) {

@@ -27,6 +27,7 @@
 #include "platform/hl_types.h"
 #include "platform/io_opensave.h"
 #include "platform/io_prf.h"
+#include "simulator/render/world_rendering.h"
 #include "simulator/world/nav_db.h"
 
 namespace {
@@ -186,6 +187,7 @@ void move_to_right_file(float lat, float lon) {
     env.lon_wes = round_away(lon - 0.5f);
     set.tex_list_os = -97;
     IO_env(0);
+    init_world_rendering(4);
     if (set.mainW_tab == 3 || set.mainW_tab == 4) {
       mnw.map_zoom = 20.0f;
       mnw.map_os_x = lon - 0.5f * (mnw.map_x2_pix - mnw.map_x1_pix) / old_ppd;
@@ -249,6 +251,7 @@ void LW_start() {
   set_planet_specs(env.planet);
   setup_for_mode(set.mainW_tab);
   read_planet_nav();
+  init_world_rendering(2);
   setup_for_mode(set.mainW_tab);
 }
 
@@ -269,6 +272,8 @@ void APPLICATION_update() {
       set.has_overlay = OGL_texbmp(-100, kOverlayTex, -111, path);
   }
   const bool map_modes = set.mainW_tab <= 2;
+  // The edits of these modes change the mesh: its slots and layers follow.
+  if (map_modes) init_world_rendering(4);
   plot_2d_map(1);
   if (map_modes) {
     float lat = env.lat_sou, lon = env.lon_wes;

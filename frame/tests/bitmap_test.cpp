@@ -14,6 +14,7 @@
 #include "frame/hl_init.h"
 #include "frame/tests/bitmap_files.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
 
 namespace {
@@ -318,6 +319,30 @@ TEST_F(Loader, BmpTexelsGammaAndDerivedAlpha) {
   EXPECT_EQ(std::vector<int>(scratch_array, scratch_array + 3), (std::vector<int>{255, 0, 0}));
   EXPECT_EQ(OGL_texbmp(tex_load, 500, filt_linear, "world:none.bmp"), 0);
   EXPECT_TRUE(testkit::alerts().empty());
+}
+
+// A full path outside the program folder names that file, not one of the
+// bitmap folder's (a picture the user chose anywhere on the disk).
+TEST_F(Loader, AFullPathOutsideTheProgramFolderIsReadWhereItLies) {
+  const std::string elsewhere = OS_make_temp_dir() + "/";
+  write_file(elsewhere + "far.bmp", make_bmp(1, 1, {0, 0, 255}));
+  write_file(file("far.bmp"), make_bmp(1, 1, {255, 0, 0}));
+  write_file(file("near.bmp"), make_bmp(1, 1, {0, 255, 0}));
+  const struct {
+    std::string path;
+    int red, green, blue;
+  } cases[] = {
+      {elsewhere + "far.bmp", 255, 0, 0},
+      {"far.bmp", 0, 0, 255},
+      {files.dir + "near.bmp", 0, 255, 0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(OGL_texbmp(tex_plain, 500, filt_linear, c.path), 1) << c.path;
+    EXPECT_EQ(std::vector<int>(scratch_array, scratch_array + 3), (std::vector<int>{c.red, c.green, c.blue}))
+        << c.path;
+  }
+  EXPECT_EQ(OGL_texbmp(tex_plain, 500, filt_linear, elsewhere + "near.bmp"), 0);
+  OS_remove_tree(elsewhere.substr(0, elsewhere.size() - 1));
 }
 
 // The same 24-bit image with the larger info headers image tools write: the

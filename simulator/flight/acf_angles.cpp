@@ -147,6 +147,7 @@ void blade_pitch(int p) {
 
 namespace {
 
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
 // Each retractable leg runs toward its handle at between half and one and a
 // half times its nominal pace, a factor drawn afresh every second of
 // simulator time and different for every leg; it stops exactly at 0 and 1.
@@ -163,6 +164,7 @@ void gear_travel(int p) {
     v.gear_deploy[g] = fltlim(v.gear_deploy[g] + ((f.gear_handle != 0.0f) ? step : -step), 0.0f, 1.0f);
   }
 }
+#endif
 
 // The leg's angles and the wheel centre with the strut unloaded follow the
 // extension; the strut is shortened by its compression when retracted.
@@ -176,11 +178,20 @@ void gear_geometry(int p) {
     v.gear_latN[g] = v.gear_latR[g] + d * (v.gear_latE[g] - v.gear_latR[g]);
     v.gear_lonN[g] = v.gear_lonR[g] + d * (v.gear_lonE[g] - v.gear_lonR[g]);
     v.gear_axiN[g] = v.gear_axiR[g] + d * (v.gear_axiE[g] - v.gear_axiR[g]);
+#ifdef HL_PROGRAM_AIRCRAFT_EDITOR
+    // The editor shows the wheel where its own windows place it, the strut
+    // unloaded: no static deflection.
+    (void)r;
+    v.gear_xnodef[g] = ret_gear_xnodef(p, g);
+    v.gear_ynodef[g] = ret_gear_ynodef(p, g);
+    v.gear_znodef[g] = ret_gear_znodef(p, g);
+#else
     const float L = v.gear_leglen[g] - (1.0f - d) * v.strut_comp[g];
     const float lat = v.gear_latN[g] * r, lon = v.gear_lonN[g] * r;
     v.gear_xnodef[g] = v.Xarm[g] + L * std::sin(lat) * std::cos(lon);
     v.gear_ynodef[g] = v.Yarm[g] - L * std::cos(lat) * std::cos(lon) - v.gearstatdef[g] * d * std::cos(v.the_eqlbm * r);
     v.gear_znodef[g] = v.Zarm[g] - L * std::sin(lon);
+#endif
     const float dx = v.gear_xnodef[g] - v.Xarm[g], dy = v.gear_ynodef[g] - v.Yarm[g], dz = v.gear_znodef[g] - v.Zarm[g];
     f.gear_psi[g] = std::atan2(dx, -dz) * con.radtodeg;
     f.gear_the[g] = std::atan2(dy, std::sqrt(dx * dx + dz * dz)) * con.radtodeg;
@@ -369,7 +380,10 @@ void part_functions(int p) {
 }  // namespace
 
 void update_def_angles(int p) {
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
+  // The editor sets the gear's extension itself.
   gear_travel(p);
+#endif
   gear_geometry(p);
   gear_doors(p);
   const float nace_add = vectoring(p);

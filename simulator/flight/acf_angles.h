@@ -11,3 +11,10 @@
 // surface; sets rotor and propeller pitch and the attitude's sines and
 // cosines. Two calls in one frame advance the rate-limited values twice.
 void update_def_angles(int p);
+
+// The aircraft editor's build takes the wheel centres from the editor, which
+// supplies these three: where the wheel of gear part n of aircraft p sits
+// before its strut gives.
+float ret_gear_xnodef(int p, int n);
+float ret_gear_ynodef(int p, int n);
+float ret_gear_znodef(int p, int n);

@@ -102,7 +102,9 @@ int water_tex() {
   const int state = (int)std::lround(fltlim(3.0f * (0.1f * wind + 1.5f * amp), 0.0f, 6.0f));
   const int frame = (int)std::lround(fltlim(15.0f * phase, 0.0f, 15.0f));
   const int tex = 251 + 16 * state + frame;
-  need_texture(tex);
+#if defined(HL_PROGRAM_SIMULATOR)
+  need_texture(tex);  // the scenery editor loads the sea's images at start
+#endif
   return tex;
 }
 

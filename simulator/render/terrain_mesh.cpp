@@ -12,7 +12,9 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
+#if defined(HL_PROGRAM_SIMULATOR)
 #include "simulator/render/autogen.h"
+#endif
 #include "simulator/render/terrain.h"
 #include "simulator/render/terrain_tex_paths.h"
 
@@ -102,8 +104,13 @@ void load_region_texture_set(const bool has[49]) {
   for (int t = 0; t < ren.num_land_texes && t < 49; t++) {
     if (!has[t]) continue;
     std::string tex_path, b[4];
-    border_get_tex_paths(t, &tex_path, &b[0], &b[1], &b[2], &b[3], (float)flt[0].dob_lat,
-                         (float)flt[0].dob_lon);
+#if defined(HL_PROGRAM_SIMULATOR)
+    const float lat = (float)flt[0].dob_lat, lon = (float)flt[0].dob_lon;
+#else
+    // The scenery editor shows one file: the textures of its square.
+    const float lat = env.lat_sou + 0.5f, lon = env.lon_wes + 0.5f;
+#endif
+    border_get_tex_paths(t, &tex_path, &b[0], &b[1], &b[2], &b[3], lat, lon);
     const bool new_region = (tex_path != tex_path_INRAM[t]);
     tex_path_INRAM[t] = tex_path;
     if (ren.tex_vram[t] != 0 && !got_new_res && !new_region) continue;
@@ -111,7 +118,10 @@ void load_region_texture_set(const bool has[49]) {
       ren.tex_tiles[t] = 1.0f;
       continue;
     }
+#if defined(HL_PROGRAM_SIMULATOR)
+    // the texture's autogen objects: the scenery editor places none
     grab_tex_specs(tex_list_path(tex_path), t);
+#endif
     if (!OGL_texbmp(tex_load, t, filt_mipmap, tex_path)) {
       __MACIBM_alert(0, "Could not open land-use texture!", tex_path, "Check to see that it exists!",
                      "", ALERT_FATAL, "terrain_mesh", __LINE__);

@@ -1,14 +1,17 @@
 // The identifier cells and the icon button in the editor's window: which
 // character a click gives, and when the icon reports a click.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "apps/common/hl_editor.h"
 #include "apps/common/tests/editor_test_window.h"
 #include "apps/hullwright/set_struct.h"
 #include "frame/hl_app.h"
 #include "frame/hl_graph.h"
+#include "frame/hl_init.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 
@@ -85,6 +88,36 @@ TEST_F(EditorCharsAndIcons, AnIconReportsOnlyTheClickInItsFrameWithNoMenuOpen) {
   EXPECT_EQ(call(310, 300, 1, -1), 0);
   EXPECT_EQ(call(300, 300, 1, 2), 0);
   EXPECT_EQ(stl.help_message, "");
+}
+
+// The pixels the icon leaves in a cleared frame round (300, 300): the sheet's
+// folder icon as the off cell unless another is given, the aircraft file
+// icon as the on cell.
+std::vector<unsigned char> icon_pixels(float sc_off, float tc_off, int var) {
+  MACIBM_virtual_screen(1);
+  mnw.win_x = mnw.win_y = 0.0f;
+  ren.current_alpha = 1.0f;
+  OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
+  OGL_scissors_end();
+  glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  mnw.mx = mnw.my = -100.0f;
+  BTN_icon(300.0f, 300.0f, sc_off, tc_off, 54, 63, 6.0f, 6.0f, 0, var, "{ Open");
+  std::vector<unsigned char> px(40 * 40 * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glFinish();
+  glReadPixels(280, 280, 40, 40, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+  return px;
+}
+
+TEST_F(EditorCharsAndIcons, AnIconShowsItsOnCellWhileItsVariableIsSet) {
+  const std::vector<unsigned char> off = icon_pixels(40, 63, 0), on = icon_pixels(40, 63, 1);
+  // the on cell exactly as it looks drawn in the off place
+  EXPECT_EQ(on, icon_pixels(54, 63, 0));
+  EXPECT_NE(on, off);
+  int drawn = 0;  // pixels away from the cleared frame's colour
+  for (size_t k = 0; k < on.size(); k += 3) drawn += (on[k] != 51 || on[k + 1] != 76 || on[k + 2] != 102) ? 1 : 0;
+  EXPECT_GT(drawn, 20);
 }
 
 }  // namespace

@@ -67,13 +67,12 @@ TEST_F(HullwrightDerived, WingsPylonsAndNacellesExistOnlyAsFarAsTheirLengthAndTh
 }
 
 TEST_F(HullwrightDerived, GroundAttitudeMovesInBoundedStepsAndSettlesOnTheTricycle) {
-  // The trainer comes to rest; the airliner's long, stiff gear leaves its
-  // pitch swinging by one bounded step about its rest, which is what the
-  // bounded step gives there.
+  // Both come to rest, the airliner's long, stiff gear too (a fixed bound
+  // on the step would leave its pitch stepping across its rest).
   const struct {
     const char* rel;
     float band;
-  } designs[] = {{kTrainer, 1e-4f}, {kAirliner, 0.05f + 1e-4f}};
+  } designs[] = {{kTrainer, 1e-4f}, {kAirliner, 1e-4f}};
   for (const auto& d : designs) {
     SCOPED_TRACE(d.rel);
     std::memset((void*)&veh[0], 0, sizeof veh[0]);

@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/set_struct.h"
+#include "apps/hullwright/tests/hw_picture.h"
 #include "apps/hullwright/tests/hw_support.h"
 #include "frame/hl_app.h"
 #include "frame/hl_mnw.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
+#include "simulator/flight/acf_angles.h"
 #include "simulator/render/acf_draw.h"
 
 namespace {
@@ -79,37 +82,23 @@ TEST_F(HullwrightFrame, TabsTakeTheirRowAndEveryTabClickPurgesTheUndoHistory) {
   EXPECT_EQ(rec().purges, purges + 2);
 }
 
-// A 24-bit picture of one colour.
-std::string write_bmp(const std::string& path, int w, int h, unsigned char r, unsigned char g, unsigned char b) {
-  const int row = (w * 3 + 3) & ~3, size = 54 + row * h;
-  std::vector<unsigned char> f((size_t)size, 0);
-  auto put32 = [&](int at, int v) {
-    for (int k = 0; k < 4; k++) f[(size_t)(at + k)] = (unsigned char)(v >> (8 * k));
-  };
-  f[0] = 'B', f[1] = 'M';
-  put32(2, size);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, w);
-  put32(22, h);
-  f[26] = 1, f[28] = 24;
-  put32(34, row * h);
-  for (int y = 0; y < h; y++)
-    for (int x = 0; x < w; x++) {
-      unsigned char* p = &f[(size_t)(54 + y * row + x * 3)];
-      p[0] = b, p[1] = g, p[2] = r;
-    }
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (out) {
-    std::fwrite(f.data(), 1, f.size(), out);
-    std::fclose(out);
+TEST_F(HullwrightFrame, EveryTabOfEveryDesignWindowHasItsText) {
+  const struct {
+    int win, tabs;
+  } cases[] = {{601, 2}, {604, 3}, {607, 7}, {608, 8}, {609, 2}, {612, 8}, {613, 8},
+               {614, 6}, {618, 2}, {900, 3}, {905, 2}, {907, 2}, {908, 4}};
+  for (const auto& c : cases) {
+    const std::vector<int> texts = HW_tab_texts(c.win);
+    EXPECT_EQ((int)texts.size(), c.tabs) << c.win;
+    for (int t : texts) EXPECT_FALSE(stl.text[t].empty()) << c.win << ": text " << t;
   }
-  return path;
+  EXPECT_TRUE(HW_tab_texts(600).empty());
 }
+
 
 TEST_F(HullwrightFrame, APictureIsTracedAtHalfAlphaAcrossTheWidthKeepingItsProportions) {
   const std::string dir = app_path;  // the program folder
-  const std::string red = write_bmp(dir + "red.bmp", 200, 100, 255, 0, 0);
+  const std::string red = hw_picture::write(dir + "red.bmp", 200, 100, 255, 0, 0);
   pass(0);
   const std::vector<unsigned char> before = column(5);
 
@@ -145,7 +134,7 @@ TEST_F(HullwrightFrame, APictureIsTracedAtHalfAlphaAcrossTheWidthKeepingItsPropo
   ASSERT_NE(junk, nullptr);
   std::fputs("not a picture", junk);
   std::fclose(junk);
-  const std::string wide = write_bmp(dir + "wide.bmp", 1100, 10, 0, 0, 255);
+  const std::string wide = hw_picture::write(dir + "wide.bmp", 1100, 10, 0, 0, 255);
   for (const std::string& bad : {dir + "junk.bmp", wide, dir + "missing.bmp"}) {
     ASSERT_TRUE(rec().chosen.empty());
     rec().chosen.push_back({"red.bmp", red});
@@ -199,6 +188,36 @@ TEST_F(HullwrightFrame, TheDrawingSwitchesReachTheDrawingAndMovingControlsSwing)
   EXPECT_LT(lo, -0.9f);
   EXPECT_GT(hi, 0.9f);
   set.move_cons = set.draw_wire = set.lite_tex = 0;
+}
+
+// The drawing's wheels sit where the editor's windows put them: the strut
+// unloaded (no static deflection) and the extension the editor's own, not
+// run toward a gear handle the editor does not have.
+TEST_F(HullwrightFrame, TheWheelsStandWhereTheEditorPutsThemWithTheStrutUnloaded) {
+  veh_struct& v = veh[0];
+  const int g = 68;
+  v.part_eq[g] = 1;
+  v.gear_retract = 1;
+  v.gear_cyctim[g] = 0.1f;
+  flt[0].gear_handle = 0.0f;
+  v.Xarm[g] = 1.0f, v.Yarm[g] = -0.5f, v.Zarm[g] = 2.0f;
+  v.gear_latE[g] = v.gear_latR[g] = 10.0f;
+  v.gear_lonE[g] = v.gear_lonR[g] = 20.0f;
+  v.gear_leglen[g] = 1.5f;
+  v.strut_comp[g] = 0.4f;
+  v.gearstatdef[g] = 0.3f;
+  for (const float deploy : {1.0f, 0.5f}) {
+    v.gear_deploy[g] = deploy;
+    mnw.prd_FM = 0.05f;
+    update_def_angles(0);
+    EXPECT_EQ(v.gear_deploy[g], deploy);
+    const float L = 1.5f - 0.4f * (1.0f - deploy), lat = 10.0f * con.degtorad, lon = 20.0f * con.degtorad;
+    EXPECT_NEAR(v.gear_xnodef[g], 1.0f + L * std::sin(lat) * std::cos(lon), 1e-5f) << deploy;
+    EXPECT_NEAR(v.gear_ynodef[g], -0.5f - L * std::cos(lat) * std::cos(lon), 1e-5f) << deploy;
+    EXPECT_NEAR(v.gear_znodef[g], 2.0f - L * std::sin(lon), 1e-5f) << deploy;
+  }
+  v.part_eq[g] = 0;
+  v.gear_retract = 0;
 }
 
 TEST(HullwrightFrameText, TheGroundAttitudeFormatIsUsedOnlyWithTwoNumbers) {

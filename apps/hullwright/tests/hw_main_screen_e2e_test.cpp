@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "apps/hullwright/set_struct.h"
+#include "apps/hullwright/tests/hw_picture.h"
 #include "apps/hullwright/tests/hw_program.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
@@ -86,6 +89,72 @@ TEST_F(MainScreenEndToEnd, TheTrainerIsDrawnInThePlotAreaWithItsPathAndTurnsOnTh
   EXPECT_GT(testkit::differing(main, spin1, 40, 720), 1000);
   EXPECT_GT(testkit::differing(spin1, spin2, 40, 720), 1000);
   EXPECT_EQ(path_text(spin2), read);
+}
+
+// The entries the open dialog lists for pictures in `dir` once `also` (names
+// of pictures still to come) are there: folders and BMP or PNG files, no
+// hidden ones, in byte order.
+std::vector<std::string> picture_listing(const std::string& dir, const std::vector<std::string>& also) {
+  std::vector<std::string> names = also;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.empty() || name[0] == '.') continue;
+    std::string tail = name.size() >= 4 ? name.substr(name.size() - 4) : "";
+    for (char& c : tail) c = (char)std::toupper((unsigned char)c);
+    if (e.is_directory() || tail == ".BMP" || tail == ".PNG") names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+
+TEST_F(MainScreenEndToEnd, APictureChosenInTheDialogShowsAtHalfAlphaBehindTheAircraft) {
+  hw_picture::write(f_->path() + "Trace.bmp", 200, 100, 255, 0, 0);
+  // The dialog opens in the program folder with its middle entry in the
+  // middle row; a click on the picture's row chooses it.
+  const std::vector<std::string> listed = picture_listing(f_->path(), {"main.bmp"});
+  const int at = (int)(std::find(listed.begin(), listed.end(), "Trace.bmp") - listed.begin());
+  const int row = at - (int)listed.size() / 2;
+  ASSERT_LE(std::abs(row), 10) << "the picture's row is out of the list's view";
+  const std::string script = "wait 15\nshot main.bmp\nclick 125 14\nwait 5\nclick 120 " +
+                             std::to_string(180 - 10 * row) + "\nwait 10\nshot picture.bmp\nquit\n";
+  const int code = f_->run(script);
+  ASSERT_EQ(code, 0) << f_->error_log();
+  testkit::bitmap24 main, picture;
+  ASSERT_TRUE(main.load(f_->path() + "main.bmp"));
+  ASSERT_TRUE(picture.load(f_->path() + "picture.bmp"));
+
+  // Half the picture's red over the main screen across the plot area from
+  // row 119 to 631 (from the bottom), nothing changed above and below it.
+  for (int y : {60, 110, 130, 375, 620, 640, 700})
+    for (int x : {30, 990}) {
+      int r0, g0, b0, r, g, b;
+      main.rgb(x, y, &r0, &g0, &b0);
+      picture.rgb(x, y, &r, &g, &b);
+      if (y > 122 && y < 628) {
+        EXPECT_NEAR(r, (r0 + 255) / 2, 4) << x << "," << y;
+        EXPECT_NEAR(g, g0 / 2, 4) << x << "," << y;
+        EXPECT_NEAR(b, b0 / 2, 4) << x << "," << y;
+      } else if (y < 116 || y > 634) {
+        EXPECT_EQ(r, r0) << x << "," << y;
+        EXPECT_EQ(g, g0) << x << "," << y;
+      }
+    }
+  // The aircraft stays in front: where it was drawn it looks as before.
+  int r0, g0, b0;
+  main.rgb(30, 375, &r0, &g0, &b0);
+  int aircraft = 0, unchanged = 0;
+  for (int y = 200; y <= 560; y++)
+    for (int x = 60; x <= 964; x++) {
+      int r, g, b, pr, pg, pb;
+      main.rgb(x, y, &r, &g, &b);
+      if (std::abs(r - r0) + std::abs(g - g0) + std::abs(b - b0) < 30) continue;
+      aircraft++;
+      picture.rgb(x, y, &pr, &pg, &pb);
+      if (std::abs(r - pr) + std::abs(g - pg) + std::abs(b - pb) < 12) unchanged++;
+    }
+  ASSERT_GT(aircraft, 2000);
+  EXPECT_GT(unchanged, aircraft * 9 / 10);
 }
 
 }  // namespace

@@ -153,6 +153,43 @@ TEST(SceneryFileFormat, RotationStatesComeBack) {
 
 using SceneryReaderWriter = EnvFolder;
 
+// The object builder: every build type makes (or finds) the model, only the
+// scenery file's build (10) stands an object on the map; a model is shared
+// by path and, with a height, per 10 m of it; a type or build type out of
+// range stops with its fatal alert.
+TEST_F(SceneryReaderWriter, TheObjectBuilderSharesModelsAndPlacesOnlySceneryObjects) {
+  vec_mod.clear();
+  buc[0][0].vec_ins.clear();
+  const struct {
+    float dh;
+    const char* path;
+    int type, build, model, instances;
+  } cases[] = {
+      {0, "tower", 3, 11, 0, 0},  {0, "tower", 3, 10, 0, 1},  {0, "tower", 3, 12, 0, 1},
+      {0, "tank", 5, 13, 1, 1},   {25, "tank", 5, 10, 2, 2},  {29, "tank", 5, 11, 2, 2},
+      {35, "tank", 5, 10, 3, 3},  {0, "tank", 5, 10, 1, 4},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(build_obs(-118.5f, 33.5f, 10.0f, c.dh, c.path, c.type, c.build), c.model)
+        << c.path << " " << c.dh << " build " << c.build;
+    EXPECT_EQ((int)buc[0][0].vec_ins.size(), c.instances) << c.path << " build " << c.build;
+  }
+  EXPECT_EQ(vec_mod.size(), 4u);
+  EXPECT_EQ(vec_mod[2].path, "tank2");
+  EXPECT_EQ(buc[0][0].vec_ins.back().mod, 1);
+  const struct {
+    int type, build;
+    const char* line;
+  } bad[] = {{0, 10, "Illegal object type!"}, {107, 10, "Illegal object type!"},
+             {3, 9, "Illegal build type!"}, {3, 14, "Illegal build type!"}};
+  for (const auto& b : bad)
+    EXPECT_EQ(testkit::fatal_lines([&] { build_obs(0, 0, 0, 0, "x", b.type, b.build); })[0], b.line)
+        << b.type << " " << b.build;
+  EXPECT_EQ(vec_mod.size(), 4u);
+  vec_mod.clear();
+  buc[0][0].vec_ins.clear();
+}
+
 TEST_F(SceneryReaderWriter, DefaultSquareSavesIntoANewPackage) {
   EXPECT_EQ(IO_env(0), 0);
   EXPECT_EQ(landuse[75][100], 15);

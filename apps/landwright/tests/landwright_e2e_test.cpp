@@ -10,6 +10,8 @@
 #include <cstring>
 #include <cstdint>
 #include <fstream>
+#include <map>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -80,9 +82,12 @@ std::vector<float> flattened(const tile& t) {
   return e;
 }
 
-// A program folder of Landwright's own at 1024 x 768; empty on failure.
-std::string program_folder() {
-  const std::string dir = testkit::program_folder(std::string(AVIORA_RUN_DIR) + "/", {"Landwright"});
+// A program folder of Landwright's own at 1024 x 768, with Aviora and its
+// aircraft beside it when `with_simulator`; empty on failure.
+std::string program_folder(bool with_simulator = false) {
+  std::vector<std::string> copied = {"Landwright"};
+  if (with_simulator) copied.insert(copied.end(), {"Aviora", "Aircraft", "Airfoils"});
+  const std::string dir = testkit::program_folder(std::string(AVIORA_RUN_DIR) + "/", copied);
   if (!dir.empty())
     std::ofstream(dir + "Resources/Preferences/Solvanes 7 Resolution.prf", std::ios::binary)
         << "I\n740 version\n  1024   768    32     1     0     1    0.020000    0.020000";
@@ -113,15 +118,16 @@ void load_square_as_simulator(const std::string& dir, int lat, int lon) {
 
 TEST(LandwrightEndToEnd, FlattenSaveAndTheSimulatorFliesOverTheSavedTile) {
   TESTKIT_NEED_DISPLAY();
-  const std::string dir = program_folder();
+  const std::string dir = program_folder(true);
   ASSERT_FALSE(dir.empty());
   std::ofstream(dir + "script.txt") << "wait 15\nshot map.bmp\nkey 70\nwait 3\npick 303\nwait 3\n"
                                        "pick 307\nwait 5\n";
   const int code = run_landwright(dir);
   ASSERT_EQ(code, 0) << testkit::read_file(dir + "Error.out");
 
-  // The map rectangle shows the tile at (33, -119): land in green shades
-  // and sea in one other colour.
+  // The map rectangle shows the tile at (33, -119) with its textures (shown
+  // at the first start): land in the generated land textures' olive, lit
+  // (the shaded map's green has no red), and sea in the water's blue grey.
   testkit::bitmap24 shot;
   ASSERT_TRUE(shot.load(dir + "map.bmp"));
   int land = 0, sea = 0;
@@ -129,8 +135,8 @@ TEST(LandwrightEndToEnd, FlattenSaveAndTheSimulatorFliesOverTheSavedTile) {
     for (int x = 260; x < 800; x += 2) {
       int r, g, b;
       shot.rgb(x, y, &r, &g, &b);
-      if (r < 30 && b < 30 && g > 110) land++;
-      if (b > g + 60 && b > r + 60) sea++;
+      if (g > b + 25 && r > 40) land++;
+      if (b > r + 25 && b > g + 8) sea++;
     }
   EXPECT_GT(land, 2000);
   EXPECT_GT(sea, 2000);
@@ -141,14 +147,20 @@ TEST(LandwrightEndToEnd, FlattenSaveAndTheSimulatorFliesOverTheSavedTile) {
   ASSERT_TRUE(saved.read(testkit::read_file(saved_path))) << saved_path;
   EXPECT_EQ(saved.version, 650);
   const std::vector<float> want = flattened(generated);
-  int coast = -1;
+  int coast = -1, lowered = -1;
   for (int n = 0; n < NODES; n++) {
     ASSERT_EQ(saved.pos[n], generated.pos[n]) << n;
     ASSERT_EQ(saved.word[n], 400000 + generated.word[n] % 100000) << n;
     ASSERT_EQ(saved.elev[n], want[n]) << n;
     if (coast < 0 && want[n] != generated.elev[n]) coast = n;
+    // the inner node flattening lowered most
+    const int i = n % (NI + 1), j = n / (NI + 1);
+    if (i > 0 && i < NI && j > 0 && j < NJ &&
+        (lowered < 0 || generated.elev[n] - want[n] > generated.elev[lowered] - want[lowered]))
+      lowered = n;
   }
   ASSERT_GE(coast, 0) << "flattening changed nothing at the coast";
+  ASSERT_GE(generated.elev[lowered] - want[lowered], 1.0f);
 
   // The simulator's loader takes the package's file in place of the default one.
   load_square_as_simulator(dir, 33, -119);
@@ -159,6 +171,29 @@ TEST(LandwrightEndToEnd, FlattenSaveAndTheSimulatorFliesOverTheSavedTile) {
   xdob_latlonel_with_xyz(&lat, &lon, &ele, planexyz[ci][cj][0], planexyz[ci][cj][1], planexyz[ci][cj][2]);
   EXPECT_NEAR(ele, want[coast], 0.05);
   EXPECT_NE(want[coast], generated.elev[coast]);
+
+  // Aviora, started in the same folder, flies over the saved tile: put in
+  // the air above the node flattening lowered most, it finds the ground
+  // there at the saved elevation, not the default tile's.
+  const int li = lowered % (NI + 1), lj = lowered / (NI + 1);
+  double node_lat, node_lon, node_ele;
+  xdob_latlonel_with_xyz(&node_lat, &node_lon, &node_ele, planexyz[li][lj][0], planexyz[li][lj][1],
+                         planexyz[li][lj][2]);
+  char place[128];
+  std::snprintf(place, sizeof place, "place %.9f %.9f 300\n", node_lat, node_lon);
+  std::ofstream(dir + "fly.script") << "wait 25\n" << place << "wait 5\nstate over.txt\nquit\n";
+  const int flown = OS_run_program(dir + "Aviora", dir,
+                                   {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+                                    "AVIORA_TEST_SCRIPT=" + dir + "fly.script", "AVIORA_TEST_PERIOD=0.02"},
+                                   300.0);
+  ASSERT_EQ(flown, 0) << testkit::read_file(dir + "Error.out");
+  const std::map<std::string, double> st = testkit::read_state(dir + "over.txt");
+  ASSERT_TRUE(st.count("ground_ele") && st.count("agl") && st.count("lat")) << "no state written";
+  EXPECT_NEAR(st.at("lat"), node_lat, 1e-4);
+  EXPECT_NEAR(st.at("lon"), node_lon, 1e-4);
+  EXPECT_GT(st.at("agl"), 250.0) << "in the air";
+  EXPECT_NEAR(st.at("ground_ele"), want[lowered], 0.3);
+  EXPECT_GT(std::fabs(st.at("ground_ele") - generated.elev[lowered]), 0.6);
   OS_remove_tree(dir);
 }
 

@@ -5,6 +5,10 @@
 
 #include "apps/landwright/lw_modes.h"
 #include "apps/landwright/tests/lw_fixture.h"
+#include "frame/hl_land_use.h"
+#include "platform/hl_math_fun.h"
+#include "platform/testkit/testkit_program.h"
+#include "simulator/render/world_rendering.h"
 
 namespace {
 
@@ -165,6 +169,51 @@ TEST_F(LandUseMode, PickSelectsAndScrollsToTheLandUseUnderThePointer) {
     EXPECT_EQ(set.tex_list_os, c.row);
     EXPECT_EQ(set.map_tex_app, c.row);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Land in the sea of the empty square, drawn with its texture: the land
+// slot's texture and masks are loaded, a quad of land and sea corners gets
+// the transition layer, and the map shows the texture, lit, not the shaded
+// green (which has no red).
+TEST_F(LandUseMode, StandardLandUseIsDrawnWithItsTexturesAndTransitions) {
+  ASSERT_TRUE(window);
+  MACIBM_read_land_use();  // as the frame's start-up reads it
+  init_world_rendering(2);  // as the program's start loads the sea
+  int code = -1;
+  for (int c = 1; c < 97 && code < 0; c++) {
+    const int slot = landuse_to_tex(c);
+    if (c != 14 && c != 15 && slot >= 0 && slot < ren.num_land_texes && !ren.tex_is_water[slot]) code = c;
+  }
+  ASSERT_GE(code, 0) << "no land code in the land-use table";
+  const int slot = landuse_to_tex(code);
+  for (int i = 60; i <= 90; i++)
+    for (int j = 60; j <= 90; j++) landuse[i][j] = (uint16_t)code;
+  set.show_tex = 1;
+  ASSERT_TRUE(run("wait 2\nshot " + root + "textured.bmp\n"));
+  for (int k = 0; k < 7 * 16; k++) ASSERT_GT(ren.tex_dx_tot[251 + k], 0.0f) << "sea image " << k;
+  EXPECT_GT(ren.tex_vram[slot], 0);
+  for (int m = 0; m < 14; m++) EXPECT_GT(ren.tex_dx_tot[7000 + 14 * slot + m], 0.0f) << "mask " << m;
+  EXPECT_EQ(PLOT_planetex[75][75], slot);
+  EXPECT_EQ(PLOT_planetex[59][75], 7000);  // sea corners west, land east
+  EXPECT_EQ(BORD_planetex[59][75][1], slot);
+
+  const int x = intround(plotxyz[75][75][0]), y = intround(plotxyz[75][75][1]);
+  set.show_tex = 0;
+  ASSERT_TRUE(run("wait 2\nshot " + root + "shaded.bmp\n"));
+  testkit::bitmap24 textured, shaded;
+  ASSERT_TRUE(textured.load(root + "textured.bmp"));
+  ASSERT_TRUE(shaded.load(root + "shaded.bmp"));
+  int r, g, b;
+  shaded.rgb(x, y, &r, &g, &b);
+  EXPECT_LT(r, 10);
+  EXPECT_GT(g, 100);
+  textured.rgb(x, y, &r, &g, &b);
+  EXPECT_GT(r, 30) << g << " " << b;
+  set.show_tex = 1;
 }
 
 }  // namespace
