@@ -9,5 +9,9 @@ void MOV_addframe();
 void MOV_close();
 // Starts or stops recording a movie.
 void MOV_toggle();
+// Starts a take: waits a second, numbers the take and opens its file.
+void MOV_startrecord();
+// Ends the take and finishes its file.
+void MOV_stoprecord();
 // The movie settings window (window 12).
 void manage_mov();

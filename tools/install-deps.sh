@@ -12,4 +12,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libx11-dev xvfb xauth file python3 \
   pngcheck tesseract-ocr tesseract-ocr-eng \
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg \
   clang libclang-rt-14-dev >/dev/null

@@ -24,17 +24,23 @@ bool have_display() {
   return d && *d;
 }
 
-bool open_window() {
+namespace {
+int g_window_w = 1024, g_window_h = 768;  // the window's size once made
+}  // namespace
+
+bool open_window(int w, int h) {
   static int made = 0;  // 1 made, -1 failed
   if (made == 0) {
     made = -1;
+    g_window_w = w;
+    g_window_h = h;
     MACIBM_init_buffers();
     MACIBM_init_zero_records();
     MACIBM_init_tables();
-    mnw.x_res_now = 1024;
-    mnw.y_res_now = 768;
+    mnw.x_res_now = w;
+    mnw.y_res_now = h;
     MACIBM_virtual_screen(1);
-    if (!OS_create_window("Solvanes", 1024, 768, 32) || !OS_make_gl_current()) return false;
+    if (!OS_create_window("Solvanes", w, h, 32) || !OS_make_gl_current()) return false;
     // The tests post their pointer; the display's own pointer is not theirs.
     OS_pointer_from_posts_only(true);
     OS_show_window();
@@ -56,8 +62,8 @@ bool open_window() {
 }
 
 void fresh_frame() {
-  mnw.x_res_now = 1024;
-  mnw.y_res_now = 768;
+  mnw.x_res_now = g_window_w;
+  mnw.y_res_now = g_window_h;
   MACIBM_virtual_screen(1);
   mnw.win_x = mnw.win_y = 0.0f;
   mnw.top_win = 0;

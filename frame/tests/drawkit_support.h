@@ -13,10 +13,11 @@ namespace drawkit_support {
 
 // False when there is no X display (the test is then skipped).
 bool have_display();
-// The 1024 x 768 window, made once per test program; records and the kit's
-// state as at start-up, the window corner at the origin, the frame black.
-// False when the window could not be made.
-bool open_window();
+// The window (1024 x 768 unless the program's first call asks for another
+// size), made once per test program; records and the kit's state as at
+// start-up, the window corner at the origin, the frame black. False when the
+// window could not be made.
+bool open_window(int w = 1024, int h = 768);
 // Clears the frame to black and puts the kit's inputs back to their start values.
 void fresh_frame();
 

@@ -12,6 +12,8 @@ double OS_clock_sec();
 int64_t OS_clock_usec();
 // Seconds of processor time the calling thread has used so far.
 double OS_thread_cpu_sec();
+// Gives the processor up for about `sec` seconds.
+void OS_sleep_sec(double sec);
 
 // Full path of the running program file.
 std::string OS_exe_path();

@@ -26,6 +26,14 @@ double OS_thread_cpu_sec() {
   return (double)ts.tv_sec + (double)ts.tv_nsec * 1e-9;
 }
 
+void OS_sleep_sec(double sec) {
+  if (!(sec > 0.0)) return;
+  timespec ts;
+  ts.tv_sec = (time_t)sec;
+  ts.tv_nsec = (long)((sec - (double)ts.tv_sec) * 1e9);
+  nanosleep(&ts, nullptr);
+}
+
 std::string OS_exe_path() {
   char buf[PATH_MAX + 1];
   ssize_t n = readlink("/proc/self/exe", buf, PATH_MAX);
