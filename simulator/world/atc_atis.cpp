@@ -35,7 +35,7 @@ void get_active_rway(int apt_wrl_use, int* rwy_wrl_use, int* direction, int* ils
     const vec_nav_struct& n = vec_nav[nav_wrl];
     if (n.type != 4 && n.type != 5) continue;
     const float dlat = n.lat - ref_lat, dlon = n.lon - ref_lon;
-    if (std::sqrt(dlat * dlat + dlon * dlon) * 60.0f >= 5.0f) continue;
+    if (!(std::sqrt(dlat * dlat + dlon * dlon) * 60.0f < 5.0f)) continue;
     const float delwind = std::fabs(wrap180(wind_dir - env.mag_var - n.psi_true));
     if (delwind < mindelwind) {
       *ILS_to_use = nav_wrl;

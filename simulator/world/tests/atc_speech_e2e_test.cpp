@@ -3,11 +3,13 @@
 // and the box at the foot of the overlay shows it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/linux/os.h"
+#include "platform/linux/os_files.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
 #include "platform/testkit/testkit_text_read.h"
@@ -19,7 +21,8 @@
 namespace {
 
 // The top line of text in the message box (overlay rows 660 to 747 from the
-// bottom), light on dark, read three times enlarged.
+// bottom, drawn over the sky at the top of the screen), white on the box's
+// translucent grey, read three times enlarged.
 std::string first_message_line(const testkit::bitmap24& shot) {
   const int x1 = 30, x2 = 1010;
   auto lit = [&](int top) {
@@ -27,15 +30,15 @@ std::string first_message_line(const testkit::bitmap24& shot) {
     for (int x = x1; x < x2; x++) {
       int r, g, b;
       shot.rgb(x, top, &r, &g, &b);
-      if (r + g + b > 450) n++;
+      if (r + g + b > 600) n++;
     }
     return n > 0;
   };
-  int hi = 747;
-  while (hi >= 660 && !lit(hi)) hi--;
+  int hi = 740;
+  while (hi >= 664 && !lit(hi)) hi--;
   int lo = hi;
-  while (lo > 660 && lit(lo - 1)) lo--;
-  if (hi < 660) return "";
+  while (lo > 664 && lit(lo - 1)) lo--;
+  if (hi < 664) return "";
   lo -= 3;
   hi += 3;
   const int k = 3, w = (x2 - x1) * k, h = (hi - lo + 1) * k;
@@ -81,6 +84,7 @@ TEST(AtcSpeechEndToEnd, KsbdsBroadcastIsShownWithItsLetterTwice) {
   testkit::bitmap24 shot;
   ASSERT_TRUE(shot.load(tree + "atis.bmp"));
   const std::string read = first_message_line(shot);
+  if (const char* d = std::getenv("AVIORA_SHOT_DIR")) OS_copy_file(tree + "atis.bmp", std::string(d) + "/e2e_atis.bmp");
   OS_remove_tree(tree);
   if (read.empty()) GTEST_SKIP() << "the text recogniser did not run";
   EXPECT_NE(read.find("information"), std::string::npos) << read;
