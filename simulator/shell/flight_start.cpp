@@ -20,6 +20,7 @@
 #include "simulator/io/plugins.h"
 #include "simulator/shell/special_starts.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/atc.h"
 #include "simulator/world/terrain_height.h"
 
 namespace {
@@ -317,11 +318,8 @@ void reset_flight_settings() {
   // The callsign is the design's file name without its extension (when it
   // has one) up to the first blank.
   atc = atc_struct();
-  std::string name(veh[0].name, strnlen(veh[0].name, sizeof veh[0].name));
-  const size_t dot = name.size() >= 4 ? name.size() - 4 : std::string::npos;
-  if (dot != std::string::npos && name[dot] == '.') name.resize(dot);
-  const size_t blank = name.find(' ');
-  if (blank != std::string::npos) name.resize(blank);
+  const std::string name =
+      callsign_from_file_name(std::string(veh[0].name, strnlen(veh[0].name, sizeof veh[0].name)));
   std::memset(atc.callsign_for_us, 0, sizeof atc.callsign_for_us);
   std::memcpy(atc.callsign_for_us, name.data(), name.size());
 

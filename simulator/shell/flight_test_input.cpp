@@ -18,6 +18,7 @@
 #include "frame/hl_test_script.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
+#include "platform/hl_math_fun.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
@@ -30,6 +31,7 @@
 #include "simulator/flight/world_step.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/render_services.h"
+#include "simulator/world/atc.h"
 #include "simulator/world/terrain_height.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
@@ -75,7 +77,7 @@ struct script_state {
 script_state g;
 // The operations whose argument is a word (a file, an airport), and those
 // that take the rest of the line.
-const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights", "outline"};
+const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights", "outline", "atis"};
 const std::vector<std::string> kLineOps = {"plane", "place", "peer", "mapat", "mapclick"};
 float g_period = 0.0f;
 int g_draw_every = 1;
@@ -163,6 +165,13 @@ void count_traffic() {
     g.ai_last[p][1] = f.dob_y;
     g.ai_last[p][2] = f.dob_z;
   }
+}
+
+// The information broadcast of the airport with that identifier nearest
+// the aircraft; an unknown identifier says nothing.
+void atis(const std::string& id) {
+  int apt = -1;
+  if (get_index_from_id(id, 1, &apt, (float)flt[0].dob_lat, (float)flt[0].dob_lon)) get_ATIS(apt);
 }
 
 // N traffic aircraft loaded and placed as the aircraft window does it.
@@ -656,6 +665,8 @@ void script_pass() {
       g.line_last_error = 0.0f;
       g.line_off_max = 0.0f;
     }
+    else if (s.op == "atis")
+      atis(s.file);
     else if (s.op == "traffic")
       traffic((int)s.a);
     else if (s.op == "cloud") {

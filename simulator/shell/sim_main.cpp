@@ -26,6 +26,7 @@
 #include "simulator/shell/test_mode.h"
 #include "simulator/shell/update.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/world/atc.h"
 #include "simulator/world/nav_load.h"
 
 void* active_inst = nullptr;
@@ -76,6 +77,7 @@ void init_sim() {
   rel.RAT_on = 0;
   atc = atc_struct();
   fpl = fpl_struct();
+  reset_atc_module();
   for (flt_struct& f : flt) std::memset((void*)&f, 0, sizeof f);
 
   MACIBM_init();

@@ -72,7 +72,7 @@ void start_at_chosen_airport() {
 
 void controller_says(const std::string& sentence) {
   std::string phrase;
-  start_command_string(&phrase, 0);
+  start_command_string(&phrase, 1);
   SPEECH_speakstring(phrase + sentence, 1);
 }
 

@@ -410,6 +410,10 @@ TEST(WindowSwitch, LeavingTheFlightPlanFilesIt) {
     add_airport("KBB", 0.1f, 0.1f);
     fpl.arr_id_str = c.dest;
     fpl.activated = c.activated;
+    // The controller answers the user by the user's own callsign.
+    std::strcpy(atc.callsign_for_us, "Kite");
+    std::memset(veh[0].tailnum, 0, sizeof veh[0].tailnum);
+    std::strcpy(veh[0].tailnum, "N12");
     fpl.onfile = 0;
     atc.plan_apt_wrl = 7;
     atc.vectors_in_progress = 1;
@@ -421,7 +425,7 @@ TEST(WindowSwitch, LeavingTheFlightPlanFilesIt) {
     EXPECT_EQ(atc.plan_apt_wrl, 7);
     MACIBM_startwind(0, "test");
     if (c.said)
-      EXPECT_EQ(rec.spoken, std::vector<std::string>{c.said}) << c.dest;
+      EXPECT_EQ(rec.spoken, std::vector<std::string>{std::string("Kite one two ") + c.said}) << c.dest;
     else
       EXPECT_TRUE(rec.spoken.empty()) << c.dest;
     EXPECT_EQ(atc.plan_apt_wrl, c.plan_apt) << c.dest;

@@ -168,6 +168,10 @@ TEST_F(Starts, TakeOffStandsTenMetresInsideTheRunwayEndOnTheAirportSurface) {
   }
   EXPECT_STREQ(atc.callsign_for_us, "Kite");
   EXPECT_EQ(fpl.dep_id_str, "KMMM");
+  EXPECT_EQ(fpl.arr_id_str, "KMMM");
+  EXPECT_EQ(fpl.ifr, 1);
+  EXPECT_EQ(fpl.mr, 1);
+  EXPECT_EQ(fpl.onfile + fpl.activated + fpl.vfr + fpl.mrs, 0) << "no plan on file";
   EXPECT_EQ(ren.view_menu_TYPE, 1500);
 }
 
