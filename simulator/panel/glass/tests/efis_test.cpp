@@ -11,6 +11,7 @@
 
 #include "frame/hl_graph.h"
 #include "simulator/panel/glass/glass.h"
+#include "platform/hl_inline.h"
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/panel/tests/panel_fixture.h"
 
@@ -33,6 +34,7 @@ struct drum_call {
 struct frame_call {
   float x, y;
   int val, num_vals, layer;
+  float ang;
 };
 std::vector<tape_call> g_tapes;
 std::vector<drum_call> g_drums;
@@ -59,7 +61,7 @@ void __wrap__Z20plot_solid_0_10_vertfffiiii(float x, float y, float val, int num
 }
 void __wrap__Z16plot_ins_overlayfffifiii(float x, float y, float ang, int val, float num_vals, int lit, int rotated,
                                           int layer) {
-  if (g_recording) g_frames.push_back({x, y, val, (int)num_vals, layer});
+  if (g_recording) g_frames.push_back({x, y, val, (int)num_vals, layer, ang});
   __real__Z16plot_ins_overlayfffifiii(x, y, ang, val, num_vals, lit, rotated, layer);
 }
 }
@@ -115,6 +117,7 @@ class EfisTest : public panel_fixture::DrawTest {
 class EfisFrame : public EfisTest {};
 class EfisTapes : public EfisTest {};
 class EfisReadouts : public EfisTest {};
+class GlassHsi : public EfisTest {};
 
 TEST_F(EfisFrame, DrawsOnlyOnALiveAvionicsBus) {
   struct row {
@@ -421,6 +424,143 @@ TEST_F(EfisReadouts, VerticalSpeedReadouts) {
         EXPECT_NEAR(c.x, -10.0f, 0.51f) << r.type;
         break;
       }
+  }
+}
+
+// The frames of layer 2 drawn, by frame number; nullptr for one not drawn.
+const frame_call* mark(int frame) {
+  for (const frame_call& f : g_frames)
+    if (f.layer == 2 && f.val == frame) return &f;
+  return nullptr;
+}
+
+void hsi_slot(int type, float size = 1.0f) {
+  make_slot(3, type, X0, Y0, size);
+  book_layer(1, 430, 64, 512, 64);
+  book_layer(2, 288, 32, 512, 32);
+  book_layer(3, 120, 80, 128, 128);
+  book_font();
+  g_frames.clear();
+  gl_record::start();
+}
+
+TEST_F(GlassHsi, TapeMarksInsideTheWindowOnly) {
+  // k = 430 / 430 = 1 unit a degree; the window is 120 units: +-60 degrees.
+  flt[0].psi_ind_mag[1] = 10.0f;
+  nav.hdg_hold_mag = 350.0f;
+  struct row {
+    float course;
+    bool drawn;
+    float x;
+  };
+  const row rows[] = {{110.0f, false, 0}, {69.0f, true, 59.0f}, {311.0f, true, -59.0f}};
+  for (const row& r : rows) {
+    nav.OBS_mag[0] = r.course;
+    hsi_slot(167);
+    update_EFIS_element();
+    ASSERT_NE(mark(1), nullptr);
+    EXPECT_NEAR(mark(1)->x, -20.0f, 1e-3f);
+    EXPECT_NEAR(mark(0)->x, 0.0f, 1e-3f);  // standing still the track is the heading
+    EXPECT_EQ(mark(2) != nullptr, r.drawn) << r.course;
+    if (mark(2)) {
+      EXPECT_NEAR(mark(2)->x, r.x, 1e-3f) << r.course;
+    }
+  }
+}
+
+TEST_F(GlassHsi, TrackAndBugOnTheRose) {
+  struct row {
+    float psi, path, v, track;
+  };
+  const row rows[] = {{10, 20, 0, 10}, {10, 20, 0.5f, 15}, {10, 20, 1, 20}, {10, 20, 7, 20}, {359, 1, 0.5f, 0}};
+  env.mag_var = 0.0f;
+  nav.hdg_hold_mag = 350.0f;
+  for (const row& r : rows) {
+    flt[0].psi_ind_mag[1] = r.psi;
+    flt[0].h_path = r.path;
+    flt[0].V_msc = r.v;
+    hsi_slot(169);
+    update_EFIS_element();
+    ASSERT_NE(mark(7), nullptr);
+    EXPECT_NEAR(fltwrap(mark(7)->ang + r.psi - r.track, -180.0f, 180.0f), 0.0f, 1e-3f) << r.psi << " at " << r.v;
+    EXPECT_NEAR(fltwrap(mark(8)->ang, -180.0f, 180.0f), fltwrap(350.0f - r.psi, -180.0f, 180.0f), 1e-3f);
+  }
+}
+
+TEST_F(GlassHsi, HeadingReadout) {
+  const int B = NUM_lead_zero;
+  struct row {
+    float psi;
+    std::vector<int> glyphs;
+  };
+  const row rows[] = {{5, {B, B, 5}}, {45, {B, 4, 5}}, {359.9f, {3, 5, 9}}, {0.7f, {B, B, B}}, {-15, {3, 4, 5}}};
+  for (const row& r : rows) {
+    flt[0].psi_ind_mag[1] = r.psi;
+    hsi_slot(169);
+    update_EFIS_element();
+    std::vector<int> got;
+    for (const cell& c : cells()) got.push_back(c.glyph);
+    EXPECT_EQ(got, r.glyphs) << r.psi;
+  }
+}
+
+TEST_F(GlassHsi, SourceSelectsPointerBarAndToFrom) {
+  struct row {
+    int sel, type0, ntf;
+    std::vector<int> drawn, hidden;
+  };
+  const row rows[] = {
+      {2, 0, 0, {5, 6, 7, 8, 2}, {0, 1, 3, 4}},  // GPS: its own pointer and bar, with nothing received
+      {0, 0, 0, {0, 7, 8}, {1, 5, 6, 3, 4}},      // NAV 1 receiving nothing: no bar
+      {0, 3, 1, {0, 1, 3}, {4}},
+      {0, 3, 2, {0, 1, 4}, {3}},
+      {7, 3, 1, {0, 1, 3}, {5, 6}},  // a selector out of range reads as NAV 1
+  };
+  for (const row& r : rows) {
+    nav.HSIsel = r.sel;
+    for (int k = 0; k < 6; k++) nav.type[k] = 0, nav.ntf[k] = 0;
+    nav.type[0] = r.type0;
+    nav.ntf[0] = nav.ntf[4] = r.ntf;
+    hsi_slot(169);
+    update_EFIS_element();
+    for (int f : r.drawn) EXPECT_NE(mark(f), nullptr) << "selector " << r.sel << " frame " << f;
+    for (int f : r.hidden) EXPECT_EQ(mark(f), nullptr) << "selector " << r.sel << " frame " << f;
+  }
+  nav.HSIsel = 0;
+}
+
+TEST_F(GlassHsi, HalfRoseMovesItsCentreAndDeflectsTheBar) {
+  for (int k = 0; k < 8; k++) {
+    float* c[] = {cus_dat_1, cus_dat_2, cus_dat_3, cus_dat_4, cus_dat_5, cus_dat_6, cus_dat_7, cus_dat_8};
+    c[k][168] = 0.0f;
+  }
+  cus_dat_1[168] = 10.0f;
+  cus_dat_2[168] = -20.0f;
+  cus_dat_7[168] = 15.0f;
+  nav.HSIsel = 0;
+  nav.type[0] = 3;
+  nav.hdef_dot[0] = 1.0f;
+  flt[0].psi_ind_mag[1] = 0.0f;
+  struct row {
+    float size, course, bar_x, bar_y;
+  };
+  const row rows[] = {{1, 0, 15, 0}, {2, 0, 15, 0}, {1, 90, 0, -15}};
+  for (const row& r : rows) {
+    nav.OBS_mag[0] = r.course;
+    hsi_slot(168, r.size);
+    update_EFIS_element();
+    // Screen units, the same at every size.
+    EXPECT_NEAR(mnw.win_x, X0 + 10.0f, 1e-3f);
+    EXPECT_NEAR(mnw.win_y, Y0 - 20.0f, 1e-3f);
+    ASSERT_FALSE(g_frames.empty());
+    const frame_call* window = nullptr;
+    for (const frame_call& f : g_frames)
+      if (f.layer == 3) window = &f;
+    ASSERT_NE(window, nullptr);
+    EXPECT_NEAR(window->y, 20.0f, 1e-3f);
+    ASSERT_NE(mark(1), nullptr);
+    EXPECT_NEAR(mark(1)->x, r.bar_x, 1e-3f) << r.course;
+    EXPECT_NEAR(mark(1)->y, r.bar_y, 1e-3f) << r.course;
   }
 }
 
