@@ -45,8 +45,6 @@ const hsi_type* type_of(int t) {
   return nullptr;
 }
 
-// The blend of two directions by k (0..1) along the shorter way round.
-float blend_angle(float from, float to, float k) { return from + fltlim(k, 0.0f, 1.0f) * fltwrap(to - from, -180.0f, 180.0f); }
 
 void glide_slope(const hsi_type& e, const hsi_state& h, int needle_os) {
   const int w = h.w;
@@ -127,8 +125,7 @@ void update_HSI() {
   // gathers speed, and the wind arrow from straight down to the wind's
   // direction as it gathers airspeed; both blend the shorter way round.
   const flt_struct& f = flt[0];
-  const float trk = finite_or(f.h_path, 0.0f) + finite_or(env.mag_var, 0.0f);
-  h.h_path = blend_angle(h.psi, trk, finite_or(f.V_msc, 0.0f));
+  h.h_path = blended_track(h.psi);
   h.wnd_ang = 180.0f + blend_angle(0.0f, finite_or(atm.wind_dir_true, 0.0f) - finite_or(f.psi, 0.0f),
                                    finite_or(f.AV_msc, 0.0f));
   h.hdg_ang = finite_or(nav.hdg_hold_mag, 0.0f) - h.psi;

@@ -8,6 +8,12 @@
 // An angle brought into 0..360 (360 stays 360); a non-finite one rests at 0.
 float nav_wrap360(float deg);
 
+// The blend of two directions by k (0..1) along the shorter way round.
+float blend_angle(float from, float to, float k);
+// The track mark's direction: from heading psi toward the magnetic track as
+// the aircraft gathers speed (0..1 m/s), the shorter way round.
+float blended_track(float psi);
+
 // The working values of one HSI drawing; angles clockwise from the top of
 // the instrument, positions in slot units.
 struct hsi_state {

@@ -169,7 +169,8 @@ void plot_digits(int t, float X, float Y, int n, bool negative, int num_digits, 
   float cx = X;
   for (int k = num_digits - 1; k >= 0; k--) {
     if (k == decimals - 1) {
-      NUM_plot_dig_INLOOP(cx, Y, NUM_period, row, t);
+      // The point sits in the first row whatever row the digits start from.
+      NUM_plot_dig_INLOOP(cx, Y, NUM_period, 0, t);
       cx += W;
     }
     const int d = (n / pow10[k]) % 10;

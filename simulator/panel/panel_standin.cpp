@@ -1,9 +1,8 @@
-// The glass displays, the orbital displays and the legacy panel are not
+// The glass map, mode and systems displays, the orbital displays and the legacy panel are not
 // built yet: their drawers draw nothing.
 #include "simulator/panel/panel_drawers.h"
 
 #define PANEL_STANDIN __attribute__((weak))
-PANEL_STANDIN void update_EFIS_element() {}
 PANEL_STANDIN void update_EFIS_map() {}
 PANEL_STANDIN void update_EFIS_mode() {}
 PANEL_STANDIN void update_ECAM_mode() {}

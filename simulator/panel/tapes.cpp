@@ -243,22 +243,26 @@ void plot_clear_tape(float x_num, float x_tic, float y_ctr, float y_siz, float i
   if (ins_type == 170 || ins_type == 555) {
     float bug = nav.asi_hold_kts_mac;
     if (nav.km_is_mach) bug = kias_with_mach(bug);
+    // The V-speeds are stored in knots; a tape that reads miles per hour
+    // places its bands and marks at their converted values.
+    const float vu = veh[0].asi_is_kts == 0 ? con.nm_to_sm : 1.0f;
     const int e0 = veh[0].engn_type[0];
     const bool bands = ins_type == 170 && (e0 == 0 || e0 == 1 || e0 == 2 || e0 == 3 || e0 == 8);
     if (bands) {
-      const veh_struct& v = veh[0];
       const float a = ren.ins_brt;
-      OGL_fillrect(53, a, 9.0f * s, pos(20.0f), 6.0f * s, pos(v.Vso_kts) - pos(20.0f));
-      OGL_fillrect(52, a, 9.0f * s, pos(v.Vs_kts), 6.0f * s, pos(v.Vno_kts) - pos(v.Vs_kts));
-      OGL_fillrect(54, a, 9.0f * s, pos(v.Vno_kts), 6.0f * s, pos(v.Vne_kts) - pos(v.Vno_kts));
-      OGL_fillrect(53, a, 9.0f * s, pos(v.Vne_kts), 6.0f * s, pos(999.0f) - pos(v.Vne_kts));
-      OGL_fillrect(45, a, 9.0f * s, pos(v.Vso_kts), 3.0f * s, pos(v.Vfe_kts) - pos(v.Vso_kts));
+      const float Vso = vu * veh[0].Vso_kts, Vs = vu * veh[0].Vs_kts, Vfe = vu * veh[0].Vfe_kts;
+      const float Vno = vu * veh[0].Vno_kts, Vne = vu * veh[0].Vne_kts;
+      OGL_fillrect(53, a, 9.0f * s, pos(20.0f), 6.0f * s, pos(Vso) - pos(20.0f));
+      OGL_fillrect(52, a, 9.0f * s, pos(Vs), 6.0f * s, pos(Vno) - pos(Vs));
+      OGL_fillrect(54, a, 9.0f * s, pos(Vno), 6.0f * s, pos(Vne) - pos(Vno));
+      OGL_fillrect(53, a, 9.0f * s, pos(Vne), 6.0f * s, pos(999.0f) - pos(Vne));
+      OGL_fillrect(45, a, 9.0f * s, pos(Vso), 3.0f * s, pos(Vfe) - pos(Vso));
     } else {
       const int l2 = layer_tex(2);
       const float half = tex_loaded(l2) ? ren.tex_dy_vis[l2] * 0.5f : 0.0f;
       if (s != 0.0f) {
-        plot_ins_overlay(0.0f, pos(veh[0].Vso_kts) / s - half, 0.0f, 4, 5.0f, 1, 1, 2);
-        plot_ins_overlay(0.0f, pos(veh[0].Vne_kts) / s + half, 0.0f, 3, 5.0f, 1, 1, 2);
+        plot_ins_overlay(0.0f, pos(vu * veh[0].Vso_kts) / s - half, 0.0f, 4, 5.0f, 1, 1, 2);
+        plot_ins_overlay(0.0f, pos(vu * veh[0].Vne_kts) / s + half, 0.0f, 3, 5.0f, 1, 1, 2);
       }
     }
     if (s != 0.0f) plot_ins_overlay(0.0f, pos(bug) / s, 0.0f, 2, 5.0f, 1, 1, 2);

@@ -1,0 +1,16 @@
+// The glass flight display's shared drawers, which the head-up display
+// uses for its own trend slot.
+#pragma once
+
+// The speed trend vector of the current slot: where the indicated speed
+// will be in 5 s, from a filtered acceleration that every trend slot shares.
+void update_glass_ASI_trend();
+
+// The glass heading display of the current slot: a tape (167, and the
+// head-up display's 558) or a rose (168 and 557 half, clipped to their
+// window; 169 full).
+void update_glass_HSI();
+// The HSI's source selection, 0 NAV 1, 1 NAV 2, 2 GPS (anything else reads
+// as NAV 1), and the receiver it shows: 0, 1 or 4.
+int glass_hsi_sel();
+int glass_hsi_receiver();

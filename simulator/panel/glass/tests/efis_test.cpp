@@ -1,0 +1,567 @@
+// The glass flight display's elements as their drawing calls record them:
+// the bus gate and the instrument light around every element, the number
+// read-out they share, the tapes' calls into the tape services with the
+// speed bands they place, the speed trend vector and the vertical-speed
+// read-outs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frame/hl_graph.h"
+#include "simulator/panel/glass/glass.h"
+#include "platform/hl_inline.h"
+#include "simulator/panel/panel_drawers.h"
+#include "simulator/panel/tests/panel_fixture.h"
+
+using panel_fixture::book_layer;
+using panel_fixture::make_slot;
+using panel_fixture::quads;
+
+namespace {
+
+struct tape_call {
+  float x_num, x_tic, y_ctr, y_siz, input;
+  int dig;
+  float sma, big, num, scale;
+  int dir;
+};
+struct drum_call {
+  float x, y, val;
+  int num_dig, mask_num, num_masks, lit;
+};
+struct frame_call {
+  float x, y;
+  int val, num_vals, layer;
+  float ang;
+};
+std::vector<tape_call> g_tapes;
+std::vector<drum_call> g_drums;
+std::vector<frame_call> g_frames;
+// Records the services only while the element itself calls them.
+bool g_recording = false;
+
+}  // namespace
+
+extern "C" {
+void __real__Z15plot_clear_tapefffffifiifi(float, float, float, float, float, int, float, int, int, float, int);
+void __real__Z20plot_solid_0_10_vertfffiiii(float, float, float, int, int, int, int);
+void __real__Z16plot_ins_overlayfffifiii(float, float, float, int, float, int, int, int);
+
+void __wrap__Z15plot_clear_tapefffffifiifi(float x_num, float x_tic, float y_ctr, float y_siz, float input, int dig,
+                                            float sma, int big, int num, float scale, int dir) {
+  if (g_recording) g_tapes.push_back({x_num, x_tic, y_ctr, y_siz, input, dig, sma, (float)big, (float)num, scale, dir});
+  __real__Z15plot_clear_tapefffffifiifi(x_num, x_tic, y_ctr, y_siz, input, dig, sma, big, num, scale, dir);
+}
+void __wrap__Z20plot_solid_0_10_vertfffiiii(float x, float y, float val, int num_dig, int mask_num, int num_masks,
+                                             int lit) {
+  if (g_recording) g_drums.push_back({x, y, val, num_dig, mask_num, num_masks, lit});
+  __real__Z20plot_solid_0_10_vertfffiiii(x, y, val, num_dig, mask_num, num_masks, lit);
+}
+void __wrap__Z16plot_ins_overlayfffifiii(float x, float y, float ang, int val, float num_vals, int lit, int rotated,
+                                          int layer) {
+  if (g_recording) g_frames.push_back({x, y, val, (int)num_vals, layer, ang});
+  __real__Z16plot_ins_overlayfffifiii(x, y, ang, val, num_vals, lit, rotated, layer);
+}
+}
+
+namespace {
+
+constexpr float X0 = 300.0f, Y0 = 400.0f;
+
+// One glyph of the layer-4 digit font as drawn: its glyph, font row and
+// left edge in slot units.
+struct cell {
+  int glyph, row;
+  float x;
+};
+
+// The digit font booked 256 x 128 in a texture of the same size: a glyph
+// cell is 16 units wide, a row 12 texels high.
+void book_font() { book_layer(4, 256, 128, 256, 128); }
+
+std::vector<cell> cells() {
+  std::vector<cell> out;
+  for (const auto& q : quads()) {
+    if (std::fabs(q[1].y - q[0].y - 12.0f * ins_size) > 0.01f) continue;
+    out.push_back({(int)std::lround(q[0].s * 16.0f), (int)std::lround(q[0].t * 128.0f / 12.0f),
+                   (q[0].x - X0) / ins_size});
+  }
+  return out;
+}
+
+// The glyphs shown, blank cells left out.
+std::vector<int> shown(const std::vector<cell>& cs) {
+  std::vector<int> out;
+  for (const cell& c : cs)
+    if (c.glyph != NUM_lead_zero) out.push_back(c.glyph);
+  return out;
+}
+
+class EfisTest : public panel_fixture::DrawTest {
+ protected:
+  void SetUp() override {
+    panel_fixture::DrawTest::SetUp();
+    panel_fixture::powered_aircraft();
+    panel_fixture::mouse_at_rest();
+    veh[0].asi_is_kts = 1;
+    g_tapes.clear();
+    g_drums.clear();
+    g_frames.clear();
+    g_recording = true;
+  }
+  void TearDown() override { g_recording = false; }
+};
+
+class EfisFrame : public EfisTest {};
+class EfisTapes : public EfisTest {};
+class EfisReadouts : public EfisTest {};
+class GlassHsi : public EfisTest {};
+
+TEST_F(EfisFrame, DrawsOnlyOnALiveAvionicsBus) {
+  struct row {
+    int avionics;
+    float bus;
+    int failed;  // the fail_stat entry set to 6, 0 for none
+    bool drawn;
+  };
+  const row rows[] = {
+      {0, 1.0f, 0, false}, {1, 0.05f, 0, false}, {1, 0.2f, 0, true}, {1, 1.0f, 7, false}, {1, 1.0f, 44, false},
+  };
+  for (const row& r : rows) {
+    panel_fixture::powered_bus();
+    set.avionics = r.avionics;
+    flt[0].ENGN_bat_volt[0] = r.bus;
+    if (r.failed) flt[0].fail_stat[r.failed] = 6;
+    make_slot(3, 181, X0, Y0);
+    book_layer(1, 64, 32, 64, 32);
+    book_font();
+    flt[0].vvi_ind_fpm = 500.0f;
+    gl_record::start();
+    update_EFIS_element();
+    EXPECT_EQ(!gl_record::got().prims.empty(), r.drawn)
+        << "avionics " << r.avionics << " bus " << r.bus << " failed " << r.failed;
+  }
+}
+
+TEST_F(EfisFrame, InstrumentLightOnlyInsideTheElement) {
+  ren.ins_brt = 0.8f;
+  r_manual_lighting = 1.0f;
+  g_manual_lighting = b_manual_lighting = 0.5f;
+  auto colour_44 = [] {
+    gl_record::start();
+    OGL_setcolorINDEX(44, 1.0f);
+    return gl_record::got().colours.back();
+  };
+  struct row {
+    int type;
+    float vvi;
+    bool alert;
+  };
+  // 181 drawn, 590 whose read-out stays hidden inside its band, and a type
+  // the element drawer does not know.
+  const row rows[] = {{181, 1234.0f, false}, {590, 0.0f, false}, {160, 0.0f, true}};
+  for (const row& r : rows) {
+    make_slot(3, r.type, X0, Y0);
+    book_layer(1, 64, 32, 64, 32);
+    book_font();
+    flt[0].vvi_ind_fpm = r.vvi;
+    veh[0].cus_rnd_lo_val[2] = -2000.0f;
+    veh[0].cus_rnd_hi_val[2] = 2000.0f;
+    gl_record::start();
+    const std::vector<std::string> fatal = testkit::fatal_lines([] { update_EFIS_element(); });
+    if (r.alert) {
+      EXPECT_EQ(fatal, (std::vector<std::string>{"Bad efis type!", "", "", ""}));
+    } else {
+      EXPECT_EQ(fatal, std::vector<std::string>{"no alert"}) << r.type;
+      ASSERT_FALSE(gl_record::got().prims.empty()) << r.type;
+      const auto c = gl_record::got().prims.front().colour;
+      EXPECT_NEAR(c[0], 0.8f, 1e-4f) << r.type;
+      EXPECT_NEAR(c[1], 0.8f, 1e-4f) << r.type;
+    }
+    const auto after = colour_44();
+    EXPECT_NEAR(after[0], 1.0f, 1e-4f) << r.type;
+    EXPECT_NEAR(after[1], 0.8f, 1e-4f) << r.type;
+    EXPECT_NEAR(after[2], 0.8f, 1e-4f) << r.type;
+  }
+}
+
+TEST_F(EfisFrame, NumberReadout) {
+  struct row {
+    float value;
+    int cells, decimals, base;
+    std::vector<int> glyphs, rows;  // every cell drawn, left to right
+    float first_x;
+  };
+  const int B = NUM_lead_zero;
+  const row rows[] = {
+      {0.0f, 3, 0, 0, {B, B, B}, {2, 1, 0}, 0.0f},
+      {-0.4f, 3, 0, 0, {NUM_dash, B, B, B}, {0, 2, 1, 0}, -16.0f},
+      {12345.0f, 3, 0, 0, {3, 4, 5}, {2, 1, 0}, 0.0f},
+      {12345.0f, 3, 0, 5, {3, 4, 5}, {7, 6, 5}, 0.0f},
+      {0.785f, 5, 3, 0, {B, B, NUM_period, 7, 8, 5}, {4, 3, 0, 2, 1, 0}, 0.0f},
+      {0.785f, 5, 3, 5, {B, B, NUM_period, 7, 8, 5}, {9, 8, 0, 7, 6, 5}, 0.0f},
+  };
+  for (const row& r : rows) {
+    make_slot(3, 180, X0, Y0);
+    book_font();
+    gl_record::start();
+    NUM_plot_number(0.0f, 0.0f, r.value, r.cells, r.decimals, r.base);
+    std::vector<int> glyphs, font_rows;
+    const std::vector<cell> cs = cells();
+    for (const cell& c : cs) {
+      glyphs.push_back(c.glyph);
+      font_rows.push_back(c.row);
+    }
+    EXPECT_EQ(glyphs, r.glyphs) << r.value << " base " << r.base;
+    EXPECT_EQ(font_rows, r.rows) << r.value << " base " << r.base;
+    if (!cs.empty()) {
+      EXPECT_NEAR(cs.front().x, r.first_x, 0.01f) << r.value;
+    }
+  }
+}
+
+// The tapes' scroll entries as the calibration files give them.
+void default_entries() {
+  sma_tic_scroll[11] = 5;
+  big_tic_scroll[11] = 10;
+  num_mod_scroll[11] = 20;
+  scale_scroll[11] = 2;
+  sma_tic_scroll[10] = 100;
+  big_tic_scroll[10] = 500;
+  num_mod_scroll[10] = 500;
+  scale_scroll[10] = 0.2f;
+}
+
+TEST_F(EfisTapes, CallTheTapeServicesInOrder) {
+  default_entries();
+  struct row {
+    int type, asi_is_kts;
+    float v_kts, h_ft;
+    tape_call tape;
+    drum_call drum;
+  };
+  const row rows[] = {
+      {170, 1, 100.0f, 0.0f, {-23, 9, 0, 64, 100.0f, 4, 5, 10, 20, 2, 1}, {-9, 0, 100.0f, 3, -1, -1, 1}},
+      {170, 0, 100.0f, 0.0f, {-23, 9, 0, 64, 115.078f, 4, 5, 10, 20, 2, 1}, {-9, 0, 115.078f, 3, -1, -1, 1}},
+      {171, 1, 0.0f, 12340.0f, {-23, -39, 0, 64, 12340.0f, 6, 100, 500, 500, 0.2f, 2}, {6, 0, 1234.0f, 4, -1, -1, 1}},
+  };
+  for (const row& r : rows) {
+    make_slot(3, r.type, X0, Y0);
+    book_layer(4, 128, 128, 128, 128);
+    book_layer(3, 40, 128, 64, 128);
+    veh[0].asi_is_kts = r.asi_is_kts;
+    flt[0].v_ind_kts = r.v_kts;
+    flt[0].h_ind_ft = r.h_ft;
+    g_tapes.clear();
+    g_drums.clear();
+    g_frames.clear();
+    update_EFIS_element();
+    ASSERT_EQ(g_tapes.size(), 1u) << r.type;
+    ASSERT_EQ(g_drums.size(), 1u) << r.type;
+    const tape_call& t = g_tapes[0];
+    const float got[] = {t.x_num, t.x_tic, t.y_ctr, t.y_siz, t.input, (float)t.dig, t.sma, t.big, t.num, t.scale,
+                         (float)t.dir};
+    const float want[] = {r.tape.x_num, r.tape.x_tic, r.tape.y_ctr, r.tape.y_siz, r.tape.input, (float)r.tape.dig,
+                          r.tape.sma,   r.tape.big,   r.tape.num,   r.tape.scale, (float)r.tape.dir};
+    for (int k = 0; k < 11; k++) EXPECT_NEAR(got[k], want[k], 0.01f) << r.type << " argument " << k;
+    const drum_call& d = g_drums[0];
+    EXPECT_EQ(d.x, r.drum.x);
+    EXPECT_NEAR(d.val, r.drum.val, 0.01f);
+    EXPECT_EQ(d.num_dig, r.drum.num_dig);
+    EXPECT_EQ(d.mask_num, -1);
+    EXPECT_EQ(d.lit, 1);
+    // Layer 3 under the tape, then the window's two frames around the drums
+    // (the tape's own bug and marks come between).
+    const int n = r.type == 170 ? 5 : 6;
+    ASSERT_GE(g_frames.size(), 3u);
+    EXPECT_EQ(g_frames.front().layer, 3);
+    const frame_call& last = g_frames.back();
+    EXPECT_EQ(last.layer, 2);
+    EXPECT_EQ(last.val, 1);
+    EXPECT_EQ(last.num_vals, n);
+    const frame_call& before = g_frames[g_frames.size() - 2];
+    EXPECT_EQ(before.layer, 2);
+    EXPECT_EQ(before.val, 0);
+    EXPECT_EQ(before.num_vals, n);
+  }
+}
+
+// The bands a jet-less tape lays beside its numbers, 2 units a knot: the
+// yellow band starts at Vno whether the tape reads knots or miles per hour.
+TEST_F(EfisTapes, BandsStartAtTheVSpeedsInTheTapesUnit) {
+  veh[0].Vso_kts = 40;
+  veh[0].Vs_kts = 48;
+  veh[0].Vfe_kts = 85;
+  veh[0].Vno_kts = 129;
+  veh[0].Vne_kts = 163;
+  struct row {
+    int asi_is_kts;
+    float input;
+  };
+  const row rows[] = {{1, 129.0f}, {0, 129.0f * 1.150779f}};
+  for (const row& r : rows) {
+    make_slot(3, 170, X0, Y0);
+    veh[0].asi_is_kts = r.asi_is_kts;
+    gl_record::start();
+    plot_clear_tape(0, 0, 0, 64, r.input, 4, 5, 10, 20, 2, 1);
+    const auto qs = quads();
+    ASSERT_GE(qs.size(), 5u);
+    // Red, green, yellow, red, white in that order; yellow's lower edge.
+    const auto& yellow = qs[2];
+    float lo = 1e9f;
+    for (const auto& v : yellow) lo = std::min(lo, v.y);
+    EXPECT_NEAR(lo, Y0, 0.5f) << "asi_is_kts " << r.asi_is_kts;
+  }
+}
+
+// The trend filter runs in frames of prd_FM; every call is one frame.
+float g_time = 10.0f;
+void trend_frame(float v, float ins = 1.0f) {
+  g_time += mnw.prd_FM;
+  mnw.totl_time = g_time;
+  flt[0].v_ind_kts = v;
+  make_slot(5, 445, X0, Y0, ins);
+  book_layer(1, 32, 64, 64, 64);
+  g_frames.clear();
+  gl_record::start();
+  update_glass_ASI_trend();
+}
+
+TEST_F(EfisTapes, TrendVectorPointsFiveSecondsAhead) {
+  mnw.prd_FM = 0.02f;
+  struct row {
+    float rate, ins, v_msc;
+    int head;  // frame of the head, -1 nothing drawn
+    float L;
+  };
+  const row rows[] = {
+      {0.0f, 1, 1, -1, 0},   {2.0f, 1, 1, 3, 10},   {-2.0f, 1, 1, 2, -10},
+      {12.0f, 1, 1, 3, 60},  {20.0f, 1, 1, 3, 60},  {2.0f, 2, 1, 3, 10},
+  };
+  for (const row& r : rows) {
+    flt[0].V_msc = r.v_msc;
+    float v = 100.0f;
+    for (int k = 0; k < 500; k++) trend_frame(v += r.rate * mnw.prd_FM, r.ins);
+    if (r.head < 0) {
+      EXPECT_TRUE(g_frames.empty()) << r.rate;
+      EXPECT_TRUE(gl_record::got().prims.empty()) << r.rate;
+      continue;
+    }
+    ASSERT_EQ(g_frames.size(), 2u) << r.rate;
+    EXPECT_EQ(g_frames[0].val, 0);
+    EXPECT_EQ(g_frames[0].x, 0.0f);
+    EXPECT_EQ(g_frames[0].y, 0.0f);
+    EXPECT_EQ(g_frames[1].val, r.head) << r.rate;
+    EXPECT_NEAR(g_frames[1].y, r.L, 0.1f) << r.rate;  // float frame times
+    // The stem: the last quad, from the origin to L, in screen units.
+    const auto qs = quads();
+    ASSERT_FALSE(qs.empty());
+    const auto& stem = qs.back();
+    EXPECT_NEAR(stem[1].y - stem[0].y, r.L * r.ins, 0.1f) << r.rate << " at size " << r.ins;
+    EXPECT_NEAR(stem[2].x - stem[1].x, 2.0f * 32.0f * 0.125f * r.ins, 0.01f);
+  }
+  // Standing still, the speed jumps by 30 kt: nothing while the aircraft
+  // does not move through the air.
+  flt[0].V_msc = 0.0f;
+  for (int k = 0; k < 500; k++) trend_frame(100.0f);
+  trend_frame(130.0f);
+  trend_frame(130.0f);
+  EXPECT_TRUE(g_frames.empty());
+}
+
+TEST_F(EfisTapes, SecondTrendSlotInAFrameStepsTheFilterAgain) {
+  mnw.prd_FM = 0.02f;
+  flt[0].V_msc = 1.0f;
+  for (int k = 0; k < 500; k++) trend_frame(100.0f);
+  // 1 kt in one frame: del 50 kt/s, accel 0.04 * 50 = 2, L 10.
+  trend_frame(101.0f);
+  ASSERT_EQ(g_frames.size(), 2u);
+  EXPECT_NEAR(g_frames[1].y, 10.0f, 0.05f);
+  // The second slot sees no time pass, keeps del and steps once more:
+  // 0.96 * 2 + 2 = 3.92, L 19.6.
+  g_frames.clear();
+  update_glass_ASI_trend();
+  ASSERT_EQ(g_frames.size(), 2u);
+  EXPECT_NEAR(g_frames[1].y, 19.6f, 0.05f);
+}
+
+TEST_F(EfisReadouts, VerticalSpeedReadouts) {
+  struct row {
+    int type;
+    float lo, hi, fpm;
+    std::vector<int> glyphs;  // blank cells left out; empty: no read-out
+  };
+  const int M = NUM_dash;
+  const row rows[] = {
+      {181, 0, 0, -1234.0f, {M, 1, 2, 3, 0}},
+      {181, 0, 0, 5.0f, {1, 0}},
+      {181, 0, 0, 4.0f, {}},
+      {590, -2000, 1e6f, -2000.0f, {}},
+      {590, -2000, 1e6f, -2051.0f, {M, 2, 1, 0, 0}},
+      {591, -1e6f, 2000, 2000.1f, {2, 0, 0, 0}},
+      {591, -1e6f, 2000, 2000.0f, {}},
+  };
+  for (const row& r : rows) {
+    make_slot(3, r.type, X0, Y0);
+    book_layer(1, 64, 32, 64, 32);
+    book_font();
+    veh[0].cus_rnd_lo_val[2] = r.lo;
+    veh[0].cus_rnd_hi_val[2] = r.hi;
+    flt[0].vvi_ind_fpm = r.fpm;
+    g_frames.clear();
+    gl_record::start();
+    update_EFIS_element();
+    // The background always comes first.
+    ASSERT_FALSE(g_frames.empty());
+    EXPECT_EQ(g_frames[0].layer, 1);
+    const std::vector<cell> cs = cells();
+    EXPECT_EQ(shown(cs), r.glyphs) << r.type << " at " << r.fpm;
+    // The first cell's left edge at -10 (the minus one cell left of it).
+    for (const cell& c : cs)
+      if (c.glyph != M) {
+        EXPECT_NEAR(c.x, -10.0f, 0.51f) << r.type;
+        break;
+      }
+  }
+}
+
+// The frames of layer 2 drawn, by frame number; nullptr for one not drawn.
+const frame_call* mark(int frame) {
+  for (const frame_call& f : g_frames)
+    if (f.layer == 2 && f.val == frame) return &f;
+  return nullptr;
+}
+
+void hsi_slot(int type, float size = 1.0f) {
+  make_slot(3, type, X0, Y0, size);
+  book_layer(1, 430, 64, 512, 64);
+  book_layer(2, 288, 32, 512, 32);
+  book_layer(3, 120, 80, 128, 128);
+  book_font();
+  g_frames.clear();
+  gl_record::start();
+}
+
+TEST_F(GlassHsi, TapeMarksInsideTheWindowOnly) {
+  // k = 430 / 430 = 1 unit a degree; the window is 120 units: +-60 degrees.
+  flt[0].psi_ind_mag[1] = 10.0f;
+  nav.hdg_hold_mag = 350.0f;
+  struct row {
+    float course;
+    bool drawn;
+    float x;
+  };
+  const row rows[] = {{110.0f, false, 0}, {69.0f, true, 59.0f}, {311.0f, true, -59.0f}};
+  for (const row& r : rows) {
+    nav.OBS_mag[0] = r.course;
+    hsi_slot(167);
+    update_EFIS_element();
+    ASSERT_NE(mark(1), nullptr);
+    EXPECT_NEAR(mark(1)->x, -20.0f, 1e-3f);
+    EXPECT_NEAR(mark(0)->x, 0.0f, 1e-3f);  // standing still the track is the heading
+    EXPECT_EQ(mark(2) != nullptr, r.drawn) << r.course;
+    if (mark(2)) {
+      EXPECT_NEAR(mark(2)->x, r.x, 1e-3f) << r.course;
+    }
+  }
+}
+
+TEST_F(GlassHsi, TrackAndBugOnTheRose) {
+  struct row {
+    float psi, path, v, track;
+  };
+  const row rows[] = {{10, 20, 0, 10}, {10, 20, 0.5f, 15}, {10, 20, 1, 20}, {10, 20, 7, 20}, {359, 1, 0.5f, 0}};
+  env.mag_var = 0.0f;
+  nav.hdg_hold_mag = 350.0f;
+  for (const row& r : rows) {
+    flt[0].psi_ind_mag[1] = r.psi;
+    flt[0].h_path = r.path;
+    flt[0].V_msc = r.v;
+    hsi_slot(169);
+    update_EFIS_element();
+    ASSERT_NE(mark(7), nullptr);
+    EXPECT_NEAR(fltwrap(mark(7)->ang + r.psi - r.track, -180.0f, 180.0f), 0.0f, 1e-3f) << r.psi << " at " << r.v;
+    EXPECT_NEAR(fltwrap(mark(8)->ang, -180.0f, 180.0f), fltwrap(350.0f - r.psi, -180.0f, 180.0f), 1e-3f);
+  }
+}
+
+TEST_F(GlassHsi, HeadingReadout) {
+  const int B = NUM_lead_zero;
+  struct row {
+    float psi;
+    std::vector<int> glyphs;
+  };
+  const row rows[] = {{5, {B, B, 5}}, {45, {B, 4, 5}}, {359.9f, {3, 5, 9}}, {0.7f, {B, B, B}}, {-15, {3, 4, 5}}};
+  for (const row& r : rows) {
+    flt[0].psi_ind_mag[1] = r.psi;
+    hsi_slot(169);
+    update_EFIS_element();
+    std::vector<int> got;
+    for (const cell& c : cells()) got.push_back(c.glyph);
+    EXPECT_EQ(got, r.glyphs) << r.psi;
+  }
+}
+
+TEST_F(GlassHsi, SourceSelectsPointerBarAndToFrom) {
+  struct row {
+    int sel, type0, ntf;
+    std::vector<int> drawn, hidden;
+  };
+  const row rows[] = {
+      {2, 0, 0, {5, 6, 7, 8, 2}, {0, 1, 3, 4}},  // GPS: its own pointer and bar, with nothing received
+      {0, 0, 0, {0, 7, 8}, {1, 5, 6, 3, 4}},      // NAV 1 receiving nothing: no bar
+      {0, 3, 1, {0, 1, 3}, {4}},
+      {0, 3, 2, {0, 1, 4}, {3}},
+      {7, 3, 1, {0, 1, 3}, {5, 6}},  // a selector out of range reads as NAV 1
+  };
+  for (const row& r : rows) {
+    nav.HSIsel = r.sel;
+    for (int k = 0; k < 6; k++) nav.type[k] = 0, nav.ntf[k] = 0;
+    nav.type[0] = r.type0;
+    nav.ntf[0] = nav.ntf[4] = r.ntf;
+    hsi_slot(169);
+    update_EFIS_element();
+    for (int f : r.drawn) EXPECT_NE(mark(f), nullptr) << "selector " << r.sel << " frame " << f;
+    for (int f : r.hidden) EXPECT_EQ(mark(f), nullptr) << "selector " << r.sel << " frame " << f;
+  }
+  nav.HSIsel = 0;
+}
+
+TEST_F(GlassHsi, HalfRoseMovesItsCentreAndDeflectsTheBar) {
+  for (int k = 0; k < 8; k++) {
+    float* c[] = {cus_dat_1, cus_dat_2, cus_dat_3, cus_dat_4, cus_dat_5, cus_dat_6, cus_dat_7, cus_dat_8};
+    c[k][168] = 0.0f;
+  }
+  cus_dat_1[168] = 10.0f;
+  cus_dat_2[168] = -20.0f;
+  cus_dat_7[168] = 15.0f;
+  nav.HSIsel = 0;
+  nav.type[0] = 3;
+  nav.hdef_dot[0] = 1.0f;
+  flt[0].psi_ind_mag[1] = 0.0f;
+  struct row {
+    float size, course, bar_x, bar_y;
+  };
+  const row rows[] = {{1, 0, 15, 0}, {2, 0, 15, 0}, {1, 90, 0, -15}};
+  for (const row& r : rows) {
+    nav.OBS_mag[0] = r.course;
+    hsi_slot(168, r.size);
+    update_EFIS_element();
+    // Screen units, the same at every size.
+    EXPECT_NEAR(mnw.win_x, X0 + 10.0f, 1e-3f);
+    EXPECT_NEAR(mnw.win_y, Y0 - 20.0f, 1e-3f);
+    ASSERT_FALSE(g_frames.empty());
+    const frame_call* window = nullptr;
+    for (const frame_call& f : g_frames)
+      if (f.layer == 3) window = &f;
+    ASSERT_NE(window, nullptr);
+    EXPECT_NEAR(window->y, 20.0f, 1e-3f);
+    ASSERT_NE(mark(1), nullptr);
+    EXPECT_NEAR(mark(1)->x, r.bar_x, 1e-3f) << r.course;
+    EXPECT_NEAR(mark(1)->y, r.bar_y, 1e-3f) << r.course;
+  }
+}
+
+}  // namespace
