@@ -90,6 +90,12 @@ void rev_bytes_old();
 // The current part number of part o_en of the old record.
 int new_en(int o_en);
 
+// The fields the old record shares with the current one, copied into v, or
+// with to_old from v back into o.
+struct OLD_planestruct;
+struct veh_struct;
+void ACF_old_fields(veh_struct& v, OLD_planestruct& o, bool to_old);
+
 // Builds the whole record of slot p from the old record `old`, which it
 // adjusts in place (speed and friction floors, the cockpit type of slot 0,
 // counts held to their arrays).

@@ -49,54 +49,34 @@ bool panel_has(const veh_struct& v, int type) {
   return false;
 }
 
+template <typename N, typename O>
+void move_value(N& n, O& o, bool to_old) {
+  if (to_old)
+    o = static_cast<O>(n);
+  else
+    n = static_cast<N>(o);
+}
+// Arrays entry by entry; an old array may be shorter than the current one.
+template <typename N, std::size_t NN, typename O, std::size_t ON>
+void move_value(N (&n)[NN], O (&o)[ON], bool to_old) {
+  static_assert(ON <= NN, "the old array fits the current one");
+  for (std::size_t i = 0; i < ON; i++) move_value(n[i], o[i], to_old);
+}
+
 }  // namespace
 
-void ACF_old_to_new(int p) {
-  if (p < 0 || p >= ACF_COUNT) return;
-  veh_struct& v = veh[p];
-  std::memset(static_cast<void*>(&v), 0, sizeof v);
-
-  if (old.Vle_kts < 0.001f) old.Vle_kts = 999.0f;
-  if (old.roll_co < 0.001f) old.roll_co = 0.025f;
-  if (old.brake_co < 0.001f) old.brake_co = 0.75f;
-  mend_old();
-
-  if (p == 0) {
-    if (old.cockpit_type > 7) {
-      old.draw_geo_frnt_views = 1;
-      old.draw_geo_side_views = 1;
-    }
-    while (old.cockpit_type < 0) old.cockpit_type += 8;
-    while (old.cockpit_type > 7) old.cockpit_type -= 8;
-  }
-
-  copy_text(v.tailnum, old.tailnum);
-  copy_text(v.author, old.author);
-  copy_text(v.descrip, old.descrip);
-  for (int i = 0; i < 57; i++) {
-    const int n = new_en(i);
-    copy_text(v.Rafl0[n], old.Rafl0[i]);
-    copy_text(v.Rafl1[n], old.Rafl1[i]);
-    copy_text(v.Tafl0[n], old.Tafl0[i]);
-    copy_text(v.Tafl1[n], old.Tafl1[i]);
-  }
-  for (int w = 0; w < 24; w++) copy_text(v.wpn_name[w], old.wpn_name[w]);
-  static const char kSymmetrical[] = "NACA 0009 (symmetrical).afl";
-  for (int n = 20; n <= 27; n++) {
-    std::strcpy(v.Rafl0[n], kSymmetrical);
-    std::strcpy(v.Rafl1[n], kSymmetrical);
-    std::strcpy(v.Tafl0[n], kSymmetrical);
-    std::strcpy(v.Tafl1[n], kSymmetrical);
-  }
-
-#define SAME(f) v.f = old.f;
-#define AS(o, n) v.n = old.o;
-#define XYZ(o, n)      \
-  v.n[0] = old.o##X;   \
-  v.n[1] = old.o##Y;   \
-  v.n[2] = old.o##Z;
-#define ARRAY(f) std::memcpy(v.f, old.f, sizeof old.f);
-#define ARRAY_AS(o, n) std::memcpy(v.n, old.o, sizeof old.o);
+// The fields the old record shares with the current one, under their own
+// or a new name, per part through new_en: into the current record, or with
+// to_old back into the old one (which the tools use to write older files).
+void ACF_old_fields(veh_struct& v, OLD_planestruct& o, bool to_old) {
+  const auto mv = [to_old](auto& n, auto& a) { move_value(n, a, to_old); };
+#define SAME(f) mv(v.f, o.f);
+#define AS(a, n) mv(v.n, o.a);
+#define XYZ(a, n)         \
+  mv(v.n[0], o.a##X); \
+  mv(v.n[1], o.a##Y); \
+  mv(v.n[2], o.a##Z);
+#define ARRAY(f) mv(v.f, o.f);
   SAME(Vso_kts) SAME(Vs_kts) SAME(Vfe_kts) SAME(Vno_kts) SAME(Vne_kts) SAME(Vle_kts) SAME(Vmca_kts)
   SAME(Vyse_kts) SAME(Mmo) SAME(Gneg) SAME(Gpos) SAME(est_Vs_msc) SAME(yawstring_x) SAME(yawstring_y)
   SAME(HUD_ctr_x) SAME(HUD_del_x) SAME(HUD_del_y) SAME(cockpit_type) SAME(is_APL) SAME(has_lanlite1)
@@ -143,7 +123,7 @@ void ACF_old_to_new(int p) {
 
   for (int i = 0; i < 57; i++) {
     const int n = new_en(i);
-#define PART(f) v.f[n] = old.f[i];
+#define PART(f) mv(v.f[n], o.f[i]);
     PART(part_eq) PART(els) PART(Xarm) PART(Yarm) PART(Zarm) PART(X_body_aero) PART(Y_body_aero)
     PART(Z_body_aero) PART(Croot) PART(Ctip) PART(element_len) PART(dihed1) PART(dihed2) PART(dihednow)
     PART(sweep1) PART(sweep2) PART(sweepnow) PART(semilen_SEG) PART(semilen_JND) PART(e) PART(AR)
@@ -153,21 +133,21 @@ void ACF_old_to_new(int p) {
     PART(gear_leglen) PART(gearcon) PART(geardmp) PART(gearstatdef) PART(gear_deploy) PART(gear_xnodef)
     PART(gear_ynodef) PART(gear_znodef)
 #undef PART
-    v.varsweep[n] = old.varsweepEQ[i];
-    v.vardihed[n] = old.vardihedEQ[i];
-    v.tire_radius[n] = old.gear_tirrad[i];
-    v.gear_steers[n] = old.gear_steers[i];
+    mv(v.varsweep[n], o.varsweepEQ[i]);
+    mv(v.vardihed[n], o.vardihedEQ[i]);
+    mv(v.tire_radius[n], o.gear_tirrad[i]);
+    mv(v.gear_steers[n], o.gear_steers[i]);
     for (int el = 0; el < 10; el++) {
-#define EL(f) v.f[n][el] = old.f[i][el];
+#define EL(f) mv(v.f[n][el], o.f[i][el]);
       EL(s) EL(mac) EL(ail1) EL(ail2) EL(spo1) EL(flap) EL(slat) EL(sbrk) EL(yawb) EL(elev) EL(rudd)
 #undef EL
-      v.incidence[n][el] = old.anginc[i][el];
-      v.inc_ail1[n][el] = old.inc_ail[i][el];
-      v.inc_vect[n][el] = old.inc_vec[i][el];
+      mv(v.incidence[n][el], o.anginc[i][el]);
+      mv(v.inc_ail1[n][el], o.inc_ail[i][el]);
+      mv(v.inc_vect[n][el], o.inc_vec[i][el]);
     }
-    std::memcpy(v.body_X[n], old.body_X[i], sizeof old.body_X[i]);
-    std::memcpy(v.body_Y[n], old.body_Y[i], sizeof old.body_Y[i]);
-    std::memcpy(v.body_Z[n], old.body_Z[i], sizeof old.body_Z[i]);
+    mv(v.body_X[n], o.body_X[i]);
+    mv(v.body_Y[n], o.body_Y[i]);
+    mv(v.body_Z[n], o.body_Z[i]);
   }
 
   for (int s = 0; s < 200; s++) {
@@ -186,13 +166,13 @@ void ACF_old_to_new(int p) {
   AS(asi_kts, asi_is_kts)
   XYZ(pe, pe_xyz) XYZ(lanlite1, lanlite1_xyz) XYZ(lanlite2, lanlite2_xyz) XYZ(lanlite3, lanlite3_xyz)
   XYZ(fuserb1, fuserb1_xyz) XYZ(fuserb2, fuserb2_xyz) XYZ(taillite, taillite_xyz)
-  v.refuel_xyz[0] = old.refuel_X;
-  v.refuel_xyz[1] = old.refuel_Y;
-  v.refuel_xyz[2] = old.refuel_Z;
+  mv(v.refuel_xyz[0], o.refuel_X);
+  mv(v.refuel_xyz[1], o.refuel_Y);
+  mv(v.refuel_xyz[2], o.refuel_Z);
   XYZ(puff, puff_xyz)
-  v.puff_LMN[0] = old.puffL;
-  v.puff_LMN[1] = old.puffM;
-  v.puff_LMN[2] = old.puffN;
+  mv(v.puff_LMN[0], o.puffL);
+  mv(v.puff_LMN[1], o.puffM);
+  mv(v.puff_LMN[2], o.puffN);
   AS(has_lanlite3, has_taxilite) AS(auto_featherEQ, auto_feather_EQ)
   AS(pmax, power_max) AS(tmax, thrust_max) AS(burnerinc, burner_inc) AS(critalt, crit_alt_prop) AS(mpmax, MP_max)
   AS(fmax_sl, rock_max_sl) AS(fmax_opt, rock_max_opt) AS(fmax_vac, rock_max_vac) AS(h_opt, rock_h_opt)
@@ -203,10 +183,10 @@ void ACF_old_to_new(int p) {
   AS(diff_thro_with_hdng, diff_thro_hdng) AS(cyclic_elev, cyclic_def_elev) AS(cyclic_ailn, cyclic_def_ailn)
   AS(AShiV, AShiV_old_all) AS(ASloV, ASloV_old_all) AS(has_clutch, has_clutchswitch)
   AS(drive_by_wire, drive_by_wire_EQ) AS(has_beta, beta_prop_EQ)
-  for (int g = 0; g < 5; g++) v.gear_cyctim[67 + g] = old.gear_cyc_time[g];
-#define CRAT(o, n)          \
-  v.n##_cratR = old.o##_crat; \
-  v.n##_cratT = old.o##_crat;
+  for (int g = 0; g < 5; g++) mv(v.gear_cyctim[67 + g], o.gear_cyc_time[g]);
+#define CRAT(a, n)         \
+  mv(v.n##_cratR, o.a##_crat); \
+  if (!to_old) v.n##_cratT = o.a##_crat;
   CRAT(ail1, ail1) CRAT(ail2, ail2) CRAT(elev, elev) CRAT(rudd, rudd) CRAT(splr, spo1) CRAT(yawb, yawb)
   CRAT(sbrk, sbrk) CRAT(flap, flap)
 #undef CRAT
@@ -214,7 +194,47 @@ void ACF_old_to_new(int p) {
 #undef AS
 #undef XYZ
 #undef ARRAY
-#undef ARRAY_AS
+}
+
+void ACF_old_to_new(int p) {
+  if (p < 0 || p >= ACF_COUNT) return;
+  veh_struct& v = veh[p];
+  std::memset(static_cast<void*>(&v), 0, sizeof v);
+
+  if (old.Vle_kts < 0.001f) old.Vle_kts = 999.0f;
+  if (old.roll_co < 0.001f) old.roll_co = 0.025f;
+  if (old.brake_co < 0.001f) old.brake_co = 0.75f;
+  mend_old();
+
+  if (p == 0) {
+    if (old.cockpit_type > 7) {
+      old.draw_geo_frnt_views = 1;
+      old.draw_geo_side_views = 1;
+    }
+    while (old.cockpit_type < 0) old.cockpit_type += 8;
+    while (old.cockpit_type > 7) old.cockpit_type -= 8;
+  }
+
+  copy_text(v.tailnum, old.tailnum);
+  copy_text(v.author, old.author);
+  copy_text(v.descrip, old.descrip);
+  for (int i = 0; i < 57; i++) {
+    const int n = new_en(i);
+    copy_text(v.Rafl0[n], old.Rafl0[i]);
+    copy_text(v.Rafl1[n], old.Rafl1[i]);
+    copy_text(v.Tafl0[n], old.Tafl0[i]);
+    copy_text(v.Tafl1[n], old.Tafl1[i]);
+  }
+  for (int w = 0; w < 24; w++) copy_text(v.wpn_name[w], old.wpn_name[w]);
+  static const char kSymmetrical[] = "NACA 0009 (symmetrical).afl";
+  for (int n = 20; n <= 27; n++) {
+    std::strcpy(v.Rafl0[n], kSymmetrical);
+    std::strcpy(v.Rafl1[n], kSymmetrical);
+    std::strcpy(v.Tafl0[n], kSymmetrical);
+    std::strcpy(v.Tafl1[n], kSymmetrical);
+  }
+
+  ACF_old_fields(v, old, false);
 
   v.has_HOOPS_HUD = old.HUD_type == 2 ? 1 : 0;
   v.HUD_ctr_y[0] = old.HUD_ctr_y;
