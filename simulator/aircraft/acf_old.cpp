@@ -23,11 +23,6 @@ int new_en(int o_en) {
 
 namespace {
 
-template <std::size_t N>
-void copy_text(char (&to)[N], const char (&from)[N]) {
-  std::memcpy(to, from, N - 1);
-  to[N - 1] = 0;
-}
 
 // Old files are outside input: a count that indexes an array is held to it
 // before any walk uses it, and a text that fills its field is ended inside it.
@@ -77,6 +72,19 @@ void ACF_old_fields(veh_struct& v, OLD_planestruct& o, bool to_old) {
   mv(v.n[1], o.a##Y); \
   mv(v.n[2], o.a##Z);
 #define ARRAY(f) mv(v.f, o.f);
+  // Texts; the old record's are ended inside their fields before this.
+  mv(v.tailnum, o.tailnum);
+  mv(v.author, o.author);
+  mv(v.descrip, o.descrip);
+  for (int i = 0; i < 57; i++) {
+    const int n = new_en(i);
+    mv(v.Rafl0[n], o.Rafl0[i]);
+    mv(v.Rafl1[n], o.Rafl1[i]);
+    mv(v.Tafl0[n], o.Tafl0[i]);
+    mv(v.Tafl1[n], o.Tafl1[i]);
+  }
+  mv(v.wpn_name, o.wpn_name);
+
   SAME(Vso_kts) SAME(Vs_kts) SAME(Vfe_kts) SAME(Vno_kts) SAME(Vne_kts) SAME(Vle_kts) SAME(Vmca_kts)
   SAME(Vyse_kts) SAME(Mmo) SAME(Gneg) SAME(Gpos) SAME(est_Vs_msc) SAME(yawstring_x) SAME(yawstring_y)
   SAME(HUD_ctr_x) SAME(HUD_del_x) SAME(HUD_del_y) SAME(cockpit_type) SAME(is_APL) SAME(has_lanlite1)
@@ -215,17 +223,7 @@ void ACF_old_to_new(int p) {
     while (old.cockpit_type > 7) old.cockpit_type -= 8;
   }
 
-  copy_text(v.tailnum, old.tailnum);
-  copy_text(v.author, old.author);
-  copy_text(v.descrip, old.descrip);
-  for (int i = 0; i < 57; i++) {
-    const int n = new_en(i);
-    copy_text(v.Rafl0[n], old.Rafl0[i]);
-    copy_text(v.Rafl1[n], old.Rafl1[i]);
-    copy_text(v.Tafl0[n], old.Tafl0[i]);
-    copy_text(v.Tafl1[n], old.Tafl1[i]);
-  }
-  for (int w = 0; w < 24; w++) copy_text(v.wpn_name[w], old.wpn_name[w]);
+  ACF_old_fields(v, old, false);
   static const char kSymmetrical[] = "NACA 0009 (symmetrical).afl";
   for (int n = 20; n <= 27; n++) {
     std::strcpy(v.Rafl0[n], kSymmetrical);
@@ -233,8 +231,6 @@ void ACF_old_to_new(int p) {
     std::strcpy(v.Tafl0[n], kSymmetrical);
     std::strcpy(v.Tafl1[n], kSymmetrical);
   }
-
-  ACF_old_fields(v, old, false);
 
   v.has_HOOPS_HUD = old.HUD_type == 2 ? 1 : 0;
   v.HUD_ctr_y[0] = old.HUD_ctr_y;
