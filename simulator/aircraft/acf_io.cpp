@@ -286,6 +286,28 @@ int ACF_validate(int p, const std::string& path) {
   return r.count;
 }
 
+namespace {
+
+// A number that is not finite, or one far beyond any design, would fly as
+// one: the whole design is refused, naming the field so the file can be
+// mended. Otherwise out-of-range values are repaired: 1.
+int accept_body(int p, const std::string& path) {
+  float value = 0.0f;
+  const std::string bad = unflyable_field(veh_body(veh[p]), &value);
+  if (!bad.empty()) {
+    clear_body(p);
+    __MACIBM_alert(0,
+                   std::isfinite(value) ? "This aircraft file holds a number too large for any design and cannot be flown:"
+                                        : "This aircraft file holds a number that is not finite and cannot be flown:",
+                   path, "The field is " + bad + ".", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
+    return 0;
+  }
+  ACF_validate(p, path);
+  return 1;
+}
+
+}  // namespace
+
 int ACF_read_body(const std::string& path, int p) {
   if (p < 0 || p >= ACF_COUNT) return 0;
   const std::string plat = platform_of(path);
@@ -338,21 +360,7 @@ int ACF_read_body(const std::string& path, int p) {
     return 0;
   }
   if (swap) restore_byte_runs(b);
-  // A number that is not finite, or one far beyond any design, would fly
-  // as one: the whole design is refused, naming the field so the file can
-  // be mended.
-  float value = 0.0f;
-  const std::string bad = unflyable_field(veh_body(veh[p]), &value);
-  if (!bad.empty()) {
-    clear_body(p);
-    __MACIBM_alert(0,
-                   std::isfinite(value) ? "This aircraft file holds a number too large for any design and cannot be flown:"
-                                        : "This aircraft file holds a number that is not finite and cannot be flown:",
-                   path, "The field is " + bad + ".", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
-    return 0;
-  }
-  ACF_validate(p, path);
-  return 1;
+  return accept_body(p, path);
 }
 
 void rev_bytes_old() {
@@ -429,18 +437,7 @@ int OLD_IO_acf(const std::string& path, int p) {
     for (int s = 200; s < 300; s++) veh[p].ins_type[s] = -1;
   }
 
-  float value = 0.0f;
-  const std::string bad = unflyable_field(veh_body(veh[p]), &value);
-  if (!bad.empty()) {
-    clear_body(p);
-    __MACIBM_alert(0,
-                   std::isfinite(value) ? "This aircraft file holds a number too large for any design and cannot be flown:"
-                                        : "This aircraft file holds a number that is not finite and cannot be flown:",
-                   path, "The field is " + bad + ".", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
-    return 0;
-  }
-  ACF_validate(p, path);
-  return 1;
+  return accept_body(p, path);
 }
 
 namespace {
