@@ -341,6 +341,25 @@ inline int have_this_part(int p, int en, int type_search) {
   }
 }
 
+// Where the leg of gear part en of aircraft p ends, without the deflection
+// under load: longitudinally (Z) and vertically (Y), from the part's arm
+// along the leg at its current angles, the leg shortened by what the strut
+// is compressed while it is not yet fully out. Angles in degrees.
+inline float gear_leg_nodef(const veh_struct& v, int en) {
+  return v.gear_leglen[en] - (1.0f - v.gear_deploy[en]) * v.strut_comp[en];
+}
+inline float ret_gear_znodef(int p, int en) {
+  if (en < 0 || en >= 73) return 0.0f;
+  const veh_struct& v = veh[p];
+  return v.Zarm[en] - (float)std::sin(v.gear_lonN[en] * HL_DEGTORAD) * gear_leg_nodef(v, en);
+}
+inline float ret_gear_ynodef(int p, int en) {
+  if (en < 0 || en >= 73) return 0.0f;
+  const veh_struct& v = veh[p];
+  return v.Yarm[en] - (float)(std::cos(v.gear_latN[en] * HL_DEGTORAD) * std::cos(v.gear_lonN[en] * HL_DEGTORAD)) *
+                          gear_leg_nodef(v, en);
+}
+
 // Where the base of element el (counted from the root, fractions allowed) of
 // part en lies, in aircraft axes: axis 'X', 'Y' or any other letter for Z.
 // Surfaces (parts above 7) from their arm along the actual sweep and

@@ -20,6 +20,7 @@
 #include "platform/io_utils.h"
 #include "platform/linux/os_files.h"
 #include "simulator/aircraft/acf_cockpit.h"
+#include "platform/records/old_plane.h"
 #include "simulator/aircraft/acf_fields.h"
 
 namespace {
@@ -41,8 +42,26 @@ constexpr byte_run kByteRuns[] = {
     // rev_con, xchr_overflow
     {offsetof(veh_body_struct, rev_con), VEH_BODY_BYTES - offsetof(veh_body_struct, rev_con)},
 };
+// The same for the old record of versions 600 and 626.
+constexpr byte_run kOldByteRuns[] = {
+    // tailnum, author, descrip
+    {offsetof(OLD_planestruct, tailnum), offsetof(OLD_planestruct, size_x)},
+    // Rafl0, Rafl1, Tafl0, Tafl1
+    {offsetof(OLD_planestruct, Rafl0), 4 * sizeof(OLD_planestruct::Rafl0)},
+    // gear_steers, chr_overflow2, chr_overflow
+    {offsetof(OLD_planestruct, gear_steers), 60},
+    // wpn_name, xchr_overflow are the record's ends, with the words between
+    {offsetof(OLD_planestruct, wpn_name), sizeof(OLD_planestruct::wpn_name)},
+    {offsetof(OLD_planestruct, xchr_overflow), sizeof(OLD_planestruct::xchr_overflow)},
+};
+static_assert(offsetof(OLD_planestruct, size_x) == 1040);
+static_assert(offsetof(OLD_planestruct, Rafl0) + 4 * sizeof(OLD_planestruct::Rafl0) ==
+              offsetof(OLD_planestruct, Tafl1) + sizeof(OLD_planestruct::Tafl1));
+static_assert(offsetof(OLD_planestruct, chr_overflow) + 2 == offsetof(OLD_planestruct, gear_steers) + 60);
 constexpr bool runs_on_words() {
   for (const byte_run& r : kByteRuns)
+    if (r.off % 4 != 0 || r.len % 4 != 0) return false;
+  for (const byte_run& r : kOldByteRuns)
     if (r.off % 4 != 0 || r.len % 4 != 0) return false;
   return true;
 }
@@ -267,6 +286,28 @@ int ACF_validate(int p, const std::string& path) {
   return r.count;
 }
 
+namespace {
+
+// A number that is not finite, or one far beyond any design, would fly as
+// one: the whole design is refused, naming the field so the file can be
+// mended. Otherwise out-of-range values are repaired: 1.
+int accept_body(int p, const std::string& path) {
+  float value = 0.0f;
+  const std::string bad = unflyable_field(veh_body(veh[p]), &value);
+  if (!bad.empty()) {
+    clear_body(p);
+    __MACIBM_alert(0,
+                   std::isfinite(value) ? "This aircraft file holds a number too large for any design and cannot be flown:"
+                                        : "This aircraft file holds a number that is not finite and cannot be flown:",
+                   path, "The field is " + bad + ".", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
+    return 0;
+  }
+  ACF_validate(p, path);
+  return 1;
+}
+
+}  // namespace
+
 int ACF_read_body(const std::string& path, int p) {
   if (p < 0 || p >= ACF_COUNT) return 0;
   const std::string plat = platform_of(path);
@@ -319,47 +360,84 @@ int ACF_read_body(const std::string& path, int p) {
     return 0;
   }
   if (swap) restore_byte_runs(b);
-  // A number that is not finite, or one far beyond any design, would fly
-  // as one: the whole design is refused, naming the field so the file can
-  // be mended.
-  float value = 0.0f;
-  const std::string bad = unflyable_field(veh_body(veh[p]), &value);
-  if (!bad.empty()) {
-    clear_body(p);
-    __MACIBM_alert(0,
-                   std::isfinite(value) ? "This aircraft file holds a number too large for any design and cannot be flown:"
-                                        : "This aircraft file holds a number that is not finite and cannot be flown:",
-                   path, "The field is " + bad + ".", "", ALERT_MESSAGE, "IO_ACF", __LINE__);
-    return 0;
-  }
-  ACF_validate(p, path);
-  return 1;
+  return accept_body(p, path);
+}
+
+void rev_bytes_old() {
+  if (old.is_APL == 0) return;
+  unsigned char* b = reinterpret_cast<unsigned char*>(&old);
+  reverse_words(b, OLD_BODY_BYTES);
+  for (const byte_run& r : kOldByteRuns) reverse_words(b + r.off, r.len);
 }
 
 int OLD_IO_acf(const std::string& path, int p) {
-  (void)p;
-  // Until the older versions can be converted, a file of one says so rather
-  // than giving way to the default aircraft without a word.
+  if (p < 0 || p >= ACF_COUNT) return 0;
   const std::string found = OS_find_path(platform_of(path));
   if (found.empty()) return 0;
   std::FILE* f = std::fopen(found.c_str(), "rb");
   if (!f) return 0;
   unsigned char head[5];
   const std::size_t got = std::fread(head, 1, sizeof head, f);
-  std::fclose(f);
-  if (got < sizeof head || (head[0] != 'i' && head[0] != 'a')) return 0;
+  if (got < sizeof head || (head[0] != 'i' && head[0] != 'a')) {
+    std::fclose(f);
+    return 0;
+  }
   const int32_t version = word_of(head + 1, head[0] == 'a');
-  std::string v;
-  int_to_str(version, v, 1);
-  if (older_version(version)) {
-    __MACIBM_alert(0, "This aircraft file was written by an older version (" + v + ") that cannot be read yet:",
-                   path, "Open it in a version that reads it and save it again.", "", ALERT_MESSAGE, "IO_ACF",
-                   __LINE__);
-  } else {
+  if (!older_version(version)) {
+    std::fclose(f);
+    std::string v;
+    int_to_str(version, v, 1);
     __MACIBM_alert(0, "This aircraft file is of a version (" + v + ") this program does not know:", path, "", "",
                    ALERT_MESSAGE, "IO_ACF", __LINE__);
+    return 0;
   }
-  return 0;
+
+  if (version == 700) {
+    // The current layout but for the instrument block.
+    unsigned char* b = body_bytes(p);
+    const std::size_t n = std::fread(b, 1, VEH_BODY_BYTES, f);
+    std::fclose(f);
+    if (n < (std::size_t)VEH_BODY_BYTES) {
+      clear_body(p);
+      alert_cut_short(path);
+      return 0;
+    }
+    rev_bytes_new(p);
+    ACF_update(p);
+    veh_struct& v = veh[p];
+    ins_struct_730 ins_730;
+    std::memcpy(&ins_730, v.ins_type, sizeof ins_730);
+    for (int s = 0; s < 200; s++) {
+      v.ins_type[s] = ins_730.ins_type[s];
+      v.ins_size[s] = ins_730.ins_size[s];
+      v.ins_x[s] = ins_730.ins_x[s];
+      v.ins_y[s] = ins_730.ins_y[s];
+    }
+    for (int s = 200; s < 300; s++) v.ins_type[s] = -1;
+    if (v.has_HOOPS_HUD == 1)
+      v.has_HOOPS_HUD = 0;
+    else if (v.has_HOOPS_HUD == 2)
+      v.has_HOOPS_HUD = 1;
+    // The display and its mode and engine pages are drawn as one display.
+    for (int s = 0; s < 200; s++)
+      if (v.ins_type[s] >= 193 && v.ins_type[s] <= 205) v.ins_type[s] = 193;
+  } else {
+    const std::size_t want = version == 600 ? OLD_600_BODY_BYTES : OLD_BODY_BYTES;
+    std::memset(static_cast<void*>(&old), 0, sizeof old);
+    const std::size_t n = std::fread(&old, 1, want, f);
+    std::fclose(f);
+    if (n < want) {
+      std::memset(static_cast<void*>(&old), 0, sizeof old);
+      alert_cut_short(path);
+      return 0;
+    }
+    rev_bytes_old();
+    ACF_old_to_new(p);
+    ACF_update(p);
+    for (int s = 200; s < 300; s++) veh[p].ins_type[s] = -1;
+  }
+
+  return accept_body(p, path);
 }
 
 namespace {

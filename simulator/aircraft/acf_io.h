@@ -74,8 +74,36 @@ void ACF_autoset(int p);
 // sets the autopilot's vacuum-instrument flags from the panel.
 int ACF_check(int p, int is_batch);
 
-// The older design files (versions 600, 626, 700): 1 when one was read into
-// slot p. Until their conversion exists every such file reads as nothing,
-// with a message naming the file and its version; so does a file of a
-// version nobody knows. A missing file or one of another kind is quiet.
+// The older design files (versions 600, 626, 700, from either byte order),
+// opened read-only: 1 when one was read into slot p and converted. A file
+// cut short, or one whose converted record holds a number that is not
+// finite, reads as nothing with a message; so does a file of a version
+// nobody knows, leaving the slot as it was. A missing file or one of another
+// kind is quiet. The caller sets the slot's name and path again.
 int OLD_IO_acf(const std::string& path, int p);
+
+// The old record brought into this machine's byte order when it was
+// written by a big-endian one: every word reversed, the one-byte fields
+// kept in file order.
+void rev_bytes_old();
+
+// The current part number of part o_en of the old record.
+int new_en(int o_en);
+
+// The fields the old record shares with the current one, copied into v, or
+// with to_old from v back into o.
+struct OLD_planestruct;
+struct veh_struct;
+void ACF_old_fields(veh_struct& v, OLD_planestruct& o, bool to_old);
+
+// Builds the whole record of slot p from the old record `old`, which it
+// adjusts in place (speed and friction floors, the cockpit type of slot 0,
+// counts held to their arrays).
+void ACF_old_to_new(int p);
+
+// Settles the steering gear of a design read from an older file: the
+// highest present gear part marked as steering, extended and unloaded; with
+// none marked, the present gear on the steering side of the centre of
+// gravity (behind it for a tail-wheel design) steers, a skid (gear type 1)
+// never.
+void ACF_update(int p);

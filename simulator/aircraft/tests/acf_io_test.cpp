@@ -186,8 +186,8 @@ TEST_F(AcfIo, OtherVersionsAndShortFilesReadNothing) {
   } rows[] = {
       {"version 741", v741, 1, "(741) this program does not know"},
       {"version 741, big-endian", big741, 1, "(741) this program does not know"},
-      {"version 700 (an older design)", v700, 1, "older version (700)"},
-      {"version 600 (an older design)", v600, 1, "older version (600)"},
+      {"version 700 (an older design) cut short", v700.substr(0, 1000), 1, "cut short"},
+      {"version 600 (an older design) cut short", v600.substr(0, 1000), 1, "cut short"},
       {"not a design file", "x" + good.substr(1), 0},
       {"empty", "", 0},
       {"cut inside the version", good.substr(0, 3), 1},

@@ -3,7 +3,9 @@
 // a buffer, measured alternately in the same loop. The trainer is read as
 // written ('i') and as a big-endian writer would have stored it ('a'), whose
 // body is swapped word by word on reading. Aims: 1.3 and 2 times the plain read
-// (the counter "x_plain").
+// (the counter "x_plain"). The trainer's version-626 file read and converted
+// by the older-version reader is measured beside the body read of its
+// current file in the same loop (the counter "x_current"; aim 2).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,13 +18,14 @@
 #include "platform/linux/os_files.h"
 #include "simulator/aircraft/acf_io.h"
 #include "tools/make_aircraft_designs.h"
+#include "tools/old_designs.h"
 
 namespace {
 
 void ignore_alert(const alert_record&) {}
 
 struct files {
-  std::string little, big;
+  std::string little, big, old626;
 };
 
 // The trainer written once per run into the working folder, and its
@@ -33,11 +36,17 @@ const files& bench_files() {
     files out;
     out.little = "acf_bench_trainer.acf";
     out.big = "acf_bench_trainer_big.acf";
+    out.old626 = "acf_bench_trainer_626.acf";
     std::memset(&veh[0], 0, sizeof veh[0]);
     aircraft_designs::build_trainer(veh[0]);
     ACF_autoset(0);
     std::strcpy(veh[0].path, out.little.c_str());
     if (IO_acf(ACF_IO_WRITE, 0, 0) != 1) return files{};
+    const std::string old = old_designs::old_design_file(veh[0], 626, false);
+    std::FILE* o = std::fopen(out.old626.c_str(), "wb");
+    if (!o) return files{};
+    std::fwrite(old.data(), 1, old.size(), o);
+    std::fclose(o);
     // Swapping is its own inverse: a little-endian body flagged big-endian
     // turns into the big-endian body.
     veh[0].is_APL = 1;
@@ -93,6 +102,33 @@ void BM_DesignBodyRead_i(benchmark::State& state) { read_body(state, false); }
 void BM_DesignBodyRead_a(benchmark::State& state) { read_body(state, true); }
 BENCHMARK(BM_DesignBodyRead_i)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DesignBodyRead_a)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The older-version reader on the trainer's 626 file (read, swap check,
+// conversion, steering gear, checks) beside the current file's body read.
+void BM_OldDesignRead_626(benchmark::State& state) {
+  const files& f = bench_files();
+  if (f.old626.empty()) {
+    state.SkipWithError("the trainer could not be written");
+    return;
+  }
+  double old_time = 0.0, current = 0.0;
+  for (auto _ : state) {
+    double t0 = OS_clock_sec();
+    const int current_ok = ACF_read_body(f.little, 0);
+    current += OS_clock_sec() - t0;
+    t0 = OS_clock_sec();
+    const int ok = OLD_IO_acf(f.old626, 0);
+    const double t = OS_clock_sec() - t0;
+    state.SetIterationTime(t);
+    old_time += t;
+    if (ok != 1 || current_ok != 1) {
+      state.SkipWithError("a design did not read");
+      break;
+    }
+  }
+  state.counters["x_current"] = current > 0.0 ? old_time / current : 0.0;
+}
+BENCHMARK(BM_OldDesignRead_626)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The yardstick alone: the same file read whole into a buffer.
 void BM_PlainFileRead(benchmark::State& state) {

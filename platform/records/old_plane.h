@@ -1,0 +1,1307 @@
+// The design record of the older design file versions 600 and 626, byte for
+// byte as those files hold their body (a 600 file stops before wpn_name).
+// 423 fields without padding: every field of 4-byte elements starts on a
+// multiple of 4, so a big-endian body is brought round by reversing every
+// word and then putting the one-byte fields back in file order. Every offset
+// is checked below. Part arrays have the old 57 entries: 0-7 engines, 8-35
+// wings, 36-51 bodies, 52-56 gear.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr int OLD_BODY_BYTES = 454980;      // version 626
+inline constexpr int OLD_600_BODY_BYTES = 433688;  // version 600: up to wpn_name
+
+struct OLD_planestruct {
+  char tailnum[40];
+  char author[500];
+  char descrip[500];
+  float size_x;
+  float size_z;
+  int32_t is_APL;
+  int32_t ac_type;
+  int32_t HUD_type;
+  int32_t asi_kts;
+  int32_t cockpit_type;
+  int32_t has_SC_fd;
+  int32_t has_stallwarn;
+  int32_t has_litemap_tex;
+  float peX;
+  float peY;
+  float peZ;
+  float Vso_kts;
+  float Vs_kts;
+  float Vfe_kts;
+  float Vno_kts;
+  float Vne_kts;
+  float Mmo;
+  float Gneg;
+  float Gpos;
+  float est_Vs_msc;
+  float yawstring_x;
+  float yawstring_y;
+  float HUD_ctr_x;
+  float HUD_ctr_y;
+  float HUD_del_x;
+  float HUD_del_y;
+  int32_t has_lanlite1;
+  float lanlite1X;
+  float lanlite1Y;
+  float lanlite1Z;
+  float lan_lite_the_ref;
+  int32_t has_lanlite2;
+  float lanlite2X;
+  float lanlite2Y;
+  float lanlite2Z;
+  int32_t has_lanlite3;
+  float lanlite3X;
+  float lanlite3Y;
+  float lanlite3Z;
+  int32_t has_fuserb1;
+  float fuserb1X;
+  float fuserb1Y;
+  float fuserb1Z;
+  int32_t has_fuserb2;
+  float fuserb2X;
+  float fuserb2Y;
+  float fuserb2Z;
+  int32_t has_taillite;
+  float tailliteX;
+  float tailliteY;
+  float tailliteZ;
+  int32_t has_navlites;
+  int32_t ins_type[200];
+  float ins_size[200];
+  float ins_x[200];
+  float ins_y[200];
+  float ins_delx[200];
+  float ins_dely[200];
+  int32_t ff_hydraulic;
+  int32_t ff_stickshaker;
+  int32_t num_engines;
+  int32_t auto_featherEQ;
+  float throt_max_FWD;
+  float throt_max_REV;
+  float RSC_idlespeed_ENGN;
+  float RSC_redline_ENGN;
+  float RSC_mingreen_ENGN;
+  float RSC_maxgreen_ENGN;
+  float pmax;
+  float tmax;
+  float burnerinc;
+  float critalt;
+  float mpmax;
+  float gear_rat;
+  float face_jet;
+  float face_rocket;
+  float spooltime_jet;
+  float max_mach_eff;
+  float fmax_sl;
+  float fmax_opt;
+  float fmax_vac;
+  float h_opt;
+  float tip_mach_des_50;
+  float tip_mach_des_100;
+  float rotor_mi_rat;
+  float tip_weight;
+  float tail_or_main_omegarat;
+  int32_t engn_type[8];
+  int32_t revthrust_eq[8];
+  int32_t prop_type[8];
+  float prop_dir[8];
+  float num_blades[8];
+  float SFC[8];
+  float min_pitch[8];
+  float max_pitch[8];
+  float reversed_pitch[8];
+  float sidecant[8];
+  float vertcant[8];
+  float prop_mass[8];
+  float miprop_rpm[8];
+  float discarea[8];
+  float ringarea[8][10];
+  float bladesweep[8][10];
+  float des_rpm_prp[8];
+  float des_kts_prp[8];
+  float des_kts_acf[8];
+  int32_t part_eq[57];
+  char Rafl0[57][40];
+  char Rafl1[57][40];
+  char Tafl0[57][40];
+  char Tafl1[57][40];
+  int32_t els[57];
+  float Xarm[57];
+  float Yarm[57];
+  float Zarm[57];
+  float X_body_aero[57];
+  float Y_body_aero[57];
+  float Z_body_aero[57];
+  float Croot[57];
+  float Ctip[57];
+  float dihed1[57];
+  float sweep1[57];
+  float sweep2[57];
+  float sweepnow[57];
+  int32_t varsweepEQ[57];
+  float semilen_SEG[57];
+  float semilen_JND[57];
+  float e[57];
+  float AR[57];
+  float al_D_al0[57];
+  float cl_D_cl0[57];
+  float cm_D_cm0[57];
+  float delta_fac[57];
+  float spec_wash[57];
+  float alpha_max[57];
+  float slat_effect[57];
+  float s[57][10];
+  float mac[57][10];
+  float anginc[57][10];
+  int32_t ail1[57][10];
+  int32_t ail2[57][10];
+  int32_t spo1[57][10];
+  int32_t flap[57][10];
+  int32_t flapEQ;
+  int32_t slat[57][10];
+  int32_t slatEQ;
+  int32_t sbrk[57][10];
+  int32_t sbrkEQ;
+  int32_t yawb[57][10];
+  int32_t elev[57][10];
+  int32_t rudd[57][10];
+  int32_t in_downwash[57][57][10];
+  float body_r[57];
+  float body_X[57][20][18];
+  float body_Y[57][20][18];
+  float body_Z[57][20][18];
+  int32_t gear_type[57];
+  float gear_latE[57];
+  float gear_lonE[57];
+  float gear_axiE[57];
+  float gear_latR[57];
+  float gear_lonR[57];
+  float gear_axiR[57];
+  float gear_latN[57];
+  float gear_lonN[57];
+  float gear_axiN[57];
+  float gear_leglen[57];
+  float gear_tirrad[57];
+  float gearcon[57];
+  float geardmp[57];
+  float gearstatdef[57];
+  float gear_def[57];
+  float gear_deploy[57];
+  float gear_xnodef[57];
+  float gear_ynodef[57];
+  float gear_znodef[57];
+  float fuse_cd;
+  float ail1_crat;
+  float ail1_up;
+  float ail1_dn;
+  float RSC_idlespeed_PROP;
+  float RSC_redline_PROP;
+  float ail2_crat;
+  float ail2_up;
+  float ail2_dn;
+  float RSC_mingreen_PROP;
+  float RSC_maxgreen_PROP;
+  float elev_crat;
+  float elev_up;
+  float elev_dn;
+  float trq_max_eng;
+  float trq_max_prp;
+  float rudd_crat;
+  float rudd_lr;
+  float d07;
+  float d08;
+  float splr_crat;
+  float spo1_up;
+  float d09;
+  float d10;
+  float yawb_crat;
+  float yawb_ud;
+  float d11;
+  float d12;
+  float sbrk_crat;
+  float sbrk_up;
+  float flap_crat;
+  float flap_dn[7];
+  float d13;
+  float d14;
+  float hstb_trim_up;
+  float hstb_trim_dn;
+  float d15;
+  int32_t hstab_type;
+  int32_t vstab_type;
+  int32_t flap_type;
+  int32_t con_smooth;
+  float flap_cl;
+  float flap_cd;
+  float flap_cm;
+  int32_t flap_detents;
+  float flap_deftime;
+  float slat_inc;
+  float blown_flap_add_speed;
+  float blown_flap_throt_red;
+  float blown_flap_min_engag;
+  int32_t gear_retract;
+  int32_t is_taildragger;
+  int32_t is_skid_gear;
+  float OLD_OVERALL_RETRACT_TIME;
+  float nw_steerdeg1;
+  float nw_steerdeg2;
+  float nw_cutoff_speed;
+  float water_rud_longarm;
+  float water_rud_area;
+  float water_rud_maxdef;
+  float h_eqlbm;
+  float the_eqlbm;
+  int32_t gear_door_typ[10];
+  float gear_door_loc[10][3];
+  float gear_door_geo[10][4][3];
+  float gear_door_axi_rot[10];
+  float gear_door_ext_ang[10];
+  float gear_door_ret_ang[10];
+  float gear_door_ang_now[10];
+  float cgY;
+  float cgZ;
+  float Jxx_unitmass;
+  float Jyy_unitmass;
+  float Jzz_unitmass;
+  float m_empty;
+  float m_displaced;
+  float m_max;
+  float m_fuel_tot;
+  float m_jettison;
+  float m_displaced_y;
+  float jato_theta;
+  float jato_thrust;
+  float jato_dur;
+  float jato_sfc;
+  float jato_Y;
+  float jato_Z;
+  float brake_area;
+  float brake_Y;
+  float brake_Z;
+  float chute_area;
+  float chute_Y;
+  float chute_Z;
+  float ail1pitch;
+  float ail1flaps;
+  float ail2pitch;
+  float ail2flaps;
+  float stabroll;
+  float stabhdng;
+  float ail2vmax;
+  float tvec_ptch;
+  float tvec_roll;
+  float tvec_hdng;
+  float diff_thro_with_hdng;
+  int32_t arresting_EQ;
+  int32_t anti_ice_EQ;
+  int32_t warn1_EQ;
+  int32_t warn_gear_EQ;
+  int32_t sbrk_on_td_EQ;
+  int32_t fbrk_on_td_EQ;
+  int32_t sweep_with_flaps_EQ;
+  int32_t slat_with_stall_EQ;
+  int32_t vect_EQ;
+  float vectarmZ;
+  float cyclic_elev;
+  float cyclic_ailn;
+  float delta3;
+  float puffL;
+  float puffM;
+  float puffN;
+  float tail_with_coll;
+  float diff_coll_with_roll;
+  float diff_coll_with_hdng;
+  float diff_cycl_with_hdng_lon;
+  int32_t auto_rpm_with_tvec;
+  float rotor_trim_max_fwd;
+  float rotor_trim_max_aft;
+  float AShiV;
+  float ASloV;
+  float ASlo_max_thedot;
+  float ASlo_thedot_k;
+  float AShi_max_alpha;
+  float AShi_alpha_k;
+  float ASlo_max_psidot;
+  float ASlo_psidot_k;
+  float AShi_max_beta;
+  float AShi_beta_k;
+  float ASlo_max_phidot;
+  float ASlo_phidot_k;
+  float AShi_max_phidot;
+  float AShi_phidot_k;
+  int32_t has_clutch;
+  int32_t has_idlespeed;
+  float element_len[57];
+  float gear_door_size;
+  float stab_delinc_to_Vne;
+  float Vmca_kts;
+  float Vyse_kts;
+  float flap_arm;
+  float tank_xyz12[2][3];
+  float cgZ_fwd;
+  float cgZ_aft;
+  float gear_cyc_time[5];
+  float refuel_X;
+  float refuel_Y;
+  float refuel_Z;
+  unsigned char gear_steers[57];
+  unsigned char chr_overflow2;
+  unsigned char chr_overflow[2];
+  int32_t vardihedEQ[57];
+  float dihed2[57];
+  float dihednow[57];
+  float jett_xyz[3];
+  float puffX;
+  float puffY;
+  float puffZ;
+  float Vle_kts;
+  float AShi_alphadot_k;
+  float AShi_betadot_k;
+  float spooltime_prop;
+  float elevflaps;
+  float tank_xyz3[3];
+  float tank_rat[3];
+  float stall_warn_aoa;
+  float mass_shift;
+  float mass_shift_dx;
+  float mass_shift_dz;
+  float feathered_pitch;
+  float AShi_max_G;
+  float AShi_G_k;
+  float AShi_Gdot_k;
+  float wing_tilt_ptch;
+  float wing_tilt_roll;
+  float max_press_diff;
+  float diff_coll_with_ptch;
+  float flap_roll;
+  float flap_ptch;
+  float lift_fan_rat;
+  float diff_cycl_with_hdng_lat;
+  int32_t phase_tvect_out_at_90;
+  float roll_co;
+  float brake_co;
+  int32_t drive_by_wire;
+  int32_t is_glossy;
+  int32_t num_tanks;
+  int32_t has_refuel;
+  int32_t draw_geo_frnt_views;
+  int32_t draw_geo_side_views;
+  int32_t jett_is_slung;
+  float eng_mass[57];
+  int32_t phase_tvect_out_at_00;
+  int32_t auto_trim_EQ;
+  int32_t has_DC_fd;
+  int32_t flaps_with_gear_EQ;
+  int32_t revt_on_td_EQ;
+  int32_t flaps_with_vec_EQ;
+  int32_t blow_all_controls;
+  int32_t warn2_EQ;
+  int32_t num_thrustpoints;
+  int32_t props_linked;
+  int32_t int_overflow[15];
+  int32_t old_struct_last_data;
+  char wpn_name[24][500];
+  float x_wpn_att[24];
+  float y_wpn_att[24];
+  float z_wpn_att[24];
+  int32_t cus_rnd_use[50];
+  float cus_rnd_lo_val[50];
+  float cus_rnd_hi_val[50];
+  float cus_rnd_lo_ang[50];
+  float cus_rnd_hi_ang[50];
+  int32_t has_nav[6];
+  int32_t has_radar;
+  int32_t has_beta;
+  int32_t dummy_int[42];
+  int32_t cus_rnd_mirror[50];
+  int32_t cus_rnd_label[50];
+  int32_t cus_dig_use[50];
+  float cus_dig_offset[50];
+  float cus_dig_scale[50];
+  int32_t cus_dig_dig[50];
+  int32_t cus_dig_dec[50];
+  int32_t inc_ail[57][10];
+  int32_t inc_vec[57][10];
+  float tow_hook_Y;
+  float tow_hook_Z;
+  float win_hook_Y;
+  float win_hook_Z;
+  float nosewheel_k;
+  float vectarmY;
+  int32_t hide_prop_at_90_vect;
+  int32_t xint_overflow[204];
+  unsigned char xchr_overflow[1000];
+};
+
+static_assert(sizeof(OLD_planestruct) == OLD_BODY_BYTES, "size of the old design record");
+
+// The old file being converted; the design file reader keeps it.
+extern OLD_planestruct old;
+#define OLD_AT(f, o) static_assert(offsetof(OLD_planestruct, f) == (o), "offset of " #f)
+OLD_AT(tailnum, 0);
+OLD_AT(author, 40);
+OLD_AT(descrip, 540);
+OLD_AT(size_x, 1040);
+OLD_AT(size_z, 1044);
+OLD_AT(is_APL, 1048);
+OLD_AT(ac_type, 1052);
+OLD_AT(HUD_type, 1056);
+OLD_AT(asi_kts, 1060);
+OLD_AT(cockpit_type, 1064);
+OLD_AT(has_SC_fd, 1068);
+OLD_AT(has_stallwarn, 1072);
+OLD_AT(has_litemap_tex, 1076);
+OLD_AT(peX, 1080);
+OLD_AT(peY, 1084);
+OLD_AT(peZ, 1088);
+OLD_AT(Vso_kts, 1092);
+OLD_AT(Vs_kts, 1096);
+OLD_AT(Vfe_kts, 1100);
+OLD_AT(Vno_kts, 1104);
+OLD_AT(Vne_kts, 1108);
+OLD_AT(Mmo, 1112);
+OLD_AT(Gneg, 1116);
+OLD_AT(Gpos, 1120);
+OLD_AT(est_Vs_msc, 1124);
+OLD_AT(yawstring_x, 1128);
+OLD_AT(yawstring_y, 1132);
+OLD_AT(HUD_ctr_x, 1136);
+OLD_AT(HUD_ctr_y, 1140);
+OLD_AT(HUD_del_x, 1144);
+OLD_AT(HUD_del_y, 1148);
+OLD_AT(has_lanlite1, 1152);
+OLD_AT(lanlite1X, 1156);
+OLD_AT(lanlite1Y, 1160);
+OLD_AT(lanlite1Z, 1164);
+OLD_AT(lan_lite_the_ref, 1168);
+OLD_AT(has_lanlite2, 1172);
+OLD_AT(lanlite2X, 1176);
+OLD_AT(lanlite2Y, 1180);
+OLD_AT(lanlite2Z, 1184);
+OLD_AT(has_lanlite3, 1188);
+OLD_AT(lanlite3X, 1192);
+OLD_AT(lanlite3Y, 1196);
+OLD_AT(lanlite3Z, 1200);
+OLD_AT(has_fuserb1, 1204);
+OLD_AT(fuserb1X, 1208);
+OLD_AT(fuserb1Y, 1212);
+OLD_AT(fuserb1Z, 1216);
+OLD_AT(has_fuserb2, 1220);
+OLD_AT(fuserb2X, 1224);
+OLD_AT(fuserb2Y, 1228);
+OLD_AT(fuserb2Z, 1232);
+OLD_AT(has_taillite, 1236);
+OLD_AT(tailliteX, 1240);
+OLD_AT(tailliteY, 1244);
+OLD_AT(tailliteZ, 1248);
+OLD_AT(has_navlites, 1252);
+OLD_AT(ins_type, 1256);
+OLD_AT(ins_size, 2056);
+OLD_AT(ins_x, 2856);
+OLD_AT(ins_y, 3656);
+OLD_AT(ins_delx, 4456);
+OLD_AT(ins_dely, 5256);
+OLD_AT(ff_hydraulic, 6056);
+OLD_AT(ff_stickshaker, 6060);
+OLD_AT(num_engines, 6064);
+OLD_AT(auto_featherEQ, 6068);
+OLD_AT(throt_max_FWD, 6072);
+OLD_AT(throt_max_REV, 6076);
+OLD_AT(RSC_idlespeed_ENGN, 6080);
+OLD_AT(RSC_redline_ENGN, 6084);
+OLD_AT(RSC_mingreen_ENGN, 6088);
+OLD_AT(RSC_maxgreen_ENGN, 6092);
+OLD_AT(pmax, 6096);
+OLD_AT(tmax, 6100);
+OLD_AT(burnerinc, 6104);
+OLD_AT(critalt, 6108);
+OLD_AT(mpmax, 6112);
+OLD_AT(gear_rat, 6116);
+OLD_AT(face_jet, 6120);
+OLD_AT(face_rocket, 6124);
+OLD_AT(spooltime_jet, 6128);
+OLD_AT(max_mach_eff, 6132);
+OLD_AT(fmax_sl, 6136);
+OLD_AT(fmax_opt, 6140);
+OLD_AT(fmax_vac, 6144);
+OLD_AT(h_opt, 6148);
+OLD_AT(tip_mach_des_50, 6152);
+OLD_AT(tip_mach_des_100, 6156);
+OLD_AT(rotor_mi_rat, 6160);
+OLD_AT(tip_weight, 6164);
+OLD_AT(tail_or_main_omegarat, 6168);
+OLD_AT(engn_type, 6172);
+OLD_AT(revthrust_eq, 6204);
+OLD_AT(prop_type, 6236);
+OLD_AT(prop_dir, 6268);
+OLD_AT(num_blades, 6300);
+OLD_AT(SFC, 6332);
+OLD_AT(min_pitch, 6364);
+OLD_AT(max_pitch, 6396);
+OLD_AT(reversed_pitch, 6428);
+OLD_AT(sidecant, 6460);
+OLD_AT(vertcant, 6492);
+OLD_AT(prop_mass, 6524);
+OLD_AT(miprop_rpm, 6556);
+OLD_AT(discarea, 6588);
+OLD_AT(ringarea, 6620);
+OLD_AT(bladesweep, 6940);
+OLD_AT(des_rpm_prp, 7260);
+OLD_AT(des_kts_prp, 7292);
+OLD_AT(des_kts_acf, 7324);
+OLD_AT(part_eq, 7356);
+OLD_AT(Rafl0, 7584);
+OLD_AT(Rafl1, 9864);
+OLD_AT(Tafl0, 12144);
+OLD_AT(Tafl1, 14424);
+OLD_AT(els, 16704);
+OLD_AT(Xarm, 16932);
+OLD_AT(Yarm, 17160);
+OLD_AT(Zarm, 17388);
+OLD_AT(X_body_aero, 17616);
+OLD_AT(Y_body_aero, 17844);
+OLD_AT(Z_body_aero, 18072);
+OLD_AT(Croot, 18300);
+OLD_AT(Ctip, 18528);
+OLD_AT(dihed1, 18756);
+OLD_AT(sweep1, 18984);
+OLD_AT(sweep2, 19212);
+OLD_AT(sweepnow, 19440);
+OLD_AT(varsweepEQ, 19668);
+OLD_AT(semilen_SEG, 19896);
+OLD_AT(semilen_JND, 20124);
+OLD_AT(e, 20352);
+OLD_AT(AR, 20580);
+OLD_AT(al_D_al0, 20808);
+OLD_AT(cl_D_cl0, 21036);
+OLD_AT(cm_D_cm0, 21264);
+OLD_AT(delta_fac, 21492);
+OLD_AT(spec_wash, 21720);
+OLD_AT(alpha_max, 21948);
+OLD_AT(slat_effect, 22176);
+OLD_AT(s, 22404);
+OLD_AT(mac, 24684);
+OLD_AT(anginc, 26964);
+OLD_AT(ail1, 29244);
+OLD_AT(ail2, 31524);
+OLD_AT(spo1, 33804);
+OLD_AT(flap, 36084);
+OLD_AT(flapEQ, 38364);
+OLD_AT(slat, 38368);
+OLD_AT(slatEQ, 40648);
+OLD_AT(sbrk, 40652);
+OLD_AT(sbrkEQ, 42932);
+OLD_AT(yawb, 42936);
+OLD_AT(elev, 45216);
+OLD_AT(rudd, 47496);
+OLD_AT(in_downwash, 49776);
+OLD_AT(body_r, 179736);
+OLD_AT(body_X, 179964);
+OLD_AT(body_Y, 262044);
+OLD_AT(body_Z, 344124);
+OLD_AT(gear_type, 426204);
+OLD_AT(gear_latE, 426432);
+OLD_AT(gear_lonE, 426660);
+OLD_AT(gear_axiE, 426888);
+OLD_AT(gear_latR, 427116);
+OLD_AT(gear_lonR, 427344);
+OLD_AT(gear_axiR, 427572);
+OLD_AT(gear_latN, 427800);
+OLD_AT(gear_lonN, 428028);
+OLD_AT(gear_axiN, 428256);
+OLD_AT(gear_leglen, 428484);
+OLD_AT(gear_tirrad, 428712);
+OLD_AT(gearcon, 428940);
+OLD_AT(geardmp, 429168);
+OLD_AT(gearstatdef, 429396);
+OLD_AT(gear_def, 429624);
+OLD_AT(gear_deploy, 429852);
+OLD_AT(gear_xnodef, 430080);
+OLD_AT(gear_ynodef, 430308);
+OLD_AT(gear_znodef, 430536);
+OLD_AT(fuse_cd, 430764);
+OLD_AT(ail1_crat, 430768);
+OLD_AT(ail1_up, 430772);
+OLD_AT(ail1_dn, 430776);
+OLD_AT(RSC_idlespeed_PROP, 430780);
+OLD_AT(RSC_redline_PROP, 430784);
+OLD_AT(ail2_crat, 430788);
+OLD_AT(ail2_up, 430792);
+OLD_AT(ail2_dn, 430796);
+OLD_AT(RSC_mingreen_PROP, 430800);
+OLD_AT(RSC_maxgreen_PROP, 430804);
+OLD_AT(elev_crat, 430808);
+OLD_AT(elev_up, 430812);
+OLD_AT(elev_dn, 430816);
+OLD_AT(trq_max_eng, 430820);
+OLD_AT(trq_max_prp, 430824);
+OLD_AT(rudd_crat, 430828);
+OLD_AT(rudd_lr, 430832);
+OLD_AT(d07, 430836);
+OLD_AT(d08, 430840);
+OLD_AT(splr_crat, 430844);
+OLD_AT(spo1_up, 430848);
+OLD_AT(d09, 430852);
+OLD_AT(d10, 430856);
+OLD_AT(yawb_crat, 430860);
+OLD_AT(yawb_ud, 430864);
+OLD_AT(d11, 430868);
+OLD_AT(d12, 430872);
+OLD_AT(sbrk_crat, 430876);
+OLD_AT(sbrk_up, 430880);
+OLD_AT(flap_crat, 430884);
+OLD_AT(flap_dn, 430888);
+OLD_AT(d13, 430916);
+OLD_AT(d14, 430920);
+OLD_AT(hstb_trim_up, 430924);
+OLD_AT(hstb_trim_dn, 430928);
+OLD_AT(d15, 430932);
+OLD_AT(hstab_type, 430936);
+OLD_AT(vstab_type, 430940);
+OLD_AT(flap_type, 430944);
+OLD_AT(con_smooth, 430948);
+OLD_AT(flap_cl, 430952);
+OLD_AT(flap_cd, 430956);
+OLD_AT(flap_cm, 430960);
+OLD_AT(flap_detents, 430964);
+OLD_AT(flap_deftime, 430968);
+OLD_AT(slat_inc, 430972);
+OLD_AT(blown_flap_add_speed, 430976);
+OLD_AT(blown_flap_throt_red, 430980);
+OLD_AT(blown_flap_min_engag, 430984);
+OLD_AT(gear_retract, 430988);
+OLD_AT(is_taildragger, 430992);
+OLD_AT(is_skid_gear, 430996);
+OLD_AT(OLD_OVERALL_RETRACT_TIME, 431000);
+OLD_AT(nw_steerdeg1, 431004);
+OLD_AT(nw_steerdeg2, 431008);
+OLD_AT(nw_cutoff_speed, 431012);
+OLD_AT(water_rud_longarm, 431016);
+OLD_AT(water_rud_area, 431020);
+OLD_AT(water_rud_maxdef, 431024);
+OLD_AT(h_eqlbm, 431028);
+OLD_AT(the_eqlbm, 431032);
+OLD_AT(gear_door_typ, 431036);
+OLD_AT(gear_door_loc, 431076);
+OLD_AT(gear_door_geo, 431196);
+OLD_AT(gear_door_axi_rot, 431676);
+OLD_AT(gear_door_ext_ang, 431716);
+OLD_AT(gear_door_ret_ang, 431756);
+OLD_AT(gear_door_ang_now, 431796);
+OLD_AT(cgY, 431836);
+OLD_AT(cgZ, 431840);
+OLD_AT(Jxx_unitmass, 431844);
+OLD_AT(Jyy_unitmass, 431848);
+OLD_AT(Jzz_unitmass, 431852);
+OLD_AT(m_empty, 431856);
+OLD_AT(m_displaced, 431860);
+OLD_AT(m_max, 431864);
+OLD_AT(m_fuel_tot, 431868);
+OLD_AT(m_jettison, 431872);
+OLD_AT(m_displaced_y, 431876);
+OLD_AT(jato_theta, 431880);
+OLD_AT(jato_thrust, 431884);
+OLD_AT(jato_dur, 431888);
+OLD_AT(jato_sfc, 431892);
+OLD_AT(jato_Y, 431896);
+OLD_AT(jato_Z, 431900);
+OLD_AT(brake_area, 431904);
+OLD_AT(brake_Y, 431908);
+OLD_AT(brake_Z, 431912);
+OLD_AT(chute_area, 431916);
+OLD_AT(chute_Y, 431920);
+OLD_AT(chute_Z, 431924);
+OLD_AT(ail1pitch, 431928);
+OLD_AT(ail1flaps, 431932);
+OLD_AT(ail2pitch, 431936);
+OLD_AT(ail2flaps, 431940);
+OLD_AT(stabroll, 431944);
+OLD_AT(stabhdng, 431948);
+OLD_AT(ail2vmax, 431952);
+OLD_AT(tvec_ptch, 431956);
+OLD_AT(tvec_roll, 431960);
+OLD_AT(tvec_hdng, 431964);
+OLD_AT(diff_thro_with_hdng, 431968);
+OLD_AT(arresting_EQ, 431972);
+OLD_AT(anti_ice_EQ, 431976);
+OLD_AT(warn1_EQ, 431980);
+OLD_AT(warn_gear_EQ, 431984);
+OLD_AT(sbrk_on_td_EQ, 431988);
+OLD_AT(fbrk_on_td_EQ, 431992);
+OLD_AT(sweep_with_flaps_EQ, 431996);
+OLD_AT(slat_with_stall_EQ, 432000);
+OLD_AT(vect_EQ, 432004);
+OLD_AT(vectarmZ, 432008);
+OLD_AT(cyclic_elev, 432012);
+OLD_AT(cyclic_ailn, 432016);
+OLD_AT(delta3, 432020);
+OLD_AT(puffL, 432024);
+OLD_AT(puffM, 432028);
+OLD_AT(puffN, 432032);
+OLD_AT(tail_with_coll, 432036);
+OLD_AT(diff_coll_with_roll, 432040);
+OLD_AT(diff_coll_with_hdng, 432044);
+OLD_AT(diff_cycl_with_hdng_lon, 432048);
+OLD_AT(auto_rpm_with_tvec, 432052);
+OLD_AT(rotor_trim_max_fwd, 432056);
+OLD_AT(rotor_trim_max_aft, 432060);
+OLD_AT(AShiV, 432064);
+OLD_AT(ASloV, 432068);
+OLD_AT(ASlo_max_thedot, 432072);
+OLD_AT(ASlo_thedot_k, 432076);
+OLD_AT(AShi_max_alpha, 432080);
+OLD_AT(AShi_alpha_k, 432084);
+OLD_AT(ASlo_max_psidot, 432088);
+OLD_AT(ASlo_psidot_k, 432092);
+OLD_AT(AShi_max_beta, 432096);
+OLD_AT(AShi_beta_k, 432100);
+OLD_AT(ASlo_max_phidot, 432104);
+OLD_AT(ASlo_phidot_k, 432108);
+OLD_AT(AShi_max_phidot, 432112);
+OLD_AT(AShi_phidot_k, 432116);
+OLD_AT(has_clutch, 432120);
+OLD_AT(has_idlespeed, 432124);
+OLD_AT(element_len, 432128);
+OLD_AT(gear_door_size, 432356);
+OLD_AT(stab_delinc_to_Vne, 432360);
+OLD_AT(Vmca_kts, 432364);
+OLD_AT(Vyse_kts, 432368);
+OLD_AT(flap_arm, 432372);
+OLD_AT(tank_xyz12, 432376);
+OLD_AT(cgZ_fwd, 432400);
+OLD_AT(cgZ_aft, 432404);
+OLD_AT(gear_cyc_time, 432408);
+OLD_AT(refuel_X, 432428);
+OLD_AT(refuel_Y, 432432);
+OLD_AT(refuel_Z, 432436);
+OLD_AT(gear_steers, 432440);
+OLD_AT(chr_overflow2, 432497);
+OLD_AT(chr_overflow, 432498);
+OLD_AT(vardihedEQ, 432500);
+OLD_AT(dihed2, 432728);
+OLD_AT(dihednow, 432956);
+OLD_AT(jett_xyz, 433184);
+OLD_AT(puffX, 433196);
+OLD_AT(puffY, 433200);
+OLD_AT(puffZ, 433204);
+OLD_AT(Vle_kts, 433208);
+OLD_AT(AShi_alphadot_k, 433212);
+OLD_AT(AShi_betadot_k, 433216);
+OLD_AT(spooltime_prop, 433220);
+OLD_AT(elevflaps, 433224);
+OLD_AT(tank_xyz3, 433228);
+OLD_AT(tank_rat, 433240);
+OLD_AT(stall_warn_aoa, 433252);
+OLD_AT(mass_shift, 433256);
+OLD_AT(mass_shift_dx, 433260);
+OLD_AT(mass_shift_dz, 433264);
+OLD_AT(feathered_pitch, 433268);
+OLD_AT(AShi_max_G, 433272);
+OLD_AT(AShi_G_k, 433276);
+OLD_AT(AShi_Gdot_k, 433280);
+OLD_AT(wing_tilt_ptch, 433284);
+OLD_AT(wing_tilt_roll, 433288);
+OLD_AT(max_press_diff, 433292);
+OLD_AT(diff_coll_with_ptch, 433296);
+OLD_AT(flap_roll, 433300);
+OLD_AT(flap_ptch, 433304);
+OLD_AT(lift_fan_rat, 433308);
+OLD_AT(diff_cycl_with_hdng_lat, 433312);
+OLD_AT(phase_tvect_out_at_90, 433316);
+OLD_AT(roll_co, 433320);
+OLD_AT(brake_co, 433324);
+OLD_AT(drive_by_wire, 433328);
+OLD_AT(is_glossy, 433332);
+OLD_AT(num_tanks, 433336);
+OLD_AT(has_refuel, 433340);
+OLD_AT(draw_geo_frnt_views, 433344);
+OLD_AT(draw_geo_side_views, 433348);
+OLD_AT(jett_is_slung, 433352);
+OLD_AT(eng_mass, 433356);
+OLD_AT(phase_tvect_out_at_00, 433584);
+OLD_AT(auto_trim_EQ, 433588);
+OLD_AT(has_DC_fd, 433592);
+OLD_AT(flaps_with_gear_EQ, 433596);
+OLD_AT(revt_on_td_EQ, 433600);
+OLD_AT(flaps_with_vec_EQ, 433604);
+OLD_AT(blow_all_controls, 433608);
+OLD_AT(warn2_EQ, 433612);
+OLD_AT(num_thrustpoints, 433616);
+OLD_AT(props_linked, 433620);
+OLD_AT(int_overflow, 433624);
+OLD_AT(old_struct_last_data, 433684);
+OLD_AT(wpn_name, 433688);
+OLD_AT(x_wpn_att, 445688);
+OLD_AT(y_wpn_att, 445784);
+OLD_AT(z_wpn_att, 445880);
+OLD_AT(cus_rnd_use, 445976);
+OLD_AT(cus_rnd_lo_val, 446176);
+OLD_AT(cus_rnd_hi_val, 446376);
+OLD_AT(cus_rnd_lo_ang, 446576);
+OLD_AT(cus_rnd_hi_ang, 446776);
+OLD_AT(has_nav, 446976);
+OLD_AT(has_radar, 447000);
+OLD_AT(has_beta, 447004);
+OLD_AT(dummy_int, 447008);
+OLD_AT(cus_rnd_mirror, 447176);
+OLD_AT(cus_rnd_label, 447376);
+OLD_AT(cus_dig_use, 447576);
+OLD_AT(cus_dig_offset, 447776);
+OLD_AT(cus_dig_scale, 447976);
+OLD_AT(cus_dig_dig, 448176);
+OLD_AT(cus_dig_dec, 448376);
+OLD_AT(inc_ail, 448576);
+OLD_AT(inc_vec, 450856);
+OLD_AT(tow_hook_Y, 453136);
+OLD_AT(tow_hook_Z, 453140);
+OLD_AT(win_hook_Y, 453144);
+OLD_AT(win_hook_Z, 453148);
+OLD_AT(nosewheel_k, 453152);
+OLD_AT(vectarmY, 453156);
+OLD_AT(hide_prop_at_90_vect, 453160);
+OLD_AT(xint_overflow, 453164);
+OLD_AT(xchr_overflow, 453980);
+#undef OLD_AT
+
+// The instrument block of a version-700 body, where the current record
+// keeps its 300 slots: 200 slots, then 1,600 bytes nothing uses.
+struct ins_struct_730 {
+  int32_t ins_type[200];  // -1: empty slot
+  float ins_size[200];
+  float ins_x[200];
+  float ins_y[200];
+};
+static_assert(sizeof(ins_struct_730) == 3200, "size of the version-700 instrument block");
+
+// Every field in record order, for code that walks them all.
+#define OLD_BODY_FIELDS(F) \
+  F(tailnum) \
+  F(author) \
+  F(descrip) \
+  F(size_x) \
+  F(size_z) \
+  F(is_APL) \
+  F(ac_type) \
+  F(HUD_type) \
+  F(asi_kts) \
+  F(cockpit_type) \
+  F(has_SC_fd) \
+  F(has_stallwarn) \
+  F(has_litemap_tex) \
+  F(peX) \
+  F(peY) \
+  F(peZ) \
+  F(Vso_kts) \
+  F(Vs_kts) \
+  F(Vfe_kts) \
+  F(Vno_kts) \
+  F(Vne_kts) \
+  F(Mmo) \
+  F(Gneg) \
+  F(Gpos) \
+  F(est_Vs_msc) \
+  F(yawstring_x) \
+  F(yawstring_y) \
+  F(HUD_ctr_x) \
+  F(HUD_ctr_y) \
+  F(HUD_del_x) \
+  F(HUD_del_y) \
+  F(has_lanlite1) \
+  F(lanlite1X) \
+  F(lanlite1Y) \
+  F(lanlite1Z) \
+  F(lan_lite_the_ref) \
+  F(has_lanlite2) \
+  F(lanlite2X) \
+  F(lanlite2Y) \
+  F(lanlite2Z) \
+  F(has_lanlite3) \
+  F(lanlite3X) \
+  F(lanlite3Y) \
+  F(lanlite3Z) \
+  F(has_fuserb1) \
+  F(fuserb1X) \
+  F(fuserb1Y) \
+  F(fuserb1Z) \
+  F(has_fuserb2) \
+  F(fuserb2X) \
+  F(fuserb2Y) \
+  F(fuserb2Z) \
+  F(has_taillite) \
+  F(tailliteX) \
+  F(tailliteY) \
+  F(tailliteZ) \
+  F(has_navlites) \
+  F(ins_type) \
+  F(ins_size) \
+  F(ins_x) \
+  F(ins_y) \
+  F(ins_delx) \
+  F(ins_dely) \
+  F(ff_hydraulic) \
+  F(ff_stickshaker) \
+  F(num_engines) \
+  F(auto_featherEQ) \
+  F(throt_max_FWD) \
+  F(throt_max_REV) \
+  F(RSC_idlespeed_ENGN) \
+  F(RSC_redline_ENGN) \
+  F(RSC_mingreen_ENGN) \
+  F(RSC_maxgreen_ENGN) \
+  F(pmax) \
+  F(tmax) \
+  F(burnerinc) \
+  F(critalt) \
+  F(mpmax) \
+  F(gear_rat) \
+  F(face_jet) \
+  F(face_rocket) \
+  F(spooltime_jet) \
+  F(max_mach_eff) \
+  F(fmax_sl) \
+  F(fmax_opt) \
+  F(fmax_vac) \
+  F(h_opt) \
+  F(tip_mach_des_50) \
+  F(tip_mach_des_100) \
+  F(rotor_mi_rat) \
+  F(tip_weight) \
+  F(tail_or_main_omegarat) \
+  F(engn_type) \
+  F(revthrust_eq) \
+  F(prop_type) \
+  F(prop_dir) \
+  F(num_blades) \
+  F(SFC) \
+  F(min_pitch) \
+  F(max_pitch) \
+  F(reversed_pitch) \
+  F(sidecant) \
+  F(vertcant) \
+  F(prop_mass) \
+  F(miprop_rpm) \
+  F(discarea) \
+  F(ringarea) \
+  F(bladesweep) \
+  F(des_rpm_prp) \
+  F(des_kts_prp) \
+  F(des_kts_acf) \
+  F(part_eq) \
+  F(Rafl0) \
+  F(Rafl1) \
+  F(Tafl0) \
+  F(Tafl1) \
+  F(els) \
+  F(Xarm) \
+  F(Yarm) \
+  F(Zarm) \
+  F(X_body_aero) \
+  F(Y_body_aero) \
+  F(Z_body_aero) \
+  F(Croot) \
+  F(Ctip) \
+  F(dihed1) \
+  F(sweep1) \
+  F(sweep2) \
+  F(sweepnow) \
+  F(varsweepEQ) \
+  F(semilen_SEG) \
+  F(semilen_JND) \
+  F(e) \
+  F(AR) \
+  F(al_D_al0) \
+  F(cl_D_cl0) \
+  F(cm_D_cm0) \
+  F(delta_fac) \
+  F(spec_wash) \
+  F(alpha_max) \
+  F(slat_effect) \
+  F(s) \
+  F(mac) \
+  F(anginc) \
+  F(ail1) \
+  F(ail2) \
+  F(spo1) \
+  F(flap) \
+  F(flapEQ) \
+  F(slat) \
+  F(slatEQ) \
+  F(sbrk) \
+  F(sbrkEQ) \
+  F(yawb) \
+  F(elev) \
+  F(rudd) \
+  F(in_downwash) \
+  F(body_r) \
+  F(body_X) \
+  F(body_Y) \
+  F(body_Z) \
+  F(gear_type) \
+  F(gear_latE) \
+  F(gear_lonE) \
+  F(gear_axiE) \
+  F(gear_latR) \
+  F(gear_lonR) \
+  F(gear_axiR) \
+  F(gear_latN) \
+  F(gear_lonN) \
+  F(gear_axiN) \
+  F(gear_leglen) \
+  F(gear_tirrad) \
+  F(gearcon) \
+  F(geardmp) \
+  F(gearstatdef) \
+  F(gear_def) \
+  F(gear_deploy) \
+  F(gear_xnodef) \
+  F(gear_ynodef) \
+  F(gear_znodef) \
+  F(fuse_cd) \
+  F(ail1_crat) \
+  F(ail1_up) \
+  F(ail1_dn) \
+  F(RSC_idlespeed_PROP) \
+  F(RSC_redline_PROP) \
+  F(ail2_crat) \
+  F(ail2_up) \
+  F(ail2_dn) \
+  F(RSC_mingreen_PROP) \
+  F(RSC_maxgreen_PROP) \
+  F(elev_crat) \
+  F(elev_up) \
+  F(elev_dn) \
+  F(trq_max_eng) \
+  F(trq_max_prp) \
+  F(rudd_crat) \
+  F(rudd_lr) \
+  F(d07) \
+  F(d08) \
+  F(splr_crat) \
+  F(spo1_up) \
+  F(d09) \
+  F(d10) \
+  F(yawb_crat) \
+  F(yawb_ud) \
+  F(d11) \
+  F(d12) \
+  F(sbrk_crat) \
+  F(sbrk_up) \
+  F(flap_crat) \
+  F(flap_dn) \
+  F(d13) \
+  F(d14) \
+  F(hstb_trim_up) \
+  F(hstb_trim_dn) \
+  F(d15) \
+  F(hstab_type) \
+  F(vstab_type) \
+  F(flap_type) \
+  F(con_smooth) \
+  F(flap_cl) \
+  F(flap_cd) \
+  F(flap_cm) \
+  F(flap_detents) \
+  F(flap_deftime) \
+  F(slat_inc) \
+  F(blown_flap_add_speed) \
+  F(blown_flap_throt_red) \
+  F(blown_flap_min_engag) \
+  F(gear_retract) \
+  F(is_taildragger) \
+  F(is_skid_gear) \
+  F(OLD_OVERALL_RETRACT_TIME) \
+  F(nw_steerdeg1) \
+  F(nw_steerdeg2) \
+  F(nw_cutoff_speed) \
+  F(water_rud_longarm) \
+  F(water_rud_area) \
+  F(water_rud_maxdef) \
+  F(h_eqlbm) \
+  F(the_eqlbm) \
+  F(gear_door_typ) \
+  F(gear_door_loc) \
+  F(gear_door_geo) \
+  F(gear_door_axi_rot) \
+  F(gear_door_ext_ang) \
+  F(gear_door_ret_ang) \
+  F(gear_door_ang_now) \
+  F(cgY) \
+  F(cgZ) \
+  F(Jxx_unitmass) \
+  F(Jyy_unitmass) \
+  F(Jzz_unitmass) \
+  F(m_empty) \
+  F(m_displaced) \
+  F(m_max) \
+  F(m_fuel_tot) \
+  F(m_jettison) \
+  F(m_displaced_y) \
+  F(jato_theta) \
+  F(jato_thrust) \
+  F(jato_dur) \
+  F(jato_sfc) \
+  F(jato_Y) \
+  F(jato_Z) \
+  F(brake_area) \
+  F(brake_Y) \
+  F(brake_Z) \
+  F(chute_area) \
+  F(chute_Y) \
+  F(chute_Z) \
+  F(ail1pitch) \
+  F(ail1flaps) \
+  F(ail2pitch) \
+  F(ail2flaps) \
+  F(stabroll) \
+  F(stabhdng) \
+  F(ail2vmax) \
+  F(tvec_ptch) \
+  F(tvec_roll) \
+  F(tvec_hdng) \
+  F(diff_thro_with_hdng) \
+  F(arresting_EQ) \
+  F(anti_ice_EQ) \
+  F(warn1_EQ) \
+  F(warn_gear_EQ) \
+  F(sbrk_on_td_EQ) \
+  F(fbrk_on_td_EQ) \
+  F(sweep_with_flaps_EQ) \
+  F(slat_with_stall_EQ) \
+  F(vect_EQ) \
+  F(vectarmZ) \
+  F(cyclic_elev) \
+  F(cyclic_ailn) \
+  F(delta3) \
+  F(puffL) \
+  F(puffM) \
+  F(puffN) \
+  F(tail_with_coll) \
+  F(diff_coll_with_roll) \
+  F(diff_coll_with_hdng) \
+  F(diff_cycl_with_hdng_lon) \
+  F(auto_rpm_with_tvec) \
+  F(rotor_trim_max_fwd) \
+  F(rotor_trim_max_aft) \
+  F(AShiV) \
+  F(ASloV) \
+  F(ASlo_max_thedot) \
+  F(ASlo_thedot_k) \
+  F(AShi_max_alpha) \
+  F(AShi_alpha_k) \
+  F(ASlo_max_psidot) \
+  F(ASlo_psidot_k) \
+  F(AShi_max_beta) \
+  F(AShi_beta_k) \
+  F(ASlo_max_phidot) \
+  F(ASlo_phidot_k) \
+  F(AShi_max_phidot) \
+  F(AShi_phidot_k) \
+  F(has_clutch) \
+  F(has_idlespeed) \
+  F(element_len) \
+  F(gear_door_size) \
+  F(stab_delinc_to_Vne) \
+  F(Vmca_kts) \
+  F(Vyse_kts) \
+  F(flap_arm) \
+  F(tank_xyz12) \
+  F(cgZ_fwd) \
+  F(cgZ_aft) \
+  F(gear_cyc_time) \
+  F(refuel_X) \
+  F(refuel_Y) \
+  F(refuel_Z) \
+  F(gear_steers) \
+  F(chr_overflow2) \
+  F(chr_overflow) \
+  F(vardihedEQ) \
+  F(dihed2) \
+  F(dihednow) \
+  F(jett_xyz) \
+  F(puffX) \
+  F(puffY) \
+  F(puffZ) \
+  F(Vle_kts) \
+  F(AShi_alphadot_k) \
+  F(AShi_betadot_k) \
+  F(spooltime_prop) \
+  F(elevflaps) \
+  F(tank_xyz3) \
+  F(tank_rat) \
+  F(stall_warn_aoa) \
+  F(mass_shift) \
+  F(mass_shift_dx) \
+  F(mass_shift_dz) \
+  F(feathered_pitch) \
+  F(AShi_max_G) \
+  F(AShi_G_k) \
+  F(AShi_Gdot_k) \
+  F(wing_tilt_ptch) \
+  F(wing_tilt_roll) \
+  F(max_press_diff) \
+  F(diff_coll_with_ptch) \
+  F(flap_roll) \
+  F(flap_ptch) \
+  F(lift_fan_rat) \
+  F(diff_cycl_with_hdng_lat) \
+  F(phase_tvect_out_at_90) \
+  F(roll_co) \
+  F(brake_co) \
+  F(drive_by_wire) \
+  F(is_glossy) \
+  F(num_tanks) \
+  F(has_refuel) \
+  F(draw_geo_frnt_views) \
+  F(draw_geo_side_views) \
+  F(jett_is_slung) \
+  F(eng_mass) \
+  F(phase_tvect_out_at_00) \
+  F(auto_trim_EQ) \
+  F(has_DC_fd) \
+  F(flaps_with_gear_EQ) \
+  F(revt_on_td_EQ) \
+  F(flaps_with_vec_EQ) \
+  F(blow_all_controls) \
+  F(warn2_EQ) \
+  F(num_thrustpoints) \
+  F(props_linked) \
+  F(int_overflow) \
+  F(old_struct_last_data) \
+  F(wpn_name) \
+  F(x_wpn_att) \
+  F(y_wpn_att) \
+  F(z_wpn_att) \
+  F(cus_rnd_use) \
+  F(cus_rnd_lo_val) \
+  F(cus_rnd_hi_val) \
+  F(cus_rnd_lo_ang) \
+  F(cus_rnd_hi_ang) \
+  F(has_nav) \
+  F(has_radar) \
+  F(has_beta) \
+  F(dummy_int) \
+  F(cus_rnd_mirror) \
+  F(cus_rnd_label) \
+  F(cus_dig_use) \
+  F(cus_dig_offset) \
+  F(cus_dig_scale) \
+  F(cus_dig_dig) \
+  F(cus_dig_dec) \
+  F(inc_ail) \
+  F(inc_vec) \
+  F(tow_hook_Y) \
+  F(tow_hook_Z) \
+  F(win_hook_Y) \
+  F(win_hook_Z) \
+  F(nosewheel_k) \
+  F(vectarmY) \
+  F(hide_prop_at_90_vect) \
+  F(xint_overflow) \
+  F(xchr_overflow)
+
