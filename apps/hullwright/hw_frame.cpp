@@ -63,8 +63,10 @@ struct window_block {
 };
 void panel_block() { PANEL_update(); }
 const window_block kBlocks[] = {
+    {600, -1, HW_identity_window},
     {602, -1, panel_block},
     {604, -1, [] { HW_engines_window(set.engnW_tab); }},
+    {605, -1, HW_systems_window},
     {607, -1, [] { HW_lifting_window(607, set.wingW_tab); }},
     {608, -1, [] { HW_lifting_window(608, set.addiW_tab); }},
     {609, -1, [] { HW_lifting_window(609, set.pylnW_tab); }},

@@ -178,3 +178,37 @@ int shown_angle();
 inline constexpr int kNameSize = 40;
 }  // namespace hw_airfoils
 void HW_airfoil_window(int tab);
+
+// ---- identity and limits (window 600) -------------------------------------------------------
+namespace hw_identity {
+// The tail number's cells (dig: how many) and the text fields (dig: their size).
+extern const hw_spot kTail, kAuthor, kDescrip, kIcao;
+// A speed or load limit: shown always (' '), with more than one thrust point
+// ('t') or with retracting gear ('g').
+struct hw_limit {
+  hw_spot at;
+  char when;
+  float* (*f)(veh_struct&);
+};
+inline constexpr int kLimitRows = 11;
+extern const hw_limit kLimits[kLimitRows];
+enum limit_row { VMCA, VSO, VS, VYSE, VFE, VLE, VNO, VNE, MMO, GPOS, GNEG };
+enum view_field {
+  YAWSTRING_X, YAWSTRING_Y, HUD_CTR_X, HUD_CTR_Y0, HUD_DEL_X, HUD_DEL_Y, HUD_CTR_Y7, HUD_CTR_Y6, HUD_CTR_Y5,
+  HUD_CTR_Y4, HUD_CTR_Y1, HUD_CTR_Y2, HUD_CTR_Y3, BIG_PANEL_PIX, STALL_WARN_AOA, VIEW_FIELDS
+};
+extern const hw_spot kViews[VIEW_FIELDS];
+enum option_field {
+  LITE_POWER, LITE_WIDTH, LITE_PSI, LITE_THE, TOW_Z, TOW_Y, WIN_Z, WIN_Y, LITE_STEERS, HUD_KIND, ASI_KTS,
+  COCKPIT_TYPE, WARN1, WARN2, DRAW_FRONT, DRAW_SIDE, GLOSSY, BEACON, OPTION_FIELDS
+};
+extern const hw_spot kOptions[OPTION_FIELDS];
+}  // namespace hw_identity
+void HW_identity_window();
+
+// ---- systems (window 605) -------------------------------------------------------------------
+namespace hw_systems {
+enum field { STARTER, BATTERY, FF_HYDRAULIC, FF_STICKSHAKER, MANUAL_REVERSION, MAX_PRESS_DIFF, FIELDS };
+extern const hw_row kRows[FIELDS];
+}  // namespace hw_systems
+void HW_systems_window();
