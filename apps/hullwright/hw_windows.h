@@ -212,3 +212,23 @@ enum field { STARTER, BATTERY, FF_HYDRAULIC, FF_STICKSHAKER, MANUAL_REVERSION, M
 extern const hw_row kRows[FIELDS];
 }  // namespace hw_systems
 void HW_systems_window();
+
+// ---- miscellaneous (window 903) -------------------------------------------------------------
+namespace hw_misc {
+// A field; a position's label names its axis ('x', 'y', 'z'; 0 for none).
+struct hw_misc_row {
+  hw_row row;
+  char axis;
+};
+enum field {
+  MASS_SHIFT, MASS_SHIFT_DX, MASS_SHIFT_DZ, WING_TILT_ROLL, WING_TILT_PTCH, JATO_Z, JATO_Y, JATO_THETA,
+  JATO_THRUST, JATO_DUR, JATO_SFC, STAB_ROLL, RUDD_WITH_AILN, STAB_HDNG, ELEV_WITH_FLAP, AIL1_PITCH,
+  AIL1_VMAX, AIL2_PITCH, AIL2_VMAX, AIL1_FLAPS, SPO1_VMAX, AIL2_FLAPS, SPO2_VMAX, TVEC_PTCH, TVEC_ROLL,
+  TVEC_HDNG, DIFF_PTCH, DIFF_ROLL, DIFF_HDNG, PHASE_PTCH_00, PHASE_PTCH_90, PHASE_ROLL_00, PHASE_ROLL_90,
+  PHASE_HDNG_00, PHASE_HDNG_90, FLAP_ROLL, FLAP_PTCH, SBRK_ON_TD, FBRK_ON_TD, REVT_ON_TD, SWEEP_WITH_FLAPS,
+  SWEEP_WITH_VECT, FLAPS_WITH_GEAR, FLAPS_WITH_VEC, SLAT_WITH_STALL, AUTO_TRIM, ANTI_ICE, ARRESTING,
+  WARN_GEAR, WARN_LOROT, BRAKE_Z, CHUTE_Z, BRAKE_Y, CHUTE_Y, BRAKE_AREA, CHUTE_AREA, FIELDS
+};
+extern const hw_misc_row kRows[FIELDS];
+}  // namespace hw_misc
+void HW_misc_window();
