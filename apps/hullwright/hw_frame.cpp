@@ -78,6 +78,7 @@ const window_block kBlocks[] = {
     {618, -1, [] { HW_gear_window(set.gearW_tab); }},
     {620, -1, HW_weight_window},
     {900, -1, [] { HW_airfoil_window(set.foilW_tab); }},
+    {902, -1, HW_vectoring_window},
     {903, -1, HW_misc_window},
 };
 

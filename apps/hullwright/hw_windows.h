@@ -232,3 +232,15 @@ enum field {
 extern const hw_misc_row kRows[FIELDS];
 }  // namespace hw_misc
 void HW_misc_window();
+
+// ---- vectoring and rotors (window 902) ------------------------------------------------------
+namespace hw_vectoring {
+enum field {
+  VECT_EQ, AUTO_RPM, HIDE_PROP, MIN_NACE, MAX_NACE, MIN_DISC, MAX_DISC, ARM_Z, ARM_Y, RATE, CYCLIC_ELEV,
+  CYCLIC_AILN, DISC_ELEV, DISC_AILN, FLAP_ARM, DELTA3, PUFF_M, PUFF_L, PUFF_N, PUFF_Z, PUFF_X, PUFF_Y,
+  STAB_DELINC, TAIL_WITH_COLL, COLL_ROLL, COLL_HDNG, COLL_PTCH, CYCL_HDNG_LON, CYCL_HDNG_LAT, TRIM_FWD,
+  TRIM_AFT, FIELDS
+};
+extern const hw_row kRows[FIELDS];
+}  // namespace hw_vectoring
+void HW_vectoring_window();
