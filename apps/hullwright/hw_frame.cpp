@@ -80,6 +80,7 @@ const window_block kBlocks[] = {
     {900, -1, [] { HW_airfoil_window(set.foilW_tab); }},
     {902, -1, HW_vectoring_window},
     {903, -1, HW_misc_window},
+    {905, -1, [] { HW_stability_window(set.astbW_tab); }},
 };
 
 void run_block(int id, int tab) {

@@ -5,6 +5,7 @@
 // outside (a test, a script) finds the fields where the user sees them.
 #pragma once
 
+#include <array>
 #include <string>
 
 // A field's place: the left edge of its first digit column and its baseline
@@ -244,3 +245,19 @@ enum field {
 extern const hw_row kRows[FIELDS];
 }  // namespace hw_vectoring
 void HW_vectoring_window();
+
+// ---- artificial stability and autopilot constants (window 905) ------------------------------
+namespace hw_stability {
+extern const hw_spot kPosition, kCustom;
+inline constexpr int kLoPositionRows = 11, kLoRateRows = 9, kHighRows = 14, kAutopilotRows = 16;
+extern const hw_row kLoPosition[kLoPositionRows];
+extern const hw_row kLoRate[kLoRateRows];
+extern const hw_row kHigh[kHighRows];
+extern const hw_row kAutopilot[kAutopilotRows];
+// A number of the summary: cut toward zero, 0 when it is no number or does
+// not fit an int.
+std::string number(float value);
+// The three summary lines tab 0 shows for design v.
+std::array<std::string, 3> summary(const veh_struct& v);
+}  // namespace hw_stability
+void HW_stability_window(int tab);
