@@ -5,12 +5,12 @@
 
 namespace hw_systems {
 const hw_row kRows[FIELDS] = {
-    {{175, 365, 3, 2}, 'n', 0, 0, 529, nullptr, [](veh_struct& v) { return &v.starter_rat; }, nullptr},
-    {{175, 315, 3, 2}, 'n', 0, 0, 530, nullptr, [](veh_struct& v) { return &v.battery_rat; }, nullptr},
-    {{48, 225, 0, 0}, 'b', 0, 0, 37, nullptr, nullptr, [](veh_struct& v) { return &v.ff_hydraulic; }},
-    {{48, 195, 0, 0}, 'b', 0, 0, 38, nullptr, nullptr, [](veh_struct& v) { return &v.ff_stickshaker; }},
-    {{175, 155, 3, 2}, 'n', 0, 0, 100, nullptr, [](veh_struct& v) { return &v.manual_reversion_rat; }, nullptr},
-    {{165, 65, 4, 2}, 'n', 0, 0, 324, nullptr, [](veh_struct& v) { return &v.max_press_diff; }, nullptr},
+    {{175, 365, 3, 2}, 'n', 0, 0, 529, HW_FIELD(starter_rat)},
+    {{175, 315, 3, 2}, 'n', 0, 0, 530, HW_FIELD(battery_rat)},
+    {{48, 225, 0, 0}, 'b', 0, 0, 37, HW_IFIELD(ff_hydraulic)},
+    {{48, 195, 0, 0}, 'b', 0, 0, 38, HW_IFIELD(ff_stickshaker)},
+    {{175, 155, 3, 2}, 'n', 0, 0, 100, HW_FIELD(manual_reversion_rat)},
+    {{165, 65, 4, 2}, 'n', 0, 0, 324, HW_FIELD(max_press_diff)},
 };
 }  // namespace hw_systems
 

@@ -4,9 +4,6 @@
 #include "apps/hullwright/hw_windows.h"
 #include "platform/hl_types.h"
 
-#define HW_F(field) nullptr, [](veh_struct& v) { return &v.field; }, nullptr
-#define HW_LF(lit, field) lit, [](veh_struct& v) { return &v.field; }, nullptr
-#define HW_I(field) nullptr, nullptr, [](veh_struct& v) { return &v.field; }
 
 namespace {
 const char kNaceTilt[] = "vector minimum and maximum angles that the nacelle (vector arm) tilts";
@@ -20,37 +17,37 @@ const char kWarning[] =
 
 namespace hw_vectoring {
 const hw_row kRows[FIELDS] = {
-    {{30, 665, 0, 0}, 'b', 0, 0, 248, HW_I(vect_EQ)},
-    {{30, 615, 0, 0}, 'b', 0, 0, 265, HW_I(auto_rpm_with_tvec)},
-    {{30, 565, 0, 0}, 'b', 0, 0, 342, HW_I(hide_prop_at_90_vect)},
-    {{650, 665, 3, 1}, 's', 0, 0, -1, HW_LF(kNaceTilt, vect_min_nace)},
-    {{700, 665, 4, 1}, 's', 0, 0, -1, HW_LF(kDeg, vect_max_nace)},
-    {{650, 615, 3, 1}, 's', 0, 0, -1, HW_LF(kDiscVector, vect_min_disc)},
-    {{700, 615, 4, 1}, 's', 0, 0, -1, HW_LF(kDeg, vect_max_disc)},
-    {{650, 565, 3, 1}, 's', 0, 0, 249, HW_F(vectarmZ)},
-    {{700, 565, 3, 1}, 's', 0, 0, 341, HW_F(vectarmY)},
-    {{860, 665, 2, 0}, 'n', 0, 0, 508, HW_F(vect_rate)},
-    {{180, 465, 3, 1}, 'n', 0, 0, 250, HW_F(cyclic_def_elev)},
-    {{230, 465, 3, 1}, 'n', 0, 0, 251, HW_F(cyclic_def_ailn)},
-    {{180, 415, 3, 1}, 'n', 0, 0, -1, HW_LF(nullptr, disc_tilt_elev)},
-    {{230, 415, 3, 1}, 'n', 0, 0, -1, HW_LF(nullptr, disc_tilt_ailn)},
-    {{100, 365, 3, 1}, 'n', 0, 0, 252, HW_F(flap_arm)},
-    {{270, 365, 3, 1}, 'n', 0, 0, 253, HW_F(delta3)},
-    {{120, 265, 7, 0}, 'n', 0, 0, 254, HW_F(puff_LMN[1])},
-    {{120, 215, 7, 0}, 'n', 0, 0, 255, HW_F(puff_LMN[0])},
-    {{120, 165, 7, 0}, 'n', 0, 0, 256, HW_F(puff_LMN[2])},
-    {{320, 265, 6, 0}, 'n', 0, 0, 257, HW_F(puff_xyz[2])},
-    {{320, 215, 6, 0}, 'n', 0, 0, 258, HW_F(puff_xyz[0])},
-    {{320, 165, 6, 0}, 'n', 0, 0, 259, HW_F(puff_xyz[1])},
-    {{230, 65, 3, 1}, 's', 0, 0, 260, HW_F(stab_delinc_to_Vne)},
-    {{630, 465, 3, 1}, 'n', 0, 0, 261, HW_F(tail_with_coll)},
-    {{630, 415, 3, 1}, 'n', 0, 0, 262, HW_F(diff_coll_with_roll)},
-    {{630, 365, 3, 1}, 'n', 0, 0, 263, HW_F(diff_coll_with_hdng)},
-    {{630, 315, 3, 1}, 'n', 0, 0, 330, HW_F(diff_coll_with_ptch)},
-    {{630, 265, 3, 1}, 'n', 0, 0, 264, HW_F(diff_cycl_with_hdng_lon)},
-    {{630, 215, 3, 1}, 'n', 0, 0, 331, HW_F(diff_cycl_with_hdng_lat)},
-    {{630, 115, 3, 1}, 's', 0, 0, 266, HW_F(rotor_trim_max_fwd)},
-    {{630, 65, 3, 1}, 's', 0, 0, 267, HW_F(rotor_trim_max_aft)},
+    {{30, 665, 0, 0}, 'b', 0, 0, 248, HW_IFIELD(vect_EQ)},
+    {{30, 615, 0, 0}, 'b', 0, 0, 265, HW_IFIELD(auto_rpm_with_tvec)},
+    {{30, 565, 0, 0}, 'b', 0, 0, 342, HW_IFIELD(hide_prop_at_90_vect)},
+    {{650, 665, 3, 1}, 's', 0, 0, -1, HW_LFIELD(kNaceTilt, vect_min_nace)},
+    {{700, 665, 4, 1}, 's', 0, 0, -1, HW_LFIELD(kDeg, vect_max_nace)},
+    {{650, 615, 3, 1}, 's', 0, 0, -1, HW_LFIELD(kDiscVector, vect_min_disc)},
+    {{700, 615, 4, 1}, 's', 0, 0, -1, HW_LFIELD(kDeg, vect_max_disc)},
+    {{650, 565, 3, 1}, 's', 0, 0, 249, HW_FIELD(vectarmZ)},
+    {{700, 565, 3, 1}, 's', 0, 0, 341, HW_FIELD(vectarmY)},
+    {{860, 665, 2, 0}, 'n', 0, 0, 508, HW_FIELD(vect_rate)},
+    {{180, 465, 3, 1}, 'n', 0, 0, 250, HW_FIELD(cyclic_def_elev)},
+    {{230, 465, 3, 1}, 'n', 0, 0, 251, HW_FIELD(cyclic_def_ailn)},
+    {{180, 415, 3, 1}, 'n', 0, 0, -1, HW_LFIELD(nullptr, disc_tilt_elev)},
+    {{230, 415, 3, 1}, 'n', 0, 0, -1, HW_LFIELD(nullptr, disc_tilt_ailn)},
+    {{100, 365, 3, 1}, 'n', 0, 0, 252, HW_FIELD(flap_arm)},
+    {{270, 365, 3, 1}, 'n', 0, 0, 253, HW_FIELD(delta3)},
+    {{120, 265, 7, 0}, 'n', 0, 0, 254, HW_FIELD(puff_LMN[1])},
+    {{120, 215, 7, 0}, 'n', 0, 0, 255, HW_FIELD(puff_LMN[0])},
+    {{120, 165, 7, 0}, 'n', 0, 0, 256, HW_FIELD(puff_LMN[2])},
+    {{320, 265, 6, 0}, 'n', 0, 0, 257, HW_FIELD(puff_xyz[2])},
+    {{320, 215, 6, 0}, 'n', 0, 0, 258, HW_FIELD(puff_xyz[0])},
+    {{320, 165, 6, 0}, 'n', 0, 0, 259, HW_FIELD(puff_xyz[1])},
+    {{230, 65, 3, 1}, 's', 0, 0, 260, HW_FIELD(stab_delinc_to_Vne)},
+    {{630, 465, 3, 1}, 'n', 0, 0, 261, HW_FIELD(tail_with_coll)},
+    {{630, 415, 3, 1}, 'n', 0, 0, 262, HW_FIELD(diff_coll_with_roll)},
+    {{630, 365, 3, 1}, 'n', 0, 0, 263, HW_FIELD(diff_coll_with_hdng)},
+    {{630, 315, 3, 1}, 'n', 0, 0, 330, HW_FIELD(diff_coll_with_ptch)},
+    {{630, 265, 3, 1}, 'n', 0, 0, 264, HW_FIELD(diff_cycl_with_hdng_lon)},
+    {{630, 215, 3, 1}, 'n', 0, 0, 331, HW_FIELD(diff_cycl_with_hdng_lat)},
+    {{630, 115, 3, 1}, 's', 0, 0, 266, HW_FIELD(rotor_trim_max_fwd)},
+    {{630, 65, 3, 1}, 's', 0, 0, 267, HW_FIELD(rotor_trim_max_aft)},
 };
 }  // namespace hw_vectoring
 

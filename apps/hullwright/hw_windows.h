@@ -32,6 +32,11 @@ struct hw_row {
 };
 // Draws the row on veh[0]: 1 in the pass it was changed.
 int HW_row(const hw_row& r);
+// The end of a row's initialiser for a float field of the design (after its
+// label text: with no literal, or with literal `lit`) and for an int field.
+#define HW_FIELD(field) nullptr, [](veh_struct& v) { return &v.field; }, nullptr
+#define HW_LFIELD(lit, field) lit, [](veh_struct& v) { return &v.field; }, nullptr
+#define HW_IFIELD(field) nullptr, nullptr, [](veh_struct& v) { return &v.field; }
 
 // Text entry n of the program's texts, "" outside the table.
 std::string HW_text(int n);
