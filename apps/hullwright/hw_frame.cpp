@@ -64,6 +64,7 @@ struct window_block {
 void panel_block() { PANEL_update(); }
 const window_block kBlocks[] = {
     {600, -1, HW_identity_window},
+    {601, -1, [] { HW_limits_window(set.limsW_tab); }},
     {602, -1, panel_block},
     {604, -1, [] { HW_engines_window(set.engnW_tab); }},
     {605, -1, HW_systems_window},

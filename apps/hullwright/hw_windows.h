@@ -266,3 +266,18 @@ std::string number(float value);
 std::array<std::string, 3> summary(const veh_struct& v);
 }  // namespace hw_stability
 void HW_stability_window(int tab);
+
+// ---- instrument limits (window 601) ---------------------------------------------------------
+namespace hw_limits {
+inline constexpr int kInstruments = 26;
+// Each instrument's own values: digits and decimals.
+extern const int kDigits[kInstruments][2];
+// Instrument i's row: two columns of 13.
+inline float row_x(int i) { return 52.0f + 510.0f * (float)(i / 13); }
+inline float row_y(int i) { return 660.0f - 50.0f * (float)(i % 13); }
+enum gauge_field { USE, LO_VAL, HI_VAL, LO_ANG, HI_ANG, MIRROR, NON_LIN, LABEL, DOUB_VAL };
+enum readout_field { DIG_USE, OFFSET, SCALE, DIG, DEC };
+hw_spot gauge(int i, gauge_field f);
+hw_spot readout(int i, readout_field f);
+}  // namespace hw_limits
+void HW_limits_window(int tab);
