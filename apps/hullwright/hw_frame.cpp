@@ -64,8 +64,11 @@ struct window_block {
 };
 void panel_block() { PANEL_update(); }
 const window_block kBlocks[] = {
+    {600, -1, HW_identity_window},
+    {601, -1, [] { HW_limits_window(set.limsW_tab); }},
     {602, -1, panel_block},
     {604, -1, [] { HW_engines_window(set.engnW_tab); }},
+    {605, -1, HW_systems_window},
     {607, -1, [] { HW_lifting_window(607, set.wingW_tab); }},
     {608, -1, [] { HW_lifting_window(608, set.addiW_tab); }},
     {609, -1, [] { HW_lifting_window(609, set.pylnW_tab); }},
@@ -77,6 +80,9 @@ const window_block kBlocks[] = {
     {618, -1, [] { HW_gear_window(set.gearW_tab); }},
     {620, -1, HW_weight_window},
     {900, -1, [] { HW_airfoil_window(set.foilW_tab); }},
+    {902, -1, HW_vectoring_window},
+    {903, -1, HW_misc_window},
+    {905, -1, [] { HW_stability_window(set.astbW_tab); }},
 };
 
 void run_block(int id, int tab) {

@@ -5,6 +5,7 @@
 // outside (a test, a script) finds the fields where the user sees them.
 #pragma once
 
+#include <array>
 #include <string>
 
 // A field's place: the left edge of its first digit column and its baseline
@@ -31,6 +32,11 @@ struct hw_row {
 };
 // Draws the row on veh[0]: 1 in the pass it was changed.
 int HW_row(const hw_row& r);
+// The end of a row's initialiser for a float field of the design (after its
+// label text: with no literal, or with literal `lit`) and for an int field.
+#define HW_FIELD(field) nullptr, [](veh_struct& v) { return &v.field; }, nullptr
+#define HW_LFIELD(lit, field) lit, [](veh_struct& v) { return &v.field; }, nullptr
+#define HW_IFIELD(field) nullptr, nullptr, [](veh_struct& v) { return &v.field; }
 
 // Text entry n of the program's texts, "" outside the table.
 std::string HW_text(int n);
@@ -178,3 +184,100 @@ int shown_angle();
 inline constexpr int kNameSize = 40;
 }  // namespace hw_airfoils
 void HW_airfoil_window(int tab);
+
+// ---- identity and limits (window 600) -------------------------------------------------------
+namespace hw_identity {
+// The tail number's cells (dig: how many) and the text fields (dig: their size).
+extern const hw_spot kTail, kAuthor, kDescrip, kIcao;
+// A speed or load limit: shown always (' '), with more than one thrust point
+// ('t') or with retracting gear ('g').
+struct hw_limit {
+  hw_spot at;
+  char when;
+  float* (*f)(veh_struct&);
+};
+inline constexpr int kLimitRows = 11;
+extern const hw_limit kLimits[kLimitRows];
+enum limit_row { VMCA, VSO, VS, VYSE, VFE, VLE, VNO, VNE, MMO, GPOS, GNEG };
+enum view_field {
+  YAWSTRING_X, YAWSTRING_Y, HUD_CTR_X, HUD_CTR_Y0, HUD_DEL_X, HUD_DEL_Y, HUD_CTR_Y7, HUD_CTR_Y6, HUD_CTR_Y5,
+  HUD_CTR_Y4, HUD_CTR_Y1, HUD_CTR_Y2, HUD_CTR_Y3, BIG_PANEL_PIX, STALL_WARN_AOA, VIEW_FIELDS
+};
+extern const hw_spot kViews[VIEW_FIELDS];
+enum option_field {
+  LITE_POWER, LITE_WIDTH, LITE_PSI, LITE_THE, TOW_Z, TOW_Y, WIN_Z, WIN_Y, LITE_STEERS, HUD_KIND, ASI_KTS,
+  COCKPIT_TYPE, WARN1, WARN2, DRAW_FRONT, DRAW_SIDE, GLOSSY, BEACON, OPTION_FIELDS
+};
+extern const hw_spot kOptions[OPTION_FIELDS];
+}  // namespace hw_identity
+void HW_identity_window();
+
+// ---- systems (window 605) -------------------------------------------------------------------
+namespace hw_systems {
+enum field { STARTER, BATTERY, FF_HYDRAULIC, FF_STICKSHAKER, MANUAL_REVERSION, MAX_PRESS_DIFF, FIELDS };
+extern const hw_row kRows[FIELDS];
+}  // namespace hw_systems
+void HW_systems_window();
+
+// ---- miscellaneous (window 903) -------------------------------------------------------------
+namespace hw_misc {
+// A field; a position's label names its axis ('x', 'y', 'z'; 0 for none).
+struct hw_misc_row {
+  hw_row row;
+  char axis;
+};
+enum field {
+  MASS_SHIFT, MASS_SHIFT_DX, MASS_SHIFT_DZ, WING_TILT_ROLL, WING_TILT_PTCH, JATO_Z, JATO_Y, JATO_THETA,
+  JATO_THRUST, JATO_DUR, JATO_SFC, STAB_ROLL, RUDD_WITH_AILN, STAB_HDNG, ELEV_WITH_FLAP, AIL1_PITCH,
+  AIL1_VMAX, AIL2_PITCH, AIL2_VMAX, AIL1_FLAPS, SPO1_VMAX, AIL2_FLAPS, SPO2_VMAX, TVEC_PTCH, TVEC_ROLL,
+  TVEC_HDNG, DIFF_PTCH, DIFF_ROLL, DIFF_HDNG, PHASE_PTCH_00, PHASE_PTCH_90, PHASE_ROLL_00, PHASE_ROLL_90,
+  PHASE_HDNG_00, PHASE_HDNG_90, FLAP_ROLL, FLAP_PTCH, SBRK_ON_TD, FBRK_ON_TD, REVT_ON_TD, SWEEP_WITH_FLAPS,
+  SWEEP_WITH_VECT, FLAPS_WITH_GEAR, FLAPS_WITH_VEC, SLAT_WITH_STALL, AUTO_TRIM, ANTI_ICE, ARRESTING,
+  WARN_GEAR, WARN_LOROT, BRAKE_Z, CHUTE_Z, BRAKE_Y, CHUTE_Y, BRAKE_AREA, CHUTE_AREA, FIELDS
+};
+extern const hw_misc_row kRows[FIELDS];
+}  // namespace hw_misc
+void HW_misc_window();
+
+// ---- vectoring and rotors (window 902) ------------------------------------------------------
+namespace hw_vectoring {
+enum field {
+  VECT_EQ, AUTO_RPM, HIDE_PROP, MIN_NACE, MAX_NACE, MIN_DISC, MAX_DISC, ARM_Z, ARM_Y, RATE, CYCLIC_ELEV,
+  CYCLIC_AILN, DISC_ELEV, DISC_AILN, FLAP_ARM, DELTA3, PUFF_M, PUFF_L, PUFF_N, PUFF_Z, PUFF_X, PUFF_Y,
+  STAB_DELINC, TAIL_WITH_COLL, COLL_ROLL, COLL_HDNG, COLL_PTCH, CYCL_HDNG_LON, CYCL_HDNG_LAT, TRIM_FWD,
+  TRIM_AFT, FIELDS
+};
+extern const hw_row kRows[FIELDS];
+}  // namespace hw_vectoring
+void HW_vectoring_window();
+
+// ---- artificial stability and autopilot constants (window 905) ------------------------------
+namespace hw_stability {
+extern const hw_spot kPosition, kCustom;
+inline constexpr int kLoPositionRows = 11, kLoRateRows = 9, kHighRows = 14, kAutopilotRows = 16;
+extern const hw_row kLoPosition[kLoPositionRows];
+extern const hw_row kLoRate[kLoRateRows];
+extern const hw_row kHigh[kHighRows];
+extern const hw_row kAutopilot[kAutopilotRows];
+// A number of the summary: cut toward zero, 0 when it is no number or does
+// not fit an int.
+std::string number(float value);
+// The three summary lines tab 0 shows for design v.
+std::array<std::string, 3> summary(const veh_struct& v);
+}  // namespace hw_stability
+void HW_stability_window(int tab);
+
+// ---- instrument limits (window 601) ---------------------------------------------------------
+namespace hw_limits {
+inline constexpr int kInstruments = 26;
+// Each instrument's own values: digits and decimals.
+extern const int kDigits[kInstruments][2];
+// Instrument i's row: two columns of 13.
+inline float row_x(int i) { return 52.0f + 510.0f * (float)(i / 13); }
+inline float row_y(int i) { return 660.0f - 50.0f * (float)(i % 13); }
+enum gauge_field { USE, LO_VAL, HI_VAL, LO_ANG, HI_ANG, MIRROR, NON_LIN, LABEL, DOUB_VAL };
+enum readout_field { DIG_USE, OFFSET, SCALE, DIG, DEC };
+hw_spot gauge(int i, gauge_field f);
+hw_spot readout(int i, readout_field f);
+}  // namespace hw_limits
+void HW_limits_window(int tab);
