@@ -11,6 +11,7 @@
 
 #include "frame/hl_movie.h"
 #include "frame/tests/list_support.h"
+#include "frame/tests/movie_support.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/linux/os_movie.h"
@@ -31,11 +32,8 @@ bool start_take(float real_time) {
   std::filesystem::current_path(AVIORA_RUN_DIR, err);
   if (!ls::open()) return false;
   if (g_dir.empty()) g_dir = OS_make_temp_dir();
-  app_path = g_dir + "/";
+  movie_support::first_start_settings(g_dir + "/");
   stl.movie_entered_path = "bench";
-  mnw.movie_dx = 320;
-  mnw.movie_dy = 240;
-  mnw.movie_framerate = 20.0f;
   MOV_init();
   if (!mnw.has_QT_movie) return false;
   mnw.real_time = real_time;

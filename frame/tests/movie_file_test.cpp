@@ -14,6 +14,7 @@
 
 #include "frame/hl_movie.h"
 #include "frame/tests/drawkit_support.h"
+#include "frame/tests/movie_support.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
@@ -61,12 +62,7 @@ TEST(MovieFile, ATakeIsAMovOfJpegFramesAtTheirDurationsTheRightWayUp) {
   ASSERT_EQ(mnw.x_res_now, 1280);
   const std::string dir = OS_make_temp_dir();
   ASSERT_FALSE(dir.empty());
-  app_path = dir + "/";
-  stl.movie_entered_path = "untitled";
-  mnw.movie_dx = 320;
-  mnw.movie_dy = 240;
-  mnw.movie_framerate = 20.0f;
-  mnw.movie_take = 0;
+  movie_support::first_start_settings(dir + "/");
   MOV_init();
   ASSERT_EQ(mnw.has_QT_movie, 1);
   mnw.real_time = 10.0f;

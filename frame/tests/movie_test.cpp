@@ -17,6 +17,7 @@
 #include "frame/hl_movie.h"
 #include "frame/tests/drawkit_support.h"
 #include "frame/tests/list_support.h"
+#include "frame/tests/movie_support.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
@@ -115,12 +116,7 @@ class Movie : public ::testing::Test {
     g_fake_clock = true;
     g_takes.clear();
     testkit::clear_alerts();
-    app_path = "/prog/";
-    stl.movie_entered_name = stl.movie_entered_path = "untitled";
-    mnw.movie_dx = 320;
-    mnw.movie_dy = 240;
-    mnw.movie_framerate = 20.0f;
-    mnw.movie_take = 0;
+    movie_support::first_start_settings("/prog/");
     MOV_init();
     ASSERT_EQ(mnw.has_QT_movie, 1);
   }
