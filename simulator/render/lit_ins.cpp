@@ -6,6 +6,7 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "simulator/render/scenery.h"
+#include "simulator/ui/sim_hooks.h"
 
 void set_lit_ins(int col_type) {
   switch (col_type) {
@@ -25,3 +26,5 @@ void set_lit_ins(int col_type) {
       break;
   }
 }
+
+void SIM_set_lit_ins(int col_type) { set_lit_ins(col_type); }

@@ -109,3 +109,9 @@ int SIM_download_poll(void* transfer, float* percent, std::string* why, std::str
 // Drops a transfer still running; its part file goes. Null does nothing.
 void SIM_download_drop(void* transfer);
 
+// ---- the drawing ---------------------------------------------------------------------------
+
+// Sets the instrument-light colour (colour 44): 0 lit instruments, 1 the
+// glass displays' own brightness, 2 the head-up display's. The drawing keeps
+// the light; the panel's glass elements ask it here.
+void SIM_set_lit_ins(int col_type);

@@ -128,8 +128,6 @@ const std::vector<std::pair<std::string, std::string>> kRoomExceptions = {
      "the frame driver draws the panel between the world and the overlay"},
     {"simulator/panel/panel_walk.cpp includes simulator/render/scenery.h",
      "the panel walk sets the instrument light the frame driver keeps"},
-    {"simulator/panel/glass/efis_element.cpp includes simulator/render/scenery.h",
-     "the glass elements draw in the instrument light the frame driver keeps"},
 };
 
 TEST(Layers, NoLayerIncludesAHigherOne) {

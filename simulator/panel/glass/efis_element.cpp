@@ -14,7 +14,7 @@
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_draw.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/render/scenery.h"
+#include "simulator/ui/sim_hooks.h"
 
 namespace {
 
@@ -106,8 +106,8 @@ namespace {
 // The instrument light for the element, and the cockpit's light back after
 // it on every way out, an alert that unwinds included.
 struct lit_element {
-  lit_element() { set_lit_ins(1); }
-  ~lit_element() { set_lit_ins(0); }
+  lit_element() { SIM_set_lit_ins(1); }
+  ~lit_element() { SIM_set_lit_ins(0); }
   lit_element(const lit_element&) = delete;
   lit_element& operator=(const lit_element&) = delete;
 };
