@@ -8,6 +8,5 @@ PANEL_STANDIN void update_EFIS_mode() {}
 PANEL_STANDIN void update_ECAM_mode() {}
 PANEL_STANDIN void update_ECAM_display() {}
 PANEL_STANDIN void update_HITS() {}
-PANEL_STANDIN void update_orb_horz() {}
 PANEL_STANDIN void update_orb_vert() {}
 PANEL_STANDIN void OLD_ins_loop() {}
