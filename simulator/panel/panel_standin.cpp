@@ -1,4 +1,4 @@
-// The glass map, mode and systems displays, the orbital displays and the legacy panel are not
+// The glass map, mode and systems displays and the legacy panel are not
 // built yet: their drawers draw nothing.
 #include "simulator/panel/panel_drawers.h"
 
@@ -8,5 +8,4 @@ PANEL_STANDIN void update_EFIS_mode() {}
 PANEL_STANDIN void update_ECAM_mode() {}
 PANEL_STANDIN void update_ECAM_display() {}
 PANEL_STANDIN void update_HITS() {}
-PANEL_STANDIN void update_orb_vert() {}
 PANEL_STANDIN void OLD_ins_loop() {}

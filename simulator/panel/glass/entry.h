@@ -66,3 +66,18 @@ entry_reference entry_reference_at(float x_orbiter);
 // destination airport, speed, energy height and the page from the distance
 // to go. false, and nothing changed, when the GPS holds no airport.
 bool entry_state_update();
+
+// v limited to lo..hi; a value that is not a number counts as 0.
+inline float entry_lim(float v, float lo, float hi) {
+  const float w = v == v ? v : 0.0f;
+  return w < lo ? lo : w > hi ? hi : w;
+}
+
+// The vertical display's last step: on the entry pages the bank command
+// and the angle-of-attack and deceleration schedules, on the altitude pages
+// the energy deviation.
+void entry_guidance_cues(const entry_reference& ref);
+// The schedules at speed vel_fs (ft/s): angle of attack (degrees) and
+// deceleration (ft/s^2).
+float entry_alpha_des(float vel_fs);
+float entry_decel_des(float vel_fs);

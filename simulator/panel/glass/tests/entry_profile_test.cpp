@@ -104,4 +104,57 @@ TEST_F(EntryProfile, NoAirportDestinationLeavesTheStateAlone) {
   EXPECT_EQ(orb.vel_fs, 123.0f);
 }
 
+TEST_F(EntryProfile, AxisLabelsOfEveryPage) {
+  const struct {
+    const char *dislo, *dishi, *enrlo, *enrhi;
+  } rows[7] = {
+      {"1100nm", "5053nm", "11257kt", "15241kt"}, {"591nm", "1100nm", "8294kt", "11257kt"},
+      {"378nm", "591nm", "6221kt", "8294kt"},     {"166nm", "378nm", "684kft", "1868kft"},
+      {"60nm", "166nm", "180kft", "684kft"},      {"16nm", "60nm", "30000ft", "83000ft"},
+      {"4nm", "16nm", "5800ft", "30000ft"},
+  };
+  for (int p = 0; p <= 6; p++) {
+    orb.dis_nm = 0.5f * (nomin_dis[p] + nomin_dis[p + 1]);
+    entry_support::slot(190);
+    entry_support::clear();
+    update_orb_vert();
+    ASSERT_EQ(orb.EFIS_mode, p);
+    const auto& t = entry_support::rec().texts;
+    ASSERT_GE(t.size(), 12u);
+    // The title and seven tab labels come first.
+    const std::string dislo = rows[p].dislo, dishi = rows[p].dishi, lo = rows[p].enrlo, hi = rows[p].enrhi;
+    EXPECT_EQ(t[8].s, dislo);
+    EXPECT_EQ(t[8].x, -64.0f);
+    EXPECT_EQ(t[8].y, -3.0f);
+    EXPECT_EQ(t[9].s, dishi);
+    EXPECT_EQ(t[9].x, 111.0f - 6.0f * (float)dishi.size());
+    EXPECT_EQ(t[10].s, lo);
+    EXPECT_EQ(t[10].x, 22.0f - 3.0f * (float)lo.size());
+    EXPECT_EQ(t[10].y, -98.0f);
+    EXPECT_EQ(t[11].s, hi);
+    EXPECT_EQ(t[11].x, 22.0f - 3.0f * (float)hi.size());
+    EXPECT_EQ(t[11].y, 87.0f);
+    if (p == 0) EXPECT_EQ(t[9].x, 75.0f);
+    if (p == 6) EXPECT_EQ(t[9].x, 87.0f);
+  }
+}
+
+TEST_F(EntryProfile, NoAirportDestinationDrawsNothing) {
+  orb.dis_nm = 300.0f;
+  entry_support::slot(190);
+  update_orb_vert();
+  ASSERT_EQ(orb.EFIS_mode, 3);
+  const entry_state before = orb;
+  orb.dis_nm = 800.0f;
+  for (int index : {(int)vec_apt.size(), -1}) {
+    nav.gps_use_index = index;
+    entry_support::clear();
+    update_orb_vert();
+    EXPECT_TRUE(entry_support::rec().empty()) << index;
+    EXPECT_EQ(orb.EFIS_mode, 3);
+    EXPECT_EQ(orb.old_mode, before.old_mode);
+    EXPECT_EQ(orb.x_predictor, before.x_predictor);
+  }
+}
+
 }  // namespace
