@@ -75,6 +75,7 @@ enum kind {
   ap_readout,       // autopilot target read-out: digits (4); a glass one's lit face (1)
   flap_light,       // flap light (1)
   synchroscope,     // turning disc (2)
+  orbiter_display,  // entry display screen: symbols (1), text font (3 on 188, else 4), digits (4 on 188)
 };
 
 struct entry {
@@ -589,6 +590,11 @@ inline constexpr entry kArt[] = {
     {475, HM, transponder, 100, 32, {4, 1, 0, 1}, "XPDR"},
     {211, GA, audio_panel, 176, 32, {22, 0, 0, 0}, ""},
     {213, GA, markers, 72, 24, {0, 3, 0, 0}, ""},
+    // The orbiter's entry displays: the primary display's text and digit
+    // fonts, the plan and profile displays' symbol strips and text font.
+    {188, HM, orbiter_display, 270, 310, {0, 0, 1, 1}, ""},
+    {189, HM, orbiter_display, 270, 310, {2, 0, 0, 1}, ""},
+    {190, HM, orbiter_display, 270, 310, {3, 0, 0, 1}, ""},
 };
 inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
 

@@ -859,6 +859,10 @@ void build_orbiter(veh_struct& v) {
   v.pe_xyz[1] = 1.6f * FT;
   v.pe_xyz[2] = 5.0f * FT;
   v.has_navlites = 1;
+  // The entry displays side by side under the hood: the primary flight
+  // display on the left, the horizontal situation in the middle and the
+  // vertical situation on the right.
+  lay_out_panel(v, {{188, 240, 150, 0.92f}, {189, 512, 150, 0.92f}, {190, 784, 150, 0.92f}});
 }
 
 // A light business jet: two rear-mounted turbofans, T-tail.

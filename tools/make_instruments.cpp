@@ -2635,6 +2635,36 @@ void draw_linear_gauge(const entry& e, const look& L) {
   }
 }
 
+// The orbiter's entry displays: a dark glass screen in a thin bezel. The
+// primary display takes its text font from layer 3 and its digit font from
+// layer 4; the plan and profile displays cut their symbols from layer 1
+// (vehicle, predictor, and on the profile a trail dot) and take their text
+// font from layer 4.
+void draw_orbiter_display(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  const float hw = e.w * 0.5f, hh = e.h * 0.5f;
+  c.rounded_rect(-hw, -hh, hw, hh, 6, L.bezel);
+  c.rect(-hw + 4, -hh + 4, hw - 4, hh - 4, col(4, 6, 8));
+  save(c, e.type, 0);
+  if (e.frames[2] > 0) text_grid(e.type, 3);
+  if (e.type == 188) {
+    digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+    return;
+  }
+  strip(e.type, 1, e.frames[0], 16, 16, [&](canvas& s, int k) {
+    if (k == 0) {
+      // The vehicle seen from above, nose up.
+      s.polygon({{0, 7}, {-6, -6}, {6, -6}}, kWhite);
+    } else if (k == 1) {
+      s.ring(0, 0, 3.2f, 4.6f, kGreen);
+    } else {
+      s.disc(0, 0, 2.2f, kGreen);
+    }
+  });
+  text_grid(e.type, 4);
+}
+
 bool write_art() {
   for (const entry& e : kArt) {
     const look L = look_of(e.fam);
@@ -2691,6 +2721,7 @@ bool write_art() {
       case transponder: draw_transponder(e, L); break;
       case audio_panel: draw_audio_panel(e, L); break;
       case markers: draw_markers(e, L); break;
+      case orbiter_display: draw_orbiter_display(e, L); break;
       default: draw_radio(e, L); break;
     }
   }

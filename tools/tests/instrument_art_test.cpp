@@ -126,6 +126,7 @@ TEST(InstrumentArt, StripsHoldTheFrameCountsTheirDrawersCut) {
       {349, 2, 2},  {101, 2, 2},  {212, 1, 16}, {214, 2, 3},  {495, 1, 7},  {368, 1, 2},  {29, 1, 2},
       {110, 2, 10}, {117, 2, 10}, {119, 2, 13}, {120, 2, 26}, {583, 2, 13}, {482, 2, 6},  {156, 4, 4},
       {240, 1, 8},  {475, 1, 4},  {211, 1, 22}, {213, 2, 3},
+      {189, 1, 2},  {190, 1, 3},
   };
   for (const strip& s : strips) {
     image im;
@@ -373,9 +374,11 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
   struct aircraft {
     void (*build)(veh_struct&);
     const char* panel;
+    int min_slots;
   };
-  for (const aircraft& a : {aircraft{aircraft_designs::build_trainer, "Panel_General"},
-                            aircraft{aircraft_designs::build_jumbo, "Panel_Airliner"}}) {
+  for (const aircraft& a : {aircraft{aircraft_designs::build_trainer, "Panel_General", 40},
+                            aircraft{aircraft_designs::build_jumbo, "Panel_Airliner", 40},
+                            aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3}}) {
     static veh_struct v;
     v = veh_struct{};
     a.build(v);
@@ -424,7 +427,7 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
             << a.panel << ": slot " << s << " (type " << t << ") covers slot " << q.slot;
       placed.push_back(box);
     }
-    EXPECT_GE(slots, 40) << a.panel;
+    EXPECT_GE(slots, a.min_slots) << a.panel;
   }
 }
 
