@@ -862,7 +862,7 @@ void build_orbiter(veh_struct& v) {
   // The entry displays side by side under the hood: the primary flight
   // display on the left, the horizontal situation in the middle and the
   // vertical situation on the right.
-  lay_out_panel(v, {{188, 240, 150, 0.92f}, {189, 512, 150, 0.92f}, {190, 784, 150, 0.92f}});
+  lay_out_panel(v, {{188, 240, 156, 1.0f}, {189, 512, 156, 1.0f}, {190, 784, 156, 1.0f}});
 }
 
 // A light business jet: two rear-mounted turbofans, T-tail.

@@ -253,7 +253,9 @@ void write_state(const std::string& file) {
                 {"tug_dist", tug_distance()},            {"agl_max", g.agl_max},
                 {"ai_dist", ai_distance()},
                 {"off_line", off_line()},                {"off_line_max", g.line_off_max},
-                {"on_ground", (double)f.onground_any},  {"yoke_hdng", mnw.YK_hdng}};
+                {"on_ground", (double)f.onground_any},  {"yoke_hdng", mnw.YK_hdng},
+                {"hdg_hold", nav.hdg_hold_mag},
+                {"gps_crs", nav.gps_crnt_course_true + env.mag_var}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
