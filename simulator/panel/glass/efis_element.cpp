@@ -124,9 +124,8 @@ void update_EFIS_element() {
     case 445: update_glass_ASI_trend(); break;
     case 172: update_VVI(); break;
     case 181: case 590: case 591: vertical_speed_readout(); break;
-    // The supplementary read-outs have no drawer yet.
     case 167 ... 169: update_glass_HSI(); break;
-    case 173 ... 180: case 182 ... 184: case 451: case 452: case 586 ... 588: case 596: break;
+    case 173 ... 180: case 182 ... 184: case 451: case 452: case 586 ... 588: case 596: update_EFIS_supplement(); break;
     default: __MACIBM_alert(0, "Bad efis type!", "", "", "", ALERT_FATAL, "p_EFIS", 446); break;
   }
 }

@@ -14,3 +14,7 @@ void update_glass_HSI();
 // as NAV 1), and the receiver it shows: 0, 1 or 4.
 int glass_hsi_sel();
 int glass_hsi_receiver();
+
+// The supplementary window of the current slot (173-180, 182-184, 451,
+// 452, 586-588, 596), inside the element drawer's gate and light.
+void update_EFIS_supplement();
