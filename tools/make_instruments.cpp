@@ -423,6 +423,11 @@ void cover_with_window(canvas& c, const look& L, float hw, float hh, float wx, f
 
 // ---- digit and text grids ------------------------------------------------------------------
 
+// The glass displays' fonts: the dark-cockpit look with empty leading
+// zeros; the boxed one fills every cell with the screen, for a read-out
+// that stands off its display.
+constexpr int kGlassFont = 3, kGlassBoxed = 4;
+
 // One look of the read-out digits per family: the width of the glyph in
 // its 8-texel cell and the weight of its stroke.
 void digit_glyph(canvas& c, int fam, int code, float x, float y, int row, int cell = kDigitCell) {
@@ -442,8 +447,9 @@ void digit_glyph(canvas& c, int fam, int code, float x, float y, int row, int ce
     c.disc(x + cell * 0.5f, base + 2.5f, 0.9f, ink);
     c.disc(x + cell * 0.5f, base + 6.5f, 0.9f, ink);
   } else if (code == 14) {
-    // The leading zero: a dim zero, so a code of zeros still reads.
-    c.glyph('0', x0, base, gw, gh, sw, {ink.r, ink.g, ink.b, 0.4f});
+    // The leading zero: a dim zero, so a code of zeros still reads; the
+    // glass displays leave it empty.
+    if (fam != kGlassFont && fam != kGlassBoxed) c.glyph('0', x0, base, gw, gh, sw, {ink.r, ink.g, ink.b, 0.4f});
   } else {
     // The scale tick: a bar at the cell's left edge, long on the numbered
     // row, half as long above it; its anchor is the row's middle.
@@ -454,6 +460,7 @@ void digit_glyph(canvas& c, int fam, int code, float x, float y, int row, int ce
 void digit_grid(int type, int fam, int layer, int rows, int cell = kDigitCell) {
   canvas c(16 * cell, rows * kDigitRow);
   c.origin(0, (float)c.h());  // units from the lower-left corner
+  if (fam == kGlassBoxed) c.rect(0, 0, (float)c.w(), (float)c.h(), col(10, 12, 16));
   for (int row = 0; row < rows; row++)
     for (int code = 0; code < 16; code++) digit_glyph(c, fam, code, (float)(code * cell), (float)(row * kDigitRow), row, cell);
   save(c, type, layer);
@@ -462,14 +469,14 @@ void digit_grid(int type, int fam, int layer, int rows, int cell = kDigitCell) {
 const char kTextChars[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
 // Rows past the first are the glass displays' colours: green for a VOR,
 // cyan for an ADF, white for anything else.
-void text_grid(int type, int layer, int rows = 1) {
+void text_grid(int type, int layer, int rows = 1, int cell = kTextCell) {
   const rgba ink[3] = {col(245, 245, 245), col(90, 220, 240), col(245, 245, 245)};
   const rgba glass[3] = {col(60, 220, 90), col(90, 220, 240), col(245, 245, 245)};
-  canvas c(53 * kTextCell, rows * kDigitRow);
+  canvas c(53 * cell, rows * kDigitRow);
   c.origin(0, (float)c.h());
   for (int row = 0; row < rows; row++)
     for (int k = 0; k < 53; k++)
-      c.glyph(kTextChars[k], k * kTextCell + 0.6f, row * kDigitRow + 1.5f, kTextCell - 1.2f, 9.0f, 1.1f,
+      c.glyph(kTextChars[k], k * cell + 0.6f, row * kDigitRow + 1.5f, cell - 1.2f, 9.0f, 1.1f,
               rows > 1 ? glass[row] : ink[row]);
   save(c, type, layer);
 }
@@ -2646,8 +2653,9 @@ void draw_linear_gauge(const entry& e, const look& L) {
 
 // ---- glass flight display elements ----------------------------------------------------------
 // One look: a dark screen, lit symbology in white, green, cyan, magenta and
-// amber, numbers 9 units high at size 1. Each element's base image is its
-// screen; the layers hold what the element drawer moves or lights.
+// amber, numbers 9 units high at size 1. The panel leaves the elements'
+// base images out (a display without power shows nothing), so the first
+// layer each element draws carries its screen.
 const rgba kScreen = col(10, 12, 16), kScreenEdge = col(44, 48, 56), kTapeGrey = col(58, 64, 74);
 
 void glass_screen(const entry& e) {
@@ -2667,7 +2675,7 @@ void glass_box(int type, int layer, int frames, int w, int h, const std::vector<
                float legend_x) {
   strip(type, layer, frames, w, h, [&](canvas& c, int k) {
     c.rect(-w * 0.5f, -h * 0.5f, w * 0.5f, h * 0.5f, kScreenEdge);
-    c.cut_rect(-w * 0.5f + 1, -h * 0.5f + 1, w * 0.5f - 1, h * 0.5f - 1);
+    c.rect(-w * 0.5f + 1, -h * 0.5f + 1, w * 0.5f - 1, h * 0.5f - 1, kScreen);
     const std::string& s = legends[std::min<size_t>(k, legends.size() - 1)];
     if (!s.empty()) c.text(s, legend_x, -4.5f, 9.0f, 1.2f, kCyanGlass, false, 6.0f);
   });
@@ -2700,10 +2708,10 @@ void glass_heading_tape(const entry& e) {
   canvas win(120, h);
   win.centre();
   win.rect(-60, -h * 0.5f, 60, h * 0.5f, kScreenEdge);
-  win.cut_rect(-59, -h * 0.5f + 1, 59, h * 0.5f - 1);
+  win.rect(-59, -h * 0.5f + 1, 59, h * 0.5f - 1, kScreen);
   win.rect(-0.8f, -h * 0.5f, 0.8f, -h * 0.5f + 12, kYellow);
   save(win, e.type, 3);
-  digit_grid(e.type, HM, 4, digit_rows(e.type));
+  digit_grid(e.type, kGlassFont, 4, digit_rows(e.type));
 }
 
 // The rose's card, its nine moving frames and the window or cover; the
@@ -2714,10 +2722,13 @@ void glass_rose(const entry& e) {
   glass_screen(e);
   canvas card((int)(2 * R), (int)(2 * R));
   card.centre();
-  rose(card, look_of(HM), R - 1, col(0, 0, 0, 0));
+  // The full rose's card is its screen; the half rose's window lies under it.
+  rose(card, look_of(HM), R - 1, e.type == 169 ? kScreen : col(0, 0, 0, 0));
   save(card, e.type, 1);
-  const int fw = (int)(2 * R);
-  strip(e.type, 2, 9, fw, fw, [&](canvas& c, int k) {
+  // Every moving part runs along the frame's upright axis, so the frames
+  // stay narrow: nine of them fit the widest texture.
+  const int fh = (int)(2 * R);
+  strip(e.type, 2, 9, 112, fh, [&](canvas& c, int k) {
     const rgba ink = (k == 5 || k == 6) ? kMagenta : kGreenGlass;
     switch (k) {
       case 0: case 5:  // course pointer: head at the top, tail at the bottom
@@ -2763,7 +2774,8 @@ void glass_rose(const entry& e) {
     cov.rect(-12, 0, 12, 2, kWhite);
     save(cov, e.type, 3);
   }
-  digit_grid(e.type, HM, 4, digit_rows(e.type));
+  // The heading read-out stands above the window.
+  digit_grid(e.type, kGlassBoxed, 4, digit_rows(e.type));
 }
 
 // The speed and altitude tapes: the drum wheels the counter files name, the
@@ -2805,9 +2817,10 @@ void glass_tape(const entry& e) {
   });
   canvas bg(64, 136);
   bg.centre();
-  bg.rect(-32, -68, 32, 68, kTapeGrey);
+  bg.rect(-32, -68, 32, 68, kScreenEdge);
+  bg.rect(-31, -67, 31, 67, kTapeGrey);
   save(bg, e.type, 3);
-  digit_grid(e.type, HM, 4, digit_rows(e.type));
+  digit_grid(e.type, kGlassFont, 4, digit_rows(e.type));
 }
 
 // The speed trend: base, stem, head down and head up, frames of 8 x 12.
@@ -2831,12 +2844,13 @@ void draw_efis(const entry& e) {
   }
   glass_screen(e);
   const int w = e.w, h = e.h;
-  auto font = [&](int rows) { digit_grid(e.type, HM, 4, rows); };
+  auto font = [&](int rows) { digit_grid(e.type, kGlassFont, 4, rows); };
   switch (e.type) {
     case 173: case 174: {  // the deviation scale and its pointer
       const bool lat = e.type == 173;
       canvas sc(lat ? 96 : 16, lat ? 16 : 96);
       sc.centre();
+      sc.rect(-sc.w() * 0.5f, -sc.h() * 0.5f, sc.w() * 0.5f, sc.h() * 0.5f, kScreen);
       for (int n : {-2, -1, 1, 2}) sc.ring(lat ? n * 15.0f : 0, lat ? 0 : n * 15.0f, 2.0f, 3.2f, kWhite);
       sc.rect(lat ? -0.8f : -6, lat ? -6 : -0.8f, lat ? 0.8f : 6, lat ? 6 : 0.8f, kWhite);
       save(sc, e.type, 1);
@@ -2859,13 +2873,15 @@ void draw_efis(const entry& e) {
       return;
     case 178:
       glass_box(e.type, 1, 2, w, h, {"WPT", ""}, -w * 0.5f + 3);
-      text_grid(e.type, 4, 3);
+      // Narrow cells: the hour and minute windows stand 10 units apart.
+      text_grid(e.type, 4, 3, 5);
       return;
     case 183: {
-      canvas sc(12, 80);
+      canvas sc(48, 80);
       sc.centre();
-      for (int k = 0; k <= 4; k++) sc.rect(-6, 40 - k * 20.0f - 0.7f, -2, 40 - k * 20.0f + 0.7f, kWhite);
-      sc.rect(-0.6f, -40, 0.6f, 40, kScreenEdge);
+      sc.rect(-24, -40, 24, 40, kScreen);
+      for (int k = 0; k <= 4; k++) sc.rect(-13, 40 - k * 20.0f - 0.7f, -8, 40 - k * 20.0f + 0.7f, kWhite);
+      sc.rect(-6.6f, -40, -6, 40, kScreenEdge);
       save(sc, e.type, 1);
       // The bar's colour (the drawer stretches the first third), the pointer
       // moving and settled.
@@ -2881,7 +2897,7 @@ void draw_efis(const entry& e) {
         static const char* says[3] = {"DOWN", "TRANS", "UP"};
         const rgba ink = k == 0 ? kGreenGlass : k == 1 ? kAmber : kWhite;
         c.rect(-w * 0.5f, -h * 0.5f, w * 0.5f, h * 0.5f, ink);
-        c.cut_rect(-w * 0.5f + 1, -h * 0.5f + 1, w * 0.5f - 1, h * 0.5f - 1);
+        c.rect(-w * 0.5f + 1, -h * 0.5f + 1, w * 0.5f - 1, h * 0.5f - 1, kScreen);
         c.text(says[k], 0, -4.5f, 9.0f, 1.3f, ink);
       });
       return;
