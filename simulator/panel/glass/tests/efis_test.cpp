@@ -444,6 +444,29 @@ TEST_F(EfisReadouts, VerticalSpeedReadouts) {
   }
 }
 
+// The glass vertical-speed scale: the needle (layer 2 frame 0, turned from
+// pointing right) eases from 0.1 degree per ft/min near zero to 63 degrees
+// at 3,000 ft/min, either way.
+TEST_F(EfisReadouts, VerticalSpeedNeedle) {
+  struct row {
+    float fpm, degrees;
+  };
+  const row rows[] = {{650, 30}, {1000, 40}, {2000, 57.2f}, {3000, 63}, {6000, 63}, {-1000, -40}, {0, 0}};
+  for (const row& r : rows) {
+    make_slot(3, 172, X0, Y0);
+    book_layer(1, 48, 148, 64, 256);
+    book_layer(2, 24, 76, 32, 128);
+    flt[0].vvi_ind_fpm = r.fpm;
+    g_frames.clear();
+    update_EFIS_element();
+    const frame_call* needle = nullptr;
+    for (const frame_call& f : g_frames)
+      if (f.layer == 2 && f.val == 0) needle = &f;
+    ASSERT_NE(needle, nullptr) << r.fpm;
+    EXPECT_NEAR(needle->ang + 90.0f, r.degrees, 0.3f) << r.fpm;
+  }
+}
+
 // The frames of layer 2 drawn, by frame number; nullptr for one not drawn.
 const frame_call* mark(int frame) {
   for (const frame_call& f : g_frames)
