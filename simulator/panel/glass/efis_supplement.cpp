@@ -14,19 +14,6 @@
 
 namespace {
 
-void frame_of(int layer, int frame, int n, float x = 0.0f, float y = 0.0f) {
-  plot_ins_overlay(finite_or_zero(x), finite_or_zero(y), 0.0f, frame, (float)n, 1, 0, layer);
-}
-
-float vis_w(int layer) {
-  const int t = layer_tex(layer);
-  return tex_loaded(t) ? ren.tex_dx_vis[t] : 0.0f;
-}
-float vis_h(int layer) {
-  const int t = layer_tex(layer);
-  return tex_loaded(t) ? ren.tex_dy_vis[t] : 0.0f;
-}
-
 void readout(float x, float y, float value, int cells, int decimals, int base) {
   NUM_plot_number(x, y, finite_or_zero(value), cells, decimals, base);
 }
@@ -67,8 +54,8 @@ void wind_arrow() {
 void localizer_pointer() {
   const int sel = glass_hsi_sel();
   if (sel != 2 && nav.type[sel] == 0) return;
-  frame_of(1, 0, 1);
-  const float half = 0.5f * vis_w(1);
+  glass_frame(1, 0, 1);
+  const float half = 0.5f * glass_vis_w(1);
   const float x = fltlim(finite_or_zero(nav.hdef_dot[glass_hsi_receiver()]) * 15.0f, -half, half);
   plot_ins_overlay(x, 0.0f, 0.0f, 0, 1.0f, 1, 1, 2);
 }
@@ -76,8 +63,8 @@ void localizer_pointer() {
 void glideslope_pointer() {
   const int sel = glass_hsi_sel();
   if (sel == 2 || nav.type[sel] != 4) return;
-  frame_of(1, 0, 1);
-  const float half = 0.5f * vis_h(1);
+  glass_frame(1, 0, 1);
+  const float half = 0.5f * glass_vis_h(1);
   const float y = fltlim(finite_or_zero(nav.vdef_dot[sel]) * -15.0f, -half, half);
   plot_ins_overlay(0.0f, y, 0.0f, 0, 1.0f, 1, 1, 2);
 }
@@ -93,7 +80,7 @@ void bearing_source(int selector, int nav_rx, int adf_rx) {
   } else {
     return;
   }
-  frame_of(1, f, 3);
+  glass_frame(1, f, 3);
   TEXT_plot_string(0.0f, -7.0f, station_id(w), (float)f);
   TEXT_plot_string(0.0f, -15.0f, nav.has_dme[w] ? distance_text(nav.dme_dist_nm[w]) : "---", (float)f);
 }
@@ -108,7 +95,7 @@ void gps_waypoint() {
   if (std::isnan(ete)) ete = 0.0f;
   ete = fltlim(ete, 0.0f, 999.0f);
   const float eta = fltwrap(finite_or_zero(mnw.zulu_time) + ete * 3600.0f, 0.0f, 86400.0f);
-  frame_of(1, 0, 2);
+  glass_frame(1, 0, 2);
   TEXT_plot_string(-4.0f, 2.0f, station_id(4), (float)row);
   const long h = (long)(eta / 3600.0f);
   const long m = (long)((eta - 3600.0f * (float)h) / 60.0f);
@@ -122,8 +109,8 @@ void flaps() {
   const float rat = finite_or_zero(flt[0].flap_rat);
   if (rat > 0.01f) display_timeout = mnw.totl_time + 10.0f;
   if (!(mnw.totl_time < display_timeout)) return;
-  frame_of(1, 0, 1);
-  const float H = vis_h(1);
+  glass_frame(1, 0, 1);
+  const float H = glass_vis_h(1);
   const float y_top = 0.5f * H, y_bar = y_top - H * rat;
   const int t = layer_tex(2);
   // The bar is cut from the first of the pointer strip's three frames; a
@@ -135,7 +122,7 @@ void flaps() {
     OGL_2dquad(t, 44, 1.0f, -W, yb, 0.0f, 0.49f, -W, yt, 0.0f, 0.51f, W, yt, s2, 0.51f, W, yb, s2, 0.49f, 1, 5);
   }
   const bool moving = std::fabs(rat - finite_or_zero(flt[0].flap_rqst)) > 0.001f;
-  frame_of(2, moving ? 1 : 2, 3, 0.0f, y_bar);
+  glass_frame(2, moving ? 1 : 2, 3, 0.0f, y_bar);
   // The detent index comes from the design file: keep it inside the table.
   const int detent = intlim(veh[0].flap_detents, 0, 7);
   readout(7.0f, y_bar, rat * veh[0].flap_dn[detent], 2, 0, moving ? 2 : 0);
@@ -150,12 +137,12 @@ void gear() {
     up = up && g < 0.01f;
   }
   if (!down && !up) display_timeout = mnw.totl_time + 10.0f;
-  if (mnw.totl_time < display_timeout) frame_of(1, down ? 0 : up ? 2 : 1, 3);
+  if (mnw.totl_time < display_timeout) glass_frame(1, down ? 0 : up ? 2 : 1, 3);
 }
 
 void course(int receiver) {
   if (nav.type[receiver] == 0) return;
-  frame_of(1, 1, 2);
+  glass_frame(1, 1, 2);
   readout(-6.0f, -3.0f, fltwrap(finite_or_zero(nav.OBS_mag[receiver]), 0.0f, 360.0f), 3, 0, 0);
 }
 
@@ -166,7 +153,7 @@ void update_EFIS_supplement() {
     case 173: localizer_pointer(); break;
     case 174: glideslope_pointer(); break;
     case 175:
-      frame_of(1, 0, 1);
+      glass_frame(1, 0, 1);
       readout(-16.0f, 15.0f, ground_speed_kts(), 4, 0, 5);
       readout(13.0f, 15.0f, true_speed_kts(), 4, 0, 5);
       readout(-25.0f, 6.0f, wind_dir_mag(), 3, 0, 2);
@@ -177,15 +164,15 @@ void update_EFIS_supplement() {
     case 177: bearing_source(nav.EFIS_2_sel, 1, 3); break;
     case 178: gps_waypoint(); break;
     case 179:
-      frame_of(1, 0, 1);
+      glass_frame(1, 0, 1);
       readout(-1.0f, 0.0f, ground_speed_kts(), 3, 0, 0);
       break;
     case 180:
-      frame_of(1, 0, 1);
+      glass_frame(1, 0, 1);
       readout(-17.0f, 1.0f, flt[0].Mach, 5, 3, 0);
       break;
     case 182:
-      frame_of(1, 0, 1);
+      glass_frame(1, 0, 1);
       if (nav.radalt_bug_ft > 0.0f) readout(-4.0f, 0.0f, nav.radalt_bug_ft, 4, 0, 0);
       break;
     case 183: flaps(); break;
@@ -194,23 +181,23 @@ void update_EFIS_supplement() {
     case 452: course(1); break;
     case 586: {
       const bool metric = con.metric_press != 0;
-      frame_of(1, metric ? 1 : 0, 2);
+      glass_frame(1, metric ? 1 : 0, 2);
       readout(-16.0f, 0.0f, finite_or_zero(nav.baro_setting_HG) * (metric ? con.hg_tomil : 100.0f), 4, 0, 0);
       break;
     }
     case 587:
-      frame_of(1, 0, 1);
+      glass_frame(1, 0, 1);
       readout(0.0f, 4.0f, true_speed_kts(), 4, 0, 5);
       readout(0.0f, -4.0f, ground_speed_kts(), 4, 0, 5);
       break;
     case 588:
-      frame_of(1, 0, 1);
+      glass_frame(1, 0, 1);
       readout(-24.0f, 6.0f, wind_dir_mag(), 3, 0, 2);
       readout(0.0f, 6.0f, wind_speed_kts(), 2, 0, 0);
       wind_arrow();
       break;
     case 596:
-      frame_of(1, 0, 1);
+      glass_frame(1, 0, 1);
       readout(-5.0f, 0.0f, flt[0].psi_ind_mag[1], 3, 0, 0);
       break;
     default: break;
