@@ -204,6 +204,25 @@ TEST_F(EfisFrame, InstrumentLightOnlyInsideTheElement) {
   }
 }
 
+// The walk hands the drawer only the element types: a map slot goes to the
+// map, and a type nobody draws raises the walk's own alert, never the
+// element drawer's.
+TEST_F(EfisFrame, TheWalkSendsOtherTypesElsewhere) {
+  for (int type : {185, 160}) {
+    for (int s = 0; s < 300; s++) veh[0].ins_type[s] = -1;
+    veh[0].ins_type[3] = type;
+    veh[0].ins_x[3] = X0;
+    veh[0].ins_y[3] = Y0;
+    veh[0].ins_size[3] = 1.0f;
+    mnw.win_x = mnw.win_y = 0.0f;
+    mnw.look_up = 0.0f;
+    const std::vector<std::string> fatal = testkit::fatal_lines([] { APPLICATION_update_panel(); });
+    ASSERT_FALSE(fatal.empty());
+    EXPECT_NE(fatal[0], "Bad efis type!") << type;
+  }
+  veh[0].ins_type[3] = -1;
+}
+
 TEST_F(EfisFrame, NumberReadout) {
   struct row {
     float value;
@@ -330,6 +349,28 @@ TEST_F(EfisTapes, BandsStartAtTheVSpeedsInTheTapesUnit) {
     float lo = 1e9f;
     for (const auto& v : yellow) lo = std::min(lo, v.y);
     EXPECT_NEAR(lo, Y0, 0.5f) << "asi_is_kts " << r.asi_is_kts;
+  }
+}
+
+// The altitude tape's ground mark (layer 2 frame 3 of 6) stands the radio
+// height below the read-out, 0.2 units a foot.
+TEST_F(EfisTapes, GroundMarkAtTheHeightAboveGround) {
+  default_entries();
+  const float agl_m[] = {0.0f, 30.0f, 100.0f};
+  for (float agl : agl_m) {
+    make_slot(3, 171, X0, Y0);
+    book_layer(4, 128, 128, 128, 128);
+    book_layer(3, 40, 128, 64, 128);
+    book_layer(2, 96, 22, 128, 32);
+    flt[0].h_ind_ft = 5000.0f;
+    flt[0].y_agl_mtr = agl;
+    g_frames.clear();
+    update_EFIS_element();
+    const frame_call* ground = nullptr;
+    for (const frame_call& f : g_frames)
+      if (f.layer == 2 && f.val == 3 && f.num_vals == 6) ground = &f;
+    ASSERT_NE(ground, nullptr) << agl;
+    EXPECT_NEAR(ground->y, -agl * 3.2808f * 0.2f, 0.01f) << agl;
   }
 }
 
