@@ -76,6 +76,7 @@ enum kind {
   flap_light,       // flap light (1)
   synchroscope,     // turning disc (2)
   orbiter_display,  // entry display screen: symbols (1), text font (3 on 188, else 4), digits (4 on 188)
+  efis,             // glass display element: dark screen, lit symbology and read-outs
 };
 
 struct entry {
@@ -98,6 +99,7 @@ inline int digit_rows(int type) {
     case 120: case 121: return 8;
     case 119: return 15;
     case 583: return 18;
+    case 175: case 587: return 9;  // the glass speed windows from row 5
     default: return 6;
   }
 }
@@ -363,6 +365,33 @@ inline constexpr entry kArt[] = {
     {128, HM, vsi_round, 128, 128, {0, 3, 0, 0}, "VERT SPEED"},
     {529, HM, vsi_round, 96, 96, {0, 3, 0, 0}, "VERT SPEED"},
     {172, HM, vsi_element, 48, 148, {1, 2, 1, 0}, ""},
+    // The glass display's other elements.
+    {167, HM, efis, 136, 36, {1, 3, 1, 1}, ""},
+    {168, HM, efis, 208, 140, {1, 9, 1, 1}, ""},
+    {169, HM, efis, 176, 184, {1, 9, 1, 1}, ""},
+    {170, HM, efis, 80, 144, {1, 5, 1, 1}, ""},
+    {171, HM, efis, 104, 144, {1, 6, 1, 1}, ""},
+    {445, HM, efis, 12, 12, {4, 0, 0, 0}, ""},
+    {181, HM, efis, 72, 20, {1, 0, 0, 1}, ""},
+    {590, HM, efis, 72, 20, {1, 0, 0, 1}, ""},
+    {591, HM, efis, 72, 20, {1, 0, 0, 1}, ""},
+    {173, HM, efis, 100, 20, {1, 1, 0, 0}, ""},
+    {174, HM, efis, 20, 100, {1, 1, 0, 0}, ""},
+    {175, HM, efis, 80, 48, {1, 1, 0, 1}, ""},
+    {176, HM, efis, 72, 48, {3, 0, 0, 1}, ""},
+    {177, HM, efis, 72, 48, {3, 0, 0, 1}, ""},
+    {178, HM, efis, 72, 48, {2, 0, 0, 1}, ""},
+    {179, HM, efis, 64, 20, {1, 0, 0, 1}, ""},
+    {180, HM, efis, 72, 20, {1, 0, 0, 1}, ""},
+    {182, HM, efis, 72, 20, {1, 0, 0, 1}, ""},
+    {183, HM, efis, 48, 96, {1, 3, 0, 1}, ""},
+    {184, HM, efis, 48, 16, {3, 0, 0, 0}, ""},
+    {451, HM, efis, 80, 20, {2, 0, 0, 1}, ""},
+    {452, HM, efis, 80, 20, {2, 0, 0, 1}, ""},
+    {586, HM, efis, 80, 20, {2, 0, 0, 1}, ""},
+    {587, HM, efis, 72, 24, {1, 0, 0, 1}, ""},
+    {588, HM, efis, 64, 40, {1, 1, 0, 1}, ""},
+    {596, HM, efis, 64, 20, {1, 0, 0, 1}, ""},
     {196, HM, dial_ecam, 80, 80, {1, 1, 1, 1}, "RPM"},
     // ---- the other switches, selectors and lamps ----
     // Momentary tests and resets: released, pressed.

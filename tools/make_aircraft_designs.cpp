@@ -865,6 +865,20 @@ void build_orbiter(veh_struct& v) {
   lay_out_panel(v, {{188, 240, 156, 1.0f}, {189, 512, 156, 1.0f}, {190, 784, 156, 1.0f}});
 }
 
+// The twin jet's glass panel: the primary flight display (speed tape with
+// its trend, attitude, altitude tape, vertical speed and half rose), the
+// small glass windows to its right, the battery and avionics switches and
+// the two bearing selectors along the bottom.
+void twin_jet_panel(veh_struct& v) {
+  lay_out_panel(v, {
+      {170, 190, 220, 1.0f}, {445, 209, 220, 1.0f}, {166, 300, 220, 1.0f}, {171, 422, 220, 1.0f},
+      {172, 500, 220, 1.0f}, {181, 500, 134, 1.0f}, {168, 300, 75, 1.0f}, {180, 110, 280, 1.0f},
+      {175, 600, 270, 1.0f}, {178, 600, 215, 1.0f}, {176, 600, 160, 1.0f}, {177, 600, 105, 1.0f},
+      {183, 680, 246, 1.0f}, {184, 680, 180, 1.0f}, {451, 690, 150, 1.0f}, {586, 690, 120, 1.0f},
+      {182, 690, 90, 1.0f}, {29, 40, 40, 1.0f}, {30, 80, 40, 1.0f}, {369, 560, 40, 1.0f}, {370, 620, 40, 1.0f},
+                       });
+}
+
 // A light business jet: two rear-mounted turbofans, T-tail.
 void build_twin_jet(veh_struct& v) {
   identity(v, "AV2TJ", "TJ9", "Light business jet, two rear-mounted turbofans, T-tail.");
@@ -938,6 +952,7 @@ void build_twin_jet(veh_struct& v) {
   v.pe_xyz[1] = 0.55f * FT;
   v.pe_xyz[2] = 2.3f * FT;
   v.has_navlites = v.has_lanlite1 = v.has_fuserb1 = 1;
+  twin_jet_panel(v);
 }
 
 // A light single-turbine helicopter: a three-blade main rotor with

@@ -105,7 +105,7 @@ const counter_geo COUNTERS[SCROLL_COUNT] = {
     {12, 0, 168, 0, 0, 0, 0}, {12, 0, 168, 0, 0, 0, 0},   {12, 0, 168, 0, 0, 0, 0},
     {12, 0, 168, 0, 0, 0, 0}, {10, 0, 168, 0, 0, 0, 0},   {10, 0, 168, 0, 0, 0, 0},
     {12, 1, 168, 0, 0, 0, 0}, {12, 1, 168, 0, 0, 0, 0},   {12, 1, 168, 0, 0, 0, 0},
-    {12, 1, 168, 0, 0, 0, 0}, {12, 0, 168, 100, 500, 500, 0.1f},
+    {12, 1, 168, 0, 0, 0, 0}, {12, 0, 168, 100, 500, 500, 0.2f},
     {12, 0, 168, 5, 10, 20, 2.0f}, {12, 0, 168, 100, 500, 500, 0.1f},
     {12, 0, 168, 5, 10, 20, 2.0f}, {12, 1, 168, 0, 0, 0, 0},
 };
@@ -130,8 +130,10 @@ const type_geo TYPES[] = {
     {347, {{0, -30, "needle pivot"}}},
     {349, {{-34, 0, "left needle pivot"}}},
     {557, {{0, 0, "rose centre"}, {0, 60, "course pointer"}, {0, -60, "deviation bar"}, {0, 80, "heading bug"}}},
-    {169, {{0, 0, "rose centre"}, {0, 90, "course pointer"}, {0, -90, "deviation bar"}, {0, 110, "heading bug"}}},
-    {168, {{0, -60, "arc centre"}, {0, 90, "course pointer"}, {0, -90, "deviation bar"}, {0, 110, "heading bug"}}},
+    // The glass roses: the card's centre from the image's, and the units a
+    // dot of deviation moves the bar.
+    {169, {{0, 0, "rose centre"}, {0, 0, "unused"}, {0, 0, "unused"}, {18, 0, "units a dot"}}},
+    {168, {{0, -50, "rose centre"}, {0, 0, "unused"}, {0, 0, "unused"}, {24, 0, "units a dot"}}},
     {172, {{20, 0, "needle pivot"}, {-14, 0, "bug track (x) and its zero (y)"}}},
     {584, {{0, 0, "needle pivot"}, {44, 32, "tick radius, number radius"}}},
     // Course deviation wipers: the lateral wiper hangs from the top, the
@@ -421,6 +423,11 @@ void cover_with_window(canvas& c, const look& L, float hw, float hh, float wx, f
 
 // ---- digit and text grids ------------------------------------------------------------------
 
+// The glass displays' fonts: the dark-cockpit look with empty leading
+// zeros; the boxed one fills every cell with the screen, for a read-out
+// that stands off its display.
+constexpr int kGlassFont = 3, kGlassBoxed = 4;
+
 // One look of the read-out digits per family: the width of the glyph in
 // its 8-texel cell and the weight of its stroke.
 void digit_glyph(canvas& c, int fam, int code, float x, float y, int row, int cell = kDigitCell) {
@@ -440,8 +447,9 @@ void digit_glyph(canvas& c, int fam, int code, float x, float y, int row, int ce
     c.disc(x + cell * 0.5f, base + 2.5f, 0.9f, ink);
     c.disc(x + cell * 0.5f, base + 6.5f, 0.9f, ink);
   } else if (code == 14) {
-    // The leading zero: a dim zero, so a code of zeros still reads.
-    c.glyph('0', x0, base, gw, gh, sw, {ink.r, ink.g, ink.b, 0.4f});
+    // The leading zero: a dim zero, so a code of zeros still reads; the
+    // glass displays leave it empty.
+    if (fam != kGlassFont && fam != kGlassBoxed) c.glyph('0', x0, base, gw, gh, sw, {ink.r, ink.g, ink.b, 0.4f});
   } else {
     // The scale tick: a bar at the cell's left edge, long on the numbered
     // row, half as long above it; its anchor is the row's middle.
@@ -452,16 +460,24 @@ void digit_glyph(canvas& c, int fam, int code, float x, float y, int row, int ce
 void digit_grid(int type, int fam, int layer, int rows, int cell = kDigitCell) {
   canvas c(16 * cell, rows * kDigitRow);
   c.origin(0, (float)c.h());  // units from the lower-left corner
+  if (fam == kGlassBoxed) c.rect(0, 0, (float)c.w(), (float)c.h(), col(10, 12, 16));
   for (int row = 0; row < rows; row++)
     for (int code = 0; code < 16; code++) digit_glyph(c, fam, code, (float)(code * cell), (float)(row * kDigitRow), row, cell);
   save(c, type, layer);
 }
 // The 53 characters of the text font, in the order the text drawer indexes.
 const char kTextChars[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
-void text_grid(int type, int layer) {
-  canvas c(53 * kTextCell, kDigitRow);
+// Rows past the first are the glass displays' colours: green for a VOR,
+// cyan for an ADF, white for anything else.
+void text_grid(int type, int layer, int rows = 1, int cell = kTextCell) {
+  const rgba ink[3] = {col(245, 245, 245), col(90, 220, 240), col(245, 245, 245)};
+  const rgba glass[3] = {col(60, 220, 90), col(90, 220, 240), col(245, 245, 245)};
+  canvas c(53 * cell, rows * kDigitRow);
   c.origin(0, (float)c.h());
-  for (int k = 0; k < 53; k++) c.glyph(kTextChars[k], k * kTextCell + 0.6f, 1.5f, kTextCell - 1.2f, 9.0f, 1.1f, kWhite);
+  for (int row = 0; row < rows; row++)
+    for (int k = 0; k < 53; k++)
+      c.glyph(kTextChars[k], k * cell + 0.6f, row * kDigitRow + 1.5f, cell - 1.2f, 9.0f, 1.1f,
+              rows > 1 ? glass[row] : ink[row]);
   save(c, type, layer);
 }
 
@@ -1311,7 +1327,7 @@ struct hsi_legend {
   const char* text;
   rgba ink;
 };
-const rgba kMagenta = col(230, 60, 200);
+const rgba kMagenta = col(230, 60, 200), kGreenGlass = col(60, 220, 90), kCyanGlass = col(90, 220, 240);
 void hsi_needle(canvas& s, int n, float r) {
   const float rr = r - 10.0f;
   switch (n) {
@@ -2665,6 +2681,273 @@ void draw_orbiter_display(const entry& e, const look& L) {
   text_grid(e.type, 4);
 }
 
+// ---- glass flight display elements ----------------------------------------------------------
+// One look: a dark screen, lit symbology in white, green, cyan, magenta and
+// amber, numbers 9 units high at size 1. The panel leaves the elements'
+// base images out (a display without power shows nothing), so the first
+// layer each element draws carries its screen.
+const rgba kScreen = col(10, 12, 16), kScreenEdge = col(44, 48, 56), kTapeGrey = col(58, 64, 74);
+
+void glass_screen(const entry& e) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, kScreenEdge);
+  c.rect(-e.w * 0.5f + 1, -e.h * 0.5f + 1, e.w * 0.5f - 1, e.h * 0.5f - 1, kScreen);
+  save(c, e.type, 0);
+}
+// A clear image of w x h (an element whose screen lies under another's).
+void glass_clear(int type, int layer, int w, int h) {
+  canvas c(w, h);
+  save(c, type, layer);
+}
+// A lit read-out box: its outline and legends; `legend` left of the digits.
+void glass_box(int type, int layer, int frames, int w, int h, const std::vector<std::string>& legends,
+               float legend_x) {
+  strip(type, layer, frames, w, h, [&](canvas& c, int k) {
+    c.rect(-w * 0.5f, -h * 0.5f, w * 0.5f, h * 0.5f, kScreenEdge);
+    c.rect(-w * 0.5f + 1, -h * 0.5f + 1, w * 0.5f - 1, h * 0.5f - 1, kScreen);
+    const std::string& s = legends[std::min<size_t>(k, legends.size() - 1)];
+    if (!s.empty()) c.text(s, legend_x, -4.5f, 9.0f, 1.2f, kCyanGlass, false, 6.0f);
+  });
+}
+
+// The heading strip: 2 units a degree from -35 at the left edge to 395 at
+// the right, ticks every 5, numbers every 30 in tens of degrees.
+void glass_heading_tape(const entry& e) {
+  glass_screen(e);
+  const int w = 860, h = 28;
+  canvas c(w, h);
+  c.origin(0, h * 0.5f);
+  c.rect(0, -h * 0.5f, (float)w, h * 0.5f, kTapeGrey);
+  for (int d = -35; d <= 395; d += 5) {
+    const float x = (d + 35) * 2.0f;
+    c.rect(x - 0.7f, -h * 0.5f, x + 0.7f, -h * 0.5f + (d % 10 ? 4.0f : 7.0f), kWhite);
+    if (d % 30 == 0) {
+      const int shown = ((d % 360) + 360) % 360 / 10;
+      c.text(num(shown), x, -3.0f, 9.0f, 1.3f, kWhite);
+    }
+  }
+  save(c, e.type, 1);
+  strip(e.type, 2, 3, 12, h, [&](canvas& m, int k) {
+    if (k == 0) m.polygon({{0, -h * 0.5f + 1}, {4, -h * 0.5f + 6}, {0, -h * 0.5f + 11}, {-4, -h * 0.5f + 6}}, kWhite);
+    else if (k == 1) m.polygon({{-5, h * 0.5f}, {5, h * 0.5f}, {5, h * 0.5f - 6}, {2, h * 0.5f - 6}, {0, h * 0.5f - 3},
+                                {-2, h * 0.5f - 6}, {-5, h * 0.5f - 6}}, kMagenta);
+    else m.polygon({{0, h * 0.5f - 1}, {4, h * 0.5f - 8}, {-4, h * 0.5f - 8}}, kGreenGlass);
+  });
+  // The window: an outline with the lubber line at its centre.
+  canvas win(120, h);
+  win.centre();
+  win.rect(-60, -h * 0.5f, 60, h * 0.5f, kScreenEdge);
+  win.rect(-59, -h * 0.5f + 1, 59, h * 0.5f - 1, kScreen);
+  win.rect(-0.8f, -h * 0.5f, 0.8f, -h * 0.5f + 12, kYellow);
+  save(win, e.type, 3);
+  digit_grid(e.type, kGlassFont, 4, digit_rows(e.type));
+}
+
+// The rose's card, its nine moving frames and the window or cover; the
+// geometry is the one its calibration file states.
+void glass_rose(const entry& e) {
+  const pivot_line* l = lines_of(e.type);
+  const float R = e.type == 168 ? 96.0f : 72.0f, dot = l[3].a, cy = l[0].b;
+  glass_screen(e);
+  canvas card((int)(2 * R), (int)(2 * R));
+  card.centre();
+  // The full rose's card is its screen; the half rose's window lies under it.
+  rose(card, look_of(HM), R - 1, e.type == 169 ? kScreen : col(0, 0, 0, 0));
+  save(card, e.type, 1);
+  // Every moving part runs along the frame's upright axis, so the frames
+  // stay narrow: nine of them fit the widest texture.
+  const int fh = (int)(2 * R);
+  strip(e.type, 2, 9, 112, fh, [&](canvas& c, int k) {
+    const rgba ink = (k == 5 || k == 6) ? kMagenta : kGreenGlass;
+    switch (k) {
+      case 0: case 5:  // course pointer: head at the top, tail at the bottom
+        c.rect(-1.2f, R - 44, 1.2f, R - 20, ink);
+        c.polygon({{0, R - 14}, {6, R - 24}, {-6, R - 24}}, ink);
+        c.rect(-1.2f, -R + 20, 1.2f, -R + 44, ink);
+        break;
+      case 1: case 6:  // deviation bar
+        c.rect(-1.4f, -R + 46, 1.4f, R - 46, ink);
+        break;
+      case 2:  // deviation scale: dots every `dot` units across the course
+        for (int n : {-2, -1, 1, 2}) c.ring(0, n * dot, 2.0f, 3.2f, kWhite);
+        break;
+      case 3: c.polygon({{0, 30}, {6, 20}, {-6, 20}}, kWhite); break;       // TO
+      case 4: c.polygon({{0, -30}, {6, -20}, {-6, -20}}, kWhite); break;    // FROM
+      case 7: c.polygon({{0, R - 2}, {3, R - 8}, {0, R - 14}, {-3, R - 8}}, kWhite); break;  // track
+      default:  // heading bug on the rim
+        c.polygon({{-6, R + 0.0f}, {6, R + 0.0f}, {6, R - 6}, {2, R - 6}, {0, R - 3}, {-2, R - 6}, {-6, R - 6}},
+                  kMagenta);
+        break;
+    }
+  });
+  if (e.type == 168) {
+    // The window the card is clipped to, with the lubber line above the
+    // card's centre and the aircraft at it.
+    const float ww = 200, wh = 120;
+    canvas win((int)ww, (int)wh);
+    win.centre();
+    win.rect(-ww * 0.5f, -wh * 0.5f, ww * 0.5f, wh * 0.5f, kScreen);
+    win.polygon({{0, cy + R - 1}, {5, cy + R + 8}, {-5, cy + R + 8}}, kYellow);
+    win.rect(-0.8f, cy + 4, 0.8f, std::min(cy + 20, wh * 0.5f - 1), kWhite);
+    win.rect(-10, cy + 10, 10, cy + 12, kWhite);
+    save(win, e.type, 3);
+  } else {
+    // The cover: opaque outside the card, the lubber line and the aircraft.
+    const int cw = (int)(2 * R + 16);
+    canvas cov(cw, cw);
+    cov.centre();
+    cov.rect(-cw * 0.5f, -cw * 0.5f, cw * 0.5f, cw * 0.5f, kScreen);
+    cov.cut_disc(0, 0, R);
+    cov.polygon({{0, R - 1}, {5, R + 8}, {-5, R + 8}}, kYellow);
+    cov.rect(-0.8f, -14, 0.8f, 10, kWhite);
+    cov.rect(-12, 0, 12, 2, kWhite);
+    save(cov, e.type, 3);
+  }
+  // The heading read-out stands above the window.
+  digit_grid(e.type, kGlassBoxed, 4, digit_rows(e.type));
+}
+
+// The speed and altitude tapes: the drum wheels the counter files name, the
+// window frames, the tape's grey ground (its texture width is the tape's
+// half-height) and the tick and number font.
+void glass_tape(const entry& e) {
+  const bool speed = e.type == 170;
+  const counter_geo& g = COUNTERS[speed ? 11 : 10];
+  const int wheels = speed ? 3 : 4;
+  glass_screen(e);
+  drum_strip(e.type, 1, wheels, g.cell_w, g.gap);
+  // The drums stand at x -9 (speed) or 6 (altitude), centred there.
+  const float dw = wheels * g.cell_w, dx = speed ? -9.0f : 6.0f;
+  const int fw = speed ? 72 : 96, fh = 22;
+  strip(e.type, 2, speed ? 5 : 6, fw, fh, [&](canvas& c, int k) {
+    const float x0 = dx - dw * 0.5f - 1, x1 = dx + dw * 0.5f + 1;
+    switch (k) {
+      case 0: c.rect(x0, -fh * 0.5f + 1, x1, fh * 0.5f - 1, kBlack); break;  // behind the drums
+      case 1:  // the outline and the pointer toward the ticks
+        c.rect(x0 - 1, -fh * 0.5f, x1 + 1, fh * 0.5f, kWhite);
+        c.cut_rect(x0, -fh * 0.5f + 1, x1, fh * 0.5f - 1);
+        if (speed) c.polygon({{x1 + 1, 4}, {x1 + 6, 0}, {x1 + 1, -4}}, kWhite);
+        else c.polygon({{x0 - 1, 4}, {x0 - 6, 0}, {x0 - 1, -4}}, kWhite);
+        break;
+      case 2:  // the bug beside the ticks
+        if (speed) c.polygon({{16, 6}, {22, 6}, {22, -6}, {16, -6}, {19, 0}}, kMagenta);
+        else c.polygon({{-46, 6}, {-40, 6}, {-43, 0}, {-40, -6}, {-46, -6}}, kMagenta);
+        break;
+      case 3:  // never-exceed mark; the altitude's ground
+        if (speed) c.rect(16, -fh * 0.5f, 20, fh * 0.5f, kRed);
+        else c.rect(-46, -2, 0, 2, kAmber);
+        break;
+      case 4:  // the stall mark
+        if (speed) c.rect(16, -fh * 0.5f, 20, fh * 0.5f, kAmber);
+        else c.rect(-46, -1, -40, 1, kAmber);
+        break;
+      default: c.rect(-1, -1, 1, 1, kScreenEdge); break;
+    }
+  });
+  canvas bg(64, 136);
+  bg.centre();
+  bg.rect(-32, -68, 32, 68, kScreenEdge);
+  bg.rect(-31, -67, 31, 67, kTapeGrey);
+  save(bg, e.type, 3);
+  digit_grid(e.type, kGlassFont, 4, digit_rows(e.type));
+}
+
+// The speed trend: base, stem, head down and head up, frames of 8 x 12.
+void glass_trend(const entry& e) {
+  glass_clear(e.type, 0, e.w, e.h);
+  strip(e.type, 1, 4, 8, 12, [&](canvas& c, int k) {
+    if (k == 0) c.rect(-4, -1, 4, 1, kMagenta);
+    else if (k == 1) c.rect(-1, -6, 1, 6, kMagenta);
+    else if (k == 2) c.polygon({{-4, 4}, {4, 4}, {0, -4}}, kMagenta);
+    else c.polygon({{-4, -4}, {4, -4}, {0, 4}}, kMagenta);
+  });
+}
+
+void draw_efis(const entry& e) {
+  switch (e.type) {
+    case 167: glass_heading_tape(e); return;
+    case 168: case 169: glass_rose(e); return;
+    case 170: case 171: glass_tape(e); return;
+    case 445: glass_trend(e); return;
+    default: break;
+  }
+  glass_screen(e);
+  const int w = e.w, h = e.h;
+  auto font = [&](int rows) { digit_grid(e.type, kGlassFont, 4, rows); };
+  switch (e.type) {
+    case 173: case 174: {  // the deviation scale and its pointer
+      const bool lat = e.type == 173;
+      canvas sc(lat ? 96 : 16, lat ? 16 : 96);
+      sc.centre();
+      sc.rect(-sc.w() * 0.5f, -sc.h() * 0.5f, sc.w() * 0.5f, sc.h() * 0.5f, kScreen);
+      for (int n : {-2, -1, 1, 2}) sc.ring(lat ? n * 15.0f : 0, lat ? 0 : n * 15.0f, 2.0f, 3.2f, kWhite);
+      sc.rect(lat ? -0.8f : -6, lat ? -6 : -0.8f, lat ? 0.8f : 6, lat ? 6 : 0.8f, kWhite);
+      save(sc, e.type, 1);
+      strip(e.type, 2, 1, 12, 12, [&](canvas& c, int) { c.polygon({{0, 5}, {5, 0}, {0, -5}, {-5, 0}}, kMagenta); });
+      return;
+    }
+    case 175: case 588: {
+      glass_box(e.type, 1, 1, w, h, {""}, 0);
+      strip(e.type, 2, 1, 16, 16, [&](canvas& c, int) {
+        c.rect(-1, -6, 1, 6, kWhite);
+        c.polygon({{0, -8}, {4, -2}, {-4, -2}}, kWhite);
+      });
+      font(e.type == 175 ? 9 : 6);
+      return;
+    }
+    case 176: case 177:
+      glass_box(e.type, 1, 3, w, h, {e.type == 176 ? "VOR1" : "VOR2", e.type == 176 ? "ADF1" : "ADF2", "NAV"},
+                -w * 0.5f + 3);
+      text_grid(e.type, 4, 3);
+      return;
+    case 178:
+      glass_box(e.type, 1, 2, w, h, {"WPT", ""}, -w * 0.5f + 3);
+      // Narrow cells: the hour and minute windows stand 10 units apart.
+      text_grid(e.type, 4, 3, 5);
+      return;
+    case 183: {
+      canvas sc(48, 80);
+      sc.centre();
+      sc.rect(-24, -40, 24, 40, kScreen);
+      for (int k = 0; k <= 4; k++) sc.rect(-13, 40 - k * 20.0f - 0.7f, -8, 40 - k * 20.0f + 0.7f, kWhite);
+      sc.rect(-6.6f, -40, -6, 40, kScreenEdge);
+      save(sc, e.type, 1);
+      // The bar's colour (the drawer stretches the first third), the pointer
+      // moving and settled.
+      strip(e.type, 2, 3, 12, 12, [&](canvas& c, int k) {
+        if (k == 0) c.rect(-6, -6, 6, 6, kCyanGlass);
+        else c.polygon({{-6, 0}, {2, 5}, {2, -5}}, k == 1 ? kAmber : kGreenGlass);
+      });
+      font(6);
+      return;
+    }
+    case 184:
+      strip(e.type, 1, 3, w, h, [&](canvas& c, int k) {
+        static const char* says[3] = {"DOWN", "TRANS", "UP"};
+        const rgba ink = k == 0 ? kGreenGlass : k == 1 ? kAmber : kWhite;
+        c.rect(-w * 0.5f, -h * 0.5f, w * 0.5f, h * 0.5f, ink);
+        c.rect(-w * 0.5f + 1, -h * 0.5f + 1, w * 0.5f - 1, h * 0.5f - 1, kScreen);
+        c.text(says[k], 0, -4.5f, 9.0f, 1.3f, ink);
+      });
+      return;
+    case 451: case 452:
+      glass_box(e.type, 1, 2, w, h, {"", e.type == 451 ? "CRS1" : "CRS2"}, -w * 0.5f + 3);
+      font(6);
+      return;
+    case 586: glass_box(e.type, 1, 2, w, h, {"IN", "HPA"}, 19); font(6); return;
+    case 587: glass_box(e.type, 1, 1, w, h, {""}, 0); font(9); return;
+    case 179: glass_box(e.type, 1, 1, w, h, {"GS"}, -w * 0.5f + 3); font(6); return;
+    case 180: glass_box(e.type, 1, 1, w, h, {"M"}, -w * 0.5f + 3); font(6); return;
+    case 182: glass_box(e.type, 1, 1, w, h, {"DH"}, -w * 0.5f + 3); font(6); return;
+    case 596: glass_box(e.type, 1, 1, w, h, {"HDG"}, -w * 0.5f + 3); font(6); return;
+    default:  // 181, 590, 591: the vertical-speed read-outs
+      glass_box(e.type, 1, 1, w, h, {""}, 0);
+      font(6);
+      return;
+  }
+}
+
 bool write_art() {
   for (const entry& e : kArt) {
     const look L = look_of(e.fam);
@@ -2722,6 +3005,7 @@ bool write_art() {
       case audio_panel: draw_audio_panel(e, L); break;
       case markers: draw_markers(e, L); break;
       case orbiter_display: draw_orbiter_display(e, L); break;
+      case efis: draw_efis(e); break;
       default: draw_radio(e, L); break;
     }
   }

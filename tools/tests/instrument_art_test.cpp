@@ -57,7 +57,7 @@ std::string art_file(int type, int layer) {
 // The types the two default panels place.
 std::set<int> panel_types() {
   std::set<int> types;
-  for (auto build : {aircraft_designs::build_trainer, aircraft_designs::build_jumbo}) {
+  for (auto build : {aircraft_designs::build_trainer, aircraft_designs::build_jumbo, aircraft_designs::build_twin_jet}) {
     static veh_struct v;
     v = veh_struct{};
     build(v);
@@ -127,6 +127,10 @@ TEST(InstrumentArt, StripsHoldTheFrameCountsTheirDrawersCut) {
       {110, 2, 10}, {117, 2, 10}, {119, 2, 13}, {120, 2, 26}, {583, 2, 13}, {482, 2, 6},  {156, 4, 4},
       {240, 1, 8},  {475, 1, 4},  {211, 1, 22}, {213, 2, 3},
       {189, 1, 2},  {190, 1, 3},
+      // The glass display: the heading marks, the roses' nine moving parts,
+      // the tape windows, the trend, the bearing sources, flap and gear.
+      {167, 2, 3},  {168, 2, 9},  {169, 2, 9},  {170, 2, 5},  {445, 1, 4},  {176, 1, 3},  {183, 2, 3},
+      {184, 1, 3},  {586, 1, 2},
   };
   for (const strip& s : strips) {
     image im;
@@ -378,6 +382,7 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
   };
   for (const aircraft& a : {aircraft{aircraft_designs::build_trainer, "Panel_General", 40},
                             aircraft{aircraft_designs::build_jumbo, "Panel_Airliner", 40},
+                            aircraft{aircraft_designs::build_twin_jet, "Panel_Airliner", 20},
                             aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3}}) {
     static veh_struct v;
     v = veh_struct{};
@@ -422,6 +427,11 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
       } else {
         EXPECT_LE(box.y1, low) << a.panel << " slot " << s << " type " << t;
       }
+      // A clear image (the speed trend drawn over its tape) covers nothing.
+      bool clear = true;
+      for (int y = 0; y < im.h && clear; y++)
+        for (int x = 0; x < im.w && clear; x++) clear = im.alpha(x, y) == 0;
+      if (clear) continue;
       for (const rect& q : placed)
         EXPECT_FALSE(box.x0 < q.x1 && q.x0 < box.x1 && box.y0 < q.y1 && q.y0 < box.y1)
             << a.panel << ": slot " << s << " (type " << t << ") covers slot " << q.slot;
@@ -458,7 +468,7 @@ TEST(DigitLegibility, EveryFontsTenDigitsReadBack) {
   const int cw = instrument_art::kDigitCell, rh = instrument_art::kDigitRow;
   // The read-out grids of the three looks, on their base row and the
   // highest row a read-out uses.
-  for (int type : {80, 82, 84, 121, 583}) {
+  for (int type : {80, 82, 84, 121, 583, 175}) {
     image font;
     ASSERT_TRUE(read_png(art_file(type, 4), font)) << type;
     for (int row : {0, instrument_art::digit_rows(type) - 1}) {

@@ -16,50 +16,54 @@
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/ui/sim_hooks.h"
 
-namespace {
-
-// Layer-1 frame 0 of n, lit and unrotated, at slot point (x, y).
-void frame_of(int layer, int frame, int n, float x = 0.0f, float y = 0.0f) {
-  plot_ins_overlay(x, y, 0.0f, frame, (float)n, 1, 0, layer);
-}
-
-float tex_w_vis(int layer) {
+float glass_vis_w(int layer) {
   const int t = layer_tex(layer);
   return tex_loaded(t) ? ren.tex_dx_vis[t] : 0.0f;
 }
 
+float glass_vis_h(int layer) {
+  const int t = layer_tex(layer);
+  return tex_loaded(t) ? ren.tex_dy_vis[t] : 0.0f;
+}
+
+void glass_frame(int layer, int frame, int n, float x, float y) {
+  plot_ins_overlay(finite_or_zero(x), finite_or_zero(y), 0.0f, frame, (float)n, 1, 0, layer);
+}
+
+namespace {
+
 // The tapes: w is a digit cell of the layer-4 font, h3 the half-height of
 // the window, which the art sets by the width of the layer-3 texture.
 void speed_tape() {
-  const float w = tex_w_vis(4) / 16.0f;
+  const float w = glass_vis_w(4) / 16.0f;
   const float h3 = ren.tex_dx_tot[layer_tex(3)];
   float speed = finite_or_zero(flt[0].v_ind_kts);
   if (veh[0].asi_is_kts == 0) speed *= con.nm_to_sm;
-  frame_of(3, 0, 1);
+  glass_frame(3, 0, 1);
   plot_clear_tape(1.0f - 3.0f * w, 1.0f + w, 0.0f, h3, speed, 4, sma_tic_scroll[11], big_tic_scroll[11],
                   num_mod_scroll[11], scale_scroll[11], 1);
-  frame_of(2, 0, 5);
+  glass_frame(2, 0, 5);
   plot_solid_0_10_vert(-9.0f, 0.0f, speed, 3, -1, -1, 1);
-  frame_of(2, 1, 5);
+  glass_frame(2, 1, 5);
 }
 
 void altitude_tape() {
-  const float w = tex_w_vis(4) / 16.0f;
+  const float w = glass_vis_w(4) / 16.0f;
   const float h3 = ren.tex_dx_tot[layer_tex(3)];
   const float h = finite_or_zero(flt[0].h_ind_ft);
-  frame_of(3, 0, 1);
+  glass_frame(3, 0, 1);
   plot_clear_tape(1.0f - 3.0f * w, 1.0f - 5.0f * w, 0.0f, h3, h, 6, sma_tic_scroll[10], big_tic_scroll[10],
                   num_mod_scroll[10], scale_scroll[10], 2);
-  frame_of(2, 0, 6);
+  glass_frame(2, 0, 6);
   plot_solid_0_10_vert(6.0f, 0.0f, h * 0.1f, 4, -1, -1, 1);
-  frame_of(2, 1, 6);
+  glass_frame(2, 1, 6);
 }
 
 // 181 every 10 fpm; 590 and 591 every 100 fpm and only outside the band
 // the aircraft sets for them.
 void vertical_speed_readout() {
   const float v = finite_or_zero(flt[0].vvi_ind_fpm);
-  frame_of(1, 0, 1);
+  glass_frame(1, 0, 1);
   if (ins_type == 181) {
     NUM_plot_number(-10.0f, 0.0f, std::round(v / 10.0f) * 10.0f, 5, 0, 0);
     return;
@@ -86,9 +90,9 @@ void update_glass_ASI_trend() {
   const float L = fltlim(5.0f * accel, -60.0f, 60.0f);
   const float s = ins_size * L;
   if (std::fabs(s) <= 5.0f) return;
-  frame_of(1, 0, 4);
-  if (s < -1.0f) frame_of(1, 2, 4, 0.0f, L);
-  if (s > 1.0f) frame_of(1, 3, 4, 0.0f, L);
+  glass_frame(1, 0, 4);
+  if (s < -1.0f) glass_frame(1, 2, 4, 0.0f, L);
+  if (s > 1.0f) glass_frame(1, 3, 4, 0.0f, L);
   const int t = layer_tex(1);
   // The stem is cut from the middle of the stem frame; a layer that was not
   // loaded has no width to cut it by.
@@ -124,9 +128,8 @@ void update_EFIS_element() {
     case 445: update_glass_ASI_trend(); break;
     case 172: update_VVI(); break;
     case 181: case 590: case 591: vertical_speed_readout(); break;
-    // The supplementary read-outs have no drawer yet.
     case 167 ... 169: update_glass_HSI(); break;
-    case 173 ... 180: case 182 ... 184: case 451: case 452: case 586 ... 588: case 596: break;
+    case 173 ... 180: case 182 ... 184: case 451: case 452: case 586 ... 588: case 596: update_EFIS_supplement(); break;
     default: __MACIBM_alert(0, "Bad efis type!", "", "", "", ALERT_FATAL, "p_EFIS", 446); break;
   }
 }

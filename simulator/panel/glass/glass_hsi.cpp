@@ -13,15 +13,6 @@
 
 namespace {
 
-float vis_w(int layer) {
-  const int t = layer_tex(layer);
-  return tex_loaded(t) ? ren.tex_dx_vis[t] : 0.0f;
-}
-float vis_h(int layer) {
-  const int t = layer_tex(layer);
-  return tex_loaded(t) ? ren.tex_dy_vis[t] : 0.0f;
-}
-
 // Frame `frame` of the nine of the rose's moving layer, turned by ang.
 void rose_frame(int frame, float ang, float x = 0.0f, float y = 0.0f) {
   plot_ins_overlay(x, y, finite_or_zero(ang), frame, 9.0f, 1, 1, 2);
@@ -30,8 +21,8 @@ void rose_frame(int frame, float ang, float x = 0.0f, float y = 0.0f) {
 void tape_form(float psi, float track) {
   plot_ins_overlay(0, 0, 0, 0, 1.0f, 1, 0, 3);
   plot_solid_tape_horz(0, 0, psi, -1, -1, 1);
-  const float k = vis_w(1) / 430.0f;
-  const float half = vis_w(3) * 0.5f;
+  const float k = glass_vis_w(1) / 430.0f;
+  const float half = glass_vis_w(3) * 0.5f;
   const int r = glass_hsi_receiver();
   const float marks[3] = {track, finite_or_zero(nav.hdg_hold_mag), finite_or_zero(nav.OBS_mag[r])};
   for (int m = 0; m < 3; m++) {
@@ -49,7 +40,7 @@ void rose_form(float psi, float track) {
   const float dx = finite_or_zero(cus_dat_1[t]), dy = finite_or_zero(cus_dat_2[t]);
   const float d = finite_or_zero(nav.hdef_dot[r]) * finite_or_zero(cus_dat_7[t]);
   if (half_rose) {
-    const float s = ins_size, w = vis_w(3) * s, h = vis_h(3) * s;
+    const float s = ins_size, w = glass_vis_w(3) * s, h = glass_vis_h(3) * s;
     OGL_scissors(-0.5f * w, -0.5f * h, w, h);
     // The rose's centre sits off the window's; the slot origin moves there
     // for the rest of the element.
@@ -74,8 +65,8 @@ void rose_form(float psi, float track) {
   } else {
     plot_ins_overlay(0, 0, 0, 0, 1.0f, 1, 0, 3);
   }
-  const float w = vis_w(4) / 16.0f;
-  NUM_plot_number(-1.5f * w, 0.5f * vis_h(3) - dy + 3.0f, fltwrap(psi, 0.0f, 360.0f), 3, 0, 0);
+  const float w = glass_vis_w(4) / 16.0f;
+  NUM_plot_number(-1.5f * w, 0.5f * glass_vis_h(3) - dy + 3.0f, fltwrap(psi, 0.0f, 360.0f), 3, 0, 0);
 }
 
 }  // namespace

@@ -120,8 +120,10 @@ inline std::string read_box(const frame& f, int x0, int y0, int x1, int y1, int 
 inline float gained_direction(const frame& a, const frame& b, float cx, float cy, float r0, float r1) {
   double sx = 0, sy = 0;
   int n = 0;
-  for (int y = (int)(cy - r1); y <= (int)(cy + r1); y++)
-    for (int x = (int)(cx - r1); x <= (int)(cx + r1); x++) {
+  // Only the part of the ring on the screen: a dial near an edge has the
+  // rest of its ring off it.
+  for (int y = std::max(0, (int)(cy - r1)); y <= std::min(H - 1, (int)(cy + r1)); y++)
+    for (int x = std::max(0, (int)(cx - r1)); x <= std::min(W - 1, (int)(cx + r1)); x++) {
       const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, r = std::hypot(dx, dy);
       if (r < r0 || r > r1 || lum(a, x, y) - lum(b, x, y) < 40) continue;
       sx += dx / r;

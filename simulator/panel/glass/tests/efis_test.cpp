@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,12 @@ struct frame_call {
 std::vector<tape_call> g_tapes;
 std::vector<drum_call> g_drums;
 std::vector<frame_call> g_frames;
+struct text_call {
+  float x, y;
+  std::string text;
+  int row;
+};
+std::vector<text_call> g_texts;
 // Records the services only while the element itself calls them.
 bool g_recording = false;
 
@@ -48,6 +56,8 @@ extern "C" {
 void __real__Z15plot_clear_tapefffffifiifi(float, float, float, float, float, int, float, int, int, float, int);
 void __real__Z20plot_solid_0_10_vertfffiiii(float, float, float, int, int, int, int);
 void __real__Z16plot_ins_overlayfffifiii(float, float, float, int, float, int, int, int);
+void __real__Z16TEXT_plot_stringffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEf(float, float,
+                                                                                        const std::string&, float);
 
 void __wrap__Z15plot_clear_tapefffffifiifi(float x_num, float x_tic, float y_ctr, float y_siz, float input, int dig,
                                             float sma, int big, int num, float scale, int dir) {
@@ -63,6 +73,12 @@ void __wrap__Z16plot_ins_overlayfffifiii(float x, float y, float ang, int val, f
                                           int layer) {
   if (g_recording) g_frames.push_back({x, y, val, (int)num_vals, layer, ang});
   __real__Z16plot_ins_overlayfffifiii(x, y, ang, val, num_vals, lit, rotated, layer);
+}
+void __wrap__Z16TEXT_plot_stringffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEf(float x, float y,
+                                                                                        const std::string& text,
+                                                                                        float row) {
+  if (g_recording) g_texts.push_back({x, y, text, (int)row});
+  __real__Z16TEXT_plot_stringffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEf(x, y, text, row);
 }
 }
 
@@ -109,6 +125,7 @@ class EfisTest : public panel_fixture::DrawTest {
     g_tapes.clear();
     g_drums.clear();
     g_frames.clear();
+    g_texts.clear();
     g_recording = true;
   }
   void TearDown() override { g_recording = false; }
@@ -185,6 +202,25 @@ TEST_F(EfisFrame, InstrumentLightOnlyInsideTheElement) {
     EXPECT_NEAR(after[1], 0.8f, 1e-4f) << r.type;
     EXPECT_NEAR(after[2], 0.8f, 1e-4f) << r.type;
   }
+}
+
+// The walk hands the drawer only the element types: a map slot goes to the
+// map, and a type nobody draws raises the walk's own alert, never the
+// element drawer's.
+TEST_F(EfisFrame, TheWalkSendsOtherTypesElsewhere) {
+  for (int type : {185, 160}) {
+    for (int s = 0; s < 300; s++) veh[0].ins_type[s] = -1;
+    veh[0].ins_type[3] = type;
+    veh[0].ins_x[3] = X0;
+    veh[0].ins_y[3] = Y0;
+    veh[0].ins_size[3] = 1.0f;
+    mnw.win_x = mnw.win_y = 0.0f;
+    mnw.look_up = 0.0f;
+    const std::vector<std::string> fatal = testkit::fatal_lines([] { APPLICATION_update_panel(); });
+    ASSERT_FALSE(fatal.empty());
+    EXPECT_NE(fatal[0], "Bad efis type!") << type;
+  }
+  veh[0].ins_type[3] = -1;
 }
 
 TEST_F(EfisFrame, NumberReadout) {
@@ -316,6 +352,28 @@ TEST_F(EfisTapes, BandsStartAtTheVSpeedsInTheTapesUnit) {
   }
 }
 
+// The altitude tape's ground mark (layer 2 frame 3 of 6) stands the radio
+// height below the read-out, 0.2 units a foot.
+TEST_F(EfisTapes, GroundMarkAtTheHeightAboveGround) {
+  default_entries();
+  const float agl_m[] = {0.0f, 30.0f, 100.0f};
+  for (float agl : agl_m) {
+    make_slot(3, 171, X0, Y0);
+    book_layer(4, 128, 128, 128, 128);
+    book_layer(3, 40, 128, 64, 128);
+    book_layer(2, 96, 22, 128, 32);
+    flt[0].h_ind_ft = 5000.0f;
+    flt[0].y_agl_mtr = agl;
+    g_frames.clear();
+    update_EFIS_element();
+    const frame_call* ground = nullptr;
+    for (const frame_call& f : g_frames)
+      if (f.layer == 2 && f.val == 3 && f.num_vals == 6) ground = &f;
+    ASSERT_NE(ground, nullptr) << agl;
+    EXPECT_NEAR(ground->y, -agl * 3.2808f * 0.2f, 0.01f) << agl;
+  }
+}
+
 // The trend filter runs in frames of prd_FM; every call is one frame.
 float g_time = 10.0f;
 void trend_frame(float v, float ins = 1.0f) {
@@ -424,6 +482,29 @@ TEST_F(EfisReadouts, VerticalSpeedReadouts) {
         EXPECT_NEAR(c.x, -10.0f, 0.51f) << r.type;
         break;
       }
+  }
+}
+
+// The glass vertical-speed scale: the needle (layer 2 frame 0, turned from
+// pointing right) eases from 0.1 degree per ft/min near zero to 63 degrees
+// at 3,000 ft/min, either way.
+TEST_F(EfisReadouts, VerticalSpeedNeedle) {
+  struct row {
+    float fpm, degrees;
+  };
+  const row rows[] = {{650, 30}, {1000, 40}, {2000, 57.2f}, {3000, 63}, {6000, 63}, {-1000, -40}, {0, 0}};
+  for (const row& r : rows) {
+    make_slot(3, 172, X0, Y0);
+    book_layer(1, 48, 148, 64, 256);
+    book_layer(2, 24, 76, 32, 128);
+    flt[0].vvi_ind_fpm = r.fpm;
+    g_frames.clear();
+    update_EFIS_element();
+    const frame_call* needle = nullptr;
+    for (const frame_call& f : g_frames)
+      if (f.layer == 2 && f.val == 0) needle = &f;
+    ASSERT_NE(needle, nullptr) << r.fpm;
+    EXPECT_NEAR(needle->ang + 90.0f, r.degrees, 0.3f) << r.fpm;
   }
 }
 
@@ -562,6 +643,332 @@ TEST_F(GlassHsi, HalfRoseMovesItsCentreAndDeflectsTheBar) {
     EXPECT_NEAR(mark(1)->x, r.bar_x, 1e-3f) << r.course;
     EXPECT_NEAR(mark(1)->y, r.bar_y, 1e-3f) << r.course;
   }
+}
+
+// The supplementary windows: a font of 4-unit cells, so that read-outs side
+// by side do not share cells, and a 40 x 30 background.
+void supplement_slot(int type) {
+  make_slot(3, type, X0, Y0);
+  book_layer(1, 40, 30, 64, 32);
+  book_layer(2, 12, 30, 16, 32);
+  book_layer(4, 64, 128, 64, 128);
+  g_frames.clear();
+  g_texts.clear();
+  gl_record::start();
+  update_EFIS_element();
+}
+
+// The cells of the read-out whose left cell is at (X, Y), the minus cell
+// and a decimal-point cell included.
+std::vector<cell> readout_at(float X, float Y, int n) {
+  std::vector<cell> out;
+  for (const auto& q : quads()) {
+    float lo = 1e9f, hi = -1e9f;
+    for (const auto& v : q) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
+    if (std::fabs(hi - lo - 12.0f) > 0.01f || std::fabs((lo + hi) * 0.5f - Y0 - Y) > 0.51f) continue;
+    const float x = q[0].x - X0;
+    if (x < X - 4.5f || x > X + 4.0f * (float)n + 0.5f) continue;
+    out.push_back({(int)std::lround(q[0].s * 16.0f), (int)std::lround(q[0].t * 128.0f / 12.0f), x});
+  }
+  return out;
+}
+
+void no_navaids() {
+  for (int k = 0; k < 6; k++) nav.type[k] = nav.has_dme[k] = nav.ntf[k] = 0;
+  nav.HSIsel = 0;
+}
+
+TEST_F(EfisReadouts, SupplementaryReadouts) {
+  const float kts = 1.0f / con.msctokts;  // m/s a knot
+  struct row {
+    int type;
+    void (*setup)();
+    float X, Y;
+    int n;
+    std::vector<int> glyphs, rows;  // cells shown, blank ones left out
+    int background;                 // layer-1 frame, -1 none
+  };
+  static float s_kts;
+  s_kts = kts;
+  const row rows[] = {
+      {175, [] { flt[0].vx = 120.4f * s_kts; }, -16, 15, 4, {1, 2, 0}, {7, 6, 5}, 0},
+      {175, [] { flt[0].AV_msc = 250.4f * s_kts; }, 13, 15, 4, {2, 5, 0}, {7, 6, 5}, 0},
+      {175, [] { atm.wind_dir_true = 0.0f, env.mag_var = -3.0f; }, -25, 6, 3, {3, 5, 7}, {4, 3, 2}, 0},
+      {175, [] { atm.wind_spd_msc = 15.4f * s_kts; }, 1, 6, 2, {1, 5}, {1, 0}, 0},
+      {179, [] { flt[0].vz = -95.4f * s_kts; }, -1, 0, 3, {9, 5}, {1, 0}, 0},
+      {180, [] { flt[0].Mach = 0.785f; }, -17, 1, 5, {NUM_period, 7, 8, 5}, {0, 2, 1, 0}, 0},
+      {182, [] { nav.radalt_bug_ft = 200.0f; }, -4, 0, 4, {2, 0, 0}, {2, 1, 0}, 0},
+      {182, [] { nav.radalt_bug_ft = 0.0f; }, -4, 0, 4, {}, {}, 0},
+      {451, [] { nav.type[0] = 3, nav.OBS_mag[0] = 360.0f; }, -6, -3, 3, {3, 6, 0}, {2, 1, 0}, 1},
+      {451, [] { nav.type[0] = 3, nav.OBS_mag[0] = 0.0f; }, -6, -3, 3, {}, {}, 1},
+      {451, [] { nav.OBS_mag[0] = 90.0f; }, -6, -3, 3, {}, {}, -1},
+      {452, [] { nav.type[1] = 3, nav.OBS_mag[1] = -270.0f; }, -6, -3, 3, {9, 0}, {1, 0}, 1},
+      {586, [] { nav.baro_setting_HG = 29.92f, con.metric_press = 0; }, -16, 0, 4, {2, 9, 9, 2}, {3, 2, 1, 0}, 0},
+      {586, [] { nav.baro_setting_HG = 29.92f, con.metric_press = 1; }, -16, 0, 4, {1, 0, 1, 3}, {3, 2, 1, 0}, 1},
+      {587, [] { flt[0].AV_msc = 250.4f * s_kts; }, 0, 4, 4, {2, 5, 0}, {7, 6, 5}, 0},
+      {587, [] { flt[0].vx = 120.4f * s_kts; }, 0, -4, 4, {1, 2, 0}, {7, 6, 5}, 0},
+      {588, [] { atm.wind_dir_true = 0.0f, env.mag_var = -3.0f; }, -24, 6, 3, {3, 5, 7}, {4, 3, 2}, 0},
+      {588, [] { atm.wind_spd_msc = 15.4f * s_kts; }, 0, 6, 2, {1, 5}, {1, 0}, 0},
+      {596, [] { flt[0].psi_ind_mag[1] = 45.0f; }, -5, 0, 3, {4, 5}, {1, 0}, 0},
+      // A value a peer left as no number reads as 0.
+      {596, [] { flt[0].psi_ind_mag[1] = std::nanf(""); }, -5, 0, 3, {}, {}, 0},
+  };
+  const int saved_metric = con.metric_press;
+  for (const row& r : rows) {
+    no_navaids();
+    atm.wind_dir_true = atm.wind_spd_msc = 0.0f;
+    env.mag_var = 0.0f;
+    nav.radalt_bug_ft = 0.0f;
+    flt[0].vx = flt[0].vz = flt[0].AV_msc = 0.0f;
+    r.setup();
+    supplement_slot(r.type);
+    con.metric_press = saved_metric;
+    std::vector<int> glyphs, font_rows;
+    for (const cell& c : readout_at(r.X, r.Y, r.n))
+      if (c.glyph != NUM_lead_zero) glyphs.push_back(c.glyph), font_rows.push_back(c.row);
+    EXPECT_EQ(glyphs, r.glyphs) << r.type << " at (" << r.X << ", " << r.Y << ")";
+    EXPECT_EQ(font_rows, r.rows) << r.type << " at (" << r.X << ", " << r.Y << ")";
+    if (r.background < 0) {
+      EXPECT_TRUE(g_frames.empty()) << r.type;
+      EXPECT_TRUE(gl_record::got().prims.empty()) << r.type;
+    } else {
+      ASSERT_FALSE(g_frames.empty()) << r.type;
+      EXPECT_EQ(g_frames[0].layer, 1) << r.type;
+      EXPECT_EQ(g_frames[0].val, r.background) << r.type;
+    }
+  }
+}
+
+TEST_F(EfisReadouts, BearingSourceWindows) {
+  struct row {
+    int type, selector, nav_type, dme;
+    float nm;
+    int frame;  // -1: nothing drawn
+    const char* id;
+    const char* distance;
+  };
+  const row rows[] = {
+      {176, 2, 3, 1, 7.25f, 0, "NAV1", "007.2"}, {176, 2, 3, 1, 0.04f, 0, "NAV1", "000.0"},
+      {176, 2, 3, 0, 7.25f, 0, "NAV1", "---"},   {176, 2, 5, 1, 1234.5f, 2, "NAV1", "234.5"},
+      {176, 0, 2, 1, 12.0f, 1, "ADF1", "012.0"}, {176, 1, 3, 1, 7.25f, -1, "", ""},
+      {177, 2, 3, 1, 7.25f, 0, "NAV2", "007.2"}, {177, 0, 2, 0, 7.25f, 1, "ADF2", "---"},
+      {176, 2, 3, 1, -5.0f, 0, "NAV1", "000.0"},
+  };
+  const char* ids[] = {"NAV1", "NAV2", "ADF1", "ADF2"};
+  for (const row& r : rows) {
+    no_navaids();
+    nav.EFIS_1_sel = nav.EFIS_2_sel = r.selector;
+    for (int w = 0; w < 4; w++) {
+      std::snprintf(nav.nav_id[w], sizeof nav.nav_id[w], "%s", ids[w]);
+      nav.type[w] = r.nav_type;
+      nav.has_dme[w] = r.dme;
+      nav.dme_dist_nm[w] = r.nm;
+    }
+    supplement_slot(r.type);
+    if (r.frame < 0) {
+      EXPECT_TRUE(gl_record::got().prims.empty()) << r.type << " selector " << r.selector;
+      continue;
+    }
+    ASSERT_EQ(g_frames.size(), 1u);
+    EXPECT_EQ(g_frames[0].val, r.frame) << r.type << " selector " << r.selector;
+    EXPECT_EQ(g_frames[0].num_vals, 3);
+    ASSERT_EQ(g_texts.size(), 2u);
+    EXPECT_EQ(g_texts[0].text, r.id);
+    EXPECT_EQ(g_texts[0].y, -7.0f);
+    EXPECT_EQ(g_texts[1].text, r.distance) << r.nm;
+    EXPECT_EQ(g_texts[1].y, -15.0f);
+    EXPECT_EQ(g_texts[0].row, r.frame);
+    EXPECT_EQ(g_texts[1].row, r.frame);
+  }
+  // An identifier a peer wrote without its end is read only to the end of
+  // its field.
+  no_navaids();
+  nav.EFIS_1_sel = 2;
+  std::memset(nav.nav_id[0], 'Q', sizeof nav.nav_id[0]);
+  supplement_slot(176);
+  ASSERT_FALSE(g_texts.empty());
+  EXPECT_EQ(g_texts[0].text.size(), sizeof nav.nav_id[0]);
+  nav.nav_id[0][0] = 0;
+}
+
+TEST_F(EfisReadouts, GpsWaypointTimeAndIdentifierRow) {
+  struct row {
+    float nm, kts, zulu;
+    int map_mode, gps_type;
+    const char *hours, *minutes, *distance;
+    int id_row;
+  };
+  const row rows[] = {
+      {100, 200, 23 * 3600 + 45 * 60, 1, 3, "00", "15", "100.0", 1},
+      {5, 0, 0, 0, 4, "15", "00", "005.0", 0},  // 999 h ahead
+      {0, 0, 3600 + 120, 0, 5, "01", "02", "000.0", 0},
+      {0, 0, 86400, 1, 4, "24", "00", "000.0", 2},
+      {12.5f, 250, 0, 0, 3, "00", "03", "012.5", 2},
+  };
+  for (const row& r : rows) {
+    no_navaids();
+    std::snprintf(nav.nav_id[4], sizeof nav.nav_id[4], "WPT01");
+    nav.dme_dist_nm[4] = r.nm;
+    flt[0].V_msc = r.kts / con.msctokts;
+    mnw.zulu_time = r.zulu;
+    nav.map_mode = r.map_mode;
+    nav.gps_type = r.gps_type;
+    supplement_slot(178);
+    ASSERT_EQ(g_frames.size(), 1u);
+    EXPECT_EQ(g_frames[0].num_vals, 2);
+    ASSERT_EQ(g_texts.size(), 4u);
+    EXPECT_EQ(g_texts[0].text, "WPT01");
+    EXPECT_EQ(g_texts[0].row, r.id_row) << r.map_mode << " " << r.gps_type;
+    EXPECT_EQ(g_texts[1].text, r.hours) << r.nm << " nm at " << r.kts;
+    EXPECT_EQ(g_texts[2].text, r.minutes) << r.nm << " nm at " << r.kts;
+    EXPECT_EQ(g_texts[3].text, r.distance);
+  }
+}
+
+TEST_F(EfisReadouts, WindArrowTurnsWithAirspeed) {
+  struct row {
+    float wind, psi, av, angle;
+  };
+  const row rows[] = {{90, 0, 2, 270}, {90, 0, 0, 180}, {250, 40, 0, 180}, {90, 0, 0.5f, 225}, {0, 30, 5, 150}};
+  for (int type : {175, 588})
+    for (const row& r : rows) {
+      atm.wind_dir_true = r.wind;
+      flt[0].psi = r.psi;
+      flt[0].AV_msc = r.av;
+      supplement_slot(type);
+      ASSERT_FALSE(g_frames.empty());
+      const frame_call& arrow = g_frames.back();
+      EXPECT_EQ(arrow.layer, 2);
+      EXPECT_EQ(arrow.x, -14.0f);
+      EXPECT_EQ(arrow.y, -10.0f);
+      EXPECT_NEAR(arrow.ang, r.angle, 1e-3f) << type << " wind " << r.wind << " at " << r.av;
+    }
+}
+
+// The flap and gear windows keep their timers for the whole run: each test
+// starts well past what the one before left.
+float g_clock = 1e5f;
+
+TEST_F(EfisReadouts, FlapWindowShowsWhileOutAndTenSecondsAfter) {
+  g_clock += 1000.0f;
+  veh[0].flap_detents = 2;
+  veh[0].flap_dn[2] = 40.0f;
+  struct row {
+    float t, rat, rqst;
+    bool shown;
+    int pointer;
+    std::vector<int> rows;
+  };
+  const row rows[] = {
+      {0, 0.0f, 0.0f, false, 0, {}},       {1, 0.5f, 1.0f, true, 1, {3, 2}}, {2, 0.5f, 0.5f, true, 2, {1, 0}},
+      {3, 0.0f, 0.0f, true, 2, {}},        {11.9f, 0.0f, 0.0f, true, 2, {}}, {12.1f, 0.0f, 0.0f, false, 0, {}},
+  };
+  for (const row& r : rows) {
+    mnw.totl_time = g_clock + r.t;
+    flt[0].flap_rat = r.rat;
+    flt[0].flap_rqst = r.rqst;
+    supplement_slot(183);
+    EXPECT_EQ(!g_frames.empty(), r.shown) << "at " << r.t;
+    if (!r.shown) continue;
+    // y_bar = 15 - 30 * rat.
+    const float y_bar = 15.0f - 30.0f * r.rat;
+    ASSERT_EQ(g_frames.size(), 2u);
+    EXPECT_EQ(g_frames[1].val, r.pointer) << "at " << r.t;
+    EXPECT_NEAR(g_frames[1].y, y_bar, 1e-4f);
+    std::vector<int> glyphs, font_rows;
+    for (const cell& c : readout_at(7, y_bar, 2))
+      if (c.glyph != NUM_lead_zero) glyphs.push_back(c.glyph), font_rows.push_back(c.row);
+    EXPECT_EQ(font_rows, r.rows) << "at " << r.t;
+    if (!r.rows.empty()) {
+      EXPECT_EQ(glyphs, (std::vector<int>{2, 0}));
+    }
+    // The bar from the top of the image down to the pointer, 2 units wide
+    // (a sixth of the pointer strip each side), cut from its first frame.
+    bool bar = false;
+    for (const auto& q : quads()) {
+      if (std::fabs(q[0].x - (X0 - 2.0f)) > 1e-3f || std::fabs(q[2].x - (X0 + 2.0f)) > 1e-3f) continue;
+      if (std::fabs(q[0].s) > 1e-4f) continue;  // the pointer's frames lie further along the strip
+      bar = true;
+      EXPECT_NEAR(q[0].y, Y0 + y_bar, 1e-3f);
+      EXPECT_NEAR(q[1].y, Y0 + 15.0f, 1e-3f);
+      EXPECT_NEAR(q[2].s, 4.0f / 16.0f, 1e-4f);
+    }
+    EXPECT_TRUE(bar) << "at " << r.t;
+  }
+  // A detent index out of the table reads the last entry.
+  veh[0].flap_detents = 1000;
+  veh[0].flap_dn[7] = 30.0f;
+  mnw.totl_time = g_clock + 20.0f;
+  flt[0].flap_rat = flt[0].flap_rqst = 1.0f;
+  supplement_slot(183);
+  std::vector<int> glyphs;
+  for (const cell& c : readout_at(7, -15.0f, 2))
+    if (c.glyph != NUM_lead_zero) glyphs.push_back(c.glyph);
+  EXPECT_EQ(glyphs, (std::vector<int>{3, 0}));
+  flt[0].flap_rat = 0.0f;
+}
+
+TEST_F(EfisReadouts, GearWindowAroundGearMovement) {
+  g_clock += 1000.0f;
+  struct row {
+    float t, g67, g68, g69;
+    int frame;  // -1 hidden
+  };
+  const row rows[] = {
+      {0, 1, 1, 1, -1},      {1, 0.98f, 0.98f, 0.98f, 1}, {2, 0.5f, 0.5f, 0.5f, 1}, {3, 0, 0, 0, 2},
+      {11.9f, 0, 0, 0, 2},   {12.1f, 0, 0, 0, -1},        {20, 0.1f, 0.1f, 0.1f, 1}, {21, 1, 1, 1, 0},
+      {31.1f, 1, 1, 1, -1},  {40, 1, 0.5f, 1, 1},         {100, 1, 0.5f, 1, 1},
+  };
+  for (const row& r : rows) {
+    mnw.totl_time = g_clock + r.t;
+    veh[0].gear_deploy[67] = r.g67;
+    veh[0].gear_deploy[68] = r.g68;
+    veh[0].gear_deploy[69] = r.g69;
+    supplement_slot(184);
+    if (r.frame < 0) {
+      EXPECT_TRUE(g_frames.empty()) << "at " << r.t;
+      continue;
+    }
+    ASSERT_EQ(g_frames.size(), 1u) << "at " << r.t;
+    EXPECT_EQ(g_frames[0].val, r.frame) << "at " << r.t;
+    EXPECT_EQ(g_frames[0].num_vals, 3);
+  }
+}
+
+TEST_F(EfisReadouts, DeviationPointers) {
+  struct row {
+    int type, sel, nav_type;
+    float dots;
+    bool shown;
+    float x, y;
+  };
+  // The background is 40 x 30: the pointers stop at 20 and 15 units.
+  const row rows[] = {
+      {173, 0, 0, 1, false, 0, 0},  {173, 0, 3, 1, true, 15, 0},    {173, 0, 3, 10, true, 20, 0},
+      {173, 0, 3, -10, true, -20, 0}, {173, 2, 0, 1, true, 15, 0},  {173, 9, 3, 1, true, 15, 0},
+      {174, 0, 4, 1, true, 0, -15}, {174, 0, 4, -0.5f, true, 0, 7.5f}, {174, 0, 3, 1, false, 0, 0},
+      {174, 2, 4, 1, false, 0, 0},  {174, 1, 4, 9, true, 0, -15},  {173, 0, 3, std::nanf(""), true, 0, 0},
+  };
+  for (const row& r : rows) {
+    no_navaids();
+    nav.HSIsel = r.sel;
+    const int rx = r.sel == 2 ? 4 : (r.sel < 0 || r.sel > 2) ? 0 : r.sel;
+    nav.type[rx] = r.nav_type;
+    nav.hdef_dot[rx] = nav.vdef_dot[rx] = r.dots;
+    supplement_slot(r.type);
+    if (!r.shown) {
+      EXPECT_TRUE(gl_record::got().prims.empty()) << r.type << " selector " << r.sel;
+      continue;
+    }
+    ASSERT_EQ(g_frames.size(), 2u) << r.type << " selector " << r.sel;
+    EXPECT_EQ(g_frames[0].layer, 1);
+    EXPECT_EQ(g_frames[1].layer, 2);
+    EXPECT_EQ(g_frames[1].ang, 0.0f);
+    EXPECT_NEAR(g_frames[1].x, r.x, 1e-4f) << r.type << " at " << r.dots;
+    EXPECT_NEAR(g_frames[1].y, r.y, 1e-4f) << r.type << " at " << r.dots;
+  }
+  nav.HSIsel = 0;
+  no_navaids();
 }
 
 }  // namespace
