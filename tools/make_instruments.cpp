@@ -1054,13 +1054,17 @@ void draw_altimeter(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
   bezel(c, L, r);
+  // The airliner's small dial has its counter above the centre and its
+  // pressure window below: its numbers stand out by the ticks, clear of both
+  // windows, and the scale's legend goes under the pressure window.
+  const bool small = e.type == 99;
   for (int k = 0; k < 50; k++) {
     const float a = k * 7.2f;
     tick(c, a, r - (k % 5 ? 10.0f : 14.0f), r - 5.0f, k % 5 ? L.sw * 0.8f : L.sw * 1.3f, L.mark);
-    if (k % 5 == 0) label_at(c, L, num(k / 5), a, r - 23.0f, 10.0f);
+    if (k % 5 == 0) label_at(c, L, num(k / 5), a, r - (small ? 21.0f : 23.0f), 10.0f);
   }
   c.text(e.legend, 0, 22, 6.0f, L.sw * 0.7f, L.mark);
-  c.text("100 FT", 0, 12, 6.0f, L.sw * 0.7f, L.mark);
+  c.text("100 FT", 0, small ? -28.0f : 12.0f, 6.0f, L.sw * 0.7f, L.mark);
   save(c, e.type, 0);
   // Pointers: 1,000 ft (long), 10,000 ft (short, wide), 100,000 ft (thin
   // with a triangle at the rim), and a spare of the first.
