@@ -149,3 +149,51 @@ TEST(PanelShots, TheAirlinersAirspeedAndAltimeterNumbersStandClearOfTheirWindows
   EXPECT_EQ(read(box(shot, alt, 0, 10, 4, 7, 7)), "2727") << "altitude counter";
   EXPECT_EQ(read(box(shot, alt, 0, -12, 4, 7, 7)), "2992") << "pressure window";
 }
+
+// The airliner's GPS head at 1,024 x 768, at its size of 0.7 some 4 pixels
+// a character: its fields stand in their own character cells with a blank
+// cell between neighbours, none running into the next.
+TEST(PanelShots, TheAirlinersGpsFieldsStandApart) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  load(aircraft_designs::kDefaultPath, "airliner");
+  nav.power[4] = 1;
+  nav.gps_type = 11;  // a fix: no name
+  nav.gps_use_index = -1;
+  std::snprintf(nav.nav_id[4], sizeof nav.nav_id[4], "PDZKW");
+  nav.dme_dist_nm[4] = 123.4f;
+  nav.gps_crnt_course_true = 271.0f;
+  env.mag_var = 0;
+  flt[0].V_msc = 250.2f / con.msctokts;
+  const frame shot = draw();
+  keep(shot, "airliner_gps");
+
+  // The lit pixels of character cells [first, first + chars) of a row:
+  // cells of 6 by 12 units from the text origin (10 - 65, -4) of the head's
+  // face at its size, the ink in rows 1.5 to 10.5 of a cell; only pixels
+  // wholly inside count.
+  const float size = 0.7f;
+  const auto c = slot_of(234);
+  const auto lit = [&](int first, int chars, float row) {
+    const float x = 10 - 65 + 6.0f * (float)first, y = -4 + row;
+    const int x0 = (int)std::ceil(c[0] + x * size), x1 = (int)std::floor(c[0] + (x + 6.0f * (float)chars) * size);
+    const int y0 = (int)std::ceil(c[1] + (y + 1.5f) * size), y1 = (int)std::floor(c[1] + (y + 10.5f) * size);
+    int n = 0;
+    for (int py = y0; py < y1; py++)
+      for (int px = x0; px < x1; px++) n += lum(shot, px, py) > 100;
+    return n;
+  };
+  // Identifier; bearing, "MAG", distance, "NM"; speed, "KT", time, "MIN".
+  const struct {
+    float row;
+    std::vector<std::array<int, 2>> fields;  // first cell, cells
+  } rows[] = {{20, {{0, 5}}}, {10, {{0, 3}, {4, 3}, {8, 6}, {15, 2}}}, {0, {{0, 4}, {5, 2}, {8, 3}, {12, 3}}}};
+  for (const auto& r : rows) {
+    int end = 0;
+    for (const auto& f : r.fields) {
+      EXPECT_GT(lit(f[0], f[1], r.row), 3 * f[1]) << "row " << r.row << " field at cell " << f[0];
+      if (f[0] > end) EXPECT_EQ(lit(end, f[0] - end, r.row), 0) << "row " << r.row << " cells " << end << ".." << f[0];
+      end = f[0] + f[1];
+    }
+    EXPECT_EQ(lit(end, 20 - end, r.row), 0) << "row " << r.row << " after its last field";
+  }
+}
