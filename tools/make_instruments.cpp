@@ -1638,9 +1638,17 @@ void draw_clock(const entry& e, const look& L) {
 
 // ---- switches, lamps and handles ------------------------------------------------------------
 
-void plate_with_legend(canvas& c, const look& L, const entry& e, float legend_y) {
+// The plate and its legend; `most_h` lets a short legend grow up to that
+// height where the plate's width has room for it.
+void plate_with_legend(canvas& c, const look& L, const entry& e, float legend_y, float most_h = 7.0f) {
   c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.face);
-  if (e.legend[0]) c.text(e.legend, 0, legend_y, 7.0f, 1.1f, L.mark, true, std::min(5.25f, (e.w - 4.0f) / std::max<std::size_t>(std::strlen(e.legend), 1)));
+  if (!e.legend[0]) return;
+  const float per_char = (e.w - 4.0f) / (float)std::max<std::size_t>(std::strlen(e.legend), 1);
+  const float h = std::max(7.0f, std::min(most_h, per_char / 0.75f));
+  if (h > 7.0f)
+    c.text(e.legend, 0, legend_y, h, 1.1f * h / 7.0f, L.mark);
+  else
+    c.text(e.legend, 0, legend_y, 7.0f, 1.1f, L.mark, true, std::min(5.25f, per_char));
 }
 
 void draw_toggle(const entry& e, const look& L) {
@@ -1705,20 +1713,24 @@ void draw_selector(const entry& e, const look& L) {
 void draw_lever(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
-  plate_with_legend(c, L, e, -e.h * 0.5f + 3);
+  // A lever's legend as large as its plate allows below the track: the
+  // levers sit on panels at 0.7 of their size.
+  plate_with_legend(c, L, e, -e.h * 0.5f + 3, 11.0f);
   c.rounded_rect(-3, -48, 3, 48, 3, col(6, 6, 8));
   save(c, e.type, 0);
   const rgba knob = e.type == 51 || e.type == 52 ? kRed : e.type == 49 || e.type == 50 ? kBlue
                    : e.type == 53 || e.type == 54 || e.type == 55 ? col(230, 230, 230)
                    : e.type == 56 || e.type == 57 ? col(200, 200, 200) : kBlack;
   const int n = e.frames[0];
+  // The throttle's three knobs are those of the leftmost, a middle and the
+  // rightmost lever, picked by the lever's place: they carry no engine
+  // number, which would misname the middle engines.
   strip(e.type, 1, n, 28, 20, [&](canvas& s, int k) {
     if (n == 3 && k == 2) {
       s.polygon({{-7, 0}, {5, 4}, {5, -4}}, kWhite);  // the indicator beside the handle
     } else if (k < n / 2 || n == 1) {
       s.rounded_rect(-12, -8, 12, 8, 5, knob);
       s.rounded_rect(-12, 3, 12, 8, 3, {knob.r + 0.2f, knob.g + 0.2f, knob.b + 0.2f, 1});
-      if (e.type == 48) s.text(num(k + 1), 0, -3.5f, 7.0f, 1.1f, kWhite);
     } else {
       s.rect(-2, -10, 2, 10, col(170, 170, 176));  // the shaft the drawer stretches
     }

@@ -197,3 +197,22 @@ TEST(PanelShots, TheAirlinersGpsFieldsStandApart) {
     EXPECT_EQ(lit(end, 20 - end, r.row), 0) << "row " << r.row << " after its last field";
   }
 }
+
+// The airliner's four thrust levers at 1,024 x 768 (size 0.7): the legend
+// under each reads as itself.
+TEST(PanelShots, TheAirlinersThrustLeverLegendsRead) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  ASSERT_EQ(std::system("command -v tesseract >/dev/null"), 0) << "tesseract is missing: bash tools/install-deps.sh";
+  load(aircraft_designs::kDefaultPath, "airliner");
+  const frame shot = draw();
+  keep(shot, "airliner_levers");
+  // The legend stands on the plate's foot, 52 to 63 units below the slot's
+  // centre, within the plate's 32 units.
+  const float size = 0.7f;
+  for (int e = 0; e < 4; e++) {
+    const auto c = slot_of(48, e);
+    const int x0 = (int)std::lround(c[0] - 14 * size), x1 = (int)std::lround(c[0] + 14 * size);
+    const int y0 = (int)std::lround(c[1] - 65 * size), y1 = (int)std::lround(c[1] - 50 * size);
+    EXPECT_EQ(read_boxes({{&shot, x0, y0, x1, y1}}, 6, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), "THR") << "lever " << e;
+  }
+}
