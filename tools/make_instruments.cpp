@@ -1070,13 +1070,17 @@ void draw_altimeter(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
   bezel(c, L, r);
+  // The airliner's small dial has its counter above the centre and its
+  // pressure window below: its numbers stand out by the ticks, clear of both
+  // windows, and the scale's legend goes under the pressure window.
+  const bool small = e.type == 99;
   for (int k = 0; k < 50; k++) {
     const float a = k * 7.2f;
     tick(c, a, r - (k % 5 ? 10.0f : 14.0f), r - 5.0f, k % 5 ? L.sw * 0.8f : L.sw * 1.3f, L.mark);
-    if (k % 5 == 0) label_at(c, L, num(k / 5), a, r - 23.0f, 10.0f);
+    if (k % 5 == 0) label_at(c, L, num(k / 5), a, r - (small ? 21.0f : 23.0f), 10.0f);
   }
   c.text(e.legend, 0, 22, 6.0f, L.sw * 0.7f, L.mark);
-  c.text("100 FT", 0, 12, 6.0f, L.sw * 0.7f, L.mark);
+  c.text("100 FT", 0, small ? -28.0f : 12.0f, 6.0f, L.sw * 0.7f, L.mark);
   save(c, e.type, 0);
   // Pointers: 1,000 ft (long), 10,000 ft (short, wide), 100,000 ft (thin
   // with a triangle at the rim), and a spare of the first.
@@ -1650,9 +1654,17 @@ void draw_clock(const entry& e, const look& L) {
 
 // ---- switches, lamps and handles ------------------------------------------------------------
 
-void plate_with_legend(canvas& c, const look& L, const entry& e, float legend_y) {
+// The plate and its legend; `most_h` lets a short legend grow up to that
+// height where the plate's width has room for it.
+void plate_with_legend(canvas& c, const look& L, const entry& e, float legend_y, float most_h = 7.0f) {
   c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3, L.face);
-  if (e.legend[0]) c.text(e.legend, 0, legend_y, 7.0f, 1.1f, L.mark, true, std::min(5.25f, (e.w - 4.0f) / std::max<std::size_t>(std::strlen(e.legend), 1)));
+  if (!e.legend[0]) return;
+  const float per_char = (e.w - 4.0f) / (float)std::max<std::size_t>(std::strlen(e.legend), 1);
+  const float h = std::max(7.0f, std::min(most_h, per_char / 0.75f));
+  if (h > 7.0f)
+    c.text(e.legend, 0, legend_y, h, 1.1f * h / 7.0f, L.mark);
+  else
+    c.text(e.legend, 0, legend_y, 7.0f, 1.1f, L.mark, true, std::min(5.25f, per_char));
 }
 
 void draw_toggle(const entry& e, const look& L) {
@@ -1717,20 +1729,24 @@ void draw_selector(const entry& e, const look& L) {
 void draw_lever(const entry& e, const look& L) {
   canvas c(e.w, e.h);
   c.centre();
-  plate_with_legend(c, L, e, -e.h * 0.5f + 3);
+  // A lever's legend as large as its plate allows below the track: the
+  // levers sit on panels at 0.7 of their size.
+  plate_with_legend(c, L, e, -e.h * 0.5f + 3, 11.0f);
   c.rounded_rect(-3, -48, 3, 48, 3, col(6, 6, 8));
   save(c, e.type, 0);
   const rgba knob = e.type == 51 || e.type == 52 ? kRed : e.type == 49 || e.type == 50 ? kBlue
                    : e.type == 53 || e.type == 54 || e.type == 55 ? col(230, 230, 230)
                    : e.type == 56 || e.type == 57 ? col(200, 200, 200) : kBlack;
   const int n = e.frames[0];
+  // The throttle's three knobs are those of the leftmost, a middle and the
+  // rightmost lever, picked by the lever's place: they carry no engine
+  // number, which would misname the middle engines.
   strip(e.type, 1, n, 28, 20, [&](canvas& s, int k) {
     if (n == 3 && k == 2) {
       s.polygon({{-7, 0}, {5, 4}, {5, -4}}, kWhite);  // the indicator beside the handle
     } else if (k < n / 2 || n == 1) {
       s.rounded_rect(-12, -8, 12, 8, 5, knob);
       s.rounded_rect(-12, 3, 12, 8, 3, {knob.r + 0.2f, knob.g + 0.2f, knob.b + 0.2f, 1});
-      if (e.type == 48) s.text(num(k + 1), 0, -3.5f, 7.0f, 1.1f, kWhite);
     } else {
       s.rect(-2, -10, 2, 10, col(170, 170, 176));  // the shaft the drawer stretches
     }

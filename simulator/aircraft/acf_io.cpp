@@ -376,6 +376,7 @@ int OLD_IO_acf(const std::string& path, int p) {
   if (found.empty()) return 0;
   std::FILE* f = std::fopen(found.c_str(), "rb");
   if (!f) return 0;
+  std::setvbuf(f, nullptr, _IONBF, 0);  // the body goes straight into the record or the slot
   unsigned char head[5];
   const std::size_t got = std::fread(head, 1, sizeof head, f);
   if (got < sizeof head || (head[0] != 'i' && head[0] != 'a')) {
@@ -423,9 +424,10 @@ int OLD_IO_acf(const std::string& path, int p) {
       if (v.ins_type[s] >= 193 && v.ins_type[s] <= 205) v.ins_type[s] = 193;
   } else {
     const std::size_t want = version == 600 ? OLD_600_BODY_BYTES : OLD_BODY_BYTES;
-    std::memset(static_cast<void*>(&old), 0, sizeof old);
     const std::size_t n = std::fread(&old, 1, want, f);
     std::fclose(f);
+    // What the version does not hold is zero.
+    std::memset(reinterpret_cast<unsigned char*>(&old) + want, 0, sizeof old - want);
     if (n < want) {
       std::memset(static_cast<void*>(&old), 0, sizeof old);
       alert_cut_short(path);

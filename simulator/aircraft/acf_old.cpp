@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -44,18 +45,27 @@ bool panel_has(const veh_struct& v, int type) {
   return false;
 }
 
-template <typename N, typename O>
-void move_value(N& n, O& o, bool to_old) {
-  if (to_old)
+// The direction is fixed at compile time, so that the copies of arrays of
+// one type become block copies.
+template <bool ToOld, typename N, typename O>
+void move_value(N& n, O& o) {
+  if constexpr (ToOld)
     o = static_cast<O>(n);
   else
     n = static_cast<N>(o);
 }
 // Arrays entry by entry; an old array may be shorter than the current one.
-template <typename N, std::size_t NN, typename O, std::size_t ON>
-void move_value(N (&n)[NN], O (&o)[ON], bool to_old) {
+template <bool ToOld, typename N, std::size_t NN, typename O, std::size_t ON>
+void move_value(N (&n)[NN], O (&o)[ON]) {
   static_assert(ON <= NN, "the old array fits the current one");
-  for (std::size_t i = 0; i < ON; i++) move_value(n[i], o[i], to_old);
+  if constexpr (std::is_same_v<std::remove_all_extents_t<N>, std::remove_all_extents_t<O>> && sizeof(N) == sizeof(O)) {
+    if constexpr (ToOld)
+      std::memcpy(o, n, sizeof o);
+    else
+      std::memcpy(n, o, sizeof o);
+  } else {
+    for (std::size_t i = 0; i < ON; i++) move_value<ToOld>(n[i], o[i]);
+  }
 }
 
 }  // namespace
@@ -63,8 +73,11 @@ void move_value(N (&n)[NN], O (&o)[ON], bool to_old) {
 // The fields the old record shares with the current one, under their own
 // or a new name, per part through new_en: into the current record, or with
 // to_old back into the old one (which the tools use to write older files).
-void ACF_old_fields(veh_struct& v, OLD_planestruct& o, bool to_old) {
-  const auto mv = [to_old](auto& n, auto& a) { move_value(n, a, to_old); };
+namespace {
+
+template <bool to_old>
+void old_fields(veh_struct& v, OLD_planestruct& o) {
+  const auto mv = [](auto& n, auto& a) { move_value<to_old>(n, a); };
 #define SAME(f) mv(v.f, o.f);
 #define AS(a, n) mv(v.n, o.a);
 #define XYZ(a, n)         \
@@ -194,7 +207,7 @@ void ACF_old_fields(veh_struct& v, OLD_planestruct& o, bool to_old) {
   for (int g = 0; g < 5; g++) mv(v.gear_cyctim[67 + g], o.gear_cyc_time[g]);
 #define CRAT(a, n)         \
   mv(v.n##_cratR, o.a##_crat); \
-  if (!to_old) v.n##_cratT = o.a##_crat;
+  if constexpr (!to_old) v.n##_cratT = o.a##_crat;
   CRAT(ail1, ail1) CRAT(ail2, ail2) CRAT(elev, elev) CRAT(rudd, rudd) CRAT(splr, spo1) CRAT(yawb, yawb)
   CRAT(sbrk, sbrk) CRAT(flap, flap)
 #undef CRAT
@@ -204,10 +217,21 @@ void ACF_old_fields(veh_struct& v, OLD_planestruct& o, bool to_old) {
 #undef ARRAY
 }
 
+}  // namespace
+
+void ACF_old_fields(veh_struct& v, OLD_planestruct& o, bool to_old) {
+  if (to_old)
+    old_fields<true>(v, o);
+  else
+    old_fields<false>(v, o);
+}
+
 void ACF_old_to_new(int p) {
   if (p < 0 || p >= ACF_COUNT) return;
   veh_struct& v = veh[p];
-  std::memset(static_cast<void*>(&v), 0, sizeof v);
+  // The body only: what is derived from it is cleared and rebuilt by the
+  // load, as after a current file's body is read.
+  std::memset(static_cast<void*>(&veh_body(v)), 0, sizeof(veh_body_struct));
 
   if (old.Vle_kts < 0.001f) old.Vle_kts = 999.0f;
   if (old.roll_co < 0.001f) old.roll_co = 0.025f;

@@ -41,7 +41,7 @@ bool drum_height(int type, float* y) {
     case 79: *y = -20; return true;
     case 81: *y = -20; return true;
     case 83: *y = -23; return true;
-    case 85: *y = -21; return true;
+    case 85: *y = -10; return true;
     default: return false;
   }
 }

@@ -144,7 +144,7 @@ std::string name_of_destination() {
   } else if (i >= 0 && i < (int)vec_nav.size()) {
     name = vec_nav[i].nav_name;
   }
-  return name.substr(0, 19);
+  return name.substr(0, 20 - ID_CHARS - 1);  // beside the identifier
 }
 
 void draw(const face& f, int face_no) {
@@ -160,33 +160,39 @@ void draw(const face& f, int face_no) {
       if (nav.gps_type == kKinds[b]) plot_ins_overlay(osx - 54, osy + 33, 0, b, 4, 1, 0, 1);
   }
 
-  if (nav.gps_type != KIND_FIX) TEXT_plot_string(osx - 65, osy + 18, name_of_destination(), 0);
-  TEXT_plot_string(osx - 65, osy + 9, std::string(nav.nav_id[4], strnlen(nav.nav_id[4], 500)), 0);
+  // Three rows of 20 characters in the screen, laid out in whole character
+  // cells so that no field runs into the next: the identifier and the
+  // name; the bearing and the distance; the speed and the time.
+  const float x0 = osx - 65, row_a = osy + 20, row_b = osy + 10, row_c = osy;
+  const auto col = [&](int k) { return x0 + (float)k * cdx; };
+  TEXT_plot_string(col(0), row_a, std::string(nav.nav_id[4], strnlen(nav.nav_id[4], 500)), 0);
+  if (nav.gps_type != KIND_FIX) TEXT_plot_string(col(ID_CHARS + 1), row_a, name_of_destination(), 0);
+  // The cursor: on the list (the name) or under the identifier's letter.
   if (scroll_mode == 0)
-    TEXT_plot_string(osx - 66, osy + 18, "_", 0);
+    TEXT_plot_string(col(ID_CHARS + 1) - 1, row_a, "_", 0);
   else
-    TEXT_plot_string(osx - 66 + (float)(scroll_mode - 1) * cdx, osy + 8, "_", 0);
+    TEXT_plot_string(col(scroll_mode - 1) - 1, row_a - 1, "_", 0);
 
   float brg = nav.gps_crnt_course_true + env.mag_var;
   brg = brg == brg ? fltwrap(brg, 0.0f, 360.0f) : 0.0f;
-  TEXT_plot_string(osx - 40, osy + 9, digits((long)brg, 3), 0);
-  TEXT_plot_string(osx - 40 + 4 * cdx, osy + 9, "mag", 0);
+  TEXT_plot_string(col(0), row_b, digits((long)brg, 3), 0);
+  TEXT_plot_string(col(4), row_b, "mag", 0);
 
   float dist = nav.dme_dist_nm[4];
   dist = dist == dist ? fltlim(dist, 0.0f, 9999.0f) : 0.0f;
   const long tenths = (long)(dist * 10.0f);
-  TEXT_plot_string(osx, osy + 9, digits(tenths / 10, 4) + "." + digits(tenths % 10, 1), 0);
-  TEXT_plot_string(osx + 7 * cdx, osy + 9, "nm", 0);
+  TEXT_plot_string(col(8), row_b, digits(tenths / 10, 4) + "." + digits(tenths % 10, 1), 0);
+  TEXT_plot_string(col(15), row_b, "nm", 0);
 
   const float kts = flt[0].V_msc * con.msctokts;
   const float kts_shown = kts == kts ? fltlim(kts, 0.0f, 9999.0f) : 0.0f;
-  TEXT_plot_string(osx - 40, osy, digits((long)kts_shown, 4), 0);
-  TEXT_plot_string(osx - 40 + 5 * cdx, osy, "kt", 0);
+  TEXT_plot_string(col(0), row_c, digits((long)kts_shown, 4), 0);
+  TEXT_plot_string(col(5), row_c, "kt", 0);
 
   float minutes = nav.dme_dist_nm[4] / (kts > 1.0f ? kts : 1.0f) * 60.0f;
   minutes = minutes == minutes ? fltlim(minutes, 0.0f, 999.0f) : 0.0f;
-  TEXT_plot_string(osx + 10, osy, digits((long)minutes, 3), 0);
-  TEXT_plot_string(osx + 10 + 4 * cdx, osy, "min", 0);
+  TEXT_plot_string(col(8), row_c, digits((long)minutes, 3), 0);
+  TEXT_plot_string(col(12), row_c, "min", 0);
 
   if (face_no < 2) {
     for (float x : {osx - 25, osx, osx + 25}) TEXT_plot_string(x, osy - 9, "|", 0);

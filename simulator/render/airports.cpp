@@ -228,7 +228,9 @@ sign_frame frame_of(const sign_box& b) {
 }
 
 // The signs' boxes in two runs for all of them: the fronts' cells unlit,
-// then the sides, backs and tops lit.
+// then the sides, backs and tops lit. Every face is wound clockwise seen
+// from outside, the program's front faces: wound the other way, the boxes
+// showed their insides, and a sign's text mirrored from behind.
 void draw_sign_boxes(const std::vector<sign_box>& boxes) {
   if (boxes.empty()) return;
   const float d = 0.1f;
@@ -244,12 +246,12 @@ void draw_sign_boxes(const std::vector<sign_box>& boxes) {
       const float* st = b.cells[c];
       glTexCoord2f(st[0], st[2]);
       F.vertex(x1, 0, d);
-      glTexCoord2f(st[1], st[2]);
-      F.vertex(x2, 0, d);
-      glTexCoord2f(st[1], st[3]);
-      F.vertex(x2, b.h, d);
       glTexCoord2f(st[0], st[3]);
       F.vertex(x1, b.h, d);
+      glTexCoord2f(st[1], st[3]);
+      F.vertex(x2, b.h, d);
+      glTexCoord2f(st[1], st[2]);
+      F.vertex(x2, 0, d);
     }
   }
   glEnd();
@@ -261,10 +263,10 @@ void draw_sign_boxes(const std::vector<sign_box>& boxes) {
     const sign_frame F = frame_of(b);
     const float hw = b.hw, h = b.h;
     const float faces[4][4][3] = {
-        {{-hw, 0, -d}, {-hw, 0, d}, {-hw, h, d}, {-hw, h, -d}},  // left side
-        {{hw, 0, -d}, {-hw, 0, -d}, {-hw, h, -d}, {hw, h, -d}},  // back
-        {{hw, 0, d}, {hw, 0, -d}, {hw, h, -d}, {hw, h, d}},      // right side
-        {{-hw, h, d}, {hw, h, d}, {hw, h, -d}, {-hw, h, -d}},    // top
+        {{-hw, 0, -d}, {-hw, h, -d}, {-hw, h, d}, {-hw, 0, d}},  // left side
+        {{hw, 0, -d}, {hw, h, -d}, {-hw, h, -d}, {-hw, 0, -d}},  // back
+        {{hw, 0, d}, {hw, h, d}, {hw, h, -d}, {hw, 0, -d}},      // right side
+        {{-hw, h, d}, {-hw, h, -d}, {hw, h, -d}, {hw, h, d}},    // top
     };
     for (int f = 0; f < 4; f++) {
       F.normal(normals[f][0], normals[f][1], normals[f][2]);

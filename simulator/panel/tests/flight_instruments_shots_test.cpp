@@ -111,7 +111,9 @@ TEST(FlightInstrumentShots, TheAirlinersAttitudeAltitudeAndVerticalSpeed) {
 
   // The glass horizon: 4 units a degree of pitch, on the electric gyro.
   expect_banked_card(shot, slot_of(93), 4.0f, "airliner horizon");
-  expect_long_pointer(shot, alt_half_turn, slot_of(99), 24, "airliner altimeter");
+  // Its counter and pressure window fill the middle: the pointer is seen
+  // between them and the ring of numbers.
+  expect_long_pointer(shot, alt_half_turn, slot_of(99), 40, "airliner altimeter");
   // -2,000 ft/min on the 6,000 ft/min dial: 98.64 degrees below 9 o'clock.
   const auto vsi = slot_of(129);
   const float vsi_dir = gained_direction(shot, rest, vsi[0], vsi[1], 14, 40);

@@ -228,7 +228,7 @@ TEST_F(GpsHead, KindButtonsReturnToTheirLastRecordAndTheListModeFollowsIt) {
   update_GPS(0);
   EXPECT_EQ(nav.gps_vor_index, 1);
   EXPECT_STREQ(nav.nav_id[4], "ABC");
-  EXPECT_EQ(text_at(17 - 65, -6 + 18), "Abbey Crossing VOR");
+  EXPECT_EQ(text_at(17 - 65 + 6 * CELL, -6 + 20), "Abbey Crossing");
   // A kind whose remembered index is none keeps the identifier.
   update_GPS(13);
   EXPECT_EQ(nav.gps_use_index, -1);
@@ -330,17 +330,17 @@ TEST_F(GpsHead, ReadOuts) {
     nav.dme_dist_nm[4] = r.dist;
     flt[0].V_msc = (r.kts + 0.01f) / con.msctokts;
     update_GPS(0);
-    EXPECT_EQ(text_at(osx - 40, osy + 9), r.brg) << r.course;
-    EXPECT_EQ(text_at(osx - 40 + 4 * CELL, osy + 9), "mag");
-    EXPECT_EQ(text_at(osx, osy + 9), r.dis) << r.dist;
-    EXPECT_EQ(text_at(osx - 40, osy), r.spd) << r.kts;
-    EXPECT_EQ(text_at(osx + 10, osy), r.min) << r.dist << " at " << r.kts;
+    EXPECT_EQ(text_at(osx - 65, osy + 10), r.brg) << r.course;
+    EXPECT_EQ(text_at(osx - 65 + 4 * CELL, osy + 10), "mag");
+    EXPECT_EQ(text_at(osx - 65 + 8 * CELL, osy + 10), r.dis) << r.dist;
+    EXPECT_EQ(text_at(osx - 65, osy), r.spd) << r.kts;
+    EXPECT_EQ(text_at(osx - 65 + 8 * CELL, osy), r.min) << r.dist << " at " << r.kts;
   }
-  // The airport's name, cut at 19 characters.
+  // The airport's name beside its identifier, cut at 14 characters.
   nav.gps_use_index = 1;
   g_text.clear();
   update_GPS(0);
-  EXPECT_EQ(text_at(osx - 65, osy + 18), "Bravo Regional Airp");
+  EXPECT_EQ(text_at(osx - 65 + 6 * CELL, osy + 20), "Bravo Regional");
 }
 
 TEST_F(GpsHead, LampsAndTheDeviationRowByFace) {

@@ -102,16 +102,37 @@ inline int lum(const frame& f, int x, int y) {
   return (p[0] + p[1] + p[2]) / 3;
 }
 
-// The screen box (x0, y0)..(x1, y1) of a frame (y up), light ink on the dark
-// window turned dark on white and `scale` times larger, nearest, read by the
-// outside text recogniser as one line of the characters of `allowed`.
-inline std::string read_box(const frame& f, int x0, int y0, int x1, int y1, int scale, const std::string& allowed) {
-  const int w = (x1 - x0) * scale, h = (y1 - y0) * scale;
-  std::vector<unsigned char> page((std::size_t)w * h);
-  for (int y = 0; y < h; y++)  // the page runs top down
-    for (int x = 0; x < w; x++)
-      page[(std::size_t)y * w + x] = (unsigned char)(255 - lum(f, x0 + x / scale, y1 - 1 - y / scale));
+// A screen box (x0, y0)..(x1, y1) of a frame (y up).
+struct text_box {
+  const frame* f;
+  int x0, y0, x1, y1;
+};
+
+// Screen boxes set side by side on one page, light ink on the dark window
+// turned dark on white and `scale` times larger, nearest, read by the
+// outside text recogniser as one line of the characters of `allowed`. Single
+// figures read far better in a row than alone.
+inline std::string read_boxes(const std::vector<text_box>& boxes, int scale, const std::string& allowed) {
+  int w = 0, h = 0;
+  for (const text_box& b : boxes) {
+    w += (b.x1 - b.x0) * scale;
+    h = std::max(h, (b.y1 - b.y0) * scale);
+  }
+  std::vector<unsigned char> page((std::size_t)w * h, 255);
+  int left = 0;
+  for (const text_box& b : boxes) {
+    const int bw = (b.x1 - b.x0) * scale, bh = (b.y1 - b.y0) * scale;
+    for (int y = 0; y < bh; y++)  // the page runs top down
+      for (int x = 0; x < bw; x++)
+        page[(std::size_t)y * w + left + x] = (unsigned char)(255 - lum(*b.f, b.x0 + x / scale, b.y1 - 1 - y / scale));
+    left += bw;
+  }
   return testkit::read_text_line(page, w, h, allowed);
+}
+
+// One screen box of a frame, read as above.
+inline std::string read_box(const frame& f, int x0, int y0, int x1, int y1, int scale, const std::string& allowed) {
+  return read_boxes({{&f, x0, y0, x1, y1}}, scale, allowed);
 }
 
 // The direction, degrees clockwise from up, of the pixels that frame `a`

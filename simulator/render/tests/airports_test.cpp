@@ -292,6 +292,59 @@ TEST_F(Scenery, AirportPassSignCellsOfBothEnds) {
   }
 }
 
+// The runway's signs, as OpenGL gets them. The program draws with
+// clockwise front faces, so a face shows from the side it is wound
+// clockwise from. Each sign's text must show from the side it reads left to
+// right from (the texture running to the viewer's right), and every face of
+// the sign's body from outside: a box wound the other way showed its inside
+// and its text mirrored from behind.
+TEST_F(Scenery, AirportPassSignsShowTheirTextTheRightWayRoundAndTheirBodiesFromOutside) {
+  for (const float psi : {90.0f, 33.0f}) {
+    one_airport("09L", 163, strip(0.0f, 0.0f, 40, {163}));
+    vec_apt[0].rwy[0].dis_left = 1;
+    vec_apt[0].rwy[0].psi_true = psi;
+    gl_record::start();
+    plot_airports();
+    // The right-hand normal of a quad's first three corners: inward for a
+    // face wound clockwise seen from outside.
+    const auto inward = [](const gl_record::vertex* q) {
+      const float a[3] = {q[1].x - q[0].x, q[1].y - q[0].y, q[1].z - q[0].z};
+      const float b[3] = {q[2].x - q[0].x, q[2].y - q[0].y, q[2].z - q[0].z};
+      return std::array<float, 3>{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    };
+    int fronts = 0, faces = 0;
+    for (const auto& pr : prims(GL_QUADS)) {
+      if (pr.v.empty() || pr.v[0].s < 0.5f) continue;
+      const bool front_run = pr.v[0].s < 0.75f;  // the glyph cells
+      for (size_t q = 0; q + 3 < pr.v.size(); q += 4) {
+        const gl_record::vertex* v = &pr.v[q];
+        const auto n = inward(v);
+        if (front_run) {
+          // The direction the text runs (the texture's s growing), and the
+          // side it reads left to right from: that direction crossed with up.
+          float e[3] = {0, 0, 0};
+          for (int k = 0; k < 4; k++) {
+            const float w = v[k].s - 0.25f * (v[0].s + v[1].s + v[2].s + v[3].s);
+            e[0] += w * v[k].x, e[1] += w * v[k].y, e[2] += w * v[k].z;
+          }
+          const float out[3] = {-e[2], 0.0f, e[0]};  // e x (0, 1, 0)
+          EXPECT_LT(n[0] * out[0] + n[1] * out[1] + n[2] * out[2], 0.0f) << "runway heading " << psi << " cell " << q / 4;
+          fronts++;
+        } else {
+          ASSERT_EQ(pr.normals.size() * 4, pr.v.size());
+          const auto& out = pr.normals[q / 4];
+          EXPECT_LT(n[0] * out[0] + n[1] * out[1] + n[2] * out[2], 0.0f) << "runway heading " << psi << " face " << q / 4;
+          faces++;
+        }
+      }
+    }
+    // Four signs of each direction on each side: a runway number of three
+    // cells and three distance signs of one, each body of four faces.
+    EXPECT_EQ(fronts, 2 * 2 * (3 + 3)) << psi;
+    EXPECT_EQ(faces, 2 * 2 * 4 * 4) << psi;
+  }
+}
+
 TEST_F(Scenery, AirportPassParkedAircraftLeaveTheirRecordsAsTheyWere) {
   auto g = strip(0.0f, 0.0f, 5, {163});
   one_airport("xA ", 163, g);
