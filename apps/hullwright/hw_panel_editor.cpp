@@ -387,13 +387,17 @@ void fields_or_buttons(const box_place& b) {
     swap_colour_rows();
     return;
   }
-  if (BTN_action(b.ix + 150, b.iy + 287, 0, 0, text(289))) set_default_instruments();
-  if (BTN_action(b.ix + 200, b.iy + 287, 0, 0, text(320))) import_panel();
+  // The two buttons overlap; the import button lies on top, so a click
+  // there is the import's alone.
+  const int defaults = BTN_action(b.ix + 150, b.iy + 287, 0, 0, text(289));
+  if (BTN_action(b.ix + 200, b.iy + 287, 0, 0, text(320)))
+    import_panel();
+  else if (defaults)
+    set_default_instruments();
 }
 
-// The title bar, its buttons, the box, the palette list and the preview.
+// The title bar's move and buttons, the box, the palette list and the preview.
 void draw_box(const box_place& b) {
-  BTN_frame1(11, b.ix + 175, b.iy + 284, BOX_W, 0);
   if (mnw.mouse_clicked && b.in_title(mnw.mx, mnw.my)) {
     int_osx = (int)std::trunc(mnw.mx - set.interface_x);
     int_osy = (int)std::trunc(mnw.my - set.interface_y);
@@ -498,6 +502,8 @@ void PANEL_update() {
   if (hide) mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
   list_palette();
   const box_place b = place();
+  // The title bar goes under the fields and buttons that sit on it.
+  BTN_frame1(11, b.ix + 175, b.iy + 284, BOX_W, 0);
   fields_or_buttons(b);
   draw_box(b);
   if (hide) {
