@@ -29,19 +29,16 @@ constexpr float IX = 512, IY = 384, IMG = 36;
 constexpr float DROP_X = 640, DROP_Y = 345;
 const char* const kDesign = "Aircraft/General Aviation/Trainer Four/Trainer Four.acf";
 
-class PanelEditorEndToEnd : public ::testing::Test {
+class PanelEditorEndToEnd : public hw_program::on_trainer_with_simulator {
  protected:
   void SetUp() override {
-    TESTKIT_NEED_DISPLAY();
-    f_ = std::make_unique<hw_program::folder>(std::vector<std::string>{"Aircraft", "Airfoils", "Aviora"});
-    ASSERT_FALSE(f_->path().empty());
-    ASSERT_TRUE(f_->prefs_on_trainer());
+    on_trainer_with_simulator::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
     set.interface_x = IX;
     set.interface_y = IY;
     set.show_editor = set.show_panel = 1;
     ASSERT_TRUE(f_->write_prefs());
   }
-  std::unique_ptr<hw_program::folder> f_;
 };
 
 std::string at(float x, float y) {
