@@ -82,23 +82,18 @@ bool in_drop_area(int n) {
 struct box_place {
   float ix, iy, dv, dh;
   bool in_box(float x, float y) const { return flt_box(x, y, ix - dv, iy, ix + BOX_W, iy + BOX_H); }
-  bool in_title(float x, float y) const {
-    return flt_box(x, y, ix + 9, iy + 256, ix + 341, iy + TITLE_H);
-  }
+  bool in_title(float x, float y) const { return flt_box(x, y, ix + 9, iy + 256, ix + 341, iy + TITLE_H); }
   // Clicks there do not reach the panel.
   bool closed(float x, float y) const { return (set.show_editor && in_box(x, y)) || in_title(x, y); }
   float preview_x() const { return std::trunc(ix + 10 - dv); }
   float preview_y() const { return std::trunc(iy + 133 - dh / 2); }
 };
 
-box_place place() {
-  return {set.interface_x, set.interface_y, image_w(ins_type_glo), image_h(ins_type_glo)};
-}
+box_place place() { return {set.interface_x, set.interface_y, image_w(ins_type_glo), image_h(ins_type_glo)}; }
 
 void too_many() {
   __MACIBM_alert(602, "You have too many instruments on this panel to create a new one.",
-                 "Delete an instrument before creating new ones.", "", "", ALERT_MESSAGE, __FILE__,
-                 __LINE__);
+                 "Delete an instrument before creating new ones.", "", "", ALERT_MESSAGE, __FILE__, __LINE__);
 }
 
 void grab_offsets() {
@@ -298,8 +293,8 @@ void draw_instruments() {
     const int tex = HW_INS_TEX + intlim(t, 0, INS_TYPES - 1);
     const float s = ren.tex_dx_tot[tex] > 0 ? ren.tex_dx_vis[tex] / ren.tex_dx_tot[tex] : 1.0f;
     const float u = ren.tex_dy_tot[tex] > 0 ? ren.tex_dy_vis[tex] / ren.tex_dy_tot[tex] : 1.0f;
-    OGL_2dquad(tex, glo_ins_sel.count(n) ? 71 : 0, 1.0f, x1, y1, 0, 0, x1, y2, 0, u, x2, y2, s, u, x2,
-               y1, s, 0, 1, 5);
+    OGL_2dquad(tex, glo_ins_sel.count(n) ? 71 : 0, 1.0f, x1, y1, 0, 0, x1, y2, 0, u, x2, y2, s, u, x2, y1, s,
+               0, 1, 5);
   }
   if (!has_optionkey()) return;
   std::vector<int> per_type(INS_TYPES, 0);
@@ -348,8 +343,7 @@ void list_palette() {
   wrk_path = ins_wrk_path;
   g_listed = opensave_getitems(INSTRUMENT_IMAGES);
   for (int i = 0; i < g_listed; i++)
-    if (g_file_type[i] != OPENSAVE_FOLDER && has_image_ext(g_file[i]))
-      g_file[i].resize(g_file[i].size() - 4);
+    if (g_file_type[i] != OPENSAVE_FOLDER && has_image_ext(g_file[i])) g_file[i].resize(g_file[i].size() - 4);
 }
 
 void swap_colour_rows() {
@@ -426,12 +420,14 @@ void draw_box(const box_place& b) {
   BTN_frame2(18, b.ix - b.dv, b.iy, b.dv + BOX_W, BOX_H, "");
   static char search[C_STR_LEN];
   const int n = g_listed;
-  const int clicked = BTN_big_name_list(NAME_LIST_FILES, b.ix + 20, b.iy + 133, &ins_list_loc, 0, n - 1, search);
+  const int clicked =
+      BTN_big_name_list(NAME_LIST_FILES, b.ix + 20, b.iy + 133, &ins_list_loc, 0, n - 1, search);
   if (ins_list_loc >= 0 && ins_list_loc < n) {
     if (g_file_type[ins_list_loc] == OPENSAVE_FOLDER) {
       if (clicked) ins_wrk_path += g_file[ins_list_loc] + "/";
     } else {
-      const std::string want = comparable(g_path[ins_list_loc].substr(std::min(bmp_path.size(), g_path[ins_list_loc].size())));
+      const std::string want =
+          comparable(g_path[ins_list_loc].substr(std::min(bmp_path.size(), g_path[ins_list_loc].size())));
       ins_type_glo = 0;
       for (int t = 0; t < INS_TYPES; t++)
         if (comparable(ins_path[t]) == want) ins_type_glo = t;
