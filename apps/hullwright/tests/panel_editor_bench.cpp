@@ -126,12 +126,3 @@ BENCHMARK(BM_PanelEditorFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-
-// The benchmark's own entry point: the window kit's test library brings one
-// of its own for the test programs.
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
