@@ -1070,8 +1070,40 @@ void draw_map_symbols(sheet& img) {
   }
 }
 
+// The panel editor box's icons: a key on a raised face, lit when on.
+void draw_box_icons(sheet& img) {
+  auto face = [](canvas& c, bool on, bool pressed) {
+    c.fill(rrect(1, 2, 17, 18, 3), kInk);
+    c.fill(rrect(2, 3, 16, 17, 2), pressed ? vertical(kFaceBottom, kFaceBottom, 3, 17)
+                                           : vertical(kFaceBottom, kFaceTop, 3, 17));
+    if (on) c.fill(rect(4, 15, 14, 16), kGold);
+  };
+  for (int on = 0; on < 2; on++) {  // the panel picture: a panel with two dials
+    canvas c = cell_canvas(img, on ? "panel picture on" : "panel picture off");
+    face(c, on, false);
+    c.fill(rect(4, 5, 14, 13), on ? kAccent : kLight);
+    c.fill([](float x, float y) { return (x - 6.5f) * (x - 6.5f) + (y - 9) * (y - 9) <= 3.2f; }, kInk);
+    c.fill([](float x, float y) { return (x - 11.5f) * (x - 11.5f) + (y - 9) * (y - 9) <= 3.2f; }, kInk);
+  }
+  const char* up[3] = {"folder up", "folder up pressed", "folder up disabled"};
+  for (int k = 0; k < 3; k++) {  // an arrow up out of a folder
+    canvas c = cell_canvas(img, up[k]);
+    face(c, false, k == 1);
+    const colour ink = k == 2 ? kLight : kText;
+    c.fill(rect(4, 5, 14, 9), k == 2 ? kFaceBottom : rgb(226, 178, 74));
+    c.fill(polygon(triangle(9, 12, 3.5f, 4, 'u')), ink);
+    c.fill(rect(8, 8, 10, 12), ink);
+  }
+  for (int on = 0; on < 2; on++) {  // a bar: the box folded to its title
+    canvas c = cell_canvas(img, on ? "minimise on" : "minimise off");
+    face(c, on, false);
+    c.fill(rect(5, 6, 13, 8), kText);
+  }
+}
+
 void draw_widget_art(sheet& img) {
   draw_object_symbols(img);
+  draw_box_icons(img);
   draw_bars(img);
   draw_boxes(img);
   draw_controls(img);

@@ -69,8 +69,11 @@ void APPLICATION_saveundo(xundo_t* u) {
   u->body_Y.clear();
   u->body_Z.clear();
   u->body_l.clear();
+  u->extras.clear();
   const veh_struct& a = veh[0];
   if (mnw.top_win == PANEL_WIN) {
+    u->extras.resize(1);
+    copy_panel_extras(u->extras[0], a);
     u->ins_type.assign(a.ins_type, a.ins_type + SLOTS);
     u->ins_size.assign(a.ins_size, a.ins_size + SLOTS);
     u->ins_x.assign(a.ins_x, a.ins_x + SLOTS);
@@ -103,6 +106,7 @@ void APPLICATION_restoreundo(xundo_t* u) {
       a.ins_y[n] = u->ins_y[n];
     }
     glo_ins_sel = u->selection;
+    if (!u->extras.empty()) copy_panel_extras(a, u->extras[0]);
   }
   int sdim = 0, rdim = 0;
   const int en = get_edit_body(&sdim, &rdim);

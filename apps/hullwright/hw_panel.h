@@ -6,6 +6,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -82,3 +84,26 @@ void nudge_insts(float dx, float dy);
 // order, the selection following it; nothing unless exactly one is selected
 // and both slots exist.
 void move_inst_order(int spaces_to_move);
+
+// ---- the editor screen and its box ----------------------------------------------------------
+// The palette: the type a new instrument gets, the highlighted entry, the
+// root folder of the instrument images and the folder shown.
+extern int ins_type_glo, ins_list_loc;
+extern std::string ins_ref_path, ins_wrk_path;
+// The box move: the grab offset and whether it runs.
+extern int int_osx, int_osy, int_dragging;
+// The selection drag (grab offsets in panel units, where it began on
+// screen) and the marquee (where it began, the selection then, Shift then).
+extern int sel_osx[300], sel_osy[300];
+extern float sel_x, sel_y, mar_x, mar_y;
+extern int sel_dragging, mar_dragging, mar_shift;
+extern std::set<int> orig_sel;
+// The guides of this frame's drag.
+extern std::vector<pnl_lockresult> gXResult, gYResult;
+
+// Puts slot_type into the lowest empty slot: that slot, -1 when none is empty.
+int allocate_instrument(int slot_type);
+int count_free_slots();
+// Empties the panel and lays out the default one of the design's cockpit
+// kind and first engine, as one step.
+void set_default_instruments();

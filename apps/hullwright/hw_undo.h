@@ -4,13 +4,57 @@
 // for a step's snapshot. At most 40 steps are kept. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
+// What an imported panel brings besides its slots: the cockpit and HUD kind,
+// the HUD and yaw-string placement, the speed units and the custom gauges.
+// Named as in the aircraft record, so one copy serves both directions.
+struct panel_extras {
+  int32_t has_HOOPS_HUD, asi_is_kts, cockpit_type;
+  float yawstring_x, yawstring_y, HUD_ctr_x, HUD_ctr_y[1], HUD_del_x, HUD_del_y;
+  int32_t cus_rnd_use[50], cus_rnd_mirror[50], cus_rnd_label[50], cus_dig_use[50];
+  float cus_rnd_lo_val[50], cus_rnd_hi_val[50], cus_rnd_lo_ang[50], cus_rnd_hi_ang[50];
+  float cus_dig_offset[50], cus_dig_scale[50];
+  int32_t cus_dig_dig[50], cus_dig_dec[50], cus_non_lin[50];
+  float cus_doub_val[50];
+};
+
+template <class To, class From>
+void copy_panel_extras(To& d, const From& s) {
+  d.has_HOOPS_HUD = s.has_HOOPS_HUD;
+  d.asi_is_kts = s.asi_is_kts;
+  d.cockpit_type = s.cockpit_type;
+  d.yawstring_x = s.yawstring_x;
+  d.yawstring_y = s.yawstring_y;
+  d.HUD_ctr_x = s.HUD_ctr_x;
+  d.HUD_ctr_y[0] = s.HUD_ctr_y[0];
+  d.HUD_del_x = s.HUD_del_x;
+  d.HUD_del_y = s.HUD_del_y;
+  for (int n = 0; n < 50; n++) {
+    d.cus_rnd_use[n] = s.cus_rnd_use[n];
+    d.cus_rnd_lo_val[n] = s.cus_rnd_lo_val[n];
+    d.cus_rnd_hi_val[n] = s.cus_rnd_hi_val[n];
+    d.cus_rnd_lo_ang[n] = s.cus_rnd_lo_ang[n];
+    d.cus_rnd_hi_ang[n] = s.cus_rnd_hi_ang[n];
+    d.cus_rnd_mirror[n] = s.cus_rnd_mirror[n];
+    d.cus_rnd_label[n] = s.cus_rnd_label[n];
+    d.cus_dig_use[n] = s.cus_dig_use[n];
+    d.cus_dig_offset[n] = s.cus_dig_offset[n];
+    d.cus_dig_scale[n] = s.cus_dig_scale[n];
+    d.cus_dig_dig[n] = s.cus_dig_dig[n];
+    d.cus_dig_dec[n] = s.cus_dig_dec[n];
+    d.cus_non_lin[n] = s.cus_non_lin[n];
+    d.cus_doub_val[n] = s.cus_doub_val[n];
+  }
+}
+
 // One snapshot: a value owning its lists. Which lists are filled depends on
-// the window open when it was taken: the panel editor the four slot lists
-// and the selection, a body window the body's nodes (station-major).
+// the window open when it was taken: the panel editor the four slot lists,
+// the selection and the import's other fields (one entry), a body window the
+// body's nodes (station-major).
 struct xundo_t {
   std::string cmd;
   std::vector<int> ins_type;
@@ -22,6 +66,7 @@ struct xundo_t {
   std::vector<float> body_Y;
   std::vector<float> body_Z;
   std::vector<char> body_l;
+  std::vector<panel_extras> extras;
 };
 
 inline constexpr int UNDO_MAX_STEPS = 40;

@@ -115,11 +115,3 @@ BENCHMARK(BM_WindowPass)
     ->MinTime(1.0);
 
 }  // namespace
-
-// The benchmark's own entry: the kit the window comes from carries a test entry too.
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -28,16 +28,7 @@ namespace {
 
 // Hullwright and Aviora in one program folder, Hullwright's preferences
 // naming the trainer there.
-class FlightWindowsEndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TESTKIT_NEED_DISPLAY();
-    f_ = std::make_unique<hw_program::folder>(std::vector<std::string>{"Aircraft", "Airfoils", "Aviora"});
-    ASSERT_FALSE(f_->path().empty());
-    ASSERT_TRUE(f_->prefs_on_trainer());
-  }
-  std::unique_ptr<hw_program::folder> f_;
-};
+class FlightWindowsEndToEnd : public hw_program::on_trainer_with_simulator {};
 
 // Aviora on the design at `rel` (below the program folder, ':' between
 // folders): calm air, brakes off, full throttle, the yoke two steps back, a

@@ -55,13 +55,20 @@ bool simulator_reads(const std::string& program_folder, const std::string& path,
 // airfoils, its preferences naming the trainer as the program names it.
 class on_trainer : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { start({"Aircraft", "Airfoils"}); }
+  void start(const std::vector<std::string>& copied) {
     TESTKIT_NEED_DISPLAY();
-    f_ = std::make_unique<folder>(std::vector<std::string>{"Aircraft", "Airfoils"});
+    f_ = std::make_unique<folder>(copied);
     ASSERT_FALSE(f_->path().empty());
     ASSERT_TRUE(f_->prefs_on_trainer());
   }
   std::unique_ptr<folder> f_;
+};
+
+// The same with Aviora in the folder too, to fly what Hullwright saved.
+class on_trainer_with_simulator : public on_trainer {
+ protected:
+  void SetUp() override { start({"Aircraft", "Airfoils", "Aviora"}); }
 };
 
 }  // namespace hw_program
