@@ -253,7 +253,11 @@ void write_state(const std::string& file) {
                 {"tug_dist", tug_distance()},            {"agl_max", g.agl_max},
                 {"ai_dist", ai_distance()},
                 {"off_line", off_line()},                {"off_line_max", g.line_off_max},
-                {"on_ground", (double)f.onground_any},  {"yoke_hdng", mnw.YK_hdng}};
+                {"on_ground", (double)f.onground_any},  {"yoke_hdng", mnw.YK_hdng},
+                {"over_carr", (double)env.over_carr},    {"over_frig", (double)env.over_frig},
+                {"wired", (double)set.wired},            {"cat_waiting", (double)set.cat_waiting},
+                {"boat_x0", env.boat_x[0]},              {"boat_z0", env.boat_z[0]},
+                {"boat_psi0", env.boat_psi[0]},          {"boat_y0", env.boat_y[0]}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
