@@ -122,32 +122,13 @@ void build_a_opla() {
 }
 
 void draw_a_opla(float xcg, float ycg, float zcg) {
-  const float ax = (float)flt[0].dob_x - xcg, az = (float)flt[0].dob_z - zcg;
-  bool over = true;
-  for (int k = 0; k < 4 && over; k++)
-    over = inside_cw_reg(up(k)[0], up(k)[2], up((k + 1) % 4)[0], up((k + 1) % 4)[2], ax, az, 0.0f) != 0;
-  // An aircraft below the deck (a seaplane under it) is not lifted onto it.
-  if (over && flt[0].dob_y >= ycg + kDeckTop - 2.0f) {
-    env.over_obs = 1;
-    env.obj_y_top = ycg + kDeckTop;
-    env.surf_tex = 156;
-  }
-
-  OGL_setstate(0, 1, 2, 4, 8, 10);
-  OGL_setcolorINDEX(45, 1.0f);
-  glCallList((GLuint)ren.DL_opla);
-  // the list switched texturing and bound its own textures behind the kit
-  OGL_state_changed();
+  helideck_test(opla_pxyz, xcg, ycg, zcg, kDeckTop);
+  call_vessel_list(ren.DL_opla);
   if (!(ren.lite_rat_on > 0.0f)) return;
 
-  util_point_lite_init(set.drawtexlites);
-  util_point_lite_setref(env.boat_x[4], env.boat_y[4], env.boat_z[4], env.boat_the[4], env.boat_psi[4],
-                         env.boat_phi[4]);
-  for (int a = 0; a < 360; a += 20)
-    util_point_lite_draw(11.0f * lookup_sin[a], 61.0f, 65.0f + 11.0f * lookup_cos[a], 1, 1, 0.5f, 1, 1, 0, a,
-                         LITE_GLOW);
-  for (int a = 45; a < 360; a += 90)
-    util_point_lite_draw(13.0f * lookup_sin[a], 61.0f, 65.0f + 13.0f * lookup_cos[a], 1, 1, 1, 1, 2, 0, a, LITE_GLOW);
+  open_vessel_lights(4);
+  vessel_light_ring(11.0f, 61.0f, 65.0f, 0, 20, 1, 1, 0.5f, 1, LITE_GLOW);
+  vessel_light_ring(13.0f, 61.0f, 65.0f, 45, 90, 1, 1, 1, 2, LITE_GLOW);
   for (int t = 0; t < 4; t++) {
     const truss& tr = kTrusses[t];
     const float s = t < 3 ? 1.0f : 0.5f, y = tr.y0 + 105.0f;

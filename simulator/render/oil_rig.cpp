@@ -193,33 +193,12 @@ void build_a_orig() {
 }
 
 void draw_a_orig(float xcg, float ycg, float zcg) {
-  const float ax = (float)flt[0].dob_x - xcg, az = (float)flt[0].dob_z - zcg;
-  bool over = true;
-  for (int c = 0; c < 4 && over; c++) {
-    const float* a = up(kHelideck, c);
-    const float* b = up(kHelideck, (c + 1) % 4);
-    over = inside_cw_reg(a[0], a[2], b[0], b[2], ax, az, 0.0f) != 0;
-  }
-  // The deck is cantilevered: an aircraft below it stays on the water.
-  if (over && flt[0].dob_y >= ycg + kDeckTop - 2.0f) {
-    env.over_obs = 1;
-    env.obj_y_top = ycg + kDeckTop;
-    env.surf_tex = 156;
-  }
-
-  OGL_setstate(0, 1, 2, 4, 8, 10);
-  OGL_setcolorINDEX(45, 1.0f);
-  glCallList((GLuint)ren.DL_orig);
-  // the list switched texturing and bound its own textures behind the kit
-  OGL_state_changed();
+  helideck_test(orig_pxyz + 4 * kHelideck, xcg, ycg, zcg, kDeckTop);
+  call_vessel_list(ren.DL_orig);
   if (!(ren.lite_rat_on > 0.0f)) return;
 
-  util_point_lite_init(set.drawtexlites);
-  util_point_lite_setref(env.boat_x[3], env.boat_y[3], env.boat_z[3], env.boat_the[3], env.boat_psi[3],
-                         env.boat_phi[3]);
-  for (int a = 0; a < 360; a += 20)
-    util_point_lite_draw(12.0f * lookup_sin[a], 98.0f, 90.0f + 12.0f * lookup_cos[a], 1, 1, 0.5f, 1, 1, 0, a,
-                         LITE_GLOW);
+  open_vessel_lights(3);
+  vessel_light_ring(12.0f, 98.0f, 90.0f, 0, 20, 1, 1, 0.5f, 1, LITE_GLOW);
   // rows along the deck edges and around two deck houses, 2 m outside them
   struct row {
     float x, z, step;

@@ -194,19 +194,13 @@ void draw_a_carr(float xcg, float zcg) {
   const float sp = std::sin(psi), cp = std::cos(psi);
   deck_logic((float)flt[0].dob_x - xcg, (float)flt[0].dob_z - zcg, sp, cp);
 
-  OGL_setstate(0, 1, 2, 4, 8, 10);
-  OGL_setcolorINDEX(45, 1.0f);
-  glCallList((GLuint)ren.DL_carr);
-  // the list switched texturing and bound its own textures behind the kit
-  OGL_state_changed();
+  call_vessel_list(ren.DL_carr);
 
   int red = 0;
   const float o =
       carrier_ball_offset(carrier_view_elevation(atc.carr_dxyz[0], atc.carr_dxyz[1], atc.carr_dxyz[2]), &red);
 
-  util_point_lite_init(set.drawtexlites);
-  util_point_lite_setref(env.boat_x[0], env.boat_y[0], env.boat_z[0], env.boat_the[0], env.boat_psi[0],
-                         env.boat_phi[0]);
+  open_vessel_lights(0);
   if (ren.lite_rat_on > 0.0f)
     for (int k = 0; k < 63; k++)
       util_point_lite_draw(carr_lxyz[k][0], 22.0f, carr_lxyz[k][2], 1, 1, 1, 1, 1, 0, k, LITE_PLAIN);

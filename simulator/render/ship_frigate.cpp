@@ -119,19 +119,11 @@ void draw_a_frig(float xcg, float zcg) {
     env.surf_tex = 156;
   }
 
-  OGL_setstate(0, 1, 2, 4, 8, 10);
-  OGL_setcolorINDEX(45, 1.0f);
-  glCallList((GLuint)ren.DL_frig);
-  // the list switched texturing and bound its own textures behind the kit
-  OGL_state_changed();
+  call_vessel_list(ren.DL_frig);
   if (!(ren.lite_rat_on > 0.0f)) return;
 
-  util_point_lite_init(set.drawtexlites);
-  util_point_lite_setref(env.boat_x[1], env.boat_y[1], env.boat_z[1], env.boat_the[1], env.boat_psi[1],
-                         env.boat_phi[1]);
-  for (int a = 0; a < 360; a += 10)
-    util_point_lite_draw(14.0f * lookup_sin[a], 8.0f, 55.0f + 14.0f * lookup_cos[a], 1, 1, 0.5f, 1, 1, 0, a, LITE_GLOW);
-  for (int a = 45; a < 360; a += 90)
-    util_point_lite_draw(16.0f * lookup_sin[a], 8.0f, 55.0f + 16.0f * lookup_cos[a], 1, 1, 1, 1, 2, 0, a, LITE_GLOW);
+  open_vessel_lights(1);
+  vessel_light_ring(14.0f, 8.0f, 55.0f, 0, 10, 1, 1, 0.5f, 1, LITE_GLOW);
+  vessel_light_ring(16.0f, 8.0f, 55.0f, 45, 90, 1, 1, 1, 2, LITE_GLOW);
   util_point_lite_close();
 }

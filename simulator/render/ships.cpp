@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "frame/hl_graph.h"
+#include "frame/hl_point_lite.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -182,6 +184,40 @@ int inside_cw_reg_rotated(float x1, float z1, float x2, float z2, float x, float
   const float ax = x1 * cos_psi - z1 * sin_psi, az = x1 * sin_psi + z1 * cos_psi;
   const float bx = x2 * cos_psi - z2 * sin_psi, bz = x2 * sin_psi + z2 * cos_psi;
   return inside_cw_reg(ax, az, bx, bz, x, z, 0.0f);
+}
+
+void call_vessel_list(int list) {
+  OGL_setstate(0, 1, 2, 4, 8, 10);
+  OGL_setcolorINDEX(45, 1.0f);
+  glCallList((GLuint)list);
+  OGL_state_changed();
+}
+
+void helideck_test(const float (*posts)[2][3], float xcg, float ycg, float zcg, float top) {
+  const float ax = (float)flt[0].dob_x - xcg, az = (float)flt[0].dob_z - zcg;
+  for (int c = 0; c < 4; c++) {
+    const float* a = posts[c][1];
+    const float* b = posts[(c + 1) % 4][1];
+    if (!inside_cw_reg(a[0], a[2], b[0], b[2], ax, az, 0.0f)) return;
+  }
+  // An aircraft under the deck (a seaplane on the water below a
+  // cantilevered helideck) is not lifted onto it.
+  if (flt[0].dob_y < ycg + top - 2.0f) return;
+  env.over_obs = 1;
+  env.obj_y_top = ycg + top;
+  env.surf_tex = 156;
+}
+
+void open_vessel_lights(int slot) {
+  util_point_lite_init(set.drawtexlites);
+  util_point_lite_setref(env.boat_x[slot], env.boat_y[slot], env.boat_z[slot], env.boat_the[slot],
+                         env.boat_psi[slot], env.boat_phi[slot]);
+}
+
+void vessel_light_ring(float r, float y, float zc, int first, int step, float red, float green, float blue,
+                       float size, int lit_type) {
+  for (int a = first; a < 360; a += step)
+    util_point_lite_draw(r * lookup_sin[a], y, zc + r * lookup_cos[a], red, green, blue, 1, size, 0, a, lit_type);
 }
 
 void ships_reset_for_tests() {

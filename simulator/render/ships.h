@@ -33,6 +33,21 @@ void draw_a_frig(float xcg, float zcg);
 void draw_a_opla(float xcg, float ycg, float zcg);
 void draw_a_orig(float xcg, float ycg, float zcg);
 
+// What the four vessels' draws share. The solid model: list `list` called
+// in the state it was made in; the kit then forgets what it knew, since the
+// list switches texturing and binds its own textures behind it.
+void call_vessel_list(int list);
+// A helideck whose top outline is the upper points of posts[0..3],
+// clockwise, at `top` metres above the structure at (xcg, ycg, zcg): the
+// user's aircraft over it and no more than 2 m below its top stands on it.
+void helideck_test(const float (*posts)[2][3], float xcg, float ycg, float zcg, float top);
+// Opens the light batch of the vessel in slot `slot`, its frame the vessel's.
+void open_vessel_lights(int slot);
+// Lights on a circle of radius r around (0, y, zc) at every `step` degrees
+// from `first`, the alpha seed each light's angle.
+void vessel_light_ring(float r, float y, float zc, int first, int step, float red, float green, float blue,
+                       float size, int lit_type);
+
 // The elevation (degrees) of the viewpoint seen from the landing aid's
 // reference, (dx, dy, dz) the viewpoint relative to it: defined everywhere,
 // +-90 straight above or below it.

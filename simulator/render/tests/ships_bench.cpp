@@ -8,14 +8,13 @@
 
 #include <cmath>
 
-#include "frame/hl_graph.h"
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/render/frame.h"
-#include "simulator/render/render_services.h"
 #include "simulator/render/scenery.h"
+#include "simulator/render/tests/vessel_lists.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
@@ -44,17 +43,7 @@ bool ready() {
       landuse[i][j] = 15;
     }
   env.lo_x = -225000.0f, env.hi_x = 225000.0f, env.lo_z = -200000.0f, env.hi_z = 200000.0f;
-  void (*build[4])() = {build_a_carr, build_a_frig, build_a_opla, build_a_orig};
-  int* names[4] = {&ren.DL_carr, &ren.DL_frig, &ren.DL_opla, &ren.DL_orig};
-  for (int k = 0; k < 4; k++) {
-    OGL_setstate(0, 1, 2, 4, 8, 10);
-    OGL_bind(225, 0);
-    *names[k] = (int)glGenLists(1);
-    glNewList((GLuint)*names[k], GL_COMPILE);
-    build[k]();
-    glEndList();
-  }
-  OGL_state_changed();
+  make_vessel_lists(GL_COMPILE);
   for (int k = 0; k < 4; k++) {
     env.boat_x[kSlot[k]] = kVessel[k][0];
     env.boat_z[kSlot[k]] = kVessel[k][1];

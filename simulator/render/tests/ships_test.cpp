@@ -19,9 +19,9 @@
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/render/frame.h"
-#include "simulator/render/render_services.h"
 #include "simulator/render/scenery.h"
 #include "simulator/render/ships.h"
+#include "simulator/render/tests/vessel_lists.h"
 #include "simulator/ui/set_struct.h"
 
 // Point sizes as the light batch sets them.
@@ -86,17 +86,7 @@ void make_lists() {
   made = true;
   init_rand_rat();
   gl_record::start();
-  void (*build[4])() = {build_a_carr, build_a_frig, build_a_opla, build_a_orig};
-  int* names[4] = {&ren.DL_carr, &ren.DL_frig, &ren.DL_opla, &ren.DL_orig};
-  for (int k = 0; k < 4; k++) {
-    OGL_setstate(0, 1, 2, 4, 8, 10);
-    OGL_bind(225, 0);
-    *names[k] = (int)glGenLists(1);
-    glNewList((GLuint)*names[k], GL_COMPILE_AND_EXECUTE);
-    build[k]();
-    glEndList();
-    OGL_state_changed();
-  }
+  make_vessel_lists(GL_COMPILE_AND_EXECUTE);
   lists_error = glGetError();
   lists_log = gl_record::got();
 }
