@@ -539,8 +539,11 @@ void runways() {
 // a family house (s 0..0.25, t 0..0.5), buoy stripes (s 0.25..0.5), the
 // sixteen sign glyph cells (s 0.5..0.75: digits, L, R, the distance signs
 // 1, 2, 3 and a blank), the sign body (s 0.75..1, t 0..0.25), the
-// windsock's orange and white bands (s 0.75..1, t 0.25..0.5), a crate
-// (s 0..0.25, t 0.5..1) and roofs above.
+// windsock's orange and white bands (s 0.75..1, t 0.25..0.5); painted
+// steel above: plated grey walls and decks (s 0..0.25, t 0.5..1, also the
+// hangar's walls), roofs, funnels and modules (s 0.25..0.5), a ship's hull
+// side, red below its waterline at t 0.75 (s 0.5..0.75), and island sides
+// with a band of bridge windows near the top (s 0.75..1).
 Image surfaces() {
   const int N = 512;
   Image im(N, N, {0.45, 0.44, 0.42});
@@ -567,13 +570,62 @@ Image surfaces() {
       const int band = (x - 3 * N / 4) * 5 / (N / 4);
       im.set(x, y, band % 2 == 0 ? RGB{1.0, 0.45, 0.05} : RGB{0.97, 0.97, 0.95});
     }
+  // Steel: plates with darker seams, a little weathering.
+  const RGB haze = {0.56, 0.58, 0.6};
   for (int y = N / 2; y < N; ++y)
-    for (int x = 0; x < N / 4; ++x) {
-      const bool plank = (y / 16) % 2 == 0;
-      im.set(x, y, scale(RGB{0.55, 0.42, 0.25}, (plank ? 0.9 : 1.0) * (0.9 + 0.2 * n.fbm(x / 8.0, y / 8.0, 16, 2))));
+    for (int x = 0; x < N; ++x) {
+      const double grain = 0.92 + 0.16 * n.fbm(x / 8.0, y / 8.0, 64, 2);
+      const bool seam = x % 32 == 0 || y % 24 == 0;
+      RGB c = scale(haze, grain * (seam ? 0.8 : 1.0));
+      if (x >= N / 4 && x < N / 2) c = scale(RGB{0.46, 0.47, 0.49}, grain);  // roofs and modules
+      if (x >= N / 2 && x < 3 * N / 4) {
+        const double t = double(y) / N;
+        c = t < 0.75 ? scale(RGB{0.45, 0.12, 0.1}, grain) : scale(RGB{0.5, 0.52, 0.55}, grain * (seam ? 0.85 : 1.0));
+      }
+      if (x >= 3 * N / 4) {
+        const double t = double(y) / N;
+        const bool window = t >= 0.86 && t < 0.92 && x % 16 >= 3;
+        c = window ? RGB{0.12, 0.16, 0.2} : scale(haze, grain);
+      }
+      im.set(x, y, c);
     }
-  for (int y = N / 2; y < N; ++y)
-    for (int x = N / 4; x < N; ++x) im.set(x, y, scale(RGB{0.5, 0.5, 0.5}, 0.9 + 0.2 * n.fbm(x / 8.0, y / 8.0, 64, 2)));
+  return im;
+}
+
+// A carrier's flight deck seen from above (256 x 1024): s across the deck
+// from its port edge (x -35 m) to its starboard edge (x 36 m), t along it
+// from the stern (z 160 m) to the bow (z -154 m). Dark deck, the angled
+// landing area's white edge lines and dashed centre line, four wires across
+// it, and the catapult's square and track on the bow.
+Image flight_deck() {
+  const int W = 256, H = 1024;
+  Image im(W, H, {0.2, 0.2, 0.22});
+  Noise n{23};
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) im.set(x, y, scale(RGB{0.2, 0.2, 0.22}, 0.9 + 0.2 * n.fbm(x / 4.0, y / 4.0, 32, 2)));
+  auto px = [&](double x) { return (x + 35.0) / 71.0 * W; };
+  auto py = [&](double z) { return (160.0 - z) / 314.0 * H; };
+  // a line of the given width in metres from (x1, z1) to (x2, z2), every
+  // `dash` metres on for half of it (0: solid)
+  auto line = [&](double x1, double z1, double x2, double z2, double width, double dash, RGB c) {
+    const double len = std::hypot(x2 - x1, z2 - z1);
+    for (double d = 0.0; d <= len; d += 0.25) {
+      if (dash > 0.0 && std::fmod(d, dash) > dash / 2) continue;
+      const double x = x1 + (x2 - x1) * d / len, z = z1 + (z2 - z1) * d / len;
+      fill(im, px(x - width / 2), py(z), px(x + width / 2), py(z) + 1, c);
+    }
+  };
+  const RGB white = {0.9, 0.9, 0.88}, yellow = {0.9, 0.75, 0.2};
+  line(-10.5, 158.73, -35.0, -46.0, 1.0, 0.0, white);
+  line(13.0, 154.94, -18.39, -71.0, 1.0, 0.0, white);
+  line(1.25, 156.835, -26.695, -58.5, 0.8, 8.0, white);
+  // the wires across the landing area, between the wire zone's sides
+  for (int k = 0; k < 4; k++) {
+    const double f = (k + 0.5) / 4.0;
+    line(-16.0 - 7.0 * f, 136.0 - 56.0 * f, 13.0 - 8.0 * f, 131.0 - 55.0 * f, 0.5, 0.0, {0.7, 0.7, 0.7});
+  }
+  fill(im, px(-16.5), py(-51.0), px(-8.5), py(-59.0), {0.32, 0.32, 0.34});
+  line(-12.5, -55.0, -9.1, -152.0, 0.6, 0.0, yellow);
   return im;
 }
 
@@ -999,7 +1051,7 @@ Image person() {
 void world() {
   save("world:buildings:buildings.bmp", buildings(false));
   save("world:buildings:buildings_LIT.bmp", buildings(true));
-  save("world:buildings:deck.bmp", plain(64, 64, {0.35, 0.35, 0.37}));
+  save("world:buildings:deck.bmp", flight_deck());
   save("world:buildings:surfaces.bmp", surfaces());
   save("world:roads:cars.bmp", cars());
   save("world:person.bmp", person());

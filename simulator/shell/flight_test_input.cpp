@@ -255,7 +255,11 @@ void write_state(const std::string& file) {
                 {"off_line", off_line()},                {"off_line_max", g.line_off_max},
                 {"on_ground", (double)f.onground_any},  {"yoke_hdng", mnw.YK_hdng},
                 {"hdg_hold", nav.hdg_hold_mag},
-                {"gps_crs", nav.gps_crnt_course_true + env.mag_var}};
+                {"gps_crs", nav.gps_crnt_course_true + env.mag_var},
+                {"over_carr", (double)env.over_carr},    {"over_frig", (double)env.over_frig},
+                {"wired", (double)set.wired},            {"cat_waiting", (double)set.cat_waiting},
+                {"boat_x0", env.boat_x[0]},              {"boat_z0", env.boat_z[0]},
+                {"boat_psi0", env.boat_psi[0]},          {"boat_y0", env.boat_y[0]}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
