@@ -1,5 +1,5 @@
-// The glass map, mode and systems displays, the orbital displays and the legacy panel are not
-// built yet: their drawers draw nothing.
+// The glass map, mode and systems displays and the orbital displays are not built yet: their
+// drawers draw nothing.
 #include "simulator/panel/panel_drawers.h"
 
 #define PANEL_STANDIN __attribute__((weak))
@@ -11,4 +11,3 @@ PANEL_STANDIN void update_HITS() {}
 PANEL_STANDIN void update_orb_prim() {}
 PANEL_STANDIN void update_orb_horz() {}
 PANEL_STANDIN void update_orb_vert() {}
-PANEL_STANDIN void OLD_ins_loop() {}
