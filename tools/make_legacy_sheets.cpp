@@ -148,6 +148,28 @@ char digit_char(int k) { return k <= 9 ? (char)('0' + k) : "._- :"[k - 10]; }
 char temperature_char(int k) { return k <= 9 ? (char)('0' + k) : ":CF-"[k - 10]; }
 char decimal_char(int k) { return k <= 9 ? (char)('0' + k) : '.'; }
 
+// The digits of the read-outs as 5 x 9 bitmaps (rows from the top), drawn
+// texel for texel so that each stays sharp under nearest sampling.
+constexpr const char* DIGITS[10][9] = {
+    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
+    {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"},
+    {".###.", "#...#", "....#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
+    {".###.", "#...#", "....#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#..#.", "#####", "...#.", "...#.", "...#."},
+    {"#####", "#....", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "#....", "####.", "#...#", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "...#.", "..#..", "..#..", "..#..", "..#..", "..#.."},
+    {".###.", "#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", "...#.", ".##.."},
+};
+
+void bitmap_digit(sheet_art& sh, int d, float s, float t, rgba col) {
+  const int s0 = (int)std::ceil(s), t0 = (int)t + 1;
+  for (int row = 0; row < 9; row++)
+    for (int x = 0; x < 5; x++)
+      if (DIGITS[d][row][x] == '#') sh.at(s0 + x, t0 + 8 - row) = {col.r, col.g, col.b, 1};
+}
+
 // A 5 x 9 glyph in each 6 x 11 cell of a grid charset; cells without a
 // character stay empty.
 void grid_glyphs(sheet_art& sh, const charset_info& cs, rgba col) {
@@ -162,6 +184,10 @@ void grid_glyphs(sheet_art& sh, const charset_info& cs, rgba col) {
     if (!ch || ch == ' ') continue;
     const float s = cs.s0 + (float)(k % cs.per_row) * cs.w, t = cs.t0 + (float)(k / cs.per_row) * cs.h;
     const float gx = cs.w / 6.0f, gy = cs.h / 11.0f;  // 118's cells are twice the size
+    if (ch >= '0' && ch <= '9' && cs.w == 6) {
+      bitmap_digit(sh, ch - '0', s, t, col);
+      continue;
+    }
     const bool small = ch >= 'a' && ch <= 'z';
     stamp(sh, s, t, s + cs.w, t + cs.h, 0, [&](art::canvas& c, float s0, float t0, float k8) {
       const frame f{s0, t0, k8};
@@ -218,6 +244,19 @@ void needle(sheet_art& sh, const needle_kind& n, bool glass) {
   stamp(sh, n.s1, n.t1, n.s2, n.t2, 1, [&](art::canvas& c, float s0, float t0, float k8) {
     const frame f{s0, t0, k8};
     const float w = n.s2 - n.s1, len = n.t2 - n.t1, cx = (n.s1 + n.s2) * 0.5f;
+    if (&n == &NEEDLES[35] || &n == &NEEDLES[36] || &n == &NEEDLES[37]) {
+      // Clock hands: a broad short hour hand, a slim minute hand, a hair of
+      // a second hand; none reaches far behind the pivot.
+      const float pivot = n.t1 + n.rat * len;
+      const float reach = &n == &NEEDLES[35] ? 0.62f : 1.0f;
+      const float half = &n == &NEEDLES[35] ? w * 0.5f - 0.2f : &n == &NEEDLES[36] ? 0.8f : 0.5f;
+      const float tip = pivot + (n.t2 - 1 - pivot) * reach;
+      c.polygon({{f.x(cx - half), f.y(pivot - 2)}, {f.x(cx - half), f.y(tip - half)}, {f.x(cx), f.y(tip)},
+                 {f.x(cx + half), f.y(tip - half)}, {f.x(cx + half), f.y(pivot - 2)}},
+                col);
+      c.disc(f.x(cx), f.y(pivot), 1.6f * k8, col);
+      return;
+    }
     if (len >= 40 && w <= 15) {
       // A long needle: tapered to its tip, a hub at the pivot.
       const float pivot = n.t1 + n.rat * len;

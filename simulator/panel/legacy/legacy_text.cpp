@@ -82,14 +82,16 @@ int emit(const charset_info& c, float x, float y, int n) {
 // The state, colour and sheet of a string or number; the charset's row, or
 // null (after the alert) for a charset without glyphs.
 const charset_info* begin_text(int color, int charset, bool alert_if_bad) {
+  // The sheet first: its first use loads it, which sets state of its own.
+  const charset_info* c = charset_of(charset);
+  const int tex = c ? legacy_charset_tex(charset) : -1;
   OGL_setstate(1, 1, 3, 5, 9, 11);
   OGL_setcolorINDEX(color, 1.0f);
-  const charset_info* c = charset_of(charset);
   if (!c) {
     if (alert_if_bad) no_glyphs_alert();
     return nullptr;
   }
-  OGL_bind(legacy_charset_tex(charset), 0);
+  OGL_bind(tex, 0);
   return c;
 }
 
