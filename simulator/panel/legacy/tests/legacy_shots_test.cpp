@@ -140,6 +140,7 @@ TEST_F(LegacyCoreShots, TheAirlinersChronometerAndStarterButtons) {
   EXPECT_EQ(read_ink(f, cx - 13, cy - 25, cx + 14, cy - 13, 4, digits, white), "1307");
   mnw.locl_time = 19 * 3600 + 25 * 60 + 40;
   const frame evening = draw();
+  keep(evening, "legacy_airliner_evening");
   EXPECT_EQ(read_ink(evening, cx - 13, cy + 8, cx + 14, cy + 20, 4, digits, white), "0101");
 
   // With hot spots shown each starter button outlines its box.
