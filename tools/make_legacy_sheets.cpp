@@ -137,17 +137,6 @@ void glyph_in(art::canvas& c, const frame& f, char ch, float s, float t, float w
   }
 }
 
-// The character drawn in a grid cell of the text map.
-char text_char(int k) {
-  if (k >= 1 && k <= 10) return (char)('0' + k - 1);
-  if (k >= 11 && k <= 62) return (char)(((k - 11) % 2 ? 'a' : 'A') + (k - 11) / 2);
-  if (k >= 63 && k <= 90) return TEXT_PUNCT[k - 63];
-  return 0;
-}
-char digit_char(int k) { return k <= 9 ? (char)('0' + k) : "._- :"[k - 10]; }
-char temperature_char(int k) { return k <= 9 ? (char)('0' + k) : ":CF-"[k - 10]; }
-char decimal_char(int k) { return k <= 9 ? (char)('0' + k) : '.'; }
-
 // The digits of the read-outs as 5 x 9 bitmaps (rows from the top), drawn
 // texel for texel so that each stays sharp under nearest sampling.
 constexpr const char* DIGITS[10][9] = {
@@ -174,13 +163,7 @@ void bitmap_digit(sheet_art& sh, int d, float s, float t, rgba col) {
 // character stay empty.
 void grid_glyphs(sheet_art& sh, const charset_info& cs, rgba col) {
   for (int k = 0; k < cells_of(cs.map); k++) {
-    char ch = 0;
-    switch (cs.map) {
-      case cell_map::text: ch = text_char(k); break;
-      case cell_map::digit: ch = digit_char(k); break;
-      case cell_map::temperature: ch = temperature_char(k); break;
-      default: ch = decimal_char(k); break;
-    }
+    const char ch = cell_char(cs.map, k);
     if (!ch || ch == ' ') continue;
     const float s = cs.s0 + (float)(k % cs.per_row) * cs.w, t = cs.t0 + (float)(k / cs.per_row) * cs.h;
     const float gx = cs.w / 6.0f, gy = cs.h / 11.0f;  // 118's cells are twice the size

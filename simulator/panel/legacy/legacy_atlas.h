@@ -94,6 +94,26 @@ constexpr int decimal_cell(int c) {
   if (c >= '0' && c <= '9') return c - '0';
   return c == '.' ? 10 : 0;
 }
+// The cell of byte c in a grid charset's map (the Korean grid takes the
+// code itself).
+constexpr int map_cell(cell_map m, int c) {
+  switch (m) {
+    case cell_map::text: return text_cell(c);
+    case cell_map::digit: return digit_cell(c);
+    case cell_map::temperature: return temperature_cell(c);
+    case cell_map::decimal: return decimal_cell(c);
+    default: return c;
+  }
+}
+// The character cell k of a grid map shows; ' ' for a blank cell. Cell 0
+// is the fallback of every unlisted byte: the digit 0 where the map has it
+// there, else blank.
+constexpr char cell_char(cell_map m, int k) {
+  if (k == 0) return map_cell(m, '0') == 0 ? '0' : ' ';
+  for (int c = 33; c < 127; c++)
+    if (map_cell(m, c) == k) return (char)c;
+  return map_cell(m, ' ') == k ? ' ' : 0;
+}
 // The number of cells each grid map uses.
 constexpr int cells_of(cell_map m) {
   switch (m) {

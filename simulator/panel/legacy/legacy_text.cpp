@@ -47,14 +47,7 @@ bool glyph_rect(const charset_info& c, int n, float& s, float& t, float& w, floa
       return true;
     default: break;
   }
-  const int b = n & 0xFF;
-  int k = 0;
-  switch (c.map) {
-    case cell_map::text: k = text_cell(b); break;
-    case cell_map::digit: k = digit_cell(b); break;
-    case cell_map::temperature: k = temperature_cell(b); break;
-    default: k = decimal_cell(b); break;
-  }
+  const int k = map_cell(c.map, n & 0xFF);
   s = c.s0 + (float)(k % c.per_row) * c.w;
   t = c.t0 + (float)(k / c.per_row) * c.h;
   w = c.w, h = c.h;

@@ -84,21 +84,6 @@ bool inked(const bitmap& sh, float s0, float t0, float s1, float t1) {
   return false;
 }
 
-// The character in cell k of a grid charset's map; ' ' for a blank cell.
-char cell_char(const charset_info& c, int k) {
-  for (int ch = 1; ch < 256; ch++) {
-    int got = -1;
-    switch (c.map) {
-      case cell_map::text: got = text_cell(ch); break;
-      case cell_map::digit: got = digit_cell(ch); break;
-      case cell_map::temperature: got = temperature_cell(ch); break;
-      default: got = decimal_cell(ch); break;
-    }
-    if (got == k && (k != 0 || ch == '0')) return (char)ch;
-  }
-  return ' ';
-}
-
 class LegacySheets : public panel_fixture::DrawTest {};
 
 TEST_F(LegacySheets, EverySheetLoadsAtFullSize) {
@@ -131,7 +116,7 @@ TEST_F(LegacySheets, InkLiesInTheAtlasCellsAndFillsThem) {
     const bitmap& sh = c.from == sheet::linear ? linear : nearest;
     for (int k = 0; k < cells_of(c.map); k++) {
       const float s = c.s0 + (float)(k % c.per_row) * c.w, t = c.t0 + (float)(k / c.per_row) * c.h;
-      EXPECT_EQ(inked(sh, s, t, s + c.w, t + c.h), cell_char(c, k) != ' ') << cs << " cell " << k;
+      EXPECT_EQ(inked(sh, s, t, s + c.w, t + c.h), cell_char(c.map, k) != ' ') << cs << " cell " << k;
     }
   }
   for (const prop_glyph& g : PROP_GLYPHS)
