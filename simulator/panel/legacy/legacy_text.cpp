@@ -3,6 +3,7 @@
 // one batch of quads.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -69,7 +70,8 @@ int emit(const charset_info& c, float x, float y, int n) {
   glVertex2f(qx + W, y + H);
   glTexCoord2f(s2, t1);
   glVertex2f(qx + W, y);
-  return c.charset == 101 ? 6 : (int)W;
+  // A scale far past any panel's is held to a width an int can take.
+  return c.charset == 101 ? 6 : (int)std::min(W, 1.0e6f);
 }
 
 // The state, colour and sheet of a string or number; the charset's row, or
