@@ -74,7 +74,7 @@ bool is_ground_index(int index) {
 // interface and panel sheets, instrument images.
 bool keeps_full_size(int index) {
   return index == 178 || index == 216 || (index >= 228 && index <= 250) ||
-         (index >= 468 && index <= 476) || (index >= 495 && index <= 498) ||
+         (index >= 468 && index <= 476) || index == 482 || (index >= 495 && index <= 498) ||
          (index >= 7942 && index <= 9141);
 }
 
@@ -735,7 +735,7 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   }
 
   GLint min_filter = GL_LINEAR, mag_filter = GL_LINEAR;
-  if (index == 468 || index == 470 || index == 471) {
+  if (index == 468 || index == 470 || index == 471 || index == 482) {
     min_filter = mag_filter = GL_NEAREST;
   } else if (index == 480) {
     min_filter = mag_filter = mnw.xy_scale > 1.01f ? GL_LINEAR : GL_NEAREST;

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   afl_path = app_path + "Airfoils:";
 
   static veh_body_struct written;  // the body as written, for the read-back
-  for (const aircraft_designs::design& d : aircraft_designs::kDesigns) {
+  for (const aircraft_designs::design& d : aircraft_designs::written_designs()) {
     const std::string path = app_path + d.path;
     std::string platform_path = path;
     set_dir_chars(platform_path);

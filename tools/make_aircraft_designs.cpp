@@ -1128,4 +1128,39 @@ void build_afterburning_twin_jet(veh_struct& v) {
   v.burner_inc = 0.6f * v.thrust_max;
 }
 
+
+// The legacy layouts: the faces are the current instrument images the
+// panel composes under each slot; the legacy panel draws its needles, ball,
+// lamps, text and numbers over them. Slots sit inside the panel and apart.
+namespace {
+void clear_panel(veh_struct& v) {
+  for (int k = 0; k < 300; k++) {
+    v.ins_type[k] = -1;
+    v.ins_x[k] = v.ins_y[k] = 0.0f;
+    v.ins_size[k] = 1.0f;
+  }
+}
+}  // namespace
+
+void build_trainer_legacy(veh_struct& v) {
+  build_trainer(v);
+  clear_panel(v);
+  lay_out_panel(v, {
+      {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 60, 250, 1.0f}, {338, 160, 250, 1.0f},
+      {106, 512, 350, 1.0f}, {213, 700, 300, 1.0f}, {339, 700, 260, 1.0f}, {354, 820, 300, 1.0f},
+      {377, 760, 300, 1.0f}, {379, 760, 260, 1.0f}, {0, 950, 40, 1.0f},
+                       });
+}
+
+void build_jumbo_legacy(veh_struct& v) {
+  build_jumbo(v);
+  clear_panel(v);
+  lay_out_panel(v, {
+      {102, 150, 130, 1.0f}, {105, 150, 40, 1.0f}, {108, 512, 350, 1.0f}, {214, 400, 300, 1.0f},
+      {329, 400, 200, 1.0f}, {330, 520, 150, 1.0f}, {342, 650, 250, 1.0f}, {36, 620, 80, 1.0f},
+      {36, 660, 80, 1.0f}, {36, 700, 80, 1.0f}, {36, 740, 80, 1.0f}, {445, 800, 250, 1.0f},
+      {0, 950, 40, 1.0f},
+                       });
+}
+
 }  // namespace aircraft_designs

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
+#include <vector>
 
 #include "platform/records/veh.h"
 
@@ -28,6 +30,11 @@ inline constexpr const char* kFloatPlanePath = "Aircraft:Seaplanes:Float Utility
 inline constexpr const char* kTankerPath = "Aircraft:Heavy Metal:Tanker 10:Tanker 10.acf";
 inline constexpr const char* kLaunchCarrierPath = "Aircraft:Heavy Metal:Launch Carrier:Launch Carrier.acf";
 inline constexpr const char* kOrbiterPath = "Aircraft:Space Ships:Winged Orbiter:Winged Orbiter.acf";
+// The trainer and the airliner with panels of the legacy layout: each
+// brings a legacy nearest sheet (written by make_legacy_sheets), so it
+// loads with the legacy panel.
+inline constexpr const char* kTrainerLegacyPath = "Aircraft:General Aviation:Trainer Four Legacy:Trainer Four Legacy.acf";
+inline constexpr const char* kJumboLegacyPath = "Aircraft:Heavy Metal:Jumbo 400 Legacy:Jumbo 400 Legacy.acf";
 
 void build_trainer(veh_struct& v);
 void build_jumbo(veh_struct& v);
@@ -38,6 +45,8 @@ void build_float_plane(veh_struct& v);
 void build_tanker(veh_struct& v);
 void build_launch_carrier(veh_struct& v);
 void build_orbiter(veh_struct& v);
+void build_trainer_legacy(veh_struct& v);
+void build_jumbo_legacy(veh_struct& v);
 // Designs the engine tests fly, not written to the data tree.
 void build_twin_turboprop(veh_struct& v);
 void build_afterburning_twin_jet(veh_struct& v);
@@ -53,6 +62,18 @@ inline constexpr design kDesigns[] = {
     {kLaunchCarrierPath, "Launch Carrier.acf", build_launch_carrier},
     {kOrbiterPath, "Winged Orbiter.acf", build_orbiter},
 };
+// The legacy-panel variants fly as the designs they are built from, so
+// only the data tree gets them (the flight tests fly kDesigns).
+inline constexpr design kLegacyDesigns[] = {
+    {kTrainerLegacyPath, "Trainer Four Legacy.acf", build_trainer_legacy},
+    {kJumboLegacyPath, "Jumbo 400 Legacy.acf", build_jumbo_legacy},
+};
+// Every design the build writes into the data tree.
+inline std::vector<design> written_designs() {
+  std::vector<design> all(std::begin(kDesigns), std::end(kDesigns));
+  all.insert(all.end(), std::begin(kLegacyDesigns), std::end(kLegacyDesigns));
+  return all;
+}
 
 // Wing area of the lifting parts 8 to 15 (the main wing panels), square
 // metres, and their span, metres, as the designs enter them.

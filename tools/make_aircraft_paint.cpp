@@ -194,7 +194,7 @@ void print_alert(const alert_record& rec) {
 int main(int argc, char** argv) {
   if (!data_tool_start(argc, argv, "make_aircraft_paint", print_alert)) return 2;
   std::size_t index = 0;
-  for (const aircraft_designs::design& d : aircraft_designs::kDesigns) {
+  for (const aircraft_designs::design& d : aircraft_designs::written_designs()) {
     // The design in file units: the paint coordinates are ratios, the same
     // in feet as in metres.
     veh_struct& v = veh[0];

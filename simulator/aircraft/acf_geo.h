@@ -59,6 +59,9 @@ int geo_rdim(int en);
 // texture loads, and the shadow (which widens size_x and size_z).
 void geo_paint_files(int p, int dump_start, int touch_up);
 void geo_load_textures(int p);
+// The default legacy panel sheets into textures 470..476, whatever the
+// user's aircraft brings (plug-in text in the legacy fonts needs them).
+void geo_load_legacy_default_sheets();
 void geo_shadow(int p);
 // The shadow's pixels before upload: pixDIM x pixDIM RGBA into `rgba`
 // (size_x and size_z already widened). pixDIM from the texture setting.

@@ -92,6 +92,28 @@ void geo_paint_files(int p, int dump_start, int touch_up) {
   }
 }
 
+namespace {
+// The legacy panel sheets 470..476: the aircraft's own file suffix, the
+// default in the legacy folder, and how the sheet is keyed.
+const struct {
+  const char* suffix;
+  const char* fallback;
+  int filter;
+} kLegacySheets[7] = {
+    {"_test_nearest.bmp", "legacy custom panels:panel_test_nearest.bmp", filt_magenta_key},
+    {"_test_nearest_LIT.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp", filt_magenta_key},
+    {"_test_linear.bmp", "legacy custom panels:panel_test_linear.bmp", filt_magenta_key},
+    {"_test_linear_LIT.bmp", "legacy custom panels:panel_test_linear_LIT.bmp", filt_magenta_key},
+    {"_blend_linear.bmp", "legacy custom panels:panel_blend_linear.bmp", filt_bright_alpha},
+    {"_compass_rose.bmp", "legacy custom panels:panel_compass_rose.bmp", filt_magenta_key},
+    {"_HSI_rose.bmp", "legacy custom panels:panel_HSI_rose.bmp", filt_magenta_key},
+};
+}  // namespace
+
+void geo_load_legacy_default_sheets() {
+  for (int k = 0; k < 7; k++) OGL_texbmp(tex_load, 470 + k, kLegacySheets[k].filter, kLegacySheets[k].fallback);
+}
+
 void geo_load_textures(int p) {
   veh_struct& v = veh[p];
   const std::string stem = files_stem(p);
@@ -108,30 +130,17 @@ void geo_load_textures(int p) {
     load(218, filt_bright_alpha, stem + "_prop.bmp", "world:overlays:prop_disc.bmp");
     // The legacy panel sheets: an aircraft that brings any of them takes
     // the rest from the legacy folder; one that brings none loads none.
-    const struct {
-      const char* suffix;
-      const char* fallback;
-      int filter;
-    } legacy[7] = {
-        {"_test_nearest.bmp", "legacy custom panels:panel_test_nearest.bmp", filt_magenta_key},
-        {"_test_nearest_LIT.bmp", "legacy custom panels:panel_test_nearest_LIT.bmp", filt_magenta_key},
-        {"_test_linear.bmp", "legacy custom panels:panel_test_linear.bmp", filt_magenta_key},
-        {"_test_linear_LIT.bmp", "legacy custom panels:panel_test_linear_LIT.bmp", filt_magenta_key},
-        {"_blend_linear.bmp", "legacy custom panels:panel_blend_linear.bmp", filt_bright_alpha},
-        {"_compass_rose.bmp", "legacy custom panels:panel_compass_rose.bmp", filt_magenta_key},
-        {"_HSI_rose.bmp", "legacy custom panels:panel_HSI_rose.bmp", filt_magenta_key},
-    };
     int found[7];
-    for (int k = 0; k < 7; k++) found[k] = load(470 + k, legacy[k].filter, stem + legacy[k].suffix, nullptr);
+    for (int k = 0; k < 7; k++) found[k] = load(470 + k, kLegacySheets[k].filter, stem + kLegacySheets[k].suffix, nullptr);
     // A missing night-lit sheet shows the plain one.
-    if (!found[1]) found[1] = load(471, legacy[1].filter, stem + legacy[0].suffix, nullptr);
-    if (!found[3]) found[3] = load(473, legacy[3].filter, stem + legacy[2].suffix, nullptr);
+    if (!found[1]) found[1] = load(471, kLegacySheets[1].filter, stem + kLegacySheets[0].suffix, nullptr);
+    if (!found[3]) found[3] = load(473, kLegacySheets[3].filter, stem + kLegacySheets[2].suffix, nullptr);
     v.old_cus_layers = 0;
     for (int k = 0; k < 7; k++)
       if (found[k]) v.old_cus_layers = 1;
     if (v.old_cus_layers)
       for (int k = 0; k < 7; k++)
-        if (!found[k]) OGL_texbmp(tex_load, 470 + k, legacy[k].filter, legacy[k].fallback);
+        if (!found[k]) OGL_texbmp(tex_load, 470 + k, kLegacySheets[k].filter, kLegacySheets[k].fallback);
   }
   for (int w = 0; w < 24; w++) {
     if (!wpn_can_exist(p, w)) continue;

@@ -1,5 +1,5 @@
-// The glass map, mode and systems displays and the legacy panel are not
-// built yet: their drawers draw nothing.
+// The glass map, mode and systems displays are not built yet: their
+// drawers draw nothing.
 #include "simulator/panel/panel_drawers.h"
 
 #define PANEL_STANDIN __attribute__((weak))
@@ -8,4 +8,3 @@ PANEL_STANDIN void update_EFIS_mode() {}
 PANEL_STANDIN void update_ECAM_mode() {}
 PANEL_STANDIN void update_ECAM_display() {}
 PANEL_STANDIN void update_HITS() {}
-PANEL_STANDIN void OLD_ins_loop() {}

@@ -38,7 +38,7 @@ int read(const char* relative, const char* name) {
 }
 
 TEST(AircraftData, EveryDesignReadsWithoutAnAlert) {
-  for (const aircraft_designs::design& d : aircraft_designs::kDesigns) {
+  for (const aircraft_designs::design& d : aircraft_designs::written_designs()) {
     testkit::clear_alerts();
     EXPECT_EQ(read(d.path, d.name), 1) << d.path;
     for (const alert_record& a : testkit::alerts()) ADD_FAILURE() << d.path << ": " << a.line[0];

@@ -27,6 +27,7 @@
 #include "simulator/io/plugins/data_refs.h"
 #include "simulator/io/plugins/nav_callbacks.h"
 #include "simulator/io/speech.h"
+#include "simulator/panel/legacy/legacy.h"
 #include "simulator/render/scenery.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
@@ -100,18 +101,14 @@ void copy_in(char* field, size_t field_size, const char* text) {
 
 int charset_of(int font) { return gPropFontsSDK ? av_CharsetsProportional[font] : av_Charsets[font]; }
 
-// The frame draws text in charsets 100 to 103 and numbers in the mono-spaced
-// 101 and 102 only. Until it has the panel's charsets, a font without one it
-// can draw takes the nearest by width: 102 (10 pixels) for wide fonts, 101
-// (6 pixels) for the rest.
-int nearest_mono(int font) { return av_FontProperties[font].width >= 10 ? 102 : 101; }
-int string_charset(int font) {
+// Fonts 0 to 4 are the frame's; fonts 5 and up are the legacy panel's,
+// drawn from its sheets on every aircraft.
+bool legacy_font(int font) { return font >= 5; }
+// The frame draws numbers in the mono-spaced 101 and 102 only: a
+// proportional font takes the nearest by width.
+int frame_number_charset(int font) {
   const int c = charset_of(font);
-  return (c >= 100 && c <= 103) ? c : nearest_mono(font);
-}
-int number_charset(int font) {
-  const int c = charset_of(font);
-  return (c == 101 || c == 102) ? c : nearest_mono(font);
+  return (c == 101 || c == 102) ? c : av_FontProperties[font].width >= 10 ? 102 : 101;
 }
 
 void set_text_colour(const float* rgb) { OGL_assigncolor(93, rgb[0], rgb[1], rgb[2]); }
@@ -240,13 +237,17 @@ void AVDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar,
   if (!inColorRGB) return AV_refuse("AVDrawString", "no colour");
   if (!text_ok("AVDrawString", inChar)) return;
   set_text_colour(inColorRGB);
-  OGL_string(93, (float)inXOffset, (float)inYOffset, inChar,
-             inWordWrapWidth ? (float)*inWordWrapWidth : 10000.0f, string_charset(inFontID));
+  const float wrap = inWordWrapWidth ? (float)*inWordWrapWidth : 10000.0f;
+  if (legacy_font(inFontID)) {
+    legacy_default_sheets_for_text();
+    OLD_OGL_string(93, (float)inXOffset, (float)inYOffset, inChar, wrap, charset_of(inFontID));
+  } else {
+    OGL_string(93, (float)inXOffset, (float)inYOffset, inChar, wrap, charset_of(inFontID));
+  }
 }
 
 void AVDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValue, int inDigits,
                   int inDecimals, int inShowSign, int inFontID) {
-  (void)inShowSign;  // the frame's numbers carry no sign flag
   if (!in_range("AVDrawNumber", "font", inFontID, 0, kAVFontCount - 1)) return;
   if (!inColorRGB) return AV_refuse("AVDrawNumber", "no colour");
   // The frame draws one glyph per digit: a field wider than any window
@@ -256,8 +257,15 @@ void AVDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValu
   if (std::isnan(inValue)) return AV_refuse("AVDrawNumber", "not a number");
   inValue = std::clamp(inValue, -(double)FLT_MAX, (double)FLT_MAX);
   set_text_colour(inColorRGB);
-  OGL_number(93, (float)inXOffset, (float)inYOffset, (float)inValue, inDigits, inDecimals,
-             number_charset(inFontID));
+  if (legacy_font(inFontID)) {
+    legacy_default_sheets_for_text();
+    OLD_OGL_number(93, (float)inXOffset, (float)inYOffset, (float)inValue, inDigits, inDecimals, inShowSign,
+                   charset_of(inFontID));
+  } else {
+    // The frame's numbers are mono-spaced and carry no sign flag.
+    OGL_number(93, (float)inXOffset, (float)inYOffset, (float)inValue, inDigits, inDecimals,
+               frame_number_charset(inFontID));
+  }
 }
 
 void AVGetFontDimensions(int inFontID, int* outCharWidth, int* outCharHeight, int* outDigitsOnly) {

@@ -31,7 +31,7 @@ void update_num_eng(int en) { note("num_eng", en); }
 void update_annunciator(int en) { note("annunciator", en); }
 void update_sqr_eng(int en) { note("sqr_eng", en); }
 void update_HSI() { note("HSI", 0); }
-void OLD_ins_loop() { note("OLD_ins_loop", 0); }
+extern "C" void __wrap__Z12OLD_ins_loopv() { note("OLD_ins_loop", 0); }
 extern "C" void __wrap__Z15update_dashboolii(int manual_type, int en) {
   (void)manual_type;
   note("dashbool", en);

@@ -131,8 +131,8 @@ TEST_F(PluginEndToEnd, ShowTextWritesRedTextOverTheScreen) {
 }
 
 // Text and numbers in each of the header's 18 fonts, every frame for ten
-// simulated seconds: the frame lacks the panel's charsets, so fonts without
-// one are drawn in the nearest it has, and nothing ends the program.
+// simulated seconds: fonts 5 and up come from the legacy panel's sheets on
+// an aircraft without its own, and nothing ends the program.
 TEST(PluginInputSafety, TextAndNumbersInEveryFontKeepTheProgramRunning) {
   TESTKIT_NEED_DISPLAY();
   const std::string tree = folder_with({{EVERY_FONT, "every_font.so"}});

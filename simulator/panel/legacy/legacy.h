@@ -1,0 +1,135 @@
+// The legacy panel: aircraft that bring the old custom panel sheets get
+// their panel drawn from those sheets, slot by slot, by OLD_ins_loop. Every
+// drawer here works on the current slot (ins_index, ins_type, ins_size and
+// the origin mnw.win_x, mnw.win_y, set by the loop) and draws and answers
+// the mouse in the same call; there are no widget objects.
+//
+// Sheets (textures, 512 x 512 texels, t counted up from the bottom row):
+// 470/471 nearest (day/lit), 472/473 linear (day/lit), 474 blend, 475
+// compass rose, 476 HSI rose; 482 the glyphs of charsets 100 and 101.
+// The cell layout lives in legacy_atlas.h, which the sheet tool reads too.
+#pragma once
+
+// The current slot's scale; 1 when it is not a finite value above 0, since
+// drawers divide by it.
+float legacy_scale();
+
+// ---- sheets -------------------------------------------------------------------------
+
+// The nearest sheet to draw from: the lit one (471) while the cockpit
+// lights are on and the texture setting is 2 or more, else 470.
+int near_tex();
+// The linear sheet by the same rule: 473 or 472.
+int lin_tex();
+// The texture that holds the glyphs of `charset`, loading the glyph sheet
+// 482 the first time charset 100 or 101 asks; -1 for a charset without
+// glyphs.
+int legacy_charset_tex(int charset);
+// Plug-in text of the legacy fonts on an aircraft without legacy sheets:
+// the default sheets are put into 470..476 once (old_cus_layers stays 0).
+void legacy_default_sheets_for_text();
+// Called by the loop: the sheets in 470..476 are the aircraft's own.
+void legacy_sheets_are_the_aircraft_s();
+
+// ---- text and numbers ------------------------------------------------------------------
+
+// One glyph of `charset` with its lower-left corner at (x, y), absolute
+// virtual-screen units, into the quad batch the caller opened with the
+// charset's sheet bound. Returns the pen advance. A charset without glyphs
+// is the fatal "Asked for a font that does not set it's specs!" alert and
+// emits nothing.
+int OLD_OGL_char(float x, float y, int n, int charset);
+// `input` in `charset` and colour `color` from (x, y) relative to the slot
+// origin: one bind, one batch. Lines wrap after a space, '-', '/' or ':'
+// when the next word would pass x + dx (dx 9999 or more: one line); a
+// newline breaks a wrapped line. At most 500 bytes are read; a null string
+// draws nothing.
+void OLD_OGL_string(int color, float x, float y, const char* input, float dx, int charset);
+// `input` as `dig` digit cells with leading zeros, the last `dec` after a
+// point laid over the row, an optional sign cell in front; a value with
+// more whole digits than `dig` in the short form m.mm x e.
+void OLD_OGL_number(int color, float x, float y, float input, int dig, int dec, int sign, int charset);
+
+// ---- sprites ----------------------------------------------------------------------------
+
+// Needle kind 0..68 of the linear sheet, its pivot at slot point (x, y) x
+// ins_size, tip up at angle 0 and turned clockwise by `angle` degrees.
+// Other kinds draw nothing.
+void OLD_plot_INS_needle(float x, float y, float angle, int kind);
+// The sprite of the current ins_type in `state`, centred on (x, y) from the
+// slot origin (offsets not scaled). Types without a sprite draw nothing.
+void OLD_plot_INS_handle(float x, float y, int state);
+
+// ---- mouse ---------------------------------------------------------------------------------
+
+// 1 when the mouse lies in the slot box (x1, y1)..(x2, y2) x ins_size,
+// edges included, and no menu is open; outlined while hot spots are shown.
+int OLD_in_ins_box(float x1, float y1, float x2, float y2);
+// The box test with the cursor (11 over the lever types 47..64, else 10);
+// 1 on a click (constant_drag 0) or while the button is held (otherwise).
+int OLD_but_mouse_region(float x1, float y1, float x2, float y2, int constant_drag);
+
+// ---- the slot loop -----------------------------------------------------------------------
+
+// One pass over slots 0..199 of the user's aircraft, each made current and
+// handed to the drawer of its type; instruments of one family bind to
+// successive engines in slot order. ins_size is 1 afterwards and the origin
+// is as it was.
+void OLD_ins_loop();
+
+// ---- drawers the loop reaches (later pieces of the legacy panel) -----------------
+
+// Tapes, drums and cards.
+void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x_tic, float yctr, float dely,
+                         float delyexc, float input, float step, int modnum, float pix_per_unit, int dir,
+                         int colorcode, int font);
+void OLD_plot_solid_tape(int kind, float x, float y, float val);
+void OLD_plot_solid_tape_group(float x, float y, float fnum, int dig);
+// Switches, levers, flaps and trims, rheostats.
+void OLD_update_dashbool(int manual_type, int en);
+void OLD_update_rhe();
+void OLD_update_econs(int en, float ins_dely);
+void OLD_update_flaps();
+void OLD_update_trims(int joy_button, int continuous_press);
+// Flight and engine instruments.
+void OLD_update_airspeed();
+void OLD_update_arthoriz();
+void OLD_update_altitude();
+void OLD_update_DG_HSI();
+void OLD_update_heading_bug();
+void OLD_update_VVI();
+void OLD_update_VOR_GS(int w);
+void OLD_update_RMI_ADF();
+void OLD_update_eng_asi(int type, float dx, float dy, int en, int ec_type);
+// Avionics.
+void OLD_update_navcomadf(int w, int is_nav, int is_com, int is_adf, int is_ff);
+void OLD_update_rad_audiopanel();
+void OLD_update_xpndr(int manual_press);
+void OLD_update_DME();
+void OLD_update_otto();
+void OLD_update_GPS(int input);
+void OLD_update_FMS();
+void OLD_update_ECAM_mode();
+void OLD_update_ECAM_display();
+void OLD_update_EFIS_mode();
+void OLD_update_EFIS_map();
+void OLD_update_EFIS_element();
+void OLD_update_HITS(int index);
+void OLD_update_orb_prim();
+void OLD_update_orb_horz();
+void OLD_update_orb_vert();
+// Systems gauges.
+void OLD_update_mini_eng(int en);
+void OLD_update_fuel(int* fen);
+void OLD_update_thermo();
+void OLD_update_annunciator(int en);
+void OLD_update_lightning_detector();
+void OLD_update_radalt();
+void OLD_update_totenergy();
+void OLD_update_timer();
+void OLD_update_AOA();
+void OLD_update_rocket(int p, int joy_sel, float dt);
+void OLD_update_cabin_press();
+void OLD_update_water_quan();
+void OLD_update_but_knots_mach(int auto_call);
+void OLD_update_planet();

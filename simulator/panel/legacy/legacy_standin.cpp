@@ -1,0 +1,53 @@
+// The drawers of the legacy panel that are not built yet: the slot loop
+// reaches them, and they draw nothing until their own pieces arrive.
+#include "simulator/panel/legacy/legacy.h"
+
+#define LEGACY_STANDIN __attribute__((weak))
+
+LEGACY_STANDIN void OLD_plot_clear_tape(int, int, float, float, float, float, float, float, float, int, float, int, int, int) {}
+LEGACY_STANDIN void OLD_plot_solid_tape(int, float, float, float) {}
+LEGACY_STANDIN void OLD_plot_solid_tape_group(float, float, float, int) {}
+LEGACY_STANDIN void OLD_update_dashbool(int, int) {}
+LEGACY_STANDIN void OLD_update_rhe() {}
+LEGACY_STANDIN void OLD_update_econs(int, float) {}
+LEGACY_STANDIN void OLD_update_flaps() {}
+LEGACY_STANDIN void OLD_update_trims(int, int) {}
+LEGACY_STANDIN void OLD_update_airspeed() {}
+LEGACY_STANDIN void OLD_update_arthoriz() {}
+LEGACY_STANDIN void OLD_update_altitude() {}
+LEGACY_STANDIN void OLD_update_DG_HSI() {}
+LEGACY_STANDIN void OLD_update_heading_bug() {}
+LEGACY_STANDIN void OLD_update_VVI() {}
+LEGACY_STANDIN void OLD_update_VOR_GS(int) {}
+LEGACY_STANDIN void OLD_update_RMI_ADF() {}
+LEGACY_STANDIN void OLD_update_eng_asi(int, float, float, int, int) {}
+LEGACY_STANDIN void OLD_update_navcomadf(int, int, int, int, int) {}
+LEGACY_STANDIN void OLD_update_rad_audiopanel() {}
+LEGACY_STANDIN void OLD_update_xpndr(int) {}
+LEGACY_STANDIN void OLD_update_DME() {}
+LEGACY_STANDIN void OLD_update_otto() {}
+LEGACY_STANDIN void OLD_update_GPS(int) {}
+LEGACY_STANDIN void OLD_update_FMS() {}
+LEGACY_STANDIN void OLD_update_ECAM_mode() {}
+LEGACY_STANDIN void OLD_update_ECAM_display() {}
+LEGACY_STANDIN void OLD_update_EFIS_mode() {}
+LEGACY_STANDIN void OLD_update_EFIS_map() {}
+LEGACY_STANDIN void OLD_update_EFIS_element() {}
+LEGACY_STANDIN void OLD_update_HITS(int) {}
+LEGACY_STANDIN void OLD_update_orb_prim() {}
+LEGACY_STANDIN void OLD_update_orb_horz() {}
+LEGACY_STANDIN void OLD_update_orb_vert() {}
+LEGACY_STANDIN void OLD_update_mini_eng(int) {}
+LEGACY_STANDIN void OLD_update_fuel(int*) {}
+LEGACY_STANDIN void OLD_update_thermo() {}
+LEGACY_STANDIN void OLD_update_annunciator(int) {}
+LEGACY_STANDIN void OLD_update_lightning_detector() {}
+LEGACY_STANDIN void OLD_update_radalt() {}
+LEGACY_STANDIN void OLD_update_totenergy() {}
+LEGACY_STANDIN void OLD_update_timer() {}
+LEGACY_STANDIN void OLD_update_AOA() {}
+LEGACY_STANDIN void OLD_update_rocket(int, int, float) {}
+LEGACY_STANDIN void OLD_update_cabin_press() {}
+LEGACY_STANDIN void OLD_update_water_quan() {}
+LEGACY_STANDIN void OLD_update_but_knots_mach(int) {}
+LEGACY_STANDIN void OLD_update_planet() {}

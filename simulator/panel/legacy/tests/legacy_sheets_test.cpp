@@ -1,0 +1,201 @@
+// The default legacy sheets the build writes, checked against the cell
+// tables the drawers read; and plug-in text in the legacy fonts, drawn from
+// them on an aircraft without sheets of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frame/hl_bitmap.h"
+#include "frame/hl_graph.h"
+#include "platform/testkit/testkit_text_read.h"
+#include "simulator/io/plugins/host_callbacks.h"
+#include "simulator/panel/legacy/legacy.h"
+#include "simulator/panel/legacy/legacy_atlas.h"
+#include "simulator/panel/tests/panel_fixture.h"
+
+using namespace legacy_atlas;
+
+namespace {
+
+const std::string DIR = "Resources/bitmaps/legacy custom panels/";
+
+// A 24-bit sheet as stored: rows from the bottom.
+struct bitmap {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  bool ink(int s, int t) const {
+    const unsigned char* p = &rgb[((size_t)t * w + s) * 3];
+    return !(p[0] == 255 && p[1] == 0 && p[2] == 255);
+  }
+  bool lit(int s, int t) const {  // the blend sheet: not black
+    const unsigned char* p = &rgb[((size_t)t * w + s) * 3];
+    return p[0] + p[1] + p[2] > 0;
+  }
+};
+bitmap read_sheet(const std::string& name) {
+  bitmap sh;
+  std::ifstream in(DIR + name, std::ios::binary);
+  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
+  if (b.size() < 54) return sh;
+  auto u32 = [&](size_t at) { return (int)(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | (unsigned)b[at + 3] << 24); };
+  sh.w = u32(18), sh.h = u32(22);
+  const int off = u32(10), row = (sh.w * 3 + 3) & ~3;
+  if (sh.w != 512 || sh.h != 512 || (size_t)off + (size_t)row * sh.h > b.size()) return sh;
+  sh.rgb.resize((size_t)sh.w * sh.h * 3);
+  for (int t = 0; t < sh.h; t++)
+    for (int s = 0; s < sh.w; s++)
+      for (int k = 0; k < 3; k++) sh.rgb[((size_t)t * sh.w + s) * 3 + k] = b[(size_t)off + (size_t)t * row + s * 3 + 2 - k];
+  return sh;
+}
+
+// Which texels the atlas gives to some cell of a sheet.
+struct cells {
+  std::vector<bool> in = std::vector<bool>(512 * 512, false);
+  void add(float s0, float t0, float s1, float t1) {
+    for (int t = std::max(0, (int)t0); t < std::min(512, (int)std::ceil(t1)); t++)
+      for (int s = std::max(0, (int)s0); s < std::min(512, (int)std::ceil(s1)); s++) in[(size_t)t * 512 + s] = true;
+  }
+  void add_sprites(bool linear) {
+    for (int type = 0; type <= 484; type++)
+      for (int state = 0; state <= 16; state++) {
+        const sprite p = sprite_of(type, state);
+        if (!p.empty() && p.linear == linear) add(p.s - p.ds, p.t - p.dt, p.s + p.ds, p.t + p.dt);
+      }
+  }
+  void add_charset(int charset) {
+    const charset_info& c = *charset_of(charset);
+    for (int k = 0; k < cells_of(c.map); k++)
+      add(c.s0 + (float)(k % c.per_row) * c.w, c.t0 + (float)(k / c.per_row) * c.h,
+          c.s0 + (float)(k % c.per_row + 1) * c.w, c.t0 + (float)(k / c.per_row + 1) * c.h);
+  }
+};
+
+// Whether any texel of the rectangle holds ink.
+bool inked(const bitmap& sh, float s0, float t0, float s1, float t1) {
+  for (int t = (int)std::ceil(t0); t < (int)t1; t++)
+    for (int s = (int)std::ceil(s0); s < (int)s1; s++)
+      if (sh.ink(s, t)) return true;
+  return false;
+}
+
+class LegacySheets : public panel_fixture::DrawTest {};
+
+TEST_F(LegacySheets, EverySheetLoadsAtFullSize) {
+  const char* names[] = {"panel_test_nearest.bmp", "panel_test_nearest_LIT.bmp", "panel_test_linear.bmp",
+                         "panel_test_linear_LIT.bmp", "panel_blend_linear.bmp", "panel_compass_rose.bmp",
+                         "panel_HSI_rose.bmp", "panel_interface_glyphs.bmp"};
+  for (int k = 0; k < 8; k++) {
+    const int tex = k == 7 ? 482 : 470 + k;
+    ren.tex_dx_vis[tex] = ren.tex_dy_vis[tex] = 0;
+    EXPECT_EQ(OGL_texbmp(tex_load, tex, filt_magenta_key, std::string("legacy custom panels:") + names[k]), 1)
+        << names[k];
+    EXPECT_EQ(ren.tex_dx_vis[tex], 512) << names[k];
+    EXPECT_EQ(ren.tex_dy_vis[tex], 512) << names[k];
+  }
+  // The same headers as an independent reader sees them.
+  std::string cmd = "python3 -c \"import struct,sys\nfor n in sys.argv[1:]:\n b=open(n,'rb').read(30)\n"
+                    " assert b[:2]==b'BM' and struct.unpack('<iiHH',b[18:30])==(512,512,1,24), n\"";
+  for (const char* n : names) cmd += " '" + DIR + n + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
+TEST_F(LegacySheets, InkLiesInTheAtlasCellsAndFillsThem) {
+  const bitmap nearest = read_sheet("panel_test_nearest.bmp"), linear = read_sheet("panel_test_linear.bmp");
+  const bitmap glyphs = read_sheet("panel_interface_glyphs.bmp"), blend = read_sheet("panel_blend_linear.bmp");
+  ASSERT_FALSE(nearest.rgb.empty() || linear.rgb.empty() || glyphs.rgb.empty() || blend.rgb.empty());
+
+  // Every glyph cell of the grid charsets holds ink, the blank ones none.
+  for (int cs : {109, 110, 111, 112, 113, 114, 115, 116, 117}) {
+    const charset_info& c = *charset_of(cs);
+    const bitmap& sh = c.from == sheet::linear ? linear : nearest;
+    for (int k = 0; k < cells_of(c.map); k++) {
+      const float s = c.s0 + (float)(k % c.per_row) * c.w, t = c.t0 + (float)(k / c.per_row) * c.h;
+      EXPECT_EQ(inked(sh, s, t, s + c.w, t + c.h), cell_char(c.map, k) != ' ') << cs << " cell " << k;
+    }
+  }
+  for (const prop_glyph& g : PROP_GLYPHS)
+    EXPECT_EQ(inked(glyphs, (float)g.s, (float)g.t, (float)(g.s + g.w), (float)(g.t + PROP_HEIGHT)), g.code != ' ')
+        << "charset 100 byte " << g.code;
+  for (int k = 0; k < NEEDLE_KINDS; k++) {
+    const needle_kind& n = NEEDLES[k];
+    EXPECT_TRUE(inked(linear, n.s1, n.t1, n.s2, n.t2)) << "needle " << k;
+  }
+
+  // Nothing is painted outside the cells.
+  cells near_cells, lin_cells, glyph_cells, blend_cells;
+  for (int cs : {109, 110, 111, 112, 113, 114, 115, 118}) near_cells.add_charset(cs);
+  near_cells.add_sprites(false);
+  for (int cs : {116, 117}) lin_cells.add_charset(cs);
+  lin_cells.add_sprites(true);
+  for (const needle_kind& n : NEEDLES) lin_cells.add(n.s1, n.t1, n.s2, n.t2);
+  glyph_cells.add_charset(101);
+  for (const prop_glyph& g : PROP_GLYPHS) glyph_cells.add((float)g.s, (float)g.t, (float)(g.s + g.w), (float)(g.t + PROP_HEIGHT));
+  blend_cells.add(COMPASS_MASK_S1, COMPASS_MASK_T1, COMPASS_MASK_S2, COMPASS_MASK_T2);
+  int stray = 0;
+  for (int t = 0; t < 512; t++)
+    for (int s = 0; s < 512; s++) {
+      const size_t at = (size_t)t * 512 + s;
+      stray += (nearest.ink(s, t) && !near_cells.in[at]) + (linear.ink(s, t) && !lin_cells.in[at]) +
+               (glyphs.ink(s, t) && !glyph_cells.in[at]) + (blend.lit(s, t) && !blend_cells.in[at]);
+    }
+  EXPECT_EQ(stray, 0);
+  EXPECT_TRUE(blend.lit(180, 20));
+}
+
+TEST_F(LegacySheets, DigitsReadBackAtFourTimes) {
+  const bitmap nearest = read_sheet("panel_test_nearest.bmp");
+  ASSERT_FALSE(nearest.rgb.empty());
+  for (int cs : {110, 112, 113, 114, 115}) {
+    const charset_info& c = *charset_of(cs);
+    constexpr int K = 4, cw = 6, ch = 11;
+    const int w = 10 * cw * K, h = ch * K;
+    std::vector<unsigned char> page((size_t)w * h, 255);
+    for (int d = 0; d < 10; d++) {
+      const int k = c.map == cell_map::text ? text_cell('0' + d) : d;
+      const int s0 = (int)c.s0 + (k % c.per_row) * cw, t0 = (int)c.t0 + (k / c.per_row) * ch;
+      for (int y = 0; y < h; y++)
+        for (int x = 0; x < cw * K; x++)
+          if (nearest.ink(s0 + x / K, t0 + (h - 1 - y) / K)) page[(size_t)y * w + d * cw * K + x] = 0;
+    }
+    EXPECT_EQ(testkit::read_text_line(page, w, h, "0123456789"), "0123456789") << "charset " << cs;
+  }
+}
+
+// ---- plug-in text -------------------------------------------------------------------------
+
+class LegacyPluginText : public panel_fixture::DrawTest {};
+
+TEST_F(LegacyPluginText, LegacyFontsDrawFromTheDefaultSheets) {
+  veh[0].old_cus_layers = 0;
+  ins_size = 1;
+  mnw.win_x = mnw.win_y = 0;
+  ren.cockpit_lite_on = 0;
+  for (int tex = 470; tex <= 476; tex++) ren.tex_dx_vis[tex] = 0;
+  float rgb[3] = {0.25f, 0.5f, 1.0f};
+  char text[] = "AB";
+  gl_record::start();
+  AVDrawString(rgb, 10, 20, text, nullptr, 5);
+  const auto q = panel_fixture::quads();
+  ASSERT_EQ(q.size(), 2u);
+  EXPECT_FLOAT_EQ(q[0][0].x, 10);
+  EXPECT_FLOAT_EQ(q[0][0].y, 18);
+  EXPECT_FLOAT_EQ(q[0][0].s * 512, 1 + 11 * 6);  // A in charset 109
+  EXPECT_FLOAT_EQ(q[0][0].t * 512, 450);
+  EXPECT_EQ(o_tex[0], 470);
+  EXPECT_NEAR(gl_record::got().prims[0].colour[2], 1.0f, 1e-3);  // colour 93 from the plug-in
+  for (int tex = 470; tex <= 476; tex++) EXPECT_EQ(ren.tex_dx_vis[tex], 512) << tex;
+  EXPECT_EQ(veh[0].old_cus_layers, 0);
+
+  gl_record::start();
+  AVDrawNumber(rgb, 10, 20, -7.25, 2, 1, 1, 6);
+  EXPECT_EQ(panel_fixture::quads().size(), 4u);  // sign, two digits and the point in charset 110
+  EXPECT_FLOAT_EQ(panel_fixture::quads()[0][0].x, 5);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The generated legacy designs loaded as the program loads them and their
+// legacy panels drawn on the screen: the tail number, the turn needle, the
+// ball, the clocks and the starter buttons, read and measured on the
+// pictures. Pictures are kept when AVIORA_SHOT_DIR names a folder.
+#include <filesystem>
+
+#include "frame/hl_app.h"
+#include "simulator/panel/legacy/legacy.h"
+#include "simulator/panel/tests/panel_shots_support.h"
+
+using namespace panel_shots;
+
+namespace {
+
+// The centroid x of the pixels that frame `a` has darker than frame `b`
+// in the box (x0, y0)..(x1, y1); NaN when none.
+float darker_x(const frame& a, const frame& b, int x0, int y0, int x1, int y1) {
+  double sx = 0;
+  int n = 0;
+  for (int y = y0; y < y1; y++)
+    for (int x = x0; x < x1; x++)
+      if (lum(b, x, y) - lum(a, x, y) >= 40) sx += x, n++;
+  return n ? (float)(sx / n) : NAN;
+}
+
+// The axis (0 to 180 degrees clockwise from up) of the pixels that frame
+// `a` has brighter than frame `b` between radii r0 and r1 of (cx, cy): a
+// bar through its pivot lights both ends alike.
+float gained_axis(const frame& a, const frame& b, float cx, float cy, float r0, float r1) {
+  double c2 = 0, s2 = 0;
+  for (int y = (int)(cy - r1); y <= (int)(cy + r1); y++)
+    for (int x = (int)(cx - r1); x <= (int)(cx + r1); x++) {
+      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, r = std::hypot(dx, dy);
+      if (r < r0 || r > r1 || lum(a, x, y) - lum(b, x, y) < 40) continue;
+      const double t = std::atan2(dx, dy);
+      c2 += std::cos(2 * t);
+      s2 += std::sin(2 * t);
+    }
+  double deg = std::atan2(s2, c2) * 90.0 / M_PI;
+  return (float)(deg < 0 ? deg + 180.0 : deg);
+}
+
+// One line of text read at `scale` from the box (x0, y0)..(x1, y1) of a
+// frame, taking as ink only the pixels `ink` accepts (text over a face
+// whose own marks and hands are of other colours).
+template <typename F>
+std::string read_ink(const frame& f, int x0, int y0, int x1, int y1, int scale, const std::string& allowed, F ink) {
+  const int w = (x1 - x0) * scale, h = (y1 - y0) * scale;
+  std::vector<unsigned char> page((std::size_t)w * h, 255);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      const unsigned char* p = &f[((std::size_t)(y1 - 1 - y / scale) * W + (x0 + x / scale)) * 3];
+      if (ink(p[0], p[1], p[2])) page[(std::size_t)y * w + x] = 0;
+    }
+  return testkit::read_text_line(page, w, h, allowed);
+}
+bool yellow(int r, int g, int b) { return r > 150 && g > 150 && b < 90; }
+bool white(int r, int g, int b) { return r + g + b >= 3 * 232; }
+
+class LegacyCoreShots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+    mnw.menu_up = -1;
+    msc.show_hotspots = 0;
+    mnw.locl_date_jan1 = 0;
+    mnw.locl_time = 13 * 3600 + 7 * 60 + 30;
+  }
+};
+
+TEST_F(LegacyCoreShots, TheTrainersLegacyPanel) {
+  load(aircraft_designs::kTrainerLegacyPath, "trainer legacy");
+  ASSERT_EQ(veh[0].old_cus_layers, 1);
+  const frame level = draw();
+  keep(level, "legacy_trainer");
+
+  // The tail number, read from the type-0 slot at four times.
+  const auto tail = slot_of(0);
+  EXPECT_EQ(read_ink(level, (int)tail[0] - 20, (int)tail[1] - 10, (int)tail[0] + 30, (int)tail[1] + 8, 4,
+                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-", yellow),
+            "N401TF");
+
+  // The turn needle lies along roll + 90 degrees: at 20 degrees it lights
+  // pixels along 110.
+  const auto turn = slot_of(101);
+  flt[0].TR_roll_ind_deg = 20;
+  const frame banked = draw();
+  flt[0].TR_roll_ind_deg = -60;
+  const frame other = draw();
+  keep(banked, "legacy_trainer_turn_20");
+  const float axis = gained_axis(banked, other, turn[0], turn[1], 12, 40);
+  EXPECT_LT(apart(axis, 110), 4) << axis;
+  flt[0].TR_roll_ind_deg = 0;
+
+  // The ball one unit left per degree of slip: the dark ball measured
+  // against the face with the ball slipped far out of the box.
+  const auto slip = slot_of(103);
+  flt[0].slip_ind_deg = 1000;
+  const frame no_ball = draw();
+  flt[0].slip_ind_deg = 0;
+  const frame centred = draw();
+  flt[0].slip_ind_deg = 5;
+  const frame slipped = draw();
+  flt[0].slip_ind_deg = 0;
+  const int bx0 = (int)slip[0] - 30, by0 = (int)slip[1] - 10, bx1 = (int)slip[0] + 30, by1 = (int)slip[1] + 10;
+  EXPECT_NEAR(darker_x(centred, no_ball, bx0, by0, bx1, by1) - darker_x(slipped, no_ball, bx0, by0, bx1, by1), 5,
+              0.5f);
+
+  // The clock at 13:07:30 against 16:07:30: the hour hand's pixels gained
+  // along 33.75 degrees (just past one o'clock).
+  const auto clock = slot_of(340);
+  const frame one_pm = draw();
+  mnw.locl_time += 3 * 3600;
+  const frame four_pm = draw();
+  const float hour = gained_direction(one_pm, four_pm, clock[0], clock[1], 9, 18);
+  EXPECT_LT(apart(hour, 33.75f), 4) << hour;
+
+  // A copy of the design without its own sheet loads with the current
+  // panel (the tests run in a scratch copy of the data tree).
+  const std::filesystem::path src = "Aircraft/General Aviation/Trainer Four Legacy/Trainer Four Legacy.acf";
+  std::filesystem::create_directories("Aircraft/Copy Legacy");
+  std::filesystem::copy_file(src, "Aircraft/Copy Legacy/Copy Legacy.acf",
+                             std::filesystem::copy_options::overwrite_existing);
+  load("Aircraft:Copy Legacy:Copy Legacy.acf", "copy without a sheet");
+  EXPECT_EQ(veh[0].old_cus_layers, 0);
+}
+
+TEST_F(LegacyCoreShots, TheAirlinersChronometerAndStarterButtons) {
+  load(aircraft_designs::kJumboLegacyPath, "airliner legacy");
+  ASSERT_EQ(veh[0].old_cus_layers, 1);
+  const frame f = draw();
+  keep(f, "legacy_airliner");
+
+  // The chronometer's month and day over its hours and minutes, in white
+  // over its grey hands, each row of two numbers read as one line. The
+  // date is read at 19:25:40, whose hands keep clear of it.
+  const auto chrono = slot_of(342);
+  const int cx = (int)chrono[0], cy = (int)chrono[1];
+  const std::string digits = "0123456789";
+  EXPECT_EQ(read_ink(f, cx - 13, cy - 25, cx + 14, cy - 13, 4, digits, white), "1307");
+  mnw.locl_time = 19 * 3600 + 25 * 60 + 40;
+  const frame evening = draw();
+  keep(evening, "legacy_airliner_evening");
+  EXPECT_EQ(read_ink(evening, cx - 13, cy + 8, cx + 14, cy + 20, 4, digits, white), "0101");
+
+  // With hot spots shown each starter button outlines its box.
+  auto outline_lit = [&](const frame& pic, int k) {
+    const auto b = slot_of(36, k);
+    int n = 0;
+    for (int x = (int)b[0] - 9; x <= (int)b[0] + 9; x++) n += lum(pic, x, (int)b[1] - 10) > 100;
+    return n;
+  };
+  msc.show_hotspots = 1;
+  const frame shown = draw();
+  msc.show_hotspots = 0;
+  const frame hidden = draw();
+  keep(shown, "legacy_airliner_hot_spots");
+  for (int k = 0; k < 4; k++) {
+    EXPECT_GT(outline_lit(shown, k), 12) << "starter " << k;
+    EXPECT_LT(outline_lit(hidden, k), outline_lit(shown, k) - 8) << "starter " << k;
+  }
+
+  // A press held three passes over the first starter.
+  const auto first = slot_of(36, 0);
+  OS_set_window_proc(IBM_handlewin);
+  OS_pump_events();
+  const int px = (int)std::lround(first[0]), py = mnw.y_res_now - (int)std::lround(first[1]);
+  OS_post_mouse_move(px, py);
+  OS_post_mouse_button(false, true, px, py);
+  OS_pump_events();
+  ASSERT_EQ(mnw.mouse_clicked, 1);
+  mnw.now_dragging = 1;  // as the pass's mouse state makes of the press
+  std::memset(set.start_time, 0, sizeof set.start_time);
+  mnw.prd_FM = 0.05f;
+  for (int pass = 0; pass < 3; pass++) {
+    mnw.totl_time = 10.0f + (float)pass;
+    draw();
+  }
+  OS_post_mouse_button(false, false, px, py);
+  OS_pump_events();
+  EXPECT_FLOAT_EQ(set.start_time[0], mnw.totl_time + 2 * mnw.prd_FM);
+  EXPECT_FLOAT_EQ(set.start_time[1], 0);
+}
+
+}  // namespace

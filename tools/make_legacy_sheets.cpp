@@ -1,0 +1,409 @@
+// make_legacy_sheets writes the default sheets of the legacy panel into
+// "Resources/bitmaps/legacy custom panels/" of the data tree, and the
+// nearest sheet beside each generated legacy design, so that design loads
+// with the legacy panel. Every cell is painted where legacy_atlas.h says the
+// drawers take it from, and nowhere else: pure magenta (the loader's
+// transparent key) where no art lies, black on the blend sheet.
+//
+// Usage: make_legacy_sheets <run folder>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "simulator/panel/legacy/legacy_atlas.h"
+#include "tools/bmp_image.h"
+#include "tools/instrument_canvas.h"
+
+namespace {
+
+using art::rgba;
+using namespace legacy_atlas;
+
+constexpr int N = 512;
+
+// A sheet being painted: coverage-weighted colour per texel, t from the bottom.
+struct sheet_art {
+  std::vector<rgba> px = std::vector<rgba>((size_t)N * N, rgba{0, 0, 0, 0});
+  rgba& at(int s, int t) { return px[(size_t)t * N + s]; }
+};
+
+// Paints `paint` (in texel units, y up) and keeps what falls inside the
+// rectangle s0..s1 x t0..t1, pulled in by `inset` texels so that cells that
+// touch keep their ink apart. Rendered at 8 samples a texel and brought
+// down to texels by coverage, so small glyphs stay crisp under nearest
+// sampling.
+template <class F>
+void stamp(sheet_art& sh, float s0, float t0, float s1, float t1, float inset, F paint, bool crisp = false) {
+  const int i0 = std::max(0, (int)std::ceil(s0 + inset)), i1 = std::min(N, (int)std::floor(s1 - inset));
+  const int j0 = std::max(0, (int)std::ceil(t0 + inset)), j1 = std::min(N, (int)std::floor(t1 - inset));
+  if (i1 <= i0 || j1 <= j0) return;
+  constexpr int K = 8;
+  art::canvas c((i1 - i0) * K, (j1 - j0) * K);
+  c.origin(0, (float)((j1 - j0) * K));
+  paint(c, (float)i0, (float)j0, (float)K);
+  const std::vector<unsigned char> b = c.bytes();
+  for (int t = j0; t < j1; t++)
+    for (int s = i0; s < i1; s++) {
+      float r = 0, g = 0, bl = 0, a = 0;
+      for (int y = 0; y < K; y++)
+        for (int x = 0; x < K; x++) {
+          const int row = ((j1 - j0) * K - 1) - ((t - j0) * K + y), col = (s - i0) * K + x;
+          const unsigned char* p = &b[((size_t)row * c.w() + col) * 4];
+          const float w = p[3] / 255.0f;
+          r += p[0] / 255.0f * w, g += p[1] / 255.0f * w, bl += p[2] / 255.0f * w, a += w;
+        }
+      if (a <= 0) continue;
+      const float cov = a / (K * K);
+      rgba& d = sh.at(s, t);
+      const float keep = crisp ? (cov >= 0.3f ? 1.0f : 0.0f) : cov;
+      if (keep <= 0) continue;
+      d = {r / a, g / a, bl / a, std::max(d.a, keep)};
+    }
+}
+
+// Coordinates inside a stamp: texel (s, t) of the sheet to canvas units.
+struct frame {
+  float s0, t0, k;
+  float x(float s) const { return (s - s0) * k; }
+  float y(float t) const { return (t - t0) * k; }
+};
+
+const rgba WHITE = art::col(245, 245, 240);
+const rgba GLASS = art::col(255, 255, 255);
+const rgba GREY = art::col(215, 215, 210);
+const rgba GREEN = art::col(90, 235, 110);
+const rgba AMBER = art::col(255, 176, 40);
+const rgba RED = art::col(235, 60, 40);
+
+// ---- glyphs -----------------------------------------------------------------------------
+
+// Marks over or under a base letter for the accented letters of the
+// proportional font.
+enum class mark { none, grave, diaeresis, tilde, cedilla };
+
+// The punctuation the stroke font does not carry, in the same unit box.
+std::vector<art::polyline> more_lines(char ch) {
+  switch (ch) {
+    case '!': return {{{0.5f, 1.0f}, {0.5f, 0.3f}}, {{0.5f, 0.05f}, {0.5f, 0.0f}}};
+    case '@': return {art::arc(0.5f, 0.5f, 0.5f, 0.5f, 90, 400, 20), art::arc(0.55f, 0.5f, 0.2f, 0.22f, 0, 360, 10)};
+    case '#': return {{{0.3f, 0.0f}, {0.4f, 1.0f}}, {{0.65f, 0.0f}, {0.75f, 1.0f}}, {{0.0f, 0.35f}, {1.0f, 0.35f}},
+                      {{0.0f, 0.68f}, {1.0f, 0.68f}}};
+    case '$': return {art::join(art::arc(0.5f, 0.72f, 0.45f, 0.22f, 30, 270), art::arc(0.5f, 0.28f, 0.45f, 0.22f, 90, -150)),
+                      {{0.5f, -0.1f}, {0.5f, 1.1f}}};
+    case '^': return {{{0.1f, 0.6f}, {0.5f, 1.0f}, {0.9f, 0.6f}}};
+    case '&': return {{{1.0f, 0.0f}, {0.2f, 0.75f}, {0.45f, 1.0f}, {0.7f, 0.75f}, {0.0f, 0.3f}, {0.3f, 0.0f},
+                       {0.6f, 0.0f}, {1.0f, 0.4f}}};
+    case '[': return {{{0.8f, 1.0f}, {0.3f, 1.0f}, {0.3f, 0.0f}, {0.8f, 0.0f}}};
+    case ']': return {{{0.2f, 1.0f}, {0.7f, 1.0f}, {0.7f, 0.0f}, {0.2f, 0.0f}}};
+    case '\\': return {{{0.0f, 1.0f}, {1.0f, 0.0f}}};
+    case '\'': return {{{0.5f, 1.0f}, {0.5f, 0.7f}}};
+    case ';': return {{{0.5f, 0.7f}, {0.5f, 0.75f}}, {{0.55f, 0.15f}, {0.35f, -0.15f}}};
+    case '?': return {art::join(art::arc(0.5f, 0.75f, 0.45f, 0.25f, 300, 540), art::polyline{{0.5f, 0.3f}}),
+                      {{0.5f, 0.05f}, {0.5f, 0.0f}}};
+    default: return {};
+  }
+}
+
+void glyph_in(art::canvas& c, const frame& f, char ch, float s, float t, float w, float h, float sw, rgba col,
+              bool small, mark m = mark::none) {
+  const float gh = small ? h * 0.7f : h;
+  const std::vector<art::polyline> extra = more_lines(ch);
+  if (!extra.empty()) {
+    const float ix = s + sw * 0.5f, iy = t + sw * 0.5f, iw = w - sw, ih = gh - sw;
+    for (const art::polyline& p : extra)
+      for (std::size_t k = 0; k + 1 < p.size(); k++)
+        c.line(f.x(ix + p[k].x * iw), f.y(iy + p[k].y * ih), f.x(ix + p[k + 1].x * iw), f.y(iy + p[k + 1].y * ih),
+               sw * f.k, col);
+  } else {
+    c.glyph(ch, f.x(s), f.y(t), w * f.k, gh * f.k, sw * f.k, col);
+  }
+  const float top = t + gh + 0.4f, cx = s + w * 0.5f;
+  switch (m) {
+    case mark::grave: c.line(f.x(cx - 0.8f), f.y(top + 1.6f), f.x(cx + 0.6f), f.y(top + 0.2f), sw * f.k, col); break;
+    case mark::diaeresis:
+      c.disc(f.x(cx - 1.2f), f.y(top + 0.8f), 0.6f * f.k, col);
+      c.disc(f.x(cx + 1.2f), f.y(top + 0.8f), 0.6f * f.k, col);
+      break;
+    case mark::tilde:
+      c.line(f.x(cx - 1.5f), f.y(top + 0.4f), f.x(cx - 0.3f), f.y(top + 1.4f), sw * 0.8f * f.k, col);
+      c.line(f.x(cx - 0.3f), f.y(top + 1.4f), f.x(cx + 0.5f), f.y(top + 0.5f), sw * 0.8f * f.k, col);
+      c.line(f.x(cx + 0.5f), f.y(top + 0.5f), f.x(cx + 1.5f), f.y(top + 1.4f), sw * 0.8f * f.k, col);
+      break;
+    case mark::cedilla: c.line(f.x(cx), f.y(t), f.x(cx - 0.6f), f.y(t - 1.0f), sw * f.k, col); break;
+    default: break;
+  }
+}
+
+// The digits of the read-outs as 5 x 9 bitmaps (rows from the top), drawn
+// texel for texel so that each stays sharp under nearest sampling.
+constexpr const char* DIGITS[10][9] = {
+    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
+    {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
+    {".###.", "#...#", "....#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#..#.", "#####", "...#.", "...#.", "...#."},
+    {"#####", "#....", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "#....", "####.", "#...#", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "...#.", "..#..", "..#..", "..#..", "..#..", "..#.."},
+    {".###.", "#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", "...#.", ".##.."},
+};
+
+void bitmap_digit(sheet_art& sh, int d, float s, float t, rgba col) {
+  const int s0 = (int)std::ceil(s), t0 = (int)t + 1;
+  for (int row = 0; row < 9; row++)
+    for (int x = 0; x < 5; x++)
+      if (DIGITS[d][row][x] == '#') sh.at(s0 + x, t0 + 8 - row) = {col.r, col.g, col.b, 1};
+}
+
+// A 5 x 9 glyph in each 6 x 11 cell of a grid charset; cells without a
+// character stay empty.
+void grid_glyphs(sheet_art& sh, const charset_info& cs, rgba col) {
+  for (int k = 0; k < cells_of(cs.map); k++) {
+    const char ch = cell_char(cs.map, k);
+    if (!ch || ch == ' ') continue;
+    const float s = cs.s0 + (float)(k % cs.per_row) * cs.w, t = cs.t0 + (float)(k / cs.per_row) * cs.h;
+    const float gx = cs.w / 6.0f, gy = cs.h / 11.0f;  // 118's cells are twice the size
+    if (ch >= '0' && ch <= '9' && cs.w == 6) {
+      bitmap_digit(sh, ch - '0', s, t, col);
+      continue;
+    }
+    const bool small = ch >= 'a' && ch <= 'z';
+    stamp(sh, s, t, s + cs.w, t + cs.h, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+      const frame f{s0, t0, k8};
+      glyph_in(c, f, ch, s + 0.5f * gx, t + 1.0f * gy, 4.6f * gx, 8.6f * gy, 1.0f * gx, col, small);
+    }, true);
+  }
+}
+
+// The proportional font and its accented letters.
+void proportional_glyphs(sheet_art& sh, rgba col) {
+  for (const prop_glyph& g : PROP_GLYPHS) {
+    if (g.code == ' ') continue;
+    char base = (char)g.code;
+    mark m = mark::none;
+    bool small = g.code >= 'a' && g.code <= 'z';
+    switch (g.code) {
+      case 0x88: base = 'a', m = mark::grave, small = true; break;
+      case 0x8A: base = 'a', m = mark::diaeresis, small = true; break;
+      case 0x8B: base = 'a', m = mark::tilde, small = true; break;
+      case 0x8D: base = 'c', m = mark::cedilla, small = true; break;
+      case 0x8F: base = 'e', m = mark::grave, small = true; break;
+      case 0x8E: base = 'e', m = mark::grave, small = true; break;
+      case 0x93: base = 'i', m = mark::grave, small = true; break;
+      case 0x98: base = 'o', m = mark::grave, small = true; break;
+      case 0x9A: base = 'o', m = mark::diaeresis, small = true; break;
+      case 0x9D: base = 'u', m = mark::grave, small = true; break;
+      case 0x9F: base = 'u', m = mark::diaeresis, small = true; break;
+      case 0x96: base = 'n', m = mark::tilde, small = true; break;
+      case 0xA7: base = 'B', small = false; break;
+      default: break;
+    }
+    const float s = (float)g.s, t = (float)g.t, w = (float)g.w;
+    stamp(sh, s, t, s + w, t + PROP_HEIGHT, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+      const frame f{s0, t0, k8};
+      if (g.code == 0xA1) {  // degree sign
+        c.ring(f.x(s + w * 0.5f), f.y(t + 7.5f), 1.0f * k8, 1.8f * k8, col);
+        return;
+      }
+      if (g.code == 0x8E) {  // e acute: the mark leans the other way
+        glyph_in(c, f, 'e', s + 0.4f, t + 1, w - 1.2f, 6.5f, 1.0f, col, false);
+        c.line(f.x(s + w * 0.3f), f.y(t + 7.8f), f.x(s + w * 0.75f), f.y(t + 9.4f), k8, col);
+        return;
+      }
+      const bool accented = m != mark::none;
+      glyph_in(c, f, base, s + 0.4f, t + 1, w - 1.2f, accented ? 6.0f : 8.5f, 1.0f, col, small && !accented, m);
+    }, true);
+  }
+}
+
+// ---- needles and symbols ------------------------------------------------------------------
+
+void needle(sheet_art& sh, const needle_kind& n, bool glass) {
+  const rgba col = glass ? GLASS : GREY;
+  stamp(sh, n.s1, n.t1, n.s2, n.t2, 1, [&](art::canvas& c, float s0, float t0, float k8) {
+    const frame f{s0, t0, k8};
+    const float w = n.s2 - n.s1, len = n.t2 - n.t1, cx = (n.s1 + n.s2) * 0.5f;
+    if (&n == &NEEDLES[35] || &n == &NEEDLES[36] || &n == &NEEDLES[37]) {
+      // Clock hands: a broad short hour hand, a slim minute hand, a hair of
+      // a second hand; none reaches far behind the pivot.
+      const float pivot = n.t1 + n.rat * len;
+      const float reach = &n == &NEEDLES[35] ? 0.62f : 1.0f;
+      const float half = &n == &NEEDLES[35] ? w * 0.5f - 0.2f : &n == &NEEDLES[36] ? 0.8f : 0.5f;
+      const float tip = pivot + (n.t2 - 1 - pivot) * reach;
+      c.polygon({{f.x(cx - half), f.y(pivot - 2)}, {f.x(cx - half), f.y(tip - half)}, {f.x(cx), f.y(tip)},
+                 {f.x(cx + half), f.y(tip - half)}, {f.x(cx + half), f.y(pivot - 2)}},
+                col);
+      c.disc(f.x(cx), f.y(pivot), 1.6f * k8, col);
+      return;
+    }
+    if (len >= 40 && w <= 15) {
+      // A long needle: tapered to its tip, a hub at the pivot.
+      const float pivot = n.t1 + n.rat * len;
+      const float half = std::max(0.9f, w * 0.5f - 1.0f);
+      c.polygon({{f.x(cx - half * 0.6f), f.y(n.t1 + 1)},
+                 {f.x(cx - half), f.y(pivot)},
+                 {f.x(cx), f.y(n.t2 - 1)},
+                 {f.x(cx + half), f.y(pivot)},
+                 {f.x(cx + half * 0.6f), f.y(n.t1 + 1)}},
+                col);
+      c.disc(f.x(cx), f.y(pivot), half * 1.1f * k8, col);
+      return;
+    }
+    if (len >= 40 && n.rat == 0.5f) {
+      // A wide symbol turning about its middle (the turn needle): a bar
+      // through a hub.
+      c.rect(f.x(cx - 1.5f), f.y(n.t1 + 1), f.x(cx + 1.5f), f.y(n.t2 - 1), col);
+      c.disc(f.x(cx), f.y((n.t1 + n.t2) * 0.5f), std::min(w * 0.5f - 1.0f, 6.0f) * k8, col);
+      return;
+    }
+    if (len > 2 * w) {
+      // A bar or pointer: a rectangle with an arrow head at the tip.
+      c.rect(f.x(cx - w * 0.2f), f.y(n.t1 + 1), f.x(cx + w * 0.2f), f.y(n.t2 - w * 0.5f), col);
+      c.polygon({{f.x(n.s1 + 1), f.y(n.t2 - w * 0.6f)}, {f.x(cx), f.y(n.t2 - 1)}, {f.x(n.s2 - 1), f.y(n.t2 - w * 0.6f)}},
+                col);
+      return;
+    }
+    // A symbol: an arrow head over a short stem.
+    c.polygon({{f.x(n.s1 + 1), f.y(n.t1 + 1)}, {f.x(cx), f.y(n.t2 - 1)}, {f.x(n.s2 - 1), f.y(n.t1 + 1)}}, col);
+  });
+}
+
+// ---- sprites ---------------------------------------------------------------------------------
+
+void lamp(sheet_art& sh, const sprite& p, rgba col, bool lit) {
+  stamp(sh, p.s - p.ds, p.t - p.dt, p.s + p.ds, p.t + p.dt, 1, [&](art::canvas& c, float s0, float t0, float k8) {
+    const frame f{s0, t0, k8};
+    const float r = std::min(p.ds, p.dt) - 1.5f;
+    c.disc(f.x(p.s), f.y(p.t), (r + 1) * k8, art::col(40, 40, 40));
+    const rgba glass = lit ? col : rgba{col.r * 0.35f, col.g * 0.35f, col.b * 0.35f, 1};
+    c.disc(f.x(p.s), f.y(p.t), r * k8, glass);
+  });
+}
+
+void ball(sheet_art& sh) {
+  const sprite p = sprite_of(101, 0);
+  stamp(sh, p.s - p.ds, p.t - p.dt, p.s + p.ds, p.t + p.dt, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+    const frame f{s0, t0, k8};
+    c.disc(f.x(p.s), f.y(p.t), (p.ds - 0.5f) * k8, art::col(20, 20, 20));
+    c.disc(f.x(p.s - 1.5f), f.y(p.t + 1.5f), 1.5f * k8, art::col(110, 110, 110));
+  });
+}
+
+void compass_mask(sheet_art& sh) {
+  stamp(sh, COMPASS_MASK_S1, COMPASS_MASK_T1, COMPASS_MASK_S2, COMPASS_MASK_T2, 0,
+        [&](art::canvas& c, float s0, float t0, float k8) {
+          const frame f{s0, t0, k8};
+          c.rect(f.x(COMPASS_MASK_S1), f.y(COMPASS_MASK_T1), f.x(COMPASS_MASK_S2), f.y(COMPASS_MASK_T2), WHITE);
+          // The window through which the card shows, with a lubber line.
+          c.clear_rect(f.x(COMPASS_MASK_S1 + 24), f.y(COMPASS_MASK_T1 + 6), f.x(COMPASS_MASK_S2 - 24),
+                       f.y(COMPASS_MASK_T2 - 6));
+          const float mid = (COMPASS_MASK_S1 + COMPASS_MASK_S2) * 0.5f;
+          c.rect(f.x(mid - 1.5f), f.y(COMPASS_MASK_T1 + 6), f.x(mid + 1.5f), f.y(COMPASS_MASK_T2 - 6), WHITE);
+        });
+}
+
+// ---- sheets --------------------------------------------------------------------------------
+
+// Lit sheets: brighter and warmer.
+rgba lit_colour(rgba c) {
+  return {std::min(1.0f, c.r * 1.1f + 0.08f), std::min(1.0f, c.g * 1.02f + 0.03f), c.b * 0.78f, c.a};
+}
+
+sheet_art nearest_sheet() {
+  sheet_art sh;
+  for (int cs : {109, 110, 111, 112, 113, 114, 115}) {
+    const rgba col = cs == 111 ? AMBER : cs == 113 ? GREEN : WHITE;
+    grid_glyphs(sh, *charset_of(cs), col);
+  }
+  // The marker lamps (outer, middle, inner) and the stall warning.
+  const rgba marker[3] = {art::col(70, 120, 255), AMBER, WHITE};
+  for (int state = 0; state < 3; state++) lamp(sh, sprite_of(213, state), marker[state], true);
+  lamp(sh, sprite_of(339, 0), RED, true);
+  return sh;
+}
+
+sheet_art linear_sheet() {
+  sheet_art sh;
+  for (int cs : {116, 117}) grid_glyphs(sh, *charset_of(cs), WHITE);
+  for (int k = 0; k < NEEDLE_KINDS; k++) needle(sh, NEEDLES[k], NEEDLES[k].glass);
+  ball(sh);
+  return sh;
+}
+
+sheet_art interface_glyph_sheet() {
+  sheet_art sh;
+  proportional_glyphs(sh, WHITE);
+  grid_glyphs(sh, *charset_of(101), WHITE);
+  return sh;
+}
+
+sheet_art blend_sheet() {
+  sheet_art sh;
+  compass_mask(sh);
+  return sh;
+}
+
+// Magenta (or black) where nothing lies; art over a dark backing where it
+// does, at full opacity since the key makes every other texel opaque.
+bmp_image::Image to_image(const sheet_art& sh, bool lit, bool on_black) {
+  bmp_image::Image im(N, N);
+  for (int t = 0; t < N; t++)
+    for (int s = 0; s < N; s++) {
+      const rgba& p = sh.px[(size_t)t * N + s];
+      if (p.a <= 0.0f) {
+        if (on_black)
+          im.raw(s, t, 0, 0, 0);
+        else
+          im.raw(s, t, 255, 0, 255);
+        continue;
+      }
+      rgba c = lit ? lit_colour(p) : p;
+      const double a = on_black ? p.a : std::max(0.35f, p.a);
+      im.set(s, t, {c.r * a, c.g * a, std::min((double)c.b * a, 0.98)});
+    }
+  return im;
+}
+
+bool write(const std::string& path, const bmp_image::Image& im) {
+  if (bmp_image::write_bmp(path, im)) return true;
+  std::fprintf(stderr, "make_legacy_sheets: cannot write %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_legacy_sheets <run folder>\n");
+    return 2;
+  }
+  namespace fs = std::filesystem;
+  const fs::path run = argv[1];
+  const fs::path dir = run / "Resources" / "bitmaps" / "legacy custom panels";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  const sheet_art nearest = nearest_sheet(), linear = linear_sheet();
+  const sheet_art empty;
+  bool ok = true;
+  ok &= write((dir / "panel_test_nearest.bmp").string(), to_image(nearest, false, false));
+  ok &= write((dir / "panel_test_nearest_LIT.bmp").string(), to_image(nearest, true, false));
+  ok &= write((dir / "panel_test_linear.bmp").string(), to_image(linear, false, false));
+  ok &= write((dir / "panel_test_linear_LIT.bmp").string(), to_image(linear, true, false));
+  ok &= write((dir / "panel_blend_linear.bmp").string(), to_image(blend_sheet(), false, true));
+  ok &= write((dir / "panel_compass_rose.bmp").string(), to_image(empty, false, false));
+  ok &= write((dir / "panel_HSI_rose.bmp").string(), to_image(empty, false, false));
+  ok &= write((dir / "panel_interface_glyphs.bmp").string(), to_image(interface_glyph_sheet(), false, false));
+  // The generated legacy designs bring their own nearest sheet, which is
+  // what makes them load with the legacy panel.
+  const char* designs[][2] = {{"General Aviation", "Trainer Four Legacy"}, {"Heavy Metal", "Jumbo 400 Legacy"}};
+  for (const auto& d : designs) {
+    const fs::path folder = run / "Aircraft" / d[0] / d[1];
+    fs::create_directories(folder, ec);
+    ok &= write((folder / (std::string(d[1]) + "_test_nearest.bmp")).string(), to_image(nearest, false, false));
+  }
+  return ok ? 0 : 1;
+}
