@@ -71,6 +71,14 @@ bool place_on_ship(int code, start_placement& pl) {
     set.cat_waiting = 1;
     pl.x = env.boat_x[0] + (-12.5f) * cps - (-60.0f) * sps + 21.0f * (sph * cps - sth * sps);
     pl.z = env.boat_z[0] + (-60.0f) * cps + (-12.5f) * sps + 21.0f * (sph * sps + sth * cps);
+    // The catapult holds the nose wheel on that point: stand the aircraft
+    // there by its nose wheel, not by its centre of gravity, or a long
+    // aircraft (the airliner's wheel is 28 m ahead) is dragged back at
+    // several g before the launch.
+    const float ap = pl.psi * con.degtorad;
+    const float gx = veh[0].gear_xnodef[67], gz = veh[0].gear_znodef[67];
+    pl.x -= gx * std::cos(ap) - gz * std::sin(ap);
+    pl.z -= gx * std::sin(ap) + gz * std::cos(ap);
     pl.y = env.boat_y[0];
     return true;
   }

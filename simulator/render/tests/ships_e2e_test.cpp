@@ -98,6 +98,10 @@ TEST(ShipsEndToEnd, VesselsStandAheadOnTheirApproachesAndTheCatapultHolds) {
   ASSERT_GT(dt, 1.5);
   const double moved = std::hypot(later["boat_x0"] - first["boat_x0"], later["boat_z0"] - first["boat_z0"]);
   EXPECT_NEAR(moved, 15.0 * dt, 15.0 * dt * 0.05);
+  // The aircraft rides with the carrier, held at the catapult.
+  const double rel_x = later["x"] - later["boat_x0"] - (first["x"] - first["boat_x0"]);
+  const double rel_z = later["z"] - later["boat_z0"] - (first["z"] - first["boat_z0"]);
+  EXPECT_LT(std::hypot(rel_x, rel_z), 2.0) << "the aircraft slid along the deck";
   EXPECT_EQ(later["over_carr"], 1.0) << "still on the deck";
   OS_remove_tree(tree);
 }

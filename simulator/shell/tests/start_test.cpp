@@ -555,12 +555,17 @@ TEST_F(SpecialStarts, ShipsAndTheCatapult) {
   env.boat_x[1] = -5000.0f;
   env.boat_z[1] = 6000.0f;
 
+  // A nose wheel 9 m ahead of the centre of gravity.
+  veh[0].gear_xnodef[67] = 0.0f;
+  veh[0].gear_znodef[67] = -9.0f;
   init_flt_0(4204, 0);
   const flt_struct& f = flt[0];
   const double s = std::sin(30.0 * HL_DEGTORAD), c = std::cos(30.0 * HL_DEGTORAD);
-  // The deck point 60 m ahead of the carrier's reference point and 12.5 m left.
-  EXPECT_NEAR(f.dob_x, 3000.0 + 60.0 * s - 12.5 * c, 0.01);
-  EXPECT_NEAR(f.dob_z, -4000.0 - 60.0 * c - 12.5 * s, 0.01);
+  // The nose wheel on the deck point 60 m ahead of the carrier's reference
+  // point and 12.5 m left, where the catapult holds it.
+  const double a = 32.0 * HL_DEGTORAD;
+  EXPECT_NEAR(f.dob_x + 9.0 * std::sin(a), 3000.0 + 60.0 * s - 12.5 * c, 0.01);
+  EXPECT_NEAR(f.dob_z - 9.0 * std::cos(a), -4000.0 - 60.0 * c - 12.5 * s, 0.01);
   EXPECT_NEAR(f.psi, 32.0f, 1e-4);
   EXPECT_EQ(set.cat_waiting, 1);
   EXPECT_EQ(env.over_carr, 1);
