@@ -77,6 +77,7 @@ enum kind {
   synchroscope,     // turning disc (2)
   orbiter_display,  // entry display screen: symbols (1), text font (3 on 188, else 4), digits (4 on 188)
   efis,             // glass display element: dark screen, lit symbology and read-outs
+  tail_plate,       // the tail-number plate: engraved plate, text (4)
 };
 
 struct entry {
@@ -624,6 +625,8 @@ inline constexpr entry kArt[] = {
     {188, HM, orbiter_display, 270, 310, {0, 0, 1, 1}, ""},
     {189, HM, orbiter_display, 270, 310, {2, 0, 0, 1}, ""},
     {190, HM, orbiter_display, 270, 310, {3, 0, 0, 1}, ""},
+    // The tail-number plate, its letters from the text font.
+    {0, GA, tail_plate, 48, 20, {0, 0, 0, 1}, ""},
 };
 inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
 

@@ -2697,6 +2697,19 @@ void draw_orbiter_display(const entry& e, const look& L) {
   text_grid(e.type, 4);
 }
 
+// The tail-number plate: a dark engraved plate in a thin metal rim; the
+// registration is written on it from the text font, six cells from the
+// plate's left quarter.
+void draw_tail_plate(const entry& e, const look& L) {
+  canvas c(e.w, e.h);
+  c.centre();
+  const float hw = e.w * 0.5f, hh = e.h * 0.5f;
+  c.rounded_rect(-hw, -hh, hw, hh, 3.0f, L.bezel);
+  c.rounded_rect(-hw + 2, -hh + 2, hw - 2, hh - 2, 2.0f, col(18, 18, 20));
+  save(c, e.type, 0);
+  text_grid(e.type, 4);
+}
+
 // ---- glass flight display elements ----------------------------------------------------------
 // One look: a dark screen, lit symbology in white, green, cyan, magenta and
 // amber, numbers 9 units high at size 1. The panel leaves the elements'
@@ -3022,6 +3035,7 @@ bool write_art() {
       case markers: draw_markers(e, L); break;
       case orbiter_display: draw_orbiter_display(e, L); break;
       case efis: draw_efis(e); break;
+      case tail_plate: draw_tail_plate(e, L); break;
       default: draw_radio(e, L); break;
     }
   }

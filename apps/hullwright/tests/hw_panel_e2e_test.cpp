@@ -19,6 +19,7 @@
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
+#include "platform/testkit/testkit_text_read.h"
 
 namespace {
 
@@ -99,6 +100,18 @@ TEST_F(PanelEditorEndToEnd, ATailNumberPlacedAndSavedShowsInTheSimulatorsPanel) 
       if (std::abs(r1 - r2) + std::abs(g1 - g2) + std::abs(b1 - b2) > 60) changed++;
     }
   EXPECT_GT(changed, 25 * 25 / 2);
+
+  // And the plate carries the design's registration, as a pilot reads it.
+  const int x0 = (int)DROP_X - 22, x1 = (int)DROP_X + 22, y0 = (int)DROP_Y - 9, y1 = (int)DROP_Y + 7, k = 4;
+  const int w = (x1 - x0) * k, h = (y1 - y0) * k;
+  std::vector<unsigned char> page((std::size_t)w * h);
+  for (int y = 0; y < h; y++)  // the page runs top down, dark ink on white
+    for (int x = 0; x < w; x++) {
+      int r, g, b;
+      edited.rgb(x0 + x / k, y1 - 1 - y / k, &r, &g, &b);
+      page[(std::size_t)y * w + x] = (unsigned char)(255 - (r + g + b) / 3);
+    }
+  EXPECT_EQ(testkit::read_text_line(page, w, h, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), "N401TF");
 }
 
 TEST_F(PanelEditorEndToEnd, TheDefaultsButtonLaysOutThePistonPanel) {
