@@ -7,7 +7,6 @@
 #include "platform/hl_types.h"
 
 void BODY_update(int, int, int) {}
-void smoothit_main(int, int, int) {}
 
 // No weapon file is read or written yet: a read leaves an empty slot.
 void IO_wpn(int IO_type, int p, int en, std::string, std::string, int) {
