@@ -91,7 +91,7 @@ void scroll(int en, int sdim) {
 }
 
 void station_buttons(int en, int s, int sdim, int rdim, float x) {
-  BTN_util_element(x + 35, 236, 41, 213, 20, 37.5f, 0);
+  BTN_util_element(x + 35, 236, 41, 213, 20, 38, 0);
   if (s != 0) BTN_util_element(x + 15, 155, 22, 84, 10, 5, 0);
   if (s != sdim - 1) BTN_util_element(x + 55, 155, 61, 84, 10, 5, 0);
   if (mnw.mouse_clicked && flt_box(mnw.mx, mnw.my, x + 5, 145, x + 65, 165)) {
