@@ -27,20 +27,24 @@ void grid(int en, int is_wpn, int* sdim, int* rdim) {
   if (*rdim < 0) *rdim = 0;
 }
 
-// Only the fuselage has lock rows beyond the table's twelve.
-bool locked(int en, int s, int r) {
-  if (s >= LOCK_ROWS && en != FUSELAGE) return false;
-  return HW_node_lock(en, s, r) != 0;
-}
+// The lock flags of one body, read once a smoothing: they do not change
+// during it. Only the fuselage has lock rows beyond the table's twelve.
+struct locks {
+  bool at[STATIONS][RADII] = {};
+  locks(int en, int sdim, int rdim) {
+    for (int s = 0; s < sdim; s++)
+      for (int r = 0; r < rdim; r++) at[s][r] = (s < LOCK_ROWS || en == FUSELAGE) && HW_node_lock(en, s, r) != 0;
+  }
+};
 
 float& X(int en, int s, int r) { return veh[0].body_X[en][s][r]; }
 float& Y(int en, int s, int r) { return veh[0].body_Y[en][s][r]; }
 float& Z(int en, int s, int r) { return veh[0].body_Z[en][s][r]; }
 
-void longitudinal_pass(int en, int sdim, int rdim) {
+void longitudinal_pass(int en, int sdim, int rdim, const locks& lk) {
   for (int s = 1; s < sdim - 1; s++)
     for (int r = 0; r < rdim; r++) {
-      if (locked(en, s, r)) continue;
+      if (lk.at[s][r]) continue;
       const float zb = Z(en, s - 1, r), zt = Z(en, s, r), za = Z(en, s + 1, r);
       if (!(zb < zt && zt < za)) continue;
       const float d = fallout(za - zb, -0.0001f, 0.0001f);
@@ -53,27 +57,34 @@ void longitudinal_pass(int en, int sdim, int rdim) {
 
 // A fifth of the way towards the ellipse through the station's widest node
 // and its poles' half distance, about its mean height.
-void section_pass(int en, int sdim, int rdim) {
+void section_pass(int en, int sdim, int rdim, const locks& lk) {
   if (rdim < 4) return;
   const int half = rdim / 2;
+  // Every station samples the same angles: the half ring from the top (0)
+  // to the bottom (pi), the mirror radii from pi back to 2 pi.
+  float sn[RADII], cs[RADII];
+  for (int r = 0; r < rdim; r++) {
+    const float ang = PI2 * static_cast<float>(r < half ? r : r - 1) / static_cast<float>(rdim - 2);
+    sn[r] = std::sin(ang);
+    cs[r] = std::cos(ang);
+  }
   for (int s = 0; s < sdim; s++) {
     const float yc = smoothit_ret_y_center(en, s, rdim);
     const float a = X(en, s, (rdim - 2) / 4);
     const float b = 0.5f * (Y(en, s, 0) - Y(en, s, (rdim - 2) / 2));
     for (int r = 0; r < rdim; r++) {
-      if (locked(en, s, r)) continue;
-      const float ang = PI2 * static_cast<float>(r < half ? r : r - 1) / static_cast<float>(rdim - 2);
-      X(en, s, r) = 0.8f * X(en, s, r) + 0.2f * (a * std::sin(ang));
-      Y(en, s, r) = 0.8f * Y(en, s, r) + 0.2f * (yc + b * std::cos(ang));
+      if (lk.at[s][r]) continue;
+      X(en, s, r) = 0.8f * X(en, s, r) + 0.2f * (a * sn[r]);
+      Y(en, s, r) = 0.8f * Y(en, s, r) + 0.2f * (yc + b * cs[r]);
     }
   }
 }
 
-void restore_size(int en, int sdim, int rdim, float ratio) {
+void restore_size(int en, int sdim, int rdim, float ratio, const locks& lk) {
   for (int s = 0; s < sdim; s++) {
     const float yc = smoothit_ret_y_center(en, s, rdim);
     for (int r = 0; r < rdim; r++) {
-      if (locked(en, s, r)) continue;
+      if (lk.at[s][r]) continue;
       Y(en, s, r) = (Y(en, s, r) - yc) * ratio + yc;
       X(en, s, r) *= ratio;
     }
@@ -82,13 +93,13 @@ void restore_size(int en, int sdim, int rdim, float ratio) {
 
 // Towards the two straight lines (over the radius number) from the top pole
 // to radius rdim/2 and back; both ends of each line stay where they are.
-void plane_pass(int en, int sdim, int rdim) {
+void plane_pass(int en, int sdim, int rdim, const locks& lk) {
   if (rdim < 2) return;
   const int r2 = rdim / 2;
   for (int s = 0; s < sdim; s++) {
     const float z0 = Z(en, s, 0), zh = Z(en, s, r2);
     for (int r = 0; r < rdim; r++) {
-      if (locked(en, s, r)) continue;
+      if (lk.at[s][r]) continue;
       if (r <= r2) Z(en, s, r) = 0.8f * Z(en, s, r) + 0.2f * (z0 + (zh - z0) * r / r2);
       if (r >= r2)
         Z(en, s, r) = 0.8f * Z(en, s, r) + 0.2f * (zh + (z0 - zh) * (r - r2) / (rdim - r2));
@@ -96,11 +107,11 @@ void plane_pass(int en, int sdim, int rdim) {
   }
 }
 
-void limit_pass(int en, int sdim, int rdim) {
+void limit_pass(int en, int sdim, int rdim, const locks& lk) {
   const float lim = std::fabs(veh[0].body_r[en]);
   for (int s = 0; s < sdim; s++)
     for (int r = 0; r < rdim; r++) {
-      if (locked(en, s, r)) continue;
+      if (lk.at[s][r]) continue;
       X(en, s, r) = fltlim(X(en, s, r), -lim, lim);
       Y(en, s, r) = fltlim(Y(en, s, r), -lim, lim);
     }
@@ -142,13 +153,14 @@ void smoothit_main(int en, int full, int is_wpn) {
   UNDO_Command cmd("Smooth body.");
   int sdim = 0, rdim = 0;
   grid(en, is_wpn, &sdim, &rdim);
+  const locks lk(en, sdim, rdim);
   const float ave_rad1 = smoothit_ret_ave_rad(en, sdim, rdim);
-  if (full) longitudinal_pass(en, sdim, rdim);
-  section_pass(en, sdim, rdim);
+  if (full) longitudinal_pass(en, sdim, rdim, lk);
+  section_pass(en, sdim, rdim, lk);
   const float ave_rad2 = smoothit_ret_ave_rad(en, sdim, rdim);
-  if (full) restore_size(en, sdim, rdim, ave_rad1 / ave_rad2);
-  plane_pass(en, sdim, rdim);
-  limit_pass(en, sdim, rdim);
+  if (full) restore_size(en, sdim, rdim, ave_rad1 / ave_rad2, lk);
+  plane_pass(en, sdim, rdim, lk);
+  limit_pass(en, sdim, rdim, lk);
   cmd.Commit();
 }
 
