@@ -41,6 +41,15 @@ float& X(int en, int s, int r) { return veh[0].body_X[en][s][r]; }
 float& Y(int en, int s, int r) { return veh[0].body_Y[en][s][r]; }
 float& Z(int en, int s, int r) { return veh[0].body_Z[en][s][r]; }
 
+// A coordinate that is not a number (from a damaged file) would spread
+// through its station's mean height to every node it touches: it becomes 0.
+void finite_nodes(int en, int sdim, int rdim) {
+  for (int s = 0; s < sdim; s++)
+    for (int r = 0; r < rdim; r++)
+      for (float* v : {&X(en, s, r), &Y(en, s, r), &Z(en, s, r)})
+        if (!std::isfinite(*v)) *v = 0;
+}
+
 void longitudinal_pass(int en, int sdim, int rdim, const locks& lk) {
   for (int s = 1; s < sdim - 1; s++)
     for (int r = 0; r < rdim; r++) {
@@ -154,6 +163,7 @@ void smoothit_main(int en, int full, int is_wpn) {
   int sdim = 0, rdim = 0;
   grid(en, is_wpn, &sdim, &rdim);
   const locks lk(en, sdim, rdim);
+  finite_nodes(en, sdim, rdim);
   const float ave_rad1 = smoothit_ret_ave_rad(en, sdim, rdim);
   if (full) longitudinal_pass(en, sdim, rdim, lk);
   section_pass(en, sdim, rdim, lk);

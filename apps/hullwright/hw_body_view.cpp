@@ -159,8 +159,9 @@ void draw_half_section(int en, int s, int half, float x, float scale) {
   OGL_scissors(x, 167, EDIT_DXY, 140);
   int x1 = 0, y1 = 0;
   for (int r = 0; r < half; r++) {
-    const int sx = static_cast<int>(x + set.fuse_osx + std::round(X(en, s, r) * scale));
-    const int sy = static_cast<int>(Y_REF + set.fuse_osy + std::round(Y(en, s, r) * scale));
+    // Held to a range an int holds: a node far outside is clipped anyway.
+    const int sx = static_cast<int>(fltlim(x + set.fuse_osx + std::round(X(en, s, r) * scale), -1e6f, 1e6f));
+    const int sy = static_cast<int>(fltlim(Y_REF + set.fuse_osy + std::round(Y(en, s, r) * scale), -1e6f, 1e6f));
     if (r > 0) OGL_line(40, 1, x1, y1, sx, sy);
     if (HW_node_lock(en, s, r))
       OGL_fillrect(40, 1, sx - 2, sy - 2, 5, 5);
@@ -197,6 +198,15 @@ void station_column(int en, int s, int sdim, int rdim, float x, float scale) {
   draw_half_section(en, s, half, x, scale);
 }
 
+// A coordinate that is not a number (from a damaged file) becomes 0 before
+// anything is computed or drawn from it.
+void finite_nodes(int en, int sdim, int rdim) {
+  for (int s = 0; s < sdim; s++)
+    for (int r = 0; r < rdim; r++)
+      for (float* v : {&X(en, s, r), &Y(en, s, r), &Z(en, s, r)})
+        if (!std::isfinite(*v)) *v = 0;
+}
+
 void limit_nodes(int en, int sdim, int rdim) {
   const float lim = veh[0].body_r[en];
   for (int s = 0; s < sdim; s++)
@@ -216,10 +226,13 @@ void station_view(int en, int sdim, int rdim) {
   const int label = existence_label(en);
   if (!weapon && label >= 0) BTN_bool(255, 638, &veh[0].part_eq[en], text(label), 0);
   if (!weapon && veh[0].part_eq[en] == 0) return;
+  finite_nodes(en, sdim, rdim);
   part_fields(en, weapon, sdim, rdim);
   scroll(en, sdim);
-  // The radius field holds body_r at 0.1 or more; a zoom from a damaged
-  // preference file must not make the scale useless either.
+  // The radius field holds body_r at 0.1 or more; a pan or zoom from a
+  // damaged preference file must not make the drawing useless either.
+  if (!std::isfinite(set.fuse_osx)) set.fuse_osx = 0;
+  if (!std::isfinite(set.fuse_osy)) set.fuse_osy = 0;
   float scale = EDIT_DXY / veh[0].body_r[en] * set.fuse_zoom;
   if (!std::isfinite(scale) || scale <= 0) scale = 1;
   for (int c = 0; c < COLUMNS; c++) {

@@ -158,6 +158,20 @@ TEST_F(BodySmoothing, FullSmoothingKeepsTheMeanRadius) {
   EXPECT_EQ(smoothit_ret_ave_rad(60, 12, 18), 0.01f);
 }
 
+// A coordinate that is not a number, as a damaged file may hold, leaves every
+// node finite after either smoothing.
+TEST_F(BodySmoothing, NodesThatAreNotNumbersBecomeFinite) {
+  for (int full : {0, 1}) {
+    SCOPED_TRACE(full);
+    wavy(FUSE, 20, 18);
+    veh[0].body_X[FUSE][5][3] = std::nanf("");
+    veh[0].body_Y[FUSE][6][4] = INFINITY;
+    veh[0].body_Z[FUSE][7][0] = -INFINITY;
+    smoothit_main(FUSE, full, 0);
+    for (float v : nodes(FUSE)) ASSERT_TRUE(std::isfinite(v));
+  }
+}
+
 TEST_F(BodySmoothing, EachOperationIsOneNamedStep) {
   wavy(FUSE, 20, 18);
   HW_node_lock(FUSE, 3, 3) = 1;

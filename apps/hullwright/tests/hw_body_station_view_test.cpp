@@ -221,6 +221,18 @@ TEST_F(BodyStationView, PolesStayInOrderAndEndStationsArePoints) {
   expect_sound_half_rings();
 }
 
+// Nodes that are not numbers (a damaged file) are made finite as soon as
+// the view shows the body, the stations off screen too.
+TEST_F(BodyStationView, NodesThatAreNotNumbersBecomeFinite) {
+  veh[0].body_X[FUSE][2][3] = std::nanf("");
+  veh[0].body_Y[FUSE][19][5] = INFINITY;
+  veh[0].body_Z[FUSE][18][7] = std::nanf("");
+  frame();
+  for (int s = 0; s < 20; s++)
+    for (float v : station(s)) ASSERT_TRUE(std::isfinite(v)) << s;
+  expect_sound_half_rings();
+}
+
 TEST_F(BodyStationView, DoubleClickLocksTheNodeAndItsMirror) {
   frame();
   auto [nx, ny] = node_px(2, 2, 3);
