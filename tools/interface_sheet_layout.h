@@ -154,6 +154,16 @@ inline constexpr art_cell kArt[] = {
     centred("folder up disabled", 477, 69, 9, 10),
     centred("minimise off", 166, 143, 9, 10),
     centred("minimise on", 166, 166, 9, 10),
+    // The body editor's station columns: the arrows that copy a station onto
+    // its neighbour (20 x 10), the clipboard's copy and paste icons at rest
+    // and pressed (20 x 20), and the backdrop behind a column's section.
+    centred("station left", 22, 84, 10, 5),
+    centred("station right", 61, 84, 10, 5),
+    centred("station copy", 21, 126, 10, 10),
+    centred("station paste", 61, 126, 10, 10),
+    centred("station copy pressed", 21, 105, 10, 10),
+    centred("station paste pressed", 61, 105, 10, 10),
+    {"station backdrop", 21, 175, 40, 76},
     map_icon("map cooling tower", 2, 1),
     map_icon("map stacks", 3, 0),
     map_icon("map custom object", 3, 1),

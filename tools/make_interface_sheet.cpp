@@ -1101,7 +1101,41 @@ void draw_box_icons(sheet& img) {
   }
 }
 
+// The body editor's station column: arrows, clipboard icons and the backdrop
+// of the half section (a faint grid around the centre line).
+void draw_station_art(sheet& img) {
+  for (int right = 0; right < 2; right++) {
+    canvas c = cell_canvas(img, right ? "station right" : "station left");
+    c.fill(polygon(triangle(right ? 12 : 8, 5, 4, 7, right ? 'r' : 'l')), kText);
+    c.fill(rect(right ? 3 : 10, 4, right ? 10 : 17, 6), kText);
+  }
+  for (int pressed = 0; pressed < 2; pressed++) {
+    canvas copy = cell_canvas(img, pressed ? "station copy pressed" : "station copy");
+    canvas paste = cell_canvas(img, pressed ? "station paste pressed" : "station paste");
+    for (canvas* c : {&copy, &paste}) {
+      c->fill(rrect(1, 1, 19, 19, 3), kInk);
+      c->fill(rrect(2, 2, 18, 18, 2), pressed ? vertical(kFaceBottom, kFaceBottom, 2, 18)
+                                              : vertical(kFaceTop, kFaceBottom, 2, 18));
+    }
+    const colour ink = pressed ? kGold : kText;
+    // Copy: two sheets, one over the other; paste: a sheet onto a board.
+    copy.fill(rect(5, 7, 12, 15), with_alpha(ink, 0.55f));
+    copy.fill(rect(8, 4, 15, 12), ink);
+    paste.fill(rect(5, 4, 15, 14), with_alpha(ink, 0.55f));
+    paste.fill(rect(8, 13, 12, 16), ink);
+    paste.fill(rect(8, 6, 13, 11), ink);
+  }
+  canvas c = cell_canvas(img, "station backdrop");
+  c.fill(rect(0, 0, 40, 76), with_alpha(kWell, 0.6f));
+  c.fill([](float x, float y) {
+    const float gx = std::fmod(x, 10.0f), gy = std::fmod(y - 38, 10.0f);
+    return gx < 1 || (gy >= 0 ? gy : gy + 10) < 1;
+  }, with_alpha(kLight, 0.15f));
+  c.fill(rect(0, 37.5f, 40, 38.5f), with_alpha(kLight, 0.35f));
+}
+
 void draw_widget_art(sheet& img) {
+  draw_station_art(img);
   draw_object_symbols(img);
   draw_box_icons(img);
   draw_bars(img);

@@ -1,13 +1,9 @@
-// What the body editor and the weapon file
-// will supply, in their simplest form until each is built: nothing happens.
-// Each goes from here when its real form lands.
+// What the weapon file will supply, in its simplest form until it is built:
+// nothing happens. It goes from here when its real form lands.
 #include <string>
 
 #include "apps/hullwright/hullwright.h"
 #include "platform/hl_types.h"
-
-void BODY_update(int, int, int) {}
-void smoothit_main(int, int, int) {}
 
 // No weapon file is read or written yet: a read leaves an empty slot.
 void IO_wpn(int IO_type, int p, int en, std::string, std::string, int) {
