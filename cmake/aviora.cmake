@@ -395,3 +395,34 @@ function(aviora_fuzz name)
   string(REPLACE ";" "\n" lines "${F_CORPUS}")
   file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.corpus "${lines}\n")
 endfunction()
+
+# aviora_data_command(OUTPUT files... COMMAND ... DEPENDS ... [COMMENT text] [VERBATIM])
+# A build step in which one of the generators writes its part of the data
+# tree (the arguments of add_custom_command). With AVIORA_DATA_TREE_FROM, the
+# data tree of a build of the same sources (the sanitizer build takes the
+# ordinary build's), that tree is copied in once and the step only marks its
+# outputs done: the generators are then neither compiled nor run a second
+# time for data they would write byte for byte the same.
+function(aviora_data_command)
+  if(NOT AVIORA_DATA_TREE_FROM)
+    add_custom_command(${ARGN})
+    return()
+  endif()
+  cmake_parse_arguments(D "VERBATIM" "COMMENT" "OUTPUT;COMMAND;DEPENDS" ${ARGN})
+  set(copied ${CMAKE_CURRENT_BINARY_DIR}/data_tree_copied.stamp)
+  get_property(made DIRECTORY PROPERTY AVIORA_DATA_TREE_COPIED)
+  if(NOT made)
+    set_property(DIRECTORY PROPERTY AVIORA_DATA_TREE_COPIED ON)
+    add_custom_command(OUTPUT ${copied}
+      COMMAND ${CMAKE_COMMAND} -DFROM=${AVIORA_DATA_TREE_FROM} -DTO=${AVIORA_RUN_DIR}
+              -P ${CMAKE_SOURCE_DIR}/cmake/copy_data_tree.cmake
+      COMMAND ${CMAKE_COMMAND} -E touch ${copied}
+      DEPENDS ${CMAKE_SOURCE_DIR}/cmake/copy_data_tree.cmake
+      COMMENT "Copying the data tree of ${AVIORA_DATA_TREE_FROM}"
+      VERBATIM)
+  endif()
+  add_custom_command(OUTPUT ${D_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -E touch ${D_OUTPUT}
+    DEPENDS ${copied}
+    VERBATIM)
+endfunction()

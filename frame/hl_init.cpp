@@ -28,25 +28,18 @@
 #include "platform/io_prf.h"
 #include "platform/io_utils.h"
 #include "platform/linux/os.h"
+#include "platform/linux/os_memory.h"
 
 namespace {
 
-bool all_zero(const void* p, size_t n) {
-  static const unsigned char zeros[4096] = {};
-  const unsigned char* b = (const unsigned char*)p;
-  for (size_t k = 0; k < n; k += sizeof zeros)
-    if (std::memcmp(b + k, zeros, std::min(sizeof zeros, n - k)) != 0) return false;
-  return true;
-}
-
-// A record still zero is left alone: the large ones are zero at the start
-// until the program writes them, and writing zeros over them anyway would
-// make every page of them resident, the traffic slots nobody uses included.
+// What is zero already is left alone: the large records are zero at the
+// start until the program writes them, and writing zeros over them anyway
+// would make every page of them resident, the traffic slots nobody uses
+// included; their pages never touched are not even read.
 template <typename T>
 void zero(T& record) {
   static_assert(std::is_trivially_copyable_v<T>, "records are plain data");
-  if (all_zero(&record, sizeof record)) return;
-  std::memset((void*)&record, 0, sizeof record);
+  OS_zero_memory((void*)&record, sizeof record);
 }
 
 FILE* open_stream(const char* name) { return std::fopen(name, "w"); }

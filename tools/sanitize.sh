@@ -19,7 +19,11 @@ BUILD=${SANITIZE_BUILD_DIR:-build-sanitize}
 GEN=()
 if [ ! -e "$BUILD/CMakeCache.txt" ] && command -v ninja >/dev/null; then GEN=(-G Ninja); fi
 if step build; then
+  # -O1, as the sanitizers advise, and line tables only: the reports still
+  # name file and line, and the build compiles in less time than at -O2 -g.
+  opt="-O1 -gline-tables-only -DNDEBUG"
   CC=clang CXX=clang++ cmake -S . -B "$BUILD" "${GEN[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="$opt" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$opt" \
     -DAVIORA_SANITIZE=ON -DAVIORA_FUZZ=ON -DAVIORA_TESTS=ON -DAVIORA_BENCHMARKS=OFF ${CMAKE_ARGS:-} >/dev/null
   # The data tree's generators run during the build; what they leave to the
   # end of their short lives is not a fault of the programs.

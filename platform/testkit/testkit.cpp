@@ -39,20 +39,34 @@ class SinkListener : public ::testing::EmptyTestEventListener {
 
 constexpr std::uintmax_t kCopyBelow = 64 * 1024;
 
-bool mirror(const fs::path& from, const fs::path& to) {
+// The images under Resources/bitmaps are only ever read or replaced through
+// a save (which replaces the link, not the file): they are linked whatever
+// their size. They are most of the tree's files, and copying them made up
+// most of the time every test program took before its first test.
+bool linked_folder(const fs::path& folder) {
+  return folder.filename() == "bitmaps" && fs::absolute(folder).parent_path().filename() == "Resources";
+}
+
+bool link_file(const fs::path& from, const fs::path& to) {
   std::error_code ec;
+  fs::create_hard_link(from, to, ec);
+  if (ec) fs::create_symlink(fs::absolute(from), to, ec);
+  return !ec;
+}
+
+bool mirror(const fs::path& from, const fs::path& to, bool link_all) {
+  std::error_code ec;
+  link_all = link_all || linked_folder(from);
   for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
     const fs::path target = to / e.path().filename();
     if (e.is_directory(ec)) {
       if (!fs::create_directory(target, ec) && ec) return false;
-      if (!mirror(e.path(), target)) return false;
+      if (!mirror(e.path(), target, link_all)) return false;
     } else if (e.is_regular_file(ec)) {
-      if (e.file_size(ec) < kCopyBelow) {
-        if (!fs::copy_file(e.path(), target, ec)) return false;
-      } else {
-        fs::create_hard_link(e.path(), target, ec);
-        if (ec) fs::create_symlink(fs::absolute(e.path()), target, ec);
-        if (ec) return false;
+      if (link_all || e.file_size(ec) >= kCopyBelow) {
+        if (!link_file(e.path(), target)) return false;
+      } else if (!fs::copy_file(e.path(), target, ec)) {
+        return false;
       }
     }
   }
@@ -66,13 +80,11 @@ bool mirror_entry(const std::string& from, const std::string& to) {
   const fs::path a(from), b(to);
   if (fs::is_directory(a, ec)) {
     if (!fs::create_directory(b, ec) && ec) return false;
-    return mirror(a, b);
+    return mirror(a, b, false);
   }
   if (!fs::is_regular_file(a, ec)) return true;
   if (fs::file_size(a, ec) < kCopyBelow) return fs::copy_file(a, b, ec) && !ec;
-  fs::create_hard_link(a, b, ec);
-  if (ec) fs::create_symlink(fs::absolute(a), b, ec);
-  return !ec;
+  return link_file(a, b);
 }
 
 namespace {
@@ -157,7 +169,7 @@ std::string scratch_folder() { return new_temp(); }
 
 std::string scratch_program_folder(const std::string& from) {
   const std::string dir = new_temp();
-  if (dir.empty() || !mirror(from, dir)) return std::string();
+  if (dir.empty() || !mirror(from, dir, false)) return std::string();
   return dir;
 }
 

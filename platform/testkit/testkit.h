@@ -47,9 +47,10 @@ void returns_within(double seconds, const std::string& what, const std::function
 
 // A scratch copy of the program folder `from` in a new temporary folder: the
 // folders are made anew, files under 64 KB are copied, larger ones (the
-// programs, images) are hard links (symbolic ones across file systems).
-// A save through the safe-save stream replaces a link and leaves the
-// original alone; a test must not write into a large data file in place.
+// programs, images) and everything under Resources/bitmaps are hard links
+// (symbolic ones across file systems). A save through the safe-save stream
+// replaces a link and leaves the original alone; a test must not write into
+// a large data file or an image in place.
 // The folder's path ending in '/', or "" on failure. Removed at the end of
 // the test program.
 std::string scratch_program_folder(const std::string& from);

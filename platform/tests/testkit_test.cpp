@@ -2,7 +2,9 @@
 // writes there never reaches the build's own tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/hl_types.h"
@@ -34,14 +36,26 @@ TEST(Scratch, TestsWriteIntoACopyOfTheDataTree) {
   EXPECT_FALSE(fs::exists(run / "Resources/Preferences/scratch check.prf"));
   EXPECT_FALSE(fs::exists(run / "test_files"));
 
-  // A large file of the tree replaced through a save stays whole in the tree.
-  const fs::path image = "Resources/bitmaps/intro.bmp";
-  ASSERT_TRUE(fs::exists(image));
-  const std::string before = fixtures::read_file(run / image);
-  ASSERT_EQ(ouf_open("Resources:bitmaps:intro.bmp", 0, 1), 1);
-  ASSERT_TRUE(ouf.close());
-  EXPECT_NE(fixtures::read_file(image.string()), before);
-  EXPECT_EQ(fixtures::read_file(run / image), before);
+  // A large file of the tree, and an image of any size (both links to the
+  // tree's own), replaced through a save stay whole in the tree.
+  for (const char* name : {"intro.bmp", "world:person.bmp"}) {
+    std::string rel = std::string("Resources/bitmaps/") + name;
+    std::replace(rel.begin(), rel.end(), ':', '/');
+    const fs::path image = rel;
+    ASSERT_TRUE(fs::exists(image)) << rel;
+    const std::string before = fixtures::read_file(run / image);
+    ASSERT_EQ(ouf_open(std::string("Resources:bitmaps:") + name, 0, 1), 1) << rel;
+    ASSERT_TRUE(ouf.close());
+    EXPECT_NE(fixtures::read_file(image.string()), before) << rel;
+    EXPECT_EQ(fixtures::read_file(run / image), before) << rel;
+  }
+  // The other small files are copies: even written in place they stay the
+  // copy's own.
+  const fs::path text = "Resources/text/english/Aviora.txt";
+  const std::string text_before = fixtures::read_file(run / text);
+  std::ofstream(text, std::ios::binary | std::ios::trunc) << "changed";
+  EXPECT_EQ(fixtures::read_file(text.string()), "changed");
+  EXPECT_EQ(fixtures::read_file(run / text), text_before);
 
   const std::string own = testkit::scratch_folder();
   ASSERT_FALSE(own.empty());

@@ -1,0 +1,88 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/linux/os_memory.h"
+
+namespace {
+
+struct span {
+  uintptr_t from, to;
+};
+
+// The private anonymous mappings (the program's zero-initialised data, the
+// heap) overlapping [from, to): a page of theirs that was never touched
+// holds zeros. In a file's mapping an untouched page holds the file's bytes.
+std::vector<span> anonymous_spans(uintptr_t from, uintptr_t to) {
+  std::vector<span> out;
+  std::FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (!maps) return out;
+  char line[512];
+  while (std::fgets(line, sizeof line, maps)) {
+    unsigned long a = 0, b = 0, inode = 1;
+    char perms[8] = {};
+    if (std::sscanf(line, "%lx-%lx %7s %*s %*s %lu", &a, &b, perms, &inode) != 4) continue;
+    if (b <= from || a >= to || inode != 0 || perms[3] != 'p') continue;
+    out.push_back({(uintptr_t)a, (uintptr_t)b});
+  }
+  std::fclose(maps);
+  return out;
+}
+
+bool zero_bytes(const unsigned char* p, std::size_t n) {
+  static const unsigned char zeros[4096] = {};
+  for (std::size_t k = 0; k < n; k += sizeof zeros)
+    if (std::memcmp(p + k, zeros, std::min(sizeof zeros, n - k)) != 0) return false;
+  return true;
+}
+
+void zero_part(unsigned char* p, std::size_t n) {
+  if (!zero_bytes(p, n)) std::memset(p, 0, n);
+}
+
+}  // namespace
+
+void OS_zero_memory(void* where, std::size_t n) {
+  unsigned char* p = static_cast<unsigned char*>(where);
+  const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
+  const uintptr_t from = (uintptr_t)p, to = from + n;
+  const uintptr_t first = (from + page - 1) / page * page, last = to / page * page;
+  if (n == 0 || page == 0 || first >= last) {
+    zero_part(p, n);
+    return;
+  }
+  // Whole pages are looked up in the page map: one neither in memory nor
+  // swapped out has never been touched.
+  constexpr uint64_t kPresent = 1ull << 63, kSwapped = 1ull << 62;
+  std::vector<uint64_t> entries((last - first) / page);
+  const std::vector<span> anon = anonymous_spans(first, last);
+  bool known = false;
+  if (!anon.empty()) {
+    const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      const std::size_t bytes = entries.size() * sizeof(uint64_t);
+      known = pread(fd, entries.data(), bytes, (off_t)(first / page * sizeof(uint64_t))) == (ssize_t)bytes;
+      // A page map that hides what is in memory (a restricted system) must
+      // not pass for one of untouched pages: the entries' own page is in memory.
+      uint64_t own = 0;
+      const uintptr_t at = (uintptr_t)entries.data();
+      known = known && pread(fd, &own, sizeof own, (off_t)(at / page * sizeof own)) == (ssize_t)sizeof own &&
+              (own & kPresent);
+      close(fd);
+    }
+  }
+  zero_part(p, first - from);
+  for (std::size_t k = 0; k < entries.size(); k++) {
+    const uintptr_t at = first + k * page;
+    bool untouched = known && (entries[k] & (kPresent | kSwapped)) == 0;
+    if (untouched)
+      untouched = std::any_of(anon.begin(), anon.end(), [&](const span& s) { return s.from <= at && at + page <= s.to; });
+    if (!untouched) zero_part(reinterpret_cast<unsigned char*>(at), page);
+  }
+  zero_part(reinterpret_cast<unsigned char*>(last), to - last);
+}

@@ -1,0 +1,82 @@
+// Zeroing memory without touching the pages that are zero by never having
+// been used.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "platform/linux/os_memory.h"
+
+namespace {
+
+constexpr std::size_t kPage = 4096, kPages = 64, kBytes = kPage * kPages;
+
+bool all_zero(const unsigned char* p, std::size_t n) {
+  for (std::size_t k = 0; k < n; k++)
+    if (p[k]) return false;
+  return true;
+}
+
+// How many of the pages at p are in memory.
+int resident(const void* p, std::size_t n) {
+  std::vector<unsigned char> in((n + kPage - 1) / kPage);
+  if (mincore(const_cast<void*>(p), n, in.data()) != 0) return -1;
+  int count = 0;
+  for (unsigned char c : in) count += c & 1;
+  return count;
+}
+
+alignas(kPage) unsigned char g_untouched[kBytes];
+alignas(kPage) unsigned char g_written[kBytes];
+
+constexpr std::array<unsigned char, kBytes> pattern() {
+  std::array<unsigned char, kBytes> a{};
+  for (std::size_t k = 0; k < kBytes; k++) a[k] = (unsigned char)(k % 251 + 1);
+  return a;
+}
+// Initialised data lies in the program file's mapping: a page of it not yet
+// read holds the file's bytes, not zeros.
+alignas(kPage) std::array<unsigned char, kBytes> g_initialised = pattern();
+
+TEST(ZeroMemory, UntouchedPagesStayOutOfMemory) {
+  ASSERT_EQ(kPage, (std::size_t)sysconf(_SC_PAGESIZE));
+  ASSERT_EQ(resident(g_untouched, kBytes), 0);
+  OS_zero_memory(g_untouched, kBytes);
+  EXPECT_EQ(resident(g_untouched, kBytes), 0);
+  EXPECT_TRUE(all_zero(g_untouched, kBytes));
+}
+
+TEST(ZeroMemory, WhateverIsNotZeroBecomesZero) {
+  // Bytes set in the part before the first whole page, in whole pages and
+  // in the part after the last, of a range that starts and ends inside pages.
+  unsigned char* range = g_written + 100;
+  const std::size_t n = kBytes - 300;
+  for (std::size_t at : {0ul, 50ul, kPage * 7 - 100, kPage * 7 - 99, kPage * 40 + 1, n - 1}) {
+    range[at] = 0x5A;
+    OS_zero_memory(range, n);
+    EXPECT_TRUE(all_zero(range, n)) << at;
+  }
+  // Outside the range nothing is written.
+  g_written[99] = 1;
+  g_written[kBytes - 200] = 2;
+  OS_zero_memory(range, n);
+  EXPECT_EQ(g_written[99], 1);
+  EXPECT_EQ(g_written[kBytes - 200], 2);
+
+  std::vector<unsigned char> heap(kBytes, 0xAB);
+  OS_zero_memory(heap.data(), heap.size());
+  EXPECT_TRUE(all_zero(heap.data(), heap.size()));
+
+  OS_zero_memory(g_initialised.data(), kBytes);
+  EXPECT_TRUE(all_zero(g_initialised.data(), kBytes));
+
+  unsigned char small[5] = {1, 2, 3, 4, 5};
+  OS_zero_memory(small, sizeof small);
+  EXPECT_TRUE(all_zero(small, sizeof small));
+  OS_zero_memory(small, 0);
+}
+
+}  // namespace
