@@ -52,7 +52,7 @@ void plot_fires() {
   for (int i = 0; i < 10; i++)
     scn.firexyz[i][1] = find_local_y(scn.firexyz[i][0], scn.firexyz[i][2], &vx, &vy, &vz, &fire_i, &fire_j, 0);
 
-  OGL_setstate(1, 1, 0, 5, 8, 11);
+  OGL_setstate(0, 1, 3, 5, 8, 11);
   OGL_setcolorINDEX(45, 1.0f);
   OGL_bind(207, 0);
   const int phase_offset = (int)((int64_t)std::floor(mnw.totl_time * 10.0f) % 12);

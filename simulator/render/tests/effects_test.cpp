@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "frame/hl_graph.h"
@@ -17,6 +18,7 @@
 #include "simulator/render/fires.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/scenery.h"
+#include "simulator/render/vis_wash.h"
 
 // The ground: flat, or rising northwards by slope metres per metre.
 float ground_slope = 0.0f;
@@ -151,6 +153,150 @@ TEST_F(FireLine, SpotsOutOrBehindDrawNothingButKeepHeightAndSmoke) {
   frame_render_index = 1;
   plot_fires();
   EXPECT_EQ(puffs.size(), 2u);
+}
+
+
+class EngineWash : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+    std::memset(&scn.cont_index, 0, sizeof scn.cont_index);
+    std::memset(scn.cont_inited, 0, sizeof scn.cont_inited);
+    env.lo_x = -45000, env.hi_x = 45000, env.lo_z = -40000, env.hi_z = 40000;
+    veh[0].num_engines = 2;
+    for (int en = 0; en < 8; en++) veh[0].engn_type[en] = 4, veh[0].Xarm[en] = 0;
+    flt[0].terrain_y_cg = -1000;
+    atm.wind_X_msc = atm.wind_Y_msc = atm.wind_Z_msc = 0;
+    mnw.prd_FM = 0.05f;
+    mnw.paused = 0;
+    frame_render_index = 0;
+    HL_srand(3);
+  }
+  static float* centre(int en, int i) { return scn.cont_xyz[en][i]; }
+  static bool live(int en, int i) { return scn.cont_inited[en][i] != 0; }
+  static int line_strips() {
+    int n = 0;
+    for (const auto& p : gl_record::got().prims) n += p.mode == GL_LINE_STRIP;
+    return n;
+  }
+};
+
+TEST_F(EngineWash, SpinByEngineKindAndSide) {
+  struct {
+    int type;
+    float xarm, side_wash, prop_dir, spin;
+  } cases[] = {
+      {4, -2, 0, 1, 1.5f},   // a left jet
+      {4, 2, 0, 1, -1.5f},   // a right jet
+      {4, 0, 0, 1, 0},       // a jet on the centre line
+      {0, -2, 12, 1, 12},    // a propeller: side wash over the blade (1 m)
+      {0, -2, -12, -1, -12},
+  };
+  for (const auto& c : cases) {
+    veh[0].engn_type[0] = c.type;
+    veh[0].Xarm[0] = c.xarm;
+    veh[0].semilen_SEG[0] = 1.0f;
+    veh[0].prop_dir[0] = c.prop_dir;
+    flt[0].POINT_side_wash[0] = c.side_wash;
+    const int i = scn.cont_index[0];
+    spawn_vis_wash(0, 0, 0, 0, 0, 0, 1, 1, 1, 0);
+    EXPECT_FLOAT_EQ(scn.cont_rot_rate[0][i], c.spin) << "type " << c.type << " Xarm " << c.xarm;
+  }
+}
+
+TEST_F(EngineWash, RingWrapsAndRefusesBadEnginesAndSizes) {
+  scn.cont_index[1] = 999;
+  scn.cont_inited[1][0] = 1;
+  spawn_vis_wash(0, 0, 0, 0, 0, 0, 1, 1, 1, 1);
+  EXPECT_TRUE(live(1, 999));
+  EXPECT_FALSE(live(1, 0));
+  EXPECT_EQ(scn.cont_index[1], 0);
+
+  const scn_struct before = scn;
+  for (int en : {-1, 8, 100}) spawn_vis_wash(0, 0, 0, 0, 0, 0, 1, 1, 1, en);
+  spawn_vis_wash(0, 0, 0, 0, 0, 0, 0.005f, 1, 1, 0);
+  spawn_vis_wash(0, 0, 0, 0, 0, 0, NAN, 1, 1, 0);
+  EXPECT_EQ(std::memcmp(&before, &scn, sizeof scn), 0);
+}
+
+TEST_F(EngineWash, OneStepDriftsSlowsAndKeepsAboveGround) {
+  atm.wind_X_msc = 2, atm.wind_Z_msc = -1;
+  spawn_vis_wash(100, 50, 200, 10, 4, -6, 1, 0, 5, 0);
+  const float size0 = scn.cont_size[0][0];
+  plot_vis_wash();
+  EXPECT_NEAR(centre(0, 0)[0], 100 + 12 * 0.05f, 1e-4f);
+  EXPECT_NEAR(centre(0, 0)[1], 50 + 4 * 0.05f, 1e-4f);
+  EXPECT_NEAR(centre(0, 0)[2], 200 - 7 * 0.05f, 1e-4f);
+  EXPECT_NEAR(scn.cont_vxyz[0][0][0], 10 * 0.85f, 1e-4f);
+  EXPECT_NEAR(scn.cont_vxyz[0][0][2], -6 * 0.85f, 1e-4f);
+  EXPECT_NEAR(scn.cont_age[0][0], 0.05f, 1e-6f);
+  EXPECT_FLOAT_EQ(scn.cont_size[0][0], size0);  // no growth asked
+
+  // the ground under the aircraft holds it at its half-width
+  flt[0].terrain_y_cg = 60;
+  plot_vis_wash();
+  EXPECT_FLOAT_EQ(centre(0, 0)[1], 60 + scn.cont_size[0][0]);
+
+  // a later render of the same frame, or a pause, moves nothing
+  const float x = centre(0, 0)[0];
+  frame_render_index = 1;
+  plot_vis_wash();
+  frame_render_index = 0;
+  mnw.paused = 1;
+  plot_vis_wash();
+  EXPECT_EQ(centre(0, 0)[0], x);
+
+  // past its life it dies
+  mnw.paused = 0;
+  for (int k = 0; k < 200; k++) plot_vis_wash();
+  EXPECT_FALSE(live(0, 0));
+}
+
+TEST_F(EngineWash, TrailDirectionFromThePreviousElement) {
+  // the first element after a dead slot faces north-south
+  spawn_vis_wash(0, 100, 0, 0, 0, 0, 1, 0, 5, 0);
+  EXPECT_FLOAT_EQ(scn.cont_sinpsi[0][0], 0);
+  EXPECT_FLOAT_EQ(scn.cont_sinthe[0][0], 0);
+  // straight above the previous one: pitched by -90 degrees, lying flat
+  spawn_vis_wash(0, 110, 0, 0, 0, 0, 1, 0, 5, 0);
+  EXPECT_FLOAT_EQ(scn.cont_sinthe[0][1], -1);
+  // eastwards: heading atan2(-dx, dz)
+  spawn_vis_wash(10, 110, 0, 0, 0, 0, 1, 0, 5, 0);
+  EXPECT_NEAR(std::atan2(scn.cont_sinpsi[0][2], scn.cont_cospsi[0][2]), -M_PI / 2, 1e-5);
+  plot_vis_wash();
+  for (int k = 1; k < 4; k++)
+    EXPECT_NEAR(scn.cont_xyz_vertex[0][1][k][1], scn.cont_xyz_vertex[0][1][0][1], 1e-4f);
+}
+
+TEST_F(EngineWash, DeadElementsAreNotDrawn) {
+  // on the live previous one's centre: no direction, dropped at once
+  spawn_vis_wash(0, 100, 0, 0, 0, 0, 1, 0, 5, 0);
+  spawn_vis_wash(0, 100, 0, 0, 0, 0, 1, 0, 5, 0);
+  spawn_vis_wash(0, 100, 20, 0, 0, 0, 1, 0, 5, 0);
+  spawn_vis_wash(0, 100, 40, 0, 0, 0, 1, 0, 5, 0);
+  gl_record::start();
+  plot_vis_wash();
+  EXPECT_FALSE(live(0, 1));
+  // element 2 joined to 3; 0 is not joined to the dead 1, and the newest
+  // has no square of its own
+  EXPECT_EQ(line_strips(), 1);
+
+  // a corner outside the region kills its element
+  spawn_vis_wash(44999.5f, 100, 0, 0, 0, 0, 2, 0, 5, 1);
+  spawn_vis_wash(0, 100, 0, 0, 0, 0, 2, 0, 5, 1);
+  plot_vis_wash();
+  EXPECT_FALSE(live(1, 0));
+  EXPECT_TRUE(live(1, 1));
+
+  // rings past the aircraft's engines are neither moved nor drawn
+  veh[0].num_engines = 1;
+  scn.cont_index[1] = 0;
+  spawn_vis_wash(0, 100, 0, 0, 0, 0, 1, 0, 5, 1);
+  spawn_vis_wash(0, 100, 10, 0, 0, 0, 1, 0, 5, 1);
+  gl_record::start();
+  plot_vis_wash();
+  EXPECT_EQ(scn.cont_age[1][0], 0);
+  EXPECT_EQ(line_strips(), 1);  // ring 0's square alone
 }
 
 }  // namespace
