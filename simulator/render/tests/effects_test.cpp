@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "frame/hl_graph.h"
@@ -19,6 +20,7 @@
 #include "simulator/render/frame.h"
 #include "simulator/render/scenery.h"
 #include "simulator/render/vis_wash.h"
+#include "simulator/render/wakes.h"
 
 // The ground: flat, or rising northwards by slope metres per metre.
 float ground_slope = 0.0f;
@@ -297,6 +299,151 @@ TEST_F(EngineWash, DeadElementsAreNotDrawn) {
   plot_vis_wash();
   EXPECT_EQ(scn.cont_age[1][0], 0);
   EXPECT_EQ(line_strips(), 1);  // ring 0's square alone
+}
+
+
+class ShipWakes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+    view_north();
+    std::memset(scn.cp, 0, sizeof scn.cp);
+    std::memset(scn.connect, 0, sizeof scn.connect);
+    std::memset(scn.e_base, 0, sizeof scn.e_base);
+    for (int s = 0; s < 6; s++) scn.xlast[s] = scn.zlast[s] = 0;
+    mnw.prd_FM = 0.05f;
+    mnw.paused = 0;
+    frame_render_index = 0;
+    con.degtorad = (float)(M_PI / 180.0);
+    ren.current_alpha = 1;
+    ren.night_vision_on = 0;
+    flt[0].onground_any = 1;
+    flt[0].i = 10, flt[0].j = 10;
+    for (int i = 0; i < GRID_NI; i++)
+      for (int j = 0; j < GRID_NJ; j++) landuse[i][j] = 14;
+  }
+  // One call of vessel s heading north at z (x 0), v m/s; the quads drawn.
+  static std::vector<gl_record::vertex> call(int s, float z, float v = 15, float x = 0) {
+    gl_record::start();
+    plot_wake(s, x, 2, z, v, 0);
+    for (const auto& p : gl_record::got().prims)
+      if (p.mode == GL_QUADS) return p.v;
+    return {};
+  }
+  static size_t quads(int s, float z, float v = 15) { return call(s, z, v).size() / 4; }
+  // The alphas of the last call's last three quads.
+  static std::vector<float> alphas() {
+    const auto& c = gl_record::got().colours;
+    std::vector<float> a;
+    for (size_t k = c.size() >= 3 ? c.size() - 3 : 0; k < c.size(); k++) a.push_back(c[k][3]);
+    return a;
+  }
+};
+
+TEST_F(ShipWakes, PointsEachSegmentAndQuadsBehindTheNewest) {
+  EXPECT_EQ(quads(0, -75), 0u);  // exactly one segment lays none
+  EXPECT_EQ(scn.e_base[0], 0);
+  EXPECT_EQ(quads(0, -75.5f), 0u);  // the first point has no quad
+  EXPECT_EQ(scn.e_base[0], 1);
+  EXPECT_EQ(quads(0, -150.5f), 0u);
+  for (int n = 2; n <= 40; n++) {
+    const size_t got = quads(0, -75.5f - 76.0f * (n - 1));
+    EXPECT_EQ(got, (size_t)(3 * std::min(n - 1, 29))) << n << " points";
+  }
+  EXPECT_FLOAT_EQ(ren.cone_buffer_ground, 2000.0f);
+}
+
+TEST_F(ShipWakes, OffsetsDriftAndFadeOfEachVessel) {
+  struct {
+    int slot;
+    float v, offset, delpos, duration;
+  } cases[] = {{0, 15, 22.5f, 3.75f, 150}, {1, 10, 15, 2.5f, 150}, {2, 1, 1.2f, 0.25f, 120}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slot);
+    call(c.slot, -1000, c.v);  // a jump: a fresh trail
+    const int e = scn.e_base[c.slot];
+    const float(*p)[7] = scn.cp[c.slot][e];
+    // starboard lies east of a northbound vessel; the call drifted it once
+    EXPECT_NEAR(p[0][0], c.offset - 0.05f * c.delpos, 1e-4f);
+    EXPECT_NEAR(p[2][0], -c.offset + 0.05f * c.delpos, 1e-4f);
+    EXPECT_NEAR(p[0][2], -c.delpos, 1e-5f);
+    EXPECT_NEAR(p[2][2], c.delpos, 1e-5f);
+    // the side strips cross the track after offset / delpos seconds (6 s
+    // for the ships)
+    const int calls = (int)std::lround(c.offset / c.delpos / 0.05f);
+    for (int k = 1; k < calls; k++) plot_wake(c.slot, 0, 2, -1000, c.v, 0);
+    EXPECT_NEAR(p[0][0], 0, 1e-3f);
+    // alpha 1 − √(age / duration), from the older point of each quad
+    mnw.paused = 1;
+    call(c.slot, -1000 - 1.5f * (c.slot == 2 ? 4 : 75), c.v);
+    for (float age : {0.0f, c.duration / 4, c.duration * 1.1f}) {
+      for (int b = 0; b < 3; b++) scn.cp[c.slot][e][b][6] = age;
+      call(c.slot, -1000 - 1.5f * (c.slot == 2 ? 4 : 75), c.v);
+      const auto a = alphas();
+      ASSERT_EQ(quads(c.slot, -1000 - 1.5f * (c.slot == 2 ? 4 : 75), c.v), 3u);
+      ASSERT_EQ(a.size(), 3u);
+      const float want = age == 0 ? 1.0f : age < c.duration ? 0.5f : 0.0f;
+      for (float got : a) EXPECT_NEAR(got, want, 1e-4f);
+    }
+    mnw.paused = 0;
+  }
+}
+
+TEST_F(ShipWakes, JumpsAndBreaksLeaveNoQuadAcrossThem) {
+  for (int n = 0; n < 5; n++) call(0, -1000 - 80.0f * n);
+  EXPECT_EQ(quads(0, -1320 - 751), 0u);
+  for (int e = 0; e < 30; e++) EXPECT_EQ(scn.connect[0][e], e == scn.e_base[0]) << e;
+  const auto v = call(0, -2071 - 80);
+  ASSERT_EQ(v.size(), 12u);
+  for (const auto& p : v) EXPECT_LT(p.z, -2000.0f);
+
+  // the aircraft on water lays points; on land it lays none, its trail
+  // fades on and vanishes once it is 40 m from the last point
+  for (int n = 0; n < 3; n++) call(2, -500 - 5.0f * n, 5);
+  EXPECT_EQ(quads(2, -510, 5), 6u);
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++) landuse[i][j] = 1;
+  const int e = scn.e_base[2];
+  EXPECT_EQ(quads(2, -530, 5), 6u);
+  EXPECT_EQ(scn.e_base[2], e);
+  EXPECT_EQ(quads(2, -551, 5), 0u);
+
+  // airborne, the trail ends at the last point on the water and is not
+  // joined to the points of the next landing
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++) landuse[i][j] = 15;
+  for (int n = 0; n < 3; n++) call(2, -700 - 5.0f * n, 5);
+  flt[0].onground_any = 0;
+  EXPECT_EQ(quads(2, -720, 5), 6u);
+  EXPECT_EQ(scn.connect[2][scn.e_base[2]], 0);
+  flt[0].onground_any = 1;
+  const auto after = call(2, -730, 5);
+  EXPECT_EQ(after.size(), 24u);
+  for (const auto& p : after) EXPECT_GE(p.z, -711.0f - 3.0f);
+
+  // a cell on the grid's last row or column counts as dry
+  for (auto ij : {std::pair{GRID_NI - 1, 10}, std::pair{10, GRID_NJ - 1}}) {
+    flt[0].i = ij.first, flt[0].j = ij.second;
+    const int before = scn.e_base[2];
+    call(2, -760, 5);
+    EXPECT_EQ(scn.e_base[2], before);
+  }
+}
+
+TEST_F(ShipWakes, PausedLaysAndDrawsButNothingMovesAndBehindHidesAll) {
+  mnw.paused = 1;
+  call(1, -1000, 10);
+  call(1, -1060, 10);
+  const float x = scn.cp[1][scn.e_base[1]][0][0];
+  EXPECT_EQ(quads(1, -1120, 10), 6u);
+  EXPECT_EQ(scn.cp[1][scn.e_base[1]][0][0], x);
+  EXPECT_EQ(scn.cp[1][scn.e_base[1]][0][6], 0);
+  mnw.paused = 0;
+
+  // the trail reaches into view, the vessel itself is 2100 m behind
+  for (float z = -1500; z <= 2000; z += 60) call(1, z, 10);
+  EXPECT_GT(quads(1, 1900, 10), 0u);
+  EXPECT_EQ(quads(1, 2100, 10), 0u);
 }
 
 }  // namespace
