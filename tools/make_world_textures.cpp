@@ -232,6 +232,48 @@ Image flame(double yellow, uint32_t seed) {
   return im;
 }
 
+// The fire's flames: twelve frames stacked along t (frame k from k/12 to
+// k/12 + 0.0833 of the height), each a tongue of flame on black (brightness
+// becomes alpha) standing on its base at the frame's low t. The noise
+// scrolls upwards from frame to frame, so the billboard flickers.
+Image fire_frames() {
+  const int W = 64, H = 1024;
+  Image im(W, H);
+  Noise n{31};
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const double t = (y + 0.5) / H * 12;
+      const int k = std::min(11, (int)t);
+      const double v = std::clamp((t - k) / (0.0833 * 12), 0.0, 1.0);  // 0 base, 1 tip
+      const double u = (x + 0.5) / W * 2 - 1;                          // -1..1 across
+      const double wob = 0.25 * (n.fbm(v * 3 - k * 0.35, k * 0.5, 16) - 0.5);
+      const double half = 0.85 * (1 - v) * (0.8 + 0.4 * n.fbm(k * 0.7, v * 2, 16)) + 0.05;
+      const double across = std::abs(u - wob * v) / half;
+      const double a = std::clamp((1 - across) * 2.0, 0.0, 1.0) * std::pow(1 - v, 0.7) *
+                       (0.7 + 0.3 * n.fbm(u * 4 + 9, v * 6 - k * 0.9, 16));
+      const RGB c = mix({1, 0.9, 0.5}, {0.95, 0.3, 0.05}, std::min(1.0, v * 1.5 + across * 0.5));
+      im.set(x, y, scale(c, std::clamp(a, 0.0, 1.0)));
+    }
+  return im;
+}
+
+// The wake: foam on black (black is clear). The centre strip's foam fills s
+// 0..0.5 and the side strips' foam s 0.5..1, each brightest in the middle of
+// its half and fading towards the half's edges; slightly streaked along t.
+Image wake_foam() {
+  const int N = 64;
+  Image im(N, N);
+  Noise n{37};
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      const double s = (x + 0.5) / N, t = (y + 0.5) / N;
+      const double in_half = std::fmod(s, 0.5) / 0.5;  // 0..1 across its half
+      const double a = std::sin(kPi * in_half) * (0.75 + 0.25 * n.fbm(s * 8, t * 2, 8));
+      im.set(x, y, scale({1, 1, 1}, std::clamp(a, 0.0, 1.0)));
+    }
+  return im;
+}
+
 // The parachute cloth: the texture repeats four times round the canopy, so
 // each repeat shows one orange and one white gore (t), plain across (s).
 Image chute() {
@@ -1065,7 +1107,7 @@ void world() {
   for (int i = 1; i <= 2; ++i) save("world:clouds:cld_stratus_" + std::to_string(i) + ".bmp", cloud(20 + i, 0.7));
   save("world:clouds:cld_ocast_1.bmp", cloud(30, 0.95));
   for (int i = 1; i <= 3; ++i) save("world:clouds:cld_puff_" + std::to_string(i) + ".bmp", puff(64));
-  save("world:fire:fire.bmp", glow(64, {1, 0.55, 0.15}, 1.3));
+  save("world:fire:fire.bmp", fire_frames());
   save("world:fire:flame_burner_fast.bmp", flame(0.0, 11));
   save("world:fire:flame_burner_slow.bmp", flame(0.15, 12));
   save("world:fire:flame_rocket_liq.bmp", flame(0.45, 13));
@@ -1073,7 +1115,7 @@ void world() {
   for (int i = 1; i <= 4; ++i) save("world:overlays:aurora_" + std::to_string(i) + ".bmp", aurora(i));
   save("world:overlays:fence.bmp", fence());
   save("world:overlays:snow.bmp", snow());
-  save("world:overlays:wake.bmp", plain(64, 64, {0, 0, 0}));
+  save("world:overlays:wake.bmp", wake_foam());
   save("world:overlays:win_damage.bmp", win_damage());
   save("world:overlays:scratches.bmp", scratches());
   save("world:overlays:ice.bmp", frost());

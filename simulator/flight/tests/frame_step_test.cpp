@@ -329,3 +329,41 @@ TEST(FrameStep, ControlsMoveThrottlesFlapsAndSurfaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user's propeller (blade 1 m) at the highest effects level, the
+// aircraft held still as in a replay.
+TEST(FrameStep, WashRadiusAndLifeFollowTheAddedSpeed) {
+  struct {
+    float dvinc, size;
+  } rows[] = {{10, 0.5f}, {20, 1.0f}, {40, 1.0f}, {1, 0}};  // 0: none (radius not above 0.1 m)
+  for (const auto& r : rows) {
+    flight_fresh();
+    flt[0].update_type = 1;
+    mnw.replay_mode = 1;
+    veh[0].num_engines = veh[0].num_thrustpoints = 1;
+    veh[0].engn_type[0] = 0;
+    veh[0].semilen_SEG[0] = 1.0f;
+    flt[0].cos_the = flt[0].cos_psi = flt[0].cos_phi = 1.0f;
+    flt[0].POINT_DVinc[0] = r.dvinc;
+    scn.vis_math_level = 5;
+    mnw.puff40 = 1;
+    PLANE_math_in_flight(0);
+    if (r.size == 0) {
+      EXPECT_TRUE(washes.empty());
+      continue;
+    }
+    ASSERT_EQ(washes.size(), 1u) << r.dvinc;
+    EXPECT_NEAR(washes[0].size, r.size, 1e-5f);
+    EXPECT_NEAR(washes[0].grow_or_age, std::sqrt(r.size), 1e-5f);  // 0.707 s at 0.5 m
+    EXPECT_EQ(washes[0].color_or_engine, 0);
+  }
+  // below the highest level nothing starts
+  flight_fresh();
+  scn.vis_math_level = 4;
+  PLANE_math_in_flight(0);
+  EXPECT_TRUE(washes.empty());
+}
+
+}  // namespace
