@@ -35,9 +35,6 @@ void plot_cus_spec();
 void plot_explosions();
 void plot_fires();
 void manage_ships();
-// The wake of slot `slot` (0 the carrier, 1 the frigate, 2 the user's
-// aircraft) at (x, y, z), moving at speed m/s on heading psi degrees.
-void plot_wake(int slot, float x, float y, float z, float speed, float psi);
 void plot_cars();
 void plot_planes_ext();
 void plot_weapons();

@@ -14,6 +14,7 @@
 #include "platform/hl_types.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/scenery.h"
+#include "simulator/render/wakes.h"
 #include "simulator/render/ships.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/terrain_height.h"
