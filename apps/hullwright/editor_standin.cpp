@@ -1,4 +1,4 @@
-// What the panel and body editors and the weapon file
+// What the panel and body editors
 // will supply, in their simplest form until each is built: nothing happens.
 // Each goes from here when its real form lands.
 #include <string>
@@ -10,8 +10,3 @@ void PANEL_update() {}
 
 void BODY_update(int, int, int) {}
 void smoothit_main(int, int, int) {}
-
-// No weapon file is read or written yet: a read leaves an empty slot.
-void IO_wpn(int IO_type, int p, int en, std::string, std::string, int) {
-  if (IO_type == 0 && p >= 0 && p < ACF_COUNT && en >= 0 && en < 25) veh[p].wpn[en].type = 0;
-}

@@ -11,7 +11,7 @@
 
 // The drawers of the scenery passes whose subsystems are not built yet:
 // automatic objects, explosions, fires, ships, weapons, the wash and the
-// HUD's approach boxes draw nothing; a weapon is not hung on its aircraft.
+// HUD's approach boxes draw nothing.
 __attribute__((weak)) void plot_explosions() {}
 __attribute__((weak)) void plot_fires() {}
 __attribute__((weak)) void manage_ships() {}
@@ -19,4 +19,3 @@ __attribute__((weak)) void plot_weapons() {}
 __attribute__((weak)) void plot_vis_wash() {}
 __attribute__((weak)) void HUD_HOOPS_plot() {}
 __attribute__((weak)) void plot_weapon(int, int) {}
-__attribute__((weak)) void attach_weapon(int, int) {}
