@@ -10,12 +10,9 @@
 #include "simulator/render/scenery.h"
 
 // The drawers of the scenery passes whose subsystems are not built yet:
-// automatic objects, explosions, fires, ships, weapons, the wash and the
-// HUD's approach boxes draw nothing.
-__attribute__((weak)) void plot_explosions() {}
+// automatic objects, fires, ships, the wash and the HUD's approach boxes
+// draw nothing.
 __attribute__((weak)) void plot_fires() {}
 __attribute__((weak)) void manage_ships() {}
-__attribute__((weak)) void plot_weapons() {}
 __attribute__((weak)) void plot_vis_wash() {}
 __attribute__((weak)) void HUD_HOOPS_plot() {}
-__attribute__((weak)) void plot_weapon(int, int) {}

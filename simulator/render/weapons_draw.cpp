@@ -1,0 +1,83 @@
+// What the weapons do, drawn in the world: laser beams, bullets and rockets
+// in flight as small sprites, and the dark marks where the user's weapons
+// ended, with their smoke.
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "frame/hl_graph.h"
+#include "frame/hl_ogl.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_types.h"
+#include "simulator/render/puffs.h"
+#include "simulator/render/scenery.h"
+#include "simulator/ui/set_struct.h"
+#include "simulator/ui/sim_hooks.h"
+
+void plot_weapons() {
+  for (int p = 0; p < intlim(AVPGetNumberPlanesToHandle(set.numacf, 0), 0, ACF_COUNT); p++) {
+    const flt_struct& f = flt[p];
+    for (int en = 0; en < 24; en++) {
+      const wpn_struct& w = veh[p].wpn[en];
+      if (w.type != 1 && w.type != 2) continue;  // lasers: never free flyers, always carried
+      // Along the aircraft's heading and pitch, however the laser is hung.
+      OGL_setstate(0, 0, 3, 5, 8, 9);
+      OGL_setcolorINDEX(53, 0.5f);
+      const float R = w.las_range;
+      glBegin(GL_LINES);
+      OGL_3dline(w.x, w.y, w.z, w.x + f.sin_psi * f.cos_the * R, w.y + f.sin_the * R,
+                 w.z - f.cos_psi * f.cos_the * R);
+      glEnd();
+    }
+  }
+
+  OGL_setstate(0, 1, 3, 5, 8, 9);
+  OGL_setcolorINDEX(45, 1.0f);
+  OGL_bind(225, 0);
+  for (const vec_bro_struct& b : vec_bro) {
+    if (b.type == 0) continue;
+    glPushMatrix();
+    glTranslatef(b.x, b.y, b.z);
+    glRotatef(-ren.final_psi, 0.0f, 1.0f, 0.0f);
+    glRotatef(-ren.final_the, -1.0f, 0.0f, 0.0f);
+    glBegin(GL_QUADS);
+    OGL_multi_st(0.0f, 0.0f);
+    glVertex3f(-1.5f, -1.5f, 0.0f);
+    OGL_multi_st(0.0f, 0.5f);
+    glVertex3f(-1.5f, 1.5f, 0.0f);
+    OGL_multi_st(0.25f, 0.5f);
+    glVertex3f(1.5f, 1.5f, 0.0f);
+    OGL_multi_st(0.25f, 0.0f);
+    glVertex3f(1.5f, -1.5f, 0.0f);
+    glEnd();
+    glPopMatrix();
+  }
+}
+
+void plot_explosions() {
+  OGL_setstate(0, 1, 2, 5, 9, 9);
+  OGL_poly_offset(3);
+  OGL_bind(222, 0);
+  OGL_setcolorRGBA(0.0f, 0.0f, 0.0f, 1.0f, 0);
+  glNormal3f(0.0f, 1.0f, 0.0f);
+  for (int en = 0; en < 24; en++) {
+    const wpn_struct& w = veh[0].wpn[en];
+    if (w.type == 0 || w.action_mode != 2) continue;
+    const float s = w.fuel_warhead_mass_max > 0.0f ? std::pow(w.fuel_warhead_mass_max, 0.33f) : 0.0f;
+    glPushMatrix();
+    glTranslatef(w.x, w.y, w.z);
+    glBegin(GL_QUADS);
+    OGL_multi_st(0.0f, 0.0f);
+    glVertex3f(-s, 0.0f, s);
+    OGL_multi_st(0.0f, 1.0f);
+    glVertex3f(-s, 0.0f, -s);
+    OGL_multi_st(1.0f, 1.0f);
+    glVertex3f(s, 0.0f, -s);
+    OGL_multi_st(1.0f, 0.0f);
+    glVertex3f(s, 0.0f, s);
+    glEnd();
+    glPopMatrix();
+    if (mnw.puff1) spawn_puff(w.x, w.y, w.z, 0.0f, 30.0f, 0.0f, 0.4f * s, 14, 1.5f);
+  }
+  OGL_poly_offset(0);
+}
