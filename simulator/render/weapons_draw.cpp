@@ -14,6 +14,20 @@
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 
+namespace {
+
+// One quad: its corners and their texture coordinates.
+void quad(const float (&st)[4][2], const float (&xyz)[4][3]) {
+  glBegin(GL_QUADS);
+  for (int k = 0; k < 4; k++) {
+    OGL_multi_st(st[k][0], st[k][1]);
+    glVertex3f(xyz[k][0], xyz[k][1], xyz[k][2]);
+  }
+  glEnd();
+}
+
+}  // namespace
+
 void plot_weapons() {
   for (int p = 0; p < intlim(AVPGetNumberPlanesToHandle(set.numacf, 0), 0, ACF_COUNT); p++) {
     const flt_struct& f = flt[p];
@@ -40,16 +54,8 @@ void plot_weapons() {
     glTranslatef(b.x, b.y, b.z);
     glRotatef(-ren.final_psi, 0.0f, 1.0f, 0.0f);
     glRotatef(-ren.final_the, -1.0f, 0.0f, 0.0f);
-    glBegin(GL_QUADS);
-    OGL_multi_st(0.0f, 0.0f);
-    glVertex3f(-1.5f, -1.5f, 0.0f);
-    OGL_multi_st(0.0f, 0.5f);
-    glVertex3f(-1.5f, 1.5f, 0.0f);
-    OGL_multi_st(0.25f, 0.5f);
-    glVertex3f(1.5f, 1.5f, 0.0f);
-    OGL_multi_st(0.25f, 0.0f);
-    glVertex3f(1.5f, -1.5f, 0.0f);
-    glEnd();
+    quad({{0.0f, 0.0f}, {0.0f, 0.5f}, {0.25f, 0.5f}, {0.25f, 0.0f}},
+         {{-1.5f, -1.5f, 0.0f}, {-1.5f, 1.5f, 0.0f}, {1.5f, 1.5f, 0.0f}, {1.5f, -1.5f, 0.0f}});
     glPopMatrix();
   }
 }
@@ -66,16 +72,8 @@ void plot_explosions() {
     const float s = w.fuel_warhead_mass_max > 0.0f ? std::pow(w.fuel_warhead_mass_max, 0.33f) : 0.0f;
     glPushMatrix();
     glTranslatef(w.x, w.y, w.z);
-    glBegin(GL_QUADS);
-    OGL_multi_st(0.0f, 0.0f);
-    glVertex3f(-s, 0.0f, s);
-    OGL_multi_st(0.0f, 1.0f);
-    glVertex3f(-s, 0.0f, -s);
-    OGL_multi_st(1.0f, 1.0f);
-    glVertex3f(s, 0.0f, -s);
-    OGL_multi_st(1.0f, 0.0f);
-    glVertex3f(s, 0.0f, s);
-    glEnd();
+    quad({{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}},
+         {{-s, 0.0f, s}, {-s, 0.0f, -s}, {s, 0.0f, -s}, {s, 0.0f, s}});
     glPopMatrix();
     if (mnw.puff1) spawn_puff(w.x, w.y, w.z, 0.0f, 30.0f, 0.0f, 0.4f * s, 14, 1.5f);
   }
