@@ -141,9 +141,16 @@ path_forces aero_build_up(wpn_struct& w, bool flying) {
   w.sin_psi = std::sin(w.psi_wrl * d), w.cos_psi = std::cos(w.psi_wrl * d);
   w.sin_phi = std::sin(w.phi_wrl * d), w.cos_phi = std::cos(w.phi_wrl * d);
 
-  double lat, lon, ele;
-  xdob_latlonel_with_xyz(&lat, &lon, &ele, w.x, w.y, w.z);
-  const float rho = find_standard_rho(env.planet, (float)ele) * find_current_rho_rat();
+  // The air's density at the weapon's height, which only its fins use.
+  bool fins = false;
+  for (int f = 0; f < 4; f++)
+    fins = fins || (w.mis_fin_semilen[f] > 0.01f && (w.mis_fin_cr[f] > 0.01f || w.mis_fin_ct[f] > 0.01f));
+  float rho = 0.0f;
+  if (fins) {
+    double lat, lon, ele;
+    xdob_latlonel_with_xyz(&lat, &lon, &ele, w.x, w.y, w.z);
+    rho = find_standard_rho(env.planet, (float)ele) * find_current_rho_rat();
+  }
 
   const float vx = w.vx - atm.wind_X_msc, vy = w.vy - atm.wind_Y_msc, vz = w.vz - atm.wind_Z_msc;
   const float vx_psi = -(vx * w.cos_psi + vz * w.sin_psi), vy_psi = -vy, vz_psi = vx * w.sin_psi - vz * w.cos_psi;
