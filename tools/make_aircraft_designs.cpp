@@ -955,6 +955,92 @@ void build_twin_jet(veh_struct& v) {
   twin_jet_panel(v);
 }
 
+// A light jet attack trainer: tandem seats, one turbofan in the fuselage,
+// a straight tapered wing, a conventional tail, retractable tricycle gear,
+// and stores on eight stations: a gun pod on the centreline under the
+// nose, a drop tank behind it, and mirrored pairs of bombs, rocket pods and
+// air-to-air missiles under the wing, the missiles at its tips.
+void build_attack_trainer(veh_struct& v) {
+  identity(v, "AV2AT", "AT2", "Light jet attack trainer, one turbofan, tandem seats, eight stations for stores.");
+  v.cockpit_type = 1;
+  speeds(v, 90, 100, 170, 170, 380, 420, 0.80f, 7.0f, 3.5f);
+  surfaces(v);
+
+  body(v, 44, {0, 0, 0},
+       {{0.0f, 0.08f, 0.08f, -0.05f}, {1.0f, 0.40f, 0.45f, 0.0f}, {2.5f, 0.55f, 0.75f, 0.15f},
+        {4.5f, 0.62f, 0.70f, 0.10f}, {7.0f, 0.55f, 0.60f, 0.10f}, {9.5f, 0.40f, 0.45f, 0.15f},
+        {10.8f, 0.30f, 0.32f, 0.15f}});
+
+  const char* wing = "Light aircraft wing.afl";
+  point root{0.0f, -0.35f, 3.9f};
+  root = panel_pair(v, 8, root, 1.0f, 2.4f, 2.2f, 3.0f, 3.0f, 2, 2.0f, 2.0f, wing, 4.8f);
+  panel_pair(v, 10, root, 3.8f, 2.2f, 1.2f, 3.0f, 3.0f, 5, 2.0f, 0.0f, wing, 4.8f);
+  for (int part : {8, 9}) fill(v.flap, part, 0, 1);
+  for (int part : {10, 11}) {
+    fill(v.flap, part, 0, 1);
+    fill(v.ail1, part, 3, 4);
+  }
+  v.flap_cratR = v.flap_cratT = 0.25f;
+  flap_detents(v, {0, 20, 40});
+  v.flap_deftime = 6.0f;
+  v.flap_cl = 0.8f;
+  v.flap_cd = 0.06f;
+  v.flap_cm = -0.12f;
+
+  const float fin_len = 1.9f / std::cos(rad(35.0f));
+  surface(v, 18, {0.0f, 0.45f, 8.6f}, fin_len, 1.9f, 0.9f, 90.0f, 35.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", fin_len);
+  fill(v.rudd, 18, 0, 2);
+  panel_pair(v, 16, {0.0f, 0.35f, 8.9f}, 1.9f / std::cos(rad(15.0f)), 1.4f, 0.7f, 0.0f, 15.0f, 3, 0.0f, 0.0f,
+             "NACA 0009 (symmetrical).afl", 1.9f / std::cos(rad(15.0f)));
+  for (int part : {16, 17}) fill(v.elev, part, 0, 2);
+
+  jet_engines(v, 1, 17.8f, 0.6f, 0.6f);
+  v.Xarm[0] = 0.0f;
+  v.Yarm[0] = 0.1f * FT;
+  v.Zarm[0] = 10.6f * FT;
+
+  gear(v, 67, {0.0f, -0.55f, 1.9f}, 0.75f, 0.24f, 0.15f, 3, true, {90000, 12000, 0.10f});
+  gear(v, 68, {-1.5f, -0.55f, 5.0f}, 0.75f, 0.30f, 0.18f, 2, false, {240000, 30000, 0.12f});
+  gear(v, 69, {1.5f, -0.55f, 5.0f}, 0.75f, 0.30f, 0.18f, 2, false, {240000, 30000, 0.12f});
+  v.gear_retract = 1;
+  for (int part = 67; part <= 69; part++) v.gear_cyctim[part] = 5.0f;
+  v.nw_steerdeg1 = 60.0f;
+  v.nw_steerdeg2 = 6.0f;
+  v.nw_cutoff_omega = 25.0f;
+
+  masses(v, 3200.0f, 5500.0f, 1300.0f);
+  tank(v, 0, 0.35f, {-1.6f, -0.35f, 4.8f});
+  tank(v, 1, 0.3f, {0.0f, 0.0f, 5.5f});
+  tank(v, 2, 0.35f, {1.6f, -0.35f, 4.8f});
+
+  // The stores: station, file, position (m, design axes).
+  const struct {
+    const char* name;
+    point at;
+  } stations[] = {
+      {"Gun Pod.wpn", {0.0f, -0.72f, 2.2f}},       {"Drop Tank.wpn", {0.0f, -0.85f, 5.2f}},
+      {"Retarded Bomb.wpn", {-2.1f, -0.55f, 4.6f}}, {"Retarded Bomb.wpn", {2.1f, -0.55f, 4.6f}},
+      {"Rocket Pod.wpn", {-3.3f, -0.45f, 4.6f}},    {"Rocket Pod.wpn", {3.3f, -0.45f, 4.6f}},
+      {"Air Missile.wpn", {-4.8f, -0.20f, 4.6f}},   {"Air Missile.wpn", {4.8f, -0.20f, 4.6f}},
+  };
+  int w = 0;
+  for (const auto& s : stations) {
+    text(v.wpn_name[w], s.name);
+    v.x_wpn_att[w] = s.at.x * FT;
+    v.y_wpn_att[w] = s.at.y * FT;
+    v.z_wpn_att[w] = s.at.z * FT;
+    w++;
+  }
+
+  cg_at_mean_chord(v, 0.28f);
+  rest_on_ground(v, 0.0f, 0.0f);
+  contact_springs(v, 14.0f);
+  v.pe_xyz[0] = 0.0f;
+  v.pe_xyz[1] = 0.75f * FT;
+  v.pe_xyz[2] = 2.6f * FT;
+  v.has_navlites = v.has_lanlite1 = v.has_fuserb1 = 1;
+}
+
 // A light single-turbine helicopter: a three-blade main rotor with
 // collective, a two-blade tail rotor, skids.
 void build_helicopter(veh_struct& v) {

@@ -1,9 +1,9 @@
 // The aircraft the build writes into the data tree's "Aircraft:" folder: the
 // trainer, the default airliner, the designs the tests fly (a glider, a
 // twin jet, a helicopter, a float plane) and the special starts' partners
-// (a tanker, a carrier aircraft, an orbiter). Each is built in file units into a
-// cleared slot, as a designer would enter it in the aircraft editor; the
-// automatic settings are left to the writer.
+// (a tanker, a carrier aircraft, an orbiter), and an armed light jet. Each is
+// built in file units into a cleared slot, as a designer would enter it in
+// the aircraft editor; the automatic settings are left to the writer.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +35,8 @@ inline constexpr const char* kOrbiterPath = "Aircraft:Space Ships:Winged Orbiter
 // loads with the legacy panel.
 inline constexpr const char* kTrainerLegacyPath = "Aircraft:General Aviation:Trainer Four Legacy:Trainer Four Legacy.acf";
 inline constexpr const char* kJumboLegacyPath = "Aircraft:Heavy Metal:Jumbo 400 Legacy:Jumbo 400 Legacy.acf";
+// The armed design.
+inline constexpr const char* kAttackTrainerPath = "Aircraft:Fighters:Attack Trainer 2:Attack Trainer 2.acf";
 
 void build_trainer(veh_struct& v);
 void build_jumbo(veh_struct& v);
@@ -47,6 +49,7 @@ void build_launch_carrier(veh_struct& v);
 void build_orbiter(veh_struct& v);
 void build_trainer_legacy(veh_struct& v);
 void build_jumbo_legacy(veh_struct& v);
+void build_attack_trainer(veh_struct& v);
 // Designs the engine tests fly, not written to the data tree.
 void build_twin_turboprop(veh_struct& v);
 void build_afterburning_twin_jet(veh_struct& v);
@@ -61,6 +64,7 @@ inline constexpr design kDesigns[] = {
     {kTankerPath, "Tanker 10.acf", build_tanker},
     {kLaunchCarrierPath, "Launch Carrier.acf", build_launch_carrier},
     {kOrbiterPath, "Winged Orbiter.acf", build_orbiter},
+    {kAttackTrainerPath, "Attack Trainer 2.acf", build_attack_trainer},
 };
 // The legacy-panel variants fly as the designs they are built from, so
 // only the data tree gets them (the flight tests fly kDesigns).

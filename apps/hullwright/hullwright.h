@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/aircraft/acf_weapon.h"
 #include "simulator/flight/acf_angles.h"
 
 // ---- command codes ----------------------------------------------------------------------
@@ -120,6 +121,3 @@ void UNDO_Undo();
 void UNDO_Redo();
 void BODY_update(int en, int sdim, int rdim);
 void smoothit_main(int en, int full, int is_wpn);
-// Reads (IO_type 0) or writes (1) weapon slot en of aircraft p; use_path 0
-// finds the file by its name. A completed read or write clears set.wpn_mod.
-void IO_wpn(int IO_type, int p, int en, std::string name, std::string path, int use_path);

@@ -120,6 +120,8 @@ void HW_start() {
   set.has_t_pln_fuse_lft = 0;
   set.has_t_pln_totl_any = 0;
   set.wpn_mod = 0;
+  // Every weapon read or write leaves the weapon unmodified.
+  wpn_io_done_hook = [] { set.wpn_mod = 0; };
   OGL_texbmp(tex_load, HW_LIGHT_TEX, filt_bright_alpha, "world:lites:lights.bmp");
   check_duplicates();
   handle_ins_level(bmp_path + "cockpit:");

@@ -161,9 +161,16 @@ struct vec_puf_struct {
   float s_alpha;           // opacity; above 1 allowed, dies below 0.004
   float s_rot;             // spin about the line of sight, degrees
 };
+// A bullet or rocket in flight, fired by a gun or rocket launcher.
 struct vec_bro_struct {
-  int type;  // 0: slot free
-  float vx, vy, vz, x, y, z;
+  int type;                // the launcher's weapon type (3 bullet, 4 rocket); 0: slot free
+  int i, j;                // terrain-cell hint of the ground test
+  float S;                 // drag area, m2
+  float mass;              // kg
+  float burn_duration[3];  // s left in each motor stage
+  float burn_thrust[3];    // N of each stage
+  float ratx, raty, ratz;  // unit thrust direction (the launch direction), world frame
+  float vx, vy, vz, x, y, z;  // m/s and m, world frame
 };
 
 // One point of a linear feature in its cell: left edge (0..2), right edge

@@ -19,6 +19,7 @@
 #include <type_traits>
 
 #include "platform/records/airfoil.h"
+#include "platform/records/wpn.h"
 
 static_assert(std::endian::native == std::endian::little,
               "the design file body is the record's own bytes on a little-endian host");
@@ -26,30 +27,6 @@ static_assert(std::endian::native == std::endian::little,
 inline constexpr int VEH_BODY_BYTES = 647096;  // the persistent part, the file body
 inline constexpr int VEH_BODY_WORDS = VEH_BODY_BYTES / 4;
 
-struct wpn_slot_struct {
-  int type;  // 0: no weapon
-  int free_flyer, action_mode;  // a weapon in flight: free flyer in action mode 1
-  float vx, vy, vz, x, y, z;    // its velocity (m/s) and position (m), local frame
-  float added_mass;             // kg of rack that stays on the aircraft
-  float total_weapon_mass_now;  // kg of the weapon while carried
-  float total_weapon_mass_max, fuel_warhead_mass_max, fuel_warhead_mass_now;  // kg; a drop tank's fuel
-  float x_wpn_att, y_wpn_att, z_wpn_att;  // m, the weapon's own attach point from its centre
-  // what the weapon's flight and guidance keep, read and written by plug-ins
-  float cgY, cgZ, las_range, conv_range;
-  float bul_rounds_per_sec, bul_rounds, bul_muzzle_speed, bul_area;
-  float mis_drag_co, mis_drag_chute_S, mis_cone_width;
-  float mis_crat_per_deg_bore, mis_crat_per_degpersec_bore, mis_crat_per_degpersec;
-  float gun_del_psi_deg_max, gun_del_the_deg_max, gun_del_psi_deg_now, gun_del_the_deg_now;
-  float s_frn, s_sid, s_top, X_body_aero, Y_body_aero, Z_body_aero;
-  float Jxx_unitmass, Jyy_unitmass, Jzz_unitmass;
-  float targ_lat, targ_lon, targ_h, del_psi, del_the, rudd_rat, elev_rat;
-  float V_msc, AV_msc, dist_targ, dist_point, time_point, fx_axis, fy_axis, fz_axis;
-  float L, M, N, Prad, Qrad, Rrad, the, psi, phi, the_con, psi_con, phi_con;
-  float next_bull_time, impact_time;
-  float mis_thrust1, mis_thrust2, mis_thrust3, mis_duration1, mis_duration2, mis_duration3;
-  float q1, q2, q3, q4;
-  int warhead_type, i, j, target_index;
-};
 
 // Only int32_t, float and char arrays, in file order: no padding anywhere but
 // the explicit ICAO_pad. Text fields are char (zero-terminated, zero-padded);
@@ -1225,7 +1202,7 @@ static_assert(alignof(veh_body_struct) == 4, "the body is laid out in 4-byte wor
 // base), then what is derived at load time.
 struct veh_struct : veh_body_struct {
   airfoil_struct afl[44];  // the airfoils of parts 0 to 43 (propellers and lifting parts)
-  wpn_slot_struct wpn[25];  // the weapons on the attach points
+  wpn_struct wpn[25];  // the weapons on the attach points
   // read and written by plug-ins; zero until the aircraft load sets them
   float trq_max_prp;  // N m, the propeller's torque limit
   // the airfoils of every part side by side, per part [RT * 2 + Re]: the

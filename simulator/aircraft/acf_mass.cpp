@@ -3,11 +3,14 @@
 // weapons, fuel, jettisonable and fixed payload.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_build.h"
+#include "simulator/aircraft/acf_weapon.h"
 
 int acf_build_masses(int p) {
   veh_struct& v = veh[p];
@@ -142,9 +145,17 @@ int acf_build_masses(int p) {
 void acf_initial_load(int p) {
   veh_struct& v = veh[p];
   flt_struct& f = flt[p];
-  // Weapons are not read yet: every attach point stays empty.
+  // The weapons on the stations, with what they and their racks weigh.
   float weapon_mass = 0.0f;
-  for (int slot = 0; slot < 24; slot++) v.wpn[slot].type = 0;
+  for (int slot = 0; slot < 24; slot++) {
+    const std::string name(v.wpn_name[slot], strnlen(v.wpn_name[slot], sizeof v.wpn_name[slot]));
+    if (name.empty()) {
+      v.wpn[slot].type = 0;
+      continue;
+    }
+    IO_wpn(0, p, slot, name, "", 0);
+    weapon_mass += v.wpn[slot].added_mass + v.wpn[slot].total_weapon_mass_now;
+  }
 
   // Half full, split evenly, no tank above its share.
   for (int i = 0; i < 3; i++) f.m_fuel[i] = 0.0f;

@@ -30,7 +30,7 @@ int drop_tank_feeding() {
   float most_found = 0.0f;
   int drop_draw = -1;
   for (int w = 0; w < 24; w++) {
-    const wpn_slot_struct& s = v.wpn[w];
+    const wpn_struct& s = v.wpn[w];
     if (s.type == 0) continue;
     if (s.free_flyer && s.action_mode) continue;
     if (s.type != 23) continue;
@@ -129,7 +129,7 @@ void init_engine_specs(int en, int burn_fuel) {
         if (tank_draw >= 0) {
           f.m_fuel[tank_draw] = fltmax2(f.m_fuel[tank_draw] - burnt, 0.0f);
         } else {
-          wpn_slot_struct& s = v.wpn[drop_draw];
+          wpn_struct& s = v.wpn[drop_draw];
           s.fuel_warhead_mass_now = fltmax2(s.fuel_warhead_mass_now - burnt, 0.0f);
           s.total_weapon_mass_now = s.total_weapon_mass_max - s.fuel_warhead_mass_max + s.fuel_warhead_mass_now;
         }

@@ -43,7 +43,7 @@ void mass_and_inertia() {
   f.Jzz_total = v.Jzz_unitmass * f.m_total;
   for (int w = 0; w < 24; w++) {
     if (v.wpn_name[w][0] == 0) continue;
-    const wpn_slot_struct& s = v.wpn[w];
+    const wpn_struct& s = v.wpn[w];
     float m = s.added_mass;
     if (wpn_can_exist(0, w) && !(s.free_flyer && s.action_mode)) m += s.total_weapon_mass_now;
     inc_mass_mi(v.x_wpn_att[w] - s.x_wpn_att, v.y_wpn_att[w] - s.y_wpn_att, v.z_wpn_att[w] - s.z_wpn_att, m,

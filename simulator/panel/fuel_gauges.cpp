@@ -27,7 +27,7 @@ float choose_tank(int* fen) {
   int weapons = -1;
   if (*fen >= tanks) {
     for (int w = 0; w < 24; w++) {
-      const wpn_slot_struct& s = veh[0].wpn[w];
+      const wpn_struct& s = veh[0].wpn[w];
       if (s.type != FUEL_TANK_WEAPON) continue;
       weapons++;
       if (weapons != *fen - tanks) continue;

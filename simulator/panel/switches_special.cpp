@@ -73,7 +73,7 @@ void jettison(switch_call& c) {
 void drop_tank(switch_call& c) {
   int found = -1;
   for (int i = 23; i >= 0 && found < 0; i--) {
-    const wpn_slot_struct& w = veh[0].wpn[i];
+    const wpn_struct& w = veh[0].wpn[i];
     const bool unreleased = w.type != 0 && !(w.free_flyer && w.action_mode);
     if (w.type == 23 && unreleased) found = i;
   }

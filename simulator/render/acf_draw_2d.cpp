@@ -6,6 +6,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/aircraft/acf_weapon.h"
 #include "simulator/flight/acf_angles.h"
 #include "simulator/render/acf_draw.h"
 #ifndef HL_PROGRAM_AIRCRAFT_EDITOR
@@ -80,7 +81,7 @@ void plot_plane_2D(float x1, float y1, float x2, float y2, int p) {
   // only weapons still hung are shown on their attachment points; one in
   // flight keeps the state the weapon flight gives it
   for (int wi = 0; wi < 24; wi++) {
-    const wpn_slot_struct& W = v.wpn[wi];
+    const wpn_struct& W = v.wpn[wi];
     if (W.type == 0 || (W.free_flyer != 0 && W.action_mode != 0)) continue;
     attach_weapon(p, wi);
     plot_weapon(p, wi);

@@ -164,14 +164,14 @@ void WORLD_view_per_frame() {
   ren.wpn_to_track = -1;
   if (ren.view_type_act == 1538)
     for (int w = 0; w < 24; w++) {
-      const wpn_slot_struct& s = veh[0].wpn[w];
+      const wpn_struct& s = veh[0].wpn[w];
       if (s.type != 0 && s.free_flyer != 0 && s.action_mode == 1) ren.wpn_to_track = w;
     }
   // the tracked object: the weapon followed, else the aircraft
   float tx = (float)f.dob_x, ty = (float)f.dob_y, tz = (float)f.dob_z;
   float tvx = f.vx, tvy = f.vy, tvz = f.vz, tthe = f.the, tpsi = f.psi, tphi = f.phi;
   if (ren.wpn_to_track >= 0) {
-    const wpn_slot_struct& s = veh[0].wpn[ren.wpn_to_track];
+    const wpn_struct& s = veh[0].wpn[ren.wpn_to_track];
     tx = s.x;
     ty = s.y;
     tz = s.z;

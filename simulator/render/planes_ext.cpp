@@ -20,7 +20,7 @@ void plot_planes_ext() {
     const int n = intlim(AVPGetNumberPlanesToHandle(intlim(set.numacf, 1, ACF_COUNT), 0), 1, ACF_COUNT);
     for (int p = first; p < n; p++)
       for (int en = 0; en < 24; en++) {
-        const wpn_slot_struct& W = veh[p].wpn[en];
+        const wpn_struct& W = veh[p].wpn[en];
         if (W.type == 0 || !(W.free_flyer == 0 || W.action_mode == 0 || W.action_mode == 1)) continue;
         OGL_setstate(0, 1, 2, 4, 8, 10);
         plot_weapon(p, en);

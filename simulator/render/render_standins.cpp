@@ -10,10 +10,5 @@
 #include "simulator/render/scenery.h"
 
 // The drawers of the scenery passes whose subsystems are not built yet:
-// automatic objects, explosions, weapons and the HUD's approach boxes draw
-// nothing; a weapon is not hung on its aircraft.
-__attribute__((weak)) void plot_explosions() {}
-__attribute__((weak)) void plot_weapons() {}
+// automatic objects and the HUD's approach boxes draw nothing.
 __attribute__((weak)) void HUD_HOOPS_plot() {}
-__attribute__((weak)) void plot_weapon(int, int) {}
-__attribute__((weak)) void attach_weapon(int, int) {}

@@ -43,8 +43,6 @@ void plot_chute(float* xyz, float* vec, float area, float deploy_rat);
 void HUD_HOOPS_plot();
 void plot_plane_3D(int p, int render_type);
 void plot_weapon(int p, int w);
-// Puts weapon w of aircraft p on its attachment point, turned with the aircraft.
-void attach_weapon(int p, int w);
 
 // Test access: the refuelling flow's frame stamp and the balloons back to
 // their state at program start.

@@ -212,7 +212,7 @@ void APPLICATION_fill_screen() {
   glTranslatef(-(float)flt[0].dob_x, -(float)flt[0].dob_y, -(float)flt[0].dob_z);
   OGL_setstate(0, 1, 2, 4, 8, 10);
   for (int w = 0; w < 24; w++) {
-    const wpn_slot_struct& W = veh[0].wpn[w];
+    const wpn_struct& W = veh[0].wpn[w];
     if (W.type != 0 && (W.free_flyer == 0 || W.action_mode == 0 || W.action_mode == 1)) plot_weapon(0, w);
   }
 }

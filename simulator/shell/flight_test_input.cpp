@@ -25,6 +25,7 @@
 #include "platform/linux/os_joystick.h"
 #include "frame/hl_app.h"
 #include "simulator/aircraft/acf_load.h"
+#include "simulator/io/joystick.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
 #include "simulator/flight/fm_water.h"
@@ -73,11 +74,13 @@ struct script_state {
   float line_psi = 0.0f;
   float line_look_time = 0.0f, line_last_error = 0.0f;
   float line_off_max = 0.0f;  // the most distance from the line on the ground, m
+  bool firing = false;  // the fire key is held until the wait of a "fire" step ends
 };
 script_state g;
 // The operations whose argument is a word (a file, an airport), and those
 // that take the rest of the line.
-const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights", "outline", "atis"};
+const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights", "outline", "atis",
+                                           "arm", "weapons"};
 const std::vector<std::string> kLineOps = {"plane", "place", "peer", "mapat", "mapclick"};
 float g_period = 0.0f;
 int g_draw_every = 1;
@@ -190,6 +193,34 @@ void traffic(int n) {
     g.ai_last[p][1] = flt[p].dob_y;
     g.ai_last[p][2] = flt[p].dob_z;
   }
+}
+
+// The weapons armed as the arming selector arms them: G guns, R rockets,
+// M missiles, B bombs, A all four; anything else makes them safe.
+void arm(const std::string& which) {
+  const char c = which.empty() ? ' ' : which[0];
+  set.gun_armed = c == 'G' || c == 'A';
+  set.roc_armed = c == 'R' || c == 'A';
+  set.mis_armed = c == 'M' || c == 'A';
+  set.bom_armed = c == 'B' || c == 'A';
+}
+
+// The simulated time, "time T"; a line per weapon station of the user's
+// aircraft, "wpn SLOT TYPE ACTION_MODE X Y Z ROUNDS IMPACT_TIME"; then one
+// per shot in flight, "bro TYPE X Y Z".
+void write_weapons(const std::string& file) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) return;
+  std::fprintf(out, "time %.3f\n", mnw.totl_time);
+  for (int en = 0; en < 24; en++) {
+    const wpn_struct& w = veh[0].wpn[en];
+    if (w.type == 0) continue;
+    std::fprintf(out, "wpn %d %d %d %.3f %.3f %.3f %.1f %.3f\n", en, w.type, w.action_mode, w.x, w.y, w.z,
+                 w.bul_rounds, w.impact_time);
+  }
+  for (const vec_bro_struct& b : vec_bro)
+    if (b.type != 0) std::fprintf(out, "bro %d %.3f %.3f %.3f\n", b.type, b.x, b.y, b.z);
+  std::fclose(out);
 }
 
 void write_state(const std::string& file) {
@@ -567,6 +598,10 @@ void script_pass() {
     g.waiting--;
     return;
   }
+  if (g.firing) {
+    stop_fire();
+    g.firing = false;
+  }
   if (g.until_speed >= 0.0f) {
     if (speed() < g.until_speed && g.until_left-- > 0) return;
     g.until_speed = -1.0f;
@@ -598,6 +633,13 @@ void script_pass() {
   while (g.next < g.steps.size()) {
     const step s = g.steps[g.next++];
     if (s.op == "wait") {
+      g.waiting = intmax2((int)s.a - 1, 0);
+      return;
+    }
+    if (s.op == "fire") {
+      // The fire key held for that many passes.
+      start_fire();
+      g.firing = true;
       g.waiting = intmax2((int)s.a - 1, 0);
       return;
     }
@@ -687,6 +729,10 @@ void script_pass() {
       set.drawvectors = set.drawcars = set.drawtlines = 1;
     else if (s.op == "lights")
       write_lights(s.file);
+    else if (s.op == "arm")
+      arm(s.file);
+    else if (s.op == "weapons")
+      write_weapons(s.file);
     else if (s.op == "outline")
       write_outline(s.file);
     else if (s.op == "hook")

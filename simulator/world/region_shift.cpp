@@ -110,7 +110,7 @@ void shift_moving_things(int typeshift) {
   }
   for (int p = 0; p < planes; p++)
     for (int w = 0; w < 24; w++) {
-      wpn_slot_struct& s = veh[p].wpn[w];
+      wpn_struct& s = veh[p].wpn[w];
       if (!wpn_can_exist(p, w) || !s.free_flyer || s.action_mode != 1) continue;
       S.vel(s.vx, s.vy, s.vz);
       S.pos(s.x, s.y, s.z);

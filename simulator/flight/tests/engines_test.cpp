@@ -143,7 +143,7 @@ TEST(EngineState, FuelFeedsFromTheRightTank) {
     set.fuel_tank_sel = c.sel;
     for (const Drop& d : c.drops) {
       if (d.at == 0) continue;  // an unused entry
-      wpn_slot_struct& w = v.wpn[d.at];
+      wpn_struct& w = v.wpn[d.at];
       w.type = 23;
       w.free_flyer = w.action_mode = d.released ? 1 : 0;
       w.fuel_warhead_mass_max = 300.0f;

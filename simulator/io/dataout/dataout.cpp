@@ -35,7 +35,7 @@ bool exists(int use_type, int k) {
 }
 
 // The weapon guided in flight: the highest of the 24 attach points in action.
-const wpn_slot_struct& weapon_in_flight() {
+const wpn_struct& weapon_in_flight() {
   int w = 0;
   for (int k = 0; k <= 23; k++)
     if (veh[0].wpn[k].type != 0 && veh[0].wpn[k].free_flyer != 0 && veh[0].wpn[k].action_mode == 1) w = k;
@@ -65,7 +65,7 @@ float raw_value(const data_slot& s) {
   if (s.where == DW_EMPTY) return empty_slot;
   if (s.where == DW_RATE) return mnw.prd_FM > 0.0f ? 1.0f / mnw.prd_FM : 0.0f;
   if (s.where == DW_WEAPON) {
-    const wpn_slot_struct& w = weapon_in_flight();
+    const wpn_struct& w = weapon_in_flight();
     const float v[8] = {w.del_psi, w.del_the, w.Rrad, w.Qrad, w.rudd_rat, w.elev_rat, w.V_msc, w.dist_targ};
     return v[s.weapon_value & 7];
   }

@@ -64,7 +64,7 @@ TEST_F(CockpitSwitches, EveryCallerChangesTheFieldAClickChangesOnceAndDrawsNothi
   };
   auto released = [] {
     int n = 0;
-    for (const wpn_slot_struct& w : veh[0].wpn) n += w.action_mode;
+    for (const wpn_struct& w : veh[0].wpn) n += w.action_mode;
     return (float)n;
   };
   auto gear = [] { return flt[0].gear_handle; };

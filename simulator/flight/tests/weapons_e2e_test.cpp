@@ -1,0 +1,134 @@
+// Aviora itself with the armed design on an approach: all weapons armed and
+// the fire key held for 40 passes fire the gun at its rate with tracers in
+// view ahead, launch the rockets, one missile and one bomb, and nothing
+// raises an alert.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/linux/os.h"
+#include "platform/linux/os_files.h"
+#include "platform/testkit/testkit.h"
+#include "platform/testkit/testkit_program.h"
+
+#ifndef AVIORA_RUN_DIR
+#error "the data tree's folder is needed"
+#endif
+
+namespace {
+
+struct station {
+  int type = 0, mode = 0;
+  double x = 0, y = 0, z = 0, rounds = 0;
+};
+struct weapons {
+  double time = -1.0;
+  std::map<int, station> slot;
+  int shots = 0;
+};
+
+weapons read_weapons(const std::string& path) {
+  weapons out;
+  std::istringstream in(testkit::read_file(path));
+  std::string word;
+  while (in >> word) {
+    if (word == "time") {
+      in >> out.time;
+    } else if (word == "wpn") {
+      int en = 0;
+      station s;
+      double impact = 0;
+      in >> en >> s.type >> s.mode >> s.x >> s.y >> s.z >> s.rounds >> impact;
+      out.slot[en] = s;
+    } else if (word == "bro") {
+      int type = 0;
+      double x, y, z;
+      in >> type >> x >> y >> z;
+      out.shots += type == 3;
+    }
+  }
+  return out;
+}
+
+// Near-white pixels in the middle of a 24-bit screenshot.
+int bright_middle(const std::string& path) {
+  const std::string b = testkit::read_file(path);
+  if (b.size() < 54) return -1;
+  int w = 0, h = 0;
+  std::memcpy(&w, &b[18], 4);
+  std::memcpy(&h, &b[22], 4);
+  const int row = (w * 3 + 3) & ~3;
+  int n = 0;
+  for (int y = h / 2 - 150; y < h / 2 + 150; y++)
+    for (int x = w / 2 - 150; x < w / 2 + 150; x++) {
+      const std::size_t at = 54 + (std::size_t)y * row + (std::size_t)x * 3;
+      if (at + 2 < b.size() && (unsigned char)b[at] > 235 && (unsigned char)b[at + 1] > 235 &&
+          (unsigned char)b[at + 2] > 235)
+        n++;
+    }
+  return n;
+}
+
+TEST(WeaponsEndToEnd, TheArmedDesignFiresItsGunRocketsMissileAndBomb) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string tree =
+      testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils", "Weapons"});
+  ASSERT_FALSE(tree.empty());
+  const std::string script = tree + "weapons.script";
+  std::ofstream(script) << "plane Aircraft:Fighters:Attack Trainer 2:Attack Trainer 2.acf\n"
+                        << "calm\n"
+                        << "start KSBD 0 603\n"
+                        << "wait 20\n"
+                        << "shot before.bmp\n"
+                        << "weapons w0.txt\n"
+                        << "arm A\n"
+                        << "fire 40\n"
+                        << "weapons w1.txt\n"
+                        << "shot after.bmp\n"
+                        << "wait 50\n"
+                        << "weapons w2.txt\n"
+                        << "state s2.txt\n"
+                        << "quit\n";
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+                                        "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.02",
+                                        testkit::kThinDrawing};
+  const int code = OS_run_program(tree + "Aviora", tree, env, 600.0);
+  const std::string log = testkit::read_file(tree + "Error.out");
+  ASSERT_EQ(code, 0) << log;
+  const weapons w0 = read_weapons(tree + "w0.txt"), w1 = read_weapons(tree + "w1.txt"),
+                w2 = read_weapons(tree + "w2.txt");
+  ASSERT_EQ(w0.slot.size(), 8u) << "every station carries its store";
+  ASSERT_GT(w1.time, w0.time);
+
+  // The gun: 20 rounds a second while the key was held, its shots in the
+  // air. A shot waits for the first sub-step after its interval, so the
+  // rate may fall short by up to one sub-step (10 ms) in each 50 ms.
+  ASSERT_EQ(w0.slot.at(0).type, 3);
+  const double fired = w0.slot.at(0).rounds - w1.slot.at(0).rounds, held = w1.time - w0.time;
+  EXPECT_LE(fired, 20.0 * held + 1.0);
+  EXPECT_GE(fired, 20.0 * held * 5.0 / 6.0 - 1.0);
+  EXPECT_GT(w1.shots, 0);
+  EXPECT_GT(bright_middle(tree + "after.bmp"), bright_middle(tree + "before.bmp")) << "tracers ahead";
+  // Rockets from both pods; one missile and one bomb of each pair away.
+  EXPECT_LT(w1.slot.at(4).rounds, 7.0);
+  EXPECT_LT(w1.slot.at(5).rounds, 7.0);
+  EXPECT_EQ(w1.slot.at(6).mode + w1.slot.at(7).mode, 1);
+  EXPECT_EQ(w1.slot.at(2).mode + w1.slot.at(3).mode, 1);
+  EXPECT_EQ(w1.slot.at(1).mode, 0) << "the drop tank stays";
+  // The missile flew on ahead of its station's twin.
+  const station& gone = w2.slot.at(6).mode ? w2.slot.at(6) : w2.slot.at(7);
+  const station& kept = w2.slot.at(6).mode ? w2.slot.at(7) : w2.slot.at(6);
+  EXPECT_GT(std::hypot(gone.x - kept.x, gone.z - kept.z), 100.0);
+  EXPECT_EQ(log.find("file: "), std::string::npos) << log;
+  EXPECT_EQ(log.find("The weapon file"), std::string::npos) << log;
+  OS_remove_tree(tree);
+}
+
+}  // namespace
