@@ -10,8 +10,6 @@
 #include "simulator/aircraft/acf_io.h"
 #include "simulator/ui/set_struct.h"
 
-set_struct set;
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quiet_alerts();
   static const bool ready = [] {
