@@ -8,7 +8,6 @@
 
 #include "frame/hl_graph.h"
 #include "platform/hl_inline.h"
-#include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "simulator/render/airports.h"
 #include "simulator/render/frame.h"
@@ -25,7 +24,17 @@ float d_len[10], d_off[10];
 int d_tex[10];
 int fire_i, fire_j;
 
-float scatter() { return -40.0f + 80.0f * (float)HL_rand() / 32767.0f; }
+// The fire draws its shape and its smoke spots from a sequence of its own,
+// 0..32767 like the program's: whether a fire burns in view then leaves the
+// program's sequence, which the weather and the instruments draw from, as it
+// was, so a flight does not change with the fire drawn or not.
+unsigned fire_seed = 12345u;
+int fire_rand() {
+  fire_seed = fire_seed * 1103515245u + 12345u;
+  return (int)((fire_seed >> 16) & 0x7fff);
+}
+
+float scatter() { return -40.0f + 80.0f * (float)fire_rand() / 32767.0f; }
 
 void shape_fire() {
   static const float along[10] = {0, 50, 150, 200, 250, 300, 350, 400, 450, 0};
@@ -33,7 +42,7 @@ void shape_fire() {
   for (int i = 1; i <= 8; i++) d_len[i] = along[i] + scatter();
   for (int i = 0; i <= 8; i++) d_off[i] = scatter();
   d_off[9] = 0;
-  for (int i = 0; i < 10; i++) d_tex[i] = (int)(((int64_t)HL_rand() * 12) / 32768);
+  for (int i = 0; i < 10; i++) d_tex[i] = (int)(((int64_t)fire_rand() * 12) / 32768);
   fire_shaped = true;
 }
 
@@ -80,9 +89,12 @@ void plot_fires() {
   }
   // smoke from one spot, burning or not; once a pulse, not once per render
   if (mnw.puff10 && frame_render_index == 0) {
-    const int k = (int)(((int64_t)HL_rand() * 10) / 32768);
+    const int k = (int)(((int64_t)fire_rand() * 10) / 32768);
     spawn_puff(scn.firexyz[k][0], scn.firexyz[k][1] + 20.0f, scn.firexyz[k][2], 0, 30, 0, 10, 11, 2.0f);
   }
 }
 
-void fires_reset_for_tests() { fire_shaped = false; }
+void fires_reset_for_tests() {
+  fire_shaped = false;
+  fire_seed = 12345u;
+}

@@ -99,6 +99,22 @@ TEST_F(FireLine, LineLiesAcrossTheWindAndFollowsTheGround) {
   }
 }
 
+// The fire's shape and smoke come from a sequence of its own: drawing it,
+// smoke pulses included, leaves the program's random sequence (weather,
+// instruments) where it was, so a flight is the same with or without it.
+TEST_F(FireLine, DrawingTheFireLeavesTheProgramsRandomSequenceAlone) {
+  HL_srand(11);
+  const int expected = HL_rand();
+  HL_srand(11);
+  for (int k = 0; k < 30; k++) {
+    mnw.puff10 = k % 2;
+    mnw.totl_time = 0.1f * k;
+    plot_fires();
+  }
+  EXPECT_EQ(HL_rand(), expected);
+  EXPECT_GT(puffs.size(), 0u) << "the smoke still rose";
+}
+
 TEST_F(FireLine, FramesFollowTheClockAndThePhase) {
   // the phases are drawn from the seeded generator: find them through the
   // frame a spot shows at time 0
