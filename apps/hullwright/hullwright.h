@@ -87,6 +87,9 @@ void label_part(const std::string& label, std::string* out, int keep1, int keep2
 // above ('y') or behind ('z') the reference point the thing named by the
 // help is. The result lies in one buffer the next call overwrites.
 const char* xyz_name(const std::string& label, char dir);
+// Whether the file is a 24-bit picture of at most 1024 by 1024 whose rows
+// all lie within it: the only pictures the tracing backdrops load.
+bool HW_picture_fits(std::string path);
 // Lifting part e2 (below 44) made a copy of e1, mirrored to the other side
 // (lateral arm negated) when opp is set.
 void copy_foil(int e1, int e2, int opp);

@@ -1,7 +1,10 @@
 // The body editor's window: the bar with its three view tabs and, for the
 // station view, up to twelve stations side by side as half sections whose
-// nodes are dragged, typed, copied and locked, with the part's own fields.
+// nodes are dragged, typed, copied and locked, with the part's own fields;
+// for the three-view and the end views, the whole body in projection over
+// optional tracing pictures, its nodes dragged one at a time.
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "apps/hullwright/hullwright.h"
@@ -9,7 +12,9 @@
 #include "apps/hullwright/hw_body_view.h"
 #include "apps/hullwright/hw_undo.h"
 #include "apps/hullwright/set_struct.h"
+#include "frame/hl_bitmap.h"
 #include "frame/hl_btn.h"
+#include "frame/hl_dialog.h"
 #include "frame/hl_graph.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
@@ -243,6 +248,188 @@ void station_view(int en, int sdim, int rdim) {
   limit_nodes(en, sdim, rdim);
 }
 
+// ---- the three-view and the end views --------------------------------------------------------
+
+constexpr int TOP_TEX = 496, SIDE_TEX = 497;
+
+// The node picked last in these views: its subview (1..3), station and
+// radius. Kept across frames, windows and bodies.
+int v_sel = 0, s_sel = 0, r_sel = 0;
+
+struct subview {
+  float yc, x_lo, x_hi, h;
+  int title;
+};
+
+// The extent of the body: Z from zmin to zmax (0 always inside), and the
+// largest |X| or |Y|.
+struct extent {
+  float zmin = 0, zmax = 0, rmax = 0;
+};
+
+extent body_extent(int en, int sdim, int rdim) {
+  extent e;
+  for (int s = 0; s < sdim; s++)
+    for (int r = 0; r < rdim; r++) {
+      e.zmin = fltmin2(e.zmin, Z(en, s, r));
+      e.zmax = fltmax2(e.zmax, Z(en, s, r));
+      e.rmax = fltmax3(e.rmax, std::fabs(X(en, s, r)), std::fabs(Y(en, s, r)));
+    }
+  return e;
+}
+
+// Which nodes subview v draws: the top view the radii away from the
+// bottom, the side view the left half ring, the bottom view the radii
+// around the bottom pole; the front and rear end views their half of the
+// stations (the middle one in both).
+bool drawn(bool three, int v, int s, int r, int sdim, int rdim) {
+  if (three) {
+    if (v == 1) return r < rdim / 4 || r > 3 * rdim / 4;
+    if (v == 2) return r >= rdim / 2;
+    return r >= rdim / 4 && r <= 3 * rdim / 4;
+  }
+  return v == 1 ? s <= sdim / 2 : s >= sdim / 2;
+}
+
+void screen_point(bool three, int v, const subview& w, const extent& e, float k, int en, int s, int r,
+                  float* sx, float* sy) {
+  if (three) {
+    *sx = w.x_lo + set.fuse_osx + (Z(en, s, r) - e.zmin) * k;
+    const float across = v == 2 ? Y(en, s, r) : (v == 1 ? X(en, s, r) : -X(en, s, r));
+    *sy = w.yc + set.fuse_osy + across * k;
+  } else {
+    *sx = w.x_lo + set.fuse_osx + X(en, s, r) * k;
+    *sy = w.yc + set.fuse_osy + Y(en, s, r) * k;
+  }
+  // Held to a range the drawing takes: a node far outside is clipped anyway.
+  *sx = fltlim(*sx, -1e6f, 1e6f);
+  *sy = fltlim(*sy, -1e6f, 1e6f);
+}
+
+// The tracing picture of a texture slot, its aspect kept, filling the
+// subview's height from its left edge whatever the pan and zoom.
+void tracing_picture(int tex, const subview& w) {
+  const float vis_dx = ren.tex_dx_vis[tex], vis_dy = ren.tex_dy_vis[tex];
+  const float tot_dx = ren.tex_dx_tot[tex], tot_dy = ren.tex_dy_tot[tex];
+  if (vis_dx <= 0 || vis_dy <= 0 || tot_dx <= 0 || tot_dy <= 0) return;
+  const float wd = 2 * w.h * vis_dx / vis_dy, s = vis_dx / tot_dx, t = vis_dy / tot_dy;
+  OGL_2dquad(tex, 45, 0.5f, w.x_lo, w.yc - w.h, 0, 0, w.x_lo, w.yc + w.h, 0, t, w.x_lo + wd, w.yc + w.h, s, t,
+             w.x_lo + wd, w.yc - w.h, s, 0, 1, 5);
+}
+
+// Loads a tracing picture chosen in the open dialog into slot tex; the
+// flag keeps its value when the dialog is cancelled and is 0 after a file
+// the loader would not take.
+void load_picture(int tex, int* flag) {
+  std::string file, path;
+  if (!dialog_opensave(DIALOG_OPEN, 16, &file, &path)) return;
+  const bool fits = HW_picture_fits(path);
+  if (!fits) std::fprintf(stderr, "Hullwright: %s is not a 24-bit picture of at most 1024 by 1024\n", path.c_str());
+  *flag = (fits && OGL_texbmp(-100, tex, -109, path)) ? 1 : 0;
+}
+
+void plan_buttons(int en, int sdim, int rdim) {
+  if (BTN_action(680, mnw.win_dy - 92, 0, 0, text(310)) && s_sel < sdim) {
+    UNDO_Command cmd("Reset one station offsets.");
+    for (int r = 0; r < rdim; r++) Z(en, s_sel, r) = Z(en, s_sel, 0);
+    cmd.Commit();
+  }
+  if (BTN_action(885, mnw.win_dy - 92, 0, 0, text(311))) {
+    UNDO_Command cmd("Reset all stations.");
+    for (int s = 0; s < sdim; s++)
+      for (int r = 0; r < rdim; r++) Z(en, s, r) = Z(en, s, 0);
+    cmd.Commit();
+  }
+  if (BTN_action(120, 18, 0, 1, text(312))) load_picture(TOP_TEX, &set.has_t_pln_fuse_top);
+  if (BTN_action(308, 18, 0, 1, text(333))) set.has_t_pln_fuse_top = 0;
+  if (BTN_action(520, 18, 0, 1, text(313))) load_picture(SIDE_TEX, &set.has_t_pln_fuse_lft);
+  if (BTN_action(714, 18, 0, 1, text(334))) set.has_t_pln_fuse_lft = 0;
+}
+
+// The picked node follows the pointer inside its own subview, within the
+// body's extent; the poles stay on the centre plane and the mirror follows.
+void drag_node(bool three, int v, const subview& w, const extent& e, float k, int en, int rdim) {
+  if (!flt_box(mnw.mx, mnw.my, w.x_lo, w.yc - w.h, w.x_hi, w.yc + w.h)) return;
+  const int s = s_sel, r = r_sel;
+  if (mnw.mouse_double_clicked) HW_node_lock(en, s, r) = HW_node_lock(en, s, r) ? 0 : 1;
+  const float d1 = three ? fltlim((mnw.mx - w.x_lo - set.fuse_osx) / k + e.zmin, e.zmin, e.zmax)
+                         : fltlim((mnw.mx - w.x_lo - set.fuse_osx) / k, -e.rmax, e.rmax);
+  const float d2 = fltlim((mnw.my - w.yc - set.fuse_osy) / k, -e.rmax, e.rmax);
+  if (!three)
+    X(en, s, r) = d1, Y(en, s, r) = d2;
+  else if (v == 1)
+    Z(en, s, r) = d1, X(en, s, r) = d2;
+  else if (v == 2)
+    Z(en, s, r) = d1, Y(en, s, r) = d2;
+  else
+    Z(en, s, r) = d1, X(en, s, r) = -d2;
+  if (r == 0 || r == rdim - 1 || r == rdim / 2 || r == rdim / 2 - 1) X(en, s, r) = 0;
+  const int m = rdim - 1 - r;
+  X(en, s, m) = -X(en, s, r);
+  Y(en, s, m) = Y(en, s, r);
+  Z(en, s, m) = Z(en, s, r);
+  HW_node_lock(en, s, m) = HW_node_lock(en, s, r);
+  did_edit = 1;
+}
+
+void plan_views(int en, int sdim, int rdim) {
+  const bool three = set.body_edit_view == 1;
+  float best = 9999;
+  if (mnw.mouse_clicked) {
+    did_edit = 0;
+    UNDO_BeginCommand("Edit vertex.");
+  }
+  plan_buttons(en, sdim, rdim);
+  finite_nodes(en, sdim, rdim);
+  if (!std::isfinite(set.fuse_osx)) set.fuse_osx = 0;
+  if (!std::isfinite(set.fuse_osy)) set.fuse_osy = 0;
+  const extent e = body_extent(en, sdim, rdim);
+  static const subview three_views[3] = {{553, 20, 1004, 94, 415}, {346, 20, 1004, 94, 416}, {139, 20, 1004, 94, 417}};
+  static const subview end_views[2] = {{346, 20, 497, 301, 361}, {346, 527, 1004, 301, 363}};
+  const subview* views = three ? three_views : end_views;
+  const int count = three ? 3 : 2;
+  for (int v = 1; v <= count; v++) {
+    const subview& w = views[v - 1];
+    // A body without extent has no scale of its own: it is drawn at one
+    // pixel a foot and a drag stores nothing.
+    float k = (three ? fltmin2((w.x_hi - w.x_lo) / (e.zmax - e.zmin), w.h / e.rmax) : w.h / e.rmax) * set.fuse_zoom;
+    const bool scaled = std::isfinite(k) && k > 0;
+    if (!scaled) k = 1;
+    BTN_frame2(15, w.x_lo - 10, w.yc - w.h - 10, (w.x_hi - w.x_lo) + 20, (w.h + 10) * 2, text(w.title));
+    if (three && v != 2 && set.has_t_pln_fuse_top) tracing_picture(TOP_TEX, w);
+    if (three && v == 2 && set.has_t_pln_fuse_lft) tracing_picture(SIDE_TEX, w);
+    OGL_scissors(w.x_lo, w.yc - w.h, w.x_hi - w.x_lo, 2 * w.h);
+    for (int s = 0; s < sdim; s++)
+      for (int r = 0; r < rdim; r++) {
+        if (!drawn(three, v, s, r, sdim, rdim)) continue;
+        float sx = 0, sy = 0, nx = 0, ny = 0;
+        screen_point(three, v, w, e, k, en, s, r, &sx, &sy);
+        screen_point(three, v, w, e, k, en, s, intwrap(r + 1, 0, rdim - 1), &nx, &ny);
+        OGL_line(42, 1, sx, sy, nx, ny);
+        screen_point(three, v, w, e, k, en, intmin2(s + 1, sdim - 1), r, &nx, &ny);
+        OGL_line(42, 1, sx, sy, nx, ny);
+        if (HW_node_lock(en, s, r))
+          OGL_fillrect(42, 1, sx - 2, sy - 2, 5, 5);
+        else
+          OGL_framerect(42, 1, sx - 2, sy - 2, 5, 5);
+        if (mnw.mouse_clicked) {
+          const float d = pythag(mnw.mx - sx, mnw.my - sy);
+          if (d < best) best = d, v_sel = v, s_sel = s, r_sel = r;
+        }
+      }
+    OGL_scissors_end();
+    // The pick may come from another body with more stations or radii.
+    if (mnw.now_dragging && v_sel == v && scaled && s_sel < sdim && r_sel < rdim)
+      drag_node(three, v, w, e, k, en, rdim);
+  }
+  if (mnw.mouse_lifted && UNDO_command_open()) {
+    if (did_edit)
+      UNDO_CompleteCommand();
+    else
+      UNDO_AbortCommand();
+  }
+}
+
 }  // namespace
 
 float HW_body_volume(int en, int sdim, int rdim) {
@@ -264,8 +451,13 @@ float HW_body_volume(int en, int sdim, int rdim) {
 int HW_body_first_station() { return s_os; }
 int HW_body_picked_radius(int s) { return (s >= 0 && s < STATIONS) ? r_use[s] : 0; }
 int HW_body_clipboard() { return copied; }
+int HW_body_plan_pick(int* s, int* r) {
+  *s = s_sel, *r = r_sel;
+  return v_sel;
+}
 void HW_body_view_reset() {
   s_os = 0;
+  v_sel = s_sel = r_sel = 0;
   copied = -1;
   did_start_in_station = did_edit = 0;
   for (int& r : r_use) r = 0;
@@ -279,5 +471,8 @@ void BODY_update(int en, int sdim, int rdim) {
   BTN_tab(1, 1, &set.body_edit_view, text(357));
   BTN_tab(2, 1, &set.body_edit_view, text(360));
   if (en < 0 || en >= 73 || rdim < 4) return;
-  if (set.body_edit_view == 0) station_view(en, sdim, rdim);
+  if (set.body_edit_view == 0)
+    station_view(en, sdim, rdim);
+  else
+    plan_views(en, sdim, rdim);
 }

@@ -9,5 +9,8 @@ float HW_body_volume(int en, int sdim, int rdim);
 int HW_body_first_station();
 int HW_body_picked_radius(int s);
 int HW_body_clipboard();
+// The node picked last in the three-view or the end views: its subview
+// (0 before any pick), station and radius.
+int HW_body_plan_pick(int* s, int* r);
 // Back to the program's start: no scroll, no picks, an empty clipboard.
 void HW_body_view_reset();

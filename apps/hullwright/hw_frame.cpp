@@ -90,29 +90,6 @@ void run_block(int id, int tab) {
     if (b.id == id && (b.tab == -1 || b.tab == tab)) b.draw();
 }
 
-// Whether the chosen file is a picture the texture loader takes: an
-// uncompressed 24-bit BMP of at most 1024 by 1024 with all its rows. The
-// loader ends the program on anything else, and the file is the user's.
-bool picture_fits(std::string path) {
-  set_dir_chars(path);
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  unsigned char h[54] = {};
-  const size_t got = std::fread(h, 1, sizeof h, f);
-  std::fseek(f, 0, SEEK_END);
-  const long size = std::ftell(f);
-  std::fclose(f);
-  if (got < sizeof h || h[0] != 'B' || h[1] != 'M') return false;
-  auto le = [&](int at, int n) {
-    long v = 0;
-    for (int k = n - 1; k >= 0; k--) v = v * 256 + h[at + k];
-    return v;
-  };
-  const long w = (int32_t)le(18, 4), rows = (int32_t)le(22, 4), off = le(10, 4);
-  if (w < 1 || w > 1024 || rows < 1 || rows > 1024 || le(28, 2) != 24 || le(30, 4) != 0) return false;
-  return off >= 0 && off + ((w * 3 + 3) & ~3L) * rows <= size;
-}
-
 std::string text_entry(int n) { return (n >= 0 && n < 1200) ? stl.text[n] : std::string(); }
 
 }  // namespace
@@ -189,7 +166,7 @@ void HW_main_screen() {
     std::string file, path;
     // A cancelled dialog leaves the picture and its flag as they were.
     if (dialog_opensave(998, 16, &file, &path)) {
-      const bool fits = picture_fits(path);
+      const bool fits = HW_picture_fits(path);
       if (!fits) std::fprintf(stderr, "Hullwright: %s is not a 24-bit picture of at most 1024 by 1024\n", path.c_str());
       set.has_t_pln_totl_any = (fits && OGL_texbmp(-100, HW_PICTURE_TEX, -109, path)) ? 1 : 0;
     }

@@ -2,6 +2,8 @@
 // texts, copying one lifting part onto another, and where a gear's wheel sits
 // before its strut gives.
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "frame/hl_btn.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
+#include "platform/io_utils.h"
 
 void label_part(const std::string& label, std::string* out, int keep1, int keep2) {
   std::string line1, line2, help;
@@ -121,3 +124,27 @@ float ret_gear_znodef(int p, int n) {
   const veh_struct& v = veh[p];
   return v.Zarm[n] - leg_length(v, n) * std::sin(v.gear_lonN[n] * con.degtorad);
 }
+
+// A picture the user chose is loaded only when the texture loader takes it:
+// an uncompressed 24-bit BMP of at most 1024 by 1024 with all its rows. The
+// loader ends the program on anything else, and the file is the user's.
+bool HW_picture_fits(std::string path) {
+  set_dir_chars(path);
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  unsigned char h[54] = {};
+  const size_t got = std::fread(h, 1, sizeof h, f);
+  std::fseek(f, 0, SEEK_END);
+  const long size = std::ftell(f);
+  std::fclose(f);
+  if (got < sizeof h || h[0] != 'B' || h[1] != 'M') return false;
+  auto le = [&](int at, int n) {
+    long v = 0;
+    for (int k = n - 1; k >= 0; k--) v = v * 256 + h[at + k];
+    return v;
+  };
+  const long w = (int32_t)le(18, 4), rows = (int32_t)le(22, 4), off = le(10, 4);
+  if (w < 1 || w > 1024 || rows < 1 || rows > 1024 || le(28, 2) != 24 || le(30, 4) != 0) return false;
+  return off >= 0 && off + ((w * 3 + 3) & ~3L) * rows <= size;
+}
+

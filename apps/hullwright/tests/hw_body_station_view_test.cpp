@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "apps/hullwright/hw_undo.h"
 #include "apps/hullwright/set_struct.h"
 #include "frame/hl_mnw.h"
+#include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
@@ -26,6 +29,49 @@ extern "C" void __wrap__Z16BTN_util_elementffffffi(float x, float y, float s, fl
                                                     int c) {
   g_cells.emplace_back(static_cast<int>(s), static_cast<int>(t));
   __real__Z16BTN_util_elementffffffi(x, y, s, t, ds, dt, c);
+}
+
+// The 5 x 5 node squares drawn, as their centres and whether filled; the
+// textured quads drawn, as their corner points, alpha and texture.
+struct square {
+  float x, y;
+  bool filled;
+};
+std::vector<square> g_squares;
+struct quad {
+  int tex;
+  float alpha, x1, y1, x3, y3, s3, t3;
+};
+std::vector<quad> g_quads;
+extern "C" void __real__Z13OGL_framerectifffff(int, float, float, float, float, float);
+extern "C" void __wrap__Z13OGL_framerectifffff(int c, float a, float x, float y, float dx, float dy) {
+  if (dx == 5 && dy == 5) g_squares.push_back({x + 2, y + 2, false});
+  __real__Z13OGL_framerectifffff(c, a, x, y, dx, dy);
+}
+extern "C" void __real__Z12OGL_fillrectifffff(int, float, float, float, float, float);
+extern "C" void __wrap__Z12OGL_fillrectifffff(int c, float a, float x, float y, float dx, float dy) {
+  if (dx == 5 && dy == 5) g_squares.push_back({x + 2, y + 2, true});
+  __real__Z12OGL_fillrectifffff(c, a, x, y, dx, dy);
+}
+extern "C" void __real__Z10OGL_2dquadiifffffffffffffffffii(int, int, float, float, float, float, float, float,
+                                                          float, float, float, float, float, float, float,
+                                                          float, float, float, float, int, int);
+extern "C" void __wrap__Z10OGL_2dquadiifffffffffffffffffii(int tex, int col, float alp, float x1, float y1,
+                                                          float s1, float t1, float x2, float y2, float s2,
+                                                          float t2, float x3, float y3, float s3, float t3,
+                                                          float x4, float y4, float s4, float t4, int n, int b) {
+  g_quads.push_back({tex, alp, x1, y1, x3, y3, s3, t3});
+  __real__Z10OGL_2dquadiifffffffffffffffffii(tex, col, alp, x1, y1, s1, t1, x2, y2, s2, t2, x3, y3, s3, t3, x4,
+                                             y4, s4, t4, n, b);
+}
+// The open dialog answers with the next queued path; none queued: cancelled.
+std::vector<std::string> g_chosen;
+extern "C" int __wrap__Z15dialog_opensaveiiPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_(
+    int, int, std::string* file, std::string* path) {
+  if (g_chosen.empty()) return 0;
+  *file = *path = g_chosen.front();
+  g_chosen.erase(g_chosen.begin());
+  return 1;
 }
 
 namespace {
@@ -289,6 +335,241 @@ TEST_F(BodyStationView, ExistenceBoxAndTheWeaponBody) {
   EXPECT_TRUE(UNDO_undo_names().empty());
   click(col_x(0) + 55, 155);
   EXPECT_EQ(UNDO_undo_names(), std::vector<std::string>{"Copy station"});
+}
+
+// The three-view (tab 1) and the end views (tab 2) of the same window. The
+// default fuselage: circles of radius 2 at Z = 0..19, so the three-view's
+// scale is min(984 / 19, 94 / 2) = 47 and the end views' 301 / 2.
+class BodyPlanViews : public BodyStationView {
+ protected:
+  void SetUp() override {
+    BodyStationView::SetUp();
+    set.has_t_pln_fuse_top = set.has_t_pln_fuse_lft = 0;
+    g_chosen.clear();
+  }
+  void view(int v) {
+    set.body_edit_view = v;
+    shown();
+  }
+  // One frame with what it drew recorded.
+  void shown() {
+    g_squares.clear();
+    g_quads.clear();
+    frame();
+  }
+  // Where node (s, r) is drawn in subview v of the three-view at scale k,
+  // with the body's Z starting at 0.
+  std::pair<float, float> three_px(int v, int s, int r, float k) const {
+    const float yc[3] = {553, 346, 139};
+    const float across = v == 2 ? veh[0].body_Y[en_][s][r] : (v == 1 ? 1 : -1) * veh[0].body_X[en_][s][r];
+    return {20 + set.fuse_osx + veh[0].body_Z[en_][s][r] * k, yc[v - 1] + set.fuse_osy + across * k};
+  }
+  bool square_at(float x, float y, bool filled = false) const {
+    for (const square& q : g_squares)
+      if (std::fabs(q.x - x) < 0.01f && std::fabs(q.y - y) < 0.01f && q.filled == filled) return true;
+    return false;
+  }
+  float button_y() const { return mnw.win_dy - 92; }
+};
+
+// Without pan the centre plane lies on each end view's left edge; the
+// middle station appears in both halves.
+TEST_F(BodyPlanViews, EndViewsAndTheMiddleStation) {
+  veh[0].body_X[FUSE][10][4] = 1.5f;
+  view(2);
+  const float k = 301.0f / 2;
+  for (float x_lo : {20.0f, 527.0f}) {
+    EXPECT_TRUE(square_at(x_lo, 346 + veh[0].body_Y[FUSE][10][0] * k)) << x_lo;
+    EXPECT_TRUE(square_at(x_lo + 1.5f * k, 346 + veh[0].body_Y[FUSE][10][4] * k)) << x_lo;
+  }
+  // Station 9 only in the front half, station 11 only in the rear half.
+  veh[0].body_X[FUSE][9][4] = 1.25f;
+  veh[0].body_X[FUSE][11][4] = 1.75f;
+  shown();
+  EXPECT_TRUE(square_at(20 + 1.25f * k, 346));
+  EXPECT_FALSE(square_at(527 + 1.25f * k, 346));
+  EXPECT_TRUE(square_at(527 + 1.75f * k, 346));
+  EXPECT_FALSE(square_at(20 + 1.75f * k, 346));
+}
+
+// The three subviews share the smaller of the length fit and the height
+// fit, times the zoom.
+TEST_F(BodyPlanViews, ThreeViewScale) {
+  struct {
+    float z_stretch, zoom, k;
+  } cases[] = {{1, 1, 47}, {3, 1, 984.0f / 57}, {1, 0.5f, 23.5f}};
+  for (const auto& c : cases) {
+    for (int s = 0; s < 20; s++)
+      for (int r = 0; r < 18; r++) veh[0].body_Z[FUSE][s][r] = s * c.z_stretch;
+    set.fuse_zoom = c.zoom;
+    view(1);
+    for (int v = 1; v <= 3; v++) {
+      const int r = v == 3 ? 4 : (v == 2 ? 13 : 3);  // a node each subview draws
+      auto [x, y] = three_px(v, 19, r, c.k);
+      EXPECT_TRUE(square_at(x, y)) << c.z_stretch << " " << c.zoom << " " << v;
+    }
+  }
+}
+
+// A click in the top view whose nearest node is one of the bottom view's
+// picks that node; it then moves only while the pointer is inside the
+// bottom view, bounded by the body's extent.
+TEST_F(BodyPlanViews, PickAcrossSubviewsAndDragInsideItsOwn) {
+  set.fuse_zoom = 0.1f;
+  set.fuse_osy = 330;  // the bottom view's nodes now lie over the top view
+  view(1);
+  const float k = 4.7f;
+  auto [bx, by] = three_px(3, 10, 6, k);
+  ASSERT_TRUE(flt_box(bx, by + 1, 20, 459, 1004, 647));
+  const std::vector<float> before = station(10);
+  // The top view's own nearest node moves in the click frame, before the
+  // bottom view's nearer one is found.
+  down_at(bx, by + 1);
+  int s = -1, r = -1;
+  EXPECT_EQ(HW_body_plan_pick(&s, &r), 3);
+  EXPECT_EQ(s, 10);
+  EXPECT_EQ(r, 6);
+  const std::vector<float> picked = station(10);
+  move_to(bx + 20, by + 5);  // still over the top view
+  EXPECT_EQ(station(10), picked);
+  move_to(bx + k, 100);  // inside the bottom view, far below the body
+  EXPECT_NEAR(veh[0].body_Z[FUSE][10][6], 11, 0.5f / k);  // within the pixel
+  EXPECT_NEAR(veh[0].body_X[FUSE][10][6], 2, 1e-4);  // X = -d2, d2 held at -2
+  EXPECT_NEAR(veh[0].body_X[FUSE][10][11], -2, 1e-4);
+  up_at(bx + k, 100);
+  EXPECT_EQ(UNDO_undo_names(), std::vector<std::string>{"Edit vertex."});
+  UNDO_Undo();
+  EXPECT_EQ(station(10), before);
+}
+
+// A pole keeps X 0 and carries its mirror, also on a body that does not
+// exist; a double-click locks the node and its mirror and moves it.
+TEST_F(BodyPlanViews, PolesMirrorLocksAndAHiddenBody) {
+  veh[0].part_eq[FUSE] = 0;
+  view(1);
+  auto [px, py] = three_px(1, 5, 0, 47);
+  down_at(px, py);
+  move_to(px + 47, py + 30);
+  up_at(px + 47, py + 30);
+  EXPECT_NEAR(veh[0].body_Z[FUSE][5][0], 6, 1e-4);
+  EXPECT_EQ(veh[0].body_X[FUSE][5][0], 0);
+  EXPECT_EQ(veh[0].body_X[FUSE][5][17], 0);
+  EXPECT_NEAR(veh[0].body_Z[FUSE][5][17], 6, 1e-4);
+  // Double-click on the side view's node (8, 12): locked with its mirror 5,
+  // and moved onto the pointer.
+  auto [nx, ny] = three_px(2, 8, 12, 47);
+  click(nx + 4, ny - 3, 1);
+  EXPECT_EQ(HW_node_lock(FUSE, 8, 12), 1);
+  EXPECT_EQ(HW_node_lock(FUSE, 8, 5), 1);
+  auto [mx, my] = three_px(2, 8, 12, 47);
+  EXPECT_NEAR(mx, nx + 4, 0.5f);  // onto the pointer, within its pixel
+  EXPECT_NEAR(my, ny - 3, 0.5f);
+  EXPECT_EQ(veh[0].body_Z[FUSE][8][5], veh[0].body_Z[FUSE][8][12]);
+  shown();
+  EXPECT_TRUE(square_at(mx, my, true));
+  EXPECT_EQ(UNDO_undo_names(), (std::vector<std::string>{"Edit vertex.", "Edit vertex."}));
+}
+
+// Reset one station acts on the station picked last (station 0 before any
+// pick); both resets are single steps of their own.
+TEST_F(BodyPlanViews, ResettingStationOffsets) {
+  for (int s : {0, 3, 7}) veh[0].body_Z[FUSE][s][4] += 0.5f, veh[0].body_Z[FUSE][s][13] += 0.5f;
+  view(1);
+  click(680, button_y());
+  EXPECT_EQ(veh[0].body_Z[FUSE][0][4], 0);
+  EXPECT_EQ(veh[0].body_Z[FUSE][3][4], 3.5f);
+  EXPECT_EQ(UNDO_undo_names(), std::vector<std::string>{"Reset one station offsets."});
+  // A click on a node of station 3 picks it without moving anything.
+  auto [nx, ny] = three_px(3, 3, 4, 47);
+  click(nx, ny);
+  click(680, button_y());
+  EXPECT_EQ(veh[0].body_Z[FUSE][3][4], 3);
+  EXPECT_EQ(veh[0].body_Z[FUSE][3][13], 3);
+  EXPECT_EQ(veh[0].body_Z[FUSE][7][4], 7.5f);
+  UNDO_PurgeUndo();
+  click(885, button_y());
+  EXPECT_EQ(veh[0].body_Z[FUSE][7][4], 7);
+  EXPECT_EQ(UNDO_undo_names(), std::vector<std::string>{"Reset all stations."});
+  EXPECT_FALSE(UNDO_command_open());
+}
+
+// A body with every node at the origin has no extent: one pixel a foot,
+// and a drag stores nothing and leaves no step.
+TEST_F(BodyPlanViews, ABodyWithoutExtent) {
+  for (int s = 0; s < 20; s++)
+    for (int r = 0; r < 18; r++)
+      veh[0].body_X[FUSE][s][r] = veh[0].body_Y[FUSE][s][r] = veh[0].body_Z[FUSE][s][r] = 0;
+  for (int v : {1, 2}) {
+    view(v);
+    EXPECT_TRUE(square_at(20, v == 1 ? 553 : 346)) << v;
+    down_at(25, 346);
+    move_to(60, 300);
+    up_at(60, 300);
+    for (int s = 0; s < 20; s++)
+      for (float c : station(s)) ASSERT_EQ(c, 0) << v << " " << s;
+  }
+  EXPECT_TRUE(UNDO_undo_names().empty());
+}
+
+// The top picture: drawn at half alpha from the left edge of the top and
+// bottom views, the views' full height, its aspect kept; a cancelled dialog
+// keeps the flag, a file the loader would not take clears it.
+TEST_F(BodyPlanViews, TracingPictures) {
+  const std::string good = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/hw_trace_200x100.bmp";
+  const std::string bad = good + ".txt";
+  {
+    const int w = 200, h = 100, size = 54 + w * 3 * h;
+    std::string b(size, '\0');
+    auto le = [&](int at, int v, int n) {
+      for (int i = 0; i < n; i++) b[at + i] = static_cast<char>((v >> (8 * i)) & 255);
+    };
+    b[0] = 'B', b[1] = 'M';
+    le(2, size, 4), le(10, 54, 4), le(14, 40, 4), le(18, w, 4), le(22, h, 4), le(26, 1, 2), le(28, 24, 2);
+    FILE* f = std::fopen(good.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+    f = std::fopen(bad.c_str(), "wb");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+  }
+  view(1);
+  g_chosen = {good};
+  click(120, 18);
+  ASSERT_EQ(set.has_t_pln_fuse_top, 1);
+  shown();
+  auto pictures = [] {
+    std::vector<quad> q;
+    for (const quad& g : g_quads)
+      if (g.tex == 496 || g.tex == 497) q.push_back(g);
+    return q;
+  };
+  g_quads = pictures();
+  ASSERT_EQ(g_quads.size(), 2u);
+  const float yc[2] = {553, 139};
+  for (int i = 0; i < 2; i++) {
+    EXPECT_EQ(g_quads[i].tex, 496);
+    EXPECT_EQ(g_quads[i].alpha, 0.5f);
+    EXPECT_EQ(g_quads[i].x1, 20);
+    EXPECT_EQ(g_quads[i].y1, yc[i] - 94);
+    EXPECT_EQ(g_quads[i].x3, 20 + 2 * 94 * 2);
+    EXPECT_EQ(g_quads[i].y3, yc[i] + 94);
+    EXPECT_EQ(g_quads[i].s3, 200.0f / ren.tex_dx_tot[496]);
+    EXPECT_EQ(g_quads[i].t3, 100.0f / ren.tex_dy_tot[496]);
+  }
+  click(120, 18);  // cancelled
+  EXPECT_EQ(set.has_t_pln_fuse_top, 1);
+  g_chosen = {bad};
+  click(520, 18);
+  EXPECT_EQ(set.has_t_pln_fuse_lft, 0);
+  g_chosen = {bad};
+  click(120, 18);
+  EXPECT_EQ(set.has_t_pln_fuse_top, 0);
+  shown();
+  EXPECT_TRUE(pictures().empty());
+  EXPECT_TRUE(UNDO_undo_names().empty());
+  std::remove(good.c_str());
+  std::remove(bad.c_str());
 }
 
 }  // namespace
