@@ -5,7 +5,8 @@ offsets of the design file's layout check, and writes them as JSON:
     read_acf_fields.py <design file> <json out>
 
 The JSON holds the file's size, its version, the tail number and the
-part_eq, gear_type, gearstatdef, semilen_SEG and panel slot (ins_type, ins_x,
+part_eq, gear_type, gearstatdef, semilen_SEG, body (body_r, body_X, body_Y) and
+panel slot (ins_type, ins_x,
 ins_y) arrays. Given Hullwright's main
 preference file instead (--prefs), it holds the design's name and path
 stored after the 16,900-byte settings block."""
@@ -18,7 +19,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', '..', 'si
                                 'aircraft', 'tests'))
 from acf_layout_check import FIELDS, HEADER  # noqa: E402
 
-WANTED = {'tailnum', 'part_eq', 'gear_type', 'gearstatdef', 'semilen_SEG', 'ins_type', 'ins_x', 'ins_y'}
+WANTED = {'tailnum', 'part_eq', 'gear_type', 'gearstatdef', 'semilen_SEG', 'ins_type', 'ins_x', 'ins_y',
+          'body_r', 'body_X', 'body_Y'}
 
 
 SETTINGS = 16900

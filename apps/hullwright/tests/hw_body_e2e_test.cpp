@@ -1,0 +1,82 @@
+// The body editor as a user works it: Hullwright on a copy of the trainer,
+// the fuselage window chosen from the menu bar, the widest node of a middle
+// station dragged one foot outward in the station view, the sections
+// smoothed by key and the smoothing taken back, the design saved. The saved
+// file holds the node one foot further out, and its mirror with it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "apps/hullwright/set_struct.h"
+#include "apps/hullwright/tests/hw_program.h"
+#include "platform/testkit/testkit.h"
+#include "platform/testkit/testkit_program.h"
+
+namespace {
+
+const char* const kDesign = "Aircraft/General Aviation/Trainer Four/Trainer Four.acf";
+constexpr int FUSE = 44, S = 10, STATIONS = 20, RADII = 18;
+
+class BodyEditorEndToEnd : public hw_program::on_trainer {
+ protected:
+  void SetUp() override {
+    on_trainer::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
+    set.fuse_osx = set.fuse_osy = 0;
+    set.fuse_zoom = 1;
+    set.body_edit_view = 0;
+    ASSERT_TRUE(f_->write_prefs());
+  }
+};
+
+int body_index(int s, int r) { return (FUSE * STATIONS + s) * RADII + r; }
+
+std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+TEST_F(BodyEditorEndToEnd, ANodeDraggedOutwardIsSavedThere) {
+  const std::string before = hw_program::design_fields(f_->path() + kDesign);
+  ASSERT_FALSE(before.empty());
+  // The widest node of the half ring of station 10.
+  int r = 1;
+  for (int k = 1; k < RADII / 2 - 1; k++)
+    if (hw_program::json_at(before, "body_X", body_index(S, k)) > hw_program::json_at(before, "body_X", body_index(S, r)))
+      r = k;
+  const double x0 = hw_program::json_at(before, "body_X", body_index(S, r));
+  const double y0 = hw_program::json_at(before, "body_Y", body_index(S, r));
+  const double body_r = hw_program::json_at(before, "body_r", FUSE);
+  ASSERT_LT(x0 + 1, body_r) << "the node would stand at the body radius";
+  // The view's own layout: column 10 at x = 837, the centre line at 237,
+  // 70 pixels to the body radius; the node is drawn 2 px left of and
+  // above the pointer.
+  const double scale = 70 / body_r, col = 80.0 * S + 37;
+  const int px = (int)(col + x0 * scale + 2 + 0.5), py = (int)(237 + y0 * scale - 2 + 0.5);
+  const int qx = (int)(col + (x0 + 1) * scale + 2 + 0.5);
+  const std::string script = "wait 10\npick 611\nwait 5\ndown " + at(px, py) + "\nmove " + at(qx, py) +
+                             "\nwait 2\nup " + at(qx, py) + "\nwait 3\nshot dragged.bmp\nkey 112\nwait 3\n"
+                             "shot smoothed.bmp\nkey 90\nwait 3\nshot undone.bmp\nkey 13\nwait 3\n"
+                             "pick 302\nwait 5\npick 305\nwait 10\nquit\n";
+  ASSERT_EQ(f_->run(script), 0) << f_->error_log();
+
+  testkit::bitmap24 dragged, smoothed, undone;
+  ASSERT_TRUE(dragged.load(f_->path() + "dragged.bmp"));
+  ASSERT_TRUE(smoothed.load(f_->path() + "smoothed.bmp"));
+  ASSERT_TRUE(undone.load(f_->path() + "undone.bmp"));
+  // The sections' drawing box: smoothing changed it, the undo put it back.
+  EXPECT_GT(testkit::differing(dragged, smoothed, 167, 307), 0);
+  EXPECT_EQ(testkit::differing(dragged, undone, 167, 307), 0);
+
+  const std::string after = hw_program::design_fields(f_->path() + kDesign);
+  ASSERT_FALSE(after.empty());
+  const double half_px = 0.5 / scale + 1e-4;  // where the pointer's pixel puts it
+  EXPECT_NEAR(hw_program::json_at(after, "body_X", body_index(S, r)), x0 + 1, half_px);
+  EXPECT_NEAR(hw_program::json_at(after, "body_X", body_index(S, RADII - 1 - r)),
+              -hw_program::json_at(after, "body_X", body_index(S, r)), 1e-6);
+  EXPECT_NEAR(hw_program::json_at(after, "body_Y", body_index(S, r)), y0, half_px);
+  // The other stations are as they were.
+  for (int s : {S - 1, S + 1})
+    EXPECT_EQ(hw_program::json_at(after, "body_X", body_index(s, r)),
+              hw_program::json_at(before, "body_X", body_index(s, r)));
+}
+
+}  // namespace
