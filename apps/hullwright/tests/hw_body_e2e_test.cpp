@@ -2,14 +2,18 @@
 // the fuselage window chosen from the menu bar, the widest node of a middle
 // station dragged one foot outward in the station view, the sections
 // smoothed by key and the smoothing taken back, the design saved. The saved
-// file holds the node one foot further out, and its mirror with it.
+// file holds the node one foot further out, and its mirror with it; the
+// simulator's loader builds that surface point 0.3048 m further out than
+// from the unedited design.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "apps/hullwright/set_struct.h"
 #include "apps/hullwright/tests/hw_program.h"
+#include "platform/linux/os_files.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
 
@@ -32,9 +36,23 @@ class BodyEditorEndToEnd : public hw_program::on_trainer {
 
 int body_index(int s, int r) { return (FUSE * STATIONS + s) * RADII + r; }
 
+// The surface point the simulator's loader builds for node (S, r) of the
+// fuselage of the design at `rel` (':' separators) in the program folder.
+bool built_point(const std::string& folder, const std::string& rel, int r, double xyz[3]) {
+  const std::string cmd = "cd '" + folder + "' && '" + std::string(HW_SIM_BODY_POINT) + "' '" + folder + "' '" +
+                          folder + rel + "' " + std::to_string(FUSE) + " " + std::to_string(S) + " " +
+                          std::to_string(r) + " 2>>'" + folder + "sim_body_point.log'";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return false;
+  const int got = std::fscanf(p, "%lf %lf %lf", &xyz[0], &xyz[1], &xyz[2]);
+  return pclose(p) == 0 && got == 3;
+}
+
 std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 TEST_F(BodyEditorEndToEnd, ANodeDraggedOutwardIsSavedThere) {
+  const std::string dir = f_->path() + "Aircraft/General Aviation/Trainer Four/";
+  ASSERT_TRUE(OS_copy_file(dir + "Trainer Four.acf", dir + "Trainer Four Plain.acf"));
   const std::string before = hw_program::design_fields(f_->path() + kDesign);
   ASSERT_FALSE(before.empty());
   // The widest node of the half ring of station 10.
@@ -77,6 +95,14 @@ TEST_F(BodyEditorEndToEnd, ANodeDraggedOutwardIsSavedThere) {
   for (int s : {S - 1, S + 1})
     EXPECT_EQ(hw_program::json_at(after, "body_X", body_index(s, r)),
               hw_program::json_at(before, "body_X", body_index(s, r)));
+
+  // Aviora's loader on the saved design and on the unedited copy: the same
+  // point one foot (0.3048 m) further from the centre plane.
+  double edited[3], plain[3];
+  ASSERT_TRUE(built_point(f_->path(), "Aircraft:General Aviation:Trainer Four:Trainer Four.acf", r, edited));
+  ASSERT_TRUE(built_point(f_->path(), "Aircraft:General Aviation:Trainer Four:Trainer Four Plain.acf", r, plain));
+  EXPECT_NEAR(std::fabs(edited[0]) - std::fabs(plain[0]), 0.3048, half_px * 0.3048);
+  EXPECT_NEAR(edited[2], plain[2], 1e-6);
 }
 
 }  // namespace
