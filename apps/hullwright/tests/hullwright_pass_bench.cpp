@@ -2,8 +2,9 @@
 // the same pass without the per-pass rebuild, run alternately in the
 // editor's window: the times and their ratio x_rebuild (aim: at most 1.33,
 // the rebuild adding at most a third). Then the whole pass with each design
-// window open (and each tab of the engines, gear and airfoil windows) beside
-// the whole pass of the main screen, alternately: x_main (aim: at most 1.5).
+// window open (and each tab of the engines, gear and airfoil windows, and
+// each view of the fuselage's body editor) beside the whole pass of the main
+// screen, alternately: x_main (aim: at most 1.5).
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -84,14 +85,8 @@ double pass_seconds(int win) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_WindowPass(benchmark::State& state) {
-  if (!ready()) {
-    state.SkipWithError("no window or no airliner");
-    return;
-  }
-  const int win = (int)state.range(0), tab = (int)state.range(1);
-  set.engnW_tab = set.gearW_tab = set.foilW_tab = set.wingW_tab = set.addiW_tab = set.pylnW_tab = tab;
-  set.bodyW_tab = set.naceW_tab = set.fairW_tab = set.astbW_tab = set.limsW_tab = tab;
+// Passes with window win open alternating with passes of the main screen.
+void beside_main_screen(benchmark::State& state, int win) {
   set.rotate = set.rotate_max;  // no spin on the main screen
   double window = 0, main_screen = 0;
   for (auto _ : state) {
@@ -103,6 +98,17 @@ void BM_WindowPass(benchmark::State& state) {
   state.counters["main_ms"] = 1e3 * main_screen / n;
   state.counters["x_main"] = main_screen > 0 ? window / main_screen : 0;
 }
+
+void BM_WindowPass(benchmark::State& state) {
+  if (!ready()) {
+    state.SkipWithError("no window or no airliner");
+    return;
+  }
+  const int win = (int)state.range(0), tab = (int)state.range(1);
+  set.engnW_tab = set.gearW_tab = set.foilW_tab = set.wingW_tab = set.addiW_tab = set.pylnW_tab = tab;
+  set.bodyW_tab = set.naceW_tab = set.fairW_tab = set.astbW_tab = set.limsW_tab = tab;
+  beside_main_screen(state, win);
+}
 BENCHMARK(BM_WindowPass)
     ->ArgNames({"win", "tab"})
     ->Args({604, 0})->Args({604, 1})->Args({604, 2})
@@ -113,5 +119,19 @@ BENCHMARK(BM_WindowPass)
     ->Args({600, 0})->Args({601, 0})->Args({601, 1})->Args({605, 0})->Args({902, 0})->Args({903, 0})->Args({905, 0})->Args({905, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
+
+// The fuselage window in each view of the body editor: the station view,
+// the three-view and the end views.
+void BM_BodyViewPass(benchmark::State& state) {
+  if (!ready()) {
+    state.SkipWithError("no window or no airliner");
+    return;
+  }
+  set.bodyW_tab = 0;
+  set.body_edit_view = (int)state.range(0);
+  beside_main_screen(state, 611);
+  set.body_edit_view = 0;
+}
+BENCHMARK(BM_BodyViewPass)->ArgName("view")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
