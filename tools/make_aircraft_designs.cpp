@@ -986,8 +986,8 @@ void build_attack_trainer(veh_struct& v) {
 
   const char* wing = "Light aircraft wing.afl";
   point root{0.0f, -0.35f, 3.9f};
-  root = panel_pair(v, 8, root, 1.0f, 2.4f, 2.2f, 3.0f, 3.0f, 2, 2.0f, 2.0f, wing, 4.8f);
-  panel_pair(v, 10, root, 4.3f, 2.2f, 1.2f, 3.0f, 3.0f, 5, 2.0f, 0.0f, wing, 4.8f);
+  root = panel_pair(v, 8, root, 1.0f, 2.4f, 2.2f, 5.0f, 3.0f, 2, 2.0f, 2.0f, wing, 5.3f);
+  panel_pair(v, 10, root, 4.3f, 2.2f, 1.2f, 5.0f, 3.0f, 5, 2.0f, 0.0f, wing, 5.3f);
   for (int part : {8, 9}) fill(v.flap, part, 0, 1);
   for (int part : {10, 11}) {
     fill(v.flap, part, 0, 1);

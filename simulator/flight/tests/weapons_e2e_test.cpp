@@ -2,7 +2,8 @@
 // to pairs on the panel, all weapons armed and the fire key held for 40
 // passes fire the gun at its rate with tracers in view ahead, launch the
 // rockets, one missile and the pair of bombs, which fall to the ground
-// nearly as fast as in a vacuum, and nothing raises an alert.
+// nearly as fast as in a vacuum; the next press launches the other missile;
+// the aircraft flies on and nothing raises an alert.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,6 +98,7 @@ TEST(WeaponsEndToEnd, TheArmedDesignFiresItsGunRocketsMissileAndBomb) {
                         << "wait 50\n"
                         << "weapons w2.txt\n"
                         << "state s2.txt\n"
+                        << "fire 2\n"  // the other missile, so the wings carry even loads
                         << "wait 850\n"
                         << "weapons w3.txt\n"
                         << "state s3.txt\n"
@@ -132,6 +134,9 @@ TEST(WeaponsEndToEnd, TheArmedDesignFiresItsGunRocketsMissileAndBomb) {
   const station& gone = w2.slot.at(6).mode ? w2.slot.at(6) : w2.slot.at(7);
   const station& kept = w2.slot.at(6).mode ? w2.slot.at(7) : w2.slot.at(6);
   EXPECT_GT(std::hypot(gone.x - kept.x, gone.z - kept.z), 100.0);
+  // The next press launched the next missile.
+  EXPECT_NE(w3.slot.at(6).mode, 0);
+  EXPECT_NE(w3.slot.at(7).mode, 0);
   // The bombs left at the press (no later than w0's time) and met the
   // ground within 1.2 times a fall in a vacuum; the aircraft flies on.
   for (int en : {2, 3}) {

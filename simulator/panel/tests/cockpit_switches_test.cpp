@@ -382,8 +382,8 @@ TEST_F(CockpitSwitches, TurningTheSelectorsToALetterKeepsThePanelShowingWhatIsAr
     bool found;
     shown frame;
     const char* armed;
-  } cases[] = {{'B', true, {4, 4}, "0001"}, {'R', true, {2, 4}, "0100"}, {'A', false, {2, 4}, "0100"},
-               {' ', true, {0, 4}, "0000"}};
+  } cases[] = {{'B', true, {4, 5}, "0001"}, {'R', true, {2, 5}, "0100"}, {'A', false, {2, 5}, "0100"},
+               {' ', true, {0, 5}, "0000"}};
   for (const auto& c : cases) {
     EXPECT_EQ(weapon_selector_to(c.letter), c.found) << c.letter;
     EXPECT_EQ(pass(433), c.frame) << c.letter;
@@ -391,7 +391,7 @@ TEST_F(CockpitSwitches, TurningTheSelectorsToALetterKeepsThePanelShowingWhatIsAr
   }
   veh[0].ins_type[7] = 422;  // off, all
   EXPECT_TRUE(weapon_selector_to('A'));
-  EXPECT_EQ(pass(422), (shown{1, 1}));
+  EXPECT_EQ(pass(422), (shown{1, 2}));
   EXPECT_EQ(armed(), "1111");
 }
 

@@ -1,8 +1,11 @@
-// Aviora started in its test mode with the trainer at full throttle seen
-// from the chase view: at the highest effects level red-yellow wash lines
-// stand behind it that the same frame at level 0 lacks.
+// Aviora started in its test mode: the trainer at full throttle seen from
+// the chase view, where at the highest effects level red-yellow wash lines
+// stand behind it that the same frame at level 0 lacks; and the fire start,
+// where looking out to the right shows the burning line's flames, which the
+// same frame without the fires lacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -22,6 +25,9 @@ namespace {
 constexpr int kChaseKey = 0x58;    // 'x': the chase view
 constexpr int kThrottleUp = 0x71;  // F2
 constexpr int kPause = 80;         // 'p'
+constexpr int kFireStart = 4805;
+constexpr int kLookRight45 = 1506;
+constexpr int kFiresHook = 8;
 constexpr const char* kTrainer = "Aircraft:General Aviation:Trainer Four:Trainer Four.acf";
 
 TEST(EffectsEndToEnd, TheTrainersWashAtTheHighestLevel) {
@@ -54,6 +60,46 @@ TEST(EffectsEndToEnd, TheTrainersWashAtTheHighestLevel) {
       lines += changed && r > b + 20 && r >= g;
     }
   EXPECT_GT(lines, 500) << "wash lines behind the trainer";
+  OS_remove_tree(tree);
+}
+
+// The fire start puts the aircraft some kilometres from the line, which
+// lies off to the right of the nose: a pilot looks that way to see it.
+TEST(EffectsEndToEnd, TheFireStartsFlamesSeenLookingRight) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
+  ASSERT_FALSE(tree.empty());
+  {
+    std::ofstream s(tree + "fire.txt");
+    s << "plane " << kTrainer << "\nmenu " << kFireStart << "\nwait 20\nkey " << kPause << "\nmenu " << kLookRight45
+      << "\nwait 2\nshot " << tree << "fire.bmp\nhook " << kFiresHook << " 0\nwait 2\nshot " << tree
+      << "nofire.bmp\nquit\n";
+  }
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+                                        "AVIORA_TEST_SCRIPT=" + tree + "fire.txt", "AVIORA_TEST_PERIOD=0.05"};
+  ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 240.0), 0) << testkit::read_file(tree + "Error.out");
+  testkit::bitmap24 fire, off;
+  ASSERT_TRUE(fire.load(tree + "fire.bmp"));
+  ASSERT_TRUE(off.load(tree + "nofire.bmp"));
+  auto flame = [](const testkit::bitmap24& b, int x, int y) {
+    int r, g, bl;
+    b.rgb(x, y, &r, &g, &bl);
+    return r > 200 && bl < 90;
+  };
+  // The flames' pixels and the box round them; none of that colour there
+  // once the fires are left out.
+  int lit = 0, x0 = fire.w, x1 = -1, y0 = fire.h, y1 = -1;
+  for (int y = 0; y < fire.h; y++)
+    for (int x = 0; x < fire.w; x++)
+      if (flame(fire, x, y)) {
+        lit++;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  EXPECT_GT(lit, 100) << "flames in view";
+  int left = 0;
+  for (int y = y0; y <= y1; y++)
+    for (int x = x0; x <= x1; x++) left += flame(off, x, y);
+  EXPECT_EQ(left, 0);
   OS_remove_tree(tree);
 }
 
