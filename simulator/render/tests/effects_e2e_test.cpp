@@ -30,6 +30,16 @@ constexpr int kLookRight45 = 1506;
 constexpr int kFiresHook = 8;
 constexpr const char* kTrainer = "Aircraft:General Aviation:Trainer Four:Trainer Four.acf";
 
+// Aviora run on the tree's script, then the two screenshots it took.
+void run_and_load(const std::string& tree, const std::string& script, const std::string& first_name,
+                  testkit::bitmap24& first, const std::string& second_name, testkit::bitmap24& second) {
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+                                        "AVIORA_TEST_SCRIPT=" + tree + script, "AVIORA_TEST_PERIOD=0.05"};
+  ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 240.0), 0) << testkit::read_file(tree + "Error.out");
+  ASSERT_TRUE(first.load(tree + first_name));
+  ASSERT_TRUE(second.load(tree + second_name));
+}
+
 TEST(EffectsEndToEnd, TheTrainersWashAtTheHighestLevel) {
   TESTKIT_NEED_DISPLAY();
   const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
@@ -42,12 +52,9 @@ TEST(EffectsEndToEnd, TheTrainersWashAtTheHighestLevel) {
     s << "wait 40\nkey " << kPause << "\nwait 2\nshot " << tree << "wash.bmp\nmenu 1802\nwait 2\nshot " << tree
       << "level0.bmp\nquit\n";
   }
-  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                        "AVIORA_TEST_SCRIPT=" + tree + "wash.txt", "AVIORA_TEST_PERIOD=0.05"};
-  ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 240.0), 0) << testkit::read_file(tree + "Error.out");
   testkit::bitmap24 wash, off;
-  ASSERT_TRUE(wash.load(tree + "wash.bmp"));
-  ASSERT_TRUE(off.load(tree + "level0.bmp"));
+  run_and_load(tree, "wash.txt", "wash.bmp", wash, "level0.bmp", off);
+  if (HasFatalFailure()) return;
   // red-yellow pixels (the wash's colour runs from yellow to red as it
   // ages) that the level-0 frame does not have
   int lines = 0;
@@ -75,12 +82,9 @@ TEST(EffectsEndToEnd, TheFireStartsFlamesSeenLookingRight) {
       << "\nwait 2\nshot " << tree << "fire.bmp\nhook " << kFiresHook << " 0\nwait 2\nshot " << tree
       << "nofire.bmp\nquit\n";
   }
-  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                        "AVIORA_TEST_SCRIPT=" + tree + "fire.txt", "AVIORA_TEST_PERIOD=0.05"};
-  ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 240.0), 0) << testkit::read_file(tree + "Error.out");
   testkit::bitmap24 fire, off;
-  ASSERT_TRUE(fire.load(tree + "fire.bmp"));
-  ASSERT_TRUE(off.load(tree + "nofire.bmp"));
+  run_and_load(tree, "fire.txt", "fire.bmp", fire, "nofire.bmp", off);
+  if (HasFatalFailure()) return;
   auto flame = [](const testkit::bitmap24& b, int x, int y) {
     int r, g, bl;
     b.rgb(x, y, &r, &g, &bl);
