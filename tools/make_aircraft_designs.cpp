@@ -375,8 +375,8 @@ struct slot_art {
   int type;
   float x, y, size;
 };
-void lay_out_panel(veh_struct& v, std::initializer_list<slot_art> slots) {
-  int k = 0;
+void lay_out_panel(veh_struct& v, std::initializer_list<slot_art> slots, int first = 0) {
+  int k = first;
   for (const slot_art& s : slots) {
     v.ins_type[k] = s.type;
     v.ins_x[k] = s.x;
@@ -955,6 +955,17 @@ void build_twin_jet(veh_struct& v) {
   twin_jet_panel(v);
 }
 
+// The attack trainer's panel: the light jets' glass panel, and in the
+// free space at its lower right the stores' controls: the master arming
+// switch (off or every store armed), the air-to-ground release mode
+// (single, pair, timed, salvo) and the timed release's rate.
+void attack_trainer_panel(veh_struct& v) {
+  twin_jet_panel(v);
+  int used = 0;
+  while (v.ins_type[used] >= 0) used++;
+  lay_out_panel(v, {{422, 760, 60, 1.0f}, {438, 840, 60, 1.0f}, {439, 920, 60, 1.0f}}, used);
+}
+
 // A light jet attack trainer: tandem seats, one turbofan in the fuselage,
 // a straight tapered wing, a conventional tail, retractable tricycle gear,
 // and stores on eight stations: a gun pod on the centreline under the
@@ -963,7 +974,9 @@ void build_twin_jet(veh_struct& v) {
 void build_attack_trainer(veh_struct& v) {
   identity(v, "AV2AT", "AT2", "Light jet attack trainer, one turbofan, tandem seats, eight stations for stores.");
   v.cockpit_type = 1;
-  speeds(v, 90, 100, 170, 170, 380, 420, 0.80f, 7.0f, 3.5f);
+  // Stalling speeds of the loaded aircraft: some 6,000 kg on 19 square
+  // metres wants 100 kt with full flap, so it comes in at about 130 kt.
+  speeds(v, 100, 110, 170, 170, 380, 420, 0.80f, 7.0f, 3.5f);
   surfaces(v);
 
   body(v, 44, {0, 0, 0},
@@ -973,8 +986,8 @@ void build_attack_trainer(veh_struct& v) {
 
   const char* wing = "Light aircraft wing.afl";
   point root{0.0f, -0.35f, 3.9f};
-  root = panel_pair(v, 8, root, 1.0f, 2.4f, 2.2f, 3.0f, 3.0f, 2, 2.0f, 2.0f, wing, 4.8f);
-  panel_pair(v, 10, root, 3.8f, 2.2f, 1.2f, 3.0f, 3.0f, 5, 2.0f, 0.0f, wing, 4.8f);
+  root = panel_pair(v, 8, root, 1.0f, 2.4f, 2.2f, 5.0f, 3.0f, 2, 2.0f, 2.0f, wing, 5.3f);
+  panel_pair(v, 10, root, 4.3f, 2.2f, 1.2f, 5.0f, 3.0f, 5, 2.0f, 0.0f, wing, 5.3f);
   for (int part : {8, 9}) fill(v.flap, part, 0, 1);
   for (int part : {10, 11}) {
     fill(v.flap, part, 0, 1);
@@ -1008,7 +1021,8 @@ void build_attack_trainer(veh_struct& v) {
   v.nw_steerdeg2 = 6.0f;
   v.nw_cutoff_omega = 25.0f;
 
-  masses(v, 3200.0f, 5500.0f, 1300.0f);
+  // A store load of 1,800 kg on top of full internal fuel.
+  masses(v, 3200.0f, 6300.0f, 1300.0f);
   tank(v, 0, 0.35f, {-1.6f, -0.35f, 4.8f});
   tank(v, 1, 0.3f, {0.0f, 0.0f, 5.5f});
   tank(v, 2, 0.35f, {1.6f, -0.35f, 4.8f});
@@ -1019,9 +1033,9 @@ void build_attack_trainer(veh_struct& v) {
     point at;
   } stations[] = {
       {"Gun Pod.wpn", {0.0f, -0.72f, 2.2f}},       {"Drop Tank.wpn", {0.0f, -0.85f, 5.2f}},
-      {"Retarded Bomb.wpn", {-2.1f, -0.55f, 4.6f}}, {"Retarded Bomb.wpn", {2.1f, -0.55f, 4.6f}},
-      {"Rocket Pod.wpn", {-3.3f, -0.45f, 4.6f}},    {"Rocket Pod.wpn", {3.3f, -0.45f, 4.6f}},
-      {"Air Missile.wpn", {-4.8f, -0.20f, 4.6f}},   {"Air Missile.wpn", {4.8f, -0.20f, 4.6f}},
+      {"Bomb.wpn", {-2.1f, -0.55f, 4.6f}},         {"Bomb.wpn", {2.1f, -0.55f, 4.6f}},
+      {"Rocket Pod.wpn", {-3.5f, -0.45f, 4.6f}},    {"Rocket Pod.wpn", {3.5f, -0.45f, 4.6f}},
+      {"Air Missile.wpn", {-5.3f, -0.20f, 4.7f}},   {"Air Missile.wpn", {5.3f, -0.20f, 4.7f}},
   };
   int w = 0;
   for (const auto& s : stations) {
@@ -1039,6 +1053,7 @@ void build_attack_trainer(veh_struct& v) {
   v.pe_xyz[1] = 0.75f * FT;
   v.pe_xyz[2] = 2.6f * FT;
   v.has_navlites = v.has_lanlite1 = v.has_fuserb1 = 1;
+  attack_trainer_panel(v);
 }
 
 // A light single-turbine helicopter: a three-blade main rotor with

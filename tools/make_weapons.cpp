@@ -174,15 +174,17 @@ const weapon kWeapons[] = {
        fins(w, 0, 2.95f, 0.45f, 0.25f, 0.30f, 30.0f, 0.0f, 0.0f, 15.0f, kFinFoil);
        fins(w, 1, 2.95f, 0.45f, 0.25f, 0.30f, 30.0f, 90.0f, -90.0f, 15.0f, kFinFoil);
      }},
-    // A 240 kg free-fall bomb with a small retarding chute and X tail fins.
-    {"Retarded Bomb.wpn", {0.33, 0.37, 0.25}, {0.85, 0.75, 0.10}, {0.30, 0.34, 0.23},
+    // A 240 kg free-fall bomb with X tail fins and a small drogue chute
+    // that steadies it without holding it back much: from 1,000 m it falls
+    // within a tenth of the time it would take in a vacuum.
+    {"Bomb.wpn", {0.33, 0.37, 0.25}, {0.85, 0.75, 0.10}, {0.30, 0.34, 0.23},
      [](wpn_struct& w, body_shape& b) {
        w.type = 22;
        round_body(b, 2.2f, ogive(0.14f, 0.3f, 0.25f, 0.05f, 0.35f));
        hang(w, 0.14f, 0.95f);
        masses(w, 0.0f, 240.0f, 90.0f);
        w.mis_drag_co = 0.3f;
-       w.mis_drag_chute_S = 0.5f * SQFT;
+       w.mis_drag_chute_S = 0.1f * SQFT;
        fins(w, 0, 1.95f, 0.35f, 0.30f, 0.18f, 10.0f, 45.0f, 45.0f, 0.0f, kFinFoil);
        fins(w, 1, 1.95f, 0.35f, 0.30f, 0.18f, 10.0f, -45.0f, -45.0f, 0.0f, kFinFoil);
      }},

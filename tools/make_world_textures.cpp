@@ -244,6 +244,10 @@ Image fire_frames() {
     for (int x = 0; x < W; ++x) {
       const double t = (y + 0.5) / H * 12;
       const int k = std::min(11, (int)t);
+      // A frame's lowest rows stay black: a card showing the frame below
+      // samples them at its top edge, and 1,024 rows do not split evenly
+      // into twelve.
+      if ((t - k) * H / 12 < 2.5) continue;
       const double v = std::clamp((t - k) / (0.0833 * 12), 0.0, 1.0);  // 0 base, 1 tip
       const double u = (x + 0.5) / W * 2 - 1;                          // -1..1 across
       const double wob = 0.25 * (n.fbm(v * 3 - k * 0.35, k * 0.5, 16) - 0.5);

@@ -31,3 +31,8 @@ struct switch_call {
 // The rules of the gear, brake, jettison, tank, clutch, ignition, fuel,
 // weapon, fire-rate and knots/Mach switches; false for any other type.
 bool special_switch(int type, switch_call& c);
+
+// The arming selectors turned to the position that arms `armed` (G, R, M,
+// B, A for all four, ' ' for off) on the first selector of the user's
+// panel that has one, as the pilot would turn it; false when none has.
+bool weapon_selector_to(char armed);

@@ -146,10 +146,11 @@ void fuel_selector(int type, switch_call& c) {
 
 // Weapon arming: each selector's positions after off, as the letters of
 // the weapons armed (gun, rockets, missiles, bombs; A all four).
+const char* const arming_positions[12] = {"A",   "GR",  "GM",  "GB",  "RM",  "RB",
+                                          "MB",  "GRM", "GRB", "GMB", "RMB", "GRMB"};
+
 void weapon_arming(int type, switch_call& c) {
-  static const char* const positions[12] = {"A",   "GR",  "GM",  "GB",  "RM",  "RB",
-                                            "MB",  "GRM", "GRB", "GMB", "RMB", "GRMB"};
-  const std::string_view p = positions[type - 422];
+  const std::string_view p = arming_positions[type - 422];
   const int max = (int)p.size();
   weapon_selector = intlim(weapon_selector + c.step(), 0, max);
   const char armed = weapon_selector > 0 ? p[weapon_selector - 1] : ' ';
@@ -185,6 +186,20 @@ void knots_mach(switch_call& c) {
 }
 
 }  // namespace
+
+bool weapon_selector_to(char armed) {
+  for (int k = 0; k < 300; k++) {
+    const int type = veh[0].ins_type[k];
+    if (type < 422 || type > 433) continue;
+    const std::string_view p = arming_positions[type - 422];
+    const std::size_t at = p.find(armed);
+    if (armed == ' ' || at != std::string_view::npos) {
+      weapon_selector = armed == ' ' ? 0 : (int)at + 1;
+      return true;
+    }
+  }
+  return false;
+}
 
 bool special_switch(int type, switch_call& c) {
   switch (type) {

@@ -65,6 +65,14 @@ void plot_fires() {
   OGL_setcolorINDEX(45, 1.0f);
   OGL_bind(207, 0);
   const int phase_offset = (int)((int64_t)std::floor(mnw.totl_time * 10.0f) % 12);
+  // Flames give light: the cards add their colour to what lies behind them
+  // (black adds nothing), and fade into the haze as they add less, not by
+  // painting the haze's colour over the ground.
+  float fog_rgba[4];
+  glGetFloatv(GL_FOG_COLOR, fog_rgba);
+  static const float kNoLight[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  glFogfv(GL_FOG_COLOR, kNoLight);
+  glBlendFunc(GL_ONE, GL_ONE);
   for (int i = 0; i < 10; i++) {
     // the view test runs for every spot so that the cone box is written
     // even when the whole fire is out
@@ -87,6 +95,8 @@ void plot_fires() {
     glEnd();
     glPopMatrix();
   }
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glFogfv(GL_FOG_COLOR, fog_rgba);
   // smoke from one spot, burning or not; once a pulse, not once per render
   if (mnw.puff10 && frame_render_index == 0) {
     const int k = (int)(((int64_t)fire_rand() * 10) / 32768);

@@ -28,6 +28,7 @@
 #include "simulator/io/joystick.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
+#include "simulator/panel/switches.h"
 #include "simulator/flight/fm_water.h"
 #include "simulator/flight/world_step.h"
 #include "simulator/render/frame.h"
@@ -203,6 +204,8 @@ void arm(const std::string& which) {
   set.roc_armed = c == 'R' || c == 'A';
   set.mis_armed = c == 'M' || c == 'A';
   set.bom_armed = c == 'B' || c == 'A';
+  // A selector on the panel keeps what it shows armed: it is turned too.
+  weapon_selector_to(set.gun_armed || set.roc_armed || set.mis_armed || set.bom_armed ? c : ' ');
 }
 
 // The simulated time, "time T"; a line per weapon station of the user's

@@ -1,7 +1,9 @@
-// Aviora itself with the armed design on an approach: all weapons armed and
-// the fire key held for 40 passes fire the gun at its rate with tracers in
-// view ahead, launch the rockets, one missile and one bomb, and nothing
-// raises an alert.
+// Aviora itself with the armed design on an approach: the release mode set
+// to pairs on the panel, all weapons armed and the fire key held for 40
+// passes fire the gun at its rate with tracers in view ahead, launch the
+// rockets, one missile and the pair of bombs, which fall to the ground
+// nearly as fast as in a vacuum; the next press launches the other missile;
+// the aircraft flies on and nothing raises an alert.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +28,7 @@ namespace {
 
 struct station {
   int type = 0, mode = 0;
-  double x = 0, y = 0, z = 0, rounds = 0;
+  double x = 0, y = 0, z = 0, rounds = 0, impact = 0;
 };
 struct weapons {
   double time = -1.0;
@@ -44,8 +46,7 @@ weapons read_weapons(const std::string& path) {
     } else if (word == "wpn") {
       int en = 0;
       station s;
-      double impact = 0;
-      in >> en >> s.type >> s.mode >> s.x >> s.y >> s.z >> s.rounds >> impact;
+      in >> en >> s.type >> s.mode >> s.x >> s.y >> s.z >> s.rounds >> s.impact;
       out.slot[en] = s;
     } else if (word == "bro") {
       int type = 0;
@@ -86,6 +87,8 @@ TEST(WeaponsEndToEnd, TheArmedDesignFiresItsGunRocketsMissileAndBomb) {
                         << "calm\n"
                         << "start KSBD 0 603\n"
                         << "wait 20\n"
+                        << "click 846 66\n"  // the release mode's knob, one step: pairs
+                        << "wait 2\n"
                         << "shot before.bmp\n"
                         << "weapons w0.txt\n"
                         << "arm A\n"
@@ -95,6 +98,10 @@ TEST(WeaponsEndToEnd, TheArmedDesignFiresItsGunRocketsMissileAndBomb) {
                         << "wait 50\n"
                         << "weapons w2.txt\n"
                         << "state s2.txt\n"
+                        << "fire 2\n"  // the other missile, so the wings carry even loads
+                        << "wait 850\n"
+                        << "weapons w3.txt\n"
+                        << "state s3.txt\n"
                         << "quit\n";
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
                                         "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.02",
@@ -103,7 +110,7 @@ TEST(WeaponsEndToEnd, TheArmedDesignFiresItsGunRocketsMissileAndBomb) {
   const std::string log = testkit::read_file(tree + "Error.out");
   ASSERT_EQ(code, 0) << log;
   const weapons w0 = read_weapons(tree + "w0.txt"), w1 = read_weapons(tree + "w1.txt"),
-                w2 = read_weapons(tree + "w2.txt");
+                w2 = read_weapons(tree + "w2.txt"), w3 = read_weapons(tree + "w3.txt");
   ASSERT_EQ(w0.slot.size(), 8u) << "every station carries its store";
   ASSERT_GT(w1.time, w0.time);
 
@@ -116,16 +123,33 @@ TEST(WeaponsEndToEnd, TheArmedDesignFiresItsGunRocketsMissileAndBomb) {
   EXPECT_GE(fired, 20.0 * held * 5.0 / 6.0 - 1.0);
   EXPECT_GT(w1.shots, 0);
   EXPECT_GT(bright_middle(tree + "after.bmp"), bright_middle(tree + "before.bmp")) << "tracers ahead";
-  // Rockets from both pods; one missile and one bomb of each pair away.
+  // Rockets from both pods; one missile and both bombs away.
   EXPECT_LT(w1.slot.at(4).rounds, 7.0);
   EXPECT_LT(w1.slot.at(5).rounds, 7.0);
   EXPECT_EQ(w1.slot.at(6).mode + w1.slot.at(7).mode, 1);
-  EXPECT_EQ(w1.slot.at(2).mode + w1.slot.at(3).mode, 1);
+  EXPECT_EQ(w1.slot.at(2).mode, 1);
+  EXPECT_EQ(w1.slot.at(3).mode, 1);
   EXPECT_EQ(w1.slot.at(1).mode, 0) << "the drop tank stays";
   // The missile flew on ahead of its station's twin.
   const station& gone = w2.slot.at(6).mode ? w2.slot.at(6) : w2.slot.at(7);
   const station& kept = w2.slot.at(6).mode ? w2.slot.at(7) : w2.slot.at(6);
   EXPECT_GT(std::hypot(gone.x - kept.x, gone.z - kept.z), 100.0);
+  // The next press launched the next missile.
+  EXPECT_NE(w3.slot.at(6).mode, 0);
+  EXPECT_NE(w3.slot.at(7).mode, 0);
+  // The bombs left at the press (no later than w0's time) and met the
+  // ground within 1.2 times a fall in a vacuum; the aircraft flies on.
+  for (int en : {2, 3}) {
+    const station& hit = w3.slot.at(en);
+    ASSERT_EQ(hit.mode, 2) << "bomb " << en;
+    const double h = w0.slot.at(en).y - hit.y;
+    EXPECT_GT(h, 900.0);
+    EXPECT_GT(hit.impact, w0.time);
+    EXPECT_LE(hit.impact - w0.time, 1.2 * std::sqrt(2.0 * h / 9.81)) << "bomb " << en;
+  }
+  const std::map<std::string, double> s3 = testkit::read_state(tree + "s3.txt");
+  EXPECT_GT(s3.at("agl"), 500.0);
+  EXPECT_EQ(s3.at("crashes"), 0.0);
   EXPECT_EQ(log.find("file: "), std::string::npos) << log;
   EXPECT_EQ(log.find("The weapon file"), std::string::npos) << log;
   OS_remove_tree(tree);

@@ -14,6 +14,7 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
+#include "simulator/panel/switches.h"
 #include "simulator/panel/panel_services.h"
 #include "simulator/panel/tests/switches_support.h"
 
@@ -365,6 +366,33 @@ TEST_F(CockpitSwitches, WeaponSelectorsShareOnePositionAndTheFireRateKnobStoresR
   mouse(5, 5, true, true);
   pass(439);
   EXPECT_EQ(set.fire_rate, 5);
+}
+
+TEST_F(CockpitSwitches, TurningTheSelectorsToALetterKeepsThePanelShowingWhatIsArmed) {
+  auto armed = [] {
+    return std::string{char('0' + set.gun_armed), char('0' + set.roc_armed), char('0' + set.mis_armed),
+                       char('0' + set.bom_armed)};
+  };
+  for (int32_t& t : veh[0].ins_type) t = -1;
+  mouse_away();
+  EXPECT_FALSE(weapon_selector_to('B')) << "no selector on the panel";
+  veh[0].ins_type[7] = 433;  // off, G, R, M, B
+  const struct {
+    char letter;
+    bool found;
+    shown frame;
+    const char* armed;
+  } cases[] = {{'B', true, {4, 5}, "0001"}, {'R', true, {2, 5}, "0100"}, {'A', false, {2, 5}, "0100"},
+               {' ', true, {0, 5}, "0000"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(weapon_selector_to(c.letter), c.found) << c.letter;
+    EXPECT_EQ(pass(433), c.frame) << c.letter;
+    EXPECT_EQ(armed(), c.armed) << c.letter;
+  }
+  veh[0].ins_type[7] = 422;  // off, all
+  EXPECT_TRUE(weapon_selector_to('A'));
+  EXPECT_EQ(pass(422), (shown{1, 2}));
+  EXPECT_EQ(armed(), "1111");
 }
 
 TEST_F(CockpitSwitches, DropTanksGoFromTheHighestStationDown) {
