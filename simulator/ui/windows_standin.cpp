@@ -3,9 +3,7 @@
 
 void manage_wgt() {}
 void manage_rel() {}
-void manage_acf() {}
 void manage_fdr() {}
-void manage_wrn() {}
 void manage_log() {}
 void manage_ins() {}
 void manage_pln() {}

@@ -1,0 +1,179 @@
+// The aircraft and flight setup windows used through clicks posted into the
+// frame's real event procedure. The file dialog's answers, the alerts and
+// the strings drawn are recorded.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/hl_lang.h"
+#include "frame/hl_mnw.h"
+#include "frame/tests/list_support.h"
+#include "platform/hl_alert.h"
+#include "platform/hl_types.h"
+#include "simulator/ui/set_struct.h"
+#include "simulator/ui/tests/drawn_texts.h"
+#include "simulator/ui/tests/window_shot.h"
+#include "simulator/ui/windows.h"
+
+#ifndef AVIORA_RUN_DIR
+#error "the data tree's folder is needed"
+#endif
+
+namespace ls = list_support;
+
+// The file dialog answers with g_dialog_path, or as Cancel when it is empty.
+std::string g_dialog_path;
+int g_dialogs = 0;
+extern "C" int __wrap__Z15dialog_opensaveiiPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_(
+    int, int, std::string* file, std::string* path) {
+  g_dialogs++;
+  if (g_dialog_path.empty()) return 0;
+  *path = g_dialog_path;
+  *file = g_dialog_path.substr(g_dialog_path.find_last_of('/') + 1);
+  return 1;
+}
+
+std::string special_acf_shown_name(const char* path);
+
+namespace {
+
+std::vector<alert_record> g_alerts;
+
+// Runs the window `page` whenever the test window is open; texts loaded.
+void open_page(void (*page)()) {
+  LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
+  static void (*s_page)() = nullptr;
+  s_page = page;
+  ls::set_page([] {
+    if (mnw.top_win == ls::kWindow && s_page) s_page();
+  });
+  g_alerts.clear();
+  ALERT_set_sink([](const alert_record& a) { g_alerts.push_back(a); });
+  ls::pass();
+}
+
+void close_page() {
+  ls::set_page(nullptr);
+  ALERT_set_sink(nullptr);
+}
+
+// ---- warnings ---------------------------------------------------------------------------------
+
+class WarningsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ls::open()) GTEST_SKIP() << "no X display";
+    for (int* o : options()) *o = 0;
+    open_page(manage_wrn);
+  }
+  void TearDown() override { close_page(); }
+  static std::vector<int*> options() {
+    return {&set.start_ramp, &set.start_running, &set.warn_oV,    &set.warn_oG,
+            &set.warn_oVfe,  &set.warn_oVle,     &set.reset_on_crash, &set.warn_text,
+            &set.warn_frame, &mnw.track_net,     &mnw.track_cpu};
+  }
+};
+
+TEST_F(WarningsWindow, EachBoxTogglesItsOwnOptionOnly) {
+  const float below_top[11] = {49, 69, 109, 129, 149, 169, 189, 229, 249, 289, 309};
+  const std::vector<int*> opt = options();
+  for (int k = 0; k < 11; k++) {
+    ls::click(26.0f, mnw.win_dy - below_top[k] + 4.0f);
+    for (int j = 0; j < 11; j++) EXPECT_EQ(*opt[(size_t)j], j == k ? 1 : 0) << "box " << k << ", option " << j;
+    ls::click(26.0f, mnw.win_dy - below_top[k] + 4.0f);
+    EXPECT_EQ(*opt[(size_t)k], 0) << "box " << k << " clicked again";
+  }
+  // A value other than 1 counts as on: a click turns it off.
+  set.warn_frame = 7;
+  ls::click(26.0f, mnw.win_dy - 249.0f + 4.0f);
+  EXPECT_EQ(set.warn_frame, 0);
+  for (int* o : opt) *o = 1;
+  ls::pass();
+  keep_window_shot("warnings_window");
+}
+
+// ---- special aircraft -------------------------------------------------------------------------
+
+class SpecialAircraftWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ls::open()) GTEST_SKIP() << "no X display";
+    std::snprintf(set.acf_path_shuttle, 500, "/acf/Shuttle/Orbiter.acf");
+    std::snprintf(set.acf_path_tow, 500, "/acf/Tow/Tug.acf");
+    std::snprintf(set.acf_path_ref_airforce, 500, "/acf/Heavy/Tanker 10.acf");
+    std::snprintf(set.acf_path_ref_navy, 500, "/acf/Heavy/Tanker 10.acf");
+    std::snprintf(set.acf_path_carry, 500, "/acf/Heavy/Carrier.acf");
+    set.ref_v_ktas = 400, set.ref_alt_ft = 25000, set.ref_psi_true = 0;
+    set.car_v_ktas = 500, set.car_alt_ft = 45000, set.car_psi_true = 0;
+    g_dialog_path.clear();
+    g_dialogs = 0;
+    open_page(manage_acf);
+  }
+  void TearDown() override { close_page(); }
+  // A click on the file icon of row k (0 the shuttle .. 4 the carrier).
+  static void pick(int k) { ls::click(55.0f - 17.0f, 350.0f - 25.0f * (float)k + 3.0f); }
+};
+
+TEST_F(SpecialAircraftWindow, TheShownNameIsWhatFollowsTheLastSeparator) {
+  const struct {
+    const char* path;
+    const char* name;
+  } cases[] = {
+      {":Heavy Metal:Tanker 10:Tanker 10.acf", "Tanker 10.acf"},
+      {"C:\\planes\\Tug.acf", "Tug.acf"},
+      {"/Glider.acf", "/Glider.acf"},  // the first character does not count
+      {"Plain.acf", "Plain.acf"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(special_acf_shown_name(c.path), c.name) << c.path;
+  g_texts.clear();
+  ls::pass();
+  EXPECT_EQ(drawn_text_at(55.0f, 350.0f), "Orbiter.acf");
+  EXPECT_EQ(drawn_text_at(55.0f, 250.0f), "Carrier.acf");
+  keep_window_shot("special_aircraft_window");
+}
+
+TEST_F(SpecialAircraftWindow, AChosenFileWritesItsFullPathAndCancelKeepsTheSetting) {
+  pick(3);  // Cancel
+  EXPECT_EQ(g_dialogs, 1);
+  EXPECT_STREQ(set.acf_path_ref_navy, "/acf/Heavy/Tanker 10.acf");
+  g_dialog_path = "/other/Navy Tanker.acf";
+  pick(3);
+  EXPECT_STREQ(set.acf_path_ref_navy, "/other/Navy Tanker.acf");
+  EXPECT_STREQ(set.acf_path_ref_airforce, "/acf/Heavy/Tanker 10.acf") << "the two tankers are separate";
+  g_dialog_path = "/other/Tow 2.acf";
+  pick(1);
+  EXPECT_STREQ(set.acf_path_tow, "/other/Tow 2.acf");
+  EXPECT_TRUE(g_alerts.empty());
+  // A path the setting cannot hold is refused with a message; the setting stays.
+  g_dialog_path = "/" + std::string(499, 'p');
+  pick(4);
+  EXPECT_STREQ(set.acf_path_carry, "/acf/Heavy/Carrier.acf");
+  ASSERT_EQ(g_alerts.size(), 1u);
+  EXPECT_EQ(g_alerts[0].type, ALERT_MESSAGE);
+  g_dialog_path = "/" + std::string(498, 'p');  // 499 characters fit
+  pick(4);
+  EXPECT_EQ(std::strlen(set.acf_path_carry), 499u);
+}
+
+TEST_F(SpecialAircraftWindow, TheNumberFieldsHoldTheirRanges) {
+  set.ref_psi_true = 360.0f;
+  ls::click(225.0f + 25.0f, 65.0f + 5.0f);  // units column, up
+  EXPECT_EQ(set.ref_psi_true, 360.0f);
+  set.car_psi_true = 0.0f;
+  ls::click(305.0f + 25.0f, 65.0f - 5.0f);  // units column, down
+  EXPECT_EQ(set.car_psi_true, 0.0f);
+  ls::click(305.0f + 25.0f, 65.0f + 5.0f);
+  EXPECT_EQ(set.car_psi_true, 1.0f);
+  // Every field clamps on every pass, clicked or not.
+  set.ref_v_ktas = 123456.0f, set.ref_alt_ft = -5.0f, set.car_alt_ft = 2e6f, set.ref_psi_true = 400.0f;
+  ls::pass();
+  EXPECT_EQ(set.ref_v_ktas, 99999.0f);
+  EXPECT_EQ(set.ref_alt_ft, 0.0f);
+  EXPECT_NEAR(set.car_alt_ft, 999999.0f, 0.5f);
+  EXPECT_EQ(set.ref_psi_true, 360.0f);
+}
+
+}  // namespace
