@@ -2,6 +2,8 @@
 // its clicks and typing for one pass; closing it sets mnw.top_win back to 0.
 #pragma once
 
+#include <string>
+
 void manage_apt();
 void manage_wxr();
 void manage_tim();
@@ -20,3 +22,7 @@ void manage_log();
 void manage_ins();
 void manage_env();
 void manage_pln();
+
+// Slot c of the failures window at (x, y), labelled label2: its mode list
+// and, for the modes that take one, its value.
+void util_set_fail_sit(int c, float x, float y, std::string label2);

@@ -2,7 +2,6 @@
 #include "simulator/ui/windows.h"
 
 void manage_wgt() {}
-void manage_rel() {}
 void manage_fdr() {}
 void manage_log() {}
 void manage_ins() {}

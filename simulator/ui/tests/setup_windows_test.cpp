@@ -3,6 +3,8 @@
 // the strings drawn are recorded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -174,6 +176,145 @@ TEST_F(SpecialAircraftWindow, TheNumberFieldsHoldTheirRanges) {
   EXPECT_EQ(set.ref_alt_ft, 0.0f);
   EXPECT_NEAR(set.car_alt_ft, 999999.0f, 0.5f);
   EXPECT_EQ(set.ref_psi_true, 360.0f);
+}
+
+// ---- failures ---------------------------------------------------------------------------------
+
+class FailuresWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ls::open()) GTEST_SKIP() << "no X display";
+    for (int c = 0; c < 167; c++) flt[0].fail_stat[c] = 0, flt[0].fail_tm_v[c] = 0.0f;
+    flt[0].over_g = flt[0].over_vne = flt[0].over_vfe = flt[0].over_vle = 0;
+    veh[0].num_engines = 2;
+    rel.real_MTBF_hours = 1000.0f;
+    set.relW_tab = 0;
+    open_page(manage_rel);
+  }
+  void TearDown() override { close_page(); }
+  static float row_y(int row) { return mnw.win_dy - 90.0f - 40.0f * (float)row; }
+  static std::vector<std::string> mode_names() {
+    std::vector<std::string> out(1);
+    for (char ch : stl.text[93])
+      if (ch == '-') out.emplace_back();
+      else out.back() += ch;
+    return out;
+  }
+  // The rows a pass draws: (column x, row) of each mode list shown.
+  static std::vector<std::pair<int, int>> rows() {
+    g_texts.clear();
+    ls::pass();
+    const std::vector<std::string> names = mode_names();
+    std::vector<std::pair<int, int>> out;
+    for (const drawn_text& t : g_texts) {
+      bool is_mode = false;
+      for (const std::string& n : names) is_mode |= t.text == n;
+      if (!is_mode) continue;
+      for (int col : {160, 480, 800})
+        for (int row = 0; row < 16; row++)
+          if (t.y == row_y(row) && std::abs(t.x - (float)col) < 80.0f) out.push_back({col, row});
+    }
+    return out;
+  }
+  // Picks mode `item` in the list at (x, y) that shows mode `shown`.
+  static void pick(float x, float y, int shown, int item) {
+    ls::click(x, y + 3.0f);
+    ls::click(x, y - 12.0f * (float)(item - shown) + 6.0f);
+    ls::pass();
+  }
+  static bool drew_at(const std::string& s, float y) {
+    for (const drawn_text& t : g_texts)
+      if (t.text == s && t.y == y) return true;
+    return false;
+  }
+};
+
+TEST_F(FailuresWindow, EachTabShowsItsSlotsInTheirRows) {
+  set.relW_tab = 3;  // the engines of a twin: rows 0, 1, 8 and 9 of two columns
+  const std::vector<std::pair<int, int>> want = {{160, 0}, {160, 1}, {160, 8}, {160, 9},
+                                                 {480, 0}, {480, 1}, {480, 8}, {480, 9}};
+  std::vector<std::pair<int, int>> got = rows();
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, want);
+  set.relW_tab = 2;  // slot 50 closes the third column of the controls
+  got = rows();
+  EXPECT_EQ(got.size(), 34u);
+  EXPECT_NE(std::find(got.begin(), got.end(), std::make_pair(800, 8)), got.end());
+  keep_window_shot("failures_window");
+  set.relW_tab = 5;  // the wing parts carry their part names
+  got = rows();
+  EXPECT_EQ(got.size(), 36u);
+  bool named = false;
+  for (const drawn_text& t : g_texts) named |= t.text == stl.text[828] && t.y == row_y(0);
+  EXPECT_TRUE(named) << stl.text[828];
+}
+
+TEST_F(FailuresWindow, TheModeListHasSevenModesAndTheValueFollowsTheMode) {
+  const std::vector<std::string> names = mode_names();
+  ASSERT_EQ(names.size(), 7u);
+  EXPECT_EQ(names[6], "failed");
+  set.relW_tab = 2;
+  flt[0].fail_stat[44] = 6;  // failed by the flight loop
+  flt[0].fail_tm_v[44] = 12.5f;
+  g_texts.clear();
+  ls::pass();
+  EXPECT_TRUE(drew_at("failed", row_y(2)));
+  // After a time: the minutes field shows from the next pass; the number stays.
+  pick(800.0f, row_y(2), 6, 2);
+  EXPECT_EQ(flt[0].fail_stat[44], 2);
+  g_texts.clear();
+  ls::pass();
+  EXPECT_TRUE(drew_at("min", row_y(2)));
+  pick(800.0f, row_y(2), 2, 3);
+  EXPECT_EQ(flt[0].fail_stat[44], 3);
+  EXPECT_FLOAT_EQ(flt[0].fail_tm_v[44], 12.5f) << "the minutes become knots";
+  g_texts.clear();
+  ls::pass();
+  EXPECT_TRUE(drew_at("kt", row_y(2)));
+  // The value holds what six digits with two decimals show; a slot without a
+  // value keeps its number untouched.
+  flt[0].fail_tm_v[44] = 20000.0f;
+  flt[0].fail_tm_v[45] = -3.0f;
+  ls::pass();
+  EXPECT_NEAR(flt[0].fail_tm_v[44], 9999.99f, 0.001f);
+  EXPECT_EQ(flt[0].fail_tm_v[45], -3.0f);
+  flt[0].fail_tm_v[44] = -3.0f;
+  ls::pass();
+  EXPECT_EQ(flt[0].fail_tm_v[44], 0.0f);
+  // A mode stored past the list reads as the last one.
+  flt[0].fail_stat[43] = -1;
+  ls::pass();
+  EXPECT_EQ(flt[0].fail_stat[43], 6);
+}
+
+TEST_F(FailuresWindow, ClearRepairsEverythingAndKeepsTheValues) {
+  for (int tab : {0, 4}) {
+    set.relW_tab = tab;
+    for (int c = 0; c < 167; c++) flt[0].fail_stat[c] = 6, flt[0].fail_tm_v[c] = (float)c;
+    flt[0].over_g = flt[0].over_vne = flt[0].over_vfe = flt[0].over_vle = 1;
+    for (int p = 60; p < 73; p++) flt[0].tire_drag_dis[p] = 50.0f;
+    ls::click(918.0f, mnw.win_dy - 35.0f);
+    for (int c = 0; c < 167; c++) ASSERT_EQ(flt[0].fail_stat[c], 0) << "tab " << tab << ", slot " << c;
+    EXPECT_EQ(flt[0].over_g + flt[0].over_vne + flt[0].over_vfe + flt[0].over_vle, 0);
+    EXPECT_EQ(flt[0].fail_tm_v[99], 99.0f);
+    for (int p = 67; p < 73; p++) EXPECT_EQ(flt[0].tire_drag_dis[p], 0.0f) << p;
+    EXPECT_EQ(flt[0].tire_drag_dis[66], 50.0f) << "only the gears' skids";
+  }
+}
+
+TEST_F(FailuresWindow, TheMeanTimeHoldsWholeHoursUpTo99999) {
+  rel.real_MTBF_hours = 250000.0f;
+  ls::pass();
+  EXPECT_EQ(rel.real_MTBF_hours, 99999.0f);
+  rel.real_MTBF_hours = -1.0f;
+  ls::pass();
+  EXPECT_EQ(rel.real_MTBF_hours, 0.0f);
+  ls::click(mnw.win_dx * 0.5f - 100.0f + 45.0f, mnw.win_dy * 0.5f + 5.0f);  // units up
+  EXPECT_EQ(rel.real_MTBF_hours, 1.0f);
+  set.relW_tab = 1;
+  rel.real_MTBF_hours = 250000.0f;
+  ls::pass();
+  EXPECT_EQ(rel.real_MTBF_hours, 250000.0f) << "only tab 0 holds the field";
 }
 
 }  // namespace
