@@ -13,6 +13,7 @@
 #include "simulator/shell/flight_start.h"
 #include "simulator/shell/logbook.h"
 #include "simulator/world/nav_db.h"
+#include "simulator/world/runway_callsign.h"
 
 void SIM_restart_flight(int type_start1, int type_start2) { init_flt_0(type_start1, type_start2); }
 
@@ -57,3 +58,9 @@ void SIM_planet_standard(int planet) { set_planet_specs(planet); }
 void SIM_terrain_whole_region() { terrain_grid_2d_3d(planexyz, 3, 1, 0); }
 
 void SIM_flight_path_3d() { plot_flight_path_3d(); }
+
+std::string SIM_runway_callsign(const std::string& designator) {
+  std::string cs;
+  rway_to_cs(designator, &cs);
+  return cs;
+}

@@ -56,6 +56,8 @@ void SIM_planet_standard(int planet);
 void SIM_terrain_whole_region();
 // The recorded flight as lines in the local frame, fogged and depth-tested.
 void SIM_flight_path_3d();
+// The name a runway end goes by ("RWY 27L", "PAD H1") from its designator.
+std::string SIM_runway_callsign(const std::string& designator);
 
 // ---- the plug-in host ----------------------------------------------------------------------
 

@@ -26,3 +26,7 @@ void manage_pln();
 // Slot c of the failures window at (x, y), labelled label2: its mode list
 // and, for the modes that take one, its value.
 void util_set_fail_sit(int c, float x, float y, std::string label2);
+
+// Hours of flight the fuel on board lasts at a typical cruise flow; 999.9
+// when the engines burn no fuel.
+float util_hours_fuel();

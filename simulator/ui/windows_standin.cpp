@@ -5,4 +5,3 @@ void manage_wgt() {}
 void manage_fdr() {}
 void manage_log() {}
 void manage_ins() {}
-void manage_pln() {}

@@ -317,4 +317,152 @@ TEST_F(FailuresWindow, TheMeanTimeHoldsWholeHoursUpTo99999) {
   EXPECT_EQ(rel.real_MTBF_hours, 250000.0f) << "only tab 0 holds the field";
 }
 
+// ---- flight plan ------------------------------------------------------------------------------
+
+class FlightPlanWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ls::open()) GTEST_SKIP() << "no X display";
+    mnw.zulu_time = 14 * 3600 + 5 * 60 + 30;
+    mnw.locl_time = 9 * 3600 + 5 * 60;
+    fpl.ifr = 1, fpl.vfr = fpl.mr = fpl.mrs = 0;
+    fpl.onfile = fpl.activated = 0;
+    fpl.dep_id_str = "KABC", fpl.arr_id_str = "KXYZ";
+    fpl.cruise_alt = 8500;
+    std::snprintf(veh[0].tailnum, sizeof veh[0].tailnum, "N123");
+    std::snprintf(veh[0].name, sizeof veh[0].name, "Trainer.acf");
+    veh[0].Vne_kts = 160.0f;
+    set_fuel_hours(3.2f);
+    flt[0].dob_lat = 34.0, flt[0].dob_lon = -117.0;
+    atc.plan_apt_wrl = atc.plan_rwy_wrl = atc.plan_rwy_dir = 0;
+    saved_apt = vec_apt;
+    vec_apt.clear();
+    open_page(manage_pln);
+  }
+  void TearDown() override {
+    close_page();
+    vec_apt = saved_apt;
+  }
+  // One piston engine whose flow is 100 kg an hour, with fuel for `hours`.
+  static void set_fuel_hours(float hours) {
+    veh[0].num_engines = 1;
+    veh[0].engn_type[0] = 0;
+    veh[0].power_max = 1000.0f;
+    veh[0].SFC[0] = 100.0f / (1000.0f * 0.65f * 3600.0f);
+    flt[0].m_fuel[0] = 100.0f * hours, flt[0].m_fuel[1] = flt[0].m_fuel[2] = 0.0f;
+  }
+  static std::string filing() {
+    g_texts.clear();
+    ls::pass();
+    return drawn_text_at(20.0f, 80.0f);
+  }
+  static void add_airport(const char* id, std::vector<const char*> runways) {
+    vec_apt_struct a{};
+    std::memcpy(a.apt_id, id, std::strlen(id));
+    for (const char* r : runways) {
+      vec_rwy_struct w{};
+      w.lat = 34.0f, w.lon = -117.0f;
+      std::memcpy(w.num_str, r, std::strlen(r));
+      a.rwy.push_back(w);
+    }
+    vec_apt.push_back(a);
+  }
+  // The runway buttons drawn: the label's y and whether it is left of x 100,
+  // 200 or 300 (the column), in the order drawn.
+  static std::vector<std::pair<int, float>> runway_buttons() {
+    g_texts.clear();
+    ls::pass();
+    std::vector<std::pair<int, float>> out;
+    for (const drawn_text& t : g_texts)
+      if (t.text.rfind("RWY", 0) == 0) out.push_back({(int)(t.x + 99.0f) / 100 * 100, t.y});
+    return out;
+  }
+  std::vector<vec_apt_struct> saved_apt;
+};
+
+TEST_F(FlightPlanWindow, TheFilingTextReadsAsThePilotSaysIt) {
+  EXPECT_EQ(filing(),
+            "Good morning flight service! I would like to file an IFR plan please. This is N123, a Trainer. "
+            "True airspeed 117 knots, departing KABC. Proposed departure time is 14 5 Zulu, cruising at 8500 "
+            "feet, flying direct to KXYZ, no remarks. We have 4 hours fuel on board, no alternate airport filed.");
+  keep_window_shot("flight_plan_window");
+  const struct {
+    float local, zulu, hours;
+    const char* part;
+  } cases[] = {
+      {12 * 3600, 9 * 3600 + 5 * 60, 2.0f, "Good afternoon flight service! "},
+      {18 * 3600, 9 * 3600 + 5 * 60, 2.0f, "Good evening flight service! "},
+      {12 * 3600 - 1, 9 * 3600 + 5 * 60, 2.0f, "Good morning flight service! "},
+      {0, 9 * 3600 + 5 * 60, 2.0f, "departure time is 9 5 Zulu"},
+      {0, 0, 2.0f, "We have 3 hours"},
+      {0, 0, 2.4f, "We have 3 hours"},
+      {0, 0, 0.2f, "We have 1 hours"},
+  };
+  for (const auto& c : cases) {
+    mnw.locl_time = c.local, mnw.zulu_time = c.zulu;
+    set_fuel_hours(c.hours);
+    EXPECT_NE(filing().find(c.part), std::string::npos) << c.part;
+  }
+  // Jets cruise at twice two thirds of Vne; no fuel burnt reads 999.9 hours.
+  veh[0].engn_type[0] = 4, veh[0].thrust_max = 0.0f;
+  const std::string jet = filing();
+  EXPECT_NE(jet.find("True airspeed 214 knots"), std::string::npos) << jet;
+  EXPECT_NE(jet.find("We have 1000 hours"), std::string::npos) << jet;
+}
+
+TEST_F(FlightPlanWindow, TheRuleAndAddressBoxesArePairsThatMayBothBeOff) {
+  ls::click(100.0f, 299.0f);  // VFR on: IFR off
+  EXPECT_EQ(fpl.vfr, 1);
+  EXPECT_EQ(fpl.ifr, 0);
+  ls::click(100.0f, 319.0f);  // IFR on: VFR off
+  EXPECT_EQ(fpl.ifr, 1);
+  EXPECT_EQ(fpl.vfr, 0);
+  ls::click(100.0f, 319.0f);  // the ticked IFR off: neither
+  EXPECT_EQ(fpl.ifr + fpl.vfr, 0);
+  EXPECT_EQ(filing().find("plan please"), std::string::npos);
+  ls::click(200.0f, 319.0f);
+  EXPECT_EQ(fpl.mr, 1);
+  ls::click(200.0f, 299.0f);
+  EXPECT_EQ(fpl.mrs, 1);
+  EXPECT_EQ(fpl.mr, 0);
+  EXPECT_EQ(fpl.ifr + fpl.vfr, 0) << "the pairs are separate";
+}
+
+TEST_F(FlightPlanWindow, AltitudeAndIdentifiersAreHeldToTheirFields) {
+  fpl.cruise_alt = 150000;
+  ls::pass();
+  EXPECT_EQ(fpl.cruise_alt, 99999);
+  fpl.cruise_alt = -20;
+  ls::pass();
+  EXPECT_EQ(fpl.cruise_alt, 0);
+  // Typed in lower case: capitals at the end of the same pass, four at most.
+  fpl.arr_id_str.clear();
+  ls::click(470.0f, 258.0f);
+  ls::post_text("kxyzq");
+  ls::pass();
+  EXPECT_EQ(fpl.arr_id_str, "KXYZ");
+  fpl.dep_id_str = "abcdef";
+  ls::pass();
+  EXPECT_EQ(fpl.dep_id_str, "ABCD");
+}
+
+TEST_F(FlightPlanWindow, TheArrivalsRunwaysStandThreeToAColumn) {
+  add_airport("KXYZ", {"09", "18", "xA", "27L", "36"});
+  add_airport("KQQQ", {"04"});
+  const std::vector<std::pair<int, float>> want = {{100, 220}, {100, 200}, {100, 180}, {100, 160},
+                                                   {100, 140}, {100, 120}, {200, 220}, {200, 200}};
+  EXPECT_EQ(runway_buttons(), want);
+  EXPECT_EQ(atc.plan_apt_wrl, 0);
+  ls::click(200.0f, 204.0f);  // the fourth runway's second end
+  EXPECT_EQ(atc.plan_rwy_wrl, 4);
+  EXPECT_EQ(atc.plan_rwy_dir, 1);
+  ls::click(100.0f, 184.0f);
+  EXPECT_EQ(atc.plan_rwy_wrl, 1);
+  EXPECT_EQ(atc.plan_rwy_dir, 0);
+  fpl.arr_id_str = "KNOT";  // unknown: no buttons, the stored choice stays
+  EXPECT_TRUE(runway_buttons().empty());
+  EXPECT_EQ(atc.plan_apt_wrl, 0);
+  EXPECT_EQ(atc.plan_rwy_wrl, 1);
+}
+
 }  // namespace
