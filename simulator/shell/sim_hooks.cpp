@@ -1,6 +1,8 @@
 // The shell's answers to what the lower rooms ask of the top (ui/sim_hooks.h).
 #include "simulator/ui/sim_hooks.h"
 
+#include "simulator/aircraft/acf_geo.h"
+#include "simulator/aircraft/acf_weapon.h"
 #include "simulator/render/acf_draw.h"
 #include "simulator/render/clouds.h"
 #include "simulator/render/puffs.h"
@@ -64,3 +66,9 @@ std::string SIM_runway_callsign(const std::string& designator) {
   rway_to_cs(designator, &cs);
   return cs;
 }
+
+void SIM_read_weapon(int w) { IO_wpn(0, 0, w, veh[0].wpn_name[w], "", 0); }
+
+void SIM_rebuild_plane_geometry() { load_plane_geo(1, 0, 0, 0); }
+
+void SIM_draw_weapon(int w) { plot_weapon(0, w); }

@@ -13,6 +13,7 @@
 #include "frame/hl_mnw.h"
 #include "frame/tests/list_support.h"
 #include "platform/hl_alert.h"
+#include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/tests/drawn_texts.h"
@@ -38,6 +39,35 @@ extern "C" int __wrap__Z15dialog_opensaveiiPNSt7__cxx1112basic_stringIcSt11char_
 }
 
 std::string special_acf_shown_name(const char* path);
+void weight_preview_state(float* psi, float* targ_psi, float* phi, float* targ_phi);
+
+// The weight window's scales as drawn: where, in what colour, over what
+// range, whether they can be dragged and the number they print.
+struct drawn_scale {
+  float y;
+  int col;
+  float lo, hi;
+  int allow_change;
+  std::string printed;
+};
+std::vector<drawn_scale> g_scales;
+extern "C" int __real__Z15BTN_slide_scalefffiffPfiNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_(
+    float, float, float, int, float, float, float*, int, std::string, std::string);
+extern "C" int __wrap__Z15BTN_slide_scalefffiffPfiNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_(
+    float x, float y, float dx, int col, float lo, float hi, float* data, int allow, std::string label,
+    std::string printed) {
+  g_scales.push_back({y, col, lo, hi, allow, printed});
+  return __real__Z15BTN_slide_scalefffiffPfiNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_(
+      x, y, dx, col, lo, hi, data, allow, label, printed);
+}
+// The weapon reads, geometry builds and weapon drawings asked for, in order.
+std::vector<std::string> g_weapon_calls;
+extern "C" void __wrap__Z15SIM_read_weaponi(int w) {
+  g_weapon_calls.push_back("read " + std::to_string(w) + " " + veh[0].wpn_name[w]);
+  veh[0].wpn[w].type = veh[0].wpn_name[w][0] ? 3 : 0;
+}
+extern "C" void __wrap__Z26SIM_rebuild_plane_geometryv() { g_weapon_calls.push_back("geometry"); }
+extern "C" void __wrap__Z15SIM_draw_weaponi(int w) { g_weapon_calls.push_back("draw " + std::to_string(w)); }
 
 namespace {
 
@@ -463,6 +493,202 @@ TEST_F(FlightPlanWindow, TheArrivalsRunwaysStandThreeToAColumn) {
   EXPECT_TRUE(runway_buttons().empty());
   EXPECT_EQ(atc.plan_apt_wrl, 0);
   EXPECT_EQ(atc.plan_rwy_wrl, 1);
+}
+
+// ---- weight, balance and weapons --------------------------------------------------------------
+
+class WeightWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ls::open()) GTEST_SKIP() << "no X display";
+    con.kgstolbs = 2.2046226f, con.mtrstoft = 3.2808399f, con.fttomtrs = 0.3048f, con.g = 9.8f;
+    veh_struct& v = veh[0];
+    v.m_empty = 500, v.m_max = 1000, v.m_fuel_tot = 800;
+    v.num_tanks = 2;
+    v.tank_rat[0] = v.tank_rat[1] = 0.5f, v.tank_rat[2] = 0.0f;
+    v.m_jettison = 0, v.jett_is_slung = 0;
+    v.cgZ_fwd = -0.2f, v.cgZ_aft = 0.3f, v.average_MAC_acf = 1.0f;
+    v.jato_thrust = v.jato_dur = v.jato_sfc = 0.0f;
+    v.num_engines = 0;
+    for (int w = 0; w < 25; w++) v.wpn[w] = wpn_struct{};
+    std::memset(v.wpn_name, 0, sizeof v.wpn_name);
+    flt_struct& f = flt[0];
+    f.m_fixed = 100, f.m_fuel[0] = f.m_fuel[1] = f.m_fuel[2] = 0, f.m_jettison = 0;
+    f.cgz_ref_to_default = 0, f.jato_left = 0, f.jett_len = 10;
+    set.wgtW_tab = 0;
+    g_dialog_path.clear();
+    g_weapon_calls.clear();
+    open_page(manage_wgt);
+  }
+  void TearDown() override { close_page(); }
+  static std::vector<drawn_scale> scales() {
+    g_scales.clear();
+    ls::pass();
+    return g_scales;
+  }
+  static const drawn_scale* at(const std::vector<drawn_scale>& s, float y) {
+    for (const drawn_scale& d : s)
+      if (d.y == y) return &d;
+    return nullptr;
+  }
+  static void drag(float x1, float x2, float y) {
+    ls::post_press(x1, y);
+    ls::pass();
+    ls::post_move(x2, y);
+    ls::pass();
+    ls::post_release();
+    ls::pass();
+  }
+};
+
+TEST_F(WeightWindow, TheScalesShowWeightBalanceAndLimits) {
+  std::vector<drawn_scale> s = scales();
+  ASSERT_EQ(s.size(), 8u) << "no JATO, no jettison load";
+  const float ys[8] = {560, 510, 460, 410, 360, 310, 110, 60};
+  for (int k = 0; k < 8; k++) EXPECT_EQ(s[(size_t)k].y, ys[k]);
+  EXPECT_EQ(at(s, 560)->lo, -0.7f);
+  EXPECT_EQ(at(s, 560)->hi, 0.8f);
+  EXPECT_EQ(at(s, 510)->hi, 1500.0f);
+  EXPECT_EQ(at(s, 510)->allow_change, 0);
+  EXPECT_EQ(at(s, 110)->printed, "1322");  // 600 kg: empty and payload
+  keep_window_shot("weight_window");
+  // Heavier than the maximum: the total and maximum scales turn red.
+  const struct {
+    float payload;
+    int col;
+  } weights[] = {{500, 46}, {500.5f, 53}, {0, 46}};
+  for (const auto& c : weights) {
+    flt[0].m_fixed = c.payload;
+    s = scales();
+    EXPECT_EQ(at(s, 110)->col, c.col) << c.payload;
+    EXPECT_EQ(at(s, 60)->col, c.col) << c.payload;
+  }
+  // The balance: green within the limits ahead of the design point, yellow
+  // behind it, red beyond a limit.
+  const struct {
+    float cg;
+    int col;
+    const char* inches;
+  } balance[] = {{0.0f, 46, "0"}, {-0.2f, 46, "-7"}, {0.3f, 54, "11"}, {0.3001f, 53, "11"}, {-0.2001f, 53, "-7"}};
+  for (const auto& c : balance) {
+    flt[0].cgz_ref_to_default = c.cg;
+    s = scales();
+    EXPECT_EQ(at(s, 560)->col, c.col) << c.cg;
+    EXPECT_EQ(at(s, 560)->printed, c.inches) << c.cg;
+  }
+  // Past the right end: the true pounds are printed.
+  flt[0].m_fixed = 1000.0f;
+  EXPECT_EQ(at(scales(), 460)->printed, "2204");
+}
+
+TEST_F(WeightWindow, TheFuelTotalIsSpreadOverTheTanksByTheirShares) {
+  drag(110.0f, 410.0f, 410.0f);  // 0.4 of 1,500 kg
+  EXPECT_NEAR(flt[0].m_fuel[0], 300.0f, 2.0f);
+  EXPECT_EQ(flt[0].m_fuel[0], flt[0].m_fuel[1]);
+  EXPECT_EQ(flt[0].m_fuel[2], 0.0f);
+  // Each tank is held to its share, shown or not.
+  flt[0].m_fuel[0] = 700.0f, flt[0].m_fuel[2] = 50.0f;
+  ls::pass();
+  EXPECT_EQ(flt[0].m_fuel[0], 400.0f);
+  EXPECT_EQ(flt[0].m_fuel[2], 0.0f);
+  // Without tanks: no tank scales, and the total moves no tank.
+  veh[0].num_tanks = 0;
+  flt[0].m_fuel[0] = flt[0].m_fuel[1] = 100.0f;
+  const std::vector<drawn_scale> s = scales();
+  EXPECT_EQ(at(s, 360), nullptr);
+  EXPECT_EQ(at(s, 310), nullptr);
+  drag(200.0f, 500.0f, 410.0f);
+  EXPECT_EQ(flt[0].m_fuel[0], 100.0f);
+  EXPECT_EQ(flt[0].m_fuel[1], 100.0f);
+}
+
+TEST_F(WeightWindow, EnduranceJatoAndRope) {
+  // One jet without burner: 0.0001 x 50,000 x 0.35 x 0.75 x 3,600 = 4,725 kg/h.
+  veh_struct& v = veh[0];
+  v.num_engines = 1, v.engn_type[0] = 4, v.SFC[0] = 0.0001f, v.thrust_max = 50000.0f, v.burner_inc = 0.0f;
+  flt[0].m_fuel[0] = 1890.0f;
+  EXPECT_NEAR(util_hours_fuel(), 0.4f, 1e-5f);
+  v.burner_inc = 2.0f;  // with a burner, three times the flow
+  EXPECT_NEAR(util_hours_fuel(), 0.4f / 3.0f, 1e-5f);
+  v.engn_type[0] = 3;
+  EXPECT_EQ(util_hours_fuel(), 999.9f);
+  v.num_engines = 0;
+  EXPECT_EQ(util_hours_fuel(), 999.9f);
+  // JATO thrust without a propellant figure: half the burn, every pass.
+  v.jato_thrust = 1000.0f, v.jato_sfc = 0.0f, v.jato_dur = 10.0f;
+  for (int k = 0; k < 2; k++) {
+    flt[0].jato_left = 0.0f;
+    ls::pass();
+    EXPECT_EQ(flt[0].jato_left, 5.0f);
+  }
+  // A slung load's rope: 5 to 500 ft.
+  v.jett_is_slung = 1;
+  flt[0].jett_len = 3.0f * 0.3048f;
+  ls::pass();
+  EXPECT_NEAR(flt[0].jett_len * con.mtrstoft, 5.0f, 1e-3f);
+  flt[0].jett_len = 600.0f * 0.3048f;
+  ls::pass();
+  EXPECT_NEAR(flt[0].jett_len * con.mtrstoft, 500.0f, 1e-3f);
+}
+
+TEST_F(WeightWindow, WeaponsAreRemovedLoadedAndReloaded) {
+  set.wgtW_tab = 1;
+  std::snprintf(veh[0].wpn_name[0], 500, "gun.wpn");
+  std::snprintf(veh[0].wpn_name[3], 500, "bomb.wpn");
+  veh[0].wpn[0].type = veh[0].wpn[3].type = 3;
+  const float row1 = -25.0f;  // slots 2 and 3
+  ls::click(451.0f + 72.0f, row1 + 303.0f);  // remove slot 3
+  EXPECT_EQ(veh[0].wpn[3].type, 0);
+  EXPECT_STREQ(veh[0].wpn_name[3], "bomb.wpn") << "the row stays";
+  g_weapon_calls.clear();
+  ls::click(451.0f + 72.0f, row1 + 303.0f);  // load it again
+  EXPECT_EQ(g_weapon_calls, (std::vector<std::string>{"read 3 bomb.wpn", "geometry", "draw 3"}));
+  EXPECT_EQ(veh[0].wpn[3].type, 3);
+  // The file field: Cancel keeps the slot, a file names it and loads it.
+  g_weapon_calls.clear();
+  ls::click(159.0f - 17.0f, 299.0f + 3.0f);
+  EXPECT_STREQ(veh[0].wpn_name[0], "gun.wpn");
+  EXPECT_EQ(g_weapon_calls, std::vector<std::string>{"draw 3"});
+  g_dialog_path = "/w/rocket.wpn";
+  g_weapon_calls.clear();
+  ls::click(159.0f - 17.0f, 299.0f + 3.0f);
+  EXPECT_STREQ(veh[0].wpn_name[0], "rocket.wpn");
+  EXPECT_EQ(g_weapon_calls, (std::vector<std::string>{"read 0 rocket.wpn", "geometry", "draw 0"}));
+  keep_window_shot("weight_window_weapons");
+  // Reload: every named slot read, the geometry built once.
+  g_weapon_calls.clear();
+  ls::click(mnw.win_dx / 2.0f, 338.0f);
+  EXPECT_EQ(g_weapon_calls,
+            (std::vector<std::string>{"read 0 rocket.wpn", "read 3 bomb.wpn", "geometry", "draw 0"}));
+  // A slot without a weapon is not drawn.
+  veh[0].wpn[0].type = 0;
+  g_weapon_calls.clear();
+  ls::pass();
+  EXPECT_TRUE(g_weapon_calls.empty());
+}
+
+TEST_F(WeightWindow, ThePreviewTurnsAgainASecondAfterItSettles) {
+  set.wgtW_tab = 1;
+  mnw.prd_UI = 0.05f;
+  float psi, tpsi, phi, tphi;
+  // Run until the view has settled on a target and waited.
+  HL_srand(7);
+  float settled_at = -1.0f, moved_at = -1.0f, tpsi0 = 0.0f, tphi0 = 0.0f;
+  for (int k = 0; k < 2000 && moved_at < 0.0f; k++) {
+    ls::pass();
+    weight_preview_state(&psi, &tpsi, &phi, &tphi);
+    const bool at_rest = std::fabs(psi - tpsi) < 0.01f && std::fabs(phi - tphi) < 0.01f;
+    if (at_rest && settled_at < 0.0f) settled_at = mnw.real_time, tpsi0 = tpsi, tphi0 = tphi;
+    if (!at_rest && settled_at >= 0.0f) moved_at = mnw.real_time;
+  }
+  ASSERT_GE(moved_at, 0.0f);
+  EXPECT_GE(moved_at - settled_at, 1.0f);
+  EXPECT_LE(moved_at - settled_at, 1.11f);
+  // Either the heading target turned half round or the bank target a quarter.
+  const float d_psi = std::fabs(tpsi - tpsi0), d_phi = std::fabs(tphi - tphi0);
+  const bool heading = std::fabs(d_psi - 180.0f) < 0.01f && d_phi == 0.0f;
+  const bool bank = d_psi == 0.0f && (std::fabs(d_phi - 90.0f) < 0.01f || std::fabs(d_phi - 270.0f) < 0.01f);
+  EXPECT_TRUE(heading || bank) << d_psi << " " << d_phi;
 }
 
 }  // namespace
