@@ -115,7 +115,8 @@ void weight_tab() {
 }
 
 void weapon_preview() {
-  OGL_setstate(0, 1, 1, 0, 1, 1);
+  // Fog off, one texture unit, lit, no blending, depth tested and written.
+  OGL_setstate(1, 1, 2, 4, 8, 10);
   OGL_setcolorINDEX(45, 1.0f);
   OGL_viewport(3, -1.5f, -1.5f, 1.5f, 1.5f, mnw.win_x + 10.0f, mnw.win_y + 366.0f, mnw.win_x + mnw.win_dx - 10.0f,
                mnw.win_y + mnw.win_dy - 62.0f, 1.0f, 100.0f, 1.0f);

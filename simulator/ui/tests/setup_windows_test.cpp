@@ -60,14 +60,28 @@ extern "C" int __wrap__Z15BTN_slide_scalefffiffPfiNSt7__cxx1112basic_stringIcSt1
   return __real__Z15BTN_slide_scalefffiffPfiNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_(
       x, y, dx, col, lo, hi, data, allow, label, printed);
 }
-// The weapon reads, geometry builds and weapon drawings asked for, in order.
+// The weapon reads, geometry builds and weapon drawings asked for, in order;
+// with g_real_weapons they are also carried out.
 std::vector<std::string> g_weapon_calls;
+bool g_real_weapons = false;
+extern "C" void __real__Z15SIM_read_weaponi(int);
+extern "C" void __real__Z26SIM_rebuild_plane_geometryv();
+extern "C" void __real__Z15SIM_draw_weaponi(int);
 extern "C" void __wrap__Z15SIM_read_weaponi(int w) {
   g_weapon_calls.push_back("read " + std::to_string(w) + " " + veh[0].wpn_name[w]);
-  veh[0].wpn[w].type = veh[0].wpn_name[w][0] ? 3 : 0;
+  if (g_real_weapons)
+    __real__Z15SIM_read_weaponi(w);
+  else
+    veh[0].wpn[w].type = veh[0].wpn_name[w][0] ? 3 : 0;
 }
-extern "C" void __wrap__Z26SIM_rebuild_plane_geometryv() { g_weapon_calls.push_back("geometry"); }
-extern "C" void __wrap__Z15SIM_draw_weaponi(int w) { g_weapon_calls.push_back("draw " + std::to_string(w)); }
+extern "C" void __wrap__Z26SIM_rebuild_plane_geometryv() {
+  g_weapon_calls.push_back("geometry");
+  if (g_real_weapons) __real__Z26SIM_rebuild_plane_geometryv();
+}
+extern "C" void __wrap__Z15SIM_draw_weaponi(int w) {
+  g_weapon_calls.push_back("draw " + std::to_string(w));
+  if (g_real_weapons) __real__Z15SIM_draw_weaponi(w);
+}
 
 namespace {
 
@@ -689,6 +703,41 @@ TEST_F(WeightWindow, ThePreviewTurnsAgainASecondAfterItSettles) {
   const bool heading = std::fabs(d_psi - 180.0f) < 0.01f && d_phi == 0.0f;
   const bool bank = d_psi == 0.0f && (std::fabs(d_phi - 90.0f) < 0.01f || std::fabs(d_phi - 270.0f) < 0.01f);
   EXPECT_TRUE(heading || bank) << d_psi << " " << d_phi;
+}
+
+TEST_F(WeightWindow, ThePreviewDrawsALoadedWeaponInThePanelOnly) {
+  g_real_weapons = true;
+  wpn_path = std::string(AVIORA_RUN_DIR) + "/Weapons:";
+  veh[0].path[0] = 0;
+  set.wgtW_tab = 1;
+  std::snprintf(veh[0].wpn_name[0], 500, "Drop Tank.wpn");
+  ls::click(72.0f, 303.0f);  // load
+  if (veh[0].wpn[0].type == 0) g_real_weapons = false;
+  ASSERT_NE(veh[0].wpn[0].type, 0) << "the data tree's drop tank";
+  // The panel's pixels with the weapon and without it.
+  auto panel_differs = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, bool inside) {
+    int n = 0;
+    for (int y = 0; y < 768; y++)
+      for (int x = 0; x < 1024; x++) {
+        const bool in = x > 12 && x < 1012 && y > 368 && y < 704;
+        if (in != inside) continue;
+        const size_t i = ((size_t)y * 1024 + (size_t)x) * 3;
+        n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+      }
+    return n;
+  };
+  ls::pass();
+  const std::vector<unsigned char> with = ls::frame_now();
+  keep_window_shot("weight_window_preview");
+  veh[0].wpn[0].type = 0;
+  ls::pass();
+  const std::vector<unsigned char> without = ls::frame_now();
+  ls::pass();
+  const std::vector<unsigned char> without2 = ls::frame_now();
+  g_real_weapons = false;
+  ASSERT_EQ(with.size(), 1024u * 768u * 3u);
+  EXPECT_GT(panel_differs(with, without, true), 200);
+  EXPECT_EQ(panel_differs(without, without2, true), 0) << "an empty panel stays empty";
 }
 
 }  // namespace
