@@ -36,8 +36,7 @@ void pair_box(float x, float y, int* var, int* other, int text) {
   if (BTN_bool(x, y, var, stl.text[text], 0) && *var) *other = 0;
 }
 
-}  // namespace
-
+// What the pilot says to flight service, composed from the plan as it stands.
 std::string flight_plan_text(float cruise_alt) {
   // Cruise at two thirds of the never-exceed speed, more for turbines and jets.
   float vc = veh[0].Vne_kts * 0.67f;
@@ -64,6 +63,8 @@ std::string flight_plan_text(float cruise_alt) {
   t += " hours fuel on board, no alternate airport filed.";
   return t;
 }
+
+}  // namespace
 
 void manage_pln() {
   BTN_fillwin(1, 19);

@@ -194,7 +194,6 @@ void manage_wgt() {
   if (set.wgtW_tab == 1) weapons_tab();
 }
 
-// The preview's turn, for tests: heading, bank and their targets.
 void weight_preview_state(float* psi, float* targ_psi, float* phi, float* targ_phi) {
   *psi = pv.psi, *targ_psi = pv.targ_psi, *phi = pv.phi, *targ_phi = pv.targ_phi;
 }

@@ -30,3 +30,9 @@ void util_set_fail_sit(int c, float x, float y, std::string label2);
 // Hours of flight the fuel on board lasts at a typical cruise flow; 999.9
 // when the engines burn no fuel.
 float util_hours_fuel();
+
+// The name the special aircraft window shows for an aircraft's path: what
+// follows its last separator.
+std::string special_acf_shown_name(const char* path);
+// The weight window's weapon preview: its heading and bank and their targets.
+void weight_preview_state(float* psi, float* targ_psi, float* phi, float* targ_phi);

@@ -38,8 +38,6 @@ extern "C" int __wrap__Z15dialog_opensaveiiPNSt7__cxx1112basic_stringIcSt11char_
   return 1;
 }
 
-std::string special_acf_shown_name(const char* path);
-void weight_preview_state(float* psi, float* targ_psi, float* phi, float* targ_phi);
 
 // The weight window's scales as drawn: where, in what colour, over what
 // range, whether they can be dragged and the number they print.
