@@ -1,6 +1,8 @@
 // The shell's answers to what the lower rooms ask of the top (ui/sim_hooks.h).
 #include "simulator/ui/sim_hooks.h"
 
+#include "simulator/aircraft/acf_geo.h"
+#include "simulator/aircraft/acf_weapon.h"
 #include "simulator/render/acf_draw.h"
 #include "simulator/render/clouds.h"
 #include "simulator/render/puffs.h"
@@ -13,6 +15,7 @@
 #include "simulator/shell/flight_start.h"
 #include "simulator/shell/logbook.h"
 #include "simulator/world/nav_db.h"
+#include "simulator/world/runway_callsign.h"
 
 void SIM_restart_flight(int type_start1, int type_start2) { init_flt_0(type_start1, type_start2); }
 
@@ -57,3 +60,15 @@ void SIM_planet_standard(int planet) { set_planet_specs(planet); }
 void SIM_terrain_whole_region() { terrain_grid_2d_3d(planexyz, 3, 1, 0); }
 
 void SIM_flight_path_3d() { plot_flight_path_3d(); }
+
+std::string SIM_runway_callsign(const std::string& designator) {
+  std::string cs;
+  rway_to_cs(designator, &cs);
+  return cs;
+}
+
+void SIM_read_weapon(int w) { IO_wpn(0, 0, w, veh[0].wpn_name[w], "", 0); }
+
+void SIM_rebuild_plane_geometry() { load_plane_geo(1, 0, 0, 0); }
+
+void SIM_draw_weapon(int w) { plot_weapon(0, w); }

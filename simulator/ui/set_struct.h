@@ -2,7 +2,7 @@
 #pragma once
 
 struct set_struct {
-  int datW_tab, joyW_tab, mapW_tab, wxrW_tab;  // open tabs of the settings windows
+  int datW_tab, joyW_tab, mapW_tab, wxrW_tab, wgtW_tab, relW_tab;  // open tabs of the settings windows
   int start_ramp;
   float cus_lat, cus_lon;  // chosen planet-region position
   int numacf;              // number of aircraft

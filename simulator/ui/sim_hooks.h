@@ -56,6 +56,15 @@ void SIM_planet_standard(int planet);
 void SIM_terrain_whole_region();
 // The recorded flight as lines in the local frame, fogged and depth-tested.
 void SIM_flight_path_3d();
+// The name a runway end goes by ("RWY 27L", "PAD H1") from its designator.
+std::string SIM_runway_callsign(const std::string& designator);
+// The weapon named on attach point w of the user's aircraft read into it
+// (a file that cannot be read leaves the point without a weapon).
+void SIM_read_weapon(int w);
+// The user's aircraft's drawable geometry built again with its textures.
+void SIM_rebuild_plane_geometry();
+// The weapon on attach point w of the user's aircraft drawn where it stands.
+void SIM_draw_weapon(int w);
 
 // ---- the plug-in host ----------------------------------------------------------------------
 
