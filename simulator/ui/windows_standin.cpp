@@ -6,6 +6,4 @@ void manage_rel() {}
 void manage_acf() {}
 void manage_fdr() {}
 void manage_wrn() {}
-void manage_log() {}
-void manage_ins() {}
 void manage_pln() {}
