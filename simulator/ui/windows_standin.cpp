@@ -4,6 +4,5 @@
 void manage_wgt() {}
 void manage_rel() {}
 void manage_acf() {}
-void manage_fdr() {}
 void manage_wrn() {}
 void manage_pln() {}
