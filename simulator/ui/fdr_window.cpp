@@ -92,8 +92,12 @@ void manage_fdr() {
     const int d = i - f_cen;
     y -= 12.0f;
     if (i >= 0 && pat.snap[i].chr_dat[0] != 0) SIM_snap_restore(i);
+    // Only the cells inside the clip are drawn: with the table scrolled
+    // anywhere, some 70 of the 93 columns lie outside it.
     float x = 20.0f - x_os;
-    for (int col = 0; col < FDR_COLUMNS; col++) x = fdr_display_dat(d, x, y, fdr_label(col), fdr_column_value(col));
+    for (int col = 0; col < FDR_COLUMNS; col++)
+      x = (x + 40.0f > 20.0f && x < 980.0f) ? fdr_display_dat(d, x, y, fdr_label(col), fdr_column_value(col))
+                                             : x + 40.0f;
   }
   OGL_scissors_end();
 

@@ -70,13 +70,14 @@ FILES = {
                   "PRES,29.92,\nWIND,230,17,\n" + climb(100),
     "ten.FDR": "1\n" + climb(10),
     "hundred.FDR": "1\n" + climb(101),
+    "bench.FDR": "1\nTIME,18:54:32,\n" + climb(12000),
 }
 
 
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
-    names = sys.argv[2:] or FILES.keys()
+    names = sys.argv[2:] or [n for n in FILES if n != "bench.FDR"]
     for name in names:
         with open(os.path.join(folder, name), "w", newline="") as f:
             f.write(FILES[name])
