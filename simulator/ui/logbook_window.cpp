@@ -27,9 +27,16 @@ bool name_fits(const std::string& name) {
   return false;
 }
 
-void set_pilot(const std::string& name) {
-  name.copy(msc.log_pilot, sizeof msc.log_pilot - 1);
-  msc.log_pilot[name.size()] = 0;
+// The file dialog (open_save) with the current logbook's name proposed; a
+// name chosen that fits: the logbook in memory is written to its file and
+// the chosen name becomes the logbook's. False on cancel or refusal.
+bool switch_logbook(int open_save) {
+  std::string file = field_text(msc.log_pilot), path;
+  if (!dialog_opensave(open_save, 8, &file, &path) || !name_fits(file)) return false;
+  SIM_logbook_write();
+  file.copy(msc.log_pilot, sizeof msc.log_pilot - 1);
+  msc.log_pilot[file.size()] = 0;
+  return true;
 }
 
 void draw_row(int e, float y) {
@@ -40,14 +47,10 @@ void draw_row(int e, float y) {
   OGL_number(42, 70.0f, y, (float)month, 2, 0, 101);
   OGL_string(42, 82.0f, y, "-", 9999.0f, 101);
   OGL_number(42, 88.0f, y, (float)day, 2, 0, 101);
-  OGL_string(42, 105.0f, y, field_text(msc.log_tail[e]),
-             9999.0f, 101);
-  OGL_string(42, 154.0f, y, field_text(msc.log_acft[e]),
-             9999.0f, 101);
-  OGL_string(42, 358.0f, y, field_text(msc.log_depa[e]),
-             9999.0f, 101);
-  OGL_string(42, 418.0f, y, field_text(msc.log_dest[e]),
-             9999.0f, 101);
+  OGL_string(42, 105.0f, y, field_text(msc.log_tail[e]), 9999.0f, 101);
+  OGL_string(42, 154.0f, y, field_text(msc.log_acft[e]), 9999.0f, 101);
+  OGL_string(42, 358.0f, y, field_text(msc.log_depa[e]), 9999.0f, 101);
+  OGL_string(42, 418.0f, y, field_text(msc.log_dest[e]), 9999.0f, 101);
   OGL_number(42, 490.0f, y, (float)msc.log_numb_land[e], 2, 0, 101);
   const float times[4] = {msc.log_flit_time[e], msc.log_nigt_time[e], msc.log_inst_time[e], msc.log_xcnt_time[e]};
   for (int t = 0; t < 4; t++) OGL_number(42, 550.0f + 60.0f * (float)t, y, times[t], 3, 1, 101);
@@ -59,27 +62,12 @@ void manage_log() {
   BTN_fillwin(1, 19);
   BTN_frame2(15, 10.0f, 10.0f, 790.0f, 562.0f, "");
 
-  if (BTN_action(80.0f, 600.0f, 0, 1, stl.text[289])) {
-    std::string file = msc.log_pilot, path;
-    if (dialog_opensave(DIALOG_OPEN, 8, &file, &path) && name_fits(file)) {
-      SIM_logbook_write();
-      set_pilot(file);
-      SIM_logbook_read();
-    }
-  }
-  if (BTN_action(202.0f, 600.0f, 0, 1, stl.text[290])) {
-    std::string file = msc.log_pilot, path;
-    if (dialog_opensave(DIALOG_SAVE, 8, &file, &path) && name_fits(file)) {
-      // The flights in memory go to their own file before the new logbook
-      // starts, so beginning a logbook never loses them.
-      SIM_logbook_write();
-      set_pilot(file);
-      SIM_logbook_clear();
-    }
-  }
+  // Either button first writes the flights in memory to their own file, so
+  // switching logbooks or beginning a new one never loses them.
+  if (BTN_action(80.0f, 600.0f, 0, 1, stl.text[289]) && switch_logbook(DIALOG_OPEN)) SIM_logbook_read();
+  if (BTN_action(202.0f, 600.0f, 0, 1, stl.text[290]) && switch_logbook(DIALOG_SAVE)) SIM_logbook_clear();
 
-  OGL_string(42, 52.0f, 562.0f, field_text(msc.log_pilot),
-             9999.0f, 100);
+  OGL_string(42, 52.0f, 562.0f, field_text(msc.log_pilot), 9999.0f, 100);
   OGL_string(42, 52.0f, 550.0f, stl.text[291], 9999.0f, 100);
 
   BTN_vert_slider(816.0f, 20.0f, 582.0f, 0, msc.log_index, &center_index);
