@@ -211,11 +211,17 @@ class reader {
   }
 
   // One word, separators before it skipped and the one after it consumed;
-  // at most 499 characters are kept.
-  void word(std::string& out) {
+  // at most 499 characters are kept. Only a sample's numbers run on across
+  // line ends: a field of another line that is missing reads as empty,
+  // rather than taking the next line's first word.
+  void word(std::string& out, bool across_lines = true) {
     out.clear();
     int c = sb_->sbumpc();
-    while (c >= 0 && is_sep(c)) c = sb_->sbumpc();
+    while (c >= 0 && is_sep(c) && (across_lines || !is_end(c))) c = sb_->sbumpc();
+    if (is_end(c)) {
+      line_ended = true;
+      return;
+    }
     while (c >= 0 && !is_sep(c)) {
       if (out.size() < 499) out.push_back((char)c);
       c = sb_->sbumpc();
@@ -225,11 +231,14 @@ class reader {
 
   // A number as the C library reads a word's leading number, in single
   // precision; what is not a finite number is 0.
-  float number() {
-    word(word_);
+  float number(bool across_lines = true) {
+    word(word_, across_lines);
     const float v = (float)std::strtod(word_.c_str(), nullptr);
     return std::isfinite(v) ? v : 0.0f;
   }
+
+  // Whether the last number read had a word to read.
+  bool got_number() const { return !word_.empty(); }
 
   // A text field up to a comma or the line end (consumed), leading blanks
   // and tabs skipped, at most 498 characters kept.
@@ -258,6 +267,32 @@ class reader {
   std::streambuf* sb_;
   std::string word_;
 };
+
+// A pressure line (inches of mercury); one without its number leaves the
+// pressure as it was.
+void read_pressure(reader& r) {
+  const float hg = r.number(false);
+  if (!r.got_number()) return;
+  con.lcl_P_pas = hg * con.hg_topas;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%3.2f", (double)(con.lcl_P_pas * con.pasto_hg));
+  fdr.pres_str = buf;
+}
+
+// A wind line, direction then speed, for all three layers; one without its
+// numbers leaves the wind as it was.
+void read_wind(reader& r) {
+  const float dir = r.number(false);
+  if (!r.got_number()) return;
+  const float spd = r.line_ended ? 0.0f : r.number(false);
+  for (int l = 0; l < 3; l++) {
+    atm.set_wind_dir_mag[l] = dir;
+    atm.set_wind_spd_kts[l] = spd;
+  }
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%1.0f deg @ %1.0f kt", (double)dir, (double)spd);
+  fdr.wind_str = buf;
+}
 
 bool tag_is(const char* tag, const char* name) {
   for (int k = 0; k < 4; k++)
@@ -331,23 +366,12 @@ void read_pass(std::streambuf* sb, bool acft_only) {
         const int day = 300 * pos_value(s, 0) + 30 * (pos_value(s, 1) - 1) + 10 * pos_value(s, 3) + pos_value(s, 4) - 1;
         mnw.locl_date_jan1 = day < 0 ? 0 : day > 365 ? 365 : day;
       } else if (tag_is(tag, "PRES")) {
-        con.lcl_P_pas = r.number() * con.hg_topas;
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%3.2f", (double)(con.lcl_P_pas * con.pasto_hg));
-        fdr.pres_str = buf;
+        read_pressure(r);
       } else if (tag_is(tag, "WIND")) {
-        const float dir = r.number();
-        const float spd = r.line_ended ? 0.0f : r.number();
-        for (int l = 0; l < 3; l++) {
-          atm.set_wind_dir_mag[l] = dir;
-          atm.set_wind_spd_kts[l] = spd;
-        }
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%1.0f deg @ %1.0f kt", (double)dir, (double)spd);
-        fdr.wind_str = buf;
+        read_wind(r);
       } else if (tag_is(tag, "WARN")) {
         std::string w;
-        r.word(w);
+        r.word(w, false);
         if (!r.line_ended) r.text();
       }
       // COMM, TEXT and unknown tags: no field is read.

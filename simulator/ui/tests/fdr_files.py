@@ -60,6 +60,7 @@ FILES = {
     "many.FDR": "1\n" + "".join("DATA,%d%s\n" % (i, ",0" * 92) for i in range(12001)),
     "comments.FDR": "1\nCOMM one\nCOMM two, with a comma\nTEXT,spoken\n",
     "notail.FDR": "2\nTIME,01:00:00,\n",
+    "missing_fields.FDR": "1\nPRES,\nWIND, \nDATE,03/05/02,\n",
     "tagfirst.FDR": "TIME,18:54:32,\nDATE,03/05/02,\n",
     "bare_ends.FDR": "1\nTIME,18:54:32\n" + data_line(full_row()) + "COMM\nDATE,03/05/02,\n",
     "split.FDR": "1\nDATA," + ",".join(["7"] * 50) + "\n" + ",".join(["8"] * 43) + "\nTIME,00:00:10,\n",

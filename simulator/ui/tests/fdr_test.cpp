@@ -241,6 +241,15 @@ TEST_F(FdrFile, LineEndsTagsAndNumbersAcrossLines) {
   EXPECT_EQ(fdr.start_time, 68072.0f);
   EXPECT_EQ(fdr.f_max, 0);
   EXPECT_EQ(mnw.locl_date_jan1, 64);
+  // Pressure and wind lines without their numbers change nothing and take
+  // nothing from the next line.
+  con.lcl_P_pas = 101325.0f;
+  atm.set_wind_spd_kts[0] = 5.0f;
+  mnw.locl_date_jan1 = 0;
+  read("missing_fields.FDR");
+  EXPECT_EQ(con.lcl_P_pas, 101325.0f);
+  EXPECT_EQ(atm.set_wind_spd_kts[0], 5.0f);
+  EXPECT_EQ(mnw.locl_date_jan1, 64);
   // A sample's numbers split over two lines make one record.
   read("split.FDR");
   EXPECT_EQ(fdr.f_max, 0);
