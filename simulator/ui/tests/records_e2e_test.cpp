@@ -2,7 +2,8 @@
 // the program folder is picked in the recorder window from the Settings
 // menu, and once the window closes the flight is in replay at the file's
 // first sample with the file's aircraft; the logbook window lists the
-// flight, and at the end the logbook file holds it.
+// flight, the instructor window turns to its fourth tab, and at the end the
+// logbook file holds the flight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,7 +59,8 @@ TEST(RecordsEndToEnd, RecorderFilePickedInTheWindowIsReplayedAndTheFlightLogged)
     << "shot " << tree << "fdr.bmp\n"
     << "click 16 740\nwait 20\n"  // the close box
     << "state " << tree << "state.txt\nplanes " << tree << "planes.txt\n"
-    << "menu 1205\nwait 2\nshot " << tree << "logbook.bmp\nclick 16 626\nwait 2\nquit\n";
+    << "menu 1205\nwait 2\nshot " << tree << "logbook.bmp\nclick 16 626\nwait 2\n"
+    << "menu 1800\nwait 2\nclick 326 636\nwait 2\nshot " << tree << "instructor.bmp\nclick 16 664\nwait 2\nquit\n";
   std::ofstream(tree + "script.txt") << s.str();
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
                                         "AVIORA_TEST_SCRIPT=" + tree + "script.txt", "AVIORA_TEST_PERIOD=0.05"};
@@ -82,6 +84,7 @@ TEST(RecordsEndToEnd, RecorderFilePickedInTheWindowIsReplayedAndTheFlightLogged)
   if (const char* d = std::getenv("AVIORA_SHOT_DIR")) {
     OS_copy_file(tree + "fdr.bmp", std::string(d) + "/e2e_fdr_window.bmp");
     OS_copy_file(tree + "logbook.bmp", std::string(d) + "/e2e_logbook_window.bmp");
+    OS_copy_file(tree + "instructor.bmp", std::string(d) + "/e2e_instructor_window.bmp");
   }
   OS_remove_tree(tree);
 }
