@@ -65,8 +65,8 @@ bool is_external(int v) {
   return v == 1515 || v == 1516 || (v >= 1518 && v <= 1522) || v == 1538;
 }
 
-// Replay on: the situation is kept to come back to; replay off: it is put
-// back, if one was kept. A master machine's instructor station is told.
+}  // namespace
+
 void replay_toggle() {
   if (mnw.replay_mode == 0) {
     mnw.replay_mode = 5;
@@ -78,6 +78,8 @@ void replay_toggle() {
   }
   if (net.use_ip[17] && net.got_ip[17]) NET_send(mnw.replay_mode ? "STOP" : "RFLY", nullptr, 0, 17);
 }
+
+namespace {
 
 void apply_action(int a) {
   const int vt = ren.view_type_act;

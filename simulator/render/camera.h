@@ -10,3 +10,7 @@ int AVPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* p
 // The look-down angle of the cockpit views: requested by the toggle, and
 // as eased toward it (degrees).
 extern float look_down_deg_act, look_down_deg_req;
+// Replay on (mnw.replay_mode 5, paused): the live situation is kept to come
+// back to; replay off: it is put back, if one was kept. A master machine's
+// instructor station is told. View command 1533.
+void replay_toggle();

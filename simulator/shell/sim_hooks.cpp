@@ -3,7 +3,10 @@
 
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/aircraft/acf_weapon.h"
+#include "simulator/aircraft/acf_load.h"
+#include "simulator/flight/snap.h"
 #include "simulator/render/acf_draw.h"
+#include "simulator/render/camera.h"
 #include "simulator/render/clouds.h"
 #include "simulator/render/puffs.h"
 #include "simulator/render/runway_corners.h"
@@ -25,6 +28,25 @@ bool SIM_logbook_new_flight() {
   if (!logbook_take_flight_start()) return false;
   logbook_entry();
   return true;
+}
+
+void SIM_logbook_write() { logbook_write(); }
+
+void SIM_logbook_read() { logbook_read(); }
+
+void SIM_logbook_clear() { logbook_clear(); }
+
+void SIM_snap_record(int i) { snap_save(&pat.snap[i], 0); }
+
+void SIM_snap_restore(int i) { snap_recall(pat.snap[i], pat.snap[i], 0.0f); }
+
+void SIM_load_user_plane() { load_plane(0); }
+
+void SIM_replay_start() {
+  if (mnw.replay_mode == 0)
+    replay_toggle();
+  else
+    mnw.replay_mode = 5;
 }
 
 void SIM_region_loaded() { init_world_rendering(4); }

@@ -27,8 +27,6 @@ namespace {
 // The calendar of 2004, a leap year: the day of the year runs 0 .. 365.
 constexpr int kDaysInMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-std::string field_text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-
 void hours_minutes(float t, int* hrs, int* min) {
   if (!std::isfinite(t)) t = 0.0f;
   *hrs = intlim((int)std::trunc(t / 3600.0f), 0, 24);

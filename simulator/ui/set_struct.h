@@ -3,6 +3,7 @@
 
 struct set_struct {
   int datW_tab, joyW_tab, mapW_tab, wxrW_tab, wgtW_tab, relW_tab;  // open tabs of the settings windows
+  int insW_tab;                                // the instructor window's tab, not kept in the preferences
   int start_ramp;
   float cus_lat, cus_lon;  // chosen planet-region position
   int numacf;              // number of aircraft

@@ -66,6 +66,22 @@ void SIM_rebuild_plane_geometry();
 // The weapon on attach point w of the user's aircraft drawn where it stands.
 void SIM_draw_weapon(int w);
 
+// ---- the logbook and the flight records ------------------------------------------------------
+// The shell's logbook service: write the entries in memory to the file
+// msc.log_pilot names; read that file into msc in their place; empty the
+// logbook and start entry 0 for the present flight.
+void SIM_logbook_write();
+void SIM_logbook_read();
+void SIM_logbook_clear();
+// The user's aircraft state made into replay record i of pat, and record i
+// put back into the live state.
+void SIM_snap_record(int i);
+void SIM_snap_restore(int i);
+// Loads the user's aircraft from veh[0].path.
+void SIM_load_user_plane();
+// The replay on and paused (mnw.replay_mode 5) at once: from live flight the
+// live situation is kept to return to, as the view command does.
+void SIM_replay_start();
 // ---- the plug-in host ----------------------------------------------------------------------
 
 // Drawing phases 1..18: at the guard phases 2, 4, 6, 8, 10, 13, 15 and 17 an

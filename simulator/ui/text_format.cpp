@@ -38,3 +38,5 @@ std::string format_floats(const std::string& text, const char* builtin, int coun
   std::snprintf(out, sizeof out, format, a, b);
   return out;
 }
+
+std::string field_text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }

@@ -4,6 +4,7 @@
 // through the arguments.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // True when `text` holds exactly `count` floating conversions (f F e E g G
@@ -15,3 +16,11 @@ bool text_takes_floats(const std::string& text, int count);
 // takes exactly `count` floating conversions (1 or 2; widths and precisions of at most three digits), else `builtin` printed
 // with them.
 std::string format_floats(const std::string& text, const char* builtin, int count, double a, double b = 0.0);
+
+// The text of a fixed character field that may fill its whole size without
+// a terminator.
+std::string field_text(const char* field, size_t size);
+template <size_t N>
+std::string field_text(const char (&field)[N]) {
+  return field_text(field, N);
+}

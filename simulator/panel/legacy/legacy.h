@@ -133,3 +133,14 @@ void OLD_update_cabin_press();
 void OLD_update_water_quan();
 void OLD_update_but_knots_mach(int auto_call);
 void OLD_update_planet();
+
+// ---- the nominal entry profile ------------------------------------------------------------
+
+// Rows 0 (entry interface) to 7 (end of the profile): distance to go (nm,
+// falling strictly from row to row), speed (ft/s), altitude (ft) and energy
+// height (ft, altitude + speed^2 / 64.23). The same table as the glass entry
+// displays', ready before main runs.
+extern const float (&OLD_nomin_dis)[8];
+extern const float (&OLD_nomin_vel)[8];
+extern const float (&OLD_nomin_alt)[8];
+extern const float (&OLD_nomin_enr)[8];
