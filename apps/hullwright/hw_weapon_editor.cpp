@@ -92,7 +92,9 @@ void file_buttons() {
     // The dialog works on copies: a cancelled one leaves the name and writes nothing.
     std::string file = text_of(set.weapn_name, sizeof set.weapn_name);
     std::string path = text_of(set.weapn_path, sizeof set.weapn_path);
-    if (dialog_opensave(999, 3, &file, &path) && keep_file(file, path)) write_weapon();
+    // The name gets the weapon extension, or the file would not show among weapon files.
+    if (dialog_opensave(999, 3, &file, &path) && keep_file(HW_with_ext(file, ".wpn"), HW_with_ext(path, ".wpn")))
+      write_weapon();
   }
   if (set.weapn_name[0] && BTN_action(kFileButton[SAVE].x, kFileButton[SAVE].y, 0, 0, HW_text(617))) write_weapon();
   if (BTN_action(kFileButton[OPEN].x, kFileButton[OPEN].y, 0, 0, HW_text(618))) {

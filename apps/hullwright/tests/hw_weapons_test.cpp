@@ -204,7 +204,8 @@ TEST_F(WeaponWindows, SaveAsSaveNewAndOpen) {
   EXPECT_EQ(set.weapn_name[0], 0);
   EXPECT_TRUE(hw_support::bytes(wpn_path + "new.wpn").empty());
 
-  r.chosen.push_back({"new.wpn", wpn_path + "new.wpn"});
+  // A name typed without the extension gets it.
+  r.chosen.push_back({"new", wpn_path + "new"});
   press_button(SAVE_AS);
   EXPECT_EQ(name_of(set.weapn_name, 500), "new.wpn");
   EXPECT_EQ(kind_in("new.wpn"), 15);
