@@ -147,6 +147,10 @@ TEST_F(WeaponWindows, TheKindDecidesWhichFieldsShow) {
     EXPECT_EQ(hw_drive::shows(EDITOR, tank_fuel.at, &w.fuel_warhead_mass_max), c.tank) << c.type;
     EXPECT_EQ(hw_drive::shows(EDITOR, fin_spot(3, FIN_SEMILEN), &w.mis_fin_semilen[3]), c.fins) << c.type;
     EXPECT_TRUE(hw_drive::shows(EDITOR, kTab0[0].at, &w.added_mass)) << c.type;
+    const hw_wpn_row& warhead = kTab0[23];
+    w.warhead_type = 0;
+    hw_drive::pick(EDITOR, warhead.at.x, warhead.at.y, 2);
+    EXPECT_EQ(w.warhead_type, c.missile ? 2 : 0) << c.type;
     EXPECT_EQ(w.type, c.type);
   }
   // A kind button sets the kind.
