@@ -2,6 +2,8 @@
 // own field tables, over real weapon files in a scratch weapons folder.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
