@@ -65,6 +65,9 @@ int write_acf(int force_new_name);
 // The path with the design extension: ".acf" appended to a path under four
 // characters or one not ending in ".acf" or ".ACF".
 std::string HW_with_acf_ext(const std::string& path);
+// The same for any extension `ext` (".wpn"): appended unless the path ends
+// in it, in lower or upper case.
+std::string HW_with_ext(const std::string& path, const std::string& ext);
 // The questions before unsaved changes are dropped: 1 go on, 0 stop.
 int check_acf_save();
 int check_wpn_save();

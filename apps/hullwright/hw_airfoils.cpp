@@ -8,7 +8,6 @@
 #include "apps/hullwright/hw_windows.h"
 #include "frame/hl_btn.h"
 #include "frame/hl_mnw.h"
-#include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
@@ -38,21 +37,9 @@ float row_y(int b) { return mnw.win_dy - 116.0f - 75.0f * (float)b; }
 namespace {
 using namespace hw_airfoils;
 
-// A chooser over a 40-character name field: a name that does not fit is
-// refused with a notice and the field keeps the name it had. 1 when the
-// chooser was pressed, whatever the dialog's answer.
+// A chooser over a 40-character name field: 1 when it was pressed.
 int foil_chooser(float x, float y, char (&name)[kNameSize], const std::string& label) {
-  std::string file(name, strnlen(name, sizeof name)), path;
-  const int pressed = BTN_select_file(x, y, &file, &path, 2, 998, label);
-  if (!pressed) return 0;
-  if (file.size() >= sizeof name) {
-    APP_alert("I can not use this airfoil: its name is too long for the design.", file.substr(0, 200),
-              "Give the airfoil file a name of at most 39 characters.", "", ALERT_MESSAGE);
-  } else {
-    std::memset(name, 0, sizeof name);
-    std::memcpy(name, file.data(), file.size());
-  }
-  return 1;
+  return HW_name_chooser(x, y, name, sizeof name, 2, label);
 }
 
 std::string name_of(const char (&name)[kNameSize]) { return std::string(name, strnlen(name, sizeof name)); }

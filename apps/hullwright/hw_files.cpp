@@ -3,6 +3,7 @@
 // drawn aircraft), writing it under the design extension, the questions
 // before unsaved changes are dropped, and the batch re-save of every design
 // under the program's "Aircraft" folder.
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -93,11 +94,14 @@ void HW_tell_unreadable(const std::string& path) {
                  ALERT_MESSAGE, "PLN_MAIN", __LINE__);
 }
 
-std::string HW_with_acf_ext(const std::string& path) {
-  if (path.size() < 4) return path + ".acf";
-  const std::string tail = path.substr(path.size() - 4);
-  return tail == ".acf" || tail == ".ACF" ? path : path + ".acf";
+std::string HW_with_ext(const std::string& path, const std::string& ext) {
+  if (path.size() < ext.size()) return path + ext;
+  std::string tail = path.substr(path.size() - ext.size()), upper = ext;
+  for (char& c : upper) c = (char)std::toupper((unsigned char)c);
+  return tail == ext || tail == upper ? path : path + ext;
 }
+
+std::string HW_with_acf_ext(const std::string& path) { return HW_with_ext(path, ".acf"); }
 
 int write_acf(int force_new_name) {
   std::string name = text_of(veh[0].name, sizeof veh[0].name);

@@ -83,6 +83,8 @@ const window_block kBlocks[] = {
     {902, -1, HW_vectoring_window},
     {903, -1, HW_misc_window},
     {905, -1, [] { HW_stability_window(set.astbW_tab); }},
+    {907, -1, [] { HW_weapons_window(set.wdefW_tab); }},
+    {908, -1, [] { HW_weapon_editor_window(set.wbldW_tab); }},
 };
 
 void run_block(int id, int tab) {

@@ -1,9 +1,11 @@
 // What the design windows share: their texts and their titled panels.
+#include <cstring>
 #include <string>
 
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/hw_windows.h"
 #include "frame/hl_btn.h"
+#include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 
 std::string HW_text(int n) { return (n >= 0 && n < 1200) ? stl.text[n] : std::string(); }
@@ -37,4 +39,19 @@ int HW_row(const hw_row& r) {
     case 'b': return BTN_bool(r.at.x, r.at.y, r.i(v), label, 0);
     default: return 0;
   }
+}
+
+int HW_name_chooser(float x, float y, char* name, size_t size, int file_type, const std::string& label) {
+  std::string file(name, strnlen(name, size)), path;
+  if (!BTN_select_file(x, y, &file, &path, file_type, 998, label)) return 0;
+  if (file.size() >= size) {
+    const std::string what = file_type == 2 ? "airfoil" : "file";
+    APP_alert("I can not use this " + what + ": its name is too long for the design.", file.substr(0, 200),
+              "Give the " + what + " a name of at most " + std::to_string(size - 1) + " characters.", "",
+              ALERT_MESSAGE);
+  } else {
+    std::memset(name, 0, size);
+    std::memcpy(name, file.data(), file.size());
+  }
+  return 1;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 // A field's place: the left edge of its first digit column and its baseline
@@ -48,6 +49,10 @@ std::string HW_list(int n);
 // below the tab row; where the next panel to the right and above begins.
 void HW_panel(float x, float y, float dx, float dy, const std::string& title, float* x2 = nullptr,
               float* y2 = nullptr);
+// A file chooser (open) over a name field of `size` bytes: a chosen name
+// that does not fit is refused with a notice and the field keeps the name
+// it had. 1 when the chooser was pressed, whatever the dialog's answer.
+int HW_name_chooser(float x, float y, char* name, size_t size, int file_type, const std::string& label);
 
 // ---- weight and balance (window 620) --------------------------------------------------------
 namespace hw_weight {
@@ -281,3 +286,58 @@ hw_spot gauge(int i, gauge_field f);
 hw_spot readout(int i, readout_field f);
 }  // namespace hw_limits
 void HW_limits_window(int tab);
+
+// ---- weapon attachment (window 907) and weapon editor (window 908) -------------------------
+struct wpn_struct;
+namespace hw_weapons {
+// Window 907: slot en's row on tab `tab`, and its fields (x; dig and dec of
+// the numbers) on that row.
+inline float slot_y(int en, int tab) { return 550.0f - 45.0f * (float)(en - 12 * tab); }
+enum slot_field { Z, X, Y, PSI, THE, PHI, WEAPON_FILE, CLEAR, PART, CONTROL, SLOT_FIELDS };
+extern const hw_spot kSlot[SLOT_FIELDS];
+inline hw_spot slot_spot(int en, int tab, slot_field f) {
+  return {kSlot[f].x, slot_y(en, tab) + kSlot[f].y, kSlot[f].dig, kSlot[f].dec};
+}
+
+// Window 908, tab 0: the file buttons' centres and the kind buttons.
+enum file_button { NEW, SAVE_AS, SAVE, OPEN, FILE_BUTTONS };
+extern const hw_spot kFileButton[FILE_BUTTONS];
+struct hw_kind {
+  int type;
+  float y;
+  int text;
+};
+inline constexpr int kKinds = 14;
+inline constexpr float kKindX = 45;
+extern const hw_kind kKind[kKinds];
+// A field of the edited weapon, drawn while its kind lies in lo..hi: 'n'
+// number, 's' signed number, 'r' range, 'l' choice list (items from text
+// entry `items`); a position's label names its axis ('x', 'y', 'z').
+struct hw_wpn_row {
+  hw_spot at;
+  char kind;
+  float lo, hi;
+  int text;
+  char axis;
+  int type_lo, type_hi;
+  float* (*f)(wpn_struct&);
+  int* (*i)(wpn_struct&);
+  int items;
+};
+inline constexpr int kTab0Rows = 28;
+extern const hw_wpn_row kTab0[kTab0Rows];
+// The fin table: fin set f's column, its fields relative to the column, and
+// the airfoil chooser of each set.
+inline float fin_x(int f) { return 390.0f + 145.0f * (float)f; }
+enum fin_field { FIN_Z, FIN_CR, FIN_CT, FIN_SEMILEN, FIN_SWEEP, FIN_CONRAT, FIN_STEER, FIN_DIHED, FIN_FIELDS };
+extern const hw_spot kFin[FIN_FIELDS];
+inline hw_spot fin_spot(int f, fin_field k) { return {fin_x(f) + kFin[k].x, kFin[k].y, kFin[k].dig, kFin[k].dec}; }
+inline hw_spot fin_foil(int f) { return {413.0f + 25.0f * (float)f, 130.0f - 25.0f * (float)f, 0, 0}; }
+// Tab 1: stage s's thrust and burn time; tab 2: the guidance fields.
+inline hw_spot stage_thrust(int s) { return {140.0f + 80.0f * (float)s, 115.0f, 6, 0}; }
+inline hw_spot stage_duration(int s) { return {150.0f + 80.0f * (float)s, 65.0f, 5, 1}; }
+enum guidance_field { CONE, CRAT_BORE, CRAT_RATE_BORE, CRAT_RATE, GUIDANCE_FIELDS };
+extern const hw_spot kGuidance[GUIDANCE_FIELDS];
+}  // namespace hw_weapons
+void HW_weapons_window(int tab);
+void HW_weapon_editor_window(int tab);

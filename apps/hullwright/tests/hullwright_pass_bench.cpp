@@ -107,6 +107,9 @@ void BM_WindowPass(benchmark::State& state) {
   const int win = (int)state.range(0), tab = (int)state.range(1);
   set.engnW_tab = set.gearW_tab = set.foilW_tab = set.wingW_tab = set.addiW_tab = set.pylnW_tab = tab;
   set.bodyW_tab = set.naceW_tab = set.fairW_tab = set.astbW_tab = set.limsW_tab = tab;
+  set.wdefW_tab = set.wbldW_tab = tab;
+  // The edited weapon a missile: its fields and fin table are the most the editor draws.
+  veh[0].wpn[24].type = 8;
   beside_main_screen(state, win);
 }
 BENCHMARK(BM_WindowPass)
@@ -117,6 +120,7 @@ BENCHMARK(BM_WindowPass)
     ->Args({616, 0})->Args({618, 0})->Args({618, 1})->Args({620, 0})
     ->Args({900, 0})->Args({900, 1})->Args({900, 2})
     ->Args({600, 0})->Args({601, 0})->Args({601, 1})->Args({605, 0})->Args({902, 0})->Args({903, 0})->Args({905, 0})->Args({905, 1})
+    ->Args({907, 0})->Args({907, 1})->Args({908, 0})->Args({908, 1})->Args({908, 2})->Args({908, 3})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 

@@ -19,7 +19,6 @@
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
-#include "platform/testkit/testkit_text_read.h"
 
 namespace {
 
@@ -78,15 +77,7 @@ TEST_F(PanelEditorEndToEnd, ATailNumberPlacedAndSavedShowsInTheSimulatorsPanel) 
   // Aviora on the saved design and on the unedited original: the panel
   // differs where the instrument was dropped.
   const std::string tree = f_->path();
-  auto fly = [&](const std::string& rel, const std::string& shot) {
-    std::ofstream(tree + shot + ".script") << "wait 25\nplane " << rel << "\nwait 20\nshot " << shot << ".bmp\nquit\n";
-    const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                          "AVIORA_TEST_SCRIPT=" + tree + shot + ".script"};
-    EXPECT_EQ(OS_run_program(tree + "Aviora", tree, env, 300.0), 0) << testkit::read_file(tree + "Error.out");
-    testkit::bitmap24 b;
-    EXPECT_TRUE(b.load(tree + shot + ".bmp"));
-    return b;
-  };
+  auto fly = [&](const std::string& rel, const std::string& shot) { return hw_program::simulator_shot(tree, rel, shot); };
   const testkit::bitmap24 edited = fly("Aircraft:General Aviation:Trainer Four:Trainer Four.acf", "edited");
   const testkit::bitmap24 plain = fly("Aircraft:General Aviation:Trainer Four:Trainer Four Plain.acf", "plain");
   ASSERT_EQ(edited.w, plain.w);
@@ -102,16 +93,7 @@ TEST_F(PanelEditorEndToEnd, ATailNumberPlacedAndSavedShowsInTheSimulatorsPanel) 
   EXPECT_GT(changed, 25 * 25 / 2);
 
   // And the plate carries the design's registration, as a pilot reads it.
-  const int x0 = (int)DROP_X - 22, x1 = (int)DROP_X + 22, y0 = (int)DROP_Y - 9, y1 = (int)DROP_Y + 7, k = 4;
-  const int w = (x1 - x0) * k, h = (y1 - y0) * k;
-  std::vector<unsigned char> page((std::size_t)w * h);
-  for (int y = 0; y < h; y++)  // the page runs top down, dark ink on white
-    for (int x = 0; x < w; x++) {
-      int r, g, b;
-      edited.rgb(x0 + x / k, y1 - 1 - y / k, &r, &g, &b);
-      page[(std::size_t)y * w + x] = (unsigned char)(255 - (r + g + b) / 3);
-    }
-  EXPECT_EQ(testkit::read_text_line(page, w, h, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), "N401TF");
+  EXPECT_EQ(hw_program::plate_text(edited, DROP_X, DROP_Y), "N401TF");
 }
 
 TEST_F(PanelEditorEndToEnd, TheDefaultsButtonLaysOutThePistonPanel) {

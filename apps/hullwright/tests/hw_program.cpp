@@ -12,6 +12,7 @@
 #include "platform/linux/os.h"
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit_program.h"
+#include "platform/testkit/testkit_text_read.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -85,6 +86,35 @@ bool simulator_reads(const std::string& program_folder, const std::string& path,
                           " '" + program_folder + "' '" + path +
                           "' 2>>'" + program_folder + "sim_reads.log'";
   return std::system(cmd.c_str()) == 0;
+}
+
+testkit::bitmap24 simulator_shot(const std::string& tree, const std::string& rel, const std::string& shot) {
+  std::ofstream(tree + shot + ".script") << "wait 25\nplane " << rel << "\nwait 20\nshot " << shot << ".bmp\nquit\n";
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+                                        "AVIORA_TEST_SCRIPT=" + tree + shot + ".script"};
+  EXPECT_EQ(OS_run_program(tree + "Aviora", tree, env, 300.0), 0) << testkit::read_file(tree + "Error.out");
+  testkit::bitmap24 b;
+  EXPECT_TRUE(b.load(tree + shot + ".bmp"));
+  return b;
+}
+
+std::string plate_text(const testkit::bitmap24& shot, float x, float y) {
+  const int x0 = (int)x - 22, x1 = (int)x + 22, y0 = (int)y - 9, y1 = (int)y + 7, k = 4;
+  const int w = (x1 - x0) * k, h = (y1 - y0) * k;
+  std::vector<unsigned char> page((std::size_t)w * h);
+  for (int py = 0; py < h; py++)  // the page runs top down, dark ink on white
+    for (int px = 0; px < w; px++) {
+      int r, g, b;
+      shot.rgb(x0 + px / k, y1 - 1 - py / k, &r, &g, &b);
+      page[(std::size_t)py * w + px] = (unsigned char)(255 - (r + g + b) / 3);
+    }
+  return testkit::read_text_line(page, w, h, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+}
+
+int weapon_kind(const std::string& path) {
+  const std::string json = fields("--weapon ", path);
+  const size_t at = json.find("\"type\": ");
+  return at == std::string::npos ? -1 : std::atoi(json.c_str() + at + 8);
 }
 
 double json_at(const std::string& json, const std::string& field, int i) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/testkit/testkit.h"
+#include "platform/testkit/testkit_program.h"
 
 namespace hw_program {
 
@@ -50,6 +51,16 @@ std::string prefs_design(const std::string& path);
 // it lies in, ending in '/'): as a design to fly when `to_fly`, else the
 // file alone (a new design does not pass the checks of one to fly).
 bool simulator_reads(const std::string& program_folder, const std::string& path, bool to_fly);
+
+// Aviora in its test mode in program folder `tree`, on the design at `rel`
+// (':' between folders): its screenshot `shot` ("" when it could not be taken).
+testkit::bitmap24 simulator_shot(const std::string& tree, const std::string& rel, const std::string& shot);
+// The text on a tail-number plate centred on panel point (x, y) of a
+// screenshot, as the text recogniser reads it.
+std::string plate_text(const testkit::bitmap24& shot, float x, float y);
+// The weapon file's kind (its first int) read with Python's struct module; -1
+// when it could not be read.
+int weapon_kind(const std::string& path);
 
 // A test of the real program in a folder of its own with the aircraft and
 // airfoils, its preferences naming the trainer as the program names it.

@@ -121,6 +121,8 @@ void UNDO_Undo() { hw_support::rec().undos++; }
 void UNDO_Redo() { hw_support::rec().redos++; }
 void BODY_update(int en, int sdim, int rdim) { hw_support::rec().bodies.push_back({en, sdim, rdim}); }
 void smoothit_main(int en, int, int) { hw_support::rec().smoothed.push_back(en); }
+// A test of the weapon windows reads and writes real weapon files.
+#ifndef HW_REAL_WEAPON_FILES
 void IO_wpn(int IO_type, int p, int en, std::string name, std::string, int) {
   auto& r = hw_support::rec();
   if (IO_type == 0) {
@@ -132,6 +134,7 @@ void IO_wpn(int IO_type, int p, int en, std::string name, std::string, int) {
     if (!r.weapon_write_fails) set.wpn_mod = 0;
   }
 }
+#endif
 
 // The save prompt and the file dialog, answered from the queues.
 int hw_wrapped_prompt(std::string name, int)

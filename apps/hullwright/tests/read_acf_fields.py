@@ -7,7 +7,9 @@ offsets of the design file's layout check, and writes them as JSON:
 The JSON holds the file's size, its version, the tail number and the
 part_eq, gear_type, gearstatdef, semilen_SEG, body (body_r, body_X, body_Y) and
 panel slot (ins_type, ins_x,
-ins_y) arrays. Given Hullwright's main
+ins_y) arrays and the first weapon slot's file name (wpn_name). Given a
+weapon file instead (--weapon), it holds the file's kind, the first int of
+its body after the 5-byte header. Given Hullwright's main
 preference file instead (--prefs), it holds the design's name and path
 stored after the 16,900-byte settings block."""
 import json
@@ -20,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', '..', 'si
 from acf_layout_check import FIELDS, HEADER  # noqa: E402
 
 WANTED = {'tailnum', 'part_eq', 'gear_type', 'gearstatdef', 'semilen_SEG', 'ins_type', 'ins_x', 'ins_y',
-          'body_r', 'body_X', 'body_Y'}
+          'body_r', 'body_X', 'body_Y', 'wpn_name'}
 
 
 SETTINGS = 16900
@@ -37,9 +39,18 @@ def prefs():
         json.dump({'size': len(data), 'name': text(at), 'path': text(at + 500)}, f)
 
 
+def weapon():
+    data = open(sys.argv[2], 'rb').read()
+    with open(sys.argv[3], 'w') as f:
+        json.dump({'size': len(data), 'type': struct.unpack_from('<i', data, 5)[0]}, f)
+
+
 def main():
     if sys.argv[1] == '--prefs':
         prefs()
+        return
+    if sys.argv[1] == '--weapon':
+        weapon()
         return
     data = open(sys.argv[1], 'rb').read()
     out = {'size': len(data), 'kind': chr(data[0]), 'version': struct.unpack_from('<i', data, 1)[0]}
