@@ -661,7 +661,9 @@ void build_jumbo(veh_struct& v) {
   tank(v, 1, 0.30f, {0.0f, -3.0f, cg_z - 2.6f});
   tank(v, 2, 0.35f, {10.0f, -2.6f, cg_z + 1.6f});
   rest_on_ground(v, -0.5f, 0.0f);
-  contact_springs(v, 11.0f);
+  // The stick shaker at 10 degrees clean, some 6 % above the stall at its
+  // maximum mass; the flaps and slats move it with the stall.
+  contact_springs(v, 10.0f);
 
   v.pe_xyz[0] = -0.55f * FT;
   v.pe_xyz[1] = 2.2f * FT;

@@ -2,8 +2,8 @@
 // as the card flies them: the trainer's stall clean and with flaps, its
 // climb and cruise and its engine at closed throttle; the airliner's
 // cruise, top level Mach number and approach; and the stall warning of the
-// light aircraft and the twin jet, near the stall in every flap setting
-// and silent in their climb and approach.
+// light aircraft, the twin jet and the airliner, near the stall in every
+// flap setting and silent in their climb and approach.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,6 +93,8 @@ const warning_case kWarningCases[] = {
     {"float plane full flaps", aircraft_designs::build_float_plane, 1.0f, 0.0f, 1.3f},
     {"twin jet clean", aircraft_designs::build_twin_jet, 0.0f, 1.4f, 0.0f},
     {"twin jet full flaps", aircraft_designs::build_twin_jet, 1.0f, 0.0f, 1.3f},
+    {"airliner clean", aircraft_designs::build_jumbo, 0.0f, 1.3f, 0.0f},
+    {"airliner flaps 10", aircraft_designs::build_jumbo, 1.0f / 3.0f, 1.3f, 0.0f},
 };
 
 TEST(StallWarning, NearTheStallInEveryFlapSettingAndSilentInClimbAndApproach) {
