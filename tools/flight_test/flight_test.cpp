@@ -214,8 +214,13 @@ constexpr float kHeavySpeedGain = 0.25f;
 // down 1 kt a second on the elevator; the least speed before the break.
 float first_warning_kcas = 0.0f;  // of the last stall flown
 
-// One deceleration to the stall from `start` (m/s, equivalent).
-float stall_from(build_fn build, float flap, bool forward_cg, float mass, float start) {
+// One deceleration to the stall from `start` (m/s, equivalent; 0: 1.35
+// times the design's marked stalling speed): the least speed, KCAS, and
+// the start flown from, m/s.
+struct stall_run {
+  float least_kcas, start;
+};
+stall_run stall_from(build_fn build, float flap, bool forward_cg, float mass, float start) {
   first_warning_kcas = 0.0f;
   load(build, mass, 0.5f, true);
   isa(0.0f);
@@ -225,6 +230,10 @@ float stall_from(build_fn build, float flap, bool forward_cg, float mass, float 
   set_flaps(flap);
   set_throttle(0.0f);
   const veh_struct& v = veh[0];
+  if (!(start > 0.0f)) {
+    start = 1.35f * (flap > 0.5f && v.Vso_kts > 0 ? v.Vso_kts : v.Vs_kts) * KT;
+    if (!(start > 10.0f)) start = 1.3f * v.est_Vs_msc;
+  }
   place_aloft(start, 2.0f);
   pilot p;
   // A design trimmed by its stabiliser is flown as its pilots fly it: first
@@ -262,20 +271,16 @@ float stall_from(build_fn build, float flap, bool forward_cg, float mass, float 
     if (kcas() > least + 5.0f && cmd / KT < least && cmd < start - 5.0f * KT) break;
     if (flt[0].the < -20.0f) break;
   }
-  return least;
+  return {least, start};
 }
 
 float stall(build_fn build, float flap, bool forward_cg = false, float mass = 0.0f) {
-  static veh_struct v;
-  std::memset(static_cast<void*>(&v), 0, sizeof v);
-  build(v);
-  float start = 1.35f * (flap > 0.5f && v.Vso_kts > 0 ? v.Vso_kts : v.Vs_kts) * KT;
-  if (!(start > 10.0f)) start = 1.3f * v.est_Vs_msc;
-  const float least = stall_from(build, flap, forward_cg, mass, start);
+  const stall_run r = stall_from(build, flap, forward_cg, mass, 0.0f);
   // A design's marked stalling speed may be a lighter mass's: flown heavier
   // it stalls at or above the start, and is flown again from 1.3 times that.
-  if (least > start / KT - 5.0f) return stall_from(build, flap, forward_cg, mass, 1.3f * least * KT);
-  return least;
+  if (r.least_kcas > r.start / KT - 5.0f)
+    return stall_from(build, flap, forward_cg, mass, 1.3f * r.least_kcas * KT).least_kcas;
+  return r.least_kcas;
 }
 
 }  // namespace
