@@ -2,8 +2,8 @@
 // as the card flies them: the trainer's stall clean and with flaps, its
 // climb and cruise and its engine at closed throttle; the airliner's
 // cruise, top level Mach number and approach; and the stall warning of the
-// light aircraft and the twin jet, near the stall in every flap setting
-// and silent in their climb and approach.
+// light aircraft, the twin jet and the airliner, near the stall in every
+// flap setting and silent in their climb and approach.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,14 +18,19 @@ namespace {
 using aircraft_designs::build_trainer;
 
 // At its maximum mass the trainer stalls at 48 to 53 KCAS clean and 45 to
-// 50 with its slotted flaps at 30 degrees.
+// 50 with its slotted flaps at 30 degrees, with its centre of gravity aft
+// and at the forward limit, where the tail's download is largest and the
+// elevator's travel must still bring the wing to its maximum lift.
 TEST(FlightCards, TrainerStallsAsItsClassDoes) {
-  const float clean = flight_test::stall_kcas(build_trainer, 0.0f);
-  const float flaps = flight_test::stall_kcas(build_trainer, 1.0f);
-  EXPECT_GT(clean, 48.0f);
-  EXPECT_LT(clean, 53.0f);
-  EXPECT_GT(flaps, 45.0f);
-  EXPECT_LT(flaps, 50.0f);
+  for (const bool forward : {false, true}) {
+    const char* cg = forward ? "forward centre of gravity" : "aft centre of gravity";
+    const float clean = flight_test::stall_kcas(build_trainer, 0.0f, forward);
+    const float flaps = flight_test::stall_kcas(build_trainer, 1.0f, forward);
+    EXPECT_GT(clean, 48.0f) << cg;
+    EXPECT_LT(clean, 53.0f) << cg;
+    EXPECT_GT(flaps, 45.0f) << cg;
+    EXPECT_LT(flaps, 50.0f) << cg;
+  }
 }
 
 // Throttle closed in the glide, the windmilling propeller turns the engine:
@@ -88,6 +93,8 @@ const warning_case kWarningCases[] = {
     {"float plane full flaps", aircraft_designs::build_float_plane, 1.0f, 0.0f, 1.3f},
     {"twin jet clean", aircraft_designs::build_twin_jet, 0.0f, 1.4f, 0.0f},
     {"twin jet full flaps", aircraft_designs::build_twin_jet, 1.0f, 0.0f, 1.3f},
+    {"airliner clean", aircraft_designs::build_jumbo, 0.0f, 1.3f, 0.0f},
+    {"airliner flaps 10", aircraft_designs::build_jumbo, 1.0f / 3.0f, 1.3f, 0.0f},
 };
 
 TEST(StallWarning, NearTheStallInEveryFlapSettingAndSilentInClimbAndApproach) {

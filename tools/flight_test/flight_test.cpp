@@ -117,6 +117,7 @@ struct pilot {
   float the_cmd = 0.0f, the_int = 0.0f;
   float spd_int = 0.0f;
   float yoke = 0.0f;
+  float speed_gain = 1.0f;
 
   float rudder_int = 0.0f;
 
@@ -145,7 +146,7 @@ struct pilot {
   void hold_speed(float veas, float dt) {
     const float e = flt[0].AV_msc * std::sqrt(con.lcl_sig) - veas;
     spd_int = clampf(spd_int + e * dt, -100.0f, 100.0f);
-    the_cmd = clampf(3.0f * e + 0.5f * spd_int, -30.0f, 30.0f);
+    the_cmd = clampf(speed_gain * (3.0f * e + 0.5f * spd_int), -30.0f, 30.0f);
     hold_pitch(dt);
   }
   // Level flight: the climb rate held at zero on the elevator.
@@ -203,11 +204,23 @@ steady hold(float veas, float settle, float measure) {
   return {(float)(vy / n), (float)(vh / n), (float)(rpm / n)};
 }
 
+// A design trimmed by its stabiliser is a heavy one: its speed answers
+// the pitch slowly, so its pilot moves the nose a quarter as much for a
+// knot of error, or the speed swings.
+bool trims_with_stabiliser(const veh_struct& v) { return v.hstb_trim_up > 0.0f || v.hstb_trim_dn > 0.0f; }
+constexpr float kHeavySpeedGain = 0.25f;
+
 // The stalling speed: from 1.3 times the estimate the speed is brought
 // down 1 kt a second on the elevator; the least speed before the break.
 float first_warning_kcas = 0.0f;  // of the last stall flown
 
-float stall(build_fn build, float flap, bool forward_cg = false, float mass = 0.0f) {
+// One deceleration to the stall from `start` (m/s, equivalent; 0: 1.35
+// times the design's marked stalling speed): the least speed, KCAS, and
+// the start flown from, m/s.
+struct stall_run {
+  float least_kcas, start;
+};
+stall_run stall_from(build_fn build, float flap, bool forward_cg, float mass, float start) {
   first_warning_kcas = 0.0f;
   load(build, mass, 0.5f, true);
   isa(0.0f);
@@ -217,25 +230,57 @@ float stall(build_fn build, float flap, bool forward_cg = false, float mass = 0.
   set_flaps(flap);
   set_throttle(0.0f);
   const veh_struct& v = veh[0];
-  float start = 1.35f * (flap > 0.5f && v.Vso_kts > 0 ? v.Vso_kts : v.Vs_kts) * KT;
-  if (!(start > 10.0f)) start = 1.3f * v.est_Vs_msc;
+  if (!(start > 0.0f)) {
+    start = 1.35f * (flap > 0.5f && v.Vso_kts > 0 ? v.Vso_kts : v.Vs_kts) * KT;
+    if (!(start > 10.0f)) start = 1.3f * v.est_Vs_msc;
+  }
   place_aloft(start, 2.0f);
   pilot p;
+  // A design trimmed by its stabiliser is flown as its pilots fly it: first
+  // level and trimmed at the starting speed, then the throttle closed and
+  // the stabiliser trimmed on through the deceleration, which the elevator
+  // alone could not hold.
+  const bool trims = trims_with_stabiliser(v);
+  if (trims) {
+    p.the_cmd = flt[0].the;
+    throttle_hand hand{0.5f};
+    for (int i = 0; i < (int)(60.0f / kPeriod); i++) {
+      hand.hold(start);
+      p.hold_level(kPeriod);
+      pilot_trims(p);
+      step();
+    }
+    set_throttle(0.0f);
+    p.spd_int = 0.0f;
+    p.speed_gain = kHeavySpeedGain;
+  }
   float least = 1e9f;
   float cmd = start;
-  for (int i = 0; i < (int)(90.0f / kPeriod); i++) {
+  const float seconds = std::max(90.0f, 5.0f + 0.6f * start / KT);
+  for (int i = 0; i < (int)(seconds / kPeriod); i++) {
     const float t = (float)i * kPeriod;
     if (t > 5.0f) cmd -= KT * kPeriod;
     p.hold_speed(cmd, kPeriod);
+    if (trims) pilot_trims(p);
     step();
     least = std::min(least, kcas());
     if (flt[0].stall_warning && first_warning_kcas == 0.0f) first_warning_kcas = kcas();
     // The break: the nose falls through with the yoke held back, or the
-    // speed runs away 5 kt past the least.
-    if (kcas() > least + 5.0f && cmd / KT < least) break;
+    // speed runs away 5 kt past the least once the command has left the
+    // start (not the settling of the first seconds).
+    if (kcas() > least + 5.0f && cmd / KT < least && cmd < start - 5.0f * KT) break;
     if (flt[0].the < -20.0f) break;
   }
-  return least;
+  return {least, start};
+}
+
+float stall(build_fn build, float flap, bool forward_cg = false, float mass = 0.0f) {
+  const stall_run r = stall_from(build, flap, forward_cg, mass, 0.0f);
+  // A design's marked stalling speed may be a lighter mass's: flown heavier
+  // it stalls at or above the start, and is flown again from 1.3 times that.
+  if (r.least_kcas > r.start / KT - 5.0f)
+    return stall_from(build, flap, forward_cg, mass, 1.3f * r.least_kcas * KT).least_kcas;
+  return r.least_kcas;
 }
 
 }  // namespace
@@ -265,6 +310,7 @@ float warning_share(build_fn build, float flap_ratio, float kias, bool climb, fl
   place_aloft(veas, climb ? 5.0f : 2.0f);
   pilot p;
   p.the_cmd = flt[0].the;
+  if (trims_with_stabiliser(veh[0])) p.speed_gain = kHeavySpeedGain;
   throttle_hand hand{0.3f};
   int on = 0, n = 0;
   for (int i = 0; i < (int)(60.0f / kPeriod); i++) {
