@@ -22,6 +22,7 @@
 #include "simulator/render/scenery.h"
 #include "simulator/render/vis_wash.h"
 #include "simulator/render/wakes.h"
+#include "simulator/render/tests/top_down_view.h"
 
 // The ground: flat, or rising northwards by slope metres per metre.
 float ground_slope = 0.0f;
@@ -487,13 +488,7 @@ TEST_F(ShipWakes, SeenFromAboveTheSideFoamOpensIntoAV) {
   glFogi(GL_FOG_MODE, GL_LINEAR);  // no haze over 500 m
   glFogf(GL_FOG_START, 1e6f);
   glFogf(GL_FOG_END, 2e6f);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-512 / ppm, 512 / ppm, -384 / ppm, 384 / ppm, 1, 2000);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glRotatef(90, 1, 0, 0);
-  glTranslatef(0, -500, -cz);
+  look_straight_down(0, cz, ppm);
   gl_record::start();
   plot_wake(0, 0, 2, z, 15, 0);
   glFinish();
