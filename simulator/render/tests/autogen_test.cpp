@@ -28,6 +28,7 @@
 #include "simulator/render/frame.h"
 #include "simulator/render/objects_draw.h"
 #include "simulator/render/scenery.h"
+#include "simulator/render/tests/top_down_view.h"
 #include "simulator/render/vehicles.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/objects.h"
@@ -628,13 +629,7 @@ struct top_down {
   float cx, cz, ppm;
   top_down(float x, float z, float k) : cx(x), cz(z), ppm(k) {
     clear_frame();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-512 / ppm, 512 / ppm, -384 / ppm, 384 / ppm, 1, 2000);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(90, 1, 0, 0);
-    glTranslatef(-cx, -500, -cz);
+    look_straight_down(cx, cz, ppm);
   }
   // The window pixel over world (x, z).
   std::array<int, 3> at(float x, float z) const {

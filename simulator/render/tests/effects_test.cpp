@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
 #include "frame/tests/drawkit_support.h"
 #include "frame/tests/gl_record.h"
@@ -21,6 +22,7 @@
 #include "simulator/render/scenery.h"
 #include "simulator/render/vis_wash.h"
 #include "simulator/render/wakes.h"
+#include "simulator/render/tests/top_down_view.h"
 
 // The ground: flat, or rising northwards by slope metres per metre.
 float ground_slope = 0.0f;
@@ -460,6 +462,60 @@ TEST_F(ShipWakes, PausedLaysAndDrawsButNothingMovesAndBehindHidesAll) {
   for (float z = -1500; z <= 2000; z += 60) call(1, z, 10);
   EXPECT_GT(quads(1, 1900, 10), 0u);
   EXPECT_EQ(quads(1, 2100, 10), 0u);
+}
+
+// From straight above, a carrier steaming north over the sea: the side
+// strips' foam crosses the track behind the stern and then opens into a V,
+// each arm 0.25 m further out for every metre behind, with open sea between
+// the arms and the centre strip.
+TEST_F(ShipWakes, SeenFromAboveTheSideFoamOpensIntoAV) {
+  mnw.tex_res = 4;  // full size
+  r_manual_lighting = g_manual_lighting = b_manual_lighting = 1.0f;  // by day
+  ASSERT_TRUE(OGL_texbmp(tex_load, 221, -110, "world:overlays:wake.bmp"));
+  // 1,200 m at 15 m/s, one call a frame
+  float z = -1000;
+  for (int n = 0; n < 1600; n++, z -= 0.75f) {
+    if (n % 100 == 0) gl_record::start();
+    plot_wake(0, 0, 2, z, 15, 0);
+  }
+  // the sea, seen from 500 m up at 0.6 pixels a metre, north up, the
+  // vessel 500 m above the middle
+  const float ppm = 0.6f, cz = z + 500.0f;
+  drawkit_support::fresh_frame();
+  glViewport(0, 0, 1024, 768);
+  glClearColor(0.05f, 0.2f, 0.35f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFogi(GL_FOG_MODE, GL_LINEAR);  // no haze over 500 m
+  glFogf(GL_FOG_START, 1e6f);
+  glFogf(GL_FOG_END, 2e6f);
+  look_straight_down(0, cz, ppm);
+  gl_record::start();
+  plot_wake(0, 0, 2, z, 15, 0);
+  glFinish();
+  // the red of the sea's pixel at (x, d metres behind the vessel)
+  const auto red = [&](float x, float d) {
+    return drawkit_support::pixel((int)std::lround(x * ppm + 512.0f),
+                                  (int)std::lround(384.0f - (z + d - cz) * ppm))[0];
+  };
+  const int sea = red(-700, 300);
+  EXPECT_LT(sea, 30);
+  EXPECT_LT(red(0, -60), sea + 10) << "no foam ahead of the bow";
+  EXPECT_GT(red(0, 300), sea + 40) << "the centre strip";
+  for (float d : {450.0f, 650.0f, 850.0f}) {
+    SCOPED_TRACE(d);
+    const float arm = 0.25f * d - 22.5f;
+    for (float side : {-1.0f, 1.0f}) {
+      // the brightest foam beyond the centre strip lies on the arm
+      float at = 0;
+      int best = -1;
+      for (float x = 45; x < 350; x += 1.0f / ppm)
+        if (red(side * x, d) > best) best = red(side * x, d), at = x;
+      EXPECT_GT(best, sea + 25);
+      EXPECT_NEAR(at, arm, 10.0f);
+      // open sea between the arm and the centre strip
+      EXPECT_LT(red(side * (arm - 45), d), sea + 10);
+    }
+  }
 }
 
 }  // namespace
