@@ -59,32 +59,6 @@ unsigned names_pass = 0;  // 0: the names may change between calls
 unsigned names_seen[73];
 shared_sets names_of[73];
 
-// Which of a part's four names repeat another, with the bytes they were
-// found from: the names change only with the design, so they are compared
-// again only when the bytes differ from the copy.
-struct name_repeats {
-  bool known;
-  char names[4][40];
-  bool t0_is_r0, r1_is_r0, t1_is_t0;
-};
-name_repeats repeats[73];
-
-const name_repeats& repeats_of(int en) {
-  const veh_struct& v = veh[0];
-  const char* now[4] = {v.Rafl0[en], v.Rafl1[en], v.Tafl0[en], v.Tafl1[en]};
-  name_repeats& r = repeats[en];
-  bool same = r.known;
-  for (int k = 0; k < 4 && same; k++) same = std::memcmp(r.names[k], now[k], 40) == 0;
-  if (!same) {
-    for (int k = 0; k < 4; k++) std::memcpy(r.names[k], now[k], 40);
-    r.t0_is_r0 = same_name(v.Tafl0[en], v.Rafl0[en]);
-    r.r1_is_r0 = same_name(v.Rafl1[en], v.Rafl0[en]);
-    r.t1_is_t0 = same_name(v.Tafl1[en], v.Tafl0[en]);
-    r.known = true;
-  }
-  return r;
-}
-
 shared_sets sets_worked_out(int en) {
   const veh_struct& v = veh[0];
   // Sideslip in the part's plane turns the span toward the flow: the
@@ -98,8 +72,8 @@ shared_sets sets_worked_out(int en) {
     const bool ar_lower = AR < inv;
     ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, ar_lower ? AR : inv, ar_lower ? inv : AR);
   }
-  const name_repeats& n = repeats_of(en);
-  shared_sets s{n.t0_is_r0, n.r1_is_r0, n.t1_is_t0, false, ar_eff};
+  shared_sets s{same_name(v.Tafl0[en], v.Rafl0[en]), same_name(v.Rafl1[en], v.Rafl0[en]),
+                same_name(v.Tafl1[en], v.Tafl0[en]), false, ar_eff};
   s.one_section = s.t0_is_r0 && s.r1_is_r0 && s.t1_is_t0;
   if (names_pass != 0) {
     names_seen[en] = names_pass;
