@@ -47,3 +47,6 @@ extern int i_in[GRID_NI][GRID_NJ], j_in[GRID_NI][GRID_NJ], tex_polys[GRID_NI][GR
 // Empties the per-cell buckets, the world vectors and the land use of the
 // region, ready for a new one.
 void empty_region_grids();
+
+// Empties the per-cell buckets of rows i < ni and columns j < nj.
+void clear_region_buckets(int ni, int nj);

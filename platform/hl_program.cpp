@@ -7,6 +7,7 @@
 
 #if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
 #include "platform/hl_grids.h"
+#include "platform/linux/os_memory.h"
 #endif
 
 #if defined(HL_PROGRAM_SIMULATOR)
@@ -102,10 +103,16 @@ int i_in[GRID_NI][GRID_NJ], j_in[GRID_NI][GRID_NJ], tex_polys[GRID_NI][GRID_NJ];
 #endif
 
 #if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
-// Region grids and the vectors filled with a region, emptied before a new one.
-void empty_region_grids() {
-  for (int i = 0; i < regn_imax[env.planet]; i++) {
-    for (int j = 0; j < regn_jmax[env.planet]; j++) {
+void clear_region_buckets(int ni, int nj) {
+  // A bucket on a page never touched is still empty: only the pages the
+  // region's loads wrote are walked, so the untouched rest of the 35 MB
+  // grid is neither read nor made resident.
+  constexpr std::size_t cell = sizeof(buc_struct);
+  OS_touched_spans(&buc[0][0], sizeof buc_cells.cells, [&](std::size_t from, std::size_t length) {
+    const std::size_t last = (from + length - 1) / cell;
+    for (std::size_t k = from / cell; k <= last && k < (std::size_t)GRID_NI * GRID_NJ; k++) {
+      const int i = (int)(k / GRID_NJ), j = (int)(k % GRID_NJ);
+      if (i >= ni || j >= nj) continue;
       buc_struct& b = buc[i][j];
       b.vec_roads.clear();
       b.vec_trail.clear();
@@ -116,7 +123,12 @@ void empty_region_grids() {
       b.vec_hwy_car.clear();
       b.vec_ins.clear();
     }
-  }
+  });
+}
+
+// Region grids and the vectors filled with a region, emptied before a new one.
+void empty_region_grids() {
+  clear_region_buckets(regn_imax[env.planet], regn_jmax[env.planet]);
   vec_awy.clear();
   vec_fix.clear();
   vec_nav.clear();

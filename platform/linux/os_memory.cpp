@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/linux/os_memory.h"
@@ -45,21 +46,29 @@ void zero_part(unsigned char* p, std::size_t n) {
   if (!zero_bytes(p, n)) std::memset(p, 0, n);
 }
 
-}  // namespace
+// The whole pages of [from, to) and, for each, whether it was never
+// touched. A page map that cannot be read marks none untouched.
+struct page_list {
+  uintptr_t page = 0, first = 0, last = 0;
+  std::vector<bool> untouched;
+};
 
-void OS_zero_memory(void* where, std::size_t n) {
-  unsigned char* p = static_cast<unsigned char*>(where);
-  const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
-  const uintptr_t from = (uintptr_t)p, to = from + n;
-  const uintptr_t first = (from + page - 1) / page * page, last = to / page * page;
-  if (n == 0 || page == 0 || first >= last) {
-    zero_part(p, n);
-    return;
+page_list untouched_pages(uintptr_t from, uintptr_t to) {
+  page_list out;
+  out.page = (uintptr_t)sysconf(_SC_PAGESIZE);
+  if (out.page == 0 || to <= from) return out;
+  out.first = (from + out.page - 1) / out.page * out.page;
+  out.last = to / out.page * out.page;
+  if (out.first >= out.last) {
+    out.first = out.last = 0;
+    return out;
   }
+  const uintptr_t page = out.page, first = out.first, last = out.last;
   // Whole pages are looked up in the page map: one neither in memory nor
   // swapped out has never been touched.
   constexpr uint64_t kPresent = 1ull << 63, kSwapped = 1ull << 62;
   std::vector<uint64_t> entries((last - first) / page);
+  out.untouched.assign(entries.size(), false);
   const std::vector<span> anon = anonymous_spans(first, last);
   bool known = false;
   if (!anon.empty()) {
@@ -76,13 +85,60 @@ void OS_zero_memory(void* where, std::size_t n) {
       close(fd);
     }
   }
-  zero_part(p, first - from);
+  if (!known) return out;
   for (std::size_t k = 0; k < entries.size(); k++) {
     const uintptr_t at = first + k * page;
-    bool untouched = known && (entries[k] & (kPresent | kSwapped)) == 0;
-    if (untouched)
-      untouched = std::any_of(anon.begin(), anon.end(), [&](const span& s) { return s.from <= at && at + page <= s.to; });
-    if (!untouched) zero_part(reinterpret_cast<unsigned char*>(at), page);
+    if ((entries[k] & (kPresent | kSwapped)) == 0)
+      out.untouched[k] =
+          std::any_of(anon.begin(), anon.end(), [&](const span& s) { return s.from <= at && at + page <= s.to; });
   }
-  zero_part(reinterpret_cast<unsigned char*>(last), to - last);
+  return out;
+}
+
+}  // namespace
+
+void OS_zero_memory(void* where, std::size_t n) {
+  unsigned char* p = static_cast<unsigned char*>(where);
+  const uintptr_t from = (uintptr_t)p, to = from + n;
+  const page_list pages = untouched_pages(from, to);
+  if (n == 0 || pages.first >= pages.last) {
+    zero_part(p, n);
+    return;
+  }
+  zero_part(p, pages.first - from);
+  for (std::size_t k = 0; k < pages.untouched.size(); k++)
+    if (!pages.untouched[k]) zero_part(reinterpret_cast<unsigned char*>(pages.first + k * pages.page), pages.page);
+  zero_part(reinterpret_cast<unsigned char*>(pages.last), to - pages.last);
+}
+
+void OS_touched_spans(const void* where, std::size_t n, const std::function<void(std::size_t, std::size_t)>& visit) {
+  const uintptr_t from = (uintptr_t)where, to = from + n;
+  const page_list pages = untouched_pages(from, to);
+  // Runs of pages that may hold something, with the partial pages at the ends.
+  std::size_t run_from = 0;
+  bool in_run = false;
+  auto close_run = [&](std::size_t at) {
+    if (in_run && at > run_from) visit(run_from, at - run_from);
+    in_run = false;
+  };
+  if (pages.first >= pages.last) {
+    if (n > 0) visit(0, n);
+    return;
+  }
+  run_from = 0;
+  in_run = pages.first > from;
+  for (std::size_t k = 0; k < pages.untouched.size(); k++) {
+    const std::size_t at = pages.first + k * pages.page - from;
+    if (pages.untouched[k]) {
+      close_run(at);
+    } else if (!in_run) {
+      run_from = at;
+      in_run = true;
+    }
+  }
+  if (to > pages.last && !in_run) {
+    run_from = pages.last - from;
+    in_run = true;
+  }
+  close_run(n);
 }

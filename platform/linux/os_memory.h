@@ -1,6 +1,7 @@
 // Memory the operating system hands out zeroed.
 #pragma once
 #include <cstddef>
+#include <functional>
 
 // Sets `n` bytes at `p` to zero, writing only what is not zero already. A
 // page of zero-initialised data the program never touched is neither read
@@ -9,3 +10,9 @@
 // second of processor time, more than a short test's whole run), and
 // writing one would make it resident.
 void OS_zero_memory(void* p, std::size_t n);
+
+// Calls visit(offset, length) for the runs of [p, p + n) that may hold
+// something other than zeros: everything but whole pages of zero-initialised
+// memory the program never touched, which are neither read nor written.
+// Where the page map cannot be read, the whole range is one run.
+void OS_touched_spans(const void* p, std::size_t n, const std::function<void(std::size_t, std::size_t)>& visit);

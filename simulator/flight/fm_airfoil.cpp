@@ -62,13 +62,15 @@ shared_sets names_of[73];
 shared_sets sets_worked_out(int en) {
   const veh_struct& v = veh[0];
   // Sideslip in the part's plane turns the span toward the flow: the
-  // effective aspect ratio goes from AR to 1/AR at 90 degrees.
+  // effective aspect ratio goes from AR to 1/AR at 90 degrees. AR and 1/AR
+  // differ but at 1, where either bound is the same; a NaN makes both NaN.
   const float AR = v.AR[en];
   float ar_eff = AR;
   if (en >= 8 && en <= 43) {
     const float c = std::fabs(std::cos(flt[0].beta * std::cos(v.dihednow[en] * con.degtorad) * con.degtorad));
     const float inv = 1.0f / AR;
-    ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, std::fmin(AR, inv), std::fmax(AR, inv));
+    const bool ar_lower = AR < inv;
+    ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, ar_lower ? AR : inv, ar_lower ? inv : AR);
   }
   shared_sets s{same_name(v.Tafl0[en], v.Rafl0[en]), same_name(v.Rafl1[en], v.Rafl0[en]),
                 same_name(v.Tafl1[en], v.Tafl0[en]), false, ar_eff};
@@ -108,7 +110,10 @@ inline shared_sets sets_shared(int en) {
   const float ra = al_zero_l + f.Q_centroid_MULT[en][bld] * v.al_D_al0[en] * (alpha - al_zero_l) / slat_effect;
   // The reduction fades out from 20 to 90 degrees of angle of attack.
   const float faded = (std::fabs(alpha) - 20.0f) * (alpha - ra) / 70.0f + ra;
-  float r = clampf(faded, std::fmin(alpha, ra), std::fmax(alpha, ra));
+  // Plain comparisons for the bounds: where either angle is NaN the faded
+  // angle is NaN too and falls to the zero row below whatever the bounds.
+  const bool alpha_lower = alpha < ra;
+  float r = clampf(faded, alpha_lower ? alpha : ra, alpha_lower ? ra : alpha);
   // A non-finite angle reads the zero-angle row rather than an index far
   // outside the table.
   if (!std::isfinite(r)) r = 0.0f;

@@ -64,10 +64,12 @@ void dump_element_force(int p, float drag, float lift, float aft, float right, f
 }
 
 // The slipstream of one propeller disc: its induced speed along the disc's
-// axis, the same for every element of the pass.
+// axis and the flow it follows (the air on the aircraft plus that speed),
+// the same for every element of the pass.
 struct disc_wash {
   bool on;
   float Dx, Dy, Dz;
+  float wx, wy, wz, was_len;
 };
 
 // The discs whose slipstream can reach the wings in this pass.
@@ -83,7 +85,12 @@ void disc_washes(disc_wash out[8]) {
     const float D = f.POINT_DVinc[e];
     if (!(std::fabs(D) > 0.01f)) continue;
     const float ds = f.side_disc_cant_cyclic[e] * d2r, dv = f.vert_disc_cant_cyclic[e] * d2r;
-    out[e] = {true, -D * std::sin(ds), -D * std::cos(ds) * std::sin(dv), D * std::cos(ds) * std::cos(dv)};
+    disc_wash& d = out[e];
+    d = {true, -D * std::sin(ds), -D * std::cos(ds) * std::sin(dv), D * std::cos(ds) * std::cos(dv), 0, 0, 0, 0};
+    d.wx = f.vx_air_on_acf + d.Dx;
+    d.wy = f.vy_air_on_acf + d.Dy;
+    d.wz = f.vz_air_on_acf + d.Dz;
+    d.was_len = std::sqrt(d.wx * d.wx + d.wy * d.wy + d.wz * d.wz);
   }
 }
 
@@ -96,13 +103,12 @@ void propeller_wash(int p, int el, float x, float y, float z, const disc_wash* d
   f.propwash_rat[p][el] = 0.0f;
   for (int e = 0; e < v.num_thrustpoints && e < 8; e++) {
     if (!discs[e].on) continue;
-    const float Dx = discs[e].Dx, Dy = discs[e].Dy, Dz = discs[e].Dz;
+    const float Dz = discs[e].Dz;
+    const float wx = discs[e].wx, wy = discs[e].wy, wz = discs[e].wz, was_len = discs[e].was_len;
 
     const float gx = x - f.POINT_XYZ[e][0], gy = y - f.POINT_XYZ[e][1], gz = z - f.POINT_XYZ[e][2];
-    const float wx = f.vx_air_on_acf + Dx, wy = f.vy_air_on_acf + Dy, wz = f.vz_air_on_acf + Dz;
     const float nx = gy * wz - wy * gz, ny = -gx * wz + wx * gz, nz = gx * wy - wx * gy;
     const float geo_len = std::sqrt(gx * gx + gy * gy + gz * gz);
-    const float was_len = std::sqrt(wx * wx + wy * wy + wz * wz);
     const float nrm_len = std::sqrt(nx * nx + ny * ny + nz * nz);
     // No flow to follow, or the element at the hub itself: no direction.
     if (!(was_len > 0.0f) || !(geo_len > 0.0f)) continue;

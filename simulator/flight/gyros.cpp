@@ -1,6 +1,7 @@
 // The two gyro systems of the user's aircraft, and the indicated airspeed of
 // a Mach number.
 #include <cmath>
+#include <cstring>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -25,6 +26,40 @@ float draw_offset(float range) {
 
 float wrap180(float v) { return fltwrap(v, -180.0f, 180.0f); }
 
+// The attitude about the aircraft's own local horizon: both gyros of a pass
+// read it from the same position and attitude, so it is kept with the bits
+// of what it was worked out from.
+struct horizon_key {
+  double ref_lat;  // the shift's quaternion turns about the reference latitude
+  float dlat, dlon, q[4];
+};
+static_assert(sizeof(horizon_key) == 32, "compared as bytes: no padding");
+struct horizon_attitude {
+  bool valid;
+  horizon_key key;
+  float psi, the, phi;
+};
+horizon_attitude last_horizon;
+
+void attitude_on_local_horizon(float dlat, float dlon, const float q[4], float* psi, float* the, float* phi) {
+  horizon_key key{hl_ref_lat(), dlat, dlon, {q[0], q[1], q[2], q[3]}};
+  horizon_attitude& h = last_horizon;
+  if (!h.valid || std::memcmp(&h.key, &key, sizeof key) != 0) {
+    float qs[4], ql[4];
+    axis_shift_to_quat(dlat, dlon, qs);
+    qs[1] = -qs[1];
+    qs[2] = -qs[2];
+    qs[3] = -qs[3];
+    mul_quat(qs, key.q, ql);
+    quat_to_euler(ql, &h.psi, &h.the, &h.phi);
+    h.key = key;
+    h.valid = true;
+  }
+  *psi = h.psi;
+  *the = h.the;
+  *phi = h.phi;
+}
+
 }  // namespace
 
 void manage_gyro(int g) {
@@ -45,14 +80,9 @@ void manage_gyro(int g) {
       fltlim((1.0f - k * dt) * (f.gyro_spin[g] - 0.0025f * dt) + k * dt * f.gyro_force[g], 0.0f, 1.0f);
 
   // The attitude about the aircraft's own local horizon.
-  float qs[4], ql[4];
-  axis_shift_to_quat((float)(hl_ref_lat() - f.dob_lat), (float)(hl_ref_lon() - f.dob_lon), qs);
-  qs[1] = -qs[1];
-  qs[2] = -qs[2];
-  qs[3] = -qs[3];
-  mul_quat(qs, f.q, ql);
   float psi_loc, the_loc, phi_loc;
-  quat_to_euler(ql, &psi_loc, &the_loc, &phi_loc);
+  attitude_on_local_horizon((float)(hl_ref_lat() - f.dob_lat), (float)(hl_ref_lon() - f.dob_lon), f.q, &psi_loc,
+                            &the_loc, &phi_loc);
   psi_loc += env.mag_var;
 
   const float spin_pwr = std::sqrt(fltlim(2.0f * f.gyro_spin[g], 0.0f, 1.0f));

@@ -150,18 +150,7 @@ int MP_shift_and_clear(int typeshift) {
   // The grids become flat sea water at sea level.
   std::memset(is_apt, 0, sizeof is_apt);
   std::memset(ter_body_id, 0, sizeof ter_body_id);
-  for (int i = 0; i < GRID_NI; i++)
-    for (int j = 0; j < GRID_NJ; j++) {
-      buc_struct& c = buc[i][j];
-      c.vec_roads.clear();
-      c.vec_trail.clear();
-      c.vec_rails.clear();
-      c.vec_power.clear();
-      c.vec_taxis.clear();
-      c.vec_river.clear();
-      c.vec_hwy_car.clear();
-      c.vec_ins.clear();
-    }
+  clear_region_buckets(GRID_NI, GRID_NJ);
   linear_lists_new_load();
   for (int i = 0; i <= regn_imax[P]; i++) {
     const double lon = (double)env.lon_wes + (double)i / file_imax[P];

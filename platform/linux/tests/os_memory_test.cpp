@@ -31,6 +31,7 @@ int resident(const void* p, std::size_t n) {
 
 alignas(kPage) unsigned char g_untouched[kBytes];
 alignas(kPage) unsigned char g_written[kBytes];
+alignas(kPage) unsigned char g_spans[kBytes];
 
 constexpr std::array<unsigned char, kBytes> pattern() {
   std::array<unsigned char, kBytes> a{};
@@ -77,6 +78,37 @@ TEST(ZeroMemory, WhateverIsNotZeroBecomesZero) {
   OS_zero_memory(small, sizeof small);
   EXPECT_TRUE(all_zero(small, sizeof small));
   OS_zero_memory(small, 0);
+}
+
+// The runs that may hold something: the written pages and the partial pages
+// at the ends; pages never touched are neither listed nor made resident.
+TEST(TouchedSpans, ListsOnlyWrittenPagesAndTheEnds) {
+  ASSERT_EQ(resident(g_spans, kBytes), 0);
+  g_spans[kPage * 3 + 10] = 1;
+  g_spans[kPage * 4] = 1;
+  g_spans[kPage * 9 + 4095] = 1;
+  struct row {
+    std::size_t offset, n;
+    std::vector<std::pair<std::size_t, std::size_t>> want;
+  };
+  const row rows[] = {
+      {0, kBytes, {{kPage * 3, kPage * 2}, {kPage * 9, kPage}}},
+      // Starting and ending inside pages: the partial pages are runs.
+      {100, kPage * 20 - 200, {{0, kPage - 100}, {kPage * 3 - 100, kPage * 2}, {kPage * 9 - 100, kPage}, {kPage * 19 - 100, kPage - 100}}},
+      // No whole page: the range is one run.
+      {kPage * 5 + 8, 64, {{0, 64}}},
+  };
+  for (const row& r : rows) {
+    std::vector<std::pair<std::size_t, std::size_t>> got;
+    OS_touched_spans(g_spans + r.offset, r.n, [&](std::size_t from, std::size_t length) { got.push_back({from, length}); });
+    EXPECT_EQ(got, r.want) << r.offset;
+  }
+  EXPECT_EQ(resident(g_spans, kBytes), 3);
+  // Heap pages in use are all listed.
+  std::vector<unsigned char> heap(kBytes, 1);
+  std::size_t listed = 0;
+  OS_touched_spans(heap.data(), heap.size(), [&](std::size_t, std::size_t length) { listed += length; });
+  EXPECT_EQ(listed, heap.size());
 }
 
 }  // namespace

@@ -358,6 +358,27 @@ TEST_F(Region, AFileOutsideTheRegionIsFatal) {
 
 // ---- the shift check ------------------------------------------------------------------
 
+// Buckets far apart (on pages the load never wrote between them) are all
+// emptied by a reload, and a clear bounded to the region's rows and
+// columns leaves the cells beyond them alone.
+TEST_F(Region, AReloadEmptiesEveryFilledBucketAndABoundedClearStopsAtItsBounds) {
+  const int cells[][2] = {{0, 0}, {1, 400}, {225, 200}, {449, 3}, {450, 400}};
+  for (const auto& c : cells) {
+    buc[c[0]][c[1]].vec_ins.push_back({1, {0, 0, 0, 0}});
+    buc[c[0]][c[1]].vec_roads.push_back({});
+  }
+  MP_shift_and_clear(1);
+  for (const auto& c : cells) {
+    EXPECT_TRUE(buc[c[0]][c[1]].vec_ins.empty()) << c[0] << "," << c[1];
+    EXPECT_TRUE(buc[c[0]][c[1]].vec_roads.empty()) << c[0] << "," << c[1];
+  }
+  for (const auto& c : cells) buc[c[0]][c[1]].vec_hwy_car.push_back({0, 0, 1});
+  clear_region_buckets(300, 300);
+  for (const auto& c : cells)
+    EXPECT_EQ(buc[c[0]][c[1]].vec_hwy_car.size(), (c[0] < 300 && c[1] < 300) ? 0u : 1u) << c[0] << "," << c[1];
+  clear_region_buckets(GRID_NI, GRID_NJ);
+}
+
 TEST_F(Region, ShiftCheckStaysShiftsOrReloads) {
   struct {
     double dlat, lat;
