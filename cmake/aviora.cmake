@@ -45,6 +45,14 @@ function(_aviora_test_code_opt target)
   if(AVIORA_TEST_CODE_OPT)
     target_compile_options(${target} PRIVATE ${AVIORA_TEST_CODE_OPT})
   endif()
+  # Only the tests' own sources are built as unity builds: the libraries are
+  # static archives from which each program takes just the objects it calls
+  # (tests define their own versions of some library functions, and others
+  # wrap calls between the library's files with the linker's --wrap, which
+  # sees no call made inside one object), so their files stay separate.
+  if(AVIORA_UNITY_BATCH GREATER 0)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${AVIORA_UNITY_BATCH})
+  endif()
 endfunction()
 
 # aviora_test(NAME SOURCES... [options above] [LABELS labels...])
