@@ -19,7 +19,6 @@
 
 namespace {
 
-const char* const kDesign = "Aircraft/General Aviation/Trainer Four/Trainer Four.acf";
 constexpr int FUSE = 44, S = 10, STATIONS = 20, RADII = 18;
 
 class BodyEditorEndToEnd : public hw_program::on_trainer {
@@ -48,12 +47,11 @@ bool built_point(const std::string& folder, const std::string& rel, int r, doubl
   return pclose(p) == 0 && got == 3;
 }
 
-std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 TEST_F(BodyEditorEndToEnd, ANodeDraggedOutwardIsSavedThere) {
   const std::string dir = f_->path() + "Aircraft/General Aviation/Trainer Four/";
   ASSERT_TRUE(OS_copy_file(dir + "Trainer Four.acf", dir + "Trainer Four Plain.acf"));
-  const std::string before = hw_program::design_fields(f_->path() + kDesign);
+  const std::string before = hw_program::design_fields(f_->path() + hw_program::kTrainerDesign);
   ASSERT_FALSE(before.empty());
   // The widest node of the half ring of station 10.
   int r = 1;
@@ -70,8 +68,8 @@ TEST_F(BodyEditorEndToEnd, ANodeDraggedOutwardIsSavedThere) {
   const double scale = 70 / body_r, col = 80.0 * S + 37;
   const int px = (int)(col + x0 * scale + 2 + 0.5), py = (int)(237 + y0 * scale - 2 + 0.5);
   const int qx = (int)(col + (x0 + 1) * scale + 2 + 0.5);
-  const std::string script = "wait 10\npick 611\nwait 5\ndown " + at(px, py) + "\nmove " + at(qx, py) +
-                             "\nwait 2\nup " + at(qx, py) + "\nwait 3\nshot dragged.bmp\nkey 112\nwait 3\n"
+  const std::string script = "wait 10\npick 611\nwait 5\ndown " + hw_program::at(px, py) + "\nmove " + hw_program::at(qx, py) +
+                             "\nwait 2\nup " + hw_program::at(qx, py) + "\nwait 3\nshot dragged.bmp\nkey 112\nwait 3\n"
                              "shot smoothed.bmp\nkey 90\nwait 3\nshot undone.bmp\nkey 13\nwait 3\n"
                              "pick 302\nwait 5\npick 305\nwait 10\nquit\n";
   ASSERT_EQ(f_->run(script), 0) << f_->error_log();
@@ -84,7 +82,7 @@ TEST_F(BodyEditorEndToEnd, ANodeDraggedOutwardIsSavedThere) {
   EXPECT_GT(testkit::differing(dragged, smoothed, 167, 307), 0);
   EXPECT_EQ(testkit::differing(dragged, undone, 167, 307), 0);
 
-  const std::string after = hw_program::design_fields(f_->path() + kDesign);
+  const std::string after = hw_program::design_fields(f_->path() + hw_program::kTrainerDesign);
   ASSERT_FALSE(after.empty());
   const double half_px = 0.5 / scale + 1e-4;  // where the pointer's pixel puts it
   EXPECT_NEAR(hw_program::json_at(after, "body_X", body_index(S, r)), x0 + 1, half_px);

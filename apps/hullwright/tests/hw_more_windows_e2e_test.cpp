@@ -23,15 +23,9 @@ namespace {
 
 class MoreWindowsEndToEnd : public hw_program::on_trainer_with_simulator {};
 
-const char* const kDesign = "Aircraft/General Aviation/Trainer Four/Trainer Four.acf";
 // An empty part of the trainer's panel.
 constexpr float PLATE_X = 640, PLATE_Y = 345;
 
-std::string at(float x, float y) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%g %g\n", (double)x, (double)y);
-  return buf;
-}
 
 std::string text_field(const std::string& json, const std::string& field) {
   std::smatch m;
@@ -57,11 +51,11 @@ TEST_F(MoreWindowsEndToEnd, ATailNumberChangedByOneClickIsSavedAndShowsOnTheSimu
 
   // The upper half of the tail number's second cell steps its '4' to '3'.
   const hw_spot tail = hw_identity::kTail;
-  ASSERT_EQ(f_->run("wait 10\npick 600\nwait 3\nclick " + at(tail.x + 10.0f + 5.0f, tail.y + 6.0f) +
+  ASSERT_EQ(f_->run("wait 10\npick 600\nwait 3\nclick " + hw_program::at(tail.x + 10.0f + 5.0f, tail.y + 6.0f) + "\n" +
                     "wait 3\nkey 13\nwait 3\npick 302\nwait 5\npick 305\nwait 10\nquit\n"),
             0)
       << f_->error_log();
-  EXPECT_EQ(text_field(hw_program::design_fields(tree + kDesign), "tailnum"), "N301TF");
+  EXPECT_EQ(text_field(hw_program::design_fields(tree + hw_program::kTrainerDesign), "tailnum"), "N301TF");
 
   const testkit::bitmap24 shot =
       hw_program::simulator_shot(tree, "Aircraft:General Aviation:Trainer Four:Trainer Four.acf", "tail");
@@ -107,15 +101,15 @@ TEST_F(MoreWindowsEndToEnd, AWeaponMadeSavedAndAttachedIsInBothFiles) {
   ASSERT_EQ(missile.type, 8);
   const hw_spot file = slot_spot(0, 0, WEAPON_FILE);
   const std::string script =
-      "wait 10\npick 908\nwait 3\nclick " + at(kFileButton[NEW].x, kFileButton[NEW].y) + "wait 3\nclick " +
-      at(kKindX, missile.y + 4.0f) + "wait 3\nclick " + at(kFileButton[SAVE_AS].x, kFileButton[SAVE_AS].y) +
+      "wait 10\npick 908\nwait 3\nclick " + hw_program::at(kFileButton[NEW].x, kFileButton[NEW].y) + "\nwait 3\nclick " +
+      hw_program::at(kKindX, missile.y + 4.0f) + "\nwait 3\nclick " + hw_program::at(kFileButton[SAVE_AS].x, kFileButton[SAVE_AS].y) + "\n" +
       "wait 10\nkey 8 20\ntype " + name + "\nkey 13\nwait 10\nkey 13\nwait 3\npick 907\nwait 3\nclick " +
-      at(file.x - 17.0f, file.y + 3.0f) + "wait 10\nkey 13\nwait 10\nkey 13\nwait 3\npick 302\nwait 5\npick 305\n"
+      hw_program::at(file.x - 17.0f, file.y + 3.0f) + "\nwait 10\nkey 13\nwait 10\nkey 13\nwait 3\npick 302\nwait 5\npick 305\n"
       "wait 10\nquit\n";
   ASSERT_EQ(f_->run(script), 0) << f_->error_log();
 
   EXPECT_EQ(hw_program::weapon_kind(tree + name + ".wpn"), 8);
-  EXPECT_EQ(text_field(hw_program::design_fields(tree + kDesign), "wpn_name"), name + ".wpn");
+  EXPECT_EQ(text_field(hw_program::design_fields(tree + hw_program::kTrainerDesign), "wpn_name"), name + ".wpn");
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ namespace {
 constexpr float IX = 512, IY = 384, IMG = 36;
 // An empty part of the trainer's panel, clear of the box.
 constexpr float DROP_X = 640, DROP_Y = 345;
-const char* const kDesign = "Aircraft/General Aviation/Trainer Four/Trainer Four.acf";
 
 class PanelEditorEndToEnd : public hw_program::on_trainer_with_simulator {
  protected:
@@ -41,11 +40,6 @@ class PanelEditorEndToEnd : public hw_program::on_trainer_with_simulator {
   }
 };
 
-std::string at(float x, float y) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%g %g", (double)x, (double)y);
-  return buf;
-}
 
 TEST_F(PanelEditorEndToEnd, ATailNumberPlacedAndSavedShowsInTheSimulatorsPanel) {
   const std::string dir = f_->path() + "Aircraft/General Aviation/Trainer Four/";
@@ -53,8 +47,8 @@ TEST_F(PanelEditorEndToEnd, ATailNumberPlacedAndSavedShowsInTheSimulatorsPanel) 
   // The preview's centre: its lower left corner is (ix + 10 - w, iy + 133 - h / 2).
   const float px = IX + 10 - IMG / 2, py = IY + 133;
   // Caps Lock keeps the guides from moving the drop by a few pixels.
-  const std::string script = "wait 10\npick 602\nwait 5\nhold 20\ndown " + at(px, py) + "\nmove " +
-                             at(DROP_X, DROP_Y) + "\nwait 2\nup " + at(DROP_X, DROP_Y) +
+  const std::string script = "wait 10\npick 602\nwait 5\nhold 20\ndown " + hw_program::at(px, py) + "\nmove " +
+                             hw_program::at(DROP_X, DROP_Y) + "\nwait 2\nup " + hw_program::at(DROP_X, DROP_Y) +
                              "\nwait 2\nrelease 20\nwait 2\nkey 90\nwait 3\nshot undone.bmp\n"
                              "key 89\nwait 3\nshot redone.bmp\nclick 15 758\nwait 3\npick 302\nwait 5\npick 305\n"
                              "wait 10\nquit\n";
@@ -65,7 +59,7 @@ TEST_F(PanelEditorEndToEnd, ATailNumberPlacedAndSavedShowsInTheSimulatorsPanel) 
   ASSERT_TRUE(redone.load(f_->path() + "redone.bmp"));
   EXPECT_GT(testkit::differing(undone, redone, (int)DROP_Y - 10, (int)DROP_Y + 10), 20);
 
-  const std::string fields = hw_program::design_fields(f_->path() + kDesign);
+  const std::string fields = hw_program::design_fields(f_->path() + hw_program::kTrainerDesign);
   ASSERT_FALSE(fields.empty());
   int found = -1;
   for (int n = 0; n < 300 && found < 0; n++)
@@ -98,10 +92,10 @@ TEST_F(PanelEditorEndToEnd, ATailNumberPlacedAndSavedShowsInTheSimulatorsPanel) 
 
 TEST_F(PanelEditorEndToEnd, TheDefaultsButtonLaysOutThePistonPanel) {
   // The defaults button's left part: its right part lies under the import button.
-  const std::string script = "wait 10\npick 602\nwait 5\nclick " + at(IX + 120, IY + 287) +
+  const std::string script = "wait 10\npick 602\nwait 5\nclick " + hw_program::at(IX + 120, IY + 287) +
                              "\nwait 3\nclick 15 758\nwait 3\npick 302\nwait 5\npick 305\nwait 10\nquit\n";
   ASSERT_EQ(f_->run(script), 0) << f_->error_log();
-  const std::string fields = hw_program::design_fields(f_->path() + kDesign);
+  const std::string fields = hw_program::design_fields(f_->path() + hw_program::kTrainerDesign);
   ASSERT_FALSE(fields.empty());
   const int order[] = {0, 339, 29, 30, 338, 347, 19, 34, 66, 67, 47, 51, 62, 65, 94, 90, 80, 131, 101, 109,
                        122, 132, 211, 213, 223, 225, 232, 239, 324, 294, 345, 53, 1, 3, 107, 351, 354, 103, 39};

@@ -1,5 +1,6 @@
 #include "apps/hullwright/tests/hw_program.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -123,6 +124,12 @@ double json_at(const std::string& json, const std::string& field, int i) {
   at = json.find('[', at) + 1;
   for (int k = 0; k < i; k++) at = json.find(',', at) + 1;
   return std::atof(json.c_str() + at);
+}
+
+std::string at(float x, float y) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%g %g", (double)x, (double)y);
+  return buf;
 }
 
 }  // namespace hw_program

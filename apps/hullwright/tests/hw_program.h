@@ -39,6 +39,11 @@ class folder {
   std::string dir_;
 };
 
+// The trainer's design file, relative to a program folder.
+inline constexpr const char* kTrainerDesign = "Aircraft/General Aviation/Trainer Four/Trainer Four.acf";
+// A point of the window as the test script's pointer steps take it: "x y".
+std::string at(float x, float y);
+
 // The fields of a design file read with Python's struct module at the
 // design file's layout offsets, as JSON text ("" when it could not be read).
 std::string design_fields(const std::string& path);
