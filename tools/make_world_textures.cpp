@@ -774,30 +774,49 @@ void stroke(std::vector<double>& v, int N, double x0, double y0, double x1, doub
   }
 }
 
-// A hail mark: a star crack of jagged rays around a small crushed centre.
+// An impact mark: a dense crushed core, ragged at its rim, whose brightness
+// (hence cover) fades out through a ring of shattered fragments, and jagged
+// cracks radiating from it to near the edges. Drawn white it is a hail strike
+// on the windshield; drawn black on the ground it is a bomb's scorched crater,
+// so the core must be solid enough to read from far away.
 Image win_damage() {
   const int N = 128;
   std::vector<double> v(size_t(N) * N, 0.0);
   Noise n{61};
   const double c = N / 2.0;
-  for (int r = 0; r < 11; ++r) {
-    double a = 2.0 * M_PI * (r + 0.35 * n.lattice(r, 0, 64)) / 11.0;
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      const double d = std::hypot(x - c, y - c), a = std::atan2(y - c, x - c);
+      // The rim wanders with the angle so the core is not a plain disc.
+      const double rim = 0.16 * N * (0.8 + 0.45 * n.at(4.0 + 4.0 * a / M_PI, 0.5, 8));
+      const double grain = n.fbm(x / 8.0, y / 8.0, 16, 3);
+      double b = 0.0;
+      if (d < rim) b = 0.9 + 0.1 * grain;
+      else {
+        const double t = (d - rim) / (0.5 * N - rim);  // 0 at the rim, 1 at the edge
+        if (t < 1.0) b = std::pow(1.0 - t, 3.0) * (0.3 + 0.6 * grain);
+      }
+      v[size_t(y) * N + x] = b;
+    }
+  for (int r = 0; r < 13; ++r) {
+    double a = 2.0 * M_PI * (r + 0.35 * n.lattice(r, 0, 64)) / 13.0;
     double x = c, y = c;
-    const double len = 0.3 * N + 0.18 * N * n.lattice(r, 1, 64);
-    for (double d = 0; d < len; d += 6.0) {
+    const double len = 0.34 * N + 0.12 * N * n.lattice(r, 1, 64);
+    for (double d = 0; d < len; d += 5.0) {
       a += 0.5 * (n.lattice(r, int(d), 64) - 0.5);
-      const double nx = x + 6.0 * std::cos(a), ny = y + 6.0 * std::sin(a);
-      stroke(v, N, x, y, nx, ny, 0.9 - 0.5 * d / len);
+      const double nx = x + 5.0 * std::cos(a), ny = y + 5.0 * std::sin(a);
+      const double b = 0.95 - 0.6 * d / len;
+      stroke(v, N, x, y, nx, ny, b);
+      // Near the core a crack is wider.
+      if (d < 0.5 * len) stroke(v, N, x + 1, y, nx + 1, ny, b);
       x = nx;
       y = ny;
     }
   }
+  // The last pixels of the square stay clear so no edge of the quad shows.
   for (int y = 0; y < N; ++y)
-    for (int x = 0; x < N; ++x) {
-      const double d = std::hypot(x - c, y - c);
-      if (d < 7.0) v[size_t(y) * N + x] = std::max(v[size_t(y) * N + x], 0.8 * (1.0 - d / 7.0) + 0.2);
-      else if (std::fabs(d - 13.0) < 0.7) v[size_t(y) * N + x] = std::max(v[size_t(y) * N + x], 0.5);
-    }
+    for (int x = 0; x < N; ++x)
+      if (x < 2 || y < 2 || x >= N - 2 || y >= N - 2) v[size_t(y) * N + x] = 0.0;
   return from_field(v, N, {0.92, 0.95, 1.0});
 }
 

@@ -2,10 +2,12 @@
 // to pairs on the panel, all weapons armed and the fire key held for 40
 // passes fire the gun at its rate with tracers in view ahead, launch the
 // rockets, one missile and the pair of bombs, which fall to the ground
-// nearly as fast as in a vacuum; the next press launches the other missile;
-// the aircraft flies on and nothing raises an alert.
+// nearly as fast as in a vacuum and leave dark marks seen from above; the
+// next press launches the other missile; the aircraft flies on and nothing
+// raises an alert.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -77,6 +79,54 @@ int bright_middle(const std::string& path) {
   return n;
 }
 
+// The orbit view tilted to its stop (81 degrees down), drawn out a little
+// (one view action a frame) and the instruments hidden, with four seconds
+// for the camera to settle; then, paused, wt.txt, top.bmp and the same frame
+// with the marks hidden (drawing hook 8 answering 0) in top_bare.bmp.
+std::string from_above() {
+  std::string s = "menu 1520\nwait 2\nkey 38 200\nwait 2\n";
+  for (int i = 0; i < 15; i++) s += "menu 1528\nwait 1\n";
+  return s + "hook 13 0\nhook 15 0\nwait 191\nkey 80\nwait 2\nweapons wt.txt\nshot top.bmp\nhook 8 0\nwait 2\n"
+             "shot top_bare.bmp\nhook 8 1\nkey 80\n";
+}
+
+// The largest 8-connected cluster of pixels that are near black in `with`
+// and clearly brighter in `without`. Hook 8 also hides trees and scenery
+// objects, but those are neither that dark nor gone as a dark blob.
+int largest_dark_blob(const testkit::bitmap24& with, const testkit::bitmap24& without) {
+  if (with.w != without.w || with.h != without.h) return -1;
+  std::vector<char> dark((std::size_t)with.w * with.h, 0);
+  for (int y = 0; y < with.h; y++)
+    for (int x = 0; x < with.w; x++) {
+      int r, g, b, r0, g0, b0;
+      with.rgb(x, y, &r, &g, &b);
+      without.rgb(x, y, &r0, &g0, &b0);
+      dark[(std::size_t)y * with.w + x] = r + g + b < 60 && r0 + g0 + b0 - (r + g + b) > 60;
+    }
+  int best = 0;
+  std::vector<int> stack;
+  for (int start = 0; start < (int)dark.size(); start++) {
+    if (!dark[start]) continue;
+    int n = 0;
+    dark[start] = 0;
+    stack.push_back(start);
+    while (!stack.empty()) {
+      const int at = stack.back(), x = at % with.w, y = at / with.w;
+      stack.pop_back();
+      n++;
+      for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++) {
+          const int nx = x + dx, ny = y + dy, next = ny * with.w + nx;
+          if (nx < 0 || ny < 0 || nx >= with.w || ny >= with.h || !dark[next]) continue;
+          dark[next] = 0;
+          stack.push_back(next);
+        }
+    }
+    best = std::max(best, n);
+  }
+  return best;
+}
+
 TEST(WeaponsEndToEnd, TheArmedDesignFiresItsGunRocketsMissileAndBomb) {
   TESTKIT_NEED_DISPLAY();
   const std::string tree =
@@ -99,7 +149,9 @@ TEST(WeaponsEndToEnd, TheArmedDesignFiresItsGunRocketsMissileAndBomb) {
                         << "weapons w2.txt\n"
                         << "state s2.txt\n"
                         << "fire 2\n"  // the other missile, so the wings carry even loads
-                        << "wait 850\n"
+                        << "wait 500\n"
+                        << from_above()  // just after the bombs met the ground
+                        << "wait 140\n"
                         << "weapons w3.txt\n"
                         << "state s3.txt\n"
                         << "quit\n";
@@ -152,6 +204,13 @@ TEST(WeaponsEndToEnd, TheArmedDesignFiresItsGunRocketsMissileAndBomb) {
   EXPECT_EQ(s3.at("crashes"), 0.0);
   EXPECT_EQ(log.find("file: "), std::string::npos) << log;
   EXPECT_EQ(log.find("The weapon file"), std::string::npos) << log;
+  // Seen from above just after they met the ground, the bombs left dark
+  // marks that nothing else in the frame explains.
+  const weapons wt = read_weapons(tree + "wt.txt");
+  ASSERT_EQ(wt.slot.at(2).mode, 2);
+  testkit::bitmap24 top, bare;
+  ASSERT_TRUE(top.load(tree + "top.bmp") && bare.load(tree + "top_bare.bmp"));
+  EXPECT_GE(largest_dark_blob(top, bare), 8) << "the bombs' marks";
   OS_remove_tree(tree);
 }
 
