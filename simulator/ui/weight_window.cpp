@@ -144,10 +144,16 @@ void weapon_preview() {
   pv.psi = fltwrap(pv.psi + fltlim(0.1f * (pv.targ_psi - pv.psi), -lim, lim), 0.0f, 360.0f);
   pv.phi = fltwrap(pv.phi + fltlim(0.1f * (pv.targ_phi - pv.phi), -lim, lim), -180.0f, 180.0f);
 
+  // The weapon is drawn from its own record, placed 5 m before the eye; its
+  // place in the world comes back afterwards, so a round in flight or a mark
+  // on the ground is where it was when the window closes.
   wpn_struct& k = veh[0].wpn[pv.en_disp];
+  const float place[6] = {k.x, k.y, k.z, k.psi_wrl, k.the_wrl, k.phi_wrl};
   k.x = 0.0f, k.y = 0.0f, k.z = -5.0f;
   k.psi_wrl = pv.psi, k.the_wrl = 0.0f, k.phi_wrl = pv.phi;
   if (k.type != 0) SIM_draw_weapon(pv.en_disp);
+  k.x = place[0], k.y = place[1], k.z = place[2];
+  k.psi_wrl = place[3], k.the_wrl = place[4], k.phi_wrl = place[5];
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
 }
 

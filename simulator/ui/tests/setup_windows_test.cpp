@@ -672,6 +672,21 @@ TEST_F(WeightWindow, WeaponsAreRemovedLoadedAndReloaded) {
   ls::click(mnw.win_dx / 2.0f, 338.0f);
   EXPECT_EQ(g_weapon_calls,
             (std::vector<std::string>{"read 0 rocket.wpn", "read 3 bomb.wpn", "geometry", "draw 0"}));
+  // A released weapon shown in the preview keeps its place in the world.
+  wpn_struct& flying = veh[0].wpn[0];
+  flying.free_flyer = 1, flying.action_mode = 1;
+  flying.x = 1234.5f, flying.y = 300.25f, flying.z = -987.0f;
+  flying.psi_wrl = 45.0f, flying.the_wrl = -10.0f, flying.phi_wrl = 5.0f;
+  g_weapon_calls.clear();
+  ls::pass();
+  EXPECT_EQ(g_weapon_calls, std::vector<std::string>{"draw 0"});
+  EXPECT_EQ(flying.x, 1234.5f);
+  EXPECT_EQ(flying.y, 300.25f);
+  EXPECT_EQ(flying.z, -987.0f);
+  EXPECT_EQ(flying.psi_wrl, 45.0f);
+  EXPECT_EQ(flying.the_wrl, -10.0f);
+  EXPECT_EQ(flying.phi_wrl, 5.0f);
+  flying.free_flyer = 0, flying.action_mode = 0;
   // A slot without a weapon is not drawn.
   veh[0].wpn[0].type = 0;
   g_weapon_calls.clear();
