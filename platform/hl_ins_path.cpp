@@ -199,7 +199,7 @@ std::string ins_path[INS_TYPES] = {
     "cockpit:EFIS:but_map_options.png",  // 192
     "cockpit:ECAM:ECAM.png",  // 193
     "cockpit:ECAM:ECAM_mode.png",  // 194
-    "cockpit:ECAM:ECAM_carter.png",  // 195
+    "cockpit:ECAM:ECAM_rotorcraft.png",  // 195
     "cockpit:ECAM:mode ENG:engine round:ECAM_rnd_RPM_prop.png",  // 196
     "cockpit:ECAM:mode ENG:engine round:ECAM_rnd_RPM_engine.png",  // 197
     "cockpit:ECAM:mode ENG:engine round:ECAM_rnd_n1.png",  // 198

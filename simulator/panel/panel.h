@@ -86,6 +86,10 @@ void plot_ins_region(int texture, float s1, float t1, float s2, float t2, float 
 void TEXT_plot_string(float x, float y, const std::string& input, float row);
 // The font column of a character; anything outside the font draws the blank.
 int text_column(char c);
+// The ECAM pages' number: v * 10^dec truncated, its lowest dig digits with
+// leading zeros (a negative one's digits read 0), a point before the last
+// dec of them; higher digits are dropped.
+std::string ecam_number(float v, int dig, int dec);
 // A label and a value of dig digits, dec after the point, for the ECAM pages.
 void plot_CC_ecam(float x, float y, const std::string& label, float val, int dig, int dec);
 

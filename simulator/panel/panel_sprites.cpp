@@ -3,6 +3,7 @@
 // slot globals and draws in virtual-screen units.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -317,22 +318,25 @@ void TEXT_plot_string(float x, float y, const std::string& input, float row) {
   glEnd();
 }
 
+std::string ecam_number(float v, int dig, int dec) {
+  // Held to the int range in double, so a large tank keeps its low digits
+  // and nothing overflows; a value that is no number reads 0.
+  double scaled = (double)v * std::pow(10.0, (double)dec);
+  if (!(scaled == scaled)) scaled = 0.0;
+  const int n = (int)std::clamp(scaled, -2147483647.0, 2147483647.0);
+  std::string text;
+  int p10 = 100000;
+  for (int p = 5; p >= 0; p--, p10 /= 10) {
+    if (dec == p + 1) text += '.';
+    if (dig > p) {
+      const int d = (n / p10) % 10;
+      text += (char)('0' + (d < 0 ? 0 : d));
+    }
+  }
+  return text;
+}
+
 void plot_CC_ecam(float x, float y, const std::string& label, float val, int dig, int dec) {
   TEXT_plot_string(x, y, label, 0);
-  const int n = clamp_to_int(val * std::pow(10.0f, (float)dec), 999999.0f);
-  auto digit = [n](int p) {
-    const int d = (n / p) % 10;
-    return (char)('0' + (d < 0 ? 0 : d));
-  };
-  std::string text;
-  if (dig > 5) text += digit(100000);
-  if (dig > 4) text += digit(10000);
-  if (dig > 3) text += digit(1000);
-  if (dec == 3) text += '.';
-  if (dig > 2) text += digit(100);
-  if (dec == 2) text += '.';
-  if (dig > 1) text += digit(10);
-  if (dec == 1) text += '.';
-  if (dig > 0) text += digit(1);
-  TEXT_plot_string(x + 6.0f * (float)label.size() + 6.0f + 6.0f * (float)(4 - dig), y, text, 0);
+  TEXT_plot_string(x + 6.0f * (float)label.size() + 6.0f + 6.0f * (float)(4 - dig), y, ecam_number(val, dig, dec), 0);
 }

@@ -29,7 +29,7 @@ void __real__Z16OGL_scissors_endv();
 void __wrap__Z16TEXT_plot_stringffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEf(float x, float y,
                                                                                          const std::string& s,
                                                                                          float row) {
-  if (rec().on) rec().texts.push_back({x, y, s, mnw.win_x, mnw.win_y});
+  if (rec().on) rec().texts.push_back({x, y, s, mnw.win_x, mnw.win_y, (int)row});
   __real__Z16TEXT_plot_stringffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEf(x, y, s, row);
 }
 void __wrap__Z16plot_ins_overlayfffifiii(float x, float y, float ang, int val, float n, int lit, int rotated,

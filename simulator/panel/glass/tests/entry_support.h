@@ -25,6 +25,7 @@ struct text_call {
   float x, y;
   std::string s;
   float ox, oy;  // the slot origin at the call
+  int row = 0;     // the font row
 };
 struct sprite_call {
   float x, y, ang;
