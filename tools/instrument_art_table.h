@@ -78,6 +78,7 @@ enum kind {
   orbiter_display,  // entry display screen: symbols (1), text font (3 on 188, else 4), digits (4 on 188)
   efis,             // glass display element: dark screen, lit symbology and read-outs
   tail_plate,       // the tail-number plate: engraved plate, text (4)
+  ecam,             // systems display: screen, markers (1), page buttons (2 on 194; 1 on 206-210), text (4)
 };
 
 struct entry {
@@ -627,6 +628,16 @@ inline constexpr entry kArt[] = {
     {190, HM, orbiter_display, 270, 310, {3, 0, 0, 1}, ""},
     // The tail-number plate, its letters from the text font.
     {0, GA, tail_plate, 48, 20, {0, 0, 0, 1}, ""},
+    // The ECAM systems display: the display, the display with its row of
+    // page buttons, the rotorcraft page, and the single page buttons.
+    {193, HM, ecam, 160, 180, {2, 0, 0, 1}, ""},
+    {194, HM, ecam, 160, 200, {2, 2, 0, 1}, ""},
+    {195, HM, ecam, 160, 110, {0, 0, 0, 1}, ""},
+    {206, HM, ecam, 32, 20, {2, 0, 0, 0}, "ENG"},
+    {207, HM, ecam, 32, 20, {2, 0, 0, 0}, "FUEL"},
+    {208, HM, ecam, 32, 20, {2, 0, 0, 0}, "FCON"},
+    {209, HM, ecam, 32, 20, {2, 0, 0, 0}, "HYD"},
+    {210, HM, ecam, 32, 20, {2, 0, 0, 0}, "FAIL"},
 };
 inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
 

@@ -881,6 +881,17 @@ void twin_jet_panel(veh_struct& v) {
                        });
 }
 
+// The twin jet's systems display at the right of its glass panel, in the
+// first free slots: the display with its page buttons, and beside it the
+// engine page's gauges, an N1 and an EGT gauge for each engine, which show
+// only while the engine page is selected.
+void twin_jet_ecam(veh_struct& v) {
+  int used = 0;
+  while (v.ins_type[used] >= 0) used++;
+  lay_out_panel(v, {{194, 824, 180, 1.0f}, {198, 940, 230, 0.6f}, {198, 994, 230, 0.6f},
+                    {205, 940, 170, 0.6f}, {205, 994, 170, 0.6f}}, used);
+}
+
 // A light business jet: two rear-mounted turbofans, T-tail.
 void build_twin_jet(veh_struct& v) {
   identity(v, "AV2TJ", "TJ9", "Light business jet, two rear-mounted turbofans, T-tail.");
@@ -955,6 +966,7 @@ void build_twin_jet(veh_struct& v) {
   v.pe_xyz[2] = 2.3f * FT;
   v.has_navlites = v.has_lanlite1 = v.has_fuserb1 = 1;
   twin_jet_panel(v);
+  twin_jet_ecam(v);
 }
 
 // The attack trainer's panel: the light jets' glass panel, and in the

@@ -469,15 +469,18 @@ void digit_grid(int type, int fam, int layer, int rows, int cell = kDigitCell) {
 const char kTextChars[] = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ%()-_+=|:<.>,/`*";
 // Rows past the first are the glass displays' colours: green for a VOR,
 // cyan for an ADF, white for anything else.
-void text_grid(int type, int layer, int rows = 1, int cell = kTextCell) {
+// `row_ink`, when given, sets the colour of each row instead; `glyph_h` is
+// the height of the ink in its 12-texel row.
+void text_grid(int type, int layer, int rows = 1, int cell = kTextCell, const rgba* row_ink = nullptr,
+               float glyph_h = 9.0f) {
   const rgba ink[3] = {col(245, 245, 245), col(90, 220, 240), col(245, 245, 245)};
   const rgba glass[3] = {col(60, 220, 90), col(90, 220, 240), col(245, 245, 245)};
   canvas c(53 * cell, rows * kDigitRow);
   c.origin(0, (float)c.h());
   for (int row = 0; row < rows; row++)
     for (int k = 0; k < 53; k++)
-      c.glyph(kTextChars[k], k * cell + 0.6f, row * kDigitRow + 1.5f, cell - 1.2f, 9.0f, 1.1f,
-              rows > 1 ? glass[row] : ink[row]);
+      c.glyph(kTextChars[k], k * cell + 0.6f, row * kDigitRow + 1.5f, cell - 1.2f, glyph_h, 1.1f,
+              row_ink ? row_ink[row] : rows > 1 ? glass[row] : ink[row]);
   save(c, type, layer);
 }
 
@@ -2977,6 +2980,54 @@ void draw_efis(const entry& e) {
   }
 }
 
+// ---- the ECAM systems display ----------------------------------------------------------------
+// The glass look: a dark screen in a grey edge. The text font's rows are
+// white for text and numbers, green for an item in order and amber for an
+// item in alarm; the markers point up at the scale above them.
+void ecam_markers(int type) {
+  strip(type, 1, 2, 10, 10, [&](canvas& c, int k) {
+    c.polygon({{0, 5}, {4, -3}, {-4, -3}}, k == 0 ? kWhite : kCyanGlass);
+  });
+}
+// The pages' lines stand 10 units apart: glyphs of 8.5 keep them apart.
+void ecam_font(int type) {
+  const rgba rows[3] = {kWhite, kGreenGlass, kAmber};
+  text_grid(type, 4, 3, kTextCell, rows, 8.5f);
+}
+// A page button, unlit and lit, its legend on it when it has one.
+void ecam_button(int type, int layer, int w, int h, const char* legend) {
+  strip(type, layer, 2, w, h, [&](canvas& c, int k) {
+    const rgba edge = k ? kGreenGlass : kScreenEdge;
+    c.rect(-w * 0.5f, -h * 0.5f, w * 0.5f, h * 0.5f, edge);
+    c.rect(-w * 0.5f + 1.5f, -h * 0.5f + 1.5f, w * 0.5f - 1.5f, h * 0.5f - 1.5f, k ? col(20, 70, 30) : kScreen);
+    if (*legend) c.text(legend, 0, -3.0f, 6.0f, 1.0f, k ? kGreenGlass : kWhite);
+  });
+}
+
+void draw_ecam(const entry& e) {
+  if (e.type >= 206) {
+    canvas c(e.w, e.h);
+    c.centre();
+    c.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, col(30, 32, 36));
+    save(c, e.type, 0);
+    ecam_button(e.type, 1, e.w - 4, e.h - 4, e.legend);
+    return;
+  }
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, kScreenEdge);
+  c.rect(-e.w * 0.5f + 2, -e.h * 0.5f + 2, e.w * 0.5f - 2, e.h * 0.5f - 2, kScreen);
+  if (e.type == 194) {
+    // The page legends under the row of buttons at y -72.
+    static const char* const legends[5] = {"ENG", "FUEL", "FCON", "HYD", "FAIL"};
+    for (int k = 0; k < 5; k++) c.text(legends[k], -58.0f + 28.0f * (float)k, -93.0f, 6.0f, 1.0f, kCyanGlass);
+    ecam_button(e.type, 2, 20, 20, "");
+  }
+  save(c, e.type, 0);
+  if (e.frames[0] > 0) ecam_markers(e.type);
+  ecam_font(e.type);
+}
+
 bool write_art() {
   for (const entry& e : kArt) {
     const look L = look_of(e.fam);
@@ -3036,6 +3087,7 @@ bool write_art() {
       case orbiter_display: draw_orbiter_display(e, L); break;
       case efis: draw_efis(e); break;
       case tail_plate: draw_tail_plate(e, L); break;
+      case ecam: draw_ecam(e); break;
       default: draw_radio(e, L); break;
     }
   }

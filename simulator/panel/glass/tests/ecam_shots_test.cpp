@@ -1,0 +1,177 @@
+// The twin jet's ECAM on the screen, loaded as the program loads it and
+// drawn by the panel walk: the engine page's gauges, the fuel page brought
+// up by a click through the window and read back by the text recogniser,
+// the failures page a failure brings up, and a rotorcraft page's warning.
+// Pictures are saved when AVIORA_SHOT_DIR names a folder.
+#include "simulator/flight/world_step.h"
+#include "simulator/panel/tests/panel_shots_support.h"
+
+namespace {
+
+using namespace panel_shots;
+
+// Both engines running, fuel in all three tanks, no failure armed.
+void twin_jet_running() {
+  load(aircraft_designs::kTwinJetPath, "twin jet");
+  ren.ins_brt = 0.75f;
+  mnw.prd_FM = 0.02f;
+  for (int e = 0; e < 2; e++) {
+    flt[0].ENGN_N1_[e] = 85.0f;
+    flt[0].ENGN_EGT[e] = 600.0f;
+    flt[0].ENGN_FF_kgs[e] = 0.1f;
+  }
+  // Six figures in the first tank: leading zeros run together for the
+  // text recogniser.
+  flt[0].m_fuel[0] = 56000.0f;  // 123,458.9 lb
+  flt[0].m_fuel[1] = 300.0f;
+  flt[0].m_fuel[2] = 1000.0f;
+  flt[0].m_total = 7500.0f;
+  flt[0].V_msc = 120.0f;
+  for (int i = 0; i < 167; i++) {
+    flt[0].fail_stat[i] = 3;  // on a speed never reached
+    flt[0].fail_tm_v[i] = 1e9f;
+  }
+}
+
+struct box {
+  int x0, y0, x1, y1;
+};
+
+// The engine page's gauges: an N1 and an EGT dial for each engine.
+std::vector<box> gauge_boxes() {
+  std::vector<box> out;
+  for (int s = 0; s < 300; s++) {
+    const int t = veh[0].ins_type[s];
+    if (t != 198 && t != 205) continue;
+    const int r = (int)(44.0f * veh[0].ins_size[s]);
+    out.push_back({(int)veh[0].ins_x[s] - r, (int)veh[0].ins_y[s] - r, (int)veh[0].ins_x[s] + r,
+                   (int)veh[0].ins_y[s] + r});
+  }
+  return out;
+}
+
+int differing(const frame& a, const frame& b, const box& r) {
+  int n = 0;
+  for (int y = std::max(0, r.y0); y < std::min(H, r.y1); y++)
+    for (int x = std::max(0, r.x0); x < std::min(W, r.x1); x++)
+      for (int k = 0; k < 3; k++) n += a[((std::size_t)y * W + x) * 3 + k] != b[((std::size_t)y * W + x) * 3 + k];
+  return n;
+}
+
+// The frame drawn with the slots of these types emptied.
+frame drawn_without(std::initializer_list<int> types) {
+  int saved[300];
+  for (int s = 0; s < 300; s++) {
+    saved[s] = veh[0].ins_type[s];
+    for (int t : types)
+      if (saved[s] == t) veh[0].ins_type[s] = -1;
+  }
+  const frame f = draw();
+  for (int s = 0; s < 300; s++) veh[0].ins_type[s] = saved[s];
+  return f;
+}
+
+// A text line of the display's page (slot units from its centre; the page
+// stands 15 units above a plain display's), `cells` cells of 6.
+std::string read_line(const frame& f, float x, float y, int cells, const std::string& allowed) {
+  const auto c = slot_of(194);
+  const int x0 = (int)(c[0] + x) - 4, x1 = (int)(c[0] + x) + 6 * cells + 4;
+  const int y0 = (int)(c[1] + y + 15.0f), y1 = (int)(c[1] + y + 15.0f) + 11;
+  return read_box(f, x0, y0, x1, y1, 5, allowed);
+}
+
+// Pixels of the alarm row's amber in a box.
+int amber_pixels(const frame& f, const box& r) {
+  int n = 0;
+  for (int y = r.y0; y < r.y1; y++)
+    for (int x = r.x0; x < r.x1; x++) {
+      const unsigned char* p = &f[((std::size_t)y * W + x) * 3];
+      n += p[0] > 150 && p[1] > 80 && p[1] < 0.85f * p[0] && p[2] < 0.4f * p[0];
+    }
+  return n;
+}
+
+TEST(EcamShots, ButtonsSwitchBetweenTheEnginePageAndTheFuelPage) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  twin_jet_running();
+  const auto ecam = slot_of(194);
+  const std::vector<box> gauges = gauge_boxes();
+  ASSERT_EQ(gauges.size(), 4u);
+
+  // The engine page: the gauges draw; the display's page area shows only
+  // its own art.
+  const frame eng = draw();
+  keep(eng, "ecam_twin_jet_eng");
+  const frame no_gauges = drawn_without({198, 205});
+  for (const box& g : gauges) EXPECT_GT(differing(eng, no_gauges, g), 100);
+  const frame no_display = drawn_without({194});
+  const box page_area{(int)ecam[0] - 75, (int)ecam[1] - 55, (int)ecam[0] + 75, (int)ecam[1] + 95};
+  EXPECT_EQ(differing(eng, no_display, page_area), 0);
+
+  // A click on FUEL: its page, and the engine gauges gone.
+  const frame fuel = click(ecam[0] - 30.0f, ecam[1] - 72.0f);
+  keep(fuel, "ecam_twin_jet_fuel");
+  EXPECT_EQ(nav.mode_ecam, 1);
+  const std::string tank = read_line(fuel, -65.0f, 48.0f, 21, "FUEL123:0456789B");
+  EXPECT_EQ(tank.rfind("FUEL1:", 0), 0u) << tank;
+  const std::string pounds = ecam_number(flt[0].m_fuel[0] * con.kgstolbs, 6, 0);
+  EXPECT_EQ(pounds, "123458");
+  EXPECT_EQ(read_line(fuel, -5.0f, 48.0f, 6, "0123456789"), pounds);
+  const frame fuel_no_gauges = drawn_without({198, 205});
+  for (const box& g : gauges) EXPECT_EQ(differing(draw(), fuel_no_gauges, g), 0);
+
+  // A click on ENG brings them back.
+  click(ecam[0] - 58.0f, ecam[1] - 72.0f);
+  EXPECT_EQ(nav.mode_ecam, 0);
+  const frame back = draw();
+  for (const box& g : gauges) EXPECT_GT(differing(back, no_gauges, g), 100);
+}
+
+TEST(EcamShots, AFailedFlapBringsUpTheFailuresPageInAmber) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  twin_jet_running();
+  flt[0].fail_stat[26] = 5;  // on the failure key
+  rel.fail_key_hit = 1;
+  mnw.puff1 = 1;
+  FAILURE_timers_and_draws();
+  mnw.puff1 = 0;
+  ASSERT_EQ(flt[0].fail_stat[26], 6);
+  EXPECT_EQ(nav.mode_ecam, 4);
+  const frame f = draw();
+  keep(f, "ecam_twin_jet_fail");
+  const auto c = slot_of(194);
+  // "L FLAP" is the fourth line of the left column, at y 18.
+  EXPECT_EQ(read_line(f, -68.0f, 18.0f, 6, "LFAP"), "LFLAP");
+  const box l_flap{(int)c[0] - 70, (int)c[1] + 33, (int)c[0] - 30, (int)c[1] + 44};
+  const box r_flap{(int)c[0] - 70, (int)c[1] + 23, (int)c[0] - 30, (int)c[1] + 34};
+  EXPECT_GT(amber_pixels(f, l_flap), 20);
+  EXPECT_EQ(amber_pixels(f, r_flap), 0);  // in order: green
+}
+
+TEST(EcamShots, ARotorcraftPageReadsItsWarning) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  twin_jet_running();
+  // A fixture slot of the rotorcraft page above the panel, its text font
+  // the display's (the generated fonts of the two are the same image).
+  int slot = 0;
+  while (veh[0].ins_type[slot] >= 0) slot++;
+  int display = 0;
+  while (veh[0].ins_type[display] != 194) display++;
+  veh[0].ins_type[slot] = 195;
+  veh[0].ins_x[slot] = 512.0f;
+  veh[0].ins_y[slot] = 560.0f;
+  veh[0].ins_size[slot] = 1.0f;
+  set_panel_layer_slot(slot, display);
+  flt[0].v_ind_kts = 60.0f;
+  flt[0].gear_handle = 0.0f;
+  mnw.totl_time = 100.0f;
+  set.warning_suppress_timeout = 0.0f;
+  const frame f = draw();
+  keep(f, "ecam_rotorcraft_gear_up");
+  EXPECT_EQ(set.ecam_warning, 4);
+  EXPECT_EQ(read_box(f, 512 - 74, 560 + 37, 512 - 70 + 6 * 7 + 4, 560 + 53, 5, "GEARUP"), "GEARUP");
+  veh[0].ins_type[slot] = -1;
+  set_panel_layer_slot(slot, slot);
+}
+
+}  // namespace
