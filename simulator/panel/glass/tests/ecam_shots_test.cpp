@@ -120,6 +120,17 @@ TEST(EcamShots, ButtonsSwitchBetweenTheEnginePageAndTheFuelPage) {
   const frame fuel_no_gauges = drawn_without({198, 205});
   for (const box& g : gauges) EXPECT_EQ(differing(draw(), fuel_no_gauges, g), 0);
 
+  // The flight-control and hydraulic pages, by their buttons.
+  flt[0].flap_rat = flt[0].flap_rqst = 0.5f;
+  flt[0].FC_roll = 0.5f;
+  rel.hyd_rat = 0.8f;
+  const frame fcon = click(ecam[0] - 2.0f, ecam[1] - 72.0f);
+  keep(fcon, "ecam_twin_jet_fcon");
+  EXPECT_EQ(read_line(fcon, -67.0f, 5.0f, 8, "AILERON"), "AILERON");
+  const frame hyd = click(ecam[0] + 26.0f, ecam[1] - 72.0f);
+  keep(hyd, "ecam_twin_jet_hyd");
+  EXPECT_EQ(read_line(hyd, -68.0f, 40.0f, 16, "HYDRAULICPUMP12"), "HYDRAULICPUMP1");
+
   // A click on ENG brings them back.
   click(ecam[0] - 58.0f, ecam[1] - 72.0f);
   EXPECT_EQ(nav.mode_ecam, 0);
