@@ -210,5 +210,4 @@ void start_command_string(std::string* input, int us) {
 }
 
 void handle_plan(int) {}
-void controller_respond(std::string) {}
 void LSO_respond() {}
