@@ -83,6 +83,8 @@ struct atc_hooks {
 };
 void ATC_set_hooks(const atc_hooks& h);
 
+// The wind phrase of the first wind layer, each value cut to whole numbers.
+void app_first_layer_wind(std::string* input);
 // "turn left heading " or "turn right heading " toward a magnetic heading
 // from the user's, no turn at all counting as left.
 void app_turn_phrase(std::string* input, int heading_mag);
@@ -101,6 +103,11 @@ struct approach_solution {
   int alt_des_ft = 0;    // a multiple of 500
 };
 approach_solution approach_vector(double x_dest, double z_dest, double h_dest, int loc_heading);
+
+// Metres from the destination at which the centre hands a flight at this
+// height (local frame, metres) to approach: 20 nm on the ground, 100 nm at
+// 30,000 ft, growing linearly beyond.
+double descent_distance_m(double height_m);
 
 // One step of the filed flight plan's dialogue; ack 1 right after the
 // pilot's check-in call, 0 for the controller's own periodic step.

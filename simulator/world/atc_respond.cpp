@@ -19,8 +19,6 @@ namespace {
 
 atc_hooks hooks;
 
-double rand01() { return HL_rand() / 32767.0; }
-
 double deg(double rad) { return rad * 180.0 / M_PI; }
 double rad(double d) { return d * M_PI / 180.0; }
 
@@ -117,11 +115,6 @@ void close_plan_and_vectors() {
   fpl.activated = 0;
   atc.plan_phase = 0;
   atc.vectors_in_progress = 0;
-}
-
-void app_first_wind(std::string* response) {
-  app_wind_string(response, cut(atm.set_wind_dir_mag[0]), cut(atm.set_wind_spd_kts[0]),
-                  cut(atm.set_shear_dir[0]), cut(atm.set_shear_spd_kts[0]));
 }
 
 // "turn left heading 2 7 0" style: heading H rounded to hownear degrees.
@@ -252,6 +245,11 @@ void app_glide_call(std::string* response, double gls) {
 }  // namespace
 
 void ATC_set_hooks(const atc_hooks& h) { hooks = h; }
+
+void app_first_layer_wind(std::string* input) {
+  app_wind_string(input, cut(atm.set_wind_dir_mag[0]), cut(atm.set_wind_spd_kts[0]),
+                  cut(atm.set_shear_dir[0]), cut(atm.set_shear_spd_kts[0]));
+}
 
 void app_turn_phrase(std::string* input, int heading_mag) {
   int d = cut(heading_mag - flt[0].psi_mag_act);
@@ -422,7 +420,7 @@ void controller_respond(std::string request) {
                   " miles from your current position.";
       break;
     case 4:
-      app_first_wind(&response);
+      app_first_layer_wind(&response);
       response += ", cleared to land ";
       app_current_rway_string(&response, f.index, 1);
       response += " " + f.name + ".";
@@ -443,7 +441,7 @@ void controller_respond(std::string request) {
       response += ".";
       break;
     case 10:
-      app_first_wind(&response);
+      app_first_layer_wind(&response);
       response += ".";
       break;
     case 11:

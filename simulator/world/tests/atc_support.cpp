@@ -11,7 +11,18 @@ namespace atc_support {
 std::vector<std::string> spoken;
 std::deque<int> scripted_rand;
 
+std::vector<drawn_text> texts;
+std::vector<drawn_frame> frames;
+std::vector<int> windows_opened;
+
+void clear_drawn() {
+  texts.clear();
+  frames.clear();
+  windows_opened.clear();
+}
+
 void reset() {
+  clear_drawn();
   spoken.clear();
   scripted_rand.clear();
   HL_srand(1);
@@ -130,3 +141,15 @@ void place_user(double x, double z, double ele) {
 }
 
 }  // namespace atc_support
+
+extern "C" void __wrap__Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi(
+    int color, float x, float y, const std::string& text, float, int) {
+  atc_support::texts.push_back({color, x, y, text});
+}
+extern "C" void __wrap__Z13OGL_framerectifffff(int color, float, float x, float y, float w, float h) {
+  atc_support::frames.push_back({color, x, y, w, h});
+}
+extern "C" void __wrap__Z16MACIBM_startwindiRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE(
+    int win, const std::string&) {
+  atc_support::windows_opened.push_back(win);
+}

@@ -30,6 +30,20 @@ void local_xyz(double lat, double lon, double ele, double* x, double* y, double*
 void place_user(double x, double z, double ele);
 // The user's callsign opening every answer.
 inline const char* kOpen = "Jumbo-400 one ";
+// What the request menu drew and opened since the last reset or clear_drawn.
+struct drawn_text {
+  int color;
+  float x, y;
+  std::string text;
+};
+struct drawn_frame {
+  int color;
+  float x, y, w, h;
+};
+extern std::vector<drawn_text> texts;
+extern std::vector<drawn_frame> frames;
+extern std::vector<int> windows_opened;
+void clear_drawn();
 // The raw value whose draw of n is k.
 inline int raw_for(int k, int n) { return (k * 32768 + n - 1) / n; }
 }  // namespace atc_support
