@@ -210,4 +210,3 @@ void start_command_string(std::string* input, int us) {
   }
 }
 
-void LSO_respond() {}

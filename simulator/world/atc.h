@@ -114,5 +114,6 @@ double descent_distance_m(double height_m);
 void handle_plan(int ack);
 // The controller's answer to a pilot's request text.
 void controller_respond(std::string request);
-// The landing signal officer's calls on a carrier approach.
+// The landing signal officer's calls on a carrier approach, judged from the
+// user's aircraft; called every five seconds.
 void LSO_respond();
