@@ -32,6 +32,21 @@ void close_plan() {
   fpl.activated = 0;
 }
 
+// A hand-off: "before", a new frequency (the ground's or a controller's),
+// "after"; the pilot is then awaited on it in phase next_phase.
+void hand_off(const std::string& before, bool ground, const std::string& after, int next_phase) {
+  std::string c;
+  start_command_string(&c, 1);
+  c += before;
+  if (ground)
+    app_ground_freq(&c);
+  else
+    app_controller_freq(&c);
+  SPEECH_speakstring(c + after, 1);
+  atc.waiting_new_frq = 1;
+  atc.plan_phase = next_phase;
+}
+
 void say(const std::string& text) {
   std::string command;
   start_command_string(&command, 1);
@@ -121,13 +136,7 @@ void phase_centre(int ack) {
     double x, y, z;
     xdob_xyz_with_latlonel(&x, &y, &z, r.lat, r.lon, 0.0);
     if (std::hypot(x - flt[0].dob_x, z - flt[0].dob_z) < descent_distance_m(flt[0].dob_y)) {
-      std::string c;
-      start_command_string(&c, 1);
-      c += "contact " + name + " approach on ";
-      app_controller_freq(&c);
-      SPEECH_speakstring(c, 1);
-      atc.waiting_new_frq = 1;
-      atc.plan_phase = 6;
+      hand_off("contact " + name + " approach on ", false, "", 6);
       return;
     }
   }
@@ -173,15 +182,7 @@ void phase_approach(int ack) {
     return;
   const vec_rwy_struct& r = vec_apt[apt].rwy[0];
   const double dlat = flt[0].dob_lat - r.lat, dlon = flt[0].dob_lon - r.lon;
-  if (std::sqrt(dlat * dlat + dlon * dlon) < 0.2) {
-    std::string c;
-    start_command_string(&c, 1);
-    c += "contact " + dest_name() + " tower on ";
-    app_controller_freq(&c);
-    SPEECH_speakstring(c, 1);
-    atc.waiting_new_frq = 1;
-    atc.plan_phase = 7;
-  }
+  if (std::sqrt(dlat * dlat + dlon * dlon) < 0.2) hand_off("contact " + dest_name() + " tower on ", false, "", 7);
 }
 
 }  // namespace
@@ -206,13 +207,7 @@ void handle_plan(int ack) {
             dest_name() + ".");
         atc_mod.handoff_time = (float)(mnw.totl_time + 15.0 + 30.0 * rand01());
       } else if (mnw.totl_time > atc_mod.handoff_time) {
-        std::string c;
-        start_command_string(&c, 1);
-        c += "contact center ";
-        app_controller_freq(&c);
-        SPEECH_speakstring(c + ".", 1);
-        atc.waiting_new_frq = 1;
-        atc.plan_phase = 5;
+        hand_off("contact center ", false, ".", 5);
       }
       break;
     case 5:
@@ -233,15 +228,8 @@ void handle_plan(int ack) {
       }
       break;
     case 8:
-      if (flt[0].onground_all && flt[0].V_msc < 10.0f) {
-        std::string c;
-        start_command_string(&c, 1);
-        c += "make next turn-off contact ground ";
-        app_ground_freq(&c);
-        SPEECH_speakstring(c + " when clear.", 1);
-        atc.waiting_new_frq = 1;
-        atc.plan_phase = 9;
-      }
+      if (flt[0].onground_all && flt[0].V_msc < 10.0f)
+        hand_off("make next turn-off contact ground ", true, " when clear.", 9);
       break;
     case 9:
       if (ack) {

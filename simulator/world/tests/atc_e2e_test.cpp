@@ -12,7 +12,7 @@
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
-#include "platform/testkit/testkit_text_read.h"
+#include "simulator/world/tests/shot_text.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -21,36 +21,6 @@
 namespace {
 
 constexpr int kReturn = 0x0D, kUp = 0x26, kDown = 0x28;
-
-// The light text within rows lo..hi (from the bottom) and x1..x2 of the
-// shot, read three times enlarged as dark on white over the box's varying
-// sky; empty when there is none.
-std::string read_band(const testkit::bitmap24& shot, int x1, int x2, int lo_bound, int hi_bound) {
-  auto lit = [&](int y) {
-    for (int x = x1; x < x2; x++) {
-      int r, g, b;
-      shot.rgb(x, y, &r, &g, &b);
-      if (r + g + b > 500) return true;
-    }
-    return false;
-  };
-  int hi = hi_bound;
-  while (hi >= lo_bound && !lit(hi)) hi--;
-  if (hi < lo_bound) return "";
-  int lo = hi;
-  while (lo > lo_bound && lit(lo - 1)) lo--;
-  lo -= 3;
-  hi += 3;
-  const int k = 3, w = (x2 - x1) * k, h = (hi - lo + 1) * k;
-  std::vector<unsigned char> page((size_t)w * h);
-  for (int y = 0; y < h; y++)
-    for (int x = 0; x < w; x++) {
-      int r, g, b;
-      shot.rgb(x1 + x / k, hi - y / k, &r, &g, &b);
-      page[(size_t)y * w + x] = r + g + b > 500 ? 0 : 255;  // dark text on white
-    }
-  return testkit::read_text_line(page, w, h, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,-");
-}
 
 // The message lines of the state files, in order.
 std::vector<std::string> messages(const std::string& tree, int n) {
@@ -97,7 +67,7 @@ TEST(AtcEndToEnd, MenuAnswersTheWindCheckAndClearsAFiledPlan) {
   testkit::bitmap24 shot;
   ASSERT_TRUE(shot.load(tree + "menu.bmp"));
   // Row 2 of the main list, baseline 737 - 20 from the bottom.
-  const std::string read = read_band(shot, 5, 340, 712, 730);
+  const std::string read = shot_text::read_light_line(shot, 5, 340, 712, 730, 500, true);
   if (const char* d = std::getenv("AVIORA_SHOT_DIR")) OS_copy_file(tree + "menu.bmp", std::string(d) + "/e2e_atc_menu.bmp");
   if (!HasFailure()) OS_remove_tree(tree);
   if (read.empty()) GTEST_SKIP() << "the text recogniser did not run";

@@ -5,43 +5,21 @@
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "frame/hl_graph.h"
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_types.h"
+#include "simulator/world/tests/metar_bench_file.h"
 #include "simulator/world/map_window.h"
 
 namespace {
 
 bool ready(benchmark::State& state) {
-  std::error_code err;
-  std::filesystem::current_path(AVIORA_RUN_DIR, err);
-  if (!drawkit_support::have_display()) {
-    state.SkipWithError("no X display");
-    return false;
-  }
-  if (!drawkit_support::open_window()) {
-    state.SkipWithError("no window");
-    return false;
-  }
-  return true;
-}
-
-// Processor seconds of one call of f, the best of a few rounds.
-template <typename F>
-double best_seconds(F f) {
-  double best = 1e9;
-  for (int round = 0; round < 5; round++) {
-    const std::clock_t t0 = std::clock();
-    for (int k = 0; k < 50; k++) f();
-    best = std::min(best, (double)(std::clock() - t0) / CLOCKS_PER_SEC / 50.0);
-  }
-  return best;
+  const char* why = drawkit_support::open_window_in(AVIORA_RUN_DIR);
+  if (why) state.SkipWithError(why);
+  return !why;
 }
 
 void BM_VectorsList300Airports(benchmark::State& state) {
@@ -67,7 +45,7 @@ void BM_VectorsList300Airports(benchmark::State& state) {
     glFinish();
   };
   for (auto _ : state) menu();
-  const double ours = best_seconds(menu), reference = best_seconds(names);
+  const double ours = metar_bench::best_seconds(menu), reference = metar_bench::best_seconds(names);
   state.counters["x_strings"] = reference > 0.0 ? ours / reference : 0.0;
   vec_apt.clear();
 }

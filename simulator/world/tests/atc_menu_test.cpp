@@ -21,15 +21,7 @@ using atc_support::texts;
 class RequestMenu : public ::testing::Test {
  protected:
   void SetUp() override {
-    atc_support::reset();
-    atc = atc_struct();
-    fpl = fpl_struct();
-    reset_atc_module();
-    atc_support::build_world();
-    flt[0] = flt_struct();
-    stl.verbal_string.clear();
-    mnw.totl_time = mnw.real_time = 1000.0f;
-    stl.verbal_timeout = 0.0f;
+    atc_support::reset_controllers();
     mnw.y_off = 0.0f;
     mnw.mx = 600.0f;
     mnw.my = 100.0f;

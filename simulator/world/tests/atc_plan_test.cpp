@@ -22,17 +22,7 @@ using atc_support::spoken;
 class FlightPlanPhases : public ::testing::Test {
  protected:
   void SetUp() override {
-    atc_support::reset();
-    atc = atc_struct();
-    fpl = fpl_struct();
-    reset_atc_module();
-    atc_support::build_world();
-    flt[0] = flt_struct();
-    mnw.totl_time = 1000.0f;
-    mnw.real_time = 1000.0f;
-    mnw.zulu_time = 0.0f;
-    stl.verbal_timeout = 0.0f;
-    ren.lite_rat_on = 0.0f;
+    atc_support::reset_controllers();
   }
   // A plan to airport dest picked up: fpl on file and active, phase 0.
   void pick_up(int dest, int cruise, bool ifr) {

@@ -29,16 +29,7 @@ int loads = 0;
 class AtcAnswers : public ::testing::Test {
  protected:
   void SetUp() override {
-    atc_support::reset();
-    atc = atc_struct();
-    fpl = fpl_struct();
-    reset_atc_module();
-    atc_support::build_world();
-    ren.lite_rat_on = 0.0f;
-    mnw.totl_time = 1000.0f;
-    mnw.real_time = 1000.0f;
-    stl.verbal_timeout = 0.0f;
-    flt[0] = flt_struct();
+    atc_support::reset_controllers();
     flt[1] = flt_struct();
     placed.clear();
     loads = 0;

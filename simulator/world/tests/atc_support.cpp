@@ -53,6 +53,7 @@ extern "C" void __wrap__Z18SPEECH_speakstringRKNSt7__cxx1112basic_stringIcSt11ch
 #include <cstring>
 
 #include "platform/hl_inline.h"
+#include "simulator/world/atc.h"
 
 namespace atc_support {
 
@@ -120,6 +121,20 @@ void build_world() {
   ren.apt_lite_rat = 1.0f;
   atm = atm_struct();
   atm.vis_rep = 40000.0f;
+}
+
+void reset_controllers() {
+  reset();
+  atc = atc_struct();
+  fpl = fpl_struct();
+  reset_atc_module();
+  build_world();
+  flt[0] = flt_struct();
+  mnw.totl_time = mnw.real_time = 1000.0f;
+  mnw.zulu_time = 0.0f;
+  stl.verbal_timeout = 0.0f;
+  stl.verbal_string.clear();
+  ren.lite_rat_on = 0.0f;
 }
 
 void local_xyz(double lat, double lon, double ele, double* x, double* y, double* z) {

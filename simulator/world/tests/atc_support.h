@@ -23,6 +23,10 @@ void reset();
 // (a glide slope coded 300270). All local; the region spans 34..35 N,
 // 118..117 W. The user is "Jumbo-400", tail N1.
 void build_world();
+// reset(), then the controllers' records and module state cleared, the
+// world built, the user's aircraft zeroed, the clocks at 1000 s and nothing
+// on the air, the lights off.
+void reset_controllers();
 // Local-frame position of a latitude, longitude and elevation (m).
 void local_xyz(double lat, double lon, double ele, double* x, double* y, double* z);
 // Puts the user's aircraft at local (x, z) with elevation ele (m), flat
