@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
@@ -59,6 +61,14 @@ bool open_window(int w, int h) {
   if (made != 1) return false;
   fresh_frame();
   return true;
+}
+
+const char* open_window_in(const char* run_dir) {
+  std::error_code err;
+  std::filesystem::current_path(run_dir, err);
+  if (!have_display()) return "no X display";
+  if (!open_window()) return "no window";
+  return nullptr;
 }
 
 void fresh_frame() {

@@ -18,6 +18,9 @@ bool have_display();
 // start-up, the window corner at the origin, the frame black. False when the
 // window could not be made.
 bool open_window(int w = 1024, int h = 768);
+// For benchmarks: into the data tree's folder run_dir, then the window.
+// Null when ready, else why not (no display, no window).
+const char* open_window_in(const char* run_dir);
 // Clears the frame to black and puts the kit's inputs back to their start values.
 void fresh_frame();
 

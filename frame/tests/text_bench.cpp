@@ -5,9 +5,7 @@
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "frame/hl_graph.h"
 #include "frame/tests/drawkit_support.h"
@@ -15,17 +13,9 @@
 namespace {
 
 bool ready(benchmark::State& state) {
-  std::error_code err;
-  std::filesystem::current_path(AVIORA_RUN_DIR, err);
-  if (!drawkit_support::have_display()) {
-    state.SkipWithError("no X display");
-    return false;
-  }
-  if (!drawkit_support::open_window()) {
-    state.SkipWithError("no window");
-    return false;
-  }
-  return true;
+  const char* why = drawkit_support::open_window_in(AVIORA_RUN_DIR);
+  if (why) state.SkipWithError(why);
+  return !why;
 }
 
 void BM_Strings2000Glyphs(benchmark::State& state) {

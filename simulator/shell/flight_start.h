@@ -38,3 +38,8 @@ void init_flt_p(int p, float the, float psi, float phi, float x, float y, float 
 // point ahead of the user's aircraft, at a random height for its slot and
 // kind, heading back toward the user at 1.7 times its stall speed.
 void init_flt_p_other_ai(int p);
+
+// Files the flight plan fpl describes with the controllers, as leaving the
+// flight-plan window does: an unknown destination is refused aloud, a plan
+// already picked up is amended.
+void SHELL_file_flight_plan();

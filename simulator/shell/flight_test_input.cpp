@@ -82,7 +82,7 @@ script_state g;
 // that take the rest of the line.
 const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights", "outline", "atis",
                                            "arm", "weapons"};
-const std::vector<std::string> kLineOps = {"plane", "place", "peer", "mapat", "mapclick"};
+const std::vector<std::string> kLineOps = {"plane", "place", "peer", "mapat", "mapclick", "file"};
 float g_period = 0.0f;
 int g_draw_every = 1;
 
@@ -176,6 +176,19 @@ void count_traffic() {
 void atis(const std::string& id) {
   int apt = -1;
   if (get_index_from_id(id, 1, &apt, (float)flt[0].dob_lat, (float)flt[0].dob_lon)) get_ATIS(apt);
+}
+
+// "ID FEET ifr|vfr": a flight plan to that airport at that cruise altitude,
+// filed as leaving the flight-plan window files it.
+void file_plan(const std::string& args) {
+  char id[64] = {}, rules[16] = {};
+  int feet = 0;
+  if (std::sscanf(args.c_str(), "%63s %d %15s", id, &feet, rules) != 3) return;
+  fpl.arr_id_str = id;
+  fpl.cruise_alt = feet;
+  fpl.ifr = std::strcmp(rules, "ifr") == 0 ? 1 : 0;
+  fpl.vfr = 1 - fpl.ifr;
+  SHELL_file_flight_plan();
 }
 
 // N traffic aircraft loaded and placed as the aircraft window does it.
@@ -705,6 +718,8 @@ void script_pass() {
     }
     else if (s.op == "mapat")
       map_at(s.file);
+    else if (s.op == "file")
+      file_plan(s.file);
     else if (s.op == "calm")
       calm();
     else if (s.op == "keep_line") {

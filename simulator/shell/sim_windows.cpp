@@ -76,8 +76,10 @@ void controller_says(const std::string& sentence) {
   SPEECH_speakstring(phrase + sentence, 1);
 }
 
+}  // namespace
+
 // Leaving the flight-plan window files the plan with the controllers.
-void file_flight_plan() {
+void SHELL_file_flight_plan() {
   float lat = 0.0f, lon = 0.0f, ele = 0.0f;
   latlonel_with_xyz(&lat, &lon, &ele, flt[0].dob_x, flt[0].dob_y, flt[0].dob_z);
   if (!get_index_from_id(fpl.arr_id_str, 1, &atc.plan_apt_wrl, lat, lon)) {
@@ -93,8 +95,6 @@ void file_flight_plan() {
     fpl.activated = 0;
   }
 }
-
-}  // namespace
 
 // The map window's runway starts tell the instructor's peer the same way.
 void SHELL_send_papt() { send_papt(); }
@@ -136,7 +136,7 @@ void APP_window_switching(int old_win, int new_win, const std::string& from_str)
       mnw.console_cal_max[k] = -9999.9f;
     }
   }
-  if (leaving_24) file_flight_plan();
+  if (leaving_24) SHELL_file_flight_plan();
   if (leaving_14) {
     for (int use : mnw.joy_AXIS_use)
       if (use == 3) set.auto_coord_helos = 0;

@@ -22,6 +22,7 @@
 #include "simulator/shell/world_pass.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/windows.h"
+#include "simulator/world/atc.h"
 #include "simulator/world/map_window.h"
 #include "simulator/world/region.h"
 
@@ -31,6 +32,8 @@ void SHELL_send_papt();
 namespace {
 const bool map_hooks_set =
     (MAP_set_hooks({plot_2d_map, plot_approach_profile, init_flt_0, init_flt_p, SHELL_send_papt}), true);
+// The controllers load and place the refuelling tanker through these.
+const bool atc_hooks_set = (ATC_set_hooks({load_plane, init_flt_p}), true);
 }  // namespace
 
 namespace {

@@ -1,6 +1,5 @@
 // Air traffic control: the module state, the request codes and the phrase
-// builders every transmission is made of. The flight plan's dialogue, the
-// controllers' answers and the signal officer are still silent.
+// builders every transmission is made of.
 #include "simulator/world/atc.h"
 
 #include <cmath>
@@ -19,6 +18,8 @@ void reset_atc_module() { atc_mod = atc_module_state(); }
 namespace atc_util {
 
 int draw(int n) { return (int)((long long)HL_rand() * n / (HL_RAND_MAX + 1)); }
+
+double rand01() { return HL_rand() / (double)HL_RAND_MAX; }
 
 int cut(double v) {
   if (!(v == v)) return 0;
@@ -209,6 +210,3 @@ void start_command_string(std::string* input, int us) {
   }
 }
 
-void handle_plan(int) {}
-void controller_respond(std::string) {}
-void LSO_respond() {}

@@ -72,10 +72,48 @@ void get_ATIS(int apt_wrl_use);
 // the user: 1 when it just vectored the user around traffic, else 0.
 int make_random_call(int can_be_us, int can_change_frq);
 
+// What the controllers need from the layers above: the tanker's loading and
+// placing (slot, pitch, heading, roll, local x, y, z, speed, mode) and the
+// flight-plan window's opening. The program supplies them at start; a
+// missing one does nothing.
+struct atc_hooks {
+  int (*load_plane)(int p) = nullptr;
+  void (*place_aircraft)(int p, float the, float psi, float phi, float x, float y, float z,
+                         float v_msc, int mode) = nullptr;
+};
+void ATC_set_hooks(const atc_hooks& h);
+
+// The wind phrase of the first wind layer, each value cut to whole numbers.
+void app_first_layer_wind(std::string* input);
+// "turn left heading " or "turn right heading " toward a magnetic heading
+// from the user's, no turn at all counting as left.
+void app_turn_phrase(std::string* input, int heading_mag);
+
+// One approach-vector computation: the joining circle beside a final course
+// loc_heading (true, whole degrees) ending at a navaid at (x_dest, z_dest)
+// with elevation h_dest (metres), and the heading and altitude that lead the
+// user's aircraft onto it.
+struct approach_solution {
+  double dis_to_field = 0.0;  // m
+  float deg_off_loc = 0.0f;   // bearing to the navaid less the course, -180..180
+  double circ_rad = 0.0;      // m
+  double center_x = 0.0, center_z = 0.0;
+  int true_heading = 0;  // 0..359
+  int hdg_des_ma = 0;    // magnetic, a multiple of 5
+  int alt_des_ft = 0;    // a multiple of 500
+};
+approach_solution approach_vector(double x_dest, double z_dest, double h_dest, int loc_heading);
+
+// Metres from the destination at which the centre hands a flight at this
+// height (local frame, metres) to approach: 20 nm on the ground, 100 nm at
+// 30,000 ft, growing linearly beyond.
+double descent_distance_m(double height_m);
+
 // One step of the filed flight plan's dialogue; ack 1 right after the
 // pilot's check-in call, 0 for the controller's own periodic step.
 void handle_plan(int ack);
 // The controller's answer to a pilot's request text.
 void controller_respond(std::string request);
-// The landing signal officer's calls on a carrier approach.
+// The landing signal officer's calls on a carrier approach, judged from the
+// user's aircraft; called every five seconds.
 void LSO_respond();

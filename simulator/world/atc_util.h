@@ -10,6 +10,8 @@ int draw(int n);
 int cut(double v);
 // Half away from zero, held like cut.
 int round_away(double v);
+// A draw on 0..1 (both ends included).
+double rand01();
 // Degrees into -180..180.
 float wrap180(float d);
 // Plain decimal digits.

@@ -5,8 +5,14 @@
 
 // The map window (windows 16, 19 and 23, told apart by the window number).
 void manage_map();
-// The traffic-control menu; 1 carries out the option atc.sel_i, atc.sel_j.
+// The radio request menu: 0 follows the mouse and draws the current list,
+// 1 carries out the call or facility at atc.sel_i, atc.sel_j.
 void plot_atc_options(int is_clicked);
+// Whether airport apt_wrl_use belongs to the facility list of the menu's
+// current level: a local airport, towered for the information broadcast
+// and landing lists, untowered for the weather station list, any for
+// vectors; none at other levels.
+bool use_apt(int apt_wrl_use);
 
 // What the map window needs from the layers above it: the drawing of the map
 // and of the approach profile, and the flight starts. The

@@ -13,6 +13,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
 #include "platform/testkit/testkit_text_read.h"
+#include "simulator/world/tests/shot_text.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -24,33 +25,7 @@ namespace {
 // bottom, drawn over the sky at the top of the screen), white on the box's
 // translucent grey, read three times enlarged.
 std::string first_message_line(const testkit::bitmap24& shot) {
-  const int x1 = 30, x2 = 1010;
-  auto lit = [&](int top) {
-    int n = 0;
-    for (int x = x1; x < x2; x++) {
-      int r, g, b;
-      shot.rgb(x, top, &r, &g, &b);
-      if (r + g + b > 600) n++;
-    }
-    return n > 0;
-  };
-  int hi = 740;
-  while (hi >= 664 && !lit(hi)) hi--;
-  int lo = hi;
-  while (lo > 664 && lit(lo - 1)) lo--;
-  if (hi < 664) return "";
-  lo -= 3;
-  hi += 3;
-  const int k = 3, w = (x2 - x1) * k, h = (hi - lo + 1) * k;
-  std::vector<unsigned char> page((size_t)w * h);
-  for (int y = 0; y < h; y++)
-    for (int x = 0; x < w; x++) {
-      int r, g, b;
-      shot.rgb(x1 + x / k, hi - y / k, &r, &g, &b);
-      page[(size_t)y * w + x] = (unsigned char)(255 - (r + g + b) / 3);
-    }
-  return testkit::read_text_line(page, w, h,
-                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,-");
+  return shot_text::read_light_line(shot, 30, 1010, 664, 740, 600, false);
 }
 
 TEST(AtcSpeechEndToEnd, KsbdsBroadcastIsShownWithItsLetterTwice) {
