@@ -84,7 +84,9 @@ TEST_F(LegacyCards, CardsTurnAboutTheSlotOrigin) {
   EXPECT_EQ(OLD_plot_DG(0, 4, 1), 0);
   gl_record::start();
   OLD_plot_DG(std::numeric_limits<float>::quiet_NaN(), 1, 0);
-  for (const auto& c : placed_quads()[0].xy) EXPECT_TRUE(std::isfinite(c[0]) && std::isfinite(c[1]));
+  q = placed_quads();
+  ASSERT_EQ(q.size(), 1u);
+  for (const auto& c : q[0].xy) EXPECT_TRUE(std::isfinite(c[0]) && std::isfinite(c[1]));
 }
 
 TEST_F(LegacyCards, LeverFrame) {
