@@ -9,32 +9,15 @@
 
 #include "frame/hl_graph.h"
 #include "simulator/panel/legacy/legacy.h"
+#include "simulator/panel/legacy/tests/legacy_quads.h"
 #include "simulator/panel/tests/panel_fixture.h"
 
 using panel_fixture::make_slot;
 
 namespace legacy_cards_test {
 
-// The recorded quads' corners with the model-view matrix applied, and
-// their first corner's texels.
-struct placed {
-  std::array<std::array<float, 2>, 4> xy;
-  float s, t;
-  std::array<float, 4> colour;
-};
-std::vector<placed> placed_quads() {
-  std::vector<placed> out;
-  for (const gl_record::primitive& p : gl_record::got().prims) {
-    if (p.v.size() != 4) continue;
-    placed q{};
-    const auto& m = p.modelview;
-    for (size_t k = 0; k < 4; k++) q.xy[k] = {m[0] * p.v[k].x + m[4] * p.v[k].y + m[12], m[1] * p.v[k].x + m[5] * p.v[k].y + m[13]};
-    q.s = p.v[0].s * 512, q.t = p.v[0].t * 512;
-    q.colour = p.colour;
-    out.push_back(q);
-  }
-  return out;
-}
+using placed = legacy_quads::quad;
+const auto placed_quads = legacy_quads::drawn;
 
 class LegacyCards : public panel_fixture::DrawTest {
  protected:
@@ -60,8 +43,8 @@ TEST_F(LegacyCards, CardsTurnAboutTheSlotOrigin) {
   // comes to the lower right.
   EXPECT_NEAR(q[0].xy[0][0], 259, 1e-3);
   EXPECT_NEAR(q[0].xy[0][1], 41, 1e-3);
-  EXPECT_NEAR(q[0].s, 1, 1e-3);
-  EXPECT_NEAR(q[0].t, 258, 1e-3);
+  EXPECT_NEAR(q[0].s1, 1, 1e-3);
+  EXPECT_NEAR(q[0].t1, 258, 1e-3);
   EXPECT_EQ(o_tex[0], 472);
 
   ins_size = 1.5f;
@@ -75,7 +58,7 @@ TEST_F(LegacyCards, CardsTurnAboutTheSlotOrigin) {
   ASSERT_EQ(q.size(), 1u);
   EXPECT_NEAR(q[0].xy[0][0], 72, 1e-3);
   EXPECT_NEAR(q[0].xy[0][1], -28, 1e-3);
-  EXPECT_EQ(q[0].s, 0);
+  EXPECT_EQ(q[0].s1, 0);
   EXPECT_EQ(o_tex[0], 475);
   EXPECT_FLOAT_EQ(q[0].colour[0], 1);
 
