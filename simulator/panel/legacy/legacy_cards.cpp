@@ -16,10 +16,9 @@ using namespace legacy_atlas;
 
 float OLD_plot_DG(float angle, int kind, int glass) {
   int tex = lin_tex();
-  float s1 = 1.0f / TEXELS, s2 = 119.0f / TEXELS, t1 = 258.0f / TEXELS, t2 = 376.0f / TEXELS;
-  if (kind == 2) {
-    s1 = 122.0f / TEXELS, s2 = 240.0f / TEXELS;
-  } else if (kind == 3 || kind == 4) {
+  const texel_rect& card = kind == 2 ? CARD_2 : CARD_1;
+  float s1 = card.s1 / TEXELS, s2 = card.s2 / TEXELS, t1 = card.t1 / TEXELS, t2 = card.t2 / TEXELS;
+  if (kind == 3 || kind == 4) {
     tex = kind == 3 ? 475 : 476;
     s1 = t1 = 0.0f, s2 = t2 = 1.0f;
   }

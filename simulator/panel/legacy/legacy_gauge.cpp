@@ -277,8 +277,8 @@ void limit_arcs(const gauge& g) {
 
 // One mark sprite into the open batch, its corners and texels.
 void mark_quad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, bool numbered) {
-  const float s0 = (numbered ? 330.0f : 338.0f) / TEXELS, s1 = (numbered ? 333.0f : 341.0f) / TEXELS;
-  const float t0 = 98.0f / TEXELS, t1 = 108.0f / TEXELS;
+  const texel_rect& m = numbered ? MARK_NUMBERED : MARK_PLAIN;
+  const float s0 = m.s1 / TEXELS, s1 = m.s2 / TEXELS, t0 = m.t1 / TEXELS, t1 = m.t2 / TEXELS;
   glTexCoord2f(s0, t0);
   glVertex2f(x1, y1);
   glTexCoord2f(s0, t1);
@@ -415,7 +415,7 @@ void engine_group(const gauge& g) {
     case TAPE: {
       if (!g.is_ecam) OLD_plot_solid_tape_group(g.dx - 3.0f * f.digits, g.dy + 43.0f, value * f.factor, f.digits);
       const float x1 = (g.dx - 2.0f) * s, x2 = (g.dx + 2.0f) * s, y0 = g.dy * s + g.lo_ang, y1 = g.dy * s + a;
-      const float ts = 85.0f / TEXELS, tt = 103.0f / TEXELS;
+      const float ts = BAR_TEXEL_S / TEXELS, tt = BAR_TEXEL_T / TEXELS;
       OGL_2dquad(near_tex(), 45, 1.0f, x1, y0, ts, tt, x1, y1, ts, tt, x2, y1, ts, tt, x2, y0, ts, tt, 1, 5);
       break;
     }
@@ -472,7 +472,8 @@ void OLD_update_eng_asi(int type, float dx, float dy, int en, int ec_type) {
   }
   if (g.is_ecam && g.draw_scale) ecam_caption(g);
   if (g.is_asi && !g.is_mach) {
-    const float s1 = 26.0f / TEXELS, s2 = 46.0f / TEXELS, t1 = 114.0f / TEXELS, t2 = 122.0f / TEXELS;
+    const texel_rect& k = ASI_CAPTION;
+    const float s1 = k.s1 / TEXELS, s2 = k.s2 / TEXELS, t1 = k.t1 / TEXELS, t2 = k.t2 / TEXELS;
     OGL_2dquad(lin_tex(), 0, 1.0f, -10, 21, s1, t1, -10, 29, s1, t2, 10, 29, s2, t2, 10, 21, s2, t1, 1, 5);
   }
   if (g.draw_scale) scale_pass(g);

@@ -147,21 +147,21 @@ void OLD_plot_solid_tape(int kind, float x, float y, float val) {
   float x1, x2, y1, y2, s1, s2, t1, t2;
   switch (kind) {
     case 0: {
-      const float c = 271.0f + 9.0f * val;
+      const float c = DRUM_T0 + DRUM_PITCH * val;
       x1 = x, x2 = x + 6.0f, y1 = y - 5.0f, y2 = y + 5.0f;
-      s1 = 246.0f, s2 = 252.0f, t1 = c - 5.0f, t2 = c + 5.0f;
+      s1 = DRUM_STRIP.s1, s2 = DRUM_STRIP.s2, t1 = c - 5.0f, t2 = c + 5.0f;
       break;
     }
     case 1: {
       const float c = 164.0f - 0.4f * val;
       x1 = x - 20.0f, x2 = x + 20.0f, y1 = y - 5.0f, y2 = y + 5.0f;
-      s1 = c - 20.0f, s2 = c + 20.0f, t1 = 231.0f, t2 = 241.0f;
+      s1 = c - 20.0f, s2 = c + 20.0f, t1 = COMPASS_STRIP.t1, t2 = COMPASS_STRIP.t2;
       break;
     }
     case 2: {
       const float c = 41.0f + 1.2f * val;
       x1 = x - 40.0f, x2 = x + 40.0f, y1 = y - 11.0f, y2 = y + 3.0f;
-      s1 = c - 40.0f, s2 = c + 40.0f, t1 = 242.0f, t2 = 256.0f;
+      s1 = c - 40.0f, s2 = c + 40.0f, t1 = HEADING_STRIP.t1, t2 = HEADING_STRIP.t2;
       break;
     }
     default: return;
@@ -198,7 +198,8 @@ void OLD_plot_solid_tape_group(float x, float y, float fnum, int dig) {
   if (neg) {
     const float k = legacy_scale();
     const float X1 = (x - 4.0f) * k, X2 = (x - 1.0f) * k, Y1 = (y - 3.0f) * k, Y2 = (y + 2.0f) * k;
-    const float s1 = 81.0f / TEXELS, s2 = 84.0f / TEXELS, t1 = 124.0f / TEXELS, t2 = 129.0f / TEXELS;
+    const texel_rect& r = MINUS_SPRITE;
+    const float s1 = r.s1 / TEXELS, s2 = r.s2 / TEXELS, t1 = r.t1 / TEXELS, t2 = r.t2 / TEXELS;
     OGL_2dquad(lin_tex(), 0, 1.0f, X1, Y1, s1, t1, X1, Y2, s1, t2, X2, Y2, s2, t2, X2, Y1, s2, t1, 1, 5);
   }
 }
