@@ -329,8 +329,10 @@ void text_centred(sheet_art& sh, const std::string& text, float s, float t, floa
 }
 // A stroke from (s1, t1) to (s2, t2), kept inside the rectangle r.
 void stroke(sheet_art& sh, const texel_rect& r, float s1, float t1, float s2, float t2, float w, rgba col) {
-  stamp(sh, std::max(r.s1, std::min(s1, s2) - w), std::max(r.t1, std::min(t1, t2) - w),
-        std::min(r.s2, std::max(s1, s2) + w), std::min(r.t2, std::max(t1, t2) + w), 0,
+  // Whole texels around the stroke: a thin one still covers some.
+  const float m = w + 1.5f;
+  stamp(sh, std::max(r.s1, std::floor(std::min(s1, s2) - m)), std::max(r.t1, std::floor(std::min(t1, t2) - m)),
+        std::min(r.s2, std::ceil(std::max(s1, s2) + m)), std::min(r.t2, std::ceil(std::max(t1, t2) + m)), 0,
         [&](art::canvas& c, float s0, float t0, float k8) {
           const frame f{s0, t0, k8};
           c.line(f.x(s1), f.y(t1), f.x(s2), f.y(t2), w * k8, col);
@@ -356,10 +358,8 @@ std::string heading_label(int h) {
 void drum_strip(sheet_art& sh) {
   const texel_rect& r = DRUM_STRIP;
   fill(sh, r, BLACK);
-  for (int d = 0; d <= 10; d++) {
-    const float t = DRUM_T0 + DRUM_PITCH * (float)d;
-    text_glyph(sh, (char)('0' + d % 10), r.s1 + 0.6f, t - 3.5f, 4.8f, 7.0f, 1.0f, WHITE);
-  }
+  // The read-outs' 5 x 9 digits, one above the other, each centred on its place.
+  for (int d = 0; d <= 10; d++) bitmap_digit(sh, d % 10, r.s1 + 0.5f, DRUM_T0 + DRUM_PITCH * (float)d - 5.0f, WHITE);
 }
 
 // A heading strip with heading h at s0 + k h (k texels a degree).
