@@ -27,9 +27,11 @@ void cruise(float value) {
   veh[0].thrust_max = 1.4f * con.sl_P_pas, veh[0].face_jet = 1;
   for (int e = 0; e < 4; e++) {
     veh[0].engn_type[e] = e < 2 ? 0 : 4;
-    veh[0].SFC[e] = 0.5f;
+    // 0.5 lb an hp an hour for the pistons, 0.6 lb a lbf an hour for the jets.
+    veh[0].SFC[e] = e < 2 ? 8.45e-8f : 1.7e-5f;
     flt[0].POINT_tac_rad[e] = value * 24 * con.rpmtorsc;
-    flt[0].ENGN_N1_[e] = flt[0].ENGN_FF_kgs[e] = value;
+    flt[0].ENGN_N1_[e] = value;
+    flt[0].ENGN_FF_kgs[e] = value / 100;
     flt[0].ENGN_EPR[e] = 1 + value / 100;
   }
   veh[0].power_max = 150000;
