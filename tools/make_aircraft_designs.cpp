@@ -1257,6 +1257,24 @@ void clear_panel(veh_struct& v) {
 }
 }  // namespace
 
+namespace {
+// The gauges with scales that follow the aircraft, after the slots above.
+void legacy_gauges_trainer(veh_struct& v, int first) {
+  lay_out_panel(v, {{80, 290, 247, 1.0f}, {294, 680, 117, 1.0f}}, first);
+}
+void legacy_gauges_jumbo(veh_struct& v, int first) {
+  // Clear of the chronometer and the starter buttons: the N1 row above
+  // the buttons, the fuel flows smaller between the vertical speed and the
+  // centre box, the N1 tape and number at the right.
+  lay_out_panel(v, {
+      {85, 60, 240, 1.0f}, {86, 60, 100, 1.0f}, {440, 288, 240, 1.0f},
+      {295, 600, 175, 1.0f}, {295, 672, 175, 1.0f}, {295, 744, 175, 1.0f}, {295, 816, 175, 1.0f},
+      {299, 250, 110, 0.8f}, {299, 310, 110, 0.8f}, {299, 370, 110, 0.8f}, {299, 430, 110, 0.8f},
+      {309, 900, 150, 1.0f}, {316, 860, 40, 1.0f},
+                       }, first);
+}
+}  // namespace
+
 void build_trainer_legacy(veh_struct& v) {
   build_trainer(v);
   clear_panel(v);
@@ -1265,6 +1283,7 @@ void build_trainer_legacy(veh_struct& v) {
       {106, 512, 350, 1.0f}, {213, 700, 300, 1.0f}, {339, 700, 260, 1.0f}, {354, 820, 300, 1.0f},
       {377, 760, 300, 1.0f}, {379, 760, 260, 1.0f}, {0, 950, 40, 1.0f},
                        });
+  legacy_gauges_trainer(v, 11);
 }
 
 void build_jumbo_legacy(veh_struct& v) {
@@ -1276,6 +1295,7 @@ void build_jumbo_legacy(veh_struct& v) {
       {36, 660, 80, 1.0f}, {36, 700, 80, 1.0f}, {36, 740, 80, 1.0f}, {445, 800, 250, 1.0f},
       {0, 950, 40, 1.0f},
                        });
+  legacy_gauges_jumbo(v, 13);
 }
 
 }  // namespace aircraft_designs

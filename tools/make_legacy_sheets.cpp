@@ -306,6 +306,119 @@ void compass_mask(sheet_art& sh) {
         });
 }
 
+
+// ---- strips, cards and scale sprites ------------------------------------------------------
+
+const rgba BLACK = art::col(0, 0, 0);
+
+// One stroke glyph of w x h texels with its lower-left corner at (s, t).
+void text_glyph(sheet_art& sh, char ch, float s, float t, float w, float h, float sw, rgba col) {
+  stamp(sh, s - sw, t - sw, s + w + sw, t + h + sw, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+    const frame f{s0, t0, k8};
+    glyph_in(c, f, ch, s, t, w, h, sw, col, false);
+  });
+}
+// A string of glyphs centred on (s, t).
+void text_centred(sheet_art& sh, const std::string& text, float s, float t, float w, float h, float sw, rgba col) {
+  const float gap = w * 0.35f, total = (float)text.size() * w + (float)(text.size() - 1) * gap;
+  float x = s - total * 0.5f;
+  for (char ch : text) {
+    text_glyph(sh, ch, x, t - h * 0.5f, w, h, sw, col);
+    x += w + gap;
+  }
+}
+// A stroke from (s1, t1) to (s2, t2), kept inside the rectangle r.
+void stroke(sheet_art& sh, const texel_rect& r, float s1, float t1, float s2, float t2, float w, rgba col) {
+  // Whole texels around the stroke: a thin one still covers some.
+  const float m = w + 1.5f;
+  stamp(sh, std::max(r.s1, std::floor(std::min(s1, s2) - m)), std::max(r.t1, std::floor(std::min(t1, t2) - m)),
+        std::min(r.s2, std::ceil(std::max(s1, s2) + m)), std::min(r.t2, std::ceil(std::max(t1, t2) + m)), 0,
+        [&](art::canvas& c, float s0, float t0, float k8) {
+          const frame f{s0, t0, k8};
+          c.line(f.x(s1), f.y(t1), f.x(s2), f.y(t2), w * k8, col);
+        });
+}
+void fill(sheet_art& sh, const texel_rect& r, rgba col) {
+  for (int t = (int)r.t1; t < (int)r.t2; t++)
+    for (int s = (int)r.s1; s < std::min(N, (int)r.s2); s++) sh.at(s, t) = {col.r, col.g, col.b, 1};
+}
+
+// The compass points and every third ten's number between them.
+std::string heading_label(int h) {
+  h = ((h % 360) + 360) % 360;
+  switch (h) {
+    case 0: return "N";
+    case 90: return "E";
+    case 180: return "S";
+    case 270: return "W";
+    default: return std::to_string(h / 10);
+  }
+}
+
+void drum_strip(sheet_art& sh) {
+  const texel_rect& r = DRUM_STRIP;
+  fill(sh, r, BLACK);
+  // The read-outs' 5 x 9 digits, one above the other, each centred on its place.
+  for (int d = 0; d <= 10; d++) bitmap_digit(sh, d % 10, r.s1 + 0.5f, DRUM_T0 + DRUM_PITCH * (float)d - 5.0f, WHITE);
+}
+
+// A heading strip with heading h at s0 + k h (k texels a degree).
+void heading_strip(sheet_art& sh, const texel_rect& r, float s0, float k, int tick_every, float tick_long,
+                   float tick_short, float glyph_h) {
+  fill(sh, r, BLACK);
+  const float e = (float)tick_every;
+  const int h_lo = (int)(std::floor(std::min((r.s1 - s0) / k, (r.s2 - s0) / k) / e) * e) - tick_every;
+  const int h_hi = (int)(std::ceil(std::max((r.s1 - s0) / k, (r.s2 - s0) / k) / e) * e) + tick_every;
+  for (int h = h_lo; h <= h_hi; h += tick_every) {
+    const float s = s0 + k * (float)h;
+    if (s < r.s1 - 1 || s > r.s2 + 1) continue;
+    const float len = h % 10 == 0 ? tick_long : tick_short;
+    stroke(sh, r, s, r.t1, s, r.t1 + len, 0.9f, WHITE);
+    if (h % 30 == 0) {
+      const std::string l = heading_label(h);
+      text_centred(sh, l, s, r.t2 - glyph_h * 0.5f - 0.7f, l.size() > 1 ? 2.6f : 3.4f, glyph_h, 0.8f, WHITE);
+    }
+  }
+}
+
+// A white compass card of radius R about (cs, ct): marks every 5 and 10
+// degrees, numbers every 30, the four points by their letters; with a
+// course-deviation ring when `hsi`.
+void compass_card(sheet_art& sh, const texel_rect& r, float cs, float ct, float R, bool hsi) {
+  const float u = R / 59.0f;  // art drawn for radius 59, scaled
+  for (int a = 0; a < 360; a += 5) {
+    const float len = (a % 10 == 0 ? 6.0f : 3.0f) * u;
+    const art::pt p1 = art::polar((float)a, R - 1.0f * u), p2 = art::polar((float)a, R - 1.0f * u - len);
+    stroke(sh, r, cs + p1.x, ct + p1.y, cs + p2.x, ct + p2.y, 0.9f * u, WHITE);
+    if (a % 30 == 0) {
+      const art::pt q = art::polar((float)a, R - 14.0f * u);
+      const std::string l = heading_label(a);
+      text_centred(sh, l, cs + q.x, ct + q.y, (l.size() > 1 ? 3.4f : 4.2f) * u, 6.5f * u, 0.9f * u, WHITE);
+    }
+  }
+  if (hsi)
+    stamp(sh, cs - R * 0.5f, ct - R * 0.5f, cs + R * 0.5f, ct + R * 0.5f, 0,
+          [&](art::canvas& c, float s0, float t0, float k8) {
+            const frame f{s0, t0, k8};
+            c.ring(f.x(cs), f.y(ct), (R * 0.42f - 0.6f * u) * k8, (R * 0.42f + 0.6f * u) * k8, WHITE);
+          });
+}
+
+void scale_sprites(sheet_art& sh) {
+  fill(sh, MARK_PLAIN, GREY);
+  fill(sh, MARK_NUMBERED, GLASS);
+  fill(sh, {MINUS_SPRITE.s1, MINUS_SPRITE.t1 + 2, MINUS_SPRITE.s2, MINUS_SPRITE.t1 + 3}, WHITE);
+  const texel_rect& k = ASI_CAPTION;
+  text_centred(sh, "KT", (k.s1 + k.s2) * 0.5f, (k.t1 + k.t2) * 0.5f, 4.6f, 6.4f, 1.0f, WHITE);
+}
+
+// The compass and HSI roses: a whole sheet each.
+sheet_art rose_sheet(bool hsi) {
+  sheet_art sh;
+  compass_card(sh, {0, 0, (float)N, (float)N}, N * 0.5f, N * 0.5f, N * 0.5f, hsi);
+  return sh;
+}
+
 // ---- sheets --------------------------------------------------------------------------------
 
 // Lit sheets: brighter and warmer.
@@ -323,6 +436,7 @@ sheet_art nearest_sheet() {
   const rgba marker[3] = {art::col(70, 120, 255), AMBER, WHITE};
   for (int state = 0; state < 3; state++) lamp(sh, sprite_of(213, state), marker[state], true);
   lamp(sh, sprite_of(339, 0), RED, true);
+  sh.at((int)BAR_TEXEL_S, (int)BAR_TEXEL_T) = {1, 1, 1, 1};
   return sh;
 }
 
@@ -331,6 +445,12 @@ sheet_art linear_sheet() {
   for (int cs : {116, 117}) grid_glyphs(sh, *charset_of(cs), WHITE);
   for (int k = 0; k < NEEDLE_KINDS; k++) needle(sh, NEEDLES[k], NEEDLES[k].glass);
   ball(sh);
+  drum_strip(sh);
+  heading_strip(sh, COMPASS_STRIP, 164, -0.4f, 10, 3, 3, 5);
+  heading_strip(sh, HEADING_STRIP, 41, 1.2f, 5, 5, 3, 6);
+  compass_card(sh, CARD_1, (CARD_1.s1 + CARD_1.s2) * 0.5f, (CARD_1.t1 + CARD_1.t2) * 0.5f, 59, false);
+  compass_card(sh, CARD_2, (CARD_2.s1 + CARD_2.s2) * 0.5f, (CARD_2.t1 + CARD_2.t2) * 0.5f, 59, false);
+  scale_sprites(sh);
   return sh;
 }
 
@@ -387,15 +507,14 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   const sheet_art nearest = nearest_sheet(), linear = linear_sheet();
-  const sheet_art empty;
   bool ok = true;
   ok &= write((dir / "panel_test_nearest.bmp").string(), to_image(nearest, false, false));
   ok &= write((dir / "panel_test_nearest_LIT.bmp").string(), to_image(nearest, true, false));
   ok &= write((dir / "panel_test_linear.bmp").string(), to_image(linear, false, false));
   ok &= write((dir / "panel_test_linear_LIT.bmp").string(), to_image(linear, true, false));
   ok &= write((dir / "panel_blend_linear.bmp").string(), to_image(blend_sheet(), false, true));
-  ok &= write((dir / "panel_compass_rose.bmp").string(), to_image(empty, false, false));
-  ok &= write((dir / "panel_HSI_rose.bmp").string(), to_image(empty, false, false));
+  ok &= write((dir / "panel_compass_rose.bmp").string(), to_image(rose_sheet(false), false, false));
+  ok &= write((dir / "panel_HSI_rose.bmp").string(), to_image(rose_sheet(true), false, false));
   ok &= write((dir / "panel_interface_glyphs.bmp").string(), to_image(interface_glyph_sheet(), false, false));
   // The generated legacy designs bring their own nearest sheet, which is
   // what makes them load with the legacy panel.

@@ -14,6 +14,16 @@
 // drawers divide by it.
 float legacy_scale();
 
+// v as a whole number cut toward zero, for drawers whose inputs come from
+// the flight, peers and plug-ins: a NaN reads 0 and the value is held within
+// -1e7..1e7 before the cut, so no conversion is undefined.
+inline int legacy_int(float v) {
+  if (v != v) return 0;
+  if (v > 1.0e7f) v = 1.0e7f;
+  if (v < -1.0e7f) v = -1.0e7f;
+  return (int)v;
+}
+
 // ---- sheets -------------------------------------------------------------------------
 
 // The nearest sheet to draw from: the lit one (471) while the cockpit
@@ -80,11 +90,29 @@ void OLD_ins_loop();
 // ---- drawers the loop reaches (later pieces of the legacy panel) -----------------
 
 // Tapes, drums and cards.
+// A moving tape of tic marks and three-digit numbers past the reading point
+// yctr, clipped to 2 x dely along it; at most 200 marks whatever the input,
+// and none for an input that is no finite number.
 void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x_tic, float yctr, float dely,
                          float delyexc, float input, float step, int modnum, float pix_per_unit, int dir,
                          int colorcode, int font);
+// One window onto a strip of the linear sheet: kind 0 a digit drum, 1 the
+// magnetic compass card, 2 the heading card; other kinds draw nothing.
 void OLD_plot_solid_tape(int kind, float x, float y, float val);
+// A counter of `dig` drums rolling like an odometer, the leftmost at x; the
+// magnitude is held within 0..999,999.99 and a NaN reads 0.
 void OLD_plot_solid_tape_group(float x, float y, float fnum, int dig);
+// A round card of `kind` (1, 2 linear sheet; 3 compass rose; 4 HSI rose)
+// turned counter-clockwise by `angle` about the slot origin; returns its
+// radius on screen.
+float OLD_plot_DG(float angle, int kind, int glass);
+// A vertical lever's frame: draws the handle for *val and, while it is
+// grabbed, sets *val from the pointer's height; 1 when it wrote *val.
+int OLD_plot_econ(float top_setting, float bot_setting, float* val, float top_trav, float bot_trav, float w,
+                  int graball);
+// The needle angle 0..360 of the preset airspeed dials 74..79 for the
+// current ins_type; any other type is a fatal alert and gives 0.
+float OLD_a_of_v(float vel);
 // Switches, levers, flaps and trims, rheostats.
 void OLD_update_dashbool(int manual_type, int en);
 void OLD_update_rhe();
@@ -100,7 +128,14 @@ void OLD_update_heading_bug();
 void OLD_update_VVI();
 void OLD_update_VOR_GS(int w);
 void OLD_update_RMI_ADF();
+// The needle gauges whose scale follows the aircraft: airspeed and Mach
+// dials, the adaptive vertical speed, the engine dials, tapes and numbers,
+// the rotor tachometers and the ECAM engine gauges (ec_type 1 with scale and
+// caption, 2 without); the scale, its arcs and numbers drawn over the face.
 void OLD_update_eng_asi(int type, float dx, float dy, int en, int ec_type);
+// What the last airspeed call showed: the indicated speed, the Mach number,
+// the main needle's and the maximum-speed needle's angles.
+extern float n_vel_ind, n_mach_no, n_ang_asi, n_ang_bar;
 // Avionics.
 void OLD_update_navcomadf(int w, int is_nav, int is_com, int is_adf, int is_ff);
 void OLD_update_rad_audiopanel();

@@ -435,4 +435,30 @@ constexpr sprite sprite_of(int type, int state) {
 // The compass window's mask on the blend sheet.
 inline constexpr float COMPASS_MASK_S1 = 176, COMPASS_MASK_S2 = 336, COMPASS_MASK_T1 = 0, COMPASS_MASK_T2 = 40;
 
+// ---- strips, cards and scale sprites -------------------------------------------------
+
+struct texel_rect {
+  float s1, t1, s2, t2;
+};
+// The digit drum of the linear sheet: digit d centred on t DRUM_T0 + 9d, a
+// second 0 above the 9 so that the roll from 9 to 10 shows it.
+inline constexpr float DRUM_T0 = 271, DRUM_PITCH = 9;
+inline constexpr texel_rect DRUM_STRIP = {246, 262, 252, 366};
+// The magnetic compass card: heading h at s 164 - 0.4 h; the heading card:
+// h at s 41 + 1.2 h. Each holds art 20 (40) texels either side of every
+// heading 0..360 so that no window runs off its strip.
+inline constexpr texel_rect COMPASS_STRIP = {0, 231, 184, 241};
+inline constexpr texel_rect HEADING_STRIP = {0, 242, 512, 256};
+inline constexpr texel_rect MINUS_SPRITE = {81, 124, 84, 129};
+// Round cards of radius 59 (kinds 1 and 2).
+inline constexpr texel_rect CARD_1 = {1, 258, 119, 376};
+inline constexpr texel_rect CARD_2 = {122, 258, 240, 376};
+// The airspeed dials' caption and the scale's two mark sprites.
+inline constexpr texel_rect ASI_CAPTION = {26, 114, 46, 122};
+inline constexpr texel_rect MARK_PLAIN = {338, 98, 341, 108};
+inline constexpr texel_rect MARK_NUMBERED = {330, 98, 333, 108};
+// The single white texel of the nearest sheet that the tape bars sample;
+// it lies in a switch sprite's cell, whose art keeps it white.
+inline constexpr float BAR_TEXEL_S = 85, BAR_TEXEL_T = 103;
+
 }  // namespace legacy_atlas

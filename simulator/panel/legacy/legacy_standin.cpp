@@ -1,26 +1,31 @@
 // The drawers of the legacy panel that are not built yet: the slot loop
-// reaches them, and they draw nothing until their own pieces arrive.
+// reaches them, and they draw nothing (or only the part already built)
+// until their own pieces arrive.
+#include "platform/hl_types.h"
 #include "simulator/panel/legacy/legacy.h"
 
 #define LEGACY_STANDIN __attribute__((weak))
 
-LEGACY_STANDIN void OLD_plot_clear_tape(int, int, float, float, float, float, float, float, float, int, float, int, int, int) {}
-LEGACY_STANDIN void OLD_plot_solid_tape(int, float, float, float) {}
-LEGACY_STANDIN void OLD_plot_solid_tape_group(float, float, float, int) {}
 LEGACY_STANDIN void OLD_update_dashbool(int, int) {}
 LEGACY_STANDIN void OLD_update_rhe() {}
 LEGACY_STANDIN void OLD_update_econs(int, float) {}
 LEGACY_STANDIN void OLD_update_flaps() {}
 LEGACY_STANDIN void OLD_update_trims(int, int) {}
-LEGACY_STANDIN void OLD_update_airspeed() {}
+// The round airspeed and Mach dials already draw through the engine and
+// airspeed gauge; the linear tapes come with their own piece.
+LEGACY_STANDIN void OLD_update_airspeed() {
+  if (ins_type >= 74 && ins_type <= 86) OLD_update_eng_asi(ins_type, 0, 0, 0, 0);
+}
 LEGACY_STANDIN void OLD_update_arthoriz() {}
 LEGACY_STANDIN void OLD_update_altitude() {}
 LEGACY_STANDIN void OLD_update_DG_HSI() {}
 LEGACY_STANDIN void OLD_update_heading_bug() {}
-LEGACY_STANDIN void OLD_update_VVI() {}
+// The adaptive vertical-speed dial likewise; the others come later.
+LEGACY_STANDIN void OLD_update_VVI() {
+  if (ins_type == 440) OLD_update_eng_asi(440, 0, 0, 0, 0);
+}
 LEGACY_STANDIN void OLD_update_VOR_GS(int) {}
 LEGACY_STANDIN void OLD_update_RMI_ADF() {}
-LEGACY_STANDIN void OLD_update_eng_asi(int, float, float, int, int) {}
 LEGACY_STANDIN void OLD_update_navcomadf(int, int, int, int, int) {}
 LEGACY_STANDIN void OLD_update_rad_audiopanel() {}
 LEGACY_STANDIN void OLD_update_xpndr(int) {}

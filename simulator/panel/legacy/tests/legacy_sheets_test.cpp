@@ -134,6 +134,9 @@ TEST_F(LegacySheets, InkLiesInTheAtlasCellsAndFillsThem) {
   for (int cs : {116, 117}) lin_cells.add_charset(cs);
   lin_cells.add_sprites(true);
   for (const needle_kind& n : NEEDLES) lin_cells.add(n.s1, n.t1, n.s2, n.t2);
+  for (const texel_rect& r : {DRUM_STRIP, COMPASS_STRIP, HEADING_STRIP, MINUS_SPRITE, CARD_1, CARD_2, ASI_CAPTION,
+                              MARK_PLAIN, MARK_NUMBERED})
+    lin_cells.add(r.s1, r.t1, r.s2, r.t2);
   glyph_cells.add_charset(101);
   for (const prop_glyph& g : PROP_GLYPHS) glyph_cells.add((float)g.s, (float)g.t, (float)(g.s + g.w), (float)(g.t + PROP_HEIGHT));
   blend_cells.add(COMPASS_MASK_S1, COMPASS_MASK_T1, COMPASS_MASK_S2, COMPASS_MASK_T2);
@@ -146,6 +149,50 @@ TEST_F(LegacySheets, InkLiesInTheAtlasCellsAndFillsThem) {
     }
   EXPECT_EQ(stray, 0);
   EXPECT_TRUE(blend.lit(180, 20));
+}
+
+// Whether any texel of the rectangle is light: art on the strips' black.
+bool bright(const bitmap& sh, float s0, float t0, float s1, float t1) {
+  for (int t = (int)std::ceil(t0); t < (int)t1; t++)
+    for (int s = (int)std::ceil(s0); s < (int)s1; s++) {
+      const unsigned char* p = &sh.rgb[((size_t)t * sh.w + s) * 3];
+      if (sh.ink(s, t) && p[0] > 128 && p[1] > 128) return true;
+    }
+  return false;
+}
+
+TEST_F(LegacySheets, StripsCardsAndScaleSprites) {
+  const bitmap linear = read_sheet("panel_test_linear.bmp"), nearest = read_sheet("panel_test_nearest.bmp");
+  ASSERT_FALSE(linear.rgb.empty() || nearest.rgb.empty());
+  // Each drum digit, and the 0 above the 9, has ink within its 9 texels.
+  for (int d = 0; d <= 10; d++) {
+    const float t = DRUM_T0 + DRUM_PITCH * (float)d;
+    EXPECT_TRUE(bright(linear, DRUM_STRIP.s1, t - 4, DRUM_STRIP.s2, t + 4)) << "drum " << d;
+  }
+  // Every heading's window shows art on both sides of its centre.
+  for (int h = 0; h <= 360; h += 5) {
+    const float c = 164 - 0.4f * (float)h, k = 41 + 1.2f * (float)h;
+    EXPECT_TRUE(bright(linear, c - 20, COMPASS_STRIP.t1, c - 1, COMPASS_STRIP.t2)) << h;
+    EXPECT_TRUE(bright(linear, c + 1, COMPASS_STRIP.t1, c + 20, COMPASS_STRIP.t2)) << h;
+    EXPECT_TRUE(bright(linear, k - 40, HEADING_STRIP.t1, k - 1, HEADING_STRIP.t2)) << h;
+    EXPECT_TRUE(bright(linear, k + 1, HEADING_STRIP.t1, std::min(k + 40, 512.0f), HEADING_STRIP.t2)) << h;
+  }
+  for (const texel_rect& r : {MINUS_SPRITE, CARD_1, CARD_2, ASI_CAPTION, MARK_PLAIN, MARK_NUMBERED})
+    EXPECT_TRUE(inked(linear, r.s1, r.t1, r.s2, r.t2)) << r.s1 << ", " << r.t1;
+  // The numbered mark is the brighter one; the bar's texel is white.
+  const auto at = [](const bitmap& b, int s, int t) { return (int)b.rgb[((size_t)t * 512 + s) * 3]; };
+  EXPECT_GT(at(linear, 331, 103), at(linear, 339, 103));
+  EXPECT_GE(at(nearest, (int)BAR_TEXEL_S, (int)BAR_TEXEL_T), 250);
+  // The roses fill their sheets: marks near the rim at the top and at 90.
+  const bitmap rose = read_sheet("panel_compass_rose.bmp"), hsi = read_sheet("panel_HSI_rose.bmp");
+  ASSERT_FALSE(rose.rgb.empty() || hsi.rgb.empty());
+  for (const bitmap* b : {&rose, &hsi}) {
+    EXPECT_TRUE(inked(*b, 254, 490, 258, 512));
+    EXPECT_TRUE(inked(*b, 490, 254, 512, 258));
+    EXPECT_FALSE(inked(*b, 200, 200, 230, 230));
+  }
+  EXPECT_TRUE(inked(hsi, 254, 256 + 100, 258, 256 + 115));
+  EXPECT_FALSE(inked(rose, 254, 256 + 100, 258, 256 + 115));
 }
 
 TEST_F(LegacySheets, DigitsReadBackAtFourTimes) {

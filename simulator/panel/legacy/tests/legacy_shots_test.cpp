@@ -182,4 +182,108 @@ TEST_F(LegacyCoreShots, TheAirlinersChronometerAndStarterButtons) {
   EXPECT_FLOAT_EQ(set.start_time[1], 0);
 }
 
+// ---- gauges with adaptive scales ---------------------------------------------------------
+
+// The mean direction (degrees clockwise from up) of the pixels `pick`
+// accepts between radii r0 and r1 of (cx, cy), and how many there are.
+template <typename F>
+std::pair<float, int> colour_direction(const frame& f, float cx, float cy, float r0, float r1, F pick) {
+  double sx = 0, sy = 0;
+  int n = 0;
+  for (int y = (int)(cy - r1); y <= (int)(cy + r1); y++)
+    for (int x = (int)(cx - r1); x <= (int)(cx + r1); x++) {
+      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, r = std::hypot(dx, dy);
+      const unsigned char* p = &f[((std::size_t)y * W + x) * 3];
+      if (r < r0 || r > r1 || !pick(p[0], p[1], p[2])) continue;
+      sx += dx / r, sy += dy / r, n++;
+    }
+  const float deg = (float)(std::atan2(sx, sy) * 180.0 / M_PI);
+  return {deg < 0 ? deg + 360.0f : deg, n};
+}
+bool red(int r, int g, int b) { return r > 140 && g < 90 && b < 90; }
+bool green(int r, int g, int b) { return g > 120 && r < 100 && b < 100; }
+// Two axes (0..180) apart, degrees.
+float axes_apart(float a, float b) {
+  const float d = std::fmod(std::fabs(a - b), 180.0f);
+  return std::min(d, 180.0f - d);
+}
+
+class LegacyGaugeShots : public LegacyCoreShots {};
+
+TEST_F(LegacyGaugeShots, TheTrainersAirspeedAndTachometer) {
+  load(aircraft_designs::kTrainerLegacyPath, "trainer legacy");
+  ASSERT_EQ(veh[0].old_cus_layers, 1);
+  const auto asi = slot_of(80), tach = slot_of(294);
+  flt[0].v_ind_kts = 100;
+  flt[0].POINT_tac_rad[0] = 2400 * con.rpmtorsc;
+  const frame flying = draw();
+  keep(flying, "legacy_trainer_gauges");
+  // The needles of the second frame lie across those of the first, so
+  // that where the two cross takes nothing from either side of the axis.
+  flt[0].v_ind_kts = 61.8f;
+  flt[0].POINT_tac_rad[0] = 1320 * con.rpmtorsc;
+  const frame stopped = draw();
+  // The custom 30..180 kt range snapped to 40: 100 kt at 141.4 degrees.
+  float axis = gained_axis(flying, stopped, asi[0], asi[1], 14, 40);
+  EXPECT_LT(axes_apart(axis, 141.4f), 3) << axis;
+  // 0..3,240 rpm over -135..135: 2,400 rpm at 65 degrees.
+  axis = gained_axis(flying, stopped, tach[0], tach[1], 5, 13);
+  EXPECT_LT(axes_apart(axis, 65), 3) << axis;
+  // The red line at 2,700 rpm straight right; the green arc from 2,100
+  // rpm runs under the needle's place, and not at 1,620 rpm straight up.
+  const auto [red_dir, reds] = colour_direction(stopped, tach[0], tach[1], 16, 22, red);
+  EXPECT_GT(reds, 4);
+  EXPECT_LT(apart(red_dir, 90), 4) << red_dir;
+  const auto [green_dir, greens] = colour_direction(stopped, tach[0], tach[1], 19, 21, green);
+  EXPECT_GT(greens, 8);
+  EXPECT_LT(apart(green_dir, 65), 12) << green_dir;
+  EXPECT_EQ(colour_direction(stopped, tach[0], tach[1], 19, 21, [&](int r, int g, int b) { return green(r, g, b); })
+                .second,
+            greens);
+  int up = 0;
+  for (int y = (int)tach[1] + 19; y <= (int)tach[1] + 21; y++) {
+    const unsigned char* p = &stopped[((std::size_t)y * W + (int)tach[0]) * 3];
+    up += green(p[0], p[1], p[2]);
+  }
+  EXPECT_EQ(up, 0);
+}
+
+TEST_F(LegacyGaugeShots, TheAirlinersAirspeedMachAndN1) {
+  load(aircraft_designs::kJumboLegacyPath, "airliner legacy");
+  ASSERT_EQ(veh[0].old_cus_layers, 1);
+  standard_air(35000, &con.lcl_a, &con.lcl_sig);
+  const auto asi = slot_of(85), mach = slot_of(86);
+  flt[0].v_ind_kts = 250;
+  flt[0].Mach = 0.8f;
+  for (int e = 0; e < 4; e++) flt[0].ENGN_N1_[e] = 60.0f + 10.0f * (float)e;
+  const frame cruise = draw();
+  keep(cruise, "legacy_airliner_gauges");
+
+  // 110..390 kt snapped to 100: 250 kt at 170.7 degrees.
+  // The second frame's needles across the first's.
+  flt[0].v_ind_kts = 170.9f;
+  flt[0].Mach = 0.527f;
+  for (int e = 0; e < 4; e++) flt[0].ENGN_N1_[e] = (27.0f * (float)(e + 1) - 90.0f + 135.0f) / 2.7f;
+  const frame still = draw();
+  float axis = gained_axis(cruise, still, asi[0], asi[1], 14, 40);
+  EXPECT_LT(axes_apart(axis, 170.7f), 3) << axis;
+  // Mach 0.8 of 0..1 at 264 degrees.
+  axis = gained_axis(cruise, still, mach[0], mach[1], 14, 40);
+  EXPECT_LT(axes_apart(axis, 264), 3) << axis;
+  // N1 60, 70, 80 and 90 % on the four dials at 27, 54, 81 and 108 degrees.
+  for (int e = 0; e < 4; e++) {
+    const auto n1 = slot_of(295, e);
+    axis = gained_axis(cruise, still, n1[0], n1[1], 5, 13);
+    EXPECT_LT(axes_apart(axis, 27.0f * (float)(e + 1)), 3) << "engine " << e << ": " << axis;
+  }
+  // The maximum-speed needle: Mmo at 35,000 ft is 295.2 kt, at 222.1
+  // degrees; at sea level it is held at Vne, far from there.
+  flt[0].v_ind_kts = 250;
+  const frame high = draw();
+  con.lcl_a = 340.29f, con.lcl_sig = 1;
+  const frame low = draw();
+  axis = gained_axis(high, low, asi[0], asi[1], 14, 40);
+  EXPECT_LT(axes_apart(axis, 222.1f), 3) << axis;
+}
+
 }  // namespace

@@ -9,39 +9,15 @@
 
 #include "frame/hl_graph.h"
 #include "simulator/panel/legacy/legacy.h"
+#include "simulator/panel/legacy/tests/legacy_quads.h"
 #include "simulator/panel/tests/panel_fixture.h"
 
 using panel_fixture::make_slot;
 
 namespace {
 
-// A recorded quad with the model-view matrix applied: screen corners, the
-// texel rectangle, the texture bound and the colour.
-struct quad {
-  std::array<std::array<float, 2>, 4> xy;
-  float s1, t1, s2, t2;  // texels of the first and third corners
-  std::array<float, 4> colour;
-  float xmin() const { return std::min({xy[0][0], xy[1][0], xy[2][0], xy[3][0]}); }
-  float xmax() const { return std::max({xy[0][0], xy[1][0], xy[2][0], xy[3][0]}); }
-  float ymin() const { return std::min({xy[0][1], xy[1][1], xy[2][1], xy[3][1]}); }
-  float ymax() const { return std::max({xy[0][1], xy[1][1], xy[2][1], xy[3][1]}); }
-};
-std::vector<quad> drawn() {
-  std::vector<quad> out;
-  for (const gl_record::primitive& p : gl_record::got().prims) {
-    if (p.v.size() != 4) continue;
-    quad q{};
-    const auto& m = p.modelview;
-    for (int k = 0; k < 4; k++) {
-      const gl_record::vertex& v = p.v[(size_t)k];
-      q.xy[(size_t)k] = {m[0] * v.x + m[4] * v.y + m[12], m[1] * v.x + m[5] * v.y + m[13]};
-    }
-    q.s1 = p.v[0].s * 512, q.t1 = p.v[0].t * 512, q.s2 = p.v[2].s * 512, q.t2 = p.v[2].t * 512;
-    q.colour = p.colour;
-    out.push_back(q);
-  }
-  return out;
-}
+using legacy_quads::drawn;
+using legacy_quads::quad;
 
 class LegacySprites : public panel_fixture::DrawTest {
  protected:
