@@ -1152,10 +1152,13 @@ void build_float_plane(veh_struct& v) {
         {7.00f, 0.25f, 0.32f, 0.28f}, {9.30f, 0.10f, 0.22f, 0.40f}});
   for (int side = 0; side < 2; side++) {
     const float x = side ? 1.35f : -1.35f;
-    // Each float's centre of buoyancy just ahead of the centre of
-    // gravity, its flat keel running from under the cowling to the step
-    // behind the centre of gravity.
-    body(v, 45 + side, {x, -2.2f, -0.4f},
+    // Each float's centre of buoyancy ahead of the centre of gravity, its
+    // flat keel running from under the cowling to the step some 0.6 m
+    // behind the centre of gravity, about 12 degrees aft of the vertical
+    // from it to the keel, as floats of the class are rigged: further aft
+    // the bottom's planing lift pulled the trim on the step down to 1 to 2
+    // degrees, and the float plane ran to 63 KCAS before the wing lifted it.
+    body(v, 45 + side, {x, -2.2f, -0.85f},
          {{0.0f, 0.10f, 0.15f, 0.10f}, {0.8f, 0.38f, 0.40f, -0.02f}, {2.5f, 0.42f, 0.42f, 0.0f},
           {4.2f, 0.40f, 0.42f, 0.0f}, {6.0f, 0.25f, 0.25f, 0.08f}, {7.6f, 0.06f, 0.08f, 0.15f}});
   }

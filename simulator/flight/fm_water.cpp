@@ -82,7 +82,17 @@ int handle_float_point(int en, int s, int r, float x_acf, float y_acf, float z_a
   const float sin_b = std::sin(beta_water), cos_b = std::cos(beta_water);
   const float buoyancy = depth * wet_area * rho * g;
   const float damping = -vy_glo * std::fabs(vy_glo) * wet_area * rho;
-  const float planing = -v_glo * std::fabs(v_glo) * slope * cap_area * rho;
+  // The planing lift of a panel meeting the water at trim tau: a planing
+  // bottom's lift grows about linearly with tau at the small trims a float
+  // runs at (a lift slope of some 0.5 a radian on the dynamic pressure and
+  // the wetted area), and like an impact, as tan(tau) sin(tau), at steep
+  // ones. The impact term alone left a flat keel, whose trim on the step is
+  // 2 to 6 degrees, almost no lift, so the floats ploughed up to flying
+  // speed instead of rising onto the step.
+  const float run = std::sqrt(a1 * a1 + b1 * b1);
+  const float sin_tau = run > 0.0f ? fltmax2(0.0f, -a1 / run) : 0.0f;
+  const float planing_linear = 0.25f * v_glo * std::fabs(v_glo) * sin_tau * wet_area * rho;
+  const float planing = fltmax2(planing_linear, -v_glo * std::fabs(v_glo) * slope * cap_area * rho);
   const float D = Q * (0.0016f * wet_area + 0.025f * cap_area + 0.25f * sid_area * std::fabs(sin_b));
   const float F = 0.1f * sid_area * Q * sin_b * cos_b;
   const float h = hpath_water * con.degtorad, sh = std::sin(h), ch = std::cos(h);

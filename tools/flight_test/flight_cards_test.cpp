@@ -110,3 +110,21 @@ TEST(StallWarning, NearTheStallInEveryFlapSettingAndSilentInClimbAndApproach) {
 }
 
 }  // namespace
+
+namespace {
+
+// The float plane at its maximum mass on calm water, full throttle and
+// its take-off flap, the yoke left neutral: the floats climb onto the step
+// (running at 40 KCAS they draw less than half the water they draw at
+// rest) and let go within 500 m.
+TEST(WaterTakeOff, FloatPlaneRisesOntoTheStepAndLeavesTheWaterAtNeutralYoke) {
+  const flight_test::water_run r = flight_test::water_take_off(aircraft_designs::build_float_plane, 0.5f);
+  std::printf("float plane: draft %.2f m at rest, %.2f m at 40 KCAS; run %.0f m, lift-off %.0f KCAS\n", r.draft_rest_m,
+              r.draft_40_m, r.run_m, r.liftoff_kias);
+  EXPECT_GT(r.draft_rest_m, 0.1f);
+  EXPECT_LT(r.draft_40_m, 0.5f * r.draft_rest_m);
+  EXPECT_GT(r.run_m, 0.0f);
+  EXPECT_LT(r.run_m, 500.0f);
+}
+
+}  // namespace

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/hl_grids.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/tests/design_fixture.h"
@@ -494,6 +497,80 @@ void take_off(build_fn build, float flap, card& c, float field_ft = 0.0f) {
   }
 }
 
+// The floats' deepest point below the calm water at height 0, m; below 0
+// clear of it.
+float draft_m() {
+  const veh_struct& v = veh[0];
+  const flt_struct& f = flt[0];
+  float deepest = -1e9f;
+  for (int p = 45; p <= 66; p++) {
+    if (!v.part_eq[p]) continue;
+    const int ns = f_body_s_DIM(0, p, 0), nr = f_body_r_DIM(p, 0);
+    for (int s = 0; s < ns; s++)
+      for (int r = 0; r < nr; r++) {
+        float x, y, z;
+        veh_to_wrl(v.body_X[p][s][r] + v.Xarm[p], v.body_Y[p][s][r] + v.Yarm[p], v.body_Z[p][s][r] + v.Zarm[p], &x,
+                   &y, &z, 0);
+        deepest = std::max(deepest, -(float)(f.dob_y + y));
+      }
+  }
+  return deepest;
+}
+
+// On calm water: settled afloat for 20 s at idle, then full throttle with
+// the yoke neutral until the water lets go for a second. The ailerons keep
+// the wings level and the pedals, which turn the water rudder, the heading
+// (a foot chasing the slip at a walking pace only rocks the floats).
+void water_take_off(build_fn build, float flap, card& c) {
+  load(build, 0.0f, 0.5f, false);
+  isa(0.0f);
+  for (int i = 0; i < GRID_NI; i++)
+    for (int j = 0; j < GRID_NJ; j++) landuse[i][j] = 15;
+  fm_harness::place(0.0, veh[0].h_eqlbm, 0.0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  set_flaps(flap);
+  set_throttle(0.0f);
+  mnw.eq_ped_nobrk = 1;
+  pilot p;
+  auto steer = [&p] {
+    p.wings_level(kPeriod);
+    const float err = fltwrap(-flt[0].psi, -180.0f, 180.0f);
+    mnw.YK_hdng = clampf(0.1f * err - 0.1f * flt[0].Rrad * 57.3f, -1.0f, 1.0f);
+  };
+  for (int i = 0; i < (int)(20.0f / kPeriod); i++) {
+    steer();
+    step();
+  }
+  c.draft_rest_m = draft_m();
+  c.water_run_m = -1.0f;
+  // Closing the throttle may have set the parking brake, which afloat holds
+  // the aircraft at its anchor.
+  flt[0].parkbrake = 0.0f;
+  set_throttle(1.0f);
+  const double z0 = flt[0].dob_z;
+  float airborne = 0.0f, lift_off_run = 0.0f, lift_off_kias = 0.0f;
+  for (int i = 0; i < (int)(120.0f / kPeriod); i++) {
+    mnw.YK_ptch = 0.0f;
+    steer();
+    step();
+    if (c.draft_40_m == 0.0f && kcas() >= 40.0f) c.draft_40_m = draft_m();
+
+    if (flt[0].onground_any) {
+      airborne = 0.0f;
+      continue;
+    }
+    if (airborne == 0.0f) {
+      lift_off_run = (float)(z0 - flt[0].dob_z);
+      lift_off_kias = kcas();
+    }
+    airborne += kPeriod;
+    if (airborne >= 1.0f) {
+      c.water_run_m = lift_off_run;
+      c.water_liftoff_kias = lift_off_kias;
+      return;
+    }
+  }
+}
+
 // Level at Mach 0.85 and 35,000 ft at 300 t (a lighter jet at its
 // maximum mass and Mach number): the throttle that holds the speed, then
 // full throttle; the margin is the thrust full throttle gives beyond what
@@ -637,6 +714,12 @@ take_off_run lift_off(build_fn build, float flap_ratio, float field_ft) {
   return {c.ground_roll_ft, c.liftoff_kias};
 }
 
+water_run water_take_off(build_fn build, float flap_ratio) {
+  card c;
+  water_take_off(build, flap_ratio, c);
+  return {c.water_run_m, c.water_liftoff_kias, c.draft_rest_m, c.draft_40_m};
+}
+
 card fly_card(const aircraft_designs::design& d) {
   card c;
   c.name = d.name;
@@ -682,6 +765,8 @@ card fly_card(const aircraft_designs::design& d) {
   }
   // Jets take off with their take-off flap (a third of full) and slats.
   take_off(d.build, k == kJet ? 1.0f / 3.0f : 0.0f, c);
+  // A float plane, with half its flap, from the water.
+  if (veh[0].water_rud_area > 0.0f) water_take_off(d.build, 0.5f, c);
   if (k == kPiston) {
     const climb cl = best_climb(d.build);
     c.climb_fpm = cl.fpm;
@@ -740,6 +825,13 @@ std::string print(const card& c, kind k) {
         c.ground_roll_ft, c.liftoff_kias);
   else
     add("  take-off ground roll    none        no lift-off from a paved runway within two minutes\n");
+  if (c.water_run_m > 0.0f)
+    add("  water run              %5.0f m      calm water, full throttle, half flap, yoke neutral, lift-off at %.0f KCAS\n",
+        c.water_run_m, c.water_liftoff_kias);
+  else if (c.water_run_m < 0.0f)
+    add("  water run               none        no lift-off from calm water within two minutes, yoke neutral\n");
+  if (c.draft_rest_m > 0.0f)
+    add("  draft                  %5.2f m      at rest; %.2f m running at 40 KCAS\n", c.draft_rest_m, c.draft_40_m);
   if (k == kPiston) {
     add("  static rpm             %5.0f rpm    full throttle, brakes set, sea level\n", c.static_rpm);
     add("  best rate of climb     %5.0f ft/min at %.0f KIAS, full throttle, sea level\n", c.climb_fpm,

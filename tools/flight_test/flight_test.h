@@ -42,6 +42,10 @@ struct card {
   float thrust_margin_mach = 0;
   float max_level_mach = 0;         // jets: full thrust, 35,000 ft, the margin's mass
   float drag_rise_cd[5] = {};       // jets: level there at Mach 0.80, 0.85, 0.88, 0.90, 0.92; -1 not held
+  float water_run_m = 0;      // float planes: the run on calm water to lift-off, yoke neutral; -1 none
+  float water_liftoff_kias = 0;
+  float draft_rest_m = 0;     // the floats' deepest point below the water, at rest
+  float draft_40_m = 0;       // and running at 40 KCAS
 };
 inline constexpr float kDragRiseMach[5] = {0.80f, 0.85f, 0.88f, 0.90f, 0.92f};
 
@@ -127,5 +131,13 @@ struct take_off_run {
 };
 // From a paved runway `field_ft` above the sea at the maximum mass.
 take_off_run lift_off(void (*build)(veh_struct&), float flap_ratio, float field_ft);
+// From rest on calm water at sea level and the maximum mass, full throttle
+// with the yoke held neutral and the wings level: the run to lift-off (m,
+// -1 when it stays on the water for two minutes), the speed there, and the
+// floats' draft at rest and running at 40 KCAS (m).
+struct water_run {
+  float run_m, liftoff_kias, draft_rest_m, draft_40_m;
+};
+water_run water_take_off(void (*build)(veh_struct&), float flap_ratio);
 
 }  // namespace flight_test

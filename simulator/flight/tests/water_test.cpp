@@ -116,6 +116,38 @@ TEST(Water, AFloatSettlesLevelAtItsDraft) {
   EXPECT_EQ(flt[0].fnrml_gear_acf, 0.0f);
 }
 
+// A flat bottom running through the water at a small trim: its planing
+// lift grows with the trim about linearly, as a planing bottom's does (a
+// lift slope of 0.5 a radian on the dynamic pressure and the wetted area),
+// not with the trim squared, which left a float on its flat keel almost
+// without lift at the 2 to 6 degrees it runs on the step; trimmed nose down
+// it gets none.
+TEST(Water, AFlatBottomPlanesWithALiftAboutLinearInItsTrim) {
+  const float V = 10.0f, wetted = 2.0f;  // m/s; the fixture's whole bottom, m²
+  auto lift = [&](float trim) {
+    float n[2];
+    for (int moving = 0; moving < 2; moving++) {
+      float_fixture();
+      fm_harness::place(0.0, -0.4, 0.0, 0, trim, 0, 0, 0, moving ? -V : 0.0f);
+      flt_struct& f = flt[0];
+      f.fnrml_gear_acf = f.faxil_gear_acf = 0.0f;
+      gear_contact_forces();
+      // The water's upward force, out of the aircraft's axes.
+      const float s = std::sin(trim * con.degtorad), c = std::cos(trim * con.degtorad);
+      n[moving] = f.fnrml_gear_acf * c + f.faxil_gear_acf * s;
+    }
+    return n[1] - n[0];
+  };
+  float_fixture();
+  const float q = 0.5f * con.planet_rho_water * V * V;
+  for (float trim : {2.0f, 4.0f, 8.0f}) {
+    const float expected = 0.5f * q * wetted * std::sin(trim * con.degtorad);
+    EXPECT_NEAR(lift(trim), expected, 0.1f * expected) << trim;
+  }
+  EXPECT_NEAR(lift(4.0f) / lift(2.0f), 2.0f, 0.1f);
+  EXPECT_LT(std::fabs(lift(-3.0f)), 0.002f * q * wetted);
+}
+
 TEST(Water, AnchorPullsBackWhateverTheHeading) {
   struct Row {
     float psi, east, south;
