@@ -140,3 +140,6 @@ void SIM_download_drop(void* transfer);
 // glass displays' own brightness, 2 the head-up display's. The drawing keeps
 // the light; the panel's glass elements ask it here.
 void SIM_set_lit_ins(int col_type);
+// How far the view is pitched down, degrees, as the camera has eased it:
+// the head-up display's symbols stand off the view axis by it.
+float SIM_look_down_deg();
