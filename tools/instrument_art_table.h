@@ -79,6 +79,7 @@ enum kind {
   efis,             // glass display element: dark screen, lit symbology and read-outs
   tail_plate,       // the tail-number plate: engraved plate, text (4)
   hud,              // head-up display element: light green symbology on a clear ground
+  inset,            // synthetic view inset: a frame round the picture (and the guide's steering pad)
 };
 
 struct entry {
@@ -654,6 +655,11 @@ inline constexpr entry kArt[] = {
     {570, HM, hud, 28, 16, {1, 0, 0, 0}, "MM"},
     {571, HM, hud, 28, 16, {1, 0, 0, 0}, "IM"},
     {572, HM, hud, 40, 16, {5, 0, 0, 0}, ""},
+    // The synthetic view insets: the terrain inset, the weapon's TV guide
+    // with its steering pad and the camera.
+    {191, HM, inset, 180, 180, {0, 0, 0, 0}, ""},
+    {435, HM, inset, 164, 156, {0, 0, 0, 0}, ""},
+    {589, HM, inset, 164, 148, {0, 0, 0, 0}, ""},
 };
 inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
 

@@ -884,8 +884,8 @@ void twin_jet_panel(veh_struct& v) {
 // The twin jet's head-up display: a glass in the windscreen above the glare
 // shield, centred where the forward view is centred (the middle of a
 // 1024 x 768 window) so that its horizon lies on the outside horizon; its
-// twenty slots round that centre inside the glass, and the HUD switch on
-// the face beside the avionics switch.
+// twenty slots round that centre inside the glass, the HUD switch on the
+// face beside the avionics switch and the terrain inset at its right.
 void twin_jet_hud(veh_struct& v) {
   v.has_HOOPS_HUD = 1;
   v.HUD_ctr_x = 512.0f;
@@ -895,7 +895,7 @@ void twin_jet_hud(veh_struct& v) {
   int used = 0;
   while (v.ins_type[used] >= 0) used++;
   lay_out_panel(v, {
-      {2, 120, 40, 1.0f},
+      {2, 120, 40, 1.0f}, {191, 880, 200, 1.0f},
       {553, 512, 384, 1.0f}, {554, 512, 384, 1.0f}, {555, 400, 384, 0.8f}, {556, 625, 384, 0.8f},
       {557, 512, 318, 0.45f}, {558, 512, 466, 1.0f}, {559, 512, 356, 0.8f}, {560, 578, 384, 0.8f},
       {561, 432, 384, 1.0f}, {562, 410, 300, 0.8f}, {563, 410, 466, 0.8f}, {564, 615, 466, 0.8f},

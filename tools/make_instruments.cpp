@@ -3176,6 +3176,28 @@ void draw_hud(const entry& e) {
   digit_grid(e.type, kHudFont, 4, digit_rows(e.type));
 }
 
+// The synthetic view insets: a dark frame round the picture's rectangle,
+// which the drawer fills; the guide's 30 x 30 steering pad below it.
+void draw_inset(const entry& e) {
+  struct pic {
+    float dx, dy, yc;
+  };
+  const pic p = e.type == 191 ? pic{83, 83, 0} : e.type == 435 ? pic{74, 52, 18} : pic{74, 64, 7};
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, kScreenEdge);
+  c.rect(-e.w * 0.5f + 2, -e.h * 0.5f + 2, e.w * 0.5f - 2, e.h * 0.5f - 2, col(28, 30, 34));
+  c.rect(-p.dx - 1, p.yc - p.dy - 1, p.dx + 1, p.yc + p.dy + 1, kScreenEdge);
+  c.rect(-p.dx, p.yc - p.dy, p.dx, p.yc + p.dy, kScreen);
+  if (e.type == 435) {
+    c.rect(-15, -77, 15, -47, kScreenEdge);
+    c.rect(-14, -76, 14, -48, col(18, 20, 24));
+    c.line(-14, -62, 14, -62, 0.8f, kTapeGrey);
+    c.line(0, -76, 0, -48, 0.8f, kTapeGrey);
+  }
+  save(c, e.type, 0);
+}
+
 bool write_art() {
   for (const entry& e : kArt) {
     const look L = look_of(e.fam);
@@ -3235,6 +3257,7 @@ bool write_art() {
       case orbiter_display: draw_orbiter_display(e, L); break;
       case efis: draw_efis(e); break;
       case hud: draw_hud(e); break;
+      case inset: draw_inset(e); break;
       case tail_plate: draw_tail_plate(e, L); break;
       default: draw_radio(e, L); break;
     }

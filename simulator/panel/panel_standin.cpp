@@ -7,4 +7,3 @@ PANEL_STANDIN void update_EFIS_map() {}
 PANEL_STANDIN void update_EFIS_mode() {}
 PANEL_STANDIN void update_ECAM_mode() {}
 PANEL_STANDIN void update_ECAM_display() {}
-PANEL_STANDIN void update_HITS() {}
