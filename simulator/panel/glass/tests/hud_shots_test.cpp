@@ -1,9 +1,11 @@
 // Aviora itself, headless, in Twin Jet 9 on the runway at KSBD with its
 // engines running (so its avionics and HUD are on): the HUD's green
 // symbology and the approach boxes stand round the screen centre in the
-// forward view without panel, and are gone from the same view without HUD.
+// forward view without panel, and are gone from the same view without HUD;
+// with the panel its terrain inset shows the sky above the horizon.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -52,6 +54,21 @@ TEST(HudShots, SymbologyAndBoxesInTheForwardView) {
   ASSERT_TRUE(plain.load(tree + "plain.bmp"));
   const int with = green_dominant(hud), without = green_dominant(plain);
   EXPECT_GT(with, without + 300) << "with the HUD " << with << ", without " << without;
+
+  // With the panel, the terrain inset at (880, 200) of the twin jet's face:
+  // the sky colour (0.7, 0.8, 1.0) x the instrument brightness above its
+  // horizon, the ground below.
+  testkit::bitmap24 panel;
+  ASSERT_TRUE(panel.load(tree + "panel.bmp"));
+  ASSERT_EQ(panel.w, 1024);
+  int r, g, b;
+  panel.rgb(880, 260, &r, &g, &b);
+  EXPECT_GT(b, 100);
+  EXPECT_NEAR(r, 0.7 * b, 3.0) << r << " " << g << " " << b;
+  EXPECT_NEAR(g, 0.8 * b, 3.0) << r << " " << g << " " << b;
+  int r2, g2, b2;
+  panel.rgb(880, 150, &r2, &g2, &b2);
+  EXPECT_GT(std::abs(b2 - b) + std::abs(r2 - r), 40) << r2 << " " << g2 << " " << b2;
   OS_remove_tree(tree);
 }
 
