@@ -89,13 +89,7 @@ void perspective() {
 }
 
 void BM_HudSlotsBesideOneImageEach(benchmark::State& state) {
-  if (!open_window(state)) return;
-  program_paths_with_airliner();
-  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + aircraft_designs::kTwinJetPath).c_str());
-  if (load_plane(0) != 1) {
-    state.SkipWithError("the twin jet did not load");
-    return;
-  }
+  if (!load_twin_jet(state)) return;
   std::vector<int> slots;
   for (int s = 0; s < 300; s++)
     if (veh[0].ins_type[s] >= 553 && veh[0].ins_type[s] <= 572) slots.push_back(s);
