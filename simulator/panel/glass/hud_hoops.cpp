@@ -15,12 +15,9 @@
 
 namespace {
 
-void push(std::vector<hoops_segment>& out, const float* a, const float* b, float g, float alpha) {
-  out.push_back({{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, g, alpha});
-}
-
 // The open boxes before one runway end: threshold t, landing heading h.
-void approach_boxes(std::vector<hoops_segment>& out, const float* t, float h, float brt) {
+template <class Out>
+void approach_boxes(Out& push, const float* t, float h, float brt) {
   const float nm = con.nmtomtrs;
   if (std::hypot(ren.view_xyz[0] - t[0], ren.view_xyz[2] - t[2]) >= 6.0f * nm) return;
   const float s = std::sin(h * con.degtorad), c = std::cos(h * con.degtorad);
@@ -31,16 +28,15 @@ void approach_boxes(std::vector<hoops_segment>& out, const float* t, float h, fl
     const float alpha = ren.current_alpha * f, g = 0.75f * brt;
     const float lt[3] = {q[0] - w * c, q[1] + a, q[2] - w * s}, lb[3] = {q[0] - w * c, q[1] - a, q[2] - w * s};
     const float rt[3] = {q[0] + w * c, q[1] + a, q[2] + w * s}, rb[3] = {q[0] + w * c, q[1] - a, q[2] + w * s};
-    push(out, lt, lb, g, alpha);
-    push(out, rt, rb, g, alpha);
-    push(out, lb, rb, g, alpha);
+    push(lt, lb, g, alpha);
+    push(rt, rb, g, alpha);
+    push(lb, rb, g, alpha);
   }
 }
 
-}  // namespace
-
-void hud_hoops_segments(std::vector<hoops_segment>& out) {
-  out.clear();
+// Every line of the picture handed to push(a, b, g, alpha), in drawing order.
+template <class Out>
+void hoops_walk(Out&& push) {
   const double px = flt[0].dob_x, pz = flt[0].dob_z;
   if (!(std::fabs(px) < 1.0e9) || !(std::fabs(pz) < 1.0e9)) return;
   const float nm = con.nmtomtrs;
@@ -59,8 +55,8 @@ void hud_hoops_segments(std::vector<hoops_segment>& out) {
     for (int j = std::max(j1, 0); j < j2; j++) {
       const bool near = std::abs(i - ren.ic_plot) < 20 && std::abs(j - ren.jc_plot) < 20;
       const float g = (near ? 0.5f : 0.25f) * brt, alpha = 0.5f * ren.current_alpha;
-      push(out, planexyz[i][j], planexyz[i][j + 1], g, alpha);
-      push(out, planexyz[i][j], planexyz[i + 1][j], g, alpha);
+      push(planexyz[i][j], planexyz[i][j + 1], g, alpha);
+      push(planexyz[i][j], planexyz[i + 1][j], g, alpha);
     }
 
   const auto inside = [&](const float* p) {
@@ -81,24 +77,31 @@ void hud_hoops_segments(std::vector<hoops_segment>& out) {
       if (pol.empty()) continue;
       const vec_rwy_pol_struct &F = pol.front(), &L = pol.back();
       if (!inside(F.xyz[0]) && !inside(L.xyz[1])) continue;
-      push(out, L.xyz[0], L.xyz[1], brt, ren.current_alpha);
-      push(out, L.xyz[1], F.xyz[1], brt, ren.current_alpha);
-      push(out, F.xyz[1], F.xyz[0], brt, ren.current_alpha);
-      push(out, F.xyz[0], L.xyz[0], brt, ren.current_alpha);
+      push(L.xyz[0], L.xyz[1], brt, ren.current_alpha);
+      push(L.xyz[1], F.xyz[1], brt, ren.current_alpha);
+      push(F.xyz[1], F.xyz[0], brt, ren.current_alpha);
+      push(F.xyz[0], L.xyz[0], brt, ren.current_alpha);
       for (int e = 0; e < 2; e++) {
         const vec_rwy_pol_struct& end = e == 0 ? F : L;
         const float t[3] = {(end.xyz[0][0] + end.xyz[1][0]) * 0.5f, (end.xyz[0][1] + end.xyz[1][1]) * 0.5f,
                             (end.xyz[0][2] + end.xyz[1][2]) * 0.5f};
-        approach_boxes(out, t, r.psi_true + (e == 0 ? 0.0f : 180.0f), brt);
+        approach_boxes(push, t, r.psi_true + (e == 0 ? 0.0f : 180.0f), brt);
       }
     }
   }
   apt_lcl = apt_lcl_max + 1;
 }
 
+}  // namespace
+
+void hud_hoops_segments(std::vector<hoops_segment>& out) {
+  out.clear();
+  hoops_walk([&](const float* a, const float* b, float g, float alpha) {
+    out.push_back({{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, g, alpha});
+  });
+}
+
 void HUD_HOOPS_plot() {
-  static std::vector<hoops_segment> segs;
-  hud_hoops_segments(segs);
   const bool clip = ren.view_type_act == 1500;
   if (clip) {
     const int k = (ren.cockpit_lite_on && ren.view_bmp_avail[8]) ? 8 : 0;
@@ -109,11 +112,11 @@ void HUD_HOOPS_plot() {
   OGL_setstate(1, 0, 3, 5, 9, 11);
   OGL_setcolorINDEX(45, 1.0f);
   glBegin(GL_LINES);
-  for (const hoops_segment& s : segs) {
-    glColor4f(0.0f, s.g, 0.0f, s.alpha);
-    glVertex3fv(s.a);
-    glVertex3fv(s.b);
-  }
+  hoops_walk([](const float* a, const float* b, float g, float alpha) {
+    glColor4f(0.0f, g, 0.0f, alpha);
+    glVertex3fv(a);
+    glVertex3fv(b);
+  });
   glEnd();
   if (clip) OGL_scissors_end();
 }
