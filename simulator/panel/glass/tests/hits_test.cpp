@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "frame/hl_graph.h"
+#include "frame/tests/drawkit_support.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_types.h"
 #include "simulator/panel/glass/hits.h"
@@ -272,6 +274,58 @@ TEST_F(SyntheticInset, RunwaysNearTheBox) {
   apt_lcl_max = 0;
   draw(191);
   EXPECT_EQ(g_runways, std::vector<int>{0});
+}
+
+TEST_F(SyntheticInset, APlainSlotAfterTheInsetDrawsAsBefore) {
+  // Slot 1: a 32 x 32 checker in its layer 1, drawn at (600, 200).
+  std::vector<unsigned char> px(32 * 32 * 4);
+  for (int k = 0; k < 32 * 32; k++) {
+    const bool on = ((k % 32) / 4 + (k / 32) / 4) % 2 == 0;
+    px[(size_t)k * 4] = on ? 250 : 20;
+    px[(size_t)k * 4 + 1] = on ? 120 : 200;
+    px[(size_t)k * 4 + 2] = 60;
+    px[(size_t)k * 4 + 3] = 255;
+  }
+  const int t = PANEL_LAYER_TEX[1] + 1;
+  glBindTexture(GL_TEXTURE_2D, (GLuint)t);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 32, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  OGL_state_changed();
+  auto plain_slot = [&] {
+    panel_fixture::make_slot(1, 80, 600.0f, 200.0f);
+    panel_fixture::book_layer(1, 32, 32, 32, 32);
+    plot_ins_overlay(0, 0, 0, 0, 1, 0, 0, 1);
+  };
+  auto grab = [] {
+    std::vector<unsigned char> out(48 * 48 * 4);
+    glReadPixels(576, 176, 48, 48, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return out;
+  };
+  drawkit_support::fresh_frame();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  plain_slot();
+  const std::vector<unsigned char> before = grab();
+  int lit = 0;
+  for (size_t k = 0; k < before.size(); k += 4) lit += before[k] > 200 ? 1 : 0;
+  ASSERT_GT(lit, 200);  // the checker is there to compare
+  GLdouble proj_before[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, proj_before);
+
+  drawkit_support::fresh_frame();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  atm.vis_sky = 5000.0f;
+  panel_fixture::make_slot(0, 589, X0, Y0);
+  update_HITS();
+  GLdouble proj_after[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, proj_after);
+  for (int k = 0; k < 16; k++) EXPECT_EQ(proj_after[k], proj_before[k]) << k;
+  GLint depth_func;
+  glGetIntegerv(GL_DEPTH_FUNC, &depth_func);
+  EXPECT_EQ(depth_func, GL_LEQUAL);
+  EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
+  plain_slot();
+  EXPECT_TRUE(grab() == before);
 }
 
 }  // namespace
