@@ -79,6 +79,8 @@ enum kind {
   efis,             // glass display element: dark screen, lit symbology and read-outs
   tail_plate,       // the tail-number plate: engraved plate, text (4)
   ecam,             // systems display: screen, markers (1), page buttons (2 on 194; 1 on 206-210), text (4)
+  hud,              // head-up display element: light green symbology on a clear ground
+  inset,            // synthetic view inset: a frame round the picture (and the guide's steering pad)
 };
 
 struct entry {
@@ -102,6 +104,9 @@ inline int digit_rows(int type) {
     case 119: return 15;
     case 583: return 18;
     case 175: case 587: return 9;  // the glass speed windows from row 5
+    case 554: return 2;             // the head-up heading labels
+    case 555: return 4;
+    case 562: case 563: case 564: case 565: case 566: case 567: case 568: return 5;
     default: return 6;
   }
 }
@@ -638,6 +643,34 @@ inline constexpr entry kArt[] = {
     {208, HM, ecam, 32, 20, {2, 0, 0, 0}, "FCON"},
     {209, HM, ecam, 32, 20, {2, 0, 0, 0}, "HYD"},
     {210, HM, ecam, 32, 20, {2, 0, 0, 0}, "FAIL"},
+    // The head-up display: the combiner glass, the horizon with its ladder,
+    // symbols, clip box and heading labels, the tapes, the glass heading
+    // displays, deviation scales, trend, read-outs, lamps and source.
+    {553, HM, hud, 300, 200, {1, 0, 0, 0}, ""},
+    {554, HM, hud, 280, 180, {25, 9, 1, 1}, ""},
+    {555, HM, hud, 64, 140, {1, 5, 1, 1}, ""},
+    {556, HM, hud, 96, 140, {1, 6, 1, 1}, ""},
+    {557, HM, hud, 208, 140, {1, 9, 1, 1}, ""},
+    {558, HM, hud, 136, 36, {1, 3, 1, 1}, ""},
+    {559, HM, hud, 100, 20, {1, 1, 0, 0}, ""},
+    {560, HM, hud, 20, 100, {1, 1, 0, 0}, ""},
+    {561, HM, hud, 12, 12, {4, 0, 0, 0}, ""},
+    {562, HM, hud, 72, 20, {1, 0, 0, 1}, "GS"},
+    {563, HM, hud, 72, 20, {1, 0, 0, 1}, "M"},
+    {564, HM, hud, 72, 20, {2, 0, 0, 1}, ""},
+    {565, HM, hud, 72, 20, {1, 0, 0, 1}, "RA"},
+    {566, HM, hud, 72, 20, {1, 0, 0, 1}, "VS"},
+    {567, HM, hud, 48, 44, {1, 1, 0, 1}, ""},
+    {568, HM, hud, 72, 20, {1, 0, 0, 1}, "DH"},
+    {569, HM, hud, 28, 16, {1, 0, 0, 0}, "OM"},
+    {570, HM, hud, 28, 16, {1, 0, 0, 0}, "MM"},
+    {571, HM, hud, 28, 16, {1, 0, 0, 0}, "IM"},
+    {572, HM, hud, 40, 16, {5, 0, 0, 0}, ""},
+    // The synthetic view insets: the terrain inset, the weapon's TV guide
+    // with its steering pad and the camera.
+    {191, HM, inset, 180, 180, {0, 0, 0, 0}, ""},
+    {435, HM, inset, 164, 156, {0, 0, 0, 0}, ""},
+    {589, HM, inset, 164, 148, {0, 0, 0, 0}, ""},
 };
 inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
 

@@ -890,6 +890,27 @@ void twin_jet_ecam(veh_struct& v) {
   while (v.ins_type[used] >= 0) used++;
   lay_out_panel(v, {{194, 824, 180, 1.0f}, {198, 940, 230, 0.6f}, {198, 994, 230, 0.6f},
                     {205, 940, 170, 0.6f}, {205, 994, 170, 0.6f}}, used);
+// The twin jet's head-up display: a glass in the windscreen above the glare
+// shield, centred where the forward view is centred (the middle of a
+// 1024 x 768 window) so that its horizon lies on the outside horizon; its
+// twenty slots round that centre inside the glass, the HUD switch on the
+// face beside the avionics switch and the terrain inset at its right.
+void twin_jet_hud(veh_struct& v) {
+  v.has_HOOPS_HUD = 1;
+  v.HUD_ctr_x = 512.0f;
+  v.HUD_ctr_y[0] = 384.0f;
+  v.HUD_del_x = 150.0f;
+  v.HUD_del_y = 100.0f;
+  int used = 0;
+  while (v.ins_type[used] >= 0) used++;
+  lay_out_panel(v, {
+      {2, 120, 40, 1.0f}, {191, 880, 200, 1.0f},
+      {553, 512, 384, 1.0f}, {554, 512, 384, 1.0f}, {555, 400, 384, 0.8f}, {556, 625, 384, 0.8f},
+      {557, 512, 318, 0.45f}, {558, 512, 466, 1.0f}, {559, 512, 356, 0.8f}, {560, 578, 384, 0.8f},
+      {561, 432, 384, 1.0f}, {562, 410, 300, 0.8f}, {563, 410, 466, 0.8f}, {564, 615, 466, 0.8f},
+      {565, 615, 300, 0.8f}, {566, 615, 318, 0.8f}, {567, 455, 300, 0.6f}, {568, 410, 318, 0.8f},
+      {569, 440, 440, 0.8f}, {570, 440, 426, 0.8f}, {571, 440, 412, 0.8f}, {572, 585, 440, 0.8f},
+                       }, used);
 }
 
 // A light business jet: two rear-mounted turbofans, T-tail.
@@ -967,6 +988,7 @@ void build_twin_jet(veh_struct& v) {
   v.has_navlites = v.has_lanlite1 = v.has_fuserb1 = 1;
   twin_jet_panel(v);
   twin_jet_ecam(v);
+  twin_jet_hud(v);
 }
 
 // The attack trainer's panel: the light jets' glass panel, and in the

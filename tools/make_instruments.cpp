@@ -134,6 +134,8 @@ const type_geo TYPES[] = {
     // dot of deviation moves the bar.
     {169, {{0, 0, "rose centre"}, {0, 0, "unused"}, {0, 0, "unused"}, {18, 0, "units a dot"}}},
     {168, {{0, -50, "rose centre"}, {0, 0, "unused"}, {0, 0, "unused"}, {24, 0, "units a dot"}}},
+    {557, {{0, -50, "rose centre"}, {0, 0, "unused"}, {0, 0, "unused"}, {24, 0, "units a dot"}}},
+    {554, {{0, -72, "roll index centre"}}},
     {172, {{20, 0, "needle pivot"}, {-14, 0, "bug track (x) and its zero (y)"}}},
     {584, {{0, 0, "needle pivot"}, {44, 32, "tick radius, number radius"}}},
     // Course deviation wipers: the lateral wiper hangs from the top, the
@@ -426,7 +428,8 @@ void cover_with_window(canvas& c, const look& L, float hw, float hh, float wx, f
 // The glass displays' fonts: the dark-cockpit look with empty leading
 // zeros; the boxed one fills every cell with the screen, for a read-out
 // that stands off its display.
-constexpr int kGlassFont = 3, kGlassBoxed = 4;
+constexpr int kGlassFont = 3, kGlassBoxed = 4, kHudFont = 5;
+const rgba kHudGreen = col(130, 255, 150);
 
 // One look of the read-out digits per family: the width of the glyph in
 // its 8-texel cell and the weight of its stroke.
@@ -434,7 +437,7 @@ void digit_glyph(canvas& c, int fam, int code, float x, float y, int row, int ce
   const float narrow = (float)cell / kDigitCell;
   const float gw = (fam == BC ? 5.2f : 5.8f) * narrow, sw = (fam == HM ? 1.25f : fam == BC ? 1.55f : 1.45f) * std::sqrt(narrow);
   const float x0 = x + (cell - gw) * 0.5f, base = y + 1.5f, gh = 9.0f;
-  const rgba ink = kWhite;
+  const rgba ink = fam == kHudFont ? kHudGreen : kWhite;
   if (code <= 9) {
     c.glyph((char)('0' + code), x0, base, gw, gh, sw, ink);
   } else if (code == 10) {
@@ -449,7 +452,7 @@ void digit_glyph(canvas& c, int fam, int code, float x, float y, int row, int ce
   } else if (code == 14) {
     // The leading zero: a dim zero, so a code of zeros still reads; the
     // glass displays leave it empty.
-    if (fam != kGlassFont && fam != kGlassBoxed) c.glyph('0', x0, base, gw, gh, sw, {ink.r, ink.g, ink.b, 0.4f});
+    if (fam != kGlassFont && fam != kGlassBoxed && fam != kHudFont) c.glyph('0', x0, base, gw, gh, sw, {ink.r, ink.g, ink.b, 0.4f});
   } else {
     // The scale tick: a bar at the cell's left edge, long on the numbered
     // row, half as long above it; its anchor is the row's middle.
@@ -486,16 +489,17 @@ void text_grid(int type, int layer, int rows = 1, int cell = kTextCell, const rg
 
 // A drum strip: `n` wheels of cell width cw side by side (gap between),
 // each 14 cells of 12 texels reading 9, 0, 1 ... 9, 0, 1, 2 upwards.
-void drum_strip(int type, int layer, int n, float cw, float gap) {
+void drum_strip(int type, int layer, int n, float cw, float gap, rgba ground = col(20, 20, 22),
+                rgba ink = kWhite) {
   const int w = (int)std::ceil(n * cw + (n - 1) * gap), h = 14 * kDigitRow;
   canvas c(w, h);
   c.origin(0, (float)h);
-  c.rect(0, 0, (float)w, (float)h, col(20, 20, 22));
+  c.rect(0, 0, (float)w, (float)h, ground);
   for (int k = 0; k < n; k++) {
     const float x = k * (cw + gap);
     for (int cell = 0; cell < 14; cell++) {
       const int d = (cell + 9) % 10;
-      c.glyph((char)('0' + d), x + (cw - 6.0f) * 0.5f, cell * 12.0f + 1.5f, 6.0f, 9.0f, 1.5f, kWhite);
+      c.glyph((char)('0' + d), x + (cw - 6.0f) * 0.5f, cell * 12.0f + 1.5f, 6.0f, 9.0f, 1.5f, ink);
     }
   }
   save(c, type, layer);
@@ -2780,7 +2784,8 @@ void glass_heading_tape(const entry& e) {
 // geometry is the one its calibration file states.
 void glass_rose(const entry& e) {
   const pivot_line* l = lines_of(e.type);
-  const float R = e.type == 168 ? 96.0f : 72.0f, dot = l[3].a, cy = l[0].b;
+  const bool half = e.type == 168 || e.type == 557;
+  const float R = half ? 96.0f : 72.0f, dot = l[3].a, cy = l[0].b;
   glass_screen(e);
   canvas card((int)(2 * R), (int)(2 * R));
   card.centre();
@@ -2813,7 +2818,7 @@ void glass_rose(const entry& e) {
         break;
     }
   });
-  if (e.type == 168) {
+  if (half) {
     // The window the card is clipped to, with the lubber line above the
     // card's centre and the aircraft at it.
     const float ww = 200, wh = 120;
@@ -3028,6 +3033,222 @@ void draw_ecam(const entry& e) {
   ecam_font(e.type);
 }
 
+// ---- the head-up display ----------------------------------------------------------------
+// One light green on a clear ground; the drawer lights it in the HUD's
+// brightness.
+
+// A strip of n frames of fw x fh whose frame k is drawn level by draw(c, k)
+// into a canvas of fh x fw and stored a quarter turn counter-clockwise when
+// turned(k): the drawer turns those frames back by 90 degrees.
+template <class F, class T>
+void strip_turned(int type, int layer, int n, int fw, int fh, F draw, T turned) {
+  canvas out(fw * n, fh);
+  for (int k = 0; k < n; k++) {
+    const bool q = turned(k);
+    canvas level(q ? fh : fw, q ? fw : fh);
+    level.centre();
+    draw(level, k);
+    const std::vector<unsigned char> px = level.bytes();
+    const int W = level.w();
+    for (int j = 0; j < fh; j++)
+      for (int i = 0; i < fw; i++) {
+        // Turned counter-clockwise: the stored (i, j) is the level (W - 1 - j, i).
+        const int si = q ? W - 1 - j : i, sj = q ? i : j;
+        const unsigned char* p = &px[((size_t)sj * W + si) * 4];
+        if (p[3] == 0) continue;
+        out.blend(fw * k + i, j, col(p[0], p[1], p[2]), p[3] / 255.0f);
+      }
+  }
+  save(out, type, layer);
+}
+
+// A rung of the ladder at pitch p, level, 140 units long: the horizon one
+// solid across, the others two arms with end ticks toward the horizon,
+// dashed below it, labelled on both sides.
+void hud_rung(canvas& c, int p) {
+  const rgba g = kHudGreen;
+  if (p == 0) {
+    c.rect(-70, -0.8f, 70, 0.8f, g);
+    return;
+  }
+  const float tick = p > 0 ? -5.0f : 5.0f;
+  for (float side : {-1.0f, 1.0f}) {
+    if (p > 0) {
+      c.rect(std::min(side * 18, side * 50), -0.8f, std::max(side * 18, side * 50), 0.8f, g);
+    } else {
+      for (float a = 18; a < 50; a += 8)
+        c.rect(std::min(side * a, side * (a + 5)), -0.8f, std::max(side * a, side * (a + 5)), 0.8f, g);
+    }
+    c.line(side * 50, 0, side * 50, tick, 1.4f, g);
+    c.text(num(std::abs(p)), side * 60, p > 0 ? -4.5f : -4.5f, 9.0f, 1.2f, g);
+  }
+}
+
+// The nine symbols: 0 aircraft reference, 1 flight path, 2 backward flight
+// path, 3 lateral cue, 4 vertical cue, 5 roll index, 6 slip index, 7 stall
+// margin, 8 attitude flag; drawn level, 0, 1, 2, 4 and 7 stored turned.
+void hud_symbol(canvas& c, int k) {
+  const rgba g = kHudGreen;
+  switch (k) {
+    case 0:
+      c.line(-16, 0, -6, 0, 1.4f, g);
+      c.line(-6, 0, -3, -4, 1.4f, g);
+      c.line(-3, -4, 0, 0, 1.4f, g);
+      c.line(0, 0, 3, -4, 1.4f, g);
+      c.line(3, -4, 6, 0, 1.4f, g);
+      c.line(6, 0, 16, 0, 1.4f, g);
+      break;
+    case 1:
+      c.ring(0, 0, 4.0f, 5.4f, g);
+      c.line(-15, 0, -5, 0, 1.4f, g);
+      c.line(5, 0, 15, 0, 1.4f, g);
+      c.line(0, 5, 0, 10, 1.4f, g);
+      break;
+    case 2:
+      c.ring(0, 0, 4.0f, 5.4f, g);
+      c.line(-3.5f, -3.5f, 3.5f, 3.5f, 1.2f, g);
+      c.line(-3.5f, 3.5f, 3.5f, -3.5f, 1.2f, g);
+      break;
+    case 3: c.rect(-1, -14, 1, 14, g); break;
+    case 4: c.rect(-14, -1, 14, 1, g); break;
+    case 5: c.polygon({{0, 0}, {6, -9}, {-6, -9}}, g); break;
+    case 6: c.rect(-6, -14, 6, -11, g); break;
+    case 7:
+      c.line(-12, 0, 12, 0, 1.4f, g);
+      c.line(-12, 0, -12, -6, 1.4f, g);
+      c.line(12, 0, 12, -6, 1.4f, g);
+      break;
+    default:
+      c.rect(-17, -7, 17, 7, g);
+      c.cut_rect(-16, -6, 16, 6);
+      c.text("ATT", 0, -4.5f, 9.0f, 1.3f, g);
+      break;
+  }
+}
+
+void hud_horizon_art(const entry& e) {
+  strip_turned(e.type, 1, 25, 28, 140, [](canvas& c, int i) { hud_rung(c, 60 - 5 * i); }, [](int) { return true; });
+  strip_turned(e.type, 2, 9, 40, 40, hud_symbol, [](int k) { return k == 0 || k == 1 || k == 2 || k == 4 || k == 7; });
+  // The clip box: corner marks at its edges.
+  canvas box(e.w, e.h);
+  box.centre();
+  const float hw = e.w * 0.5f - 1, hh = e.h * 0.5f - 1;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) {
+      box.line(sx * hw, sy * hh, sx * (hw - 12), sy * hh, 1.2f, kHudGreen);
+      box.line(sx * hw, sy * hh, sx * hw, sy * (hh - 12), 1.2f, kHudGreen);
+    }
+  save(box, e.type, 3);
+  digit_grid(e.type, kHudFont, 4, digit_rows(e.type));
+}
+
+// The tapes: green drums on a clear ground, their outline frames, the tape
+// window (its texture width is the tape's half-height) and the font.
+void hud_tape(const entry& e) {
+  const bool speed = e.type == 555;
+  const counter_geo& g = COUNTERS[speed ? 13 : 12];
+  const int wheels = speed ? 3 : 4;
+  drum_strip(e.type, 1, wheels, g.cell_w, g.gap, col(0, 0, 0, 0.0f), kHudGreen);
+  const float dw = wheels * g.cell_w, dx = speed ? 24.0f : -40.0f;
+  const int fw = speed ? 96 : 128, fh = 22;
+  strip(e.type, 2, speed ? 5 : 6, fw, fh, [&](canvas& c, int k) {
+    const float x0 = dx - dw * 0.5f - 1, x1 = dx + dw * 0.5f + 1;
+    if (k == 0) {
+      c.rect(x0 - 1, -fh * 0.5f, x1 + 1, fh * 0.5f, kHudGreen);
+      c.cut_rect(x0, -fh * 0.5f + 1, x1, fh * 0.5f - 1);
+    } else {
+      c.rect(x0, -1, x1, 1, kHudGreen);
+    }
+  });
+  canvas win(64, 136);
+  win.centre();
+  const float sx = speed ? 5.0f : -19.0f;
+  win.rect(sx - 0.7f, -64, sx + 0.7f, 64, kHudGreen);
+  win.polygon({{sx + (speed ? 1.0f : -1.0f), 0}, {sx + (speed ? 8.0f : -8.0f), 4}, {sx + (speed ? 8.0f : -8.0f), -4}},
+              kHudGreen);
+  save(win, e.type, 3);
+  digit_grid(e.type, kHudFont, 4, digit_rows(e.type));
+}
+
+// A read-out's frame (a strip of legends), green outline on a clear ground;
+// each legend from legend_x, or centred when legend_x is NAN.
+void hud_box(int type, int w, int h, const std::vector<std::string>& legends, float legend_x) {
+  strip(type, 1, (int)legends.size(), w, h, [&](canvas& c, int k) {
+    c.rect(-w * 0.5f, -h * 0.5f, w * 0.5f, h * 0.5f, kHudGreen);
+    c.cut_rect(-w * 0.5f + 1, -h * 0.5f + 1, w * 0.5f - 1, h * 0.5f - 1);
+    if (legends[k].empty()) return;
+    if (std::isnan(legend_x)) c.text(legends[k], 0, -4.5f, 9.0f, 1.2f, kHudGreen);
+    else c.text(legends[k], legend_x, -4.5f, 9.0f, 1.2f, kHudGreen, false, 6.0f);
+  });
+}
+
+void draw_hud(const entry& e) {
+  switch (e.type) {
+    case 557: glass_rose(e); return;
+    case 558: glass_heading_tape(e); return;
+    case 561: glass_trend(e); return;
+    default: break;
+  }
+  glass_clear(e.type, 0, e.w, e.h);
+  switch (e.type) {
+    case 553: {
+      // The combiner: a faint tinted plate with a brighter edge.
+      canvas c(e.w, e.h);
+      c.centre();
+      c.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, col(150, 230, 190, 0.35f));
+      c.clear_rect(-e.w * 0.5f + 2, -e.h * 0.5f + 2, e.w * 0.5f - 2, e.h * 0.5f - 2);
+      c.rect(-e.w * 0.5f + 2, -e.h * 0.5f + 2, e.w * 0.5f - 2, e.h * 0.5f - 2, col(150, 230, 190, 0.10f));
+      save(c, e.type, 1);
+      return;
+    }
+    case 554: hud_horizon_art(e); return;
+    case 555: case 556: hud_tape(e); return;
+    case 559: case 560: {
+      const bool lat = e.type == 559;
+      canvas sc(e.w, e.h);
+      sc.centre();
+      for (int n : {-2, -1, 1, 2}) sc.ring(lat ? n * 10.4f : 0, lat ? 0 : n * 10.4f, 2.0f, 3.2f, kHudGreen);
+      save(sc, e.type, 1);
+      strip(e.type, 2, 1, 12, 12, [&](canvas& c, int) { c.polygon({{0, 5}, {5, 0}, {0, -5}, {-5, 0}}, kHudGreen); });
+      return;
+    }
+    case 564: hud_box(e.type, e.w, e.h, {"IN", "HPA"}, 17.0f); break;
+    case 567:
+      hud_box(e.type, e.w, 16, {"KT"}, -e.w * 0.5f + 3);
+      strip(e.type, 2, 1, 16, 24, [&](canvas& c, int) {
+        c.rect(-0.8f, -4, 0.8f, 11, kHudGreen);
+        c.polygon({{0, -11}, {5, -3}, {-5, -3}}, kHudGreen);
+      });
+      break;
+    case 569: case 570: case 571: hud_box(e.type, e.w, e.h, {e.legend}, NAN); return;
+    case 572: hud_box(e.type, e.w, e.h, {"NAV1", "NAV2", "ILS1", "ILS2", "GPS"}, NAN); return;
+    default: hud_box(e.type, e.w, e.h, {e.legend}, -e.w * 0.5f + 3); break;
+  }
+  digit_grid(e.type, kHudFont, 4, digit_rows(e.type));
+}
+
+// The synthetic view insets: a dark frame round the picture's rectangle,
+// which the drawer fills; the guide's 30 x 30 steering pad below it.
+void draw_inset(const entry& e) {
+  struct pic {
+    float dx, dy, yc;
+  };
+  const pic p = e.type == 191 ? pic{83, 83, 0} : e.type == 435 ? pic{74, 52, 18} : pic{74, 64, 7};
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, kScreenEdge);
+  c.rect(-e.w * 0.5f + 2, -e.h * 0.5f + 2, e.w * 0.5f - 2, e.h * 0.5f - 2, col(28, 30, 34));
+  c.rect(-p.dx - 1, p.yc - p.dy - 1, p.dx + 1, p.yc + p.dy + 1, kScreenEdge);
+  c.rect(-p.dx, p.yc - p.dy, p.dx, p.yc + p.dy, kScreen);
+  if (e.type == 435) {
+    c.rect(-15, -77, 15, -47, kScreenEdge);
+    c.rect(-14, -76, 14, -48, col(18, 20, 24));
+    c.line(-14, -62, 14, -62, 0.8f, kTapeGrey);
+    c.line(0, -76, 0, -48, 0.8f, kTapeGrey);
+  }
+  save(c, e.type, 0);
+}
+
 bool write_art() {
   for (const entry& e : kArt) {
     const look L = look_of(e.fam);
@@ -3086,6 +3307,8 @@ bool write_art() {
       case markers: draw_markers(e, L); break;
       case orbiter_display: draw_orbiter_display(e, L); break;
       case efis: draw_efis(e); break;
+      case hud: draw_hud(e); break;
+      case inset: draw_inset(e); break;
       case tail_plate: draw_tail_plate(e, L); break;
       case ecam: draw_ecam(e); break;
       default: draw_radio(e, L); break;

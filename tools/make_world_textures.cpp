@@ -1113,6 +1113,18 @@ Image person() {
   return im;
 }
 
+// A cell of the synthetic view inset: a muted ground with a bright line
+// along two edges, so the picture reads as a grid of one cell per repeat.
+Image inset_cell(RGB ground, RGB line) {
+  Image im(64, 64, ground);
+  for (int k = 0; k < 64; k++)
+    for (int w = 0; w < 2; w++) {
+      im.set(k, w, line);
+      im.set(w, k, line);
+    }
+  return im;
+}
+
 void world() {
   save("world:buildings:buildings.bmp", buildings(false));
   save("world:buildings:buildings_LIT.bmp", buildings(true));
@@ -1120,8 +1132,8 @@ void world() {
   save("world:buildings:surfaces.bmp", surfaces());
   save("world:roads:cars.bmp", cars());
   save("world:person.bmp", person());
-  save("world:HITS1.bmp", glow(64, {1, 0.6, 0.2}, 1.5));
-  save("world:HITS2.bmp", glow(64, {1, 0.8, 0.4}, 2.0));
+  save("world:HITS1.bmp", inset_cell({0.45, 0.40, 0.28}, {0.85, 0.80, 0.62}));
+  save("world:HITS2.bmp", inset_cell({0.16, 0.30, 0.62}, {0.55, 0.72, 1.0}));
   save("world:chute.bmp", chute());
   for (int i = 1; i <= 4; ++i)
     save("world:balloons:balloon" + std::to_string(i) + ".bmp",

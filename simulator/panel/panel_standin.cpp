@@ -5,4 +5,3 @@
 #define PANEL_STANDIN __attribute__((weak))
 PANEL_STANDIN void update_EFIS_map() {}
 PANEL_STANDIN void update_EFIS_mode() {}
-PANEL_STANDIN void update_HITS() {}

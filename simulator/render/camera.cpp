@@ -18,6 +18,8 @@ __attribute__((weak)) int AVPCameraHook(float*, float*, float*, float*, float*, 
 
 float look_down_deg_act = 0.0f, look_down_deg_req = 0.0f;
 
+float SIM_look_down_deg() { return look_down_deg_act; }
+
 namespace {
 
 constexpr float DEG = (float)(M_PI / 180.0);

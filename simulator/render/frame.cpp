@@ -8,6 +8,7 @@
 
 #include "frame/hl_graph.h"
 #include "frame/hl_mnw.h"
+#include "frame/hl_view_frustum.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -264,8 +265,7 @@ void WORLD_scene_per_dome() {
   AVPDoDrawingHook(1);
 
   // projection and camera
-  const float zoom = fltmax2(ren.zoom_act, 1.0f);
-  const float half_w = std::tan(ren.FOV * 0.5f * DEG) / zoom * near_dis;
+  const float half_w = view_half_width(ren.FOV, ren.zoom_act) * near_dis;
   GLint vp[4];
   glGetIntegerv(GL_VIEWPORT, vp);
   const float aspect = (vp[3] > 0) ? (float)vp[3] / (float)vp[2] : 0.75f;

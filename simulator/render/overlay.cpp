@@ -178,8 +178,6 @@ float replay_drag_time(float mx) {
   return fltlim(t, fltmin2(pat.lotime, pat.hitime), fltmax2(pat.lotime, pat.hitime));
 }
 
-__attribute__((weak)) void HUD_reg_plot(int) {}
-
 void overlay_reset() { o = overlay_state(); }
 
 void WORLD_scene_2d_overlay() {

@@ -28,6 +28,6 @@ float replay_thumb_x();
 float replay_drag_time(float mx);
 // The overlay's lags, strengths and checklist box back to their start (for tests).
 void overlay_reset();
-// The head-up display's elements of panel slot n, drawn over the forward
-// views (the glass cockpit's; a stand-in draws nothing).
+// The head-up display's slot n, drawn over the forward views (the glass
+// cockpit supplies it).
 void HUD_reg_plot(int n);

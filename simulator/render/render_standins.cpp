@@ -10,5 +10,4 @@
 #include "simulator/render/scenery.h"
 
 // The drawers of the scenery passes whose subsystems are not built yet:
-// automatic objects and the HUD's approach boxes draw nothing.
-__attribute__((weak)) void HUD_HOOPS_plot() {}
+// automatic objects draw nothing.

@@ -12,6 +12,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/render/airports.h"
+#include "simulator/ui/sim_hooks.h"
 #include "simulator/render/world_rendering.h"
 
 namespace {
@@ -118,6 +119,10 @@ runway_layers runway_layer_plan(int apt_wrl, int rwy_wrl, int rwy_geo, int real)
       if (pol[(size_t)s].tex >= 50 && pol[(size_t)s].tex <= 57) L.skid_fade--;
   }
   return L;
+}
+
+void SIM_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real) {
+  plot_runway_static(apt_wrl, rwy_wrl, rwy_geo, real);
 }
 
 void plot_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real) {

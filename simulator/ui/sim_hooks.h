@@ -140,3 +140,9 @@ void SIM_download_drop(void* transfer);
 // glass displays' own brightness, 2 the head-up display's. The drawing keeps
 // the light; the panel's glass elements ask it here.
 void SIM_set_lit_ins(int col_type);
+// How far the view is pitched down, degrees, as the camera has eased it:
+// the head-up display's symbols stand off the view axis by it.
+float SIM_look_down_deg();
+// Runway rwy_wrl of airport apt_wrl (geometry rwy_geo) drawn as the world
+// draws it, into the projection and camera set; real 0 the plain surface.
+void SIM_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real);

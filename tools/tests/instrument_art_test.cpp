@@ -405,6 +405,12 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
       const int t = v.ins_type[s];
       if (t < 0) continue;
       slots++;
+      if (t >= 553 && t <= 572) {
+        // A head-up slot stands in the windscreen, its centre inside the glass.
+        EXPECT_LE(std::fabs(v.ins_x[s] - v.HUD_ctr_x), v.HUD_del_x) << a.panel << " slot " << s << " type " << t;
+        EXPECT_LE(std::fabs(v.ins_y[s] - v.HUD_ctr_y[0]), v.HUD_del_y) << a.panel << " slot " << s << " type " << t;
+        continue;
+      }
       image im;
       ASSERT_TRUE(read_png(art_file(t, 0), im)) << t;
       // Placed as the panel compositor places it: scaled, centred on the slot.

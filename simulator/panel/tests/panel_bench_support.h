@@ -18,6 +18,7 @@
 
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_types.h"
+#include "simulator/aircraft/acf_load.h"
 #include "simulator/panel/panel.h"
 #include "simulator/ui/set_struct.h"
 #include "tools/make_aircraft_designs.h"
@@ -79,6 +80,19 @@ inline void program_paths_with_airliner() {
   std::snprintf(set.def_pln_path, sizeof set.def_pln_path, "%s", aircraft_designs::kDefaultPath);
   std::snprintf(set.def_pln_file, sizeof set.def_pln_file, "Jumbo-400.acf");
   set.numacf = 1;
+}
+
+// The twin jet loaded as the program loads it, in a window over the data
+// tree; false (the benchmark skipped) when either fails.
+inline bool load_twin_jet(benchmark::State& state) {
+  if (!open_window(state)) return false;
+  program_paths_with_airliner();
+  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + aircraft_designs::kTwinJetPath).c_str());
+  if (load_plane(0) != 1) {
+    state.SkipWithError("the twin jet did not load");
+    return false;
+  }
+  return true;
 }
 
 // A zeroed aircraft of `engines` engines with its battery and avionics on.

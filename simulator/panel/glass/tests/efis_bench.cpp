@@ -69,13 +69,7 @@ void in_flight() {
 }
 
 void BM_GlassDisplayBesideOneImageEach(benchmark::State& state) {
-  if (!open_window(state)) return;
-  program_paths_with_airliner();
-  std::snprintf(veh[0].path, sizeof veh[0].path, "%s", (app_path + aircraft_designs::kTwinJetPath).c_str());
-  if (load_plane(0) != 1) {
-    state.SkipWithError("the twin jet did not load");
-    return;
-  }
+  if (!load_twin_jet(state)) return;
   g_slots.clear();
   for (int s = 0; s < 300; s++)
     if (is_efis(veh[0].ins_type[s])) g_slots.push_back(s);
