@@ -78,6 +78,8 @@ enum kind {
   orbiter_display,  // entry display screen: symbols (1), text font (3 on 188, else 4), digits (4 on 188)
   efis,             // glass display element: dark screen, lit symbology and read-outs
   tail_plate,       // the tail-number plate: engraved plate, text (4)
+  moving_map,       // map display: masks (1), roses (2), pointers, symbols and fonts (3), heading boxes (4);
+                    // the plan map, the radar display and the map's layer buttons
 };
 
 struct entry {
@@ -627,6 +629,19 @@ inline constexpr entry kArt[] = {
     {190, HM, orbiter_display, 270, 310, {3, 0, 0, 1}, ""},
     // The tail-number plate, its letters from the text font.
     {0, GA, tail_plate, 48, 20, {0, 0, 0, 1}, ""},
+    // The moving maps: three looks in two sizes (the base image is the
+    // display box, layer 1 its three masks side by side, layer 3 the
+    // 36-frame pointer strip that also holds the symbols and fonts), the
+    // plan map, the weather radar display and the row of layer buttons.
+    {185, GA, moving_map, 180, 200, {3, 2, 36, 4}, ""},
+    {186, BC, moving_map, 180, 200, {3, 2, 36, 4}, ""},
+    {187, HM, moving_map, 180, 200, {3, 2, 36, 4}, ""},
+    {371, GA, moving_map, 150, 170, {3, 2, 36, 4}, ""},
+    {372, BC, moving_map, 150, 170, {3, 2, 36, 4}, ""},
+    {373, HM, moving_map, 150, 170, {3, 2, 36, 4}, ""},
+    {331, HM, moving_map, 110, 96, {2, 1, 1, 1}, ""},
+    {333, HM, moving_map, 90, 94, {0, 1, 0, 0}, ""},
+    {192, HM, moving_map, 128, 22, {2, 0, 0, 0}, ""},
 };
 inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
 
