@@ -881,6 +881,13 @@ void twin_jet_panel(veh_struct& v) {
                        });
 }
 
+// The twin jet's moving map right of its glass windows, the map's layer
+// buttons under it and its range and mode knobs below them; slots of their
+// own from 60 on.
+void twin_jet_map_slots(veh_struct& v) {
+  lay_out_panel(v, {{186, 850, 200, 1.0f}, {192, 850, 80, 1.0f}, {28, 805, 38, 1.0f}, {415, 895, 38, 1.0f}}, 60);
+}
+
 // A light business jet: two rear-mounted turbofans, T-tail.
 void build_twin_jet(veh_struct& v) {
   identity(v, "AV2TJ", "TJ9", "Light business jet, two rear-mounted turbofans, T-tail.");
@@ -955,6 +962,7 @@ void build_twin_jet(veh_struct& v) {
   v.pe_xyz[2] = 2.3f * FT;
   v.has_navlites = v.has_lanlite1 = v.has_fuserb1 = 1;
   twin_jet_panel(v);
+  twin_jet_map_slots(v);
 }
 
 // The attack trainer's panel: the light jets' glass panel, and in the

@@ -2989,19 +2989,65 @@ void draw_efis(const entry& e) {
 // sideways label font from s = 456 (a 6-texel column a font row, 4 texels a
 // character) and the heading digits at s = 458 + 12 i, t = 226 + 6 d.
 
-// A glyph standing on its side: its foot toward s_hi, its left toward
-// t_lo; w_px along t, h_px along s. Painted upright and turned pixel by pixel.
-void sideways_glyph(canvas& sheet, char ch, int s_hi, int t_lo, int w_px, int h_px, float sw, rgba ink) {
-  canvas g(w_px, h_px);
-  g.origin(0, (float)h_px);
-  g.glyph(ch, 0.5f, 0.5f, (float)w_px - 1.0f, (float)h_px - 1.0f, sw, kWhite);
-  const std::vector<unsigned char> px = g.bytes();
-  for (int jt = 0; jt < h_px; jt++)
-    for (int u = 0; u < w_px; u++) {
-      const float a = px[((size_t)jt * w_px + u) * 4 + 3] / 255.0f;
-      const int v = h_px - 1 - jt;
-      sheet.blend(s_hi - 1 - v, sheet.h() - 1 - (t_lo + u), ink, a);
+// Pixel fonts for the map's small text, sharper at its size than drawn
+// outlines: digits 5 x 9 for the heading box, and 3 x 5 capitals, digits
+// and signs for the labels. Rows from the top, '#' lit.
+const char* const kDigits5x9[10][9] = {
+    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
+    {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"},
+    {".###.", "#...#", "....#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
+    {".###.", "#...#", "....#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#..#.", "#####", "...#.", "...#.", "...#."},
+    {"#####", "#....", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
+    {".###.", "#....", "#....", "####.", "#...#", "#...#", "#...#", "#...#", ".###."},
+    {"#####", "....#", "....#", "...#.", "...#.", "..#..", "..#..", "..#..", "..#.."},
+    {".###.", "#...#", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", "....#", ".###."},
+};
+const char* small_glyph(char ch) {
+  static const struct {
+    char c;
+    const char* rows;  // five rows of three
+  } kSmall[] = {
+      {'0', "###" "#.#" "#.#" "#.#" "###"}, {'1', ".#." "##." ".#." ".#." "###"}, {'2', "##." "..#" ".#." "#.." "###"},
+      {'3', "##." "..#" ".#." "..#" "##."}, {'4', "#.#" "#.#" "###" "..#" "..#"}, {'5', "###" "#.." "##." "..#" "##."},
+      {'6', ".##" "#.." "###" "#.#" "###"}, {'7', "###" "..#" ".#." ".#." ".#."}, {'8', "###" "#.#" "###" "#.#" "###"},
+      {'9', "###" "#.#" "###" "..#" "##."}, {'A', ".#." "#.#" "###" "#.#" "#.#"}, {'B', "##." "#.#" "##." "#.#" "##."},
+      {'C', ".##" "#.." "#.." "#.." ".##"}, {'D', "##." "#.#" "#.#" "#.#" "##."}, {'E', "###" "#.." "##." "#.." "###"},
+      {'F', "###" "#.." "##." "#.." "#.."}, {'G', ".##" "#.." "#.#" "#.#" ".##"}, {'H', "#.#" "#.#" "###" "#.#" "#.#"},
+      {'I', "###" ".#." ".#." ".#." "###"}, {'J', "..#" "..#" "..#" "#.#" ".#."}, {'K', "#.#" "#.#" "##." "#.#" "#.#"},
+      {'L', "#.." "#.." "#.." "#.." "###"}, {'M', "#.#" "###" "###" "#.#" "#.#"}, {'N', "##." "#.#" "#.#" "#.#" "#.#"},
+      {'O', ".#." "#.#" "#.#" "#.#" ".#."}, {'P', "##." "#.#" "##." "#.." "#.."}, {'Q', ".#." "#.#" "#.#" "##." ".##"},
+      {'R', "##." "#.#" "##." "#.#" "#.#"}, {'S', ".##" "#.." ".#." "..#" "##."}, {'T', "###" ".#." ".#." ".#." ".#."},
+      {'U', "#.#" "#.#" "#.#" "#.#" "###"}, {'V', "#.#" "#.#" "#.#" "#.#" ".#."}, {'W', "#.#" "#.#" "###" "###" "#.#"},
+      {'X', "#.#" "#.#" ".#." "#.#" "#.#"}, {'Y', "#.#" "#.#" ".#." ".#." ".#."}, {'Z', "###" "..#" ".#." "#.." "###"},
+      {'%', "#.#" "..#" ".#." "#.." "#.#"}, {'(', ".#." "#.." "#.." "#.." ".#."}, {')', ".#." "..#" "..#" "..#" ".#."},
+      {'-', "..." "..." "###" "..." "..."}, {'_', "..." "..." "..." "..." "###"}, {'+', "..." ".#." "###" ".#." "..."},
+      {'=', "..." "###" "..." "###" "..."}, {'|', ".#." ".#." ".#." ".#." ".#."}, {':', "..." ".#." "..." ".#." "..."},
+      {'<', "..#" ".#." "#.." ".#." "..#"}, {'.', "..." "..." "..." "..." ".#."}, {'>', "#.." ".#." "..#" ".#." "#.."},
+      {',', "..." "..." "..." ".#." "#.."}, {'`', "#.." ".#." "..." "..." "..."}, {'*', "..." "#.#" ".#." "#.#" "..."},
+  };
+  for (const auto& g : kSmall)
+    if (g.c == ch) return g.rows;
+  return nullptr;
+}
+
+// A pixel glyph (rows from the top, w wide) standing on its side in the
+// sheet: its foot toward s_hi, its left toward t_lo, `lift` texels off the
+// foot and `in` texels in from the left.
+void sideways_pixels(canvas& sheet, const char* const* rows, int w, int h, int s_hi, int t_lo, int lift, int in) {
+  for (int r = 0; r < h; r++)
+    for (int u = 0; u < w; u++) {
+      if (rows[r][u] != '#') continue;
+      const int v = h - 1 - r + lift;  // up the glyph
+      sheet.blend(s_hi - 1 - v, sheet.h() - 1 - (t_lo + in + u), kWhite, 1.0f);
     }
+}
+void sideways_small(canvas& sheet, char ch, int s_hi, int t_lo) {
+  const char* g = small_glyph(ch);
+  if (!g) return;
+  const char* rows[5] = {g, g + 3, g + 6, g + 9, g + 12};
+  sideways_pixels(sheet, rows, 3, 5, s_hi, t_lo, 0, 0);
 }
 
 // One map symbol about (0, 0), 16 units across: 1 airport, 2 NDB, 3 VOR,
@@ -3113,11 +3159,9 @@ void map_display(const entry& e) {
     map_symbol(sh, s.what, 1.0f);
   }
   for (int row = 0; row < 4; row++)
-    for (int c = 0; c < 53; c++)
-      if (kTextChars[c] != ' ' && kTextChars[c] != '/')
-        sideways_glyph(sh, kTextChars[c], 456 + 6 * (row + 1), 4 * c, 4, 6, 0.9f, kWhite);
+    for (int c = 0; c < 53; c++) sideways_small(sh, kTextChars[c], 456 + 6 * (row + 1), 4 * c);
   for (int i = 0; i < 3; i++)
-    for (int d = 0; d < 10; d++) sideways_glyph(sh, (char)('0' + d), 458 + 12 * (i + 1), 226 + 6 * d, 6, 12, 1.2f, kWhite);
+    for (int d = 0; d < 10; d++) sideways_pixels(sh, kDigits5x9[d], 5, 9, 458 + 12 * (i + 1), 226 + 6 * d, 1, 0);
   save(sh, e.type, 3);
   // The heading boxes, which straddle the display's top edge.
   const float top_arc = bh * 0.5f - arc_y, top_full = bh * 0.5f;
