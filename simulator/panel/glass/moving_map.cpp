@@ -73,8 +73,27 @@ void quad(float x1, float y1, float x2, float y2, float s_x1, float s_x2, float 
   glVertex2f(x2, y1);
 }
 
-// A fixed-length identifier: a full field has no terminator.
-std::string ident(const char* field, size_t len) { return std::string(field, strnlen(field, len)); }
+// A symbol's label, built without the heap: an identifier read within its
+// field (a full field has no terminator) or a whole number.
+struct label_text {
+  char text[16] = {};
+  size_t len = 0;
+  void ident(const char* field, size_t max) {
+    len = strnlen(field, max);
+    std::memcpy(text, field, len);
+    text[len] = 0;
+  }
+  void number(int v) {
+    char digits[12];
+    size_t k = 0;
+    unsigned u = v < 0 ? 0u - (unsigned)v : (unsigned)v;
+    do digits[k++] = (char)('0' + u % 10); while (u /= 10);
+    len = 0;
+    if (v < 0) text[len++] = '-';
+    while (k) text[len++] = digits[--k];
+    text[len] = 0;
+  }
+};
 
 }  // namespace
 
@@ -117,7 +136,12 @@ void HS_plot_ico(int ico_typ, int n, float dx_mtr, float dz_mtr, float mapx1, fl
   if ((ico_typ == 1 && !in(vec_apt.size())) || ((ico_typ == 2 || ico_typ == 3) && !in(vec_nav.size())) ||
       (ico_typ == 11 && !in(vec_fix.size())))
     return;
-  const float a = psi_map * con.degtorad, ca = std::cos(a), sa = std::sin(a);
+  // Every symbol of a pass shares the map's heading: turn it once.
+  static float last_psi = 0.0f, ca = 1.0f, sa = 0.0f;
+  if (psi_map != last_psi) {
+    const float a = psi_map * con.degtorad;
+    last_psi = psi_map, ca = std::cos(a), sa = std::sin(a);
+  }
   float x = pix_per_meter * (dx_mtr * ca + dz_mtr * sa);
   float y = pix_per_meter * (dx_mtr * sa - dz_mtr * ca);
   if (!(x >= mapx1 && x <= mapx2)) return;
@@ -127,29 +151,29 @@ void HS_plot_ico(int ico_typ, int n, float dx_mtr, float dz_mtr, float mapx1, fl
 
   const bool strip = strip_sheet();
   int col = -1, row = 0;
-  std::string label;
+  label_text label;
   switch (ico_typ) {
     case 1:
       col = strip ? 2 : 1, row = 8;
-      label = ident(vec_apt[(size_t)n].apt_id, sizeof vec_apt[0].apt_id);
+      label.ident(vec_apt[(size_t)n].apt_id, sizeof vec_apt[0].apt_id);
       break;
     case 2:
     case 3:
       col = strip ? (ico_typ == 2 ? 4 : 3) : (ico_typ == 2 ? 0 : 1), row = ico_typ == 2 ? 5 : 6;
-      if (strip || map_ran < 80.0f) label = ident(vec_nav[(size_t)n].nav_id, sizeof vec_nav[0].nav_id);
+      if (strip || map_ran < 80.0f) label.ident(vec_nav[(size_t)n].nav_id, sizeof vec_nav[0].nav_id);
       break;
     case 11:
       col = strip ? 9 : 3, row = 5;
-      if (strip || map_ran < 40.0f) label = ident(vec_fix[(size_t)n].fix_name, sizeof vec_fix[0].fix_name);
+      if (strip || map_ran < 40.0f) label.ident(vec_fix[(size_t)n].fix_name, sizeof vec_fix[0].fix_name);
       break;
     case 21:
       col = 0, row = 2;
-      if (!strip) label = std::to_string(n / 100);
+      if (!strip) label.number(n / 100);
       break;
     case 22:
     case 23:
     case 24:
-      if (!strip) col = ico_typ - 21, row = 2, label = std::to_string(n / 100);
+      if (!strip) col = ico_typ - 21, row = 2, label.number(n / 100);
       break;
     case 25:
       if (!strip) col = 0, row = 7;
@@ -166,7 +190,7 @@ void HS_plot_ico(int ico_typ, int n, float dx_mtr, float dz_mtr, float mapx1, fl
     const float s1 = (392.0f + 16.0f * col) / 512.0f, t1 = (144.0f + 16.0f * row) / 512.0f;
     quad(x - 8.0f, y - 8.0f, x + 8.0f, y + 8.0f, s1, s1 + 1.0f / 32.0f, t1, t1 + 1.0f / 32.0f);
   }
-  if (!label.empty()) HS_plot_str(x - 2.0f * (float)label.size(), y - 11.0f, label.c_str(), 0.0f);
+  if (label.len) HS_plot_str(x - 2.0f * (float)label.len, y - 11.0f, label.text, 0.0f);
 }
 
 // ---- the map frame -------------------------------------------------------------
