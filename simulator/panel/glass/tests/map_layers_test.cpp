@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
+#include "frame/hl_graph.h"
+#include "platform/hl_grids.h"
+#include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "simulator/render/clouds.h"
 #include "simulator/panel/glass/tests/map_support.h"
 #include "simulator/ui/set_struct.h"
 
@@ -232,6 +237,64 @@ TEST_F(MapLayers, OneBatchForSymbolsLabelsTrafficAndShips) {
   EXPECT_EQ(batches, 1);
   EXPECT_EQ(symbols().size(), 6u);
   EXPECT_GE(quads, 6u + 12u);  // six symbols and their labels' glyphs
+}
+
+// A storm cell put into the cloud volume at (east, north) metres of the
+// aircraft shows on the screen where the map has that point.
+TEST_F(MapLayers, WeatherStandsWhereTheStormIs) {
+  drawkit_support::fresh_frame();
+  map_slot(186);
+  nav.map_range_sel = 0;  // 10 nm over 100 units: 5 km is 27 units
+  rec().sprites_drawn = false;  // the masks' images are not loaded here
+  OGL_assigncolor(44, 1.0f, 1.0f, 1.0f);  // the instrument light, which the panel pass sets
+  ren.all_bucs_dx = ren.all_bucs_dz = 40000.0f;
+  ren.all_bucs_dh = 10000.0f;
+  ren.cld_buc00_origin_x = ren.cld_buc00_origin_z = 0.0f;
+  atm.prim_layer = 0;
+  atm.base_h_MSL[0] = 3000.0f;
+  ren.act_puf_rad = 0.0f;
+  flt[0].dob_x = flt[0].dob_z = 0.0;
+  std::memset(parcel_rho, 0, sizeof parcel_rho);
+  auto storm = [](float east, float north) {
+    int i, j, k;
+    cloud_cell(east, -north, 3000.0f, &i, &j, &k);
+    for (int di = -1; di <= 1; di++)
+      for (int dk = -1; dk <= 1; dk++) parcel_rho[(i + di + 256) % 256][j][(k + dk + 256) % 256] = 1.0f;
+  };
+  // Where the red of the picture lies from the rose centre, in units.
+  auto red_at = [](float* x, float* y) {
+    drawkit_support::fresh_frame();
+    map_slot(186);
+    radar_tex_update();
+    draw();
+    const auto f = drawkit_support::block((int)X0 - 90, (int)Y0 - 100, 180, 200);
+    double n = 0, sx = 0, sy = 0;
+
+    for (int r = 0; r < 200; r++)
+      for (int c = 0; c < 180; c++) {
+        const unsigned char* p = &f[((size_t)r * 180 + (size_t)c) * 3];
+        if (p[0] > 60 && p[0] > p[1] + 40) n++, sx += c - 90, sy += r - 100;
+      }
+    *x = n ? (float)(sx / n) : NAN;
+    *y = n ? (float)(sy / n) : NAN;
+    return n;
+  };
+  float x, y;
+  storm(0, -5000);
+  ASSERT_GT(red_at(&x, &y), 4.0);
+  EXPECT_NEAR(x, 0.0f, 3.0f);
+  EXPECT_NEAR(y, -27.0f, 3.0f);
+  std::memset(parcel_rho, 0, sizeof parcel_rho);
+  storm(5000, 0);
+  ASSERT_GT(red_at(&x, &y), 4.0);
+  EXPECT_NEAR(x, 27.0f, 3.0f);
+  EXPECT_NEAR(y, 0.0f, 3.0f);
+  // Heading up at 90: east straight above.
+  nav.map_mode = 0;
+  flt[0].psi = 90.0f;
+  ASSERT_GT(red_at(&x, &y), 4.0);  // the rose centre on the slot's: no calibration here
+  EXPECT_NEAR(x, 0.0f, 3.0f);
+  EXPECT_NEAR(y, 27.0f, 3.0f);
 }
 
 // ---- the layer buttons -------------------------------------------------------------

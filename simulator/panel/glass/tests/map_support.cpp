@@ -24,7 +24,7 @@ extern "C" {
 void __real__Z16plot_ins_overlayfffifiii(float, float, float, int, float, int, int, int);
 void __wrap__Z16plot_ins_overlayfffifiii(float x, float y, float ang, int val, float n, int lit, int rot, int layer) {
   if (g_on) g_rec.sprites.push_back({x, y, ang, val, (int)n, layer});
-  __real__Z16plot_ins_overlayfffifiii(x, y, ang, val, n, lit, rot, layer);
+  if (!g_on || g_rec.sprites_drawn) __real__Z16plot_ins_overlayfffifiii(x, y, ang, val, n, lit, rot, layer);
 }
 void __real__Z12OGL_scissorsffff(float, float, float, float);
 void __wrap__Z12OGL_scissorsffff(float x, float y, float dx, float dy) {

@@ -40,6 +40,7 @@ struct record {
   std::vector<readout> readouts;
   std::vector<std::array<float, 3>> sounds;
   int plugin_planes = -1;  // the plug-in manager's answer, -1 none
+  bool sprites_drawn = true;  // false: sprites recorded, not drawn
 };
 record& rec();
 
