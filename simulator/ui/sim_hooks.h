@@ -140,3 +140,9 @@ void SIM_download_drop(void* transfer);
 // glass displays' own brightness, 2 the head-up display's. The drawing keeps
 // the light; the panel's glass elements ask it here.
 void SIM_set_lit_ins(int col_type);
+// The weather radar picture of the cloud volume, clipped to x1..x2 by y1..y2
+// (units from the slot origin), the volume's origin at (x1_text, y1_text)
+// and its far corner at (x2_text, y2_text), turned by psi, in colour col.
+// The clouds draw it; the panel's maps ask for it here.
+void radar_tex_plot(float x1_clip, float y1_clip, float x2_clip, float y2_clip, float x1_text,
+                    float y1_text, float x2_text, float y2_text, int col, float alpha, float psi);

@@ -23,7 +23,6 @@
 #include "simulator/panel/panel.h"
 #include "simulator/panel/panel_draw.h"
 #include "simulator/panel/panel_drawers.h"
-#include "simulator/render/clouds.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 
