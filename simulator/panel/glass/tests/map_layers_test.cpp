@@ -38,6 +38,14 @@ void traffic(int p, float north, float up_ft) {
   if (set.numacf <= p) set.numacf = p + 1;
 }
 
+// An airport, an NDB, a VOR and a fix north of the aircraft, 0.6 nm apart.
+void one_of_each() {
+  add_airport(1, 34.01, -117.5, "APT");
+  add_nav(2, 34.02, -117.5, "NDB");
+  add_nav(3, 34.03, -117.5, "VOR");
+  add_nav(11, 34.04, -117.5, "FIX");
+}
+
 int count_traffic(const std::vector<symbol>& syms) {
   int n = 0;
   for (const symbol& s : syms) n += s.row == 2;
@@ -173,10 +181,7 @@ TEST_F(MapLayers, PlanMapShowsEverythingLocalButNoTraffic) {
   panel_fixture::book_layer(3, 512, 64, 512, 64);
   nav.arg_mode = 8;
   nav.EFIS_apt = nav.EFIS_fix = nav.EFIS_vor = nav.EFIS_ndb = nav.EFIS_tcas = 0;
-  add_airport(1, 34.01, -117.5, "APT");
-  add_nav(2, 34.02, -117.5, "NDB");
-  add_nav(3, 34.03, -117.5, "VOR");
-  add_nav(11, 34.04, -117.5, "FIX");
+  one_of_each();
   traffic(1, 1000, 0);
   env.boat_x[0] = 500.0f, env.boat_z[0] = 0.0f;
   nav.EFIS_tcas = 1;
@@ -219,10 +224,7 @@ TEST_F(MapLayers, SymbolsStandWhereTheSphereHasThem) {
 }
 
 TEST_F(MapLayers, OneBatchForSymbolsLabelsTrafficAndShips) {
-  add_airport(1, 34.01, -117.5, "APT");
-  add_nav(2, 34.02, -117.5, "NDB");
-  add_nav(3, 34.03, -117.5, "VOR");
-  add_nav(11, 34.04, -117.5, "FIX");
+  one_of_each();
   traffic(1, 1000, 300);
   env.boat_x[0] = 500.0f, env.boat_z[0] = 0.0f;
   draw();

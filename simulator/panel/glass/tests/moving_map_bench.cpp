@@ -26,14 +26,6 @@ using namespace panel_bench;
 
 int g_slot = -1;
 
-void make_slot(int s) {
-  ins_index = s;
-  ins_type = veh[0].ins_type[s];
-  ins_size = veh[0].ins_size[s];
-  mnw.win_x = (float)intround(veh[0].ins_x[s]);
-  mnw.win_y = (float)intround(veh[0].ins_y[s]);
-}
-
 // A fixed scatter within 30 nm of the region's centre, where the aircraft is.
 double scatter(unsigned k, double span) {
   const unsigned h = (k * 2654435761u) ^ (k >> 7) * 40503u;
@@ -141,17 +133,17 @@ void BM_MapBesideItsQuads(benchmark::State& state) {
   nav.EFIS_wxr = nav.EFIS_tcas = 0;
   nav.EFIS_apt = nav.EFIS_fix = nav.EFIS_vor = nav.EFIS_ndb = 1;
   nav.gps_type = 0;
-  make_slot(g_slot);
+  make_current(g_slot);
   world_lists();
   OGL_state_changed();
   double full = 0.0, bare = 0.0;
   for (auto _ : state) {
     bare += cpu_seconds_of([] {
-      make_slot(g_slot);
+      make_current(g_slot);
       emit_reference();
     });
     full += cpu_seconds_of([] {
-      make_slot(g_slot);
+      make_current(g_slot);
       update_EFIS_map();
     });
     glFinish();
