@@ -10,57 +10,33 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "simulator/panel/glass/moving_map.h"
+#include "simulator/panel/tests/facts_lists.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 #include "simulator/world/nav_db.h"
-#include "tools/world_facts.h"
 
 namespace {
 
 using namespace panel_shots;
-namespace wf = world_facts;
 
 bool in_region(double lat, double lon) { return lat >= 33 && lat <= 35 && lon >= -119 && lon <= -116; }
 
 // The world lists from the facts table, and the region's local lists of
 // everything inside 33..35 N, 119..116 W.
 void default_region_lists() {
-  vec_apt.clear();
-  vec_nav.clear();
-  vec_fix.clear();
+  facts_lists::earth_world_lists();
   apt_lcl_max = ndb_lcl_max = vor_lcl_max = fix_lcl_max = -1;
-  for (const wf::airport& f : wf::earth_airports) {
-    vec_apt_struct a{};
-    a.apt_type = f.type;
-    std::memcpy(a.apt_id, f.id, strnlen(f.id, sizeof a.apt_id));
-    for (const wf::runway& r : f.rwys) {
-      vec_rwy_struct w{};
-      w.lat = (float)r.lat;
-      w.lon = (float)r.lon;
-      a.rwy.push_back(w);
-    }
-    vec_apt.push_back(a);
-    if (!f.rwys.empty() && in_region(f.rwys[0].lat, f.rwys[0].lon))
-      apt_lcl_to_wrl[++apt_lcl_max] = (int)vec_apt.size() - 1;
+  for (int i = 0; i < (int)vec_apt.size(); i++) {
+    const auto& a = vec_apt[(size_t)i];
+    if (!a.rwy.empty() && in_region(a.rwy[0].lat, a.rwy[0].lon)) apt_lcl_to_wrl[++apt_lcl_max] = i;
   }
-  for (const wf::navaid& f : wf::earth_navaids) {
-    vec_nav_struct n{};
-    n.type = f.type;
-    n.lat = (float)f.lat;
-    n.lon = (float)f.lon;
-    std::memcpy(n.nav_id, f.id, strnlen(f.id, sizeof n.nav_id - 1));
-    vec_nav.push_back(n);
-    if (!in_region(f.lat, f.lon)) continue;
-    if (f.type == 2) ndb_lcl_to_wrl[++ndb_lcl_max] = (int)vec_nav.size() - 1;
-    if (f.type == 3) vor_lcl_to_wrl[++vor_lcl_max] = (int)vec_nav.size() - 1;
+  for (int i = 0; i < (int)vec_nav.size(); i++) {
+    const auto& n = vec_nav[(size_t)i];
+    if (!in_region(n.lat, n.lon)) continue;
+    if (n.type == 2) ndb_lcl_to_wrl[++ndb_lcl_max] = i;
+    if (n.type == 3) vor_lcl_to_wrl[++vor_lcl_max] = i;
   }
-  for (const wf::fix& f : wf::earth_fixes) {
-    vec_fix_struct x{};
-    x.lat = (float)f.lat;
-    x.lon = (float)f.lon;
-    std::memcpy(x.fix_name, f.name, strnlen(f.name, sizeof x.fix_name - 1));
-    vec_fix.push_back(x);
-    if (in_region(f.lat, f.lon)) fix_lcl_to_wrl[++fix_lcl_max] = (int)vec_fix.size() - 1;
-  }
+  for (int i = 0; i < (int)vec_fix.size(); i++)
+    if (in_region(vec_fix[(size_t)i].lat, vec_fix[(size_t)i].lon)) fix_lcl_to_wrl[++fix_lcl_max] = i;
 }
 
 int apt_index(const char* id) {
