@@ -227,7 +227,10 @@ TEST_F(MapLayers, OneBatchForSymbolsLabelsTrafficAndShips) {
   one_of_each();
   traffic(1, 1000, 300);
   env.boat_x[0] = 500.0f, env.boat_z[0] = 0.0f;
+  nav.EFIS_wxr = 0;
+  rec().sprites_drawn = false;  // the mask's texture stays out of the count
   draw();
+  EXPECT_LE(gl_record::got().binds, 1);
   int batches = 0;
   size_t quads = 0;
   for (const auto& p : gl_record::got().prims) {

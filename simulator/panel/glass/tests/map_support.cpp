@@ -47,7 +47,7 @@ void __wrap__Z15NUM_plot_numberfffiii(float x, float y, float v, int dig, int de
   if (g_on) g_rec.readouts.push_back({x, y, v, dig, dec});
   __real__Z15NUM_plot_numberfffiii(x, y, v, dig, dec, row);
 }
-// The sound layer does not play yet: the call is what the map owes it.
+// The alert sound is recorded, not played.
 void __wrap__Z17SOUND_play_bufferiff(int slot, float frq, float vol) {
   g_rec.sounds.push_back({(float)slot, frq, vol});
 }
