@@ -138,13 +138,17 @@ void BM_MapBesideItsQuads(benchmark::State& state) {
   OGL_state_changed();
   double full = 0.0, bare = 0.0;
   for (auto _ : state) {
+    // Each pass hands its batch to the driver inside its own time: the
+    // map's later state changes would otherwise pay for its quads alone.
     bare += cpu_seconds_of([] {
       make_current(g_slot);
       emit_reference();
+      glFlush();
     });
     full += cpu_seconds_of([] {
       make_current(g_slot);
       update_EFIS_map();
+      glFlush();
     });
     glFinish();
   }
