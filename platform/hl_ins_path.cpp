@@ -335,7 +335,7 @@ std::string ins_path[INS_TYPES] = {
     "cockpit:engine:engine supplement:sqr_batt_amps.png",  // 328
     "cockpit:supplement:gmeter_round.png",  // 329
     "cockpit:supplement:gmeter_linear.png",  // 330
-    "cockpit:supplement:argus.png",  // 331
+    "cockpit:supplement:plan_map.png",  // 331
     "cockpit:supplement:stormscope.png",  // 332
     "cockpit:supplement:radar.png",  // 333
     "cockpit:standard six:altimeters:radioalt_round.png",  // 334

@@ -81,6 +81,8 @@ enum kind {
   ecam,             // systems display: screen, markers (1), page buttons (2 on 194; 1 on 206-210), text (4)
   hud,              // head-up display element: light green symbology on a clear ground
   inset,            // synthetic view inset: a frame round the picture (and the guide's steering pad)
+  moving_map,       // map display: masks (1), roses (2), pointers, symbols and fonts (3), heading boxes (4);
+                    // the plan map, the radar display and the map's layer buttons
 };
 
 struct entry {
@@ -671,6 +673,19 @@ inline constexpr entry kArt[] = {
     {191, HM, inset, 180, 180, {0, 0, 0, 0}, ""},
     {435, HM, inset, 164, 156, {0, 0, 0, 0}, ""},
     {589, HM, inset, 164, 148, {0, 0, 0, 0}, ""},
+    // The moving maps: three looks in two sizes (the base image is the
+    // display box, layer 1 its three masks side by side, layer 3 the
+    // 36-frame pointer strip that also holds the symbols and fonts), the
+    // plan map, the weather radar display and the row of layer buttons.
+    {185, GA, moving_map, 180, 200, {3, 2, 36, 4}, ""},
+    {186, BC, moving_map, 180, 200, {3, 2, 36, 4}, ""},
+    {187, HM, moving_map, 180, 200, {3, 2, 36, 4}, ""},
+    {371, GA, moving_map, 150, 170, {3, 2, 36, 4}, ""},
+    {372, BC, moving_map, 150, 170, {3, 2, 36, 4}, ""},
+    {373, HM, moving_map, 150, 170, {3, 2, 36, 4}, ""},
+    {331, HM, moving_map, 110, 96, {2, 1, 1, 1}, ""},
+    {333, HM, moving_map, 90, 94, {0, 1, 0, 0}, ""},
+    {192, HM, moving_map, 128, 22, {2, 0, 0, 0}, ""},
 };
 inline constexpr int kArtCount = (int)(sizeof kArt / sizeof kArt[0]);
 

@@ -152,6 +152,11 @@ const type_geo TYPES[] = {
     HSI(110, 50), HSI(111, 50), HSI(112, 50), HSI(113, 50), HSI(114, 50), HSI(115, 50), HSI(116, 50),
     HSI(117, 50), HSI(118, 50), HSI(119, 56), HSI(120, 62), HSI(121, 62), HSI(583, 56),
 #undef HSI
+    // The moving maps: where the aircraft stands on the arc and on the full
+    // rose, from the display's centre.
+#define MAP(t, arc_y) {t, {{0, arc_y, "arc rose centre"}, {0, 0, "full rose centre"}}}
+    MAP(185, -70), MAP(186, -70), MAP(187, -70), MAP(371, -60), MAP(372, -60), MAP(373, -60),
+#undef MAP
     // Dials whose scale the program draws: the pivot, then the radii of the
     // ticks and of the numbers, which the dial art leaves free.
 #define DIAL(t, tick, number) {t, {{0, 0, "needle pivot"}, {tick, number, "tick and number radii"}}}
@@ -3249,6 +3254,265 @@ void draw_inset(const entry& e) {
   save(c, e.type, 0);
 }
 
+// ---- the moving maps -------------------------------------------------------------------------
+// The map displays' sheets follow the texture cells their drawer reads on a
+// 512 x 512 grid, with t counted from the image's bottom: the pointer strip
+// of 36 frames, the symbol cells from (392, 144) in 16-texel steps, the
+// sideways label font from s = 456 (a 6-texel column a font row, 4 texels a
+// character) and the heading digits at s = 458 + 12 i, t = 226 + 6 d.
+
+// Pixel fonts for the map's small text, sharper at its size than drawn
+// outlines: digits 5 x 9 for the heading box, and 3 x 5 capitals, digits
+// and signs for the labels. Rows from the top, '#' lit.
+const char* const kDigits5x9[10][9] = {
+    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
+    {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"},
+    {".###.", "#...#", "....#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
+    {".###.", "#...#", "....#", "....#", "..##.", "....#", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#..#.", "#####", "...#.", "...#.", "...#."},
+    {"#####", "#....", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
+    {".###.", "#....", "#....", "####.", "#...#", "#...#", "#...#", "#...#", ".###."},
+    {"#####", "....#", "....#", "...#.", "...#.", "..#..", "..#..", "..#..", "..#.."},
+    {".###.", "#...#", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", "....#", ".###."},
+};
+const char* small_glyph(char ch) {
+  static const struct {
+    char c;
+    const char* rows;  // five rows of three
+  } kSmall[] = {
+      {'0', "###" "#.#" "#.#" "#.#" "###"}, {'1', ".#." "##." ".#." ".#." "###"}, {'2', "##." "..#" ".#." "#.." "###"},
+      {'3', "##." "..#" ".#." "..#" "##."}, {'4', "#.#" "#.#" "###" "..#" "..#"}, {'5', "###" "#.." "##." "..#" "##."},
+      {'6', ".##" "#.." "###" "#.#" "###"}, {'7', "###" "..#" ".#." ".#." ".#."}, {'8', "###" "#.#" "###" "#.#" "###"},
+      {'9', "###" "#.#" "###" "..#" "##."}, {'A', ".#." "#.#" "###" "#.#" "#.#"}, {'B', "##." "#.#" "##." "#.#" "##."},
+      {'C', ".##" "#.." "#.." "#.." ".##"}, {'D', "##." "#.#" "#.#" "#.#" "##."}, {'E', "###" "#.." "##." "#.." "###"},
+      {'F', "###" "#.." "##." "#.." "#.."}, {'G', ".##" "#.." "#.#" "#.#" ".##"}, {'H', "#.#" "#.#" "###" "#.#" "#.#"},
+      {'I', "###" ".#." ".#." ".#." "###"}, {'J', "..#" "..#" "..#" "#.#" ".#."}, {'K', "#.#" "#.#" "##." "#.#" "#.#"},
+      {'L', "#.." "#.." "#.." "#.." "###"}, {'M', "#.#" "###" "###" "#.#" "#.#"}, {'N', "##." "#.#" "#.#" "#.#" "#.#"},
+      {'O', ".#." "#.#" "#.#" "#.#" ".#."}, {'P', "##." "#.#" "##." "#.." "#.."}, {'Q', ".#." "#.#" "#.#" "##." ".##"},
+      {'R', "##." "#.#" "##." "#.#" "#.#"}, {'S', ".##" "#.." ".#." "..#" "##."}, {'T', "###" ".#." ".#." ".#." ".#."},
+      {'U', "#.#" "#.#" "#.#" "#.#" "###"}, {'V', "#.#" "#.#" "#.#" "#.#" ".#."}, {'W', "#.#" "#.#" "###" "###" "#.#"},
+      {'X', "#.#" "#.#" ".#." "#.#" "#.#"}, {'Y', "#.#" "#.#" ".#." ".#." ".#."}, {'Z', "###" "..#" ".#." "#.." "###"},
+      {'%', "#.#" "..#" ".#." "#.." "#.#"}, {'(', ".#." "#.." "#.." "#.." ".#."}, {')', ".#." "..#" "..#" "..#" ".#."},
+      {'-', "..." "..." "###" "..." "..."}, {'_', "..." "..." "..." "..." "###"}, {'+', "..." ".#." "###" ".#." "..."},
+      {'=', "..." "###" "..." "###" "..."}, {'|', ".#." ".#." ".#." ".#." ".#."}, {':', "..." ".#." "..." ".#." "..."},
+      {'<', "..#" ".#." "#.." ".#." "..#"}, {'.', "..." "..." "..." "..." ".#."}, {'>', "#.." ".#." "..#" ".#." "#.."},
+      {',', "..." "..." "..." ".#." "#.."}, {'`', "#.." ".#." "..." "..." "..."}, {'*', "..." "#.#" ".#." "#.#" "..."},
+  };
+  for (const auto& g : kSmall)
+    if (g.c == ch) return g.rows;
+  return nullptr;
+}
+
+// A pixel glyph (rows from the top, w wide) standing on its side in the
+// sheet: its foot toward s_hi, its left toward t_lo, `lift` texels off the
+// foot and `in` texels in from the left.
+void sideways_pixels(canvas& sheet, const char* const* rows, int w, int h, int s_hi, int t_lo, int lift, int in) {
+  for (int r = 0; r < h; r++)
+    for (int u = 0; u < w; u++) {
+      if (rows[r][u] != '#') continue;
+      const int v = h - 1 - r + lift;  // up the glyph
+      sheet.blend(s_hi - 1 - v, sheet.h() - 1 - (t_lo + in + u), kWhite, 1.0f);
+    }
+}
+void sideways_small(canvas& sheet, char ch, int s_hi, int t_lo) {
+  const char* g = small_glyph(ch);
+  if (!g) return;
+  const char* rows[5] = {g, g + 3, g + 6, g + 9, g + 12};
+  sideways_pixels(sheet, rows, 3, 5, s_hi, t_lo, 0, 0);
+}
+
+// One map symbol about (0, 0), 16 units across: 1 airport, 2 NDB, 3 VOR,
+// 11 fix, 21-24 traffic, 25 ship, 0 the plan map's own aircraft.
+void map_symbol(canvas& c, int what, float k) {
+  switch (what) {
+    case 0: c.polygon({{0, 9 * k}, {3 * k, -6 * k}, {0, -3 * k}, {-3 * k, -6 * k}}, kWhite); break;
+    case 1: c.ring(0, 0, 4 * k, 5.6f * k, kCyanGlass); for (float a : {0.0f, 90.0f}) { const pt p = polar(a, 7 * k); c.line(-p.x, -p.y, p.x, p.y, 1.4f * k, kCyanGlass); } break;
+    case 2: for (int n = 0; n < 12; n++) { const pt p = polar(n * 30.0f, 5.5f * k); c.disc(p.x, p.y, 0.9f * k, kCyanGlass); } c.disc(0, 0, 1.4f * k, kCyanGlass); break;
+    case 3: {
+      std::vector<pt> hex;
+      for (int n = 0; n < 6; n++) hex.push_back(polar(30.0f + 60.0f * n, 6.0f * k));
+      for (int n = 0; n < 6; n++) c.line(hex[n].x, hex[n].y, hex[(n + 1) % 6].x, hex[(n + 1) % 6].y, 1.3f * k, kGreenGlass);
+      c.disc(0, 0, 1.2f * k, kGreenGlass);
+      break;
+    }
+    case 11: {
+      const pt a{0, 6 * k}, b{5.2f * k, -3 * k}, d{-5.2f * k, -3 * k};
+      c.line(a.x, a.y, b.x, b.y, 1.3f * k, kWhite); c.line(b.x, b.y, d.x, d.y, 1.3f * k, kWhite); c.line(d.x, d.y, a.x, a.y, 1.3f * k, kWhite);
+      break;
+    }
+    case 21: case 23: {
+      const std::vector<pt> dia = {{0, 6}, {6, 0}, {0, -6}, {-6, 0}};
+      for (int n = 0; n < 4; n++) c.line(dia[n].x, dia[n].y, dia[(n + 1) % 4].x, dia[(n + 1) % 4].y, 1.3f, kCyanGlass);
+      c.polygon({{-2, what == 21 ? -7.5f : 7.5f}, {2, what == 21 ? -7.5f : 7.5f}, {0, what == 21 ? -5.0f : 5.0f}}, kCyanGlass);
+      break;
+    }
+    case 22: case 24:
+      c.polygon({{0, 6}, {6, 0}, {0, -6}, {-6, 0}}, kAmber);
+      c.polygon({{-2, what == 22 ? -7.5f : 7.5f}, {2, what == 22 ? -7.5f : 7.5f}, {0, what == 22 ? -5.0f : 5.0f}}, kAmber);
+      break;
+    case 25: c.polygon({{-7, 0}, {7, 0}, {5, -3}, {-5, -3}}, kWhite); c.rect(-1, 0, 1, 5, kWhite); c.polygon({{1, 5}, {5, 1}, {1, 1}}, kWhite); break;
+    default: break;
+  }
+}
+
+// The 13 moving frames of one set, about the rose centre of radius r.
+void map_pointer(canvas& c, int k, float r) {
+  switch (k) {
+    case 0: c.rect(-1, -r + 10, 1, -12, kMagenta); c.rect(-1, 12, 1, r - 14, kMagenta); c.polygon({{-5, r - 14}, {5, r - 14}, {0, r - 2}}, kMagenta); break;
+    case 1: c.rect(-1.2f, -10, 1.2f, 10, kMagenta); break;
+    case 2: for (int n : {-2, -1, 1, 2}) c.ring(0, n * 14.0f, 1.6f, 2.8f, kWhite); break;
+    case 3: c.polygon({{-4, r * 0.45f}, {4, r * 0.45f}, {0, r * 0.45f + 7}}, kWhite); break;
+    case 4: c.polygon({{-4, -r * 0.45f}, {4, -r * 0.45f}, {0, -r * 0.45f - 7}}, kWhite); break;
+    case 5: case 6: case 7: case 8: {
+      const rgba ink = k < 7 ? kGreenGlass : kCyanGlass;
+      const bool dbl = k == 6 || k == 8;
+      for (float x : dbl ? std::vector<float>{-2.2f, 2.2f} : std::vector<float>{0.0f}) {
+        c.rect(x - 0.7f, 16, x + 0.7f, r - 6, ink);
+        c.rect(x - 0.7f, -r + 4, x + 0.7f, -16, ink);
+      }
+      c.polygon({{-4.5f, r - 8}, {4.5f, r - 8}, {0, r + 1}}, ink);
+      break;
+    }
+    case 9: c.rect(-6, r, -2, r + 5, kMagenta); break;
+    case 10: c.rect(2, r, 6, r + 5, kMagenta); break;
+    case 11: c.polygon({{-4, r + 7}, {4, r + 7}, {0, r}}, kWhite); break;
+    case 12: c.polygon({{0, r - 1}, {3, r - 5}, {0, r - 9}, {-3, r - 5}}, kGreenGlass); break;
+    default: break;
+  }
+}
+
+// The rose: a tick every 5 degrees, longer every 10, a number every 30.
+void map_rose(canvas& c, float r, rgba ink) {
+  for (int d = 0; d < 360; d += 5) {
+    const pt a = polar((float)d, r), b = polar((float)d, r - (d % 10 ? 4.0f : 8.0f));
+    c.line(a.x, a.y, b.x, b.y, 1.1f, ink);
+    if (d % 30 == 0) {
+      const pt t = polar((float)d, r - 16);
+      c.text(num(d / 10), t.x, t.y - 4, 8.0f, 1.2f, ink);
+    }
+  }
+}
+
+void map_display(const entry& e) {
+  const float bw = (float)e.w, bh = (float)e.h;
+  const pivot_line* l = lines_of(e.type);
+  const float arc_y = l[0].b, r_arc = bh * 0.5f - arc_y - 12.0f, r_full = bh * 0.5f - 20.0f;
+  const rgba ink = e.fam == GA ? kWhite : e.fam == BC ? kCyanGlass : kGreenGlass;
+  glass_screen(e);
+  // The masks: the arc's and the full rose's window cut round their centres,
+  // the north-up one only a frame.
+  strip(e.type, 1, 3, e.w, e.h, [&](canvas& c, int k) {
+    c.rect(-bw * 0.5f, -bh * 0.5f, bw * 0.5f, bh * 0.5f, kScreen);
+    if (k == 0) c.cut_disc(0, arc_y, r_arc);
+    if (k == 1) c.cut_disc(0, 0, r_full);
+    if (k == 2) c.cut_rect(-bw * 0.5f + 3, -bh * 0.5f + 3, bw * 0.5f - 3, bh * 0.5f - 3);
+    c.rect(-bw * 0.5f, -bh * 0.5f, bw * 0.5f, -bh * 0.5f + 1, kScreenEdge);
+    c.rect(-bw * 0.5f, bh * 0.5f - 1, bw * 0.5f, bh * 0.5f, kScreenEdge);
+    if (k == 1) c.polygon({{0, 8}, {3, -6}, {0, -3}, {-3, -6}}, kWhite);
+    if (k == 0) c.polygon({{0, arc_y + 8}, {3, arc_y - 6}, {0, arc_y - 3}, {-3, arc_y - 6}}, kWhite);
+  });
+  const int rs = (int)(2 * r_arc + 4);
+  strip(e.type, 2, 2, rs, rs, [&](canvas& c, int k) { map_rose(c, k == 0 ? r_arc : r_full, ink); });
+  // The sheet.
+  canvas sh(512, 512);
+  for (int f = 0; f < 27; f++) {
+    if (f == 13) continue;
+    sh.origin((f + 0.5f) * 512.0f / 36.0f, 256.0f);
+    map_pointer(sh, f % 14, f < 14 ? r_arc : r_full);
+  }
+  sh.origin(0, 512.0f);  // texels from the lower-left corner
+  struct cell {
+    int what, col, row;
+  };
+  for (const cell& s : {cell{1, 1, 8}, cell{2, 0, 5}, cell{3, 1, 6}, cell{11, 3, 5}, cell{21, 0, 2}, cell{22, 1, 2},
+                        cell{23, 2, 2}, cell{24, 3, 2}, cell{25, 0, 7}}) {
+    sh.origin(392.0f + 16.0f * s.col + 8.0f, 512.0f - (144.0f + 16.0f * s.row + 8.0f));
+    map_symbol(sh, s.what, 1.0f);
+  }
+  for (int row = 0; row < 4; row++)
+    for (int c = 0; c < 53; c++) sideways_small(sh, kTextChars[c], 456 + 6 * (row + 1), 4 * c);
+  for (int i = 0; i < 3; i++)
+    for (int d = 0; d < 10; d++) sideways_pixels(sh, kDigits5x9[d], 5, 9, 458 + 12 * (i + 1), 226 + 6 * d, 1, 0);
+  save(sh, e.type, 3);
+  // The heading boxes, which straddle the display's top edge.
+  const float top_arc = bh * 0.5f - arc_y, top_full = bh * 0.5f;
+  const int fh = (int)(2 * (top_arc + 12));
+  strip(e.type, 4, 4, 40, fh, [&](canvas& c, int k) {
+    const float y = (k < 2 ? top_arc : top_full) + 2.0f;
+    c.rect(-11, y - 8, 11, y + 8, kWhite);
+    c.rect(-10, y - 7, 10, y + 7, kScreen);
+    if (k % 2) c.polygon({{-3, y - 8}, {3, y - 8}, {0, y - 12}}, kWhite);
+    else c.rect(-0.7f, y - 12, 0.7f, y - 8, kWhite);
+  });
+}
+
+void plan_map(const entry& e) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 4.0f, col(40, 42, 46));
+  c.rect(-45, -43, 20, 43, kScreen);
+  save(c, e.type, 0);
+  strip(e.type, 1, 2, 16, 16, [&](canvas& b, int k) {
+    b.rounded_rect(-7, -7, 7, 7, 2.0f, col(90, 92, 96));
+    b.rounded_rect(-5.5f, -5.5f, 5.5f, 5.5f, 1.5f, k ? kGreenGlass : col(30, 32, 36));
+  });
+  canvas top(66, 10);
+  top.centre();
+  top.rect(-33, -5, 33, 5, col(20, 24, 30));
+  top.rect(-33, -5, 33, -4.3f, kScreenEdge);
+  save(top, e.type, 2);
+  // The strip: font cells 4 texels wide over the lower 24 rows, symbols
+  // 12 x 24 from s = 212.
+  canvas st(512, 64);
+  st.origin(0, 64.0f);
+  for (int k = 0; k < 53; k++)
+    if (kTextChars[k] != ' ' && kTextChars[k] != '/') st.glyph(kTextChars[k], 4.0f * k + 0.3f, 2.0f, 3.4f, 19.0f, 0.9f, kWhite);
+  for (int k : {0, 2, 3, 4, 9}) {
+    static const int what[10] = {0, -1, 1, 3, 2, -1, -1, -1, -1, 11};
+    st.origin(212.0f + 12.0f * k + 6.0f, 64.0f - 12.0f);
+    map_symbol(st, what[k], 0.75f);
+  }
+  save(st, e.type, 3);
+  digit_grid(e.type, kGlassFont, 4, 4);
+}
+
+void radar_display(const entry& e) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, kScreenEdge);
+  c.rect(-41, -43, 41, 43, col(4, 6, 8));
+  save(c, e.type, 0);
+  // Range rings every 10 nm (73 units to 40 nm) about the aircraft.
+  canvas o(160, 160);
+  o.centre();
+  for (int n = 1; n <= 4; n++) o.ring(0, 0, 73.0f * n / 4.0f - 0.5f, 73.0f * n / 4.0f + 0.5f, col(200, 200, 200, 0.6f));
+  o.polygon({{0, 6}, {3, -4}, {-3, -4}}, kWhite);
+  save(o, e.type, 2);
+}
+
+void map_buttons(const entry& e) {
+  canvas c(e.w, e.h);
+  c.centre();
+  c.rounded_rect(-e.w * 0.5f, -e.h * 0.5f, e.w * 0.5f, e.h * 0.5f, 3.0f, col(40, 42, 46));
+  const char* legends[6] = {"WXR", "TFC", "APT", "FIX", "VOR", "NDB"};
+  for (int k = 0; k < 6; k++) {
+    const float x = -50.0f + 20.0f * k;
+    c.rounded_rect(x - 8, -9, x + 8, 7, 2.0f, col(70, 72, 76));
+    c.text(legends[k], x, -1.0f, 5.0f, 0.9f, kWhite, true, 4.4f);
+  }
+  save(c, e.type, 0);
+  // The lamp under the legend: dark, lit.
+  strip(e.type, 1, 2, 16, 16, [&](canvas& b, int k) { b.rect(-6, -6, 6, -3.5f, k ? kGreenGlass : col(20, 22, 24)); });
+}
+
+void draw_moving_map(const entry& e) {
+  if (e.type == 331) return plan_map(e);
+  if (e.type == 333) return radar_display(e);
+  if (e.type == 192) return map_buttons(e);
+  map_display(e);
+}
+
 bool write_art() {
   for (const entry& e : kArt) {
     const look L = look_of(e.fam);
@@ -3311,6 +3575,7 @@ bool write_art() {
       case inset: draw_inset(e); break;
       case tail_plate: draw_tail_plate(e, L); break;
       case ecam: draw_ecam(e); break;
+      case moving_map: draw_moving_map(e); break;
       default: draw_radio(e, L); break;
     }
   }

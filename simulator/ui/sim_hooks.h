@@ -146,3 +146,9 @@ float SIM_look_down_deg();
 // Runway rwy_wrl of airport apt_wrl (geometry rwy_geo) drawn as the world
 // draws it, into the projection and camera set; real 0 the plain surface.
 void SIM_runway_static(int apt_wrl, int rwy_wrl, int rwy_geo, int real);
+// The weather radar picture of the cloud volume, clipped to x1..x2 by y1..y2
+// (units from the slot origin), the volume's origin at (x1_text, y1_text)
+// and its far corner at (x2_text, y2_text), turned by psi, in colour col.
+// The clouds draw it; the panel's maps ask for it here.
+void radar_tex_plot(float x1_clip, float y1_clip, float x2_clip, float y2_clip, float x1_text,
+                    float y1_text, float x2_text, float y2_text, int col, float alpha, float psi);

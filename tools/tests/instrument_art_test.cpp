@@ -105,6 +105,14 @@ TEST(InstrumentArt, EveryPanelTypeAndNeedleGaugeHasItsImagesWithWholeFrames) {
       const bool there = read_png(art_file(t, k), layer);
       ASSERT_EQ(there, n > 0) << art_file(t, k);
       if (!there) continue;
+      // The moving maps' sheet is 512 texels square whatever its 36 frames
+      // come to: the symbols and fonts in it are addressed on that grid.
+      const bool map_sheet = k == 3 && ((t >= 185 && t <= 187) || (t >= 371 && t <= 373));
+      if (map_sheet) {
+        EXPECT_EQ(layer.w, 512) << art_file(t, k);
+        EXPECT_EQ(layer.h, 512) << art_file(t, k);
+        continue;
+      }
       ASSERT_EQ(layer.w % n, 0) << art_file(t, k) << " does not cut into " << n << " frames";
     }
   }
@@ -131,6 +139,9 @@ TEST(InstrumentArt, StripsHoldTheFrameCountsTheirDrawersCut) {
       // the tape windows, the trend, the bearing sources, flap and gear.
       {167, 2, 3},  {168, 2, 9},  {169, 2, 9},  {170, 2, 5},  {445, 1, 4},  {176, 1, 3},  {183, 2, 3},
       {184, 1, 3},  {586, 1, 2},
+      // The moving map: masks, roses, heading boxes; the plan map's button
+      // and the layer buttons' lamp.
+      {186, 1, 3},  {186, 2, 2},  {186, 4, 4},  {331, 1, 2},  {192, 1, 2},
   };
   for (const strip& s : strips) {
     image im;

@@ -10,6 +10,7 @@
 #include "platform/hl_inline_geo.h"
 #include "simulator/panel/gps_fms.h"
 #include "platform/testkit/testkit_earth.h"
+#include "simulator/panel/tests/facts_lists.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 #include "tools/world_facts.h"
 
@@ -23,41 +24,6 @@ extern "C" int __wrap__Z15dialog_opensaveiiPNSt7__cxx1112basic_stringIcSt11char_
 
 namespace {
 
-namespace wf = world_facts;
-
-void earth_lists() {
-  vec_apt.clear();
-  vec_nav.clear();
-  vec_fix.clear();
-  for (const wf::airport& f : wf::earth_airports) {
-    vec_apt_struct a{};
-    std::strncpy(a.apt_id, f.id, sizeof a.apt_id);
-    a.apt_name = f.name;
-    for (const wf::runway& r : f.rwys) {
-      vec_rwy_struct w{};
-      w.lat = (float)r.lat;
-      w.lon = (float)r.lon;
-      a.rwy.push_back(w);
-    }
-    vec_apt.push_back(a);
-  }
-  for (const wf::navaid& f : wf::earth_navaids) {
-    vec_nav_struct n{};
-    n.type = f.type;
-    n.lat = (float)f.lat;
-    n.lon = (float)f.lon;
-    std::strncpy(n.nav_id, f.id, sizeof n.nav_id - 1);
-    n.nav_name = f.name;
-    vec_nav.push_back(n);
-  }
-  for (const wf::fix& f : wf::earth_fixes) {
-    vec_fix_struct x{};
-    x.lat = (float)f.lat;
-    x.lon = (float)f.lon;
-    std::strncpy(x.fix_name, f.name, sizeof x.fix_name - 1);
-    vec_fix.push_back(x);
-  }
-}
 
 int apt_index(const char* id) {
   for (int i = 0; i < (int)vec_apt.size(); i++)
@@ -123,7 +89,7 @@ int changed_pixels(const frame& a, const frame& b, float cx, float cy, float hw,
 TEST(GpsFmsShots, TheAirlinerFliesAKeyedPlanAndKeepsIt) {
   TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
   load(aircraft_designs::kDefaultPath, "airliner");
-  earth_lists();
+  facts_lists::earth_world_lists();
   testkit::earth_units();
   fms_path = app_path + "Output:FMS plans:";
   std::filesystem::create_directories(std::filesystem::current_path() / "Output" / "FMS plans");

@@ -104,6 +104,15 @@ inline void powered_aircraft(int engines) {
   set.avionics = set.battery = 1;
 }
 
+// Slot s of the user's aircraft made current as the panel walk makes it.
+inline void make_current(int s) {
+  ins_index = s;
+  ins_type = veh[0].ins_type[s];
+  ins_size = veh[0].ins_size[s];
+  mnw.win_x = (float)intround(veh[0].ins_x[s]);
+  mnw.win_y = (float)intround(veh[0].ins_y[s]);
+}
+
 // Every slot empty.
 inline void clear_slots() {
   for (int n = 0; n < 300; n++) veh[0].ins_type[n] = -1;

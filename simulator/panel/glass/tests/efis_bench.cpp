@@ -15,14 +15,6 @@ using namespace panel_bench;
 
 std::vector<int> g_slots;
 
-void make_slot(int s) {
-  ins_index = s;
-  ins_type = veh[0].ins_type[s];
-  ins_size = veh[0].ins_size[s];
-  mnw.win_x = (float)intround(veh[0].ins_x[s]);
-  mnw.win_y = (float)intround(veh[0].ins_y[s]);
-}
-
 bool is_efis(int t) {
   return (t >= 166 && t <= 184) || t == 445 || t == 451 || t == 452 || t == 484 || (t >= 586 && t <= 588) ||
          t == 590 || t == 591 || t == 596;
@@ -80,13 +72,13 @@ void BM_GlassDisplayBesideOneImageEach(benchmark::State& state) {
     mnw.totl_time += mnw.prd_FM;
     bare += cpu_seconds_of([] {
       for (int s : g_slots) {
-        make_slot(s);
+        make_current(s);
         plot_ins_overlay(0, 0, 0, 0, 1, 1, 0, 1);
       }
     });
     full += cpu_seconds_of([] {
       for (int s : g_slots) {
-        make_slot(s);
+        make_current(s);
         update_EFIS_element();
       }
     });
