@@ -881,23 +881,23 @@ void twin_jet_panel(veh_struct& v) {
                        });
 }
 
-// The twin jet's systems display at the panel's right edge, in the first
-// free slots: the display with its page buttons, and under it the engine
-// page's gauges, an N1 and an EGT gauge for each engine, which show only
-// while the engine page is selected.
+// The twin jet's systems display at the panel's left edge, in the first
+// free slots: the display with its page buttons, and right of the glass
+// windows the engine page's gauges, an N1 and an EGT gauge for each
+// engine, which show only while the engine page is selected.
 void twin_jet_ecam(veh_struct& v) {
   int used = 0;
   while (v.ins_type[used] >= 0) used++;
-  lay_out_panel(v, {{194, 949, 195, 0.9f}, {198, 893, 70, 0.4f}, {198, 927, 70, 0.4f},
-                    {205, 961, 70, 0.4f}, {205, 995, 70, 0.4f}}, used);
+  lay_out_panel(v, {{194, 74, 165, 0.9f}, {198, 755, 110, 0.4f}, {198, 819, 110, 0.4f},
+                    {205, 755, 66, 0.4f}, {205, 819, 66, 0.4f}}, used);
 }
 
 // The twin jet's head-up display: a glass in the windscreen above the glare
 // shield, centred where the forward view is centred (the middle of a
 // 1024 x 768 window) so that its horizon lies on the outside horizon; its
 // twenty slots round that centre inside the glass, the HUD switch on the
-// face beside the avionics switch and the terrain inset at the panel's left
-// edge.
+// face beside the avionics switch and the terrain inset right of the glass
+// windows.
 void twin_jet_hud(veh_struct& v) {
   v.has_HOOPS_HUD = 1;
   v.HUD_ctr_x = 512.0f;
@@ -907,7 +907,7 @@ void twin_jet_hud(veh_struct& v) {
   int used = 0;
   while (v.ins_type[used] >= 0) used++;
   lay_out_panel(v, {
-      {2, 120, 40, 1.0f}, {191, 72, 165, 0.75f},
+      {2, 120, 40, 1.0f}, {191, 787, 200, 0.6f},
       {553, 512, 384, 1.0f}, {554, 512, 384, 1.0f}, {555, 400, 384, 0.8f}, {556, 625, 384, 0.8f},
       {557, 512, 318, 0.45f}, {558, 512, 466, 1.0f}, {559, 512, 356, 0.8f}, {560, 578, 384, 0.8f},
       {561, 432, 384, 1.0f}, {562, 410, 300, 0.8f}, {563, 410, 466, 0.8f}, {564, 615, 466, 0.8f},
@@ -916,11 +916,11 @@ void twin_jet_hud(veh_struct& v) {
                        }, used);
 }
 
-// The twin jet's moving map between its glass windows and the systems
-// display, the map's layer buttons under it and its range and mode knobs
-// below them; slots of their own from 60 on.
+// The twin jet's moving map at the panel's right edge, the map's layer
+// buttons under it and its range and mode knobs below them; slots of their
+// own from 60 on.
 void twin_jet_map_slots(veh_struct& v) {
-  lay_out_panel(v, {{186, 803, 210, 0.8f}, {192, 803, 112, 0.8f}, {28, 770, 70, 0.8f}, {415, 836, 70, 0.8f}}, 60);
+  lay_out_panel(v, {{186, 934, 195, 1.0f}, {192, 934, 75, 1.0f}, {28, 890, 30, 1.0f}, {415, 978, 30, 1.0f}}, 60);
 }
 
 // A light business jet: two rear-mounted turbofans, T-tail.

@@ -13,6 +13,11 @@ using namespace panel_shots;
 // Both engines running, fuel in all three tanks, no failure armed.
 void twin_jet_running() {
   load(aircraft_designs::kTwinJetPath, "twin jet");
+  // The panel carries the display at 0.9; its page text, 8 pixels high at
+  // full size, is read at full size, the display moved right to stay in
+  // the window (drawn after the glass tape beside it, so on top of it).
+  for (int s = 0; s < 300; s++)
+    if (veh[0].ins_type[s] == 194) veh[0].ins_size[s] = 1.0f, veh[0].ins_x[s] = 84.0f;
   ren.ins_brt = 0.75f;
   mnw.prd_FM = 0.02f;
   for (int e = 0; e < 2; e++) {
@@ -71,12 +76,40 @@ frame drawn_without(std::initializer_list<int> types) {
   return f;
 }
 
-// A text line of the display's page (slot units from its centre; the page
-// stands 15 units above a plain display's), `cells` cells of 6.
-std::string read_line(const frame& f, float x, float y, int cells, const std::string& allowed) {
+// The display's size on the panel: its page's units are that many pixels.
+float display_size() {
+  for (int s = 0; s < 300; s++)
+    if (veh[0].ins_type[s] == 194) return veh[0].ins_size[s];
+  return 1.0f;
+}
+
+// A point of the display in window pixels, from slot units off its centre.
+std::array<float, 2> on_display(float x, float y) {
   const auto c = slot_of(194);
-  const int x0 = (int)(c[0] + x) - 4, x1 = (int)(c[0] + x) + 6 * cells + 4;
-  const int y0 = (int)(c[1] + y + 15.0f), y1 = (int)(c[1] + y + 15.0f) + 11;
+  const float k = display_size();
+  return {c[0] + x * k, c[1] + y * k};
+}
+
+// A click on the page button at x, its row 72 units below the centre.
+frame click_button(float x) {
+  const auto p = on_display(x, -72.0f);
+  return click(p[0], p[1]);
+}
+
+// A point of the display's page: the page stands a plain 15 pixels above
+// a display without buttons, whatever the display's size.
+std::array<float, 2> on_page(float x, float y) {
+  const auto p = on_display(x, y);
+  return {p[0], p[1] + 15.0f};
+}
+
+// A text line of the display's page (slot units from its centre), `cells`
+// cells of 6.
+std::string read_line(const frame& f, float x, float y, int cells, const std::string& allowed) {
+  const float k = display_size();
+  const auto p = on_page(x, y);
+  const int x0 = (int)p[0] - 4, x1 = (int)(p[0] + 6.0f * (float)cells * k) + 4;
+  const int y0 = (int)p[1], y1 = (int)(p[1] + 11.0f * k);
   return read_box(f, x0, y0, x1, y1, 5, allowed);
 }
 
@@ -94,7 +127,6 @@ int amber_pixels(const frame& f, const box& r) {
 TEST(EcamShots, ButtonsSwitchBetweenTheEnginePageAndTheFuelPage) {
   TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
   twin_jet_running();
-  const auto ecam = slot_of(194);
   const std::vector<box> gauges = gauge_boxes();
   ASSERT_EQ(gauges.size(), 4u);
 
@@ -105,11 +137,12 @@ TEST(EcamShots, ButtonsSwitchBetweenTheEnginePageAndTheFuelPage) {
   const frame no_gauges = drawn_without({198, 205});
   for (const box& g : gauges) EXPECT_GT(differing(eng, no_gauges, g), 100);
   const frame no_display = drawn_without({194});
-  const box page_area{(int)ecam[0] - 75, (int)ecam[1] - 55, (int)ecam[0] + 75, (int)ecam[1] + 95};
+  const auto lo = on_display(-75.0f, -55.0f), hi = on_display(75.0f, 95.0f);
+  const box page_area{(int)lo[0], (int)lo[1], (int)hi[0], (int)hi[1]};
   EXPECT_EQ(differing(eng, no_display, page_area), 0);
 
   // A click on FUEL: its page, and the engine gauges gone.
-  const frame fuel = click(ecam[0] - 30.0f, ecam[1] - 72.0f);
+  const frame fuel = click_button(-30.0f);
   keep(fuel, "ecam_twin_jet_fuel");
   EXPECT_EQ(nav.mode_ecam, 1);
   const std::string tank = read_line(fuel, -65.0f, 48.0f, 21, "FUEL123:0456789B");
@@ -124,15 +157,15 @@ TEST(EcamShots, ButtonsSwitchBetweenTheEnginePageAndTheFuelPage) {
   flt[0].flap_rat = flt[0].flap_rqst = 0.5f;
   flt[0].FC_roll = 0.5f;
   rel.hyd_rat = 0.8f;
-  const frame fcon = click(ecam[0] - 2.0f, ecam[1] - 72.0f);
+  const frame fcon = click_button(-2.0f);
   keep(fcon, "ecam_twin_jet_fcon");
   EXPECT_EQ(read_line(fcon, -67.0f, 5.0f, 8, "AILERON"), "AILERON");
-  const frame hyd = click(ecam[0] + 26.0f, ecam[1] - 72.0f);
+  const frame hyd = click_button(26.0f);
   keep(hyd, "ecam_twin_jet_hyd");
   EXPECT_EQ(read_line(hyd, -68.0f, 40.0f, 16, "HYDRAULICPUMP12"), "HYDRAULICPUMP1");
 
   // A click on ENG brings them back.
-  click(ecam[0] - 58.0f, ecam[1] - 72.0f);
+  click_button(-58.0f);
   EXPECT_EQ(nav.mode_ecam, 0);
   const frame back = draw();
   for (const box& g : gauges) EXPECT_GT(differing(back, no_gauges, g), 100);
@@ -150,11 +183,12 @@ TEST(EcamShots, AFailedFlapBringsUpTheFailuresPageInAmber) {
   EXPECT_EQ(nav.mode_ecam, 4);
   const frame f = draw();
   keep(f, "ecam_twin_jet_fail");
-  const auto c = slot_of(194);
   // "L FLAP" is the fourth line of the left column, at y 18.
   EXPECT_EQ(read_line(f, -68.0f, 18.0f, 6, "LFAP"), "LFLAP");
-  const box l_flap{(int)c[0] - 70, (int)c[1] + 33, (int)c[0] - 30, (int)c[1] + 44};
-  const box r_flap{(int)c[0] - 70, (int)c[1] + 23, (int)c[0] - 30, (int)c[1] + 34};
+  const auto l0 = on_page(-70.0f, 18.0f), l1 = on_page(-30.0f, 29.0f);
+  const auto r0 = on_page(-70.0f, 8.0f), r1 = on_page(-30.0f, 19.0f);
+  const box l_flap{(int)l0[0], (int)l0[1], (int)l1[0], (int)l1[1]};
+  const box r_flap{(int)r0[0], (int)r0[1], (int)r1[0], (int)r1[1]};
   EXPECT_GT(amber_pixels(f, l_flap), 20);
   EXPECT_EQ(amber_pixels(f, r_flap), 0);  // in order: green
 }

@@ -55,19 +55,19 @@ TEST(HudShots, SymbologyAndBoxesInTheForwardView) {
   const int with = green_dominant(hud), without = green_dominant(plain);
   EXPECT_GT(with, without + 300) << "with the HUD " << with << ", without " << without;
 
-  // With the panel, the terrain inset at (880, 200) of the twin jet's face:
-  // the sky colour (0.7, 0.8, 1.0) x the instrument brightness above its
-  // horizon, the ground below.
+  // With the panel, the terrain inset at (787, 200) of the twin jet's face,
+  // at 0.6 of its size: the sky colour (0.7, 0.8, 1.0) x the
+  // instrument brightness above its horizon, the ground below.
   testkit::bitmap24 panel;
   ASSERT_TRUE(panel.load(tree + "panel.bmp"));
   ASSERT_EQ(panel.w, 1024);
   int r, g, b;
-  panel.rgb(880, 260, &r, &g, &b);
+  panel.rgb(787, 200 + 36, &r, &g, &b);
   EXPECT_GT(b, 100);
   EXPECT_NEAR(r, 0.7 * b, 3.0) << r << " " << g << " " << b;
   EXPECT_NEAR(g, 0.8 * b, 3.0) << r << " " << g << " " << b;
   int r2, g2, b2;
-  panel.rgb(880, 150, &r2, &g2, &b2);
+  panel.rgb(787, 200 - 30, &r2, &g2, &b2);
   EXPECT_GT(std::abs(b2 - b) + std::abs(r2 - r), 40) << r2 << " " << g2 << " " << b2;
   OS_remove_tree(tree);
 }
