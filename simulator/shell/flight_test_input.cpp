@@ -76,13 +76,18 @@ struct script_state {
   float line_look_time = 0.0f, line_last_error = 0.0f;
   float line_off_max = 0.0f;  // the most distance from the line on the ground, m
   bool firing = false;  // the fire key is held until the wait of a "fire" step ends
+  // The pilot following the controllers (follow_atc): where each new
+  // transmission is written, and the last one heard.
+  bool following = false;
+  std::string heard_file, heard;
+  std::string until_said;  // wait while the last transmission lacks this word
 };
 script_state g;
 // The operations whose argument is a word (a file, an airport), and those
 // that take the rest of the line.
 const std::vector<std::string> kFileOps = {"state", "shot", "fps", "start", "planes", "lights", "outline", "atis",
-                                           "arm", "weapons"};
-const std::vector<std::string> kLineOps = {"plane", "place", "peer", "mapat", "mapclick", "file"};
+                                           "arm", "weapons", "follow_atc", "until_said"};
+const std::vector<std::string> kLineOps = {"plane", "place", "peer", "mapat", "mapclick", "file", "custom"};
 float g_period = 0.0f;
 int g_draw_every = 1;
 
@@ -306,7 +311,8 @@ void write_state(const std::string& file) {
                 {"over_carr", (double)env.over_carr},    {"over_frig", (double)env.over_frig},
                 {"wired", (double)set.wired},            {"cat_waiting", (double)set.cat_waiting},
                 {"boat_x0", env.boat_x[0]},              {"boat_z0", env.boat_z[0]},
-                {"boat_psi0", env.boat_psi[0]},          {"boat_y0", env.boat_y[0]}};
+                {"boat_psi0", env.boat_psi[0]},          {"boat_y0", env.boat_y[0]},
+                {"atc_phase", (double)atc.plan_phase},   {"atc_vectors", (double)atc.vectors_in_progress}};
   std::FILE* out = std::fopen(file.c_str(), "w");
   if (!out) return;
   for (const auto& v : values) std::fprintf(out, "%s %a %.6f\n", v.name, v.v, v.v);
@@ -545,6 +551,72 @@ void write_lights(const std::string& file) {
   std::fclose(out);
 }
 
+
+// "LAT LON FEET PSI KT": a start in the air there, as a click on the map
+// window starts it: at FEET above sea level, heading PSI (true), at KT.
+void custom_start(const std::string& args) {
+  double lat = 0.0, lon = 0.0, feet = 0.0, psi = 0.0, kt = 0.0;
+  if (std::sscanf(args.c_str(), "%lf %lf %lf %lf %lf", &lat, &lon, &feet, &psi, &kt) != 5) return;
+  set.cus_lat = (float)lat;
+  set.cus_lon = (float)lon;
+  set.cus_alt = (float)feet * con.fttomtrs;
+  set.cus_psi = (float)psi;
+  set.cus_v = (float)kt * con.ktstomsc;
+  init_flt_0(START_CUSTOM, 0);
+}
+
+// The number spoken digit by digit after `word` in `said` ("heading 2 5 0"
+// gives 250), or the number written whole before it ("4500 feet");
+// -1 without one.
+int spoken_digits_after(const std::string& said, const std::string& word) {
+  const size_t at = said.rfind(word);
+  if (at == std::string::npos) return -1;
+  int v = 0, n = 0;
+  for (size_t k = at + word.size(); k < said.size() && n < 3; k++) {
+    if (said[k] == ' ') continue;
+    if (said[k] < '0' || said[k] > '9') break;
+    v = v * 10 + (said[k] - '0');
+    n++;
+  }
+  return n == 3 ? v : -1;
+}
+int written_number_before(const std::string& said, const std::string& word) {
+  const size_t at = said.rfind(word);
+  if (at == std::string::npos) return -1;
+  size_t b = at;
+  while (b > 0 && ((said[b - 1] >= '0' && said[b - 1] <= '9') || said[b - 1] == ',')) b--;
+  int v = -1;
+  for (size_t k = b; k < at; k++)
+    if (said[k] != ',') v = (v < 0 ? 0 : v * 10) + (said[k] - '0');
+  return v;
+}
+
+// The pilot on the frequency: each new transmission is written down ("TIME
+// TEXT" a line, simulated seconds), and
+// the heading and altitude it gives are set on the autopilot, held by its
+// heading and altitude holds, as a pilot flying the vectors does.
+void follow_atc() {
+  if (!g.following || stl.verbal_string == g.heard) return;
+  g.heard = stl.verbal_string;
+  if (std::FILE* out = std::fopen(g.heard_file.c_str(), "a")) {
+    std::fprintf(out, "%.1f %s\n", mnw.totl_time, g.heard.c_str());
+    std::fclose(out);
+  }
+  if (g.heard.find("vectors") == std::string::npos && g.heard.find("turn ") == std::string::npos &&
+      g.heard.find("maintain ") == std::string::npos)
+    return;
+  const int heading = spoken_digits_after(g.heard, "heading ");
+  if (heading >= 0) {
+    nav.hdg_hold_mag = (float)(heading % 360);
+    nav.mode_hdng = 11;
+  }
+  const int feet = written_number_before(g.heard, " feet");
+  if (feet > 0 && g.heard.find("maintain ") != std::string::npos) {
+    nav.alt_hold_ft_dial = nav.alt_hold_ft_use = (float)feet;
+    nav.vvi_hold_fpm = 1500.0f;  // the climb or descent to it at 1,500 ft a minute
+    nav.mode_alt_ = 15;
+  }
+}
 }  // namespace
 
 void SIM_flight_test_input_install() {
@@ -595,6 +667,7 @@ void script_pass() {
   }
   count_traffic();
   keep_line();
+  follow_atc();
   if (!g.loaded) {
     load_from_environment();
     // The flight starts from the generator's first seed, whatever the clock
@@ -646,6 +719,10 @@ void script_pass() {
     if (NET_applied_last_pass() == 0 && g.until_left-- > 0) return;
     g.until_net = false;
   }
+  if (!g.until_said.empty()) {
+    if (stl.verbal_string.find(g.until_said) == std::string::npos && g.until_left-- > 0) return;
+    g.until_said.clear();
+  }
   while (g.next < g.steps.size()) {
     const step s = g.steps[g.next++];
     if (s.op == "wait") {
@@ -684,6 +761,12 @@ void script_pass() {
         g.until_left = bound(s.a);
         waits = true;
       }
+    if (s.op == "until_said") {
+      // A wait for a transmission holding the word, at most a passes.
+      g.until_said = s.file;
+      g.until_left = bound(s.a);
+      if (!g.until_said.empty()) return;
+    }
     if (waits) return;
     if (s.op == "key" || s.op == "shiftkey" || s.op == "ctrlkey")
       for (int k = 0; k < intmax2((int)s.b, 1); k++)
@@ -763,6 +846,15 @@ void script_pass() {
       // The autopilot's speed and altitude knobs turned to KT and FT.
       nav.asi_hold_kts_mac = s.a;
       nav.alt_hold_ft_dial = s.b;
+    }
+    else if (s.op == "custom")
+      custom_start(s.file);
+    else if (s.op == "follow_atc") {
+      // The speed of the moment held by the autothrottle while the vectors are flown.
+      g.following = true;
+      g.heard_file = s.file;
+      g.heard = stl.verbal_string;
+      nav.mode_thro = 10;
     }
   }
 }

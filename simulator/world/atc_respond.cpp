@@ -290,14 +290,18 @@ approach_solution approach_vector(double x_dest, double z_dest, double h_dest, i
 
   // Altitude bands by distance, the nearest band winning, above the
   // navaid's elevation; never less than 1,500 ft over the terrain below.
-  const int cruise = fpl.cruise_alt;
+  // Without a cruise altitude ever filed (0) the bands are not capped, and
+  // beyond them the aircraft keeps its altitude: a cap of 0 would take every
+  // vectored aircraft down to the terrain floor however far out it is.
+  const bool capped = fpl.cruise_alt > 0;
+  const int cruise = capped ? fpl.cruise_alt : round_away(flt[0].dob_ele * con.mtrstoft);
   const double F = h_dest * con.mtrstoft;
   static const struct {
     double within_nm, above_ft;
   } kBands[4] = {{100.0, 14000.0}, {60.0, 10000.0}, {30.0, 6000.0}, {15.0, 4000.0}};
   int alt = cruise;
   for (const auto& b : kBands)
-    if (D < b.within_nm) alt = cut(std::fmin((double)cruise, F + b.above_ft));
+    if (D < b.within_nm) alt = cut(capped ? std::fmin((double)cruise, F + b.above_ft) : F + b.above_ft);
   const double h_terrain = flt[0].dob_ele - flt[0].dob_y + flt[0].terrain_y_cg;
   const double floor_ft = h_terrain * con.mtrstoft + 1500.0;
   if (alt < floor_ft) alt = cut(floor_ft);
@@ -368,7 +372,7 @@ void approach_vectors(int type_req, const facility& f, const std::string& reques
   if (hdg_change_needed) {
     atc_mod.old_hdg_des_ma = s.hdg_des_ma;
     app_turn_to(response, s.hdg_des_ma, 5);
-    *response += " ";
+    if (alt_change_needed || first) *response += " ";  // a turn alone ends at its full stop
   }
   if (alt_change_needed) {
     atc_mod.old_alt_des_ft = s.alt_des_ft;

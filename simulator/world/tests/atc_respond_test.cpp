@@ -257,6 +257,12 @@ TEST_F(ApproachVectors, AltitudeBandsAndTheTerrainFloor) {
       {12.0, 0.0, 900.0, 12000, 4500},    // 4,000, raised to 900 m + 1,500 ft
       {120.0, 0.0, 0.0, 12000, 12000},    // beyond the bands: the cruise altitude
       {20.0, 0.0, 0.0, 5000, 5000},       // never above the cruise altitude
+      // No cruise altitude filed: the bands uncapped and beyond them the
+      // present altitude (5,000 m), rather than 0 sending the aircraft down
+      // to the terrain floor.
+      {20.0, 0.0, 0.0, 0, 6000},
+      {40.0, 400.0, 0.0, 0, 10500},
+      {120.0, 0.0, 0.0, 0, 16500},
   };
   for (const auto& r : rows) {
     fpl.cruise_alt = r.cruise;
@@ -304,6 +310,17 @@ TEST_F(ApproachVectors, FirstCallThenPacedRepeatsAndQuietStretches) {
   const std::string quiet = ask(atc.command_string);
   EXPECT_EQ(hdg, atc_mod.old_hdg_des_ma);
   EXPECT_EQ(quiet.rfind(kOpen, 0), std::string::npos) << quiet;
+
+  // Due again, the heading 20 degrees off and the altitude held: the turn
+  // alone, its digits closed by the full stop.
+  mnw.totl_time += 41.0f;
+  atc_mod.old_hdg_des_ma = hdg + 20;
+  const std::string turn = ask(atc.command_string);
+  EXPECT_NE(turn.find(" heading "), std::string::npos) << turn;
+  EXPECT_EQ(turn.find("maintain"), std::string::npos) << turn;
+  ASSERT_GE(turn.size(), 2u);
+  EXPECT_EQ(turn.substr(turn.size() - 2, 1).find_first_of("0123456789"), 0u) << turn;
+  EXPECT_EQ(turn.back(), '.') << turn;
 
   // A new request from the menu (which clears the vectors) is answered at once.
   atc.vectors_in_progress = 0;
