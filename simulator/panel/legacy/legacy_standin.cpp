@@ -7,7 +7,6 @@
 LEGACY_STANDIN void OLD_plot_clear_tape(int, int, float, float, float, float, float, float, float, int, float, int, int, int) {}
 LEGACY_STANDIN void OLD_plot_solid_tape(int, float, float, float) {}
 LEGACY_STANDIN void OLD_plot_solid_tape_group(float, float, float, int) {}
-LEGACY_STANDIN void OLD_update_dashbool(int, int) {}
 LEGACY_STANDIN void OLD_update_rhe() {}
 LEGACY_STANDIN void OLD_update_econs(int, float) {}
 LEGACY_STANDIN void OLD_update_flaps() {}
