@@ -36,10 +36,6 @@ LEGACY_STANDIN void OLD_update_HITS(int) {}
 LEGACY_STANDIN void OLD_update_orb_prim() {}
 LEGACY_STANDIN void OLD_update_orb_horz() {}
 LEGACY_STANDIN void OLD_update_orb_vert() {}
-LEGACY_STANDIN void OLD_update_mini_eng(int) {}
-LEGACY_STANDIN void OLD_update_fuel(int*) {}
-LEGACY_STANDIN void OLD_update_thermo() {}
-LEGACY_STANDIN void OLD_update_annunciator(int) {}
 LEGACY_STANDIN void OLD_update_lightning_detector() {}
 LEGACY_STANDIN void OLD_update_radalt() {}
 LEGACY_STANDIN void OLD_update_totenergy() {}

@@ -8,25 +8,13 @@
 #include <vector>
 
 #include "simulator/panel/legacy/legacy.h"
+#include "simulator/panel/legacy/tests/legacy_record.h"
 #include "simulator/panel/tests/panel_fixture.h"
 
 namespace {
 
-std::vector<int> drawn;  // states of the sprites drawn this pass
-struct sound {
-  int slot;
-  float frq, vol;
-};
-std::vector<sound> sounds;
-
-}  // namespace
-
-extern "C" void __wrap__Z19OLD_plot_INS_handleffi(float, float, int state) { drawn.push_back(state); }
-extern "C" void __wrap__Z17SOUND_play_bufferiff(int slot, float frq, float vol) { sounds.push_back({slot, frq, vol}); }
-
-namespace {
-
 using namespace panel_fixture;
+using legacy_record::sounds;
 
 enum class mouse { away, hover, click, hold, release };
 
@@ -40,7 +28,7 @@ class LegacySwitches : public ::testing::Test {
     set.battery = set.avionics = 1;
     mnw.totl_time = 100.0f;
     mnw.prd_FM = 0.02f;
-    sounds.clear();
+    legacy_record::clear();
   }
   // One pass of slot `type` at (100, 100) with the mouse at (dx, dy) from
   // its origin, clicked or held as asked; returns the states drawn.
@@ -51,9 +39,9 @@ class LegacySwitches : public ::testing::Test {
     mnw.my = 100 + (there ? dy : 500);
     mnw.mouse_clicked = m == mouse::click;
     mnw.now_dragging = m == mouse::click || m == mouse::hold;
-    drawn.clear();
+    legacy_record::handles.clear();
     OLD_update_dashbool(-1, en);
-    return drawn;
+    return legacy_record::states();
   }
   std::vector<int> click(int type, float dx = 0, float dy = 0, int en = 0) { return pass(type, mouse::click, dx, dy, en); }
   std::vector<int> hold(int type, float dx = 0, float dy = 0, int en = 0) { return pass(type, mouse::hold, dx, dy, en); }
@@ -222,11 +210,11 @@ TEST_F(LegacySwitches, IgnitionKeyStepsOnPressAndStartsAfterTheDelayOnPower) {
   // A click flag while dragging is late does not step either.
   make_slot(0, 34, 100, 100);
   mnw.mouse_clicked = 1;
-  drawn.clear();
+  legacy_record::clear();
   OLD_update_dashbool(-1, 1);
   EXPECT_EQ(flt[0].CONT_ignition[1], 3);
   EXPECT_FLOAT_EQ(set.start_time[1], 100.04f);
-  EXPECT_EQ(drawn, std::vector<int>{4});  // position + 1 while cranking
+  EXPECT_EQ(legacy_record::states(), std::vector<int>{4});  // position + 1 while cranking
   // On a bus of 0.1 the starter does not engage.
   set.start_time[1] = 0;
   flt[0].ENGN_bat_volt[0] = 0.1f;
