@@ -85,6 +85,10 @@ void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x
                          int colorcode, int font);
 void OLD_plot_solid_tape(int kind, float x, float y, float val);
 void OLD_plot_solid_tape_group(float x, float y, float fnum, int dig);
+// A vertical lever's frame: draws the handle for *val and, while it is
+// grabbed, sets *val from the pointer's height; 1 when it wrote *val.
+int OLD_plot_econ(float top_setting, float bot_setting, float* val, float top_trav, float bot_trav, float w,
+                  int graball);
 // Switches, levers, flaps and trims, rheostats.
 void OLD_update_dashbool(int manual_type, int en);
 void OLD_update_rhe();

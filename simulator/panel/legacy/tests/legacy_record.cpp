@@ -7,6 +7,7 @@
 namespace legacy_record {
 
 std::vector<handle> handles;
+std::vector<econ> econs;
 std::vector<needle> needles;
 std::vector<text> texts;
 std::vector<std::vector<float>> clips;
@@ -15,6 +16,7 @@ bool clip_open = false;
 
 void clear() {
   handles.clear();
+  econs.clear();
   needles.clear();
   texts.clear();
   clips.clear();
@@ -50,3 +52,8 @@ extern "C" void __wrap__Z12OGL_scissorsffff(float x, float y, float dx, float dy
 }
 extern "C" void __wrap__Z16OGL_scissors_endv() { clip_open = false; }
 extern "C" void __wrap__Z17SOUND_play_bufferiff(int slot, float frq, float vol) { sounds.push_back({slot, frq, vol}); }
+extern "C" int __wrap__Z13OLD_plot_econffPffffi(float top, float bot, float* val, float top_trav, float bot_trav, float w,
+                                                int graball) {
+  econs.push_back({top, bot, val, top_trav, bot_trav, w, graball});
+  return 0;
+}

@@ -29,7 +29,16 @@ struct handle {
   float win_x;  // the slot origin it was drawn at
 };
 
+// A lever frame handed the lever's settings, field and travel.
+struct econ {
+  float top_setting, bot_setting;
+  float* val;
+  float top_trav, bot_trav, w;
+  int graball;
+};
+
 extern std::vector<handle> handles;
+extern std::vector<econ> econs;
 extern std::vector<needle> needles;
 extern std::vector<text> texts;
 extern std::vector<std::vector<float>> clips;  // x, y, dx, dy
