@@ -8,8 +8,6 @@ LEGACY_STANDIN void OLD_plot_clear_tape(int, int, float, float, float, float, fl
 LEGACY_STANDIN void OLD_plot_solid_tape(int, float, float, float) {}
 LEGACY_STANDIN void OLD_plot_solid_tape_group(float, float, float, int) {}
 LEGACY_STANDIN int OLD_plot_econ(float, float, float*, float, float, float, int) { return 0; }
-LEGACY_STANDIN void OLD_update_flaps() {}
-LEGACY_STANDIN void OLD_update_trims(int, int) {}
 LEGACY_STANDIN void OLD_update_airspeed() {}
 LEGACY_STANDIN void OLD_update_arthoriz() {}
 LEGACY_STANDIN void OLD_update_altitude() {}
