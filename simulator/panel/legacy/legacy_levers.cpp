@@ -9,6 +9,7 @@
 #include "simulator/flight/engine_controls.h"
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/panel.h"
+#include "simulator/panel/panel_drawers.h"
 #include "simulator/ui/set_struct.h"
 
 namespace legacy_levers {
@@ -57,17 +58,6 @@ int group_grab(float centre, float w, float bottom, float top) {
   const float s = ins_size;
   const float cx = (centerx - mnw.win_x) / s;
   return OLD_but_mouse_region(cx - w, bottom / s - 10, cx + w, top / s + 10, 1);
-}
-
-float family_centre(int type) {
-  switch (type) {
-    case 47: case 48: return set.thro_x_ctr;
-    case 49: case 50: return set.prop_x_ctr;
-    case 51: case 52: return set.mixt_x_ctr;
-    case 53: case 54: return set.heat_x_ctr;
-    case 55: return set.cowl_x_ctr;
-    default: return 0.0f;
-  }
 }
 
 void throttle(int en, float w, float bottom, float top, int graball) {
@@ -148,7 +138,7 @@ void OLD_update_econs(int en, float ins_dely) {
     w = 16;
   }
   const float bottom = -sdim + yos, top = sdim + yos;
-  const int graball = engine_lever ? group_grab(family_centre(t), w, bottom, top) : 0;
+  const int graball = engine_lever ? group_grab(band_centre(t), w, bottom, top) : 0;
   switch (t) {
     case 47: case 48: return throttle(en, w, bottom, top, graball);
     case 49: case 50:

@@ -54,14 +54,7 @@ changed changed_in(const frame& a, const frame& b, int x0, int y0, int x1, int y
 
 // The mouse pressed at screen point (x, y) (y up) and held: the press pass.
 void press(float x, float y) {
-  OS_set_window_proc(IBM_handlewin);
-  OS_pump_events();
-  mnw.mouse_clicked = 0;
-  const int px = (int)std::lround(x), py = mnw.y_res_now - (int)std::lround(y);
-  OS_post_mouse_move(px, py);
-  OS_post_mouse_button(false, true, px, py);
-  OS_pump_events();
-  ASSERT_EQ(mnw.mouse_clicked, 1);
+  post_press(x, y);
   mnw.now_dragging = 1;  // as the pass's mouse state makes of the press
   mnw.delay_dragging = 0;
   draw();
