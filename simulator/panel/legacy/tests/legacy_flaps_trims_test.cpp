@@ -18,11 +18,7 @@ using legacy_record::handles;
 class LegacyFlapsTrims : public ::testing::Test {
  protected:
   void SetUp() override {
-    powered_aircraft();
-    mouse_at_rest();
-    mnw.prd_FM = 0.1f;
-    mnw.totl_time = 1000.0f;
-    legacy_record::clear();
+    legacy_record::fresh_cockpit(1000.0f, 0.1f);
   }
   void mouse(float dx, float dy, bool click, bool down, bool delay = false) {
     mnw.mx = 100 + dx, mnw.my = 100 + dy;

@@ -22,13 +22,7 @@ using namespace panel_fixture;
 class LegacyKnobsLevers : public ::testing::Test {
  protected:
   void SetUp() override {
-    powered_aircraft();
-    mouse_at_rest();
-    std::memset(&set, 0, sizeof set);
-    std::memset(&nav, 0, sizeof nav);
-    mnw.prd_FM = 0.1f;
-    mnw.totl_time = 10.0f;
-    legacy_record::clear();
+    legacy_record::fresh_cockpit(10.0f, 0.1f);
   }
   // One knob pass at (100, 100), the mouse at (dx, dy) from it.
   void knob(int type, float dx, float dy, bool click, bool delay = false) {

@@ -3,8 +3,12 @@
 // sounds started and the calls handed on to other drawers.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include "simulator/panel/tests/panel_fixture.h"
+#include "simulator/ui/set_struct.h"
 
 namespace legacy_record {
 
@@ -48,5 +52,19 @@ extern std::vector<sound> sounds;
 void clear();
 // The states of the sprites drawn.
 std::vector<int> states();
+
+// A powered one-engine aircraft with its settings and radios zeroed but for
+// the battery and avionics, the mouse at rest, the clock at `time` with
+// flight-model steps of `step` seconds, and nothing recorded.
+inline void fresh_cockpit(float time, float step) {
+  panel_fixture::powered_aircraft();
+  panel_fixture::mouse_at_rest();
+  std::memset(&set, 0, sizeof set);
+  std::memset(&nav, 0, sizeof nav);
+  set.battery = set.avionics = 1;
+  mnw.totl_time = time;
+  mnw.prd_FM = step;
+  clear();
+}
 
 }  // namespace legacy_record

@@ -21,14 +21,7 @@ enum class mouse { away, hover, click, hold, release };
 class LegacySwitches : public ::testing::Test {
  protected:
   void SetUp() override {
-    powered_aircraft();
-    mouse_at_rest();
-    std::memset(&set, 0, sizeof set);
-    std::memset(&nav, 0, sizeof nav);
-    set.battery = set.avionics = 1;
-    mnw.totl_time = 100.0f;
-    mnw.prd_FM = 0.02f;
-    legacy_record::clear();
+    legacy_record::fresh_cockpit(100.0f, 0.02f);
   }
   // One pass of slot `type` at (100, 100) with the mouse at (dx, dy) from
   // its origin, clicked or held as asked; returns the states drawn.

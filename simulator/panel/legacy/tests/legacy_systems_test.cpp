@@ -22,13 +22,8 @@ using legacy_record::texts;
 class LegacyLamps : public ::testing::Test {
  protected:
   void SetUp() override {
-    powered_aircraft();
-    mouse_at_rest();
-    std::memset(&set, 0, sizeof set);
-    set.battery = set.avionics = 1;
-    mnw.totl_time = 50.0f;
+    legacy_record::fresh_cockpit(50.0f, 0.02f);
     for (int n = 0; n < 300; n++) veh[0].ins_type[n] = -1;
-    legacy_record::clear();
   }
   // One call of `type` at (100, 100), the mouse on it or away.
   void call(int type, int en, bool click = false, bool hold = false) {
