@@ -1247,11 +1247,12 @@ void clear_panel(veh_struct& v) {
 
 namespace {
 // The switches, levers, lamps and systems gauges, from slot 40 on. The
-// trainer's sit where its current panel has them, over the same faces.
+// trainer's sit where its current panel has them, over the same faces, but
+// the landing, taxi and pitot-heat switches, moved clear of the ball.
 void legacy_controls_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {
       {29, 22, 26, 1.0f}, {30, 60, 26, 1.0f}, {31, 98, 26, 1.0f}, {33, 136, 26, 1.0f}, {387, 174, 26, 1.0f},
-      {388, 212, 26, 1.0f}, {1, 250, 26, 1.0f}, {456, 288, 26, 1.0f}, {3, 326, 26, 1.0f},
+      {388, 212, 26, 1.0f}, {1, 364, 26, 1.0f}, {456, 402, 26, 1.0f}, {3, 440, 26, 1.0f},
       {34, 150, 100, 1.0f}, {394, 150, 190, 1.0f}, {19, 930, 24, 0.8f},
       {48, 20, 120, 0.8f}, {52, 52, 120, 0.8f}, {54, 84, 120, 0.8f},
       {62, 770, 50, 0.8f}, {65, 808, 50, 0.8f}, {66, 845, 50, 0.8f}, {67, 880, 50, 0.8f},

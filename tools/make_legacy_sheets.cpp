@@ -414,10 +414,10 @@ void control_sprites_nearest(sheet_art& sh) {
   // battery, avionics, generator, inverter, fuel pump, variometer mute, the
   // two EFIS sources, navigation and beacon lights, stability, idle,
   // strobe, clutch, igniter (and trim reset), puffers.
-  static const char* const row_b[16] = {"L", "H", "P", "A", "Y", "S", "F", "K", "J", "D", "C", "R", "P", "PL", "", ""};
+  static const char* const row_b[14] = {"L", "H", "P", "A", "Y", "S", "F", "K", "J", "D", "C", "R", "P", "PL"};
   static const char* const row_a[16] = {"B", "A", "G", "I", "F", "M", "1", "2", "N", "B", "S", "I", "S", "C", "G", "P"};
   for (int row = 0; row < 2; row++)
-    for (int k = 0; k < 16; k++) {
+    for (int k = 0; k < (row == 1 ? 14 : 16); k++) {
       const sprite p = detail::lamp(row == 1, k);
       const char* text = row == 1 ? row_b[k] : row_a[k];
       cell(sh, p, [&](art::canvas& c, const frame& f) {
