@@ -1309,6 +1309,33 @@ void legacy_gauges_jumbo(veh_struct& v, int first) {
       {309, 900, 150, 1.0f}, {316, 860, 40, 1.0f},
                        }, first);
 }
+// The switches, levers, lamps and systems gauges, from slot 40 on. The
+// trainer's sit where its current panel has them, over the same faces, but
+// the landing, taxi and pitot-heat switches, moved clear of the ball.
+void legacy_controls_trainer(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {29, 22, 26, 1.0f}, {30, 60, 26, 1.0f}, {31, 98, 26, 1.0f}, {33, 136, 26, 1.0f}, {387, 174, 26, 1.0f},
+      {388, 212, 26, 1.0f}, {1, 364, 26, 1.0f}, {456, 402, 26, 1.0f}, {3, 440, 26, 1.0f},
+      {34, 150, 100, 1.0f}, {394, 150, 190, 1.0f}, {19, 930, 24, 0.8f},
+      {48, 20, 120, 0.8f}, {52, 52, 120, 0.8f}, {54, 84, 120, 0.8f},
+      {62, 770, 50, 0.8f}, {65, 808, 50, 0.8f}, {66, 845, 50, 0.8f}, {67, 880, 50, 0.8f},
+      {357, 987, 280, 1.0f}, {358, 987, 256, 1.0f}, {361, 987, 232, 1.0f}, {359, 987, 208, 1.0f},
+      {368, 995, 92, 1.0f}, {349, 800, 150, 1.0f}, {328, 985, 145, 1.0f}, {352, 900, 150, 1.0f},
+                       }, first);
+}
+// The airliner's, in the rows its legacy panel leaves free.
+void legacy_controls_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {21, 970, 300, 0.7f}, {23, 940, 320, 0.7f}, {23, 940, 300, 0.7f}, {23, 940, 280, 0.7f},
+      {48, 700, 320, 0.7f}, {48, 722, 320, 0.7f}, {48, 744, 320, 0.7f}, {48, 766, 320, 0.7f},
+      {56, 830, 320, 0.7f}, {64, 870, 320, 0.7f}, {453, 990, 200, 0.7f},
+      {355, 20, 20, 0.7f}, {376, 57, 20, 0.7f},
+      {360, 205, 20, 0.7f}, {360, 242, 20, 0.7f}, {360, 279, 20, 0.7f}, {360, 316, 20, 0.7f},
+      {29, 350, 20, 0.7f}, {30, 378, 20, 0.7f}, {31, 406, 20, 0.7f}, {31, 434, 20, 0.7f}, {31, 462, 20, 0.7f},
+      {31, 490, 20, 0.7f}, {324, 560, 20, 1.0f}, {326, 640, 20, 1.0f}, {327, 720, 20, 1.0f},
+      {350, 800, 20, 1.0f}, {351, 960, 100, 1.0f},
+                       }, first);
+}
 }  // namespace
 
 void build_trainer_legacy(veh_struct& v) {
@@ -1320,6 +1347,7 @@ void build_trainer_legacy(veh_struct& v) {
       {377, 760, 300, 1.0f}, {379, 760, 260, 1.0f}, {0, 950, 40, 1.0f},
                        });
   legacy_gauges_trainer(v, 11);
+  legacy_controls_trainer(v, 40);
 }
 
 void build_jumbo_legacy(veh_struct& v) {
@@ -1332,6 +1360,7 @@ void build_jumbo_legacy(veh_struct& v) {
       {0, 950, 40, 1.0f},
                        });
   legacy_gauges_jumbo(v, 13);
+  legacy_controls_jumbo(v, 40);
 }
 
 }  // namespace aircraft_designs

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -426,8 +427,12 @@ rgba lit_colour(rgba c) {
   return {std::min(1.0f, c.r * 1.1f + 0.08f), std::min(1.0f, c.g * 1.02f + 0.03f), c.b * 0.78f, c.a};
 }
 
+void control_sprites_nearest(sheet_art& sh);
+void control_sprites_linear(sheet_art& sh);
+
 sheet_art nearest_sheet() {
   sheet_art sh;
+  control_sprites_nearest(sh);
   for (int cs : {109, 110, 111, 112, 113, 114, 115}) {
     const rgba col = cs == 111 ? AMBER : cs == 113 ? GREEN : WHITE;
     grid_glyphs(sh, *charset_of(cs), col);
@@ -451,6 +456,7 @@ sheet_art linear_sheet() {
   compass_card(sh, CARD_1, (CARD_1.s1 + CARD_1.s2) * 0.5f, (CARD_1.t1 + CARD_1.t2) * 0.5f, 59, false);
   compass_card(sh, CARD_2, (CARD_2.s1 + CARD_2.s2) * 0.5f, (CARD_2.t1 + CARD_2.t2) * 0.5f, 59, false);
   scale_sprites(sh);
+  control_sprites_linear(sh);
   return sh;
 }
 
@@ -494,6 +500,148 @@ bool write(const std::string& path, const bmp_image::Image& im) {
   return false;
 }
 
+
+// ---- switches, levers, lamps and trims ------------------------------------------------------
+
+// Paints `paint` over the whole cell of sprite p, in texel units.
+template <class F>
+void cell(sheet_art& sh, const sprite& p, F paint) {
+  stamp(sh, p.s - p.ds, p.t - p.dt, p.s + p.ds, p.t + p.dt, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+    paint(c, frame{s0, t0, k8});
+  });
+}
+
+// A short legend centred on (s, t), glyphs h texels high.
+void legend(art::canvas& c, const frame& f, const char* text, float s, float t, float h, rgba col) {
+  const int n = (int)std::strlen(text);
+  const float w = h * 0.62f, gap = h * 0.18f;
+  float x = s - (n * w + (n - 1) * gap) * 0.5f;
+  for (int i = 0; i < n; i++, x += w + gap) c.glyph(text[i], f.x(x), f.y(t - h * 0.5f), w * f.k, h * f.k, h * 0.16f * f.k, col);
+}
+
+// A round knob with a white pointer turned `deg` clockwise from up.
+void pointer_knob(art::canvas& c, const frame& f, float s, float t, float r, float deg, rgba body) {
+  c.disc(f.x(s), f.y(t), r * f.k, art::col(30, 30, 30));
+  c.disc(f.x(s), f.y(t), (r - 1.5f) * f.k, body);
+  const float a = deg * (float)M_PI / 180.0f;
+  c.line(f.x(s), f.y(t), f.x(s + std::sin(a) * (r - 1)), f.y(t + std::cos(a) * (r - 1)), 2.0f * f.k, WHITE);
+}
+
+void control_sprites_nearest(sheet_art& sh) {
+  // The switch lamps, lit and lettered for what they switch: row B landing,
+  // HUD, pitot heat, de-ice, yaw damper, propeller sync, FADEC, hook,
+  // jettison, fuel dump, chute, JATO, pre-rotate and its level; row A
+  // battery, avionics, generator, inverter, fuel pump, variometer mute, the
+  // two EFIS sources, navigation and beacon lights, stability, idle,
+  // strobe, clutch, igniter (and trim reset), puffers.
+  static const char* const row_b[14] = {"L", "H", "P", "A", "Y", "S", "F", "K", "J", "D", "C", "R", "P", "PL"};
+  static const char* const row_a[16] = {"B", "A", "G", "I", "F", "M", "1", "2", "N", "B", "S", "I", "S", "C", "G", "P"};
+  for (int row = 0; row < 2; row++)
+    for (int k = 0; k < (row == 1 ? 14 : 16); k++) {
+      const sprite p = detail::lamp(row == 1, k);
+      const char* text = row == 1 ? row_b[k] : row_a[k];
+      cell(sh, p, [&](art::canvas& c, const frame& f) {
+        c.disc(f.x(p.s), f.y(p.t), 14 * f.k, art::col(40, 40, 40));
+        c.disc(f.x(p.s), f.y(p.t), 12.5f * f.k, GREEN);
+        legend(c, f, text, p.s, p.t, 12, art::col(10, 40, 10));
+      });
+    }
+  // The selector pointer in its six positions, a sixth of a turn apart.
+  for (int n = 0; n < 6; n++) {
+    const sprite p = detail::switch_cell(n);
+    cell(sh, p, [&](art::canvas& c, const frame& f) { pointer_knob(c, f, p.s, p.t, 10.5f, -75.0f + 30.0f * n, GREY); });
+  }
+  // The ignition key: off, right, left, both, start.
+  for (int st = 0; st < 5; st++) {
+    const sprite p = sprite_of(34, st);
+    cell(sh, p, [&](art::canvas& c, const frame& f) { pointer_knob(c, f, p.s, p.t, 7.5f, -90.0f + 45.0f * st, GREY); });
+  }
+  // The parking brake's red flag.
+  const sprite brake = sprite_of(19, 0);
+  cell(sh, brake, [&](art::canvas& c, const frame& f) {
+    c.rect(f.x(brake.s - 21), f.y(brake.t - 4), f.x(brake.s + 21), f.y(brake.t + 4), RED);
+    legend(c, f, "BRAKE", brake.s, brake.t, 6, WHITE);
+  });
+  // The gear handles down: a stem with the wheel-shaped knob at its foot
+  // (up is the panel's own picture).
+  for (int type : {20, 21}) {
+    const sprite p = sprite_of(type, 0);
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      c.rect(f.x(p.s - 2.5f), f.y(p.t - p.dt + p.ds), f.x(p.s + 2.5f), f.y(p.t + p.dt - 2), GREY);
+      c.disc(f.x(p.s), f.y(p.t - p.dt + p.ds), (p.ds - 1) * f.k, art::col(25, 25, 25));
+      c.disc(f.x(p.s), f.y(p.t - p.dt + p.ds), (p.ds - 5) * f.k, WHITE);
+    });
+  }
+  // The gear lamps: red in transit (0), green down and locked (1).
+  for (int type : {22, 23})
+    for (int st = 0; st < 2; st++) {
+      const sprite p = sprite_of(type, st);
+      cell(sh, p, [&](art::canvas& c, const frame& f) { c.disc(f.x(p.s), f.y(p.t), 3.8f * f.k, st ? GREEN : RED); });
+    }
+  // The trim wheels, two frames each: ribs a half pitch apart.
+  for (int st = 0; st < 2; st++) {
+    const sprite up = sprite_of(66, st), flat = sprite_of(68, st);
+    cell(sh, up, [&](art::canvas& c, const frame& f) {
+      c.rect(f.x(up.s - 5), f.y(up.t - 30), f.x(up.s + 5), f.y(up.t + 30), art::col(35, 35, 35));
+      for (float y = up.t - 28 + 3 * st; y < up.t + 28; y += 6) c.rect(f.x(up.s - 4), f.y(y), f.x(up.s + 4), f.y(y + 1.5f), GREY);
+    });
+    cell(sh, flat, [&](art::canvas& c, const frame& f) {
+      c.rect(f.x(flat.s - 30), f.y(flat.t - 5), f.x(flat.s + 30), f.y(flat.t + 5), art::col(35, 35, 35));
+      for (float x = flat.s - 28 + 3 * st; x < flat.s + 28; x += 6)
+        c.rect(f.x(x), f.y(flat.t - 4), f.x(x + 1.5f), f.y(flat.t + 4), GREY);
+    });
+  }
+  // The annunciator lamps, lit, with short legends.
+  struct ann {
+    int type;
+    const char* text;
+    bool red;
+  };
+  static const ann anns[] = {{355, "CAUT", false}, {356, "AP", true},   {357, "VAC", false},  {358, "VOLT", false},
+                             {359, "FUEL", false}, {360, "FPRS", false}, {361, "OIL", false}, {362, "OILT", false},
+                             {363, "INV", false},  {364, "GEN", false},  {365, "CHIP", false}, {366, "FIRE", true},
+                             {367, "HYD", false},  {376, "ACPT", false}, {386, "IGN", false}};
+  for (const ann& a : anns) {
+    const sprite p = sprite_of(a.type, 0);
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      c.rect(f.x(p.s - 20), f.y(p.t - 5), f.x(p.s + 20), f.y(p.t + 5), a.red ? RED : AMBER);
+      legend(c, f, a.text, p.s, p.t, 6, art::col(20, 10, 0));
+    });
+  }
+}
+
+void control_sprites_linear(sheet_art& sh) {
+  // Lever knobs: vernier (round) and linear (a bar); throttle black,
+  // propeller blue, mixture red, carburettor heat and cowl flaps grey.
+  struct knob {
+    int type;
+    rgba col;
+  };
+  const rgba black = art::col(30, 30, 30), blue = art::col(50, 90, 220), grey = art::col(150, 150, 150);
+  static const knob knobs[] = {{47, black}, {48, black}, {49, blue}, {50, blue}, {51, RED},   {52, RED},
+                               {53, grey},  {54, grey},  {55, grey}, {56, WHITE}, {58, grey}, {60, black},
+                               {61, grey},  {62, WHITE}};
+  for (const knob& k : knobs) {
+    const sprite p = sprite_of(k.type, 0);
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      if (p.dt >= 16) {
+        c.disc(f.x(p.s), f.y(p.t), (p.ds - 1) * f.k, art::col(15, 15, 15));
+        c.disc(f.x(p.s), f.y(p.t), (p.ds - 3) * f.k, k.col);
+      } else {
+        c.rect(f.x(p.s - p.ds + 1), f.y(p.t - 5), f.x(p.s + p.ds - 1), f.y(p.t + 5), art::col(15, 15, 15));
+        c.rect(f.x(p.s - p.ds + 2), f.y(p.t - 4), f.x(p.s + p.ds - 2), f.y(p.t + 4), k.col);
+      }
+    });
+  }
+  // The sweep and vector levers' actual-position mark.
+  const sprite mark = sprite_of(58, 1);
+  cell(sh, mark, [&](art::canvas& c, const frame& f) { c.disc(f.x(mark.s), f.y(mark.t), 5 * f.k, AMBER); });
+  // The flap and trim pointers: one bar the indicators cut their pieces from.
+  stamp(sh, 175, 209, 185, 230, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+    const frame f{s0, t0, k8};
+    c.rect(f.x(175), f.y(209), f.x(185), f.y(230), WHITE);
+  });
+}
 }  // namespace
 
 int main(int argc, char** argv) {

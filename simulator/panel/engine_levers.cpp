@@ -13,11 +13,6 @@
 #include "simulator/panel/panel_drawers.h"
 #include "simulator/ui/set_struct.h"
 
-namespace {
-
-int engine_count() { return intlim(veh[0].num_engines, 0, 8); }
-
-// The centre line of the grab-all band of a lever kind, panel units.
 float band_centre(int t) {
   switch (t) {
     case 47: case 48: return set.thro_x_ctr;
@@ -28,6 +23,11 @@ float band_centre(int t) {
     default: return 0.0f;
   }
 }
+
+namespace {
+
+int engine_count() { return intlim(veh[0].num_engines, 0, 8); }
+
 
 // Held inside the band of the slot's lever kind: a band 30 units wide on the
 // kind's centre line, 10 units beyond the travel at each end. The centre

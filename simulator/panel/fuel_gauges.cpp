@@ -14,12 +14,10 @@ float crt_fuel_rat = 0.0f;
 int crt_fuel_en = 18;
 
 namespace {
-
 constexpr int FUEL_TANK_WEAPON = 23;
+}  // namespace
 
-// The tank or fuel-tank weapon the counter names; sets crt_fuel_rat and
-// crt_fuel_en and returns the fuel in it, kilograms.
-float choose_tank(int* fen) {
+float fuel_gauge_tank(int* fen) {
   // The design file may claim more tanks than the three it can hold.
   const int tanks = intlim(veh[0].num_tanks, 0, 3);
   if (*fen < 0) *fen = 0;
@@ -52,18 +50,14 @@ float choose_tank(int* fen) {
   return now;
 }
 
-// One needle of the twin gauge: tank k from `empty` to `full` degrees, the
-// middle of the two when the tank has no capacity.
-float twin_angle(int k, float empty, float full) {
+float fuel_twin_angle(int k, float empty, float full) {
   const float cap = veh[0].m_fuel_tot * veh[0].tank_rat[k];
   if (!(cap != 0.0f)) return (empty + full) * 0.5f;
   return interp(0.0f, empty, cap, full, flt[0].m_fuel[k], 0);
 }
 
-}  // namespace
-
 void update_fuel(int* fen) {
-  const float now = choose_tank(fen);
+  const float now = fuel_gauge_tank(fen);
   switch (ins_type) {
     case 347:
       update_sqr_eng(0);
@@ -74,8 +68,8 @@ void update_fuel(int* fen) {
     case 349: {
       const bool clipped = clip_to_face();
       const float px = cus_dat_1[349], py = cus_dat_2[349];
-      plot_ins_overlay(px, py, twin_angle(0, 135, 45), 0, 2, 0, 1, 2);
-      plot_ins_overlay(-px, py, twin_angle(1, -135, -45), 1, 2, 0, 1, 2);
+      plot_ins_overlay(px, py, fuel_twin_angle(0, 135, 45), 0, 2, 0, 1, 2);
+      plot_ins_overlay(-px, py, fuel_twin_angle(1, -135, -45), 1, 2, 0, 1, 2);
       if (clipped) OGL_scissors_end();
       plot_ins_overlay(0, 0, 0, 0, 1, 0, 0, 3);
       (*fen)++;

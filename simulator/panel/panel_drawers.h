@@ -9,6 +9,10 @@
 // Switches, knobs, levers, flaps and trims.
 void update_otto();
 void update_econs(int en);
+// The centre line of the grab-all band of lever type t (the mean x of the
+// family's slots, panel units); 0 for a type outside the families or a
+// family without slots. Both panels' levers share it.
+float band_centre(int t);
 void update_engine_sync();
 void update_rocket(int p, int panel_call, float dt);
 void update_flaps();

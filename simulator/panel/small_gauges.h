@@ -27,3 +27,11 @@ bool clip_to_face();
 // shared by the fuel gauges and the linear fuel gauge's square needle.
 extern float crt_fuel_rat;
 extern int crt_fuel_en;
+// Chooses the tank the counter *fen names (internal tanks first, then the
+// fuel-tank weapons in station order; back to tank 0 when there is no such
+// weapon), sets crt_fuel_rat (0 for a tank of no capacity) and crt_fuel_en,
+// and returns the fuel in it, kilograms. Shared by both panels' fuel gauges.
+float fuel_gauge_tank(int* fen);
+// One needle of the twin fuel gauge: internal tank k from `empty` to `full`
+// degrees, the middle of the two when the tank has no capacity.
+float fuel_twin_angle(int k, float empty, float full);

@@ -6,11 +6,6 @@
 
 #define LEGACY_STANDIN __attribute__((weak))
 
-LEGACY_STANDIN void OLD_update_dashbool(int, int) {}
-LEGACY_STANDIN void OLD_update_rhe() {}
-LEGACY_STANDIN void OLD_update_econs(int, float) {}
-LEGACY_STANDIN void OLD_update_flaps() {}
-LEGACY_STANDIN void OLD_update_trims(int, int) {}
 // The round airspeed and Mach dials already draw through the engine and
 // airspeed gauge; the linear tapes come with their own piece.
 LEGACY_STANDIN void OLD_update_airspeed() {
@@ -42,10 +37,6 @@ LEGACY_STANDIN void OLD_update_HITS(int) {}
 LEGACY_STANDIN void OLD_update_orb_prim() {}
 LEGACY_STANDIN void OLD_update_orb_horz() {}
 LEGACY_STANDIN void OLD_update_orb_vert() {}
-LEGACY_STANDIN void OLD_update_mini_eng(int) {}
-LEGACY_STANDIN void OLD_update_fuel(int*) {}
-LEGACY_STANDIN void OLD_update_thermo() {}
-LEGACY_STANDIN void OLD_update_annunciator(int) {}
 LEGACY_STANDIN void OLD_update_lightning_detector() {}
 LEGACY_STANDIN void OLD_update_radalt() {}
 LEGACY_STANDIN void OLD_update_totenergy() {}

@@ -65,10 +65,9 @@ inline frame draw() {
   return drawkit_support::block(0, 0, W, H);
 }
 
-// A click of the left button at screen point (x, y) (y up), posted to the
-// window's queue; the panel frame drawn while the button is down. The
-// button is let go after.
-inline frame click(float x, float y) {
+// The left button pressed at screen point (x, y) (y up), posted to the
+// window's queue and taken in; nothing drawn yet.
+inline void post_press(float x, float y) {
   OS_set_window_proc(IBM_handlewin);
   OS_pump_events();
   mnw.mouse_clicked = 0;
@@ -77,6 +76,14 @@ inline frame click(float x, float y) {
   OS_post_mouse_button(false, true, px, py);
   OS_pump_events();
   EXPECT_EQ(mnw.mouse_clicked, 1);
+}
+
+// A click of the left button at screen point (x, y) (y up), posted to the
+// window's queue; the panel frame drawn while the button is down. The
+// button is let go after.
+inline frame click(float x, float y) {
+  post_press(x, y);
+  const int px = (int)std::lround(x), py = mnw.y_res_now - (int)std::lround(y);
   const frame f = draw();
   OS_post_mouse_button(false, false, px, py);
   OS_pump_events();
