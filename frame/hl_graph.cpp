@@ -431,6 +431,11 @@ void OGL_sbuf() {
   }
 #endif
   OGL_setcolorRGBA(1.0f, 1.0f, 1.0f, 1.0f, 1);
+  // A pass whose drawing reached no pixel (the rasteriser left out, as the
+  // simulator's thinned test passes do) has nothing new to show: the back
+  // buffer still holds the last frame drawn, and handing the whole window
+  // to the display again would cost a copy of every pixel for nothing.
+  if (glIsEnabled(GL_RASTERIZER_DISCARD)) return;
   OS_swap_window();
 }
 

@@ -10,11 +10,12 @@
 namespace testkit {
 
 // The environment entry that has the simulator in its test mode rasterise
-// only every tenth pass (and the pass before each screenshot): every pass
+// only the pass before each screenshot (and every thousandth): every pass
 // still runs all of its drawing code, so a flight flies bit for bit as when
 // every pass is drawn. For the long flights that read the flight's state;
-// the software rasteriser is most of a drawn pass's time.
-inline const char* const kThinDrawing = "AVIORA_TEST_DRAW_EVERY=10";
+// the software rasteriser is most of a drawn pass's time, and the passes
+// nobody looks at need none of it.
+inline const char* const kThinDrawing = "AVIORA_TEST_DRAW_EVERY=1000";
 
 // The whole file, or "" when it cannot be read.
 std::string read_file(const std::string& path);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +17,40 @@ void overflow() {
 
 TEST(SanitizerDeathTest, AnUndefinedOperationStopsTheProgram) {
   EXPECT_DEATH(overflow(), "signed integer overflow");
+}
+
+// Static data as large as the records, untouched but for one page in its
+// middle: the leak check at exit scans only the pages a process touched.
+constexpr std::size_t kStatic = 64u << 20;
+char g_static[kStatic];
+void* volatile g_sink;
+
+__attribute__((noinline)) void hold_from_the_middle() {
+  void* block = std::malloc(77);
+  std::memcpy(&g_static[kStatic / 2 + 8], &block, sizeof block);
+}
+
+__attribute__((noinline)) void drop_a_block() {
+  g_sink = std::malloc(1234);
+  g_sink = nullptr;
+}
+
+TEST(SanitizerDeathTest, TheLeakCheckAtExitFindsABlockHeldNowhere) {
+  EXPECT_EXIT(
+      {
+        drop_a_block();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "detected memory leaks");
+}
+
+TEST(SanitizerDeathTest, ABlockHeldFromATouchedPageOfLargeStaticDataIsNoLeak) {
+  EXPECT_EXIT(
+      {
+        hold_from_the_middle();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

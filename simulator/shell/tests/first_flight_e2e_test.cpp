@@ -91,7 +91,7 @@ bool run(const std::string& tree, const std::string& script_text, const std::str
     if (testkit::read_file(kept).empty()) std::filesystem::copy_file(prefs, kept);
     std::filesystem::copy_file(kept, prefs, std::filesystem::copy_options::overwrite_existing);
   }
-  // The forward view without the panel, rasterised every tenth pass only:
+  // The forward view without the panel, rasterised only before a screenshot:
   // these runs test the flight, and at 200 passes a second the drawing
   // would only slow them.
   const std::string script = tree + tag + ".script";

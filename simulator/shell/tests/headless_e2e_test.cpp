@@ -1,8 +1,8 @@
 // Aviora started in its headless test mode in a folder of its own with no
 // preferences, as on a new machine: it goes through its whole start-up into
 // its passes without a question, and quits cleanly when its window is closed.
-// A take-off roll drawn every pass and the same roll rasterised only every
-// tenth pass fly the same flight, and a screenshot is a whole frame in both.
+// A take-off roll drawn every pass and the same roll rasterised only before
+// its screenshot fly the same flight, and a screenshot is a whole frame in both.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,8 +64,8 @@ roll fly_roll(bool thinned) {
   const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
   if (tree.empty()) return r;
   const std::string script = tree + "roll.script";
-  // The screenshot's pass is not a multiple of ten, so the pass before it
-  // is drawn for it alone.
+  // The screenshot's pass is not one the thinned run rasterises anyway, so
+  // the pass before it is drawn for it alone.
   std::ofstream(script) << "wait 25\n"
                         << "plane Aircraft:General Aviation:Trainer Four:Trainer Four.acf\n"
                         << "wait 3\n"

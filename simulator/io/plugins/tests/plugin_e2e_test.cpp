@@ -70,7 +70,7 @@ TEST_F(PluginEndToEnd, TheExamplePlugInsRollTheAircraftAndReadBackWhatTheyWrote)
     << "state end.txt\n"
     << "shot view.bmp\n"
     << "quit\n";
-  // Half a minute of flight: rasterised every tenth pass and before the shot.
+  // Half a minute of flight: rasterised only before the shot.
   ASSERT_TRUE(run(tree, s.str(), {testkit::kThinDrawing}));
   const std::string log = testkit::read_file(tree + "Error.out");
   const auto start = testkit::read_state(tree + "start.txt");
