@@ -60,6 +60,11 @@ class buc_grid {
   }
   // Frees the buckets of rows i < ni and columns j < nj.
   void clear(int ni, int nj);
+  // Calls visit(bucket) for every cell that has one.
+  template <class Visit>
+  void each(Visit visit) {
+    for (const int k : made_) visit(*cells_[k / GRID_NJ][k % GRID_NJ]);
+  }
   // The number of cells that have a bucket.
   std::size_t made() const { return made_.size(); }
 

@@ -191,13 +191,11 @@ void power_segment(float x0, float z0, float x1, float z1, bool ends) {
 
 // Every tower linked to (i, j, from) is linked to (i, j, to) instead.
 void relink_towers(int i, int j, int from, int to) {
-  for (int a = 0; a < GRID_NI; a++)
-    for (int b = 0; b < GRID_NJ; b++) {
-      if (buc.at(a, b).vec_power.empty()) continue;
-      for (vec_lin_struct& t : buc[a][b].vec_power)
-        if ((int)t.data[9] == i && (int)t.data[10] == j && (int)t.data[11] == from && t.data[9] >= 0.0f)
-          t.data[11] = (float)to;
-    }
+  buc.each([&](buc_struct& c) {
+    for (vec_lin_struct& t : c.vec_power)
+      if ((int)t.data[9] == i && (int)t.data[10] == j && (int)t.data[11] == from && t.data[9] >= 0.0f)
+        t.data[11] = (float)to;
+  });
 }
 
 // After a list: near duplicates out, bridge approaches marked, edges,
