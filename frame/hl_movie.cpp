@@ -58,6 +58,21 @@ void writer_failed(const std::string& what, const std::string& reason) {
   APP_alert(what, stl.movie_actual_path, reason, "", ALERT_MESSAGE);
 }
 
+// The texture the screen is copied into, made at the first take.
+bool g_capture_made = false;
+void make_capture_texture() {
+  if (g_capture_made) return;
+  g_capture_made = true;
+  ren.tex_vram[kCaptureTex] = kCaptureSize * kCaptureSize * 4;
+  capture_state();
+  OGL_setcolorINDEX(45, 1.0f);
+  OGL_bind(kCaptureTex, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kCaptureSize, kCaptureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               scratch_array);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
 }  // namespace
 
 void MOV_startrecord() {
@@ -85,6 +100,7 @@ void MOV_startrecord() {
     APP_alert("Could not create the movie file.", stl.movie_actual_path, err, "", ALERT_MESSAGE);
     return;
   }
+  make_capture_texture();
   mnw.movie_in_prog = 1;
   g_old_time = mnw.real_time;
 }
@@ -149,20 +165,20 @@ void capture_frame() {
 }  // namespace
 
 void MOV_init() {
-  mnw.has_QT_movie = OS_movie_available() ? 1 : 0;
-  if (!mnw.has_QT_movie) return;
-  ren.tex_vram[kCaptureTex] = kCaptureSize * kCaptureSize * 4;
-  capture_state();
-  OGL_setcolorINDEX(45, 1.0f);
-  OGL_bind(kCaptureTex, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kCaptureSize, kCaptureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               scratch_array);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // The video libraries are a build requirement; they are loaded (and
+  // their encoder looked up) at the first recording, not at the start,
+  // which the window then tells when they cannot be. The capture texture
+  // is made then too.
+  mnw.has_QT_movie = 1;
+  g_capture_made = false;
 }
 
 void MOV_toggle() {
   if (!mnw.has_QT_movie) return;
+  if (!mnw.movie_in_prog && !OS_movie_available()) {
+    mnw.has_QT_movie = 0;
+    return;
+  }
   if (mnw.movie_in_prog)
     MOV_stoprecord();
   else

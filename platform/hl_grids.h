@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/hl_types.h"
 
@@ -23,7 +24,55 @@ extern float planest[GRID_NI][GRID_NJ][4][2];
 extern uint16_t landuse[GRID_NI][GRID_NJ];
 extern signed char ter_body_id[GRID_NI][GRID_NJ];
 extern signed char is_apt[GRID_NI][GRID_NJ];
-extern buc_struct (&buc)[GRID_NI][GRID_NJ];
+
+// The per-cell buckets of linear features and object instances, held only
+// for the cells that have any: most cells of a region carry none, and a
+// full grid of empty buckets (33 MB in the simulator) became resident as
+// soon as a load looked at every cell. `buc[i][j]` makes a cell's bucket
+// on first use, for filling it; `buc.at(i, j)` only reads, and a cell
+// without a bucket (or outside the grid) reads as an empty one.
+class buc_grid {
+ public:
+  class row {
+   public:
+    row(buc_grid* g, int i) : g_(g), i_(i) {}
+    buc_struct& operator[](int j) const { return g_->make(i_, j); }
+
+   private:
+    buc_grid* g_;
+    int i_;
+  };
+  row operator[](int i) { return row(this, i); }
+  const buc_struct& at(int i, int j) const {
+    static const buc_struct empty{};
+    if (i < 0 || i >= GRID_NI || j < 0 || j >= GRID_NJ || !cells_[i][j]) return empty;
+    return *cells_[i][j];
+  }
+  // The cell's bucket, made empty when it has none yet. Made buckets stay
+  // where they are until cleared, so references to them stay valid.
+  buc_struct& make(int i, int j) {
+    buc_struct*& c = cells_[i][j];
+    if (!c) {
+      c = new buc_struct();
+      made_.push_back(i * GRID_NJ + j);
+    }
+    return *c;
+  }
+  // Frees the buckets of rows i < ni and columns j < nj.
+  void clear(int ni, int nj);
+  // Calls visit(bucket) for every cell that has one.
+  template <class Visit>
+  void each(Visit visit) {
+    for (const int k : made_) visit(*cells_[k / GRID_NJ][k % GRID_NJ]);
+  }
+  // The number of cells that have a bucket.
+  std::size_t made() const { return made_.size(); }
+
+ private:
+  buc_struct* cells_[GRID_NI][GRID_NJ] = {};
+  std::vector<int> made_;
+};
+extern buc_grid buc;
 extern float planenrml[GRID_NI][GRID_NJ][3];
 extern float plotxyz[GRID_NI][GRID_NJ][3];
 extern signed char ter_inrange[GRID_NI][GRID_NJ];

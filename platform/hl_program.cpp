@@ -7,7 +7,6 @@
 
 #if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
 #include "platform/hl_grids.h"
-#include "platform/linux/os_memory.h"
 #endif
 
 #if defined(HL_PROGRAM_SIMULATOR)
@@ -69,20 +68,9 @@ float planest[GRID_NI][GRID_NJ][4][2];
 uint16_t landuse[GRID_NI][GRID_NJ];
 signed char ter_body_id[GRID_NI][GRID_NJ];
 signed char is_apt[GRID_NI][GRID_NJ];
-namespace {
-// The buckets are never destroyed: at exit their destructor would walk the
-// whole grid (35 MB in the simulator, most of it never touched, so a page
-// fault a page) only to free memory the system takes back anyway. Every
-// program and test process paid that at its end, half the CPU time of a
-// short test.
-union buc_grid {
-  buc_struct cells[GRID_NI][GRID_NJ];
-  constexpr buc_grid() : cells{} {}
-  ~buc_grid() {}
-};
-constinit buc_grid buc_cells;
-}  // namespace
-buc_struct (&buc)[GRID_NI][GRID_NJ] = buc_cells.cells;
+// The buckets are never destroyed: the system takes their memory back at
+// exit, and a walk over them would only cost every process's end.
+constinit buc_grid buc;
 float planenrml[GRID_NI][GRID_NJ][3];
 float plotxyz[GRID_NI][GRID_NJ][3];
 signed char ter_inrange[GRID_NI][GRID_NJ];
@@ -103,28 +91,21 @@ int i_in[GRID_NI][GRID_NJ], j_in[GRID_NI][GRID_NJ], tex_polys[GRID_NI][GRID_NJ];
 #endif
 
 #if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
-void clear_region_buckets(int ni, int nj) {
-  // A bucket on a page never touched is still empty: only the pages the
-  // region's loads wrote are walked, so the untouched rest of the 35 MB
-  // grid is neither read nor made resident.
-  constexpr std::size_t cell = sizeof(buc_struct);
-  OS_touched_spans(&buc[0][0], sizeof buc_cells.cells, [&](std::size_t from, std::size_t length) {
-    const std::size_t last = (from + length - 1) / cell;
-    for (std::size_t k = from / cell; k <= last && k < (std::size_t)GRID_NI * GRID_NJ; k++) {
-      const int i = (int)(k / GRID_NJ), j = (int)(k % GRID_NJ);
-      if (i >= ni || j >= nj) continue;
-      buc_struct& b = buc[i][j];
-      b.vec_roads.clear();
-      b.vec_trail.clear();
-      b.vec_rails.clear();
-      b.vec_power.clear();
-      b.vec_taxis.clear();
-      b.vec_river.clear();
-      b.vec_hwy_car.clear();
-      b.vec_ins.clear();
+void buc_grid::clear(int ni, int nj) {
+  std::size_t kept = 0;
+  for (const int k : made_) {
+    const int i = k / GRID_NJ, j = k % GRID_NJ;
+    if (i < ni && j < nj) {
+      delete cells_[i][j];
+      cells_[i][j] = nullptr;
+    } else {
+      made_[kept++] = k;
     }
-  });
+  }
+  made_.resize(kept);
 }
+
+void clear_region_buckets(int ni, int nj) { buc.clear(ni, nj); }
 
 // Region grids and the vectors filled with a region, emptied before a new one.
 void empty_region_grids() {

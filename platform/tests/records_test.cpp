@@ -14,7 +14,8 @@ TEST(Records, ConstructionLeavesEverythingEmpty) {
   EXPECT_FLOAT_EQ(apt_hash.max_load_factor(), 2.0f);
   EXPECT_TRUE(stl.text[0].empty() && stl.item_name[1519][299].empty());
   EXPECT_TRUE(app_path.empty() && key_path.empty());
-  const buc_struct& last = buc[GRID_NI - 1][GRID_NJ - 1];
+  const buc_struct& last = buc.at(GRID_NI - 1, GRID_NJ - 1);
+  EXPECT_EQ(buc.made(), 0u);
   EXPECT_TRUE(last.vec_roads.empty() && last.vec_ins.empty() && last.vec_hwy_car.empty());
   EXPECT_EQ(num_texes, 1);
   EXPECT_EQ(r_manual_lighting, 1.0f);

@@ -134,7 +134,7 @@ void vector_lines() {
     OGL_setcolorINDEX(k.col, alpha);
     for (int i = g.i1; i < g.i2; i++) {
       for (int j = g.j1; j < g.j2; j++) {
-        const std::vector<vec_lin_struct>& v = buc[i][j].*(k.l);
+        const std::vector<vec_lin_struct>& v = buc.at(i, j).*(k.l);
         glBegin(GL_LINE_STRIP);
         for (const vec_lin_struct& e : v) {
           const float* d = e.data;
@@ -404,7 +404,7 @@ void plot_2d_map(int do_borders) {
     const map_grid_window& g = map_grid;
     for (int i = g.i1; i < g.i2; i++)
       for (int j = g.j1; j < g.j2; j++)
-        for (const vec_ins_struct& ins : buc[i][j].vec_ins) {
+        for (const vec_ins_struct& ins : buc.at(i, j).vec_ins) {
           if (ins.mod < 0 || ins.mod >= (int)vec_mod.size()) continue;
           const int mt = vec_mod[ins.mod].mod_type;
           if (mt != 2 && mt != 3) continue;

@@ -33,7 +33,7 @@ void plot_cus_spec() {
   for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
     for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
       if (i < 0 || j < 0 || i >= GRID_NI || j >= GRID_NJ || !ter_inrange[i][j]) continue;
-      for (const vec_ins_struct& o : buc[i][j].vec_ins)
+      for (const vec_ins_struct& o : buc.at(i, j).vec_ins)
         plot_build_obj(o.mod, 0, o.xyzpsi[0], o.xyzpsi[1], o.xyzpsi[2], o.xyzpsi[3], 0, 0, use_lites, 1, 1);
     }
   objects_batch_end();

@@ -92,7 +92,7 @@ void draw_rivers() {
   for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
     for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
       if (!visible(i, j)) continue;
-      for (const vec_lin_struct& e : buc[i][j].vec_river) {
+      for (const vec_lin_struct& e : buc.at(i, j).vec_river) {
         if (!open) {
           glBegin(GL_QUAD_STRIP);
           open = true;
@@ -188,7 +188,7 @@ void draw_roads() {
         if (!visible(i, j)) continue;
         const int is_close = (i == ci && j == cj) ? 1 : 0;
         const std::vector<vec_lin_struct>& L =
-            kind == 0 ? buc[i][j].vec_roads : kind == 1 ? buc[i][j].vec_trail : buc[i][j].vec_rails;
+            kind == 0 ? buc.at(i, j).vec_roads : kind == 1 ? buc.at(i, j).vec_trail : buc.at(i, j).vec_rails;
         const size_t size = L.size();
         for (size_t r = 0; r < size; r++) {
           const vec_lin_struct& e = L[r];
@@ -293,10 +293,10 @@ void draw_tower(const tower_frame& f, float t) {
 void draw_wires(const vec_lin_struct& e, float dis, float max_line) {
   const int li = (int)e.data[9], lj = (int)e.data[10], lr = (int)e.data[11];
   if (!(e.data[9] >= 0.0f && li < GRID_NI && lj >= 0 && lj < GRID_NJ && lr >= 0 &&
-        lr < (int)buc[li][lj].vec_power.size()))
+        lr < (int)buc.at(li, lj).vec_power.size()))
     return;
   const float x = e.data[0], y = e.data[1], z = e.data[2];
-  const vec_lin_struct& k = buc[li][lj].vec_power[(size_t)lr];
+  const vec_lin_struct& k = buc.at(li, lj).vec_power[(size_t)lr];
   const float x_link = k.data[0], y_link = k.data[1], z_link = k.data[2];
   const float psi1 = e.data[6] * con.degtorad;
   float psi2 = k.data[6] * con.degtorad;
@@ -337,7 +337,7 @@ void draw_power_lines() {
   for (int i = ia; i <= ib; i++)
     for (int j = ja; j <= jb; j++) {
       if (!visible(i, j)) continue;
-      for (const vec_lin_struct& e : buc[i][j].vec_power) {
+      for (const vec_lin_struct& e : buc.at(i, j).vec_power) {
         const float dis = std::hypot(e.data[0] - vx, e.data[2] - vz);
         const float disrat = fltlim(1.0f - dis / max_twr, 0.0f, 1.0f);
         if (!open) {
@@ -354,7 +354,7 @@ void draw_power_lines() {
   for (int i = ia; i <= ib; i++)
     for (int j = ja; j <= jb; j++) {
       if (!visible(i, j)) continue;
-      for (const vec_lin_struct& e : buc[i][j].vec_power) {
+      for (const vec_lin_struct& e : buc.at(i, j).vec_power) {
         const float x = e.data[0], z = e.data[2];
         if (e.data[8] > 0.0f && x_lo < x && x < x_hi && z_lo < z && z < z_hi)
           draw_wires(e, std::hypot(x - vx, z - vz), max_line);
@@ -444,6 +444,7 @@ void move_highway_cars() {
   for (int i = ren.i1_plot; i <= ren.i2_plot; i++)
     for (int j = ren.j1_plot; j <= ren.j2_plot; j++) {
       if (!visible(i, j)) continue;
+      if (buc.at(i, j).vec_hwy_car.empty()) continue;
       const std::vector<vec_lin_struct>& L = buc[i][j].vec_roads;
       std::vector<vec_hwy_car_struct>& cars = buc[i][j].vec_hwy_car;
       for (size_t c = 0; c < cars.size(); c++) {
@@ -486,7 +487,7 @@ void plot_vectors2() {
   for (int i = i1; i <= i2; i++)
     for (int j = j1; j <= j2; j++) {
       if (!visible(i, j)) continue;
-      for (const vec_lin_struct& e : buc[i][j].vec_taxis) {
+      for (const vec_lin_struct& e : buc.at(i, j).vec_taxis) {
         if (!in_strip) {
           glBegin(GL_QUAD_STRIP);
           in_strip = true;

@@ -183,7 +183,7 @@ bool place_at_helipad(start_placement& pl) {
   const float* found = nullptr;
   for (int i = 0; i <= regn_imax[P] && i < GRID_NI; i++)
     for (int j = 0; j <= regn_jmax[P] && j < GRID_NJ; j++)
-      for (const vec_ins_struct& o : buc[i][j].vec_ins) {
+      for (const vec_ins_struct& o : buc.at(i, j).vec_ins) {
         if (o.mod < 0 || o.mod >= (int)vec_mod.size() || vec_mod[(size_t)o.mod].mod_type != 3) continue;
         const double dd = std::sqrt((double)o.xyzpsi[0] * o.xyzpsi[0] + (double)o.xyzpsi[2] * o.xyzpsi[2]);
         if (dd < best) {

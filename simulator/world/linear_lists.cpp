@@ -36,7 +36,8 @@ struct file_cells {
   int i0, j0, imax, jmax;
 };
 
-std::vector<vec_lin_struct>& list_of(buc_struct& b, int list) {
+template <class Bucket>
+auto& list_of(Bucket& b, int list) {
   switch (list) {
     case 0: return b.vec_roads;
     case 1: return b.vec_trail;
@@ -151,7 +152,7 @@ void line_segment(int list, const file_cells& f, float x0, float z0, float x1, f
 
 bool link_valid(int i, int j, int r) {
   return i >= 0 && i < GRID_NI && j >= 0 && j < GRID_NJ && r >= 0 &&
-         r < (int)buc[i][j].vec_power.size();
+         r < (int)buc.at(i, j).vec_power.size();
 }
 
 // A piece of a power line: a tower about every 500 m from its start (and at
@@ -190,11 +191,11 @@ void power_segment(float x0, float z0, float x1, float z1, bool ends) {
 
 // Every tower linked to (i, j, from) is linked to (i, j, to) instead.
 void relink_towers(int i, int j, int from, int to) {
-  for (int a = 0; a < GRID_NI; a++)
-    for (int b = 0; b < GRID_NJ; b++)
-      for (vec_lin_struct& t : buc[a][b].vec_power)
-        if ((int)t.data[9] == i && (int)t.data[10] == j && (int)t.data[11] == from && t.data[9] >= 0.0f)
-          t.data[11] = (float)to;
+  buc.each([&](buc_struct& c) {
+    for (vec_lin_struct& t : c.vec_power)
+      if ((int)t.data[9] == i && (int)t.data[10] == j && (int)t.data[11] == from && t.data[9] >= 0.0f)
+        t.data[11] = (float)to;
+  });
 }
 
 // After a list: near duplicates out, bridge approaches marked, edges,
@@ -204,8 +205,8 @@ void process_cells(int list, const file_cells& f) {
   const float w = HALF_WIDTH[list];
   for (int i = f.i0; i < f.i0 + f.imax; i++)
     for (int j = f.j0; j < f.j0 + f.jmax; j++) {
+      if (list_of(buc.at(i, j), list).empty()) continue;
       std::vector<vec_lin_struct>& L = list_of(buc[i][j], list);
-      if (L.empty()) continue;
       int n = (int)L.size() - 1;
       for (int r = 0; r < n; r++)
         if (L[(size_t)r].data[8] != CHAIN_END && dis_sqr(L[(size_t)r], L[(size_t)r + 1]) < 2.0f) {

@@ -291,8 +291,7 @@ class MapDrawing : public MapGl {
         planexyz[i][j][2] = env.hi_z - (env.hi_z - env.lo_z) * (float)j / (float)jm;
         planenrml[i][j][0] = planenrml[i][j][2] = 0.0f, planenrml[i][j][1] = 1.0f;
       }
-    for (auto& row : buc)
-      for (buc_struct& b : row) b = buc_struct();
+    buc.clear(GRID_NI, GRID_NJ);
     std::memset(landuse, 0, sizeof landuse);
     vec_apt.assign(1, zero_apt);
     vec_apt_struct& A = vec_apt[0];

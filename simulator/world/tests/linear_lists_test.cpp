@@ -164,6 +164,9 @@ TEST_F(LinearLists, RoadPiecesAreCutAtCellEdgesAndDiagonalsInOrderFromTheirStart
     lists L;
     L.chain(0, {r.p0, r.p1}, !r.ends);
     read(L.bytes());
+    // Only the cells the road crosses have buckets: looking at the
+    // others made none.
+    EXPECT_EQ(buc.made(), r.cells.size());
     const auto a = xz(r.p0), b = xz(r.p1);
     for (const cell_want& c : r.cells) {
       const auto& got = buc[c.i][c.j].vec_roads;

@@ -368,6 +368,7 @@ TEST_F(Region, AReloadEmptiesEveryFilledBucketAndABoundedClearStopsAtItsBounds) 
     buc[c[0]][c[1]].vec_roads.push_back({});
   }
   MP_shift_and_clear(1);
+  EXPECT_EQ(buc.made(), 0u);
   for (const auto& c : cells) {
     EXPECT_TRUE(buc[c[0]][c[1]].vec_ins.empty()) << c[0] << "," << c[1];
     EXPECT_TRUE(buc[c[0]][c[1]].vec_roads.empty()) << c[0] << "," << c[1];
