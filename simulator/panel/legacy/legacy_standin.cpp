@@ -26,8 +26,6 @@ LEGACY_STANDIN void OLD_update_VVI() {
 }
 LEGACY_STANDIN void OLD_update_VOR_GS(int) {}
 LEGACY_STANDIN void OLD_update_RMI_ADF() {}
-LEGACY_STANDIN void OLD_update_rad_audiopanel() {}
-LEGACY_STANDIN void OLD_update_xpndr(int) {}
 LEGACY_STANDIN void OLD_update_DME() {}
 LEGACY_STANDIN void OLD_update_otto() {}
 LEGACY_STANDIN void OLD_update_GPS(int) {}

@@ -3,59 +3,17 @@
 // buttons recorded on their way out.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
-
-#include <string>
-#include <vector>
-
-#include "simulator/panel/legacy/legacy.h"
-#include "simulator/panel/tests/panel_fixture.h"
+#include "simulator/panel/legacy/tests/legacy_avionics_fixture.h"
 
 namespace legacy_radios_test {
 
-struct drawn {
-  float x, y, value;
-  int charset;
-};
-std::vector<drawn> numbers, markers;
-std::vector<int> lit;
+using namespace legacy_avionics;
 
-}  // namespace legacy_radios_test
-
-using namespace legacy_radios_test;
-
-extern "C" void __wrap__Z14OLD_OGL_numberifffiiii(int, float x, float y, float input, int, int, int, int charset) {
-  numbers.push_back({x, y, input, charset});
-}
-extern "C" void __wrap__Z14OLD_OGL_stringiffPKcfi(int, float x, float y, const char* input, float, int charset) {
-  if (input && std::string(input) == "_") markers.push_back({x, y, 0, charset});
-}
-extern "C" void __wrap__Z19OLD_plot_INS_handleffi(float, float, int state) { lit.push_back(state); }
-
-namespace legacy_radios_test {
-
-constexpr float CX = 400, CY = 300;
-
-class LegacyRadioHeads : public panel_fixture::DrawTest {
+class LegacyRadioHeads : public AvionicsTest {
  protected:
-  void SetUp() override {
-    panel_fixture::DrawTest::SetUp();
-    panel_fixture::powered_aircraft();
-    panel_fixture::mouse_at_rest();
-    std::memset(&nav, 0, sizeof nav);
-    slot(216);
-  }
-  void slot(int type, float size = 1.0f) { panel_fixture::make_slot(0, type, CX, CY, size); }
-  // The mouse at slot point (x, y); clicked or only resting there.
-  void mouse(float x, float y, bool click) {
-    mnw.mx = CX + x * ins_size;
-    mnw.my = CY + y * ins_size;
-    mnw.mouse_clicked = click ? 1 : 0;
-  }
-  // One pass of the drawer the loop gives the current type, its drawing recorded.
+  // One pass of the drawer with the arguments the loop gives the current type.
   void pass() {
-    numbers.clear(), markers.clear(), lit.clear();
-    gl_record::start();
+    fresh();
     struct args {
       int type, w, nav, com, adf, ff;
     };
@@ -66,14 +24,10 @@ class LegacyRadioHeads : public panel_fixture::DrawTest {
     for (const args& a : table)
       if (a.type == ins_type) OLD_update_navcomadf(a.w, a.nav, a.com, a.adf, a.ff);
   }
-  int frames() {
-    int n = 0;
-    for (const auto& p : gl_record::got().prims) n += p.mode == GL_LINE_STRIP;
-    return n;
-  }
 };
 
 TEST_F(LegacyRadioHeads, WithoutPowerNothingIsDrawnOrTuned) {
+  slot(216);
   msc.show_hotspots = 1;
   for (int avionics_off = 0; avionics_off < 2; avionics_off++) {
     panel_fixture::powered_aircraft();
@@ -220,17 +174,17 @@ TEST_F(LegacyRadioHeads, AllInOneSelectorIsSharedAndAnEarlierLitButtonStaysLitFo
   slot(231);
   mouse(-45, -7, true);  // NAV 1
   pass();
-  EXPECT_EQ(lit, (std::vector<int>{0, 10}));
+  EXPECT_EQ(lit(), (std::vector<int>{0, 10}));
   mouse(-18, -27, true);  // COM 2
   pass();
-  EXPECT_EQ(lit, (std::vector<int>{0, 10, 3, 13}));
+  EXPECT_EQ(lit(), (std::vector<int>{0, 10, 3, 13}));
   mouse(0, 0, false);
   pass();
-  EXPECT_EQ(lit, (std::vector<int>{3, 13}));
+  EXPECT_EQ(lit(), (std::vector<int>{3, 13}));
   // The small head shows the same radio, without the lamp strip.
   slot(474);
   pass();
-  EXPECT_EQ(lit, (std::vector<int>{3}));
+  EXPECT_EQ(lit(), (std::vector<int>{3}));
   ASSERT_EQ(numbers.size(), 2u);
   EXPECT_FLOAT_EQ(numbers[0].value, 123.45f);
   EXPECT_FLOAT_EQ(numbers[1].x, 15);

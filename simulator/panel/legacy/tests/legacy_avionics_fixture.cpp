@@ -1,0 +1,20 @@
+#include "simulator/panel/legacy/tests/legacy_avionics_fixture.h"
+
+#include <string>
+
+namespace legacy_avionics {
+std::vector<drawn> numbers, markers, sprites;
+void clear() { numbers.clear(), markers.clear(), sprites.clear(); }
+}  // namespace legacy_avionics
+
+using namespace legacy_avionics;
+
+extern "C" void __wrap__Z14OLD_OGL_numberifffiiii(int, float x, float y, float input, int, int, int, int charset) {
+  numbers.push_back({x, y, input, charset});
+}
+extern "C" void __wrap__Z14OLD_OGL_stringiffPKcfi(int, float x, float y, const char* input, float, int charset) {
+  if (input && std::string(input) == "_") markers.push_back({x, y, 0, charset});
+}
+extern "C" void __wrap__Z19OLD_plot_INS_handleffi(float x, float y, int state) {
+  sprites.push_back({x, y, (float)state, 0});
+}
