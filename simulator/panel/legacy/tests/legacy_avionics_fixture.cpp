@@ -4,7 +4,8 @@
 
 namespace legacy_avionics {
 std::vector<drawn> numbers, markers, sprites;
-void clear() { numbers.clear(), markers.clear(), sprites.clear(); }
+std::vector<text_call> strings;
+void clear() { numbers.clear(), markers.clear(), sprites.clear(), strings.clear(); }
 }  // namespace legacy_avionics
 
 using namespace legacy_avionics;
@@ -13,7 +14,9 @@ extern "C" void __wrap__Z14OLD_OGL_numberifffiiii(int, float x, float y, float i
   numbers.push_back({x, y, input, charset});
 }
 extern "C" void __wrap__Z14OLD_OGL_stringiffPKcfi(int, float x, float y, const char* input, float, int charset) {
-  if (input && std::string(input) == "_") markers.push_back({x, y, 0, charset});
+  const std::string text = input ? input : "";
+  strings.push_back({text, x, y, charset});
+  if (text == "_") markers.push_back({x, y, 0, charset});
 }
 extern "C" void __wrap__Z19OLD_plot_INS_handleffi(float x, float y, int state) {
   sprites.push_back({x, y, (float)state, 0});

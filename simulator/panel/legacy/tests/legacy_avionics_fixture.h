@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "simulator/panel/legacy/legacy.h"
@@ -17,9 +18,16 @@ struct drawn {
   float x, y, value;
   int charset;
 };
-// Since the last clear(): OLD_OGL_number calls, "_" markers, and the
+// Since the last clear(): OLD_OGL_number calls, "_" strings, and the
 // states of OLD_plot_INS_handle with where they were drawn.
 extern std::vector<drawn> numbers, markers, sprites;
+// Every OLD_OGL_string call since the last clear().
+struct text_call {
+  std::string text;
+  float x, y;
+  int charset;
+};
+extern std::vector<text_call> strings;
 void clear();
 
 constexpr float CX = 400, CY = 300;
