@@ -5,7 +5,8 @@
 namespace legacy_avionics {
 std::vector<drawn> numbers, markers, sprites;
 std::vector<text_call> strings;
-void clear() { numbers.clear(), markers.clear(), sprites.clear(), strings.clear(); }
+std::vector<drawn> drums;
+void clear() { numbers.clear(), markers.clear(), sprites.clear(), strings.clear(), drums.clear(); }
 }  // namespace legacy_avionics
 
 using namespace legacy_avionics;
@@ -20,4 +21,7 @@ extern "C" void __wrap__Z14OLD_OGL_stringiffPKcfi(int, float x, float y, const c
 }
 extern "C" void __wrap__Z19OLD_plot_INS_handleffi(float x, float y, int state) {
   sprites.push_back({x, y, (float)state, 0});
+}
+extern "C" void __wrap__Z25OLD_plot_solid_tape_groupfffi(float x, float y, float fnum, int dig) {
+  drums.push_back({x, y, fnum, dig});
 }

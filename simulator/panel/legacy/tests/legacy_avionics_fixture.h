@@ -28,6 +28,9 @@ struct text_call {
   int charset;
 };
 extern std::vector<text_call> strings;
+// OLD_plot_solid_tape_group calls: position, value, and the drum count as
+// charset.
+extern std::vector<drawn> drums;
 void clear();
 
 constexpr float CX = 400, CY = 300;
