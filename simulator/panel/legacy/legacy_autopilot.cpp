@@ -7,6 +7,7 @@
 #include "platform/hl_types.h"
 #include "simulator/flight/electric_bus.h"
 #include "simulator/panel/legacy/legacy.h"
+#include "simulator/panel/panel.h"
 
 namespace {
 
@@ -73,16 +74,7 @@ float limited(hold h, float v) {
   const bool mach = nav.km_is_mach != 0;
   switch (h) {
     case SPEED: return v < 0.0f ? 0.0f : v > (mach ? 9.99f : 999.0f) ? (mach ? 9.99f : 999.0f) : v;
-    case HEADING:
-      // Into 0..360 with 360 kept, as adding or taking 360 at a time would.
-      if (v > 360.0f) {
-        v = std::fmod(v, 360.0f);
-        if (v == 0.0f) v = 360.0f;
-      } else if (v < 0.0f) {
-        v = std::fmod(v, 360.0f);
-        if (v < 0.0f) v += 360.0f;
-      }
-      return v;
+    case HEADING: return wrap_heading_360(v);
     case ALTITUDE: return v < 0.0f ? 0.0f : v > 99900.0f ? 99900.0f : v;
     default: return v < -9999.0f ? -9999.0f : v > 9900.0f ? 9900.0f : v;
   }

@@ -16,7 +16,7 @@ class LegacyAudioPanel : public AvionicsTest {
     nav.audio_sel = 10;
     nav.marker_aud = 1;
   }
-  void pass() {
+  void pass() override {
     fresh();
     OLD_update_rad_audiopanel();
   }

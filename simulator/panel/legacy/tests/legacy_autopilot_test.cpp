@@ -14,30 +14,16 @@ namespace legacy_autopilot_test {
 
 using namespace legacy_avionics;
 
-// The keys the drawer pressed. The drawing kit's hooks give this program an
-// empty key dispatch, so the autopilot part of the simulator's dispatch is
-// modelled here: every command whose key-map entry is the key runs.
+// The keys the drawer pressed, passed on to the simulator's own key
+// dispatch.
 std::vector<std::pair<int, int>> pressed;
-void toggle(int& field, int on) { field = field == on ? 9 : on; }
-void dispatch(int key) {
-  if (mnw.typing_message && key != 13) return;
-  if (mnw.top_win != 0) return;
-  for (int entry = 9; entry <= 20; entry++) {
-    if ((unsigned char)mnw.key[entry] != key) continue;
-    if (entry == 9) nav.mode_thro = nav.mode_hdng = nav.mode_alt_ = nav.mode_hnav = nav.mode_vnav = 9;
-    if (entry == 10) toggle(nav.mode_thro, 10);
-    if (entry == 11 || entry == 12) toggle(nav.mode_hdng, entry);
-    if (entry >= 13 && entry <= 17) toggle(nav.mode_alt_, entry);
-    if (entry == 18) nav.mode_hnav = (nav.mode_hnav == 18 || nav.mode_hnav == 19) ? 9 : 18;
-    if (entry == 20) nav.mode_vnav = (nav.mode_vnav == 20 || nav.mode_vnav == 21) ? 9 : 20;
-  }
-}
 
 }  // namespace legacy_autopilot_test
 
+extern "C" void __real__Z21APPLICATION_handlekeyii(int kind, int key);
 extern "C" void __wrap__Z21APPLICATION_handlekeyii(int kind, int key) {
   legacy_autopilot_test::pressed.push_back({kind, key});
-  if (kind == 2) legacy_autopilot_test::dispatch(key);
+  __real__Z21APPLICATION_handlekeyii(kind, key);
 }
 
 namespace legacy_autopilot_test {
@@ -62,17 +48,9 @@ class LegacyAutopilotPanel : public AvionicsTest {
     nav.km_is_mach = 0;
     pressed.clear();
   }
-  void pass() {
+  void pass() override {
     fresh();
     OLD_update_otto();
-  }
-  void click(float x, float y) {
-    mouse(x, y, true);
-    pass();
-  }
-  void rest() {
-    mouse(0, 200, false);
-    pass();
   }
 };
 

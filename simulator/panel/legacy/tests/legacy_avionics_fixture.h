@@ -50,6 +50,25 @@ class AvionicsTest : public panel_fixture::DrawTest {
     mnw.my = CY + y * ins_size;
     mnw.mouse_clicked = click ? 1 : 0;
   }
+  // One pass of the drawer under test, its drawing recorded.
+  virtual void pass() {}
+  void click(float x, float y) {
+    mouse(x, y, true);
+    pass();
+  }
+  // A pass with the mouse away from the head.
+  void rest() {
+    mouse(0, 200, false);
+    pass();
+  }
+  // The bus at 0.1 (without = 0) or the avionics switch off (1).
+  static void unpower(int without) {
+    panel_fixture::powered_aircraft();
+    if (without)
+      set.avionics = 0;
+    else
+      flt[0].ENGN_bat_volt[0] = 0.1f;
+  }
   // The recording cleared before a pass.
   void fresh() {
     clear();

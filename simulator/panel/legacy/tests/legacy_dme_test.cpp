@@ -23,17 +23,9 @@ class LegacyDmeHead : public AvionicsTest {
       nav.dme_time[w] = 7.9f;
     }
   }
-  void pass() {
+  void pass() override {
     fresh();
     OLD_update_DME();
-  }
-  void click(float x, float y) {
-    mouse(x, y, true);
-    pass();
-  }
-  void rest() {
-    mouse(0, 200, false);
-    pass();
   }
   std::vector<std::string> texts() {
     std::vector<std::string> out;
@@ -46,11 +38,7 @@ TEST_F(LegacyDmeHead, WithoutPowerNothingIsDrawnAndClicksAreIgnored) {
   slot(238);
   msc.show_hotspots = 1;
   for (int avionics_off = 0; avionics_off < 2; avionics_off++) {
-    panel_fixture::powered_aircraft();
-    if (avionics_off)
-      set.avionics = 0;
-    else
-      flt[0].ENGN_bat_volt[0] = 0.1f;
+    unpower(avionics_off);
     click(22, -20);
     EXPECT_EQ(nav.DME_01, 0);
     EXPECT_TRUE(strings.empty() && sprites.empty());

@@ -12,7 +12,7 @@ using namespace legacy_avionics;
 class LegacyRadioHeads : public AvionicsTest {
  protected:
   // One pass of the drawer with the arguments the loop gives the current type.
-  void pass() {
+  void pass() override {
     fresh();
     struct args {
       int type, w, nav, com, adf, ff;
@@ -30,11 +30,7 @@ TEST_F(LegacyRadioHeads, WithoutPowerNothingIsDrawnOrTuned) {
   slot(216);
   msc.show_hotspots = 1;
   for (int avionics_off = 0; avionics_off < 2; avionics_off++) {
-    panel_fixture::powered_aircraft();
-    if (avionics_off)
-      set.avionics = 0;
-    else
-      flt[0].ENGN_bat_volt[0] = 0.1f;
+    unpower(avionics_off);
     nav.NfreqSTDBY[0] = 11170;
     mouse(15 + 2, -22 + 1, true);
     pass();

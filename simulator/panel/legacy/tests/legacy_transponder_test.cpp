@@ -20,13 +20,10 @@ class LegacyTransponder : public AvionicsTest {
     set.tran_alpha = 0;
     nav.transponder = 1200;
   }
-  void pass(int manual_press = 0) {
+  void pass() override { pass(0); }
+  void pass(int manual_press) {
     fresh();
     OLD_update_xpndr(manual_press);
-  }
-  void click(float x, float y) {
-    mouse(x, y, true);
-    pass();
   }
   std::vector<int> digits() {
     std::vector<int> out;
