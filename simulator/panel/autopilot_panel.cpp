@@ -80,19 +80,6 @@ float split_step(float x1, float y1, float x2, float y2, float cx, float cy, flo
   return 0.0f;
 }
 
-// Degrees brought into 0..360, 360 itself kept (a heading target of 360
-// reads 360, not 0).
-float wrap_heading(float v) {
-  if (v > 360.0f) {
-    v = std::fmod(v, 360.0f);
-    if (v == 0.0f) v = 360.0f;
-  } else if (v < 0.0f) {
-    v = std::fmod(v, 360.0f);
-    if (v < 0.0f) v += 360.0f;
-  }
-  return v;
-}
-
 // The bank-limit ring around the heading knob of type 495.
 void bank_ring() {
   const float press = mnw.mouse_clicked ? 1.0f : 0.0f;
@@ -135,7 +122,7 @@ void knob(int t) {
   if (d == 0.0f) return;
   // A knob holds its target within the limits; what others write is left
   // to the snapping below.
-  *target = heading ? wrap_heading(*target + d) : fltlim(*target + d, lo, hi);
+  *target = heading ? wrap_heading_360(*target + d) : fltlim(*target + d, lo, hi);
 }
 
 // The targets on their quanta while no button is held, halves away from zero.
@@ -187,6 +174,19 @@ void counter(int t) {
 }
 
 }  // namespace
+
+// Degrees brought into 0..360, 360 itself kept (a heading target of 360
+// reads 360, not 0).
+float wrap_heading_360(float v) {
+  if (v > 360.0f) {
+    v = std::fmod(v, 360.0f);
+    if (v == 0.0f) v = 360.0f;
+  } else if (v < 0.0f) {
+    v = std::fmod(v, 360.0f);
+    if (v < 0.0f) v += 360.0f;
+  }
+  return v;
+}
 
 void PANEL_set_slot_command(void (*command)(int slot)) { g_slot_command = command; }
 

@@ -111,6 +111,9 @@ int but_bool(float x, float y, float s, int constant_drag);
 // 5) gives +-2, on the ring out to half-size 15 +-1, 0 otherwise; over the
 // inner square the inner knob's cursor wins. One step a click, no repeat.
 int but_dual_knob(float x, float y);
+// Degrees brought into 0..360, 360 itself kept (a heading target of 360
+// reads 360, not 0).
+float wrap_heading_360(float v);
 // A lever dragged between top_trav and bot_trav while *val runs from
 // top_sett to bot_sett; frame han of num_hans of layer 1 is the handle.
 void plot_eng_slider(float x, float top_sett, float bot_sett, float top_trav, float bot_trav,

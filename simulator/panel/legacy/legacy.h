@@ -78,6 +78,16 @@ int OLD_in_ins_box(float x1, float y1, float x2, float y2);
 // The box test with the cursor (11 over the lever types 47..64, else 10);
 // 1 on a click (constant_drag 0) or while the button is held (otherwise).
 int OLD_but_mouse_region(float x1, float y1, float x2, float y2, int constant_drag);
+// A two-half button of half-size s at slot point (x, y): but_typ 0 a knob
+// (diagonal split), 1 a vertical, 2 a horizontal rocker; rate1 a click's
+// step, rate2 the step a second while held (keep_going non-zero).
+float OLD_but_scroll(int but_typ, float x, float y, float s, float rate1, float rate2, int keep_going);
+// A concentric tuning knob at (x, y): +-2 for a click on the inner knob
+// (half-size 5), +-1 on the ring out to half-size 15, else 0; over the inner
+// knob its own cursor stays.
+int OLD_dual_knob(float x, float y);
+// A push button of half-size h at (x, y): 1 in the pass of a click.
+int OLD_push_button(float x, float y, float h);
 
 // ---- the slot loop -----------------------------------------------------------------------
 

@@ -460,5 +460,7 @@ inline constexpr texel_rect MARK_NUMBERED = {330, 98, 333, 108};
 // The single white texel of the nearest sheet that the tape bars sample;
 // it lies in a switch sprite's cell, whose art keeps it white.
 inline constexpr float BAR_TEXEL_S = 85, BAR_TEXEL_T = 103;
+// The transponder's reply lamp on the nearest sheet.
+inline constexpr texel_rect REPLY_LAMP = {160, 325, 168, 333};
 
 }  // namespace legacy_atlas

@@ -21,11 +21,6 @@ LEGACY_STANDIN void OLD_update_VVI() {
 }
 LEGACY_STANDIN void OLD_update_VOR_GS(int) {}
 LEGACY_STANDIN void OLD_update_RMI_ADF() {}
-LEGACY_STANDIN void OLD_update_navcomadf(int, int, int, int, int) {}
-LEGACY_STANDIN void OLD_update_rad_audiopanel() {}
-LEGACY_STANDIN void OLD_update_xpndr(int) {}
-LEGACY_STANDIN void OLD_update_DME() {}
-LEGACY_STANDIN void OLD_update_otto() {}
 LEGACY_STANDIN void OLD_update_GPS(int) {}
 LEGACY_STANDIN void OLD_update_FMS() {}
 LEGACY_STANDIN void OLD_update_ECAM_mode() {}
