@@ -515,6 +515,11 @@ TEST(OldDesignRoundTrip, GeneratedDesignsThroughOlderFiles) {
       std::memcpy(w740.gear_steers, w700.gear_steers, sizeof w700.gear_steers);
       w740.steer_gear = w700.steer_gear;
     }
+    // Nor for what it codes otherwise: its head-up display codes sit one
+    // higher, and its systems display is one instrument with its pages.
+    if (w740.has_HOOPS_HUD == 1 || w740.has_HOOPS_HUD == 2) w740.has_HOOPS_HUD -= 1;
+    for (int s = 0; s < 200; s++)
+      if (w740.ins_type[s] >= 193 && w740.ins_type[s] <= 205) w740.ins_type[s] = 193;
     std::memset(w700.name, 0, sizeof w700.name);
     std::memset(w740.name, 0, sizeof w740.name);
     std::memset(w700.path, 0, sizeof w700.path);
