@@ -10,6 +10,17 @@
 // kind, 1..5 the character of the identifier with that number.
 extern int scroll_mode;
 
+// The GPS identifier (nav.nav_id[4]) from record i of the list of `kind`
+// (airports 1, fixes 11, navaids for any other kind), at most five
+// characters; false, the text unchanged, when i lies outside that list.
+bool gps_copy_record_id(int kind, int i);
+
+// Character k (1..5) of the GPS identifier stepped by `step` through the 37
+// identifier codes (blank, digits, letters, wrapping); a place past the end
+// of a shorter identifier is reached through blanks, and byte 5 stays the
+// terminator.
+void gps_step_id_char(int k, int step);
+
 // ---- the plan -----------------------------------------------------------------
 
 inline constexpr int FMS_ENTRIES = 100;

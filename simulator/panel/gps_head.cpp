@@ -22,6 +22,55 @@ namespace {
 constexpr int KIND_APT = 1, KIND_NDB = 2, KIND_VOR = 3, KIND_FIX = 11;
 constexpr int ID_CHARS = 5;  // the identifier characters that are edited
 
+// A database identifier into the GPS identifier: at most five characters
+// (an airport's five bytes carry no terminator when all are used).
+template <std::size_t N>
+void copy_id(const char (&id)[N]) {
+  const std::size_t n = strnlen(id, N < ID_CHARS ? N : ID_CHARS);
+  std::memcpy(nav.nav_id[4], id, n);
+  nav.nav_id[4][n] = 0;
+}
+
+}  // namespace
+
+// The record at the index of a kind, copied when there is one; false else.
+bool gps_copy_record_id(int kind, int i) {
+  if (kind == KIND_APT && i >= 0 && i < (int)vec_apt.size()) {
+    copy_id(vec_apt[i].apt_id);
+    return true;
+  }
+  if (kind == KIND_FIX && i >= 0 && i < (int)vec_fix.size()) {
+    copy_id(vec_fix[i].fix_name);
+    return true;
+  }
+  if (kind != KIND_APT && kind != KIND_FIX && i >= 0 && i < (int)vec_nav.size()) {
+    copy_id(vec_nav[i].nav_id);
+    return true;
+  }
+  return false;
+}
+
+// Character k (1..5) of the identifier stepped by `step` through the 37
+// identifier codes. Stepping past the end of a shorter identifier pads it
+// with blanks up to the cursor and ends it right after, so characters left
+// over from a longer one stay out of it.
+void gps_step_id_char(int k, int step) {
+  char* id = nav.nav_id[4];
+  const int p = k - 1;
+  const int len = (int)strnlen(id, ID_CHARS + 1);
+  const bool past_end = p >= len;
+  for (int q = len; q < p; q++) id[q] = ' ';
+  if (past_end) id[p] = 0;  // whatever lies beyond the end is not the identifier's
+  int code = char_to_code(id[p]) + step;
+  code %= 37;
+  if (code < 0) code += 37;
+  id[p] = code_to_char(code);
+  if (past_end) id[p + 1] = 0;
+  id[ID_CHARS] = 0;
+}
+
+namespace {
+
 // One face: the buttons' centres in the order airport, VOR, NDB, fix, step
 // back, step on, cursor left, cursor right; the text origin.
 struct face {
@@ -52,51 +101,6 @@ int* remembered(int kind) {
   }
 }
 
-// A database identifier into the GPS identifier: at most five characters
-// (an airport's five bytes carry no terminator when all are used).
-template <std::size_t N>
-void copy_id(const char (&id)[N]) {
-  const std::size_t n = strnlen(id, N < ID_CHARS ? N : ID_CHARS);
-  std::memcpy(nav.nav_id[4], id, n);
-  nav.nav_id[4][n] = 0;
-}
-
-// The record at the index of a kind, copied when there is one; false else.
-bool copy_record_id(int kind, int i) {
-  if (kind == KIND_APT && i >= 0 && i < (int)vec_apt.size()) {
-    copy_id(vec_apt[i].apt_id);
-    return true;
-  }
-  if (kind == KIND_FIX && i >= 0 && i < (int)vec_fix.size()) {
-    copy_id(vec_fix[i].fix_name);
-    return true;
-  }
-  if (kind != KIND_APT && kind != KIND_FIX && i >= 0 && i < (int)vec_nav.size()) {
-    copy_id(vec_nav[i].nav_id);
-    return true;
-  }
-  return false;
-}
-
-// Character k (1..5) of the identifier stepped by `step` through the 37
-// identifier codes. Stepping past the end of a shorter identifier pads it
-// with blanks up to the cursor and ends it right after, so characters left
-// over from a longer one stay out of it.
-void step_char(int k, int step) {
-  char* id = nav.nav_id[4];
-  const int p = k - 1;
-  const int len = (int)strnlen(id, ID_CHARS + 1);
-  const bool past_end = p >= len;
-  for (int q = len; q < p; q++) id[q] = ' ';
-  if (past_end) id[p] = 0;  // whatever lies beyond the end is not the identifier's
-  int code = char_to_code(id[p]) + step;
-  code %= 37;
-  if (code < 0) code += 37;
-  id[p] = code_to_char(code);
-  if (past_end) id[p + 1] = 0;
-  id[ID_CHARS] = 0;
-}
-
 void list_step(int step) {
   const int kind = nav.gps_type;
   if (kind == KIND_APT || kind == KIND_FIX) {
@@ -119,7 +123,7 @@ void list_step(int step) {
 void refresh_identifier() {
   if (scroll_mode == 0) {
     const int kind = nav.gps_type, i = nav.gps_use_index;
-    if (!copy_record_id(kind, i) && i >= 0 && i < (int)vec_nav.size()) copy_id(vec_nav[i].nav_id);
+    if (!gps_copy_record_id(kind, i) && i >= 0 && i < (int)vec_nav.size()) copy_id(vec_nav[i].nav_id);
   } else if (mnw.puff1) {
     get_index_from_id(std::string(nav.nav_id[4], strnlen(nav.nav_id[4], sizeof nav.nav_id[4])), nav.gps_type,
                       &nav.gps_use_index, (float)flt[0].dob_lat, (float)flt[0].dob_lon);
@@ -230,7 +234,7 @@ void update_GPS(int input) {
     if (!pressed[b]) continue;
     nav.gps_type = kKinds[b];
     nav.gps_use_index = *remembered(kKinds[b]);
-    copy_record_id(kKinds[b], nav.gps_use_index);
+    gps_copy_record_id(kKinds[b], nav.gps_use_index);
   }
 
   if (pressed[6] || pressed[7]) {
@@ -250,7 +254,7 @@ void update_GPS(int input) {
     if (scroll_mode == 0)
       list_step(step);
     else if (scroll_mode >= 1 && scroll_mode <= ID_CHARS)
-      step_char(scroll_mode, step);
+      gps_step_id_char(scroll_mode, step);
   }
 
   if (input != 0) return;

@@ -21,8 +21,6 @@ LEGACY_STANDIN void OLD_update_VVI() {
 }
 LEGACY_STANDIN void OLD_update_VOR_GS(int) {}
 LEGACY_STANDIN void OLD_update_RMI_ADF() {}
-LEGACY_STANDIN void OLD_update_GPS(int) {}
-LEGACY_STANDIN void OLD_update_FMS() {}
 LEGACY_STANDIN void OLD_update_ECAM_mode() {}
 LEGACY_STANDIN void OLD_update_ECAM_display() {}
 LEGACY_STANDIN void OLD_update_EFIS_mode() {}
