@@ -59,6 +59,24 @@ bool altitude_text(const char* alt, int* feet) {
 
 }  // namespace
 
+void clear_fms_plan() {
+  for (int e = 0; e < FMS_ENTRIES; e++) {
+    nav.fms_type[e] = 0;
+    std::memset(nav.fms_idstr[e], 0, sizeof nav.fms_idstr[e]);
+    std::memset(nav.fms_altstr[e], 0, sizeof nav.fms_altstr[e]);
+    nav.fms_lat[e] = nav.fms_lon[e] = 0.0f;
+  }
+  nav.fms_next_index = 0;
+}
+
+void clear_fms_entry(int e) {
+  if (e < 0 || e >= FMS_ENTRIES) return;
+  nav.fms_type[e] = 0;
+  std::memset(nav.fms_idstr[e], 0, sizeof nav.fms_idstr[e]);
+  std::memset(nav.fms_idstr[e], ' ', 5);
+  std::memset(nav.fms_altstr[e], 0, sizeof nav.fms_altstr[e]);
+}
+
 void get_targ_for_index(int index) {
   if (index < 0 || index >= FMS_ENTRIES) return;
   const std::string id = idstr_of(index);

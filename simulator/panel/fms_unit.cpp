@@ -55,13 +55,8 @@ void reset_cursor(int field) {
 }
 
 void clear_plan() {
-  for (int e = 0; e < FMS_ENTRIES; e++) {
-    nav.fms_type[e] = 0;
-    std::memset(nav.fms_idstr[e], 0, sizeof nav.fms_idstr[e]);
-    std::memset(nav.fms_altstr[e], 0, sizeof nav.fms_altstr[e]);
-    nav.fms_lat[e] = nav.fms_lon[e] = 0.0f;
-  }
-  nav.fms_disp_index = nav.fms_next_index = 0;
+  clear_fms_plan();
+  nav.fms_disp_index = 0;
 }
 
 // The cursor moved on by one in the active field; in a position text it
@@ -183,11 +178,7 @@ void update_FMS() {
     reset_cursor(0);
   }
   if (box(kFunX[3], L.y_top_big_row, bs, bs)) {
-    const int e = displayed();
-    nav.fms_type[e] = 0;
-    std::memset(nav.fms_idstr[e], 0, sizeof nav.fms_idstr[e]);
-    std::memset(nav.fms_idstr[e], ' ', 5);
-    std::memset(nav.fms_altstr[e], 0, sizeof nav.fms_altstr[e]);
+    clear_fms_entry(displayed());
     reset_cursor(0);
   }
   if (box(kFunX[4], L.y_top_big_row, bs, bs)) {

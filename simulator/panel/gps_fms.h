@@ -15,6 +15,10 @@ extern int scroll_mode;
 // characters; false, the text unchanged, when i lies outside that list.
 bool gps_copy_record_id(int kind, int i);
 
+// The index last used with a kind (airport 1, VOR 3, NDB 2, fix 11);
+// nullptr for other kinds, which remember none.
+int* gps_remembered_index(int kind);
+
 // Character k (1..5) of the GPS identifier stepped by `step` through the 37
 // identifier codes (blank, digits, letters, wrapping); a place past the end
 // of a shorter identifier is reached through blanks, and byte 5 stays the
@@ -31,6 +35,13 @@ extern float dis_to_go_nm;
 extern int ete_hrs, ete_min;
 // The active entry the last pass saw; -1 before the first.
 extern int old_fms_next_index;
+
+// Empties every entry of the plan (kind 0, texts all zero bytes, position
+// 0, 0; the list indexes stay) and makes entry 0 the active one.
+void clear_fms_plan();
+// Empties entry e (0..99) but for its position and list index, which keep
+// it in the walk: kind 0, identifier five blanks, no altitude.
+void clear_fms_entry(int e);
 
 // Makes entry `index` (0..99) the GPS destination: its identifier, kind and
 // list index. Out-of-range entries do nothing.

@@ -33,6 +33,16 @@ void copy_id(const char (&id)[N]) {
 
 }  // namespace
 
+int* gps_remembered_index(int kind) {
+  switch (kind) {
+    case KIND_APT: return &nav.gps_apt_index;
+    case KIND_VOR: return &nav.gps_vor_index;
+    case KIND_NDB: return &nav.gps_ndb_index;
+    case KIND_FIX: return &nav.gps_fix_index;
+    default: return nullptr;
+  }
+}
+
 // The record at the index of a kind, copied when there is one; false else.
 bool gps_copy_record_id(int kind, int i) {
   if (kind == KIND_APT && i >= 0 && i < (int)vec_apt.size()) {
@@ -89,16 +99,6 @@ int list_size(int kind) {
   if (kind == KIND_APT) return (int)vec_apt.size();
   if (kind == KIND_FIX) return (int)vec_fix.size();
   return (int)vec_nav.size();
-}
-
-int* remembered(int kind) {
-  switch (kind) {
-    case KIND_APT: return &nav.gps_apt_index;
-    case KIND_VOR: return &nav.gps_vor_index;
-    case KIND_NDB: return &nav.gps_ndb_index;
-    case KIND_FIX: return &nav.gps_fix_index;
-    default: return nullptr;
-  }
 }
 
 void list_step(int step) {
@@ -233,7 +233,7 @@ void update_GPS(int input) {
   for (int b = 0; b < 4; b++) {
     if (!pressed[b]) continue;
     nav.gps_type = kKinds[b];
-    nav.gps_use_index = *remembered(kKinds[b]);
+    nav.gps_use_index = *gps_remembered_index(kKinds[b]);
     gps_copy_record_id(kKinds[b], nav.gps_use_index);
   }
 
@@ -260,6 +260,6 @@ void update_GPS(int input) {
   if (input != 0) return;
 
   refresh_identifier();
-  if (int* keep = remembered(nav.gps_type)) *keep = nav.gps_use_index;
+  if (int* keep = gps_remembered_index(nav.gps_type)) *keep = nav.gps_use_index;
   draw(f, face_no);
 }

@@ -68,23 +68,6 @@ int last_place() {
 
 bool lands_on_separator(int c) { return c == 3 || c == 6 || c == 11; }
 
-void clear_plan() {
-  for (int e = 0; e < FMS_ENTRIES; e++) {
-    nav.fms_type[e] = 0;
-    std::memset(nav.fms_idstr[e], 0, sizeof nav.fms_idstr[e]);
-    std::memset(nav.fms_altstr[e], 0, sizeof nav.fms_altstr[e]);
-    nav.fms_lat[e] = nav.fms_lon[e] = 0.0f;
-  }
-  nav.fms_next_index = 0;
-}
-
-void clear_entry(int e) {
-  nav.fms_type[e] = 0;
-  std::memset(nav.fms_idstr[e], 0, sizeof nav.fms_idstr[e]);
-  std::memset(nav.fms_idstr[e], ' ', 5);
-  std::memset(nav.fms_altstr[e], 0, sizeof nav.fms_altstr[e]);
-}
-
 // The sign key works on the identifier only: it flips the character at the
 // cursor between '-' and '+' and moves on the way a typed position's
 // cursor does.
@@ -132,7 +115,7 @@ void keys(const face& f) {
       if (key(x, f.line_y[row], f.line_h)) edit(row == 2 ? 1 : 0);
 
   if (key(FUN_X[0], f.top_y, f.fun_h)) {
-    clear_plan();
+    clear_fms_plan();
     edit(0);
     tickled = 0;
   }
@@ -143,7 +126,7 @@ void keys(const face& f) {
       edit(0);
     }
   if (key(FUN_X[3], f.top_y, f.fun_h)) {
-    clear_entry(shown());
+    clear_fms_entry(shown());
     edit(0);
   }
   if (key(FUN_X[4], f.top_y, f.fun_h)) {

@@ -34,19 +34,9 @@ constexpr face FACES[3] = {
 constexpr int KINDS[4] = {KIND_APT, KIND_VOR, KIND_NDB, KIND_FIX};
 enum { MODE_LEFT = 4, MODE_RIGHT = 5, SELECT_DOWN = 6, SELECT_UP = 7 };
 
-int* remembered(int kind) {
-  switch (kind) {
-    case KIND_APT: return &nav.gps_apt_index;
-    case KIND_VOR: return &nav.gps_vor_index;
-    case KIND_NDB: return &nav.gps_ndb_index;
-    case KIND_FIX: return &nav.gps_fix_index;
-    default: return nullptr;
-  }
-}
-
 void select_kind(int b) {
   nav.gps_type = KINDS[b];
-  nav.gps_use_index = *remembered(KINDS[b]);
+  nav.gps_use_index = *gps_remembered_index(KINDS[b]);
   gps_copy_record_id(nav.gps_type, nav.gps_use_index);
 }
 
@@ -210,7 +200,7 @@ void OLD_update_GPS(int input) {
     get_index_from_id(std::string(nav.nav_id[4], strnlen(nav.nav_id[4], sizeof nav.nav_id[4])), kind,
                       &nav.gps_use_index, (float)flt[0].dob_lat, (float)flt[0].dob_lon);
   }
-  if (int* keep = remembered(kind)) *keep = nav.gps_use_index;
+  if (int* keep = gps_remembered_index(kind)) *keep = nav.gps_use_index;
 
   draw(f, face_no);
 }

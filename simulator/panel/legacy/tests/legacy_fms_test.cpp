@@ -23,6 +23,8 @@ extern "C" int __wrap__Z15dialog_opensaveiiPNSt7__cxx1112basic_stringIcSt11char_
 namespace legacy_fms_test {
 
 using namespace legacy_avionics;
+using legacy_places::number_at;
+using legacy_places::text_at;
 
 constexpr float NM_LAT = 1.0f / 60.0f;  // degrees of latitude in a mile
 
@@ -72,16 +74,6 @@ class LegacyFms : public AvionicsTest {
     std::snprintf(nav.fms_altstr[e], sizeof nav.fms_altstr[e], "%s", alt);
     nav.fms_lat[e] = lat;
     nav.fms_lon[e] = lon;
-  }
-  static float number_at(float x, float y) {
-    for (const drawn& d : numbers)
-      if (std::fabs(d.x - x) < 0.01f && std::fabs(d.y - y) < 0.01f) return d.value;
-    return NAN;
-  }
-  static std::string text_at(float x, float y) {
-    for (const text_call& t : strings)
-      if (std::fabs(t.x - x) < 0.01f && std::fabs(t.y - y) < 0.01f) return t.text;
-    return "?";
   }
   static std::string gps_id() { return nav.nav_id[4]; }
 };

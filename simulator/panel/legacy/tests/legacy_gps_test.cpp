@@ -16,6 +16,8 @@
 namespace legacy_gps_test {
 
 using namespace legacy_avionics;
+using legacy_places::number_at;
+using legacy_places::text_at;
 
 // Hot-spot centres of face 232.
 constexpr float APT[2] = {64, 11}, VOR[2] = {64, -4}, NDB[2] = {64, -19}, FIX[2] = {64, -34};
@@ -44,16 +46,6 @@ class LegacyGps : public AvionicsTest {
     mnw.now_dragging = 1;
     pass();
     mnw.now_dragging = 0;
-  }
-  static std::string text_at(float x, float y) {
-    for (const text_call& t : strings)
-      if (std::fabs(t.x - x) < 0.01f && std::fabs(t.y - y) < 0.01f) return t.text;
-    return "?";
-  }
-  static float number_at(float x, float y) {
-    for (const drawn& d : numbers)
-      if (std::fabs(d.x - x) < 0.01f && std::fabs(d.y - y) < 0.01f) return d.value;
-    return NAN;
   }
 };
 

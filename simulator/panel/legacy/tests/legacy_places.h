@@ -1,15 +1,31 @@
 // Invented places for the legacy GPS and flight-plan tests, around 10 N
 // 20 E: twelve airports QA00..QA11 with one runway each, navaids sharing
 // the identifier "ABC" at different distances, and three five-character
-// fixes.
+// fixes; and what the heads drew at a place.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/hl_types.h"
+#include "simulator/panel/legacy/tests/legacy_avionics_fixture.h"
 
 namespace legacy_places {
+
+// The string or number drawn at slot point (x, y) since the last pass; "?"
+// and NaN when none was.
+inline std::string text_at(float x, float y) {
+  for (const legacy_avionics::text_call& t : legacy_avionics::strings)
+    if (std::fabs(t.x - x) < 0.01f && std::fabs(t.y - y) < 0.01f) return t.text;
+  return "?";
+}
+inline float number_at(float x, float y) {
+  for (const legacy_avionics::drawn& d : legacy_avionics::numbers)
+    if (std::fabs(d.x - x) < 0.01f && std::fabs(d.y - y) < 0.01f) return d.value;
+  return NAN;
+}
 
 constexpr int AIRPORTS = 12;
 
