@@ -337,6 +337,25 @@ TEST_F(LegacyFms, SavedPlanLoadsBackAtItsFirstEntry) {
   EXPECT_FLOAT_EQ(nav.fms_lat[0], 10.2f);
 }
 
+TEST_F(LegacyFms, TheSmallUnitsTighterGridAndLowerText) {
+  slot(390, 2.0f);
+  click(-76, 46);   // line key 1
+  click(-56, -10);  // APT
+  for (const char* k = "QA05"; *k; k++)
+    for (int r = 0; r < 5; r++)
+      for (int c = 0; c < 8; c++)
+        if (KEYBOARD[r][c] == *k) click(17.0f * (float)c - 59, -25 - 10.0f * (float)r);
+  EXPECT_EQ(nav.fms_type[0], 1);
+  EXPECT_EQ(std::string(nav.fms_idstr[0]), "QA05");
+  EXPECT_EQ(nav.fms_index[0], 5);
+  click(-10, 2);  // next
+  EXPECT_EQ(nav.fms_disp_index, 1);
+  EXPECT_EQ(text_at(-45, 68 - 19), "Plan Segment:");
+  EXPECT_EQ(number_at(39, 68 - 19), 1);  // drawn before the key acted
+  rest();
+  EXPECT_EQ(number_at(39, 68 - 19), 2);
+}
+
 TEST_F(LegacyFms, PlanIndexesSetFromOutsideAreHeldWithinThePlan) {
   entry(99, 1, "QA00", 10.0f, 20.0f);
   struct {

@@ -226,6 +226,26 @@ TEST_F(LegacyGps, TheScreen) {
   EXPECT_EQ(sprites[0].value, 2);
 }
 
+TEST_F(LegacyGps, EachFaceHasItsButtonsAndText) {
+  struct {
+    int type;
+    float size, vor_x, vor_y, down_x, down_y, ox, oy;
+  } rows[] = {{232, 2, 64, -4, 63, 20, -7, -4}, {233, 1, -64, 10, -5, -45, 17, -6}, {234, 1.5f, -25, -16, 25, -33, 10, -3}};
+  for (const auto& r : rows) {
+    slot(r.type, r.size);
+    nav.gps_type = 1;
+    nav.gps_vor_index = 0;
+    click(r.vor_x, r.vor_y);
+    EXPECT_EQ(nav.gps_type, 3) << r.type;
+    click(r.down_x, r.down_y);
+    EXPECT_EQ(nav.gps_use_index, 2) << r.type;
+    EXPECT_EQ(text_at(r.ox - 66, r.oy + 10), "ABC") << r.type;  // text is not scaled
+    EXPECT_EQ(strings[0].charset, r.type == 234 ? 114 : 111) << r.type;
+    click(r.vor_x + 9, r.vor_y);  // beside the button: nothing
+    EXPECT_EQ(nav.gps_use_index, 2) << r.type;
+  }
+}
+
 TEST_F(LegacyGps, ActionsWithoutTheMouse) {
   struct {
     int kind, mode, input;
