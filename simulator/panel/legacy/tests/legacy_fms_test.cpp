@@ -54,12 +54,13 @@ class LegacyFms : public AvionicsTest {
     OLD_update_FMS();
   }
   void press(const float* at) { click(at[0], at[1]); }
-  // Keyboard keys: 'b' back, 'e' end, 'l' load, 's' save.
-  void type(const char* keys) {
+  // Keyboard keys: 'b' back, 'e' end, 'l' load, 's' save; the large
+  // unit's grid unless the small one's is given.
+  void type(const char* keys, float x0 = -60, float y0 = -26, float dy = 15) {
     for (const char* k = keys; *k; k++)
       for (int r = 0; r < 5; r++)
         for (int c = 0; c < 8; c++)
-          if (KEYBOARD[r][c] == *k) click(17.0f * (float)c - 60, -26 - 15.0f * (float)r);
+          if (KEYBOARD[r][c] == *k) click(17.0f * (float)c + x0, y0 - dy * (float)r);
   }
   // One once-a-second pass with the mouse away.
   void second() {
@@ -341,10 +342,7 @@ TEST_F(LegacyFms, TheSmallUnitsTighterGridAndLowerText) {
   slot(390, 2.0f);
   click(-76, 46);   // line key 1
   click(-56, -10);  // APT
-  for (const char* k = "QA05"; *k; k++)
-    for (int r = 0; r < 5; r++)
-      for (int c = 0; c < 8; c++)
-        if (KEYBOARD[r][c] == *k) click(17.0f * (float)c - 59, -25 - 10.0f * (float)r);
+  type("QA05", -59, -25, 10);
   EXPECT_EQ(nav.fms_type[0], 1);
   EXPECT_EQ(std::string(nav.fms_idstr[0]), "QA05");
   EXPECT_EQ(nav.fms_index[0], 5);
