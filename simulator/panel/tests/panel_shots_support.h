@@ -163,23 +163,6 @@ inline float gained_direction(const frame& a, const frame& b, float cx, float cy
   return deg < 0 ? deg + 360.0f : deg;
 }
 
-// The axis (0 to 180 degrees clockwise from up) of the pixels that frame
-// `a` has brighter than frame `b` between radii r0 and r1 of (cx, cy): a
-// bar through its pivot lights both ends alike.
-inline float gained_axis(const frame& a, const frame& b, float cx, float cy, float r0, float r1) {
-  double c2 = 0, s2 = 0;
-  for (int y = (int)(cy - r1); y <= (int)(cy + r1); y++)
-    for (int x = (int)(cx - r1); x <= (int)(cx + r1); x++) {
-      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, r = std::hypot(dx, dy);
-      if (r < r0 || r > r1 || lum(a, x, y) - lum(b, x, y) < 40) continue;
-      const double t = std::atan2(dx, dy);
-      c2 += std::cos(2 * t);
-      s2 += std::sin(2 * t);
-    }
-  double deg = std::atan2(s2, c2) * 90.0 / M_PI;
-  return (float)(deg < 0 ? deg + 180.0 : deg);
-}
-
 // The angle between two directions, degrees.
 inline float apart(float a, float b) {
   const float d = std::fmod(std::fabs(a - b), 360.0f);

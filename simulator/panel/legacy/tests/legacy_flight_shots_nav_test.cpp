@@ -21,16 +21,35 @@ float size_of(int type) {
 }
 
 // How many pixels frame `a` has brighter than frame `b` between radii r0
-// and r1 of (cx, cy) within 20 degrees of direction `dir`.
-int gained_in_sector(const frame& a, const frame& b, float cx, float cy, float r0, float r1, float dir) {
+// and r1 of (cx, cy) within `half` degrees of direction `dir`.
+int gained_in_sector(const frame& a, const frame& b, float cx, float cy, float r0, float r1, float dir, float half) {
   int n = 0;
   for (int y = (int)(cy - r1); y <= (int)(cy + r1); y++)
     for (int x = (int)(cx - r1); x <= (int)(cx + r1); x++) {
       const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, r = std::hypot(dx, dy);
       const float deg = (float)(std::atan2(dx, dy) * 180.0 / M_PI);
-      if (r >= r0 && r <= r1 && apart(deg, dir) <= 20 && lum(a, x, y) - lum(b, x, y) >= 40) n++;
+      if (r >= r0 && r <= r1 && apart(deg, dir) <= half && lum(a, x, y) - lum(b, x, y) >= 40) n++;
     }
   return n;
+}
+// The axis, 0 to 179 degrees, of those pixels: the axis whose two narrow
+// sectors hold the most, refined by the mean of the axes within 15 degrees
+// of it, each weighted by what its sectors hold. A pointer through its
+// pivot lights both its ends.
+float gained_axis_of_pointer(const frame& a, const frame& b, float cx, float cy, float r0, float r1) {
+  int n[180];
+  int top = 0;
+  for (int d = 0; d < 180; d++) {
+    n[d] = gained_in_sector(a, b, cx, cy, r0, r1, (float)d, 3) + gained_in_sector(a, b, cx, cy, r0, r1, (float)d + 180, 3);
+    if (n[d] > n[top]) top = d;
+  }
+  double sum = 0, weight = 0;
+  for (int k = -15; k <= 15; k++) {
+    const int w = n[(top + k + 180) % 180];
+    sum += (double)w * (top + k), weight += w;
+  }
+  const float deg = weight > 0 ? (float)(sum / weight) : (float)top;
+  return std::fmod(deg + 180.0f, 180.0f);
 }
 
 class LegacyFlightShots : public ::testing::Test {
@@ -84,10 +103,10 @@ TEST_F(LegacyFlightShots, TheAirlinersRmiPointsAtItsStationAfterTheLag) {
   const float s = size_of(153);
   // The pointer runs through its pivot: its axis, then its narrow arrow
   // end (the tail keeps its width to the end) on the station's side.
-  const float axis = gained_axis(closed, ahead, rmi[0], rmi[1], 8 * s, 40 * s);
+  const float axis = gained_axis_of_pointer(closed, ahead, rmi[0], rmi[1], 8 * s, 36 * s);
   EXPECT_LT(apart(axis, 45), 4) << axis;
-  const int head = gained_in_sector(closed, ahead, rmi[0], rmi[1], 30 * s, 48 * s, 45);
-  const int tail = gained_in_sector(closed, ahead, rmi[0], rmi[1], 30 * s, 48 * s, 225);
+  const int head = gained_in_sector(closed, ahead, rmi[0], rmi[1], 30 * s, 48 * s, 45, 20);
+  const int tail = gained_in_sector(closed, ahead, rmi[0], rmi[1], 30 * s, 48 * s, 225, 20);
   EXPECT_LT(head * 2, tail) << head << " " << tail;
 }
 
