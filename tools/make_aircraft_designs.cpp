@@ -1336,6 +1336,16 @@ void legacy_controls_jumbo(veh_struct& v, int first) {
       {350, 800, 20, 1.0f}, {351, 960, 100, 1.0f},
                        }, first);
 }
+// The VOR and ADF heads and the RMIs. The current panels' places are taken
+// on the legacy layouts (the trainer's VOR place by its marker and stall
+// lamps, the airliner's RMI place by its Mach dial), so they sit, smaller,
+// in the nearest free room.
+void legacy_nav_heads_trainer(veh_struct& v, int first) {
+  lay_out_panel(v, {{131, 680, 208, 0.65f}, {133, 900, 262, 0.8f}}, first);
+}
+void legacy_nav_heads_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {{153, 524, 280, 0.7f}, {156, 820, 96, 0.6f}}, first);
+}
 }  // namespace
 
 void build_trainer_legacy(veh_struct& v) {
@@ -1348,6 +1358,7 @@ void build_trainer_legacy(veh_struct& v) {
                        });
   legacy_gauges_trainer(v, 11);
   legacy_controls_trainer(v, 40);
+  legacy_nav_heads_trainer(v, 78);
 }
 
 void build_jumbo_legacy(veh_struct& v) {
@@ -1361,6 +1372,7 @@ void build_jumbo_legacy(veh_struct& v) {
                        });
   legacy_gauges_jumbo(v, 13);
   legacy_controls_jumbo(v, 40);
+  legacy_nav_heads_jumbo(v, 78);
 }
 
 }  // namespace aircraft_designs

@@ -429,6 +429,7 @@ rgba lit_colour(rgba c) {
 
 void control_sprites_nearest(sheet_art& sh);
 void control_sprites_linear(sheet_art& sh);
+void nav_head_sprites_nearest(sheet_art& sh);
 
 sheet_art nearest_sheet() {
   sheet_art sh;
@@ -441,6 +442,7 @@ sheet_art nearest_sheet() {
   const rgba marker[3] = {art::col(70, 120, 255), AMBER, WHITE};
   for (int state = 0; state < 3; state++) lamp(sh, sprite_of(213, state), marker[state], true);
   lamp(sh, sprite_of(339, 0), RED, true);
+  nav_head_sprites_nearest(sh);
   sh.at((int)BAR_TEXEL_S, (int)BAR_TEXEL_T) = {1, 1, 1, 1};
   return sh;
 }
@@ -641,6 +643,44 @@ void control_sprites_linear(sheet_art& sh) {
     const frame f{s0, t0, k8};
     c.rect(f.x(175), f.y(209), f.x(185), f.y(230), WHITE);
   });
+}
+
+// ---- VOR heads and dual RMIs -------------------------------------------------------------
+
+// The VOR head's flags: TO (a triangle up) and FROM (down), the two
+// receivers' OFF flags and the glideslope flag, red and white; the dual
+// RMIs' source marks, an "ADF" cap for each side in the three heads' styles.
+void nav_head_sprites_nearest(sheet_art& sh) {
+  const rgba flag_red = art::col(215, 40, 30);
+  for (int st = 0; st < 2; st++) {
+    const sprite p = sprite_of(131, st);
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      const float tip = st == 1 ? p.t + p.dt - 1 : p.t - p.dt + 1, base = st == 1 ? p.t - p.dt + 1.5f : p.t + p.dt - 1.5f;
+      c.polygon({{f.x(p.s - p.ds + 1), f.y(base)}, {f.x(p.s), f.y(tip)}, {f.x(p.s + p.ds - 1), f.y(base)}}, WHITE);
+    });
+  }
+  for (int st = 2; st < 4; st++) {
+    const sprite p = sprite_of(131, st);
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      c.rect(f.x(p.s - p.ds + 0.5f), f.y(p.t - p.dt + 0.5f), f.x(p.s + p.ds - 0.5f), f.y(p.t + p.dt - 0.5f), flag_red);
+      for (int k = 0; k < 3; k++) c.glyph("OFF"[k], f.x(p.s - 1.8f), f.y(p.t + 3.5f - 6.0f * (float)k), 3.6f * f.k, 5 * f.k, 1.1f * f.k, WHITE);
+    });
+  }
+  const sprite gs = sprite_of(131, 4);
+  cell(sh, gs, [&](art::canvas& c, const frame& f) {
+    c.rect(f.x(gs.s - gs.ds + 0.5f), f.y(gs.t - gs.dt + 0.5f), f.x(gs.s + gs.ds - 0.5f), f.y(gs.t + gs.dt - 0.5f), flag_red);
+    for (int k = 0; k < 2; k++) c.glyph("GS"[k], f.x(gs.s - 4.6f + 5.2f * (float)k), f.y(gs.t - 2.7f), 4 * f.k, 5.4f * f.k, 1.1f * f.k, WHITE);
+  });
+  const rgba style[3] = {GREEN, WHITE, AMBER};
+  for (int st = 0; st < 6; st++) {
+    const sprite p = sprite_of(154, st);
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      c.rounded_rect(f.x(p.s - p.ds + 1), f.y(p.t - p.dt + 1), f.x(p.s + p.ds - 1), f.y(p.t + p.dt - 1), 4 * f.k,
+                     art::col(30, 30, 30));
+      legend(c, f, "ADF", p.s, p.t + 4, 7, style[st / 2]);
+      legend(c, f, st % 2 ? "2" : "1", p.s, p.t - 6, 7, style[st / 2]);
+    });
+  }
 }
 }  // namespace
 

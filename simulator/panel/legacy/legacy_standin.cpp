@@ -19,8 +19,6 @@ LEGACY_STANDIN void OLD_update_heading_bug() {}
 LEGACY_STANDIN void OLD_update_VVI() {
   if (ins_type == 440) OLD_update_eng_asi(440, 0, 0, 0, 0);
 }
-LEGACY_STANDIN void OLD_update_VOR_GS(int) {}
-LEGACY_STANDIN void OLD_update_RMI_ADF() {}
 LEGACY_STANDIN void OLD_update_ECAM_mode() {}
 LEGACY_STANDIN void OLD_update_ECAM_display() {}
 LEGACY_STANDIN void OLD_update_EFIS_mode() {}
