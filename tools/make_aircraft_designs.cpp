@@ -1338,6 +1338,12 @@ void legacy_controls_jumbo(veh_struct& v, int first) {
 }
 }  // namespace
 
+namespace {
+// The attitude indicators where the current panels have them.
+void legacy_horizon_trainer(veh_struct& v, int first) { lay_out_panel(v, {{90, 420, 247, 1.0f}}, first); }
+void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 174, 240, 1.0f}}, first); }
+}  // namespace
+
 void build_trainer_legacy(veh_struct& v) {
   build_trainer(v);
   clear_panel(v);
@@ -1348,6 +1354,7 @@ void build_trainer_legacy(veh_struct& v) {
                        });
   legacy_gauges_trainer(v, 11);
   legacy_controls_trainer(v, 40);
+  legacy_horizon_trainer(v, 72);
 }
 
 void build_jumbo_legacy(veh_struct& v) {
@@ -1361,6 +1368,7 @@ void build_jumbo_legacy(veh_struct& v) {
                        });
   legacy_gauges_jumbo(v, 13);
   legacy_controls_jumbo(v, 40);
+  legacy_horizon_jumbo(v, 72);
 }
 
 }  // namespace aircraft_designs
