@@ -85,22 +85,10 @@ constexpr fd_sprite GLASS_SC_SYMBOL = {80, 156, 169, 180, 179};
 constexpr fd_sprite GLASS_SC_BARS = {80, 156, 181, 191, 190};
 
 // The round horizon's adjust knob, with the origin already moved: a square
-// of 20 units about (50, -50) x s, split along its diagonal.
-void adjust_knob(float s) {
-  float r = 0.0f;
-  if (OLD_in_ins_box(40, -60, 60, -40)) {
-    r = mnw.mouse_clicked ? 1.0f : 0.0f;
-    if (mnw.delay_dragging) r = 10.0f * mnw.prd_FM;
-    const float dx = mnw.mx - (mnw.win_x + 50.0f * s), dy = mnw.my - (mnw.win_y - 50.0f * s);
-    if (dx < -dy) {
-      mnw.cursor_type = 2;
-      r = -r;
-    } else if (dx > -dy) {
-      mnw.cursor_type = 3;
-    } else {
-      r = 0.0f;
-    }
-  }
+// of 20 units about (50, -50) x s split along its diagonal, a whole unit a
+// click and 10 a second held.
+void adjust_knob() {
+  const float r = OLD_but_scroll(0, 50, -50, 10, 1, 10, 1);
   nav.ah_adjust = clamp(finite_or_0(nav.ah_adjust) + r, -5.0f, 5.0f);
 }
 
@@ -157,7 +145,7 @@ void round_horizon(int gyro) {
   OGL_bind(near_tex(), 0);
   centred_quad(s, 84, 81, 254, 430);
   glPopMatrix();
-  adjust_knob(s);
+  adjust_knob();
 }
 
 // The receiver the HSI selector reads: NAV 1, NAV 2 or (2) the GPS; a
