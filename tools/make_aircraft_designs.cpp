@@ -1348,6 +1348,12 @@ void legacy_nav_heads_jumbo(veh_struct& v, int first) {
 }
 }  // namespace
 
+namespace {
+// The attitude indicators where the current panels have them.
+void legacy_horizon_trainer(veh_struct& v, int first) { lay_out_panel(v, {{90, 420, 247, 1.0f}}, first); }
+void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 174, 240, 1.0f}}, first); }
+}  // namespace
+
 void build_trainer_legacy(veh_struct& v) {
   build_trainer(v);
   clear_panel(v);
@@ -1359,6 +1365,7 @@ void build_trainer_legacy(veh_struct& v) {
   legacy_gauges_trainer(v, 11);
   legacy_controls_trainer(v, 40);
   legacy_nav_heads_trainer(v, 78);
+  legacy_horizon_trainer(v, 72);
 }
 
 void build_jumbo_legacy(veh_struct& v) {
@@ -1373,6 +1380,7 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_gauges_jumbo(v, 13);
   legacy_controls_jumbo(v, 40);
   legacy_nav_heads_jumbo(v, 78);
+  legacy_horizon_jumbo(v, 72);
 }
 
 }  // namespace aircraft_designs

@@ -430,6 +430,9 @@ rgba lit_colour(rgba c) {
 void control_sprites_nearest(sheet_art& sh);
 void control_sprites_linear(sheet_art& sh);
 void nav_head_sprites_nearest(sheet_art& sh);
+void horizon_linear(sheet_art& sh);
+void horizon_nearest(sheet_art& sh);
+void horizon_blend(sheet_art& sh);
 
 sheet_art nearest_sheet() {
   sheet_art sh;
@@ -443,6 +446,7 @@ sheet_art nearest_sheet() {
   for (int state = 0; state < 3; state++) lamp(sh, sprite_of(213, state), marker[state], true);
   lamp(sh, sprite_of(339, 0), RED, true);
   nav_head_sprites_nearest(sh);
+  horizon_nearest(sh);
   sh.at((int)BAR_TEXEL_S, (int)BAR_TEXEL_T) = {1, 1, 1, 1};
   return sh;
 }
@@ -459,6 +463,7 @@ sheet_art linear_sheet() {
   compass_card(sh, CARD_2, (CARD_2.s1 + CARD_2.s2) * 0.5f, (CARD_2.t1 + CARD_2.t2) * 0.5f, 59, false);
   scale_sprites(sh);
   control_sprites_linear(sh);
+  horizon_linear(sh);
   return sh;
 }
 
@@ -472,6 +477,7 @@ sheet_art interface_glyph_sheet() {
 sheet_art blend_sheet() {
   sheet_art sh;
   compass_mask(sh);
+  horizon_blend(sh);
   return sh;
 }
 
@@ -681,6 +687,127 @@ void nav_head_sprites_nearest(sheet_art& sh) {
       legend(c, f, st % 2 ? "2" : "1", p.s, p.t - 6, 7, style[st / 2]);
     });
   }
+// ---- attitude ---------------------------------------------------------------------------
+
+const rgba SKY = art::col(55, 125, 215), GROUND = art::col(140, 90, 45);
+const rgba GLASS_SKY = art::col(40, 140, 255), GLASS_GROUND = art::col(150, 100, 40);
+const rgba SYMBOL = art::col(255, 190, 40), COMMAND = art::col(235, 80, 230);
+
+// A pitch card: sky over ground with the horizon at t 384, k texels a
+// degree, lines every 5 degrees and numbers every 10 up to 90 either way.
+void pitch_card(sheet_art& sh, const texel_rect& r, float k, rgba sky, rgba ground) {
+  const float cs = (r.s1 + r.s2) * 0.5f, horizon = 384;
+  stamp(sh, r.s1, r.t1, r.s2, r.t2, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+    const frame f{s0, t0, k8};
+    c.rect(f.x(r.s1), f.y(horizon), f.x(r.s2), f.y(r.t2), sky);
+    c.rect(f.x(r.s1), f.y(r.t1), f.x(r.s2), f.y(horizon), ground);
+    c.rect(f.x(r.s1), f.y(horizon - 0.6f), f.x(r.s2), f.y(horizon + 0.6f), WHITE);
+    const float glyph_h = std::min(6.0f, 10 * k * 0.6f);
+    for (int deg = -90; deg <= 90; deg += 5) {
+      if (deg == 0) continue;
+      const float t = horizon + k * (float)deg;
+      if (t < r.t1 + 1 || t > r.t2 - 1) continue;
+      const float half = (deg % 10 == 0 ? 12.0f : 6.0f) * k / 0.9f * 0.6f;
+      c.line(f.x(cs - half), f.y(t), f.x(cs + half), f.y(t), 1.2f * k8, WHITE);
+      if (deg % 10 != 0) continue;
+      const std::string n = std::to_string(std::abs(deg));
+      for (float side : {-1.0f, 1.0f})
+        c.text(n, f.x(cs + side * (half + 2.0f + glyph_h * 0.6f)), f.y(t - glyph_h * 0.5f), glyph_h * k8,
+               0.7f * k8, WHITE);
+    }
+  });
+}
+
+// A bank card: its ring with marks at 10, 20, 30, 45 and 60 degrees either
+// side and a pointer at the top; clear inside, where the pitch card shows.
+void bank_card(sheet_art& sh, const texel_rect& r, bool glass) {
+  const float cs = (r.s1 + r.s2) * 0.5f, ct = (r.t1 + r.t2) * 0.5f;
+  stamp(sh, r.s1, r.t1, r.s2, r.t2, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+    const frame f{s0, t0, k8};
+    const float r_in = glass ? 50 : 53, r_out = glass ? 58 : 63;
+    if (glass)
+      c.ring(f.x(cs), f.y(ct), (r_out - 0.6f) * k8, (r_out + 0.6f) * k8, GLASS, -60, 60);
+    else
+      c.ring(f.x(cs), f.y(ct), r_in * k8, r_out * k8, art::col(35, 35, 40));
+    const rgba ink = glass ? GLASS : WHITE;
+    for (int a : {10, 20, 30, 45, 60})
+      for (int side : {-1, 1}) {
+        const float len = a == 30 || a == 60 ? 8.0f : 5.0f;
+        const art::pt p1 = art::polar((float)(side * a), r_out - 0.5f), p2 = art::polar((float)(side * a), r_out - len);
+        c.line(f.x(cs + p1.x), f.y(ct + p1.y), f.x(cs + p2.x), f.y(ct + p2.y), 1.2f * k8, ink);
+      }
+    c.polygon({{f.x(cs - 4), f.y(ct + r_out - 1)}, {f.x(cs + 4), f.y(ct + r_out - 1)}, {f.x(cs), f.y(ct + r_out - 7)}},
+              ink);
+  });
+}
+
+// The flight director's sprites: aircraft symbols with their wings on the
+// centre row, single-cue symbols and bars as wide chevrons.
+void director_sprites(sheet_art& sh) {
+  const texel_rect& r = DIRECTOR_SPRITES;
+  stamp(sh, r.s1, r.t1, r.s2, r.t2, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+    const frame f{s0, t0, k8};
+    // The plain symbols (round centred on row 222, glass on 180).
+    for (float row : {222.0f, 180.0f}) {
+      c.rect(f.x(2), f.y(row - 1.5f), f.x(28), f.y(row + 1.5f), SYMBOL);
+      c.rect(f.x(49), f.y(row - 1.5f), f.x(75), f.y(row + 1.5f), SYMBOL);
+      c.disc(f.x(38.5f), f.y(row), 2.2f * k8, SYMBOL);
+    }
+    // The single-cue symbols (rows 200..211 about 210, 169..180 about 179)
+    // and command bars (212..223 about 222, 181..191 about 190).
+    auto chevron = [&](float bottom, float centre, rgba col) {
+      c.line(f.x(84), f.y(bottom + 2), f.x(118), f.y(centre), 2.4f * k8, col);
+      c.line(f.x(118), f.y(centre), f.x(152), f.y(bottom + 2), 2.4f * k8, col);
+    };
+    chevron(200, 209, SYMBOL);
+    chevron(169, 178, SYMBOL);
+    chevron(212, 221, COMMAND);
+    chevron(181, 189, COMMAND);
+  });
+}
+
+void horizon_linear(sheet_art& sh) {
+  pitch_card(sh, PITCH_CARD_ROUND, 0.9f, SKY, GROUND);
+  pitch_card(sh, PITCH_CARD_GLASS, 1.6f, GLASS_SKY, GLASS_GROUND);
+  bank_card(sh, BANK_CARD_ROUND, false);
+  bank_card(sh, BANK_CARD_GLASS, true);
+  director_sprites(sh);
+}
+
+// The covers: the round case with its clear face and the adjust knob at
+// the lower right, the glass display's bezel; both with a fixed bank index.
+void horizon_nearest(sheet_art& sh) {
+  const texel_rect& r = COVER_ROUND;
+  stamp(sh, r.s1, r.t1, r.s2, r.t2, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+    const frame f{s0, t0, k8};
+    const float cs = 254, ct = 430;
+    c.disc(f.x(cs), f.y(ct), 80 * k8, art::col(45, 45, 48));
+    c.ring(f.x(cs), f.y(ct), 76 * k8, 80 * k8, art::col(90, 90, 95));
+    c.cut_disc(f.x(cs), f.y(ct), 63 * k8);
+    c.polygon({{f.x(cs - 5), f.y(ct + 64)}, {f.x(cs + 5), f.y(ct + 64)}, {f.x(cs), f.y(ct + 55)}}, AMBER);
+    pointer_knob(c, f, cs + 50, ct - 50, 9, 45, art::col(25, 25, 25));
+  });
+  const texel_rect& g = COVER_GLASS;
+  stamp(sh, g.s1, g.t1, g.s2, g.t2, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+    const frame f{s0, t0, k8};
+    const float cs = 406, ct = 449;
+    c.rect(f.x(g.s1), f.y(g.t1), f.x(g.s2), f.y(g.t2), art::col(20, 20, 22));
+    c.cut_rect(f.x(cs - 60), f.y(ct - 60), f.x(cs + 60), f.y(ct + 60));
+    c.polygon({{f.x(cs - 4), f.y(ct + 60)}, {f.x(cs + 4), f.y(ct + 60)}, {f.x(cs), f.y(ct + 53)}}, GLASS);
+  });
+}
+
+// The shadow the round case casts on its face: bright (dark once drawn)
+// toward the rim, black (clear) in the middle. Written texel by texel.
+void horizon_blend(sheet_art& sh) {
+  const texel_rect& r = HORIZON_SHADOW;
+  for (int t = (int)r.t1; t < (int)r.t2; t++)
+    for (int s = (int)r.s1; s < (int)r.s2; s++) {
+      // The face's units: 4 texels each way, its centre at (256, 256).
+      const float x = ((float)s + 0.5f - 256) / 4, y = ((float)t + 0.5f - 256) / 4;
+      const float v = std::clamp((std::hypot(x, y) - 44) / 20, 0.0f, 1.0f) * 0.8f;
+      if (v > 0) sh.at(s, t) = {v, v, v, 1};
+    }
 }
 }  // namespace
 

@@ -189,3 +189,14 @@ extern const float (&OLD_nomin_dis)[8];
 extern const float (&OLD_nomin_vel)[8];
 extern const float (&OLD_nomin_alt)[8];
 extern const float (&OLD_nomin_enr)[8];
+
+// ---- attitude ------------------------------------------------------------------------------
+
+// The flight director over a horizon and its aircraft symbol: `glass` picks
+// the glass sprites (colour 45), `vac_ele` the gyro, `pitch_k` the card's
+// units a degree, `ah_adjust` the symbol's lift in units. Called with the
+// slot translation pushed; leaves the stack as it found it.
+void OLD_update_flite_dir(int glass, int vac_ele, float pitch_k, float ah_adjust);
+// Its lagged bank and pitch commands, degrees: one pair for every legacy
+// horizon of the panel, stepped by each.
+extern float OLD_phi_fd, OLD_the_fd;

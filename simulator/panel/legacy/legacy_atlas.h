@@ -463,4 +463,23 @@ inline constexpr float BAR_TEXEL_S = 85, BAR_TEXEL_T = 103;
 // The transponder's reply lamp on the nearest sheet.
 inline constexpr texel_rect REPLY_LAMP = {160, 325, 168, 333};
 
+// ---- attitude -------------------------------------------------------------------------
+
+// The pitch cards of the linear sheet, the horizon at t 384 on both: the
+// round one about s 320 at 0.9 texel a degree, the glass one about s 448
+// at 1.6. The bank cards about (64, 448) and (192, 448), radius 64.
+inline constexpr texel_rect PITCH_CARD_ROUND = {256, 256, 384, 512};
+inline constexpr texel_rect PITCH_CARD_GLASS = {384, 256, 512, 512};
+inline constexpr texel_rect BANK_CARD_ROUND = {0, 384, 128, 512};
+inline constexpr texel_rect BANK_CARD_GLASS = {128, 384, 256, 512};
+// The flight director's reference symbols and single-cue command bars.
+inline constexpr texel_rect DIRECTOR_SPRITES = {0, 169, 157, 225};
+// The covers of the nearest sheet: the round one about (254, 430), the
+// glass one about (406, 449).
+inline constexpr texel_rect COVER_ROUND = {170, 349, 338, 511};
+inline constexpr texel_rect COVER_GLASS = {342, 385, 470, 512};
+// The round horizons' shadow on the blend sheet: x -64..64 across s 0..512,
+// y -54..64 up t 40..512.
+inline constexpr texel_rect HORIZON_SHADOW = {0, 40, 512, 512};
+
 }  // namespace legacy_atlas

@@ -11,7 +11,6 @@
 LEGACY_STANDIN void OLD_update_airspeed() {
   if (ins_type >= 74 && ins_type <= 86) OLD_update_eng_asi(ins_type, 0, 0, 0, 0);
 }
-LEGACY_STANDIN void OLD_update_arthoriz() {}
 LEGACY_STANDIN void OLD_update_altitude() {}
 LEGACY_STANDIN void OLD_update_DG_HSI() {}
 LEGACY_STANDIN void OLD_update_heading_bug() {}

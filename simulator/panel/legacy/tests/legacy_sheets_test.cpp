@@ -140,6 +140,10 @@ TEST_F(LegacySheets, InkLiesInTheAtlasCellsAndFillsThem) {
   glyph_cells.add_charset(101);
   for (const prop_glyph& g : PROP_GLYPHS) glyph_cells.add((float)g.s, (float)g.t, (float)(g.s + g.w), (float)(g.t + PROP_HEIGHT));
   blend_cells.add(COMPASS_MASK_S1, COMPASS_MASK_T1, COMPASS_MASK_S2, COMPASS_MASK_T2);
+  for (const texel_rect& r : {PITCH_CARD_ROUND, PITCH_CARD_GLASS, BANK_CARD_ROUND, BANK_CARD_GLASS, DIRECTOR_SPRITES})
+    lin_cells.add(r.s1, r.t1, r.s2, r.t2);
+  for (const texel_rect& r : {COVER_ROUND, COVER_GLASS}) near_cells.add(r.s1, r.t1, r.s2, r.t2);
+  blend_cells.add(HORIZON_SHADOW.s1, HORIZON_SHADOW.t1, HORIZON_SHADOW.s2, HORIZON_SHADOW.t2);
   int stray = 0;
   for (int t = 0; t < 512; t++)
     for (int s = 0; s < 512; s++) {
@@ -215,6 +219,56 @@ TEST_F(LegacySheets, DigitsReadBackAtFourTimes) {
 }
 
 // ---- plug-in text -------------------------------------------------------------------------
+
+// The horizons' art where their drawers sample it.
+TEST_F(LegacySheets, HorizonCardsCoversAndShadow) {
+  const bitmap linear = read_sheet("panel_test_linear.bmp"), nearest = read_sheet("panel_test_nearest.bmp");
+  const bitmap blend = read_sheet("panel_blend_linear.bmp");
+  ASSERT_FALSE(linear.rgb.empty() || nearest.rgb.empty() || blend.rgb.empty());
+  auto blue = [&](int s, int t) {
+    const unsigned char* p = &linear.rgb[((size_t)t * 512 + s) * 3];
+    return p[2] > p[0] + 60;
+  };
+  auto brown = [&](int s, int t) {
+    const unsigned char* p = &linear.rgb[((size_t)t * 512 + s) * 3];
+    return p[0] > p[2] + 40;
+  };
+  // Sky above the horizon row 384, ground below, across every window
+  // centre of the pitch range that fits the sheet, beside the ladder.
+  struct card {
+    int s;
+    float k;
+  };
+  for (const card& c : {card{320 - 40, 0.9f}, card{448 - 45, 1.6f}})
+    for (int deg = -80; deg <= 80; deg += 20) {
+      const int t = (int)std::lround(384 + c.k * (float)deg);
+      if (deg == 0 || t < 262 || t > 506) continue;
+      EXPECT_TRUE(deg >= 0 ? blue(c.s, t) : brown(c.s, t)) << "card at s " << c.s << ", " << deg << " degrees";
+    }
+  EXPECT_TRUE(blue(320, 390) && brown(320, 378) && blue(448, 390) && brown(448, 378));
+  // The ladder: a mark at 10 degrees up on each card.
+  EXPECT_TRUE(bright(linear, 318, 384 + 9 - 1, 322, 384 + 9 + 2));
+  EXPECT_TRUE(bright(linear, 446, 384 + 16 - 1, 450, 384 + 16 + 2));
+  // The bank cards: clear inside, marks at 30 degrees on the ring.
+  for (float cs : {64.0f, 192.0f}) {
+    EXPECT_FALSE(inked(linear, cs - 20, 428, cs + 20, 468)) << cs;
+    const float s = cs + 55 * std::sin(30 * 3.14159265f / 180), t = 448 + 55 * std::cos(30 * 3.14159265f / 180);
+    EXPECT_TRUE(bright(linear, s - 2, t - 2, s + 2, t + 2)) << cs;
+  }
+  // The symbols' wings on their centre rows; nothing over the centre below them.
+  EXPECT_TRUE(inked(linear, 10, 221, 20, 223) && inked(linear, 10, 179, 20, 181));
+  EXPECT_FALSE(inked(linear, 36, 193, 41, 216));
+  EXPECT_TRUE(inked(linear, 116, 219, 120, 223));  // the single-cue bars' apex
+  // The covers: a clear face, the case around it, the knob at the lower right.
+  EXPECT_FALSE(inked(nearest, 254 - 40, 430 - 40, 254 + 40, 430 + 40));
+  EXPECT_TRUE(inked(nearest, 252, 430 + 68, 256, 430 + 72));
+  EXPECT_TRUE(inked(nearest, 302, 378, 306, 382));
+  EXPECT_FALSE(inked(nearest, 406 - 55, 449 - 55, 406 + 55, 449 + 50));
+  EXPECT_TRUE(inked(nearest, 343, 420, 345, 424));
+  // The shadow: black over the middle of the face, light at the rim.
+  EXPECT_FALSE(blend.lit(256, 256) || blend.lit(256 + 4 * 40, 256));
+  EXPECT_TRUE(blend.lit(256 + 4 * 62, 256) && blend.lit(256, 256 + 4 * 62) && blend.lit(256, 44));
+}
 
 class LegacyPluginText : public panel_fixture::DrawTest {};
 
