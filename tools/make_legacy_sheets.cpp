@@ -687,6 +687,8 @@ void nav_head_sprites_nearest(sheet_art& sh) {
       legend(c, f, st % 2 ? "2" : "1", p.s, p.t - 6, 7, style[st / 2]);
     });
   }
+}
+
 // ---- attitude ---------------------------------------------------------------------------
 
 const rgba SKY = art::col(55, 125, 215), GROUND = art::col(140, 90, 45);
