@@ -479,12 +479,15 @@ void build_trainer(veh_struct& v) {
   v.flap_cm = -0.12f;
 
   // The tailplane sized for a static margin of some 14 % of the mean
-  // chord at the aft centre of gravity, which leaves the elevator enough
-  // travel to stall the wing at the forward one.
+  // chord at the aft centre of gravity. At the forward one the tail carries
+  // its largest download at the stall: an elevator of 60 % of the tail's
+  // chord with 32 degrees of up travel still brings the wing to its maximum
+  // lift there, where a narrower one leaves the least speed the elevator's.
   panel_pair(v, 16, {0.0f, 0.30f, 6.75f}, 1.3f, 0.92f, 0.68f, 0.0f, 3.0f, 3, 3.0f, 3.0f,
              "NACA 0009 (symmetrical).afl", 1.7f);
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
-  v.elev_up = 28.0f;
+  v.elev_cratR = v.elev_cratT = 0.6f;
+  v.elev_up = 32.0f;
   v.elev_dn = 23.0f;
   surface(v, 18, {0.0f, 0.55f, 6.90f}, 1.35f, 1.25f, 0.70f, 90.0f, 35.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", 1.35f);
   fill(v.rudd, 18, 0, 2);

@@ -18,14 +18,19 @@ namespace {
 using aircraft_designs::build_trainer;
 
 // At its maximum mass the trainer stalls at 48 to 53 KCAS clean and 45 to
-// 50 with its slotted flaps at 30 degrees.
+// 50 with its slotted flaps at 30 degrees, with its centre of gravity aft
+// and at the forward limit, where the tail's download is largest and the
+// elevator's travel must still bring the wing to its maximum lift.
 TEST(FlightCards, TrainerStallsAsItsClassDoes) {
-  const float clean = flight_test::stall_kcas(build_trainer, 0.0f);
-  const float flaps = flight_test::stall_kcas(build_trainer, 1.0f);
-  EXPECT_GT(clean, 48.0f);
-  EXPECT_LT(clean, 53.0f);
-  EXPECT_GT(flaps, 45.0f);
-  EXPECT_LT(flaps, 50.0f);
+  for (const bool forward : {false, true}) {
+    const char* cg = forward ? "forward centre of gravity" : "aft centre of gravity";
+    const float clean = flight_test::stall_kcas(build_trainer, 0.0f, forward);
+    const float flaps = flight_test::stall_kcas(build_trainer, 1.0f, forward);
+    EXPECT_GT(clean, 48.0f) << cg;
+    EXPECT_LT(clean, 53.0f) << cg;
+    EXPECT_GT(flaps, 45.0f) << cg;
+    EXPECT_LT(flaps, 50.0f) << cg;
+  }
 }
 
 // Throttle closed in the glide, the windmilling propeller turns the engine:
