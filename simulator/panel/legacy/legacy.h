@@ -189,3 +189,22 @@ extern const float (&OLD_nomin_dis)[8];
 extern const float (&OLD_nomin_vel)[8];
 extern const float (&OLD_nomin_alt)[8];
 extern const float (&OLD_nomin_enr)[8];
+
+// ---- airspeed, heading and deviation instruments ---------------------------------------
+
+// The course and deviation symbols of the situation indicators and the two
+// glass deviation elements, for a card showing `psi_mag`; a type without
+// them is the fatal "Bad OLD_update_loc_gls ins_type!" alert.
+void OLD_update_loc_gls(float psi_mag);
+// The receiver-array entry a source selector reads: 0 and 1 themselves, the
+// GPS position 2 entry 4, any other value (from peers, plug-ins, situation
+// files) entry 0.
+int legacy_receiver_of(int sel);
+// A heading or course in 0..360 (both ends kept); a value that is no
+// finite number reads 0.
+float legacy_wrap360(float v);
+// v, or 0 when it is no finite number.
+float legacy_finite(float v);
+// The glass instruments' condition: avionics on with bus power, the first
+// EFIS not failed.
+bool legacy_glass_live();
