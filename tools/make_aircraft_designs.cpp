@@ -1336,6 +1336,14 @@ void legacy_controls_jumbo(veh_struct& v, int first) {
       {350, 800, 20, 1.0f}, {351, 960, 100, 1.0f},
                        }, first);
 }
+// The directional gyro where the trainer's current panel has it; the
+// airliner's HSI and airspeed tape where its legacy panel leaves room (the
+// current panel's HSI place holds the legacy turn needle, Mach dial and fuel
+// flows), from slot `first` on.
+void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
+void legacy_heading_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {{121, 520, 280, 0.5f}, {87, 464, 200, 0.7f}}, first);
+}
 }  // namespace
 
 void build_trainer_legacy(veh_struct& v) {
@@ -1348,6 +1356,7 @@ void build_trainer_legacy(veh_struct& v) {
                        });
   legacy_gauges_trainer(v, 11);
   legacy_controls_trainer(v, 40);
+  legacy_heading_trainer(v, 70);
 }
 
 void build_jumbo_legacy(veh_struct& v) {
@@ -1361,6 +1370,7 @@ void build_jumbo_legacy(veh_struct& v) {
                        });
   legacy_gauges_jumbo(v, 13);
   legacy_controls_jumbo(v, 40);
+  legacy_heading_jumbo(v, 70);
 }
 
 }  // namespace aircraft_designs

@@ -1,0 +1,80 @@
+// The generated trainer's legacy directional gyro drawn on the screen: its
+// card turned by the gyro's heading, measured on the pictures, and its
+// heading-bug knob clicked through the window's events. Pictures are kept
+// when AVIORA_SHOT_DIR names a folder.
+#include <cmath>
+#include <string>
+
+#include "frame/hl_app.h"
+#include "simulator/panel/legacy/legacy.h"
+#include "simulator/panel/tests/panel_shots_support.h"
+
+using namespace panel_shots;
+
+namespace legacy_flight_shots_heading {
+
+// How far (degrees, counter-clockwise) frame `b` shows the ring r0..r1 of
+// (cx, cy) turned against frame `a`: the turn, in whole degrees, under
+// which a's pixels best match b's.
+int card_turn(const frame& a, const frame& b, float cx, float cy, float r0, float r1) {
+  long best = -1;
+  int turn = 0;
+  for (int deg = 0; deg < 360; deg++) {
+    const double t = deg * M_PI / 180.0, c = std::cos(t), s = std::sin(t);
+    long diff = 0;
+    for (int y = (int)(cy - r1); y <= (int)(cy + r1); y++)
+      for (int x = (int)(cx - r1); x <= (int)(cx + r1); x++) {
+        const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, r = std::hypot(dx, dy);
+        if (r < r0 || r > r1) continue;
+        // The point of `a` that a counter-clockwise turn by deg brings here.
+        const int ax = (int)std::floor(cx + c * dx + s * dy), ay = (int)std::floor(cy - s * dx + c * dy);
+        diff += std::abs(lum(b, x, y) - lum(a, ax, ay));
+      }
+    if (best < 0 || diff < best) best = diff, turn = deg;
+  }
+  return turn;
+}
+
+class LegacyFlightShots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+    mnw.menu_up = -1;
+    msc.show_hotspots = 0;
+    mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
+  }
+};
+
+TEST_F(LegacyFlightShots, TheTrainersDirectionalGyroCardTurnsWithTheHeading) {
+  load(aircraft_designs::kTrainerLegacyPath, "trainer legacy");
+  ASSERT_EQ(veh[0].old_cus_layers, 1);
+  const auto dg = slot_of(109);
+  // The bug kept on the heading, so that only the card moves; the electric
+  // gyro far off, which this vacuum instrument does not show.
+  const auto at = [&](float heading) {
+    flt[0].psi_ind_mag[0] = heading;
+    flt[0].psi_ind_mag[1] = heading + 137;
+    nav.hdg_hold_mag = heading;
+    return draw();
+  };
+  const frame north = at(0), thirty = at(30), west = at(270);
+  keep(thirty, "legacy_trainer_dg_030");
+  // Each heading turns the card counter-clockwise by itself: 30 brings
+  // the 30 mark to the top.
+  EXPECT_EQ(card_turn(north, thirty, dg[0], dg[1], 20, 52), 30);
+  EXPECT_EQ(card_turn(north, west, dg[0], dg[1], 20, 52), 270);
+
+  // A click on the upper-right half of the heading-bug knob at (48, -56)
+  // raises the bug a degree.
+  nav.hdg_hold_mag = 100;
+  mnw.prd_FM = 0.05f;
+  click(dg[0] + 48 + 4, dg[1] - 56 + 3);
+  EXPECT_FLOAT_EQ(nav.hdg_hold_mag, 101);
+  // And one on the drift knob's lower-left half at (-48, -56) turns the
+  // gyro's drift up a degree.
+  flt[0].dg_drift[0] = 10;
+  click(dg[0] - 48 - 4, dg[1] - 56 - 3);
+  EXPECT_FLOAT_EQ(flt[0].dg_drift[0], 11);
+}
+
+}  // namespace legacy_flight_shots_heading
