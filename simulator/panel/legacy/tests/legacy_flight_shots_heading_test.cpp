@@ -13,10 +13,15 @@ using namespace panel_shots;
 
 namespace legacy_flight_shots_heading {
 
+// Degrees from the vertical axis of the point (dx, dy), 0..90.
+double off_axis(double dx, double dy) { return std::atan2(std::fabs(dx), std::fabs(dy)) * 180.0 / M_PI; }
+
 // How far (degrees, counter-clockwise) frame `b` shows the ring r0..r1 of
 // (cx, cy) turned against frame `a`: the turn, in whole degrees, under
-// which a's pixels best match b's.
-int card_turn(const frame& a, const frame& b, float cx, float cy, float r0, float r1) {
+// which a's pixels best match b's. Points within `axis` degrees of the
+// vertical axis in either frame are left out (symbols that stand there
+// whatever the card does).
+int card_turn(const frame& a, const frame& b, float cx, float cy, float r0, float r1, double axis = 0) {
   long best = -1;
   int turn = 0;
   for (int deg = 0; deg < 360; deg++) {
@@ -27,7 +32,9 @@ int card_turn(const frame& a, const frame& b, float cx, float cy, float r0, floa
         const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, r = std::hypot(dx, dy);
         if (r < r0 || r > r1) continue;
         // The point of `a` that a counter-clockwise turn by deg brings here.
-        const int ax = (int)std::floor(cx + c * dx + s * dy), ay = (int)std::floor(cy - s * dx + c * dy);
+        const double adx = c * dx + s * dy, ady = -s * dx + c * dy;
+        if (off_axis(dx, dy) < axis || off_axis(adx, ady) < axis) continue;
+        const int ax = (int)std::floor(cx + adx), ay = (int)std::floor(cy + ady);
         diff += std::abs(lum(b, x, y) - lum(a, ax, ay));
       }
     if (best < 0 || diff < best) best = diff, turn = deg;
@@ -50,10 +57,10 @@ TEST_F(LegacyFlightShots, TheTrainersDirectionalGyroCardTurnsWithTheHeading) {
   ASSERT_EQ(veh[0].old_cus_layers, 1);
   const auto dg = slot_of(109);
   // The bug kept on the heading, so that only the card moves; the electric
-  // gyro far off, which this vacuum instrument does not show.
+  // gyro, which this vacuum instrument does not show, held still.
   const auto at = [&](float heading) {
     flt[0].psi_ind_mag[0] = heading;
-    flt[0].psi_ind_mag[1] = heading + 137;
+    flt[0].psi_ind_mag[1] = 137;
     nav.hdg_hold_mag = heading;
     return draw();
   };
@@ -75,6 +82,31 @@ TEST_F(LegacyFlightShots, TheTrainersDirectionalGyroCardTurnsWithTheHeading) {
   flt[0].dg_drift[0] = 10;
   click(dg[0] - 48 - 4, dg[1] - 56 - 3);
   EXPECT_FLOAT_EQ(flt[0].dg_drift[0], 11);
+}
+
+TEST_F(LegacyFlightShots, TheAirlinersHsiCardTurnsWithTheElectricGyro) {
+  load(aircraft_designs::kJumboLegacyPath, "airliner legacy");
+  ASSERT_EQ(veh[0].old_cus_layers, 1);
+  const auto hsi = slot_of(121);
+  // Bug and course kept on the heading, no deviation: only the card moves;
+  // the vacuum gyro held still.
+  const auto at = [&](float heading) {
+    flt[0].psi_ind_mag[1] = heading;
+    flt[0].psi_ind_mag[0] = 137;
+    nav.hdg_hold_mag = nav.OBS_mag[0] = heading;
+    return draw();
+  };
+  // 33 degrees, between the card's marks 5 degrees apart.
+  const frame north = at(0), turned = at(33);
+  keep(turned, "legacy_airliner_hsi_033");
+  nav.type[0] = 4;
+  nav.ntf[0] = 1;
+  nav.hdef_dot[0] = -2;
+  nav.vdef_dot[0] = 1;
+  keep(at(40), "legacy_airliner_hsi_ils");
+  // The course arrow, bug and lubber stand on the vertical axis.
+  const int turn = card_turn(north, turned, hsi[0], hsi[1], 12, 27, 10);
+  EXPECT_LE(std::abs(turn - 33), 1) << turn;
 }
 
 }  // namespace legacy_flight_shots_heading

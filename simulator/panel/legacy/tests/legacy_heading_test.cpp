@@ -248,39 +248,34 @@ TEST_F(LegacyAirspeedLocGs, DeflectionsByKind) {
   EXPECT_FLOAT_EQ(needles[0].y, -17);
 }
 
+struct placed_needle {
+  int kind;
+  float x, y, angle;
+};
+// The needles drawn, in order, against those wanted.
+void expect_needles(const std::vector<placed_needle>& want) {
+  ASSERT_EQ(needles.size(), want.size());
+  for (size_t k = 0; k < want.size(); k++) {
+    EXPECT_EQ(needles[k].kind, want[k].kind) << k;
+    EXPECT_NEAR(needles[k].x, want[k].x, 1e-4) << k;
+    EXPECT_NEAR(needles[k].y, want[k].y, 1e-4) << k;
+    EXPECT_NEAR(needles[k].angle, want[k].angle, 1e-4) << k;
+  }
+}
+
 TEST_F(LegacyAirspeedLocGs, SymbolsTurnWithTheCourse) {
   ils(0, 1, 0);
   nav.type[0] = 3;
   // Course on the heading: the bar straight sideways, TO at (15, 15).
   nav.OBS_mag[0] = 30;
   loc_gls(110, 30);
-  ASSERT_EQ(needles.size(), 3u);
-  const struct {
-    int kind;
-    float x, y, angle;
-  } ahead[] = {{29, 0, 0, 0}, {31, 8, 0, 0}, {23, 15, 15, 0}};
-  for (size_t k = 0; k < 3; k++) {
-    EXPECT_EQ(needles[k].kind, ahead[k].kind);
-    EXPECT_NEAR(needles[k].x, ahead[k].x, 1e-4);
-    EXPECT_NEAR(needles[k].y, ahead[k].y, 1e-4);
-    EXPECT_NEAR(needles[k].angle, ahead[k].angle, 1e-4);
-  }
+  expect_needles({{29, 0, 0, 0}, {31, 8, 0, 0}, {23, 15, 15, 0}});
   // The course 90 degrees left of the heading: everything a quarter turn
   // counter-clockwise; FROM is the arrow at (15, -15), reversed.
   nav.OBS_mag[0] = 0;
   nav.ntf[0] = 2;
   loc_gls(110, 90);
-  ASSERT_EQ(needles.size(), 3u);
-  const struct {
-    int kind;
-    float x, y, angle;
-  } across[] = {{29, 0, 0, -90}, {31, 0, 8, -90}, {23, 15, 15, 90}};
-  for (size_t k = 0; k < 3; k++) {
-    EXPECT_EQ(needles[k].kind, across[k].kind);
-    EXPECT_NEAR(needles[k].x, across[k].x, 1e-4);
-    EXPECT_NEAR(needles[k].y, across[k].y, 1e-4);
-    EXPECT_NEAR(needles[k].angle, across[k].angle, 1e-4);
-  }
+  expect_needles({{29, 0, 0, -90}, {31, 0, 8, -90}, {23, 15, 15, 90}});
 }
 
 TEST_F(LegacyAirspeedLocGs, GlideslopeFlagsAndPointers) {
