@@ -42,6 +42,16 @@ int card_turn(const frame& a, const frame& b, float cx, float cy, float r0, floa
   return turn;
 }
 
+// The panel drawn with gyro `gyro` at `heading` and the other gyro held
+// still; the bug and the first course kept on the heading and no
+// deviation, so that of a heading instrument only its card moves.
+frame at_heading(int gyro, float heading) {
+  flt[0].psi_ind_mag[gyro] = heading;
+  flt[0].psi_ind_mag[1 - gyro] = 137;
+  nav.hdg_hold_mag = nav.OBS_mag[0] = heading;
+  return draw();
+}
+
 class LegacyFlightShots : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,15 +66,8 @@ TEST_F(LegacyFlightShots, TheTrainersDirectionalGyroCardTurnsWithTheHeading) {
   load(aircraft_designs::kTrainerLegacyPath, "trainer legacy");
   ASSERT_EQ(veh[0].old_cus_layers, 1);
   const auto dg = slot_of(109);
-  // The bug kept on the heading, so that only the card moves; the electric
-  // gyro, which this vacuum instrument does not show, held still.
-  const auto at = [&](float heading) {
-    flt[0].psi_ind_mag[0] = heading;
-    flt[0].psi_ind_mag[1] = 137;
-    nav.hdg_hold_mag = heading;
-    return draw();
-  };
-  const frame north = at(0), thirty = at(30), west = at(270);
+  // The vacuum gyro turns; the electric one is not this instrument's.
+  const frame north = at_heading(0, 0), thirty = at_heading(0, 30), west = at_heading(0, 270);
   keep(thirty, "legacy_trainer_dg_030");
   // Each heading turns the card counter-clockwise by itself: 30 brings
   // the 30 mark to the top.
@@ -88,22 +91,14 @@ TEST_F(LegacyFlightShots, TheAirlinersHsiCardTurnsWithTheElectricGyro) {
   load(aircraft_designs::kJumboLegacyPath, "airliner legacy");
   ASSERT_EQ(veh[0].old_cus_layers, 1);
   const auto hsi = slot_of(121);
-  // Bug and course kept on the heading, no deviation: only the card moves;
-  // the vacuum gyro held still.
-  const auto at = [&](float heading) {
-    flt[0].psi_ind_mag[1] = heading;
-    flt[0].psi_ind_mag[0] = 137;
-    nav.hdg_hold_mag = nav.OBS_mag[0] = heading;
-    return draw();
-  };
   // 33 degrees, between the card's marks 5 degrees apart.
-  const frame north = at(0), turned = at(33);
+  const frame north = at_heading(1, 0), turned = at_heading(1, 33);
   keep(turned, "legacy_airliner_hsi_033");
   nav.type[0] = 4;
   nav.ntf[0] = 1;
   nav.hdef_dot[0] = -2;
   nav.vdef_dot[0] = 1;
-  keep(at(40), "legacy_airliner_hsi_ils");
+  keep(at_heading(1, 40), "legacy_airliner_hsi_ils");
   // The course arrow, bug and lubber stand on the vertical axis.
   const int turn = card_turn(north, turned, hsi[0], hsi[1], 12, 27, 10);
   EXPECT_LE(std::abs(turn - 33), 1) << turn;
