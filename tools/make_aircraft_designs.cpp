@@ -1355,6 +1355,14 @@ namespace {
 // The attitude indicators where the current panels have them.
 void legacy_horizon_trainer(veh_struct& v, int first) { lay_out_panel(v, {{90, 420, 247, 1.0f}}, first); }
 void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 174, 240, 1.0f}}, first); }
+// The directional gyro where the trainer's current panel has it; the
+// airliner's HSI and airspeed tape where its legacy panel leaves room (the
+// current panel's HSI place holds the legacy turn needle, Mach dial and fuel
+// flows), from slot `first` on.
+void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
+void legacy_heading_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {{121, 520, 280, 0.5f}, {87, 464, 200, 0.7f}}, first);
+}
 }  // namespace
 
 void build_trainer_legacy(veh_struct& v) {
@@ -1369,6 +1377,7 @@ void build_trainer_legacy(veh_struct& v) {
   legacy_controls_trainer(v, 40);
   legacy_nav_heads_trainer(v, 78);
   legacy_horizon_trainer(v, 72);
+  legacy_heading_trainer(v, 70);
 }
 
 void build_jumbo_legacy(veh_struct& v) {
@@ -1384,6 +1393,7 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_controls_jumbo(v, 40);
   legacy_nav_heads_jumbo(v, 78);
   legacy_horizon_jumbo(v, 72);
+  legacy_heading_jumbo(v, 70);
 }
 
 }  // namespace aircraft_designs

@@ -433,10 +433,12 @@ void nav_head_sprites_nearest(sheet_art& sh);
 void horizon_linear(sheet_art& sh);
 void horizon_nearest(sheet_art& sh);
 void horizon_blend(sheet_art& sh);
+void deviation_scales(sheet_art& sh);
 
 sheet_art nearest_sheet() {
   sheet_art sh;
   control_sprites_nearest(sh);
+  deviation_scales(sh);
   for (int cs : {109, 110, 111, 112, 113, 114, 115}) {
     const rgba col = cs == 111 ? AMBER : cs == 113 ? GREEN : WHITE;
     grid_glyphs(sh, *charset_of(cs), col);
@@ -810,6 +812,30 @@ void horizon_blend(sheet_art& sh) {
       const float v = std::clamp((std::hypot(x, y) - 44) / 20, 0.0f, 1.0f) * 0.8f;
       if (v > 0) sh.at(s, t) = {v, v, v, 1};
     }
+}
+
+// ---- deviation scales ---------------------------------------------------------------------
+
+// The glass localizer scale (173, across) and glideslope scale (174, up):
+// a centre bar and hollow dots one and two dots out, 11 and 17 texels a
+// dot as the pointers move over them at scale 1.
+void deviation_scales(sheet_art& sh) {
+  for (int type : {173, 174}) {
+    const sprite p = sprite_of(type, 0);
+    const bool across = type == 173;
+    const float pitch = across ? 11.0f : 17.0f;
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      if (across)
+        c.rect(f.x(p.s - 0.75f), f.y(p.t - 5), f.x(p.s + 0.75f), f.y(p.t + 5), GLASS);
+      else
+        c.rect(f.x(p.s - 5), f.y(p.t - 0.75f), f.x(p.s + 5), f.y(p.t + 0.75f), GLASS);
+      for (int k : {-2, -1, 1, 2}) {
+        const float d = pitch * (float)k;
+        const float s = across ? p.s + d : p.s, t = across ? p.t : p.t + d;
+        c.ring(f.x(s), f.y(t), 2.0f * f.k, 3.2f * f.k, GLASS);
+      }
+    });
+  }
 }
 }  // namespace
 

@@ -200,3 +200,22 @@ void OLD_update_flite_dir(int glass, int vac_ele, float pitch_k, float ah_adjust
 // Its lagged bank and pitch commands, degrees: one pair for every legacy
 // horizon of the panel, stepped by each.
 extern float OLD_phi_fd, OLD_the_fd;
+
+// ---- airspeed, heading and deviation instruments ---------------------------------------
+
+// The course and deviation symbols of the situation indicators and the two
+// glass deviation elements, for a card showing `psi_mag`; a type without
+// them is the fatal "Bad OLD_update_loc_gls ins_type!" alert.
+void OLD_update_loc_gls(float psi_mag);
+// The receiver-array entry a source selector reads: 0 and 1 themselves, the
+// GPS position 2 entry 4, any other value (from peers, plug-ins, situation
+// files) entry 0.
+int legacy_receiver_of(int sel);
+// A heading or course in 0..360 (both ends kept); a value that is no
+// finite number reads 0.
+float legacy_wrap360(float v);
+// v, or 0 when it is no finite number.
+float legacy_finite(float v);
+// The glass instruments' condition: avionics on with bus power, the first
+// EFIS not failed.
+bool legacy_glass_live();

@@ -6,14 +6,7 @@
 
 #define LEGACY_STANDIN __attribute__((weak))
 
-// The round airspeed and Mach dials already draw through the engine and
-// airspeed gauge; the linear tapes come with their own piece.
-LEGACY_STANDIN void OLD_update_airspeed() {
-  if (ins_type >= 74 && ins_type <= 86) OLD_update_eng_asi(ins_type, 0, 0, 0, 0);
-}
 LEGACY_STANDIN void OLD_update_altitude() {}
-LEGACY_STANDIN void OLD_update_DG_HSI() {}
-LEGACY_STANDIN void OLD_update_heading_bug() {}
 // The adaptive vertical-speed dial likewise; the others come later.
 LEGACY_STANDIN void OLD_update_VVI() {
   if (ins_type == 440) OLD_update_eng_asi(440, 0, 0, 0, 0);

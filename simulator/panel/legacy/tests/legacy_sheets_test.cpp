@@ -299,4 +299,31 @@ TEST_F(LegacyPluginText, LegacyFontsDrawFromTheDefaultSheets) {
   EXPECT_FLOAT_EQ(panel_fixture::quads()[0][0].x, 5);
 }
 
+// The glass deviation scales: a dot ring where the pointer stands at one
+// and two dots either side (11 texels a dot across, 17 up), hollow, with
+// nothing between the centre bar and the first dot.
+TEST_F(LegacySheets, DeviationScaleDots) {
+  const bitmap nearest = read_sheet("panel_test_nearest.bmp");
+  ASSERT_FALSE(nearest.rgb.empty());
+  for (int type : {173, 174}) {
+    const sprite p = sprite_of(type, 0);
+    const bool across = type == 173;
+    const float pitch = across ? 11 : 17;
+    // The texel at `along` from the centre along the scale, `off` across it.
+    const auto ink_at = [&](float along, float off) {
+      const float s = p.s + (across ? along : off), t = p.t + (across ? off : along);
+      return nearest.ink((int)std::floor(s), (int)std::floor(t));
+    };
+    EXPECT_TRUE(ink_at(0.5f, 0.5f)) << type;
+    for (int k : {-2, -1, 1, 2}) {
+      const float d = pitch * (float)k;
+      EXPECT_TRUE(ink_at(d + 2.5f, 0.5f)) << type << " dot " << k;
+      EXPECT_TRUE(ink_at(d - 2.5f, 0.5f)) << type << " dot " << k;
+      EXPECT_FALSE(ink_at(d + 0.5f, 0.5f)) << type << " dot " << k << " is hollow";
+    }
+    EXPECT_FALSE(ink_at(pitch * 0.5f, 0.5f)) << type;
+    EXPECT_FALSE(ink_at(-pitch * 0.5f, 0.5f)) << type;
+  }
+}
+
 }  // namespace
