@@ -1336,6 +1336,28 @@ void legacy_controls_jumbo(veh_struct& v, int first) {
       {350, 800, 20, 1.0f}, {351, 960, 100, 1.0f},
                        }, first);
 }
+// The radios, the transponder, the DME heads, the GPS, the flight-plan unit
+// and the autopilot. The legacy panels' other instruments already stand
+// where the current panels have their radio stacks, so the heads go to
+// what room is left on the face, smaller where it is tight, and the
+// autopilot rows onto the glare shield above it.
+void legacy_avionics_trainer(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {223, 541, 26, 0.9f}, {239, 684, 26, 0.8f}, {235, 836, 262, 0.7f}, {227, 929, 262, 0.8f},
+      {211, 838, 222, 0.7f}, {232, 937, 82, 0.49f},
+      {291, 612, 345, 1.0f}, {283, 676, 345, 1.0f}, {273, 722, 345, 1.0f}, {245, 770, 345, 1.0f},
+      {275, 818, 345, 1.0f}, {251, 866, 345, 1.0f}, {276, 914, 345, 1.0f}, {254, 962, 345, 1.0f},
+                       }, first);
+}
+void legacy_avionics_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {231, 868, 237, 0.6f}, {236, 741, 242, 0.8f}, {241, 624, 314, 0.8f}, {212, 290, 59, 0.8f},
+      {290, 410, 59, 0.8f}, {234, 612, 116, 0.53f}, {374, 818, 99, 0.38f},
+      {286, 163, 391, 0.9f}, {244, 279, 391, 0.9f}, {443, 317, 391, 0.9f}, {287, 369, 391, 0.9f},
+      {247, 455, 391, 0.9f}, {253, 493, 391, 0.9f}, {265, 531, 391, 0.9f}, {288, 583, 391, 0.9f},
+      {256, 669, 391, 0.9f}, {262, 707, 391, 0.9f}, {289, 759, 391, 0.9f}, {259, 845, 391, 0.9f},
+                       }, first);
+}
 }  // namespace
 
 void build_trainer_legacy(veh_struct& v) {
@@ -1348,6 +1370,7 @@ void build_trainer_legacy(veh_struct& v) {
                        });
   legacy_gauges_trainer(v, 11);
   legacy_controls_trainer(v, 40);
+  legacy_avionics_trainer(v, 82);
 }
 
 void build_jumbo_legacy(veh_struct& v) {
@@ -1361,6 +1384,7 @@ void build_jumbo_legacy(veh_struct& v) {
                        });
   legacy_gauges_jumbo(v, 13);
   legacy_controls_jumbo(v, 40);
+  legacy_avionics_jumbo(v, 82);
 }
 
 }  // namespace aircraft_designs
