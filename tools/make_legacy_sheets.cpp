@@ -747,9 +747,18 @@ void avionics_sprites_nearest(sheet_art& base) {
                art::col(70, 70, 72));
         legend(c, f, col.text, face.s, face.t, 6, WHITE);
       });
+      // The upper style's lamp is a bar above the button; the others light
+      // the button's own legend and a strip along its top edge.
       const sprite lit = detail::autopilot(col.i, r, 1);
       cell(sh, lit, [&](art::canvas& c, const frame& f) {
-        c.rect(f.x(lit.s - 13), f.y(lit.t - lit.dt + 1), f.x(lit.s + 13), f.y(lit.t + lit.dt - 1), WHITE);
+        const float b = lit.t - lit.dt + 1, t = lit.t + lit.dt - 1;
+        if (r == 2) {
+          c.rect(f.x(lit.s - 13), f.y(b), f.x(lit.s + 13), f.y(t), WHITE);
+          return;
+        }
+        c.rect(f.x(lit.s - 14), f.y(b), f.x(lit.s + 14), f.y(t), dark);
+        c.rect(f.x(lit.s - 13), f.y(t - 2.5f), f.x(lit.s + 13), f.y(t - 1), WHITE);
+        legend(c, f, col.text, lit.s, lit.t - 1, 6, WHITE);
       });
     }
     const sprite bar = detail::autopilot(col.i, 3, 1);

@@ -216,14 +216,17 @@ TEST_F(LegacySheets, AvionicsSpritesHoldArt) {
       ASSERT_FALSE(p.empty()) << c.type << " state " << st;
       EXPECT_TRUE(inked(nearest, p.s - p.ds, p.t - p.dt, p.s + p.ds, p.t + p.dt)) << c.type << " state " << st;
     }
-  const auto grey = [&](int s, int t) {
-    const unsigned char* q = &nearest.rgb[((size_t)t * 512 + s) * 3];
-    return std::min({q[0], q[1], q[2]});
+  const auto light_texels = [&](const sprite& p) {
+    int n = 0;
+    for (int t = (int)(p.t - p.dt); t < (int)(p.t + p.dt); t++)
+      for (int s = (int)(p.s - p.ds); s < (int)(p.s + p.ds); s++) {
+        const unsigned char* q = &nearest.rgb[((size_t)t * 512 + s) * 3];
+        n += nearest.ink(s, t) && std::min({q[0], q[1], q[2]}) >= 200;
+      }
+    return n;
   };
-  for (int type : {242, 243, 244, 245, 246, 247, 263, 264, 265, 399, 400, 401}) {
-    const sprite lamp = sprite_of(type, 2);
-    EXPECT_GE(grey((int)lamp.s, (int)lamp.t), 200) << type;
-  }
+  for (int type : {242, 243, 244, 245, 246, 247, 263, 264, 265, 399, 400, 401})
+    EXPECT_GE(light_texels(sprite_of(type, 2)), 24) << type;
   EXPECT_TRUE(bright(nearest, REPLY_LAMP.s1 + 2, REPLY_LAMP.t1 + 2, REPLY_LAMP.s2 - 2, REPLY_LAMP.t2 - 2));
 }
 
