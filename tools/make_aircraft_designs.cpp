@@ -1339,19 +1339,22 @@ void legacy_controls_jumbo(veh_struct& v, int first) {
 // The radios, the transponder, the DME heads, the GPS, the flight-plan unit
 // and the autopilot. The legacy panels' other instruments already stand
 // where the current panels have their radio stacks, so the heads go to
-// what room is left on the face, smaller where it is tight, and the
-// autopilot rows onto the glare shield above it.
+// what room is left on the face and the autopilot rows onto the glare
+// shield above it. Legacy digits and text keep their size at any scale
+// while their spacing shrinks with it, so the heads with read-outs are
+// kept near full size; the audio panel, which shows only lit buttons, and
+// the GPS and flight-plan unit, which have no room at full size, are smaller.
 void legacy_avionics_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {223, 549, 26, 1.0f}, {239, 838, 222, 0.8f}, {227, 929, 262, 0.8f}, {211, 692, 26, 0.6f},
-      {232, 937, 82, 0.49f}, {235, 836, 262, 0.7f},
+      {223, 549, 26, 1.0f}, {239, 838, 222, 0.8f}, {227, 681, 26, 1.0f}, {211, 55, 191, 0.6f},
+      {232, 937, 82, 0.49f}, {235, 846, 261, 0.8f},
       {291, 612, 345, 1.0f}, {283, 676, 345, 1.0f}, {273, 722, 345, 1.0f}, {245, 770, 345, 1.0f},
       {275, 818, 345, 1.0f}, {251, 866, 345, 1.0f}, {276, 914, 345, 1.0f}, {254, 962, 345, 1.0f},
                        }, first);
 }
 void legacy_avionics_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {231, 868, 237, 0.6f}, {236, 741, 242, 0.8f}, {241, 624, 314, 0.8f}, {212, 290, 59, 0.8f},
+      {231, 777, 242, 0.85f}, {236, 966, 147, 0.81f}, {241, 624, 314, 0.8f}, {212, 290, 59, 0.8f},
       {290, 410, 59, 0.8f}, {234, 612, 116, 0.53f}, {374, 818, 99, 0.38f},
       {286, 163, 391, 0.9f}, {244, 279, 391, 0.9f}, {443, 317, 391, 0.9f}, {287, 369, 391, 0.9f},
       {247, 455, 391, 0.9f}, {253, 493, 391, 0.9f}, {265, 531, 391, 0.9f}, {288, 583, 391, 0.9f},
