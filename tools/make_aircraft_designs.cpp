@@ -1363,6 +1363,31 @@ void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 
 void legacy_heading_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {{121, 520, 280, 0.5f}, {87, 464, 200, 0.7f}}, first);
 }
+// The radios, the transponder, the DME heads, the GPS, the flight-plan unit
+// and the autopilot. The legacy panels' other instruments already stand
+// where the current panels have their radio stacks, so the heads go to
+// what room is left on the face and the autopilot rows onto the glare
+// shield above it. Legacy digits and text keep their size at any scale
+// while their spacing shrinks with it, so the heads with read-outs are
+// kept near full size; the audio panel, which shows only lit buttons, and
+// the GPS and flight-plan unit, which have no room at full size, are smaller.
+void legacy_avionics_trainer(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {223, 549, 26, 1.0f}, {239, 838, 222, 0.8f}, {227, 681, 26, 1.0f}, {211, 55, 191, 0.6f},
+      {232, 937, 82, 0.49f}, {235, 846, 261, 0.8f},
+      {291, 612, 345, 1.0f}, {283, 676, 345, 1.0f}, {273, 722, 345, 1.0f}, {245, 770, 345, 1.0f},
+      {275, 818, 345, 1.0f}, {251, 866, 345, 1.0f}, {276, 914, 345, 1.0f}, {254, 962, 345, 1.0f},
+                       }, first);
+}
+void legacy_avionics_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {231, 777, 242, 0.85f}, {236, 966, 147, 0.81f}, {241, 624, 314, 0.8f}, {212, 290, 59, 0.8f},
+      {290, 410, 59, 0.8f}, {234, 612, 116, 0.53f}, {374, 818, 99, 0.38f},
+      {286, 163, 391, 0.9f}, {244, 279, 391, 0.9f}, {443, 317, 391, 0.9f}, {287, 369, 391, 0.9f},
+      {247, 455, 391, 0.9f}, {253, 493, 391, 0.9f}, {265, 531, 391, 0.9f}, {288, 583, 391, 0.9f},
+      {256, 669, 391, 0.9f}, {262, 707, 391, 0.9f}, {289, 759, 391, 0.9f}, {259, 845, 391, 0.9f},
+                       }, first);
+}
 }  // namespace
 
 void build_trainer_legacy(veh_struct& v) {
@@ -1378,6 +1403,7 @@ void build_trainer_legacy(veh_struct& v) {
   legacy_nav_heads_trainer(v, 78);
   legacy_horizon_trainer(v, 72);
   legacy_heading_trainer(v, 70);
+  legacy_avionics_trainer(v, 82);
 }
 
 void build_jumbo_legacy(veh_struct& v) {
@@ -1394,6 +1420,7 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_nav_heads_jumbo(v, 78);
   legacy_horizon_jumbo(v, 72);
   legacy_heading_jumbo(v, 70);
+  legacy_avionics_jumbo(v, 82);
 }
 
 }  // namespace aircraft_designs

@@ -434,6 +434,7 @@ void horizon_linear(sheet_art& sh);
 void horizon_nearest(sheet_art& sh);
 void horizon_blend(sheet_art& sh);
 void deviation_scales(sheet_art& sh);
+void avionics_sprites_nearest(sheet_art& sh);
 
 sheet_art nearest_sheet() {
   sheet_art sh;
@@ -449,6 +450,7 @@ sheet_art nearest_sheet() {
   lamp(sh, sprite_of(339, 0), RED, true);
   nav_head_sprites_nearest(sh);
   horizon_nearest(sh);
+  avionics_sprites_nearest(sh);
   sh.at((int)BAR_TEXEL_S, (int)BAR_TEXEL_T) = {1, 1, 1, 1};
   return sh;
 }
@@ -836,6 +838,132 @@ void deviation_scales(sheet_art& sh) {
       }
     });
   }
+}
+
+// ---- avionics heads -------------------------------------------------------------------------
+
+// A lit push button filling sprite p: a dark rim, the glass, a dark legend.
+void lit_button(sheet_art& sh, const sprite& p, const char* text, rgba glass, float h) {
+  cell(sh, p, [&](art::canvas& c, const frame& f) {
+    c.rect(f.x(p.s - p.ds + 1), f.y(p.t - p.dt + 1), f.x(p.s + p.ds - 1), f.y(p.t + p.dt - 1), art::col(35, 35, 35));
+    c.rect(f.x(p.s - p.ds + 2), f.y(p.t - p.dt + 2), f.x(p.s + p.ds - 2), f.y(p.t + p.dt - 2), glass);
+    if (text) legend(c, f, text, p.s, p.t, h, art::col(25, 20, 10));
+  });
+}
+
+// The radios', transponders', DME heads' and autopilot's sprites. They
+// are painted on a sheet of their own and laid under what the sheet
+// already holds: where a cell of theirs touches a glyph or another
+// instrument's sprite, that art stays as it was.
+void avionics_sprites_nearest(sheet_art& base) {
+  sheet_art sh;
+  const rgba lamp_glass = art::col(255, 214, 120), dark = art::col(30, 30, 30);
+  // The audio panels' buttons, lit, in the order of their states.
+  static const char* const audio[8] = {"COM1", "COM2", "NAV1", "NAV2", "ADF1", "ADF2", "DME", "MKR"};
+  for (int type : {211, 212})
+    for (int st = 0; st < 8; st++) lit_button(sh, sprite_of(type, st), audio[st], lamp_glass, 6);
+  // The all-in-one heads' selector faces, by radio, and the lamp strip
+  // drawn above the selected one (its cells share their lowest rows with
+  // the faces' highest, which the strip's green covers).
+  static const char* const radios[6] = {"NAV1", "NAV2", "COM1", "COM2", "ADF1", "ADF2"};
+  for (int st = 0; st < 6; st++) {
+    const sprite p = sprite_of(231, st);
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      c.rect(f.x(p.s - 14), f.y(p.t - 7), f.x(p.s + 14), f.y(p.t + 6), dark);
+      c.rect(f.x(p.s - 13), f.y(p.t - 6), f.x(p.s + 13), f.y(p.t + 5), GREY);
+      legend(c, f, radios[st], p.s, p.t - 0.5f, 6, art::col(20, 20, 20));
+    });
+  }
+  for (int st = 10; st < 16; st++) {
+    const sprite p = sprite_of(231, st);
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      c.rect(f.x(p.s - 13), f.y(p.t - 2), f.x(p.s + 13), f.y(p.t + 2), GREEN);
+    });
+  }
+  // The GPS heads' kind lamps and the keypad head's annunciator strip.
+  static const char* const kinds[4] = {"APT", "VOR", "NDB", "FIX"};
+  for (int type : {232, 233})
+    for (int st = 0; st < 4; st++) lit_button(sh, sprite_of(type, st), kinds[st], GREEN, 6);
+  for (int st = 0; st < 4; st++) {
+    const sprite p = sprite_of(234, st);
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      c.rect(f.x(p.s - 14), f.y(p.t - 3.5f), f.x(p.s + 14), f.y(p.t + 3.5f), dark);
+      legend(c, f, kinds[st], p.s, p.t, 5, GREEN);
+    });
+  }
+  // The DME heads' mode-switch handle, and the unit labels beside the
+  // read-outs, in the colour of each strip's digits.
+  const sprite handle = sprite_of(235, 0);
+  cell(sh, handle, [&](art::canvas& c, const frame& f) {
+    c.rect(f.x(handle.s - 3), f.y(handle.t - 7), f.x(handle.s + 3), f.y(handle.t + 7), dark);
+    c.rect(f.x(handle.s - 2), f.y(handle.t - 6), f.x(handle.s + 2), f.y(handle.t + 6), WHITE);
+    c.disc(f.x(handle.s), f.y(handle.t + 4), 3.5f * f.k, GREY);
+  });
+  static const char* const units[5] = {nullptr, "MHz", "NM", "KT", "MIN"};
+  for (int type : {235, 236})
+    for (int st = 1; st <= 4; st++) {
+      const sprite p = sprite_of(type, st);
+      // Three letters in 16 texels blur to nothing when smoothed: those
+      // are kept crisp.
+      const bool three = st == 1 || st == 4;
+      stamp(sh, p.s - p.ds, p.t - p.dt, p.s + p.ds, p.t + p.dt, 0, [&](art::canvas& c, float s0, float t0, float k8) {
+        legend(c, frame{s0, t0, k8}, units[st], p.s, p.t, three ? 6.5f : 6.0f, type == 236 ? GREEN : WHITE);
+      }, three);
+    }
+  // The transponders' mode knobs, OFF to TST a quarter turn round. Three
+  // of the strips follow one another, each one's last cell the next one's
+  // first, so those cells show the later strip's picture.
+  for (int type : {241, 239, 240, 475})
+    for (int mode = 0; mode < 5; mode++) {
+      const sprite p = sprite_of(type, mode);
+      cell(sh, p, [&](art::canvas& c, const frame& f) {
+        pointer_knob(c, f, p.s, p.t, p.ds - 0.5f, -60.0f + 30.0f * (float)mode, art::col(70, 70, 70));
+      });
+    }
+  // The reply lamp.
+  lamp(sh, detail::near((REPLY_LAMP.s1 + REPLY_LAMP.s2) * 0.5f, (REPLY_LAMP.t1 + REPLY_LAMP.t2) * 0.5f,
+                        (REPLY_LAMP.s2 - REPLY_LAMP.s1) * 0.5f, (REPLY_LAMP.t2 - REPLY_LAMP.t1) * 0.5f),
+       AMBER, true);
+  // The autopilot's engage buttons, by column, in its three styles: the
+  // unlit face (state 0) and the lamp (states 1 and 2, the drawer tints
+  // it armed or engaged), and the annunciator bar.
+  struct column {
+    int i;
+    const char* text;
+  };
+  static const column columns[] = {{-1, "ATR"}, {0, "ASI"}, {1, "HDG"}, {2, "LCA"}, {3, "HN"}, {4, "ALT"},
+                                   {5, "VVI"},  {6, "VN"},  {7, "BC"},  {8, "SYN"}, {11, "LVL"}};
+  for (const column& col : columns) {
+    for (int r = 0; r < 3; r++) {
+      const sprite face = detail::autopilot(col.i, r, 0);
+      cell(sh, face, [&](art::canvas& c, const frame& f) {
+        c.rect(f.x(face.s - 14), f.y(face.t - face.dt + 1), f.x(face.s + 14), f.y(face.t + face.dt - 1), dark);
+        c.rect(f.x(face.s - 13), f.y(face.t - face.dt + 2), f.x(face.s + 13), f.y(face.t + face.dt - 2),
+               art::col(70, 70, 72));
+        legend(c, f, col.text, face.s, face.t, 6, WHITE);
+      });
+      // The upper style's lamp is a bar above the button; the others light
+      // the button's own legend and a strip along its top edge.
+      const sprite lit = detail::autopilot(col.i, r, 1);
+      cell(sh, lit, [&](art::canvas& c, const frame& f) {
+        const float b = lit.t - lit.dt + 1, t = lit.t + lit.dt - 1;
+        if (r == 2) {
+          c.rect(f.x(lit.s - 13), f.y(b), f.x(lit.s + 13), f.y(t), WHITE);
+          return;
+        }
+        c.rect(f.x(lit.s - 14), f.y(b), f.x(lit.s + 14), f.y(t), dark);
+        c.rect(f.x(lit.s - 13), f.y(t - 2.5f), f.x(lit.s + 13), f.y(t - 1), WHITE);
+        legend(c, f, col.text, lit.s, lit.t - 1, 6, WHITE);
+      });
+    }
+    const sprite bar = detail::autopilot(col.i, 3, 1);
+    cell(sh, bar, [&](art::canvas& c, const frame& f) {
+      c.rect(f.x(bar.s - 14), f.y(bar.t - 3.5f), f.x(bar.s + 14), f.y(bar.t + 3.5f), dark);
+      legend(c, f, col.text, bar.s, bar.t, 5, GREEN);
+    });
+  }
+  for (size_t k = 0; k < base.px.size(); k++)
+    if (base.px[k].a <= 0 && sh.px[k].a > 0) base.px[k] = sh.px[k];
 }
 }  // namespace
 

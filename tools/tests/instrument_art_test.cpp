@@ -381,7 +381,9 @@ TEST(InstrumentArt, TapesPrintTheirValuesOnTheRowsTheirFilesName) {
 // The instrument types that may sit on the glare shield rather than on the face.
 bool on_glare_shield(int type) {
   static const std::set<int> shield = {106, 244, 247, 253, 256, 259, 262, 265, 443, 494, 495, 496, 497,
-                                       286, 287, 288, 289, 493, 476};
+                                       286, 287, 288, 289, 493, 476,
+                                       // the legacy trainer's autopilot row
+                                       245, 251, 254, 273, 275, 276, 283, 291};
   return shield.count(type) > 0;
 }
 
@@ -390,11 +392,16 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
     void (*build)(veh_struct&);
     const char* panel;
     int min_slots;
+    int first_checked = 0;  // the slots before it are placed but not held to the rules
   };
+  // Of the legacy designs, the avionics slots (from 82 on): each lies on
+  // the face or the shield and covers no slot of the design.
   for (const aircraft& a : {aircraft{aircraft_designs::build_trainer, "Panel_General", 40},
                             aircraft{aircraft_designs::build_jumbo, "Panel_Airliner", 40},
                             aircraft{aircraft_designs::build_twin_jet, "Panel_Airliner", 20},
-                            aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3}}) {
+                            aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3},
+                            aircraft{aircraft_designs::build_trainer_legacy, "Panel_General", 40, 82},
+                            aircraft{aircraft_designs::build_jumbo_legacy, "Panel_Airliner", 40, 82}}) {
     static veh_struct v;
     v = veh_struct{};
     a.build(v);
@@ -428,21 +435,24 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
       const float k = v.ins_size[s];
       const rect r{(int)(v.ins_x[s] - im.w * k * 0.5f), (int)(v.ins_y[s] - im.h * k * 0.5f), 0, 0, s};
       const rect box{r.x0, r.y0, r.x0 + (int)(im.w * k), r.y0 + (int)(im.h * k), s};
-      ASSERT_GE(box.x0, 0) << a.panel << " slot " << s;
-      ASSERT_LE(box.x1, panel.w) << a.panel << " slot " << s;
-      ASSERT_GE(box.y0, 0) << a.panel << " slot " << s;
-      // The face's lowest and highest top edge under the image.
-      int low = panel.h, high = 0;
-      for (int x = box.x0; x < box.x1; x++) {
-        low = std::min(low, top[(std::size_t)x]);
-        high = std::max(high, top[(std::size_t)x]);
-      }
-      if (on_glare_shield(t)) {
-        // On the shield: down at its edge, at most a hand's width above it.
-        EXPECT_GE(box.y0, high - 40) << a.panel << " slot " << s << " type " << t;
-        EXPECT_LE(box.y1, low + 64) << a.panel << " slot " << s << " type " << t;
-      } else {
-        EXPECT_LE(box.y1, low) << a.panel << " slot " << s << " type " << t;
+      const bool checked = s >= a.first_checked;
+      if (checked) {
+        ASSERT_GE(box.x0, 0) << a.panel << " slot " << s;
+        ASSERT_LE(box.x1, panel.w) << a.panel << " slot " << s;
+        ASSERT_GE(box.y0, 0) << a.panel << " slot " << s;
+        // The face's lowest and highest top edge under the image.
+        int low = panel.h, high = 0;
+        for (int x = box.x0; x < box.x1; x++) {
+          low = std::min(low, top[(std::size_t)x]);
+          high = std::max(high, top[(std::size_t)x]);
+        }
+        if (on_glare_shield(t)) {
+          // On the shield: down at its edge, at most a hand's width above it.
+          EXPECT_GE(box.y0, high - 40) << a.panel << " slot " << s << " type " << t;
+          EXPECT_LE(box.y1, low + 64) << a.panel << " slot " << s << " type " << t;
+        } else {
+          EXPECT_LE(box.y1, low) << a.panel << " slot " << s << " type " << t;
+        }
       }
       // A clear image (the speed trend drawn over its tape) covers nothing.
       bool clear = true;
@@ -450,8 +460,9 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
         for (int x = 0; x < im.w && clear; x++) clear = im.alpha(x, y) == 0;
       if (clear) continue;
       for (const rect& q : placed)
-        EXPECT_FALSE(box.x0 < q.x1 && q.x0 < box.x1 && box.y0 < q.y1 && q.y0 < box.y1)
-            << a.panel << ": slot " << s << " (type " << t << ") covers slot " << q.slot;
+        if (checked)
+          EXPECT_FALSE(box.x0 < q.x1 && q.x0 < box.x1 && box.y0 < q.y1 && q.y0 < box.y1)
+              << a.panel << ": slot " << s << " (type " << t << ") covers slot " << q.slot;
       placed.push_back(box);
     }
     EXPECT_GE(slots, a.min_slots) << a.panel;

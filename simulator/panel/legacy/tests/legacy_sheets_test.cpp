@@ -199,6 +199,41 @@ TEST_F(LegacySheets, StripsCardsAndScaleSprites) {
   EXPECT_FALSE(inked(rose, 254, 256 + 100, 258, 256 + 115));
 }
 
+// The avionics heads' sprites: each cell the drawers take a lit button,
+// knob, lamp, label or annunciator from holds art, and the engage lamps the
+// drawer tints (armed or engaged) are light enough to take the tint.
+TEST_F(LegacySheets, AvionicsSpritesHoldArt) {
+  const bitmap nearest = read_sheet("panel_test_nearest.bmp");
+  ASSERT_FALSE(nearest.rgb.empty());
+  struct cells_of_type {
+    int type, first, last;
+  };
+  const cells_of_type cells[] = {{211, 0, 7}, {212, 0, 7}, {231, 0, 5}, {231, 10, 15}, {232, 0, 3}, {233, 0, 3},
+                                 {234, 0, 3}, {235, 0, 4}, {236, 1, 4},  {239, 0, 4},  {240, 0, 4}, {241, 0, 4},
+                                 {475, 0, 4}, {242, 0, 1}, {243, 0, 1},  {244, 0, 1},  {245, 0, 1}, {251, 0, 1},
+                                 {256, 0, 1}, {265, 0, 1}, {268, 0, 1},  {269, 0, 1},  {401, 0, 1}, {441, 0, 1},
+                                 {272, 1, 1}, {273, 1, 1}, {279, 1, 1},  {280, 1, 1},  {281, 1, 1}, {402, 1, 1},
+                                 {444, 1, 1}};
+  for (const cells_of_type& c : cells)
+    for (int st = c.first; st <= c.last; st++) {
+      const sprite p = sprite_of(c.type, st);
+      ASSERT_FALSE(p.empty()) << c.type << " state " << st;
+      EXPECT_TRUE(inked(nearest, p.s - p.ds, p.t - p.dt, p.s + p.ds, p.t + p.dt)) << c.type << " state " << st;
+    }
+  const auto light_texels = [&](const sprite& p) {
+    int n = 0;
+    for (int t = (int)(p.t - p.dt); t < (int)(p.t + p.dt); t++)
+      for (int s = (int)(p.s - p.ds); s < (int)(p.s + p.ds); s++) {
+        const unsigned char* q = &nearest.rgb[((size_t)t * 512 + s) * 3];
+        n += nearest.ink(s, t) && std::min({q[0], q[1], q[2]}) >= 200;
+      }
+    return n;
+  };
+  for (int type : {242, 243, 244, 245, 246, 247, 263, 264, 265, 399, 400, 401})
+    EXPECT_GE(light_texels(sprite_of(type, 2)), 24) << type;
+  EXPECT_TRUE(bright(nearest, REPLY_LAMP.s1 + 2, REPLY_LAMP.t1 + 2, REPLY_LAMP.s2 - 2, REPLY_LAMP.t2 - 2));
+}
+
 TEST_F(LegacySheets, DigitsReadBackAtFourTimes) {
   const bitmap nearest = read_sheet("panel_test_nearest.bmp");
   ASSERT_FALSE(nearest.rgb.empty());
