@@ -12,13 +12,8 @@ LEGACY_STANDIN void OLD_update_airspeed() {
   if (ins_type >= 74 && ins_type <= 86) OLD_update_eng_asi(ins_type, 0, 0, 0, 0);
 }
 LEGACY_STANDIN void OLD_update_arthoriz() {}
-LEGACY_STANDIN void OLD_update_altitude() {}
 LEGACY_STANDIN void OLD_update_DG_HSI() {}
 LEGACY_STANDIN void OLD_update_heading_bug() {}
-// The adaptive vertical-speed dial likewise; the others come later.
-LEGACY_STANDIN void OLD_update_VVI() {
-  if (ins_type == 440) OLD_update_eng_asi(440, 0, 0, 0, 0);
-}
 LEGACY_STANDIN void OLD_update_VOR_GS(int) {}
 LEGACY_STANDIN void OLD_update_RMI_ADF() {}
 LEGACY_STANDIN void OLD_update_GPS(int) {}
