@@ -16,12 +16,8 @@ namespace {
 // fewer than 8 pixels lie there.
 float gained_along(const frame& a, const frame& b, float cx, float cy, float r0, float r1) {
   std::vector<float> deg;
-  for (int y = (int)(cy - r1); y <= (int)(cy + r1); y++)
-    for (int x = (int)(cx - r1); x <= (int)(cx + r1); x++) {
-      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, r = std::hypot(dx, dy);
-      if (r < r0 || r > r1 || lum(a, x, y) - lum(b, x, y) < 40) continue;
-      deg.push_back((float)(std::atan2(dx, dy) * 180.0 / M_PI));
-    }
+  for_gained(a, b, cx, cy, r0, r1,
+             [&](float dx, float dy, float) { deg.push_back((float)(std::atan2(dx, dy) * 180.0 / M_PI)); });
   int best = 0;
   float best_c = 0;
   for (int c = 0; c < 360; c++) {
@@ -50,30 +46,31 @@ class LegacyFlightShots : public ::testing::Test {
 };
 
 TEST_F(LegacyFlightShots, AltimeterThousandFootHandAndVsiNeedleOnTheTrainer) {
+  struct row {
+    int type;
+    float* reading;
+    float value, along;
+    const char* shot;
+  };
   // At 1,000 ft the 100-ft hand has come full circle: only the 1,000-ft
-  // hand stands apart, a tenth of a turn on. Measured beyond the hands'
-  // tails (a third of their length behind the pivot), short of the rim's
-  // marks.
-  const auto alt = slot_of(94);
-  flt[0].h_ind_ft = 0;
-  const frame ground = draw();
-  flt[0].h_ind_ft = 1000;
-  const frame thousand = draw();
-  keep(thousand, "legacy_trainer_altimeter_1000");
-  const float hand = gained_along(thousand, ground, alt[0], alt[1], 36, 50);
-  EXPECT_LT(apart(hand, 36), 4) << hand;
-  flt[0].h_ind_ft = 0;
-
-  // +1,500 ft/min on the 2,000 ft/min dial: 120 degrees round from the
-  // needle's rest at nine o'clock.
-  const auto vsi = slot_of(122);
-  flt[0].vvi_ind_fpm = 0;
-  const frame level = draw();
-  flt[0].vvi_ind_fpm = 1500;
-  const frame climb = draw();
-  keep(climb, "legacy_trainer_vsi_1500");
-  const float needle = gained_along(climb, level, vsi[0], vsi[1], 36, 50);
-  EXPECT_LT(apart(needle, 30), 4) << needle;
+  // hand stands apart, a tenth of a turn on. +1,500 ft/min on the 2,000
+  // ft/min dial: 120 degrees round from the needle's rest at nine o'clock.
+  const row rows[] = {{94, &flt[0].h_ind_ft, 1000, 36, "legacy_trainer_altimeter_1000"},
+                      {122, &flt[0].vvi_ind_fpm, 1500, 30, "legacy_trainer_vsi_1500"}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.type);
+    const auto c = slot_of(r.type);
+    *r.reading = 0;
+    const frame zero = draw();
+    *r.reading = r.value;
+    const frame moved = draw();
+    keep(moved, r.shot);
+    *r.reading = 0;
+    // Measured beyond the needles' tails (a third of their length behind
+    // the pivot), short of the rim's marks.
+    const float along = gained_along(moved, zero, c[0], c[1], 36, 50);
+    EXPECT_LT(apart(along, r.along), 4) << along;
+  }
 }
 
 TEST_F(LegacyFlightShots, AltimeterBaroKnobClickedOnItsUpperRightHalf) {
