@@ -6,11 +6,6 @@
 
 #define LEGACY_STANDIN __attribute__((weak))
 
-LEGACY_STANDIN void OLD_update_altitude() {}
-// The adaptive vertical-speed dial likewise; the others come later.
-LEGACY_STANDIN void OLD_update_VVI() {
-  if (ins_type == 440) OLD_update_eng_asi(440, 0, 0, 0, 0);
-}
 LEGACY_STANDIN void OLD_update_ECAM_mode() {}
 LEGACY_STANDIN void OLD_update_ECAM_display() {}
 LEGACY_STANDIN void OLD_update_EFIS_mode() {}

@@ -142,22 +142,31 @@ inline std::string read_box(const frame& f, int x0, int y0, int x1, int y1, int 
   return read_boxes({{&f, x0, y0, x1, y1}}, scale, allowed);
 }
 
+// Calls f(dx, dy, r) for each pixel that frame `a` has brighter than frame
+// `b` between radii r0 and r1 of (cx, cy), (dx, dy) from the centre. Only
+// the part of the ring on the screen: a dial near an edge has the rest of
+// its ring off it.
+template <typename F>
+void for_gained(const frame& a, const frame& b, float cx, float cy, float r0, float r1, F f) {
+  for (int y = std::max(0, (int)(cy - r1)); y <= std::min(H - 1, (int)(cy + r1)); y++)
+    for (int x = std::max(0, (int)(cx - r1)); x <= std::min(W - 1, (int)(cx + r1)); x++) {
+      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, r = std::hypot(dx, dy);
+      if (r < r0 || r > r1 || lum(a, x, y) - lum(b, x, y) < 40) continue;
+      f(dx, dy, r);
+    }
+}
+
 // The direction, degrees clockwise from up, of the pixels that frame `a`
 // has brighter than frame `b` between radii r0 and r1 of (cx, cy); NaN
 // when there are too few to tell.
 inline float gained_direction(const frame& a, const frame& b, float cx, float cy, float r0, float r1) {
   double sx = 0, sy = 0;
   int n = 0;
-  // Only the part of the ring on the screen: a dial near an edge has the
-  // rest of its ring off it.
-  for (int y = std::max(0, (int)(cy - r1)); y <= std::min(H - 1, (int)(cy + r1)); y++)
-    for (int x = std::max(0, (int)(cx - r1)); x <= std::min(W - 1, (int)(cx + r1)); x++) {
-      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, r = std::hypot(dx, dy);
-      if (r < r0 || r > r1 || lum(a, x, y) - lum(b, x, y) < 40) continue;
-      sx += dx / r;
-      sy += dy / r;
-      n++;
-    }
+  for_gained(a, b, cx, cy, r0, r1, [&](float dx, float dy, float r) {
+    sx += dx / r;
+    sy += dy / r;
+    n++;
+  });
   if (n < 8) return NAN;
   float deg = (float)(std::atan2(sx, sy) * 180.0 / M_PI);
   return deg < 0 ? deg + 360.0f : deg;
