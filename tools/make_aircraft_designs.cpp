@@ -1299,7 +1299,7 @@ void clear_panel(veh_struct& v) {
 namespace {
 // The gauges with scales that follow the aircraft, after the slots above.
 void legacy_gauges_trainer(veh_struct& v, int first) {
-  lay_out_panel(v, {{80, 290, 247, 1.0f}, {294, 680, 117, 1.0f}}, first);
+  lay_out_panel(v, {{80, 290, 247, 1.0f}, {294, 680, 100, 1.0f}}, first);
 }
 void legacy_gauges_jumbo(veh_struct& v, int first) {
   // Clear of the chronometer and the starter buttons: the N1 row above
@@ -1319,11 +1319,11 @@ void legacy_controls_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {
       {29, 22, 26, 1.0f}, {30, 60, 26, 1.0f}, {31, 98, 26, 1.0f}, {33, 136, 26, 1.0f}, {387, 174, 26, 1.0f},
       {388, 212, 26, 1.0f}, {1, 364, 26, 1.0f}, {456, 402, 26, 1.0f}, {3, 440, 26, 1.0f},
-      {34, 150, 100, 1.0f}, {394, 150, 190, 1.0f}, {19, 930, 24, 0.8f},
+      {34, 130, 180, 0.8f}, {394, 193, 183, 0.8f}, {19, 930, 24, 0.8f},
       {48, 20, 120, 0.8f}, {52, 52, 120, 0.8f}, {54, 84, 120, 0.8f},
       {62, 770, 50, 0.8f}, {65, 808, 50, 0.8f}, {66, 845, 50, 0.8f}, {67, 880, 50, 0.8f},
       {357, 987, 280, 1.0f}, {358, 987, 256, 1.0f}, {361, 987, 232, 1.0f}, {359, 987, 208, 1.0f},
-      {368, 995, 92, 1.0f}, {349, 800, 150, 1.0f}, {328, 985, 145, 1.0f}, {352, 900, 150, 1.0f},
+      {368, 995, 92, 1.0f}, {349, 786, 183, 1.0f}, {328, 985, 145, 1.0f}, {352, 870, 175, 1.0f},
                        }, first);
 }
 // The airliner's, in the rows its legacy panel leaves free.
@@ -1344,7 +1344,7 @@ void legacy_controls_jumbo(veh_struct& v, int first) {
 // lamps, the airliner's RMI place by its Mach dial), so they sit, smaller,
 // in the nearest free room.
 void legacy_nav_heads_trainer(veh_struct& v, int first) {
-  lay_out_panel(v, {{131, 680, 208, 0.65f}, {133, 900, 262, 0.8f}}, first);
+  lay_out_panel(v, {{131, 680, 200, 0.8f}, {133, 917, 257, 0.8f}}, first);
 }
 void legacy_nav_heads_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {{153, 524, 280, 0.7f}, {156, 820, 96, 0.6f}}, first);
@@ -1373,8 +1373,8 @@ void legacy_heading_jumbo(veh_struct& v, int first) {
 // the GPS and flight-plan unit, which have no room at full size, are smaller.
 void legacy_avionics_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {223, 549, 26, 1.0f}, {239, 838, 222, 0.8f}, {227, 681, 26, 1.0f}, {211, 55, 191, 0.6f},
-      {232, 937, 82, 0.49f}, {235, 846, 261, 0.8f},
+      {223, 549, 26, 1.0f}, {239, 804, 252, 0.8f}, {227, 681, 26, 1.0f}, {211, 160, 64, 0.6f},
+      {232, 152, 259, 0.8f}, {235, 804, 291, 0.8f},
       {291, 612, 345, 1.0f}, {283, 676, 345, 1.0f}, {273, 722, 345, 1.0f}, {245, 770, 345, 1.0f},
       {275, 818, 345, 1.0f}, {251, 866, 345, 1.0f}, {276, 914, 345, 1.0f}, {254, 962, 345, 1.0f},
                        }, first);
@@ -1394,9 +1394,9 @@ void build_trainer_legacy(veh_struct& v) {
   build_trainer(v);
   clear_panel(v);
   lay_out_panel(v, {
-      {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 60, 250, 1.0f}, {338, 160, 250, 1.0f},
-      {106, 512, 350, 1.0f}, {213, 700, 300, 1.0f}, {339, 700, 260, 1.0f}, {354, 820, 300, 1.0f},
-      {377, 760, 300, 1.0f}, {379, 760, 260, 1.0f}, {0, 950, 40, 1.0f},
+      {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 40, 250, 1.0f}, {338, 160, 110, 0.8f},
+      {106, 512, 350, 1.0f}, {213, 700, 300, 1.0f}, {339, 700, 262, 1.0f}, {354, 925, 185, 1.0f},
+      {377, 925, 145, 1.0f}, {379, 925, 118, 1.0f}, {0, 985, 40, 1.0f},
                        });
   legacy_gauges_trainer(v, 11);
   legacy_controls_trainer(v, 40);
