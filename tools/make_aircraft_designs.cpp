@@ -1306,10 +1306,10 @@ void legacy_gauges_jumbo(veh_struct& v, int first) {
   // the buttons, the fuel flows smaller between the vertical speed and the
   // centre box, the N1 tape and number at the right.
   lay_out_panel(v, {
-      {85, 60, 240, 1.0f}, {86, 60, 100, 1.0f}, {440, 288, 240, 1.0f},
-      {295, 600, 175, 1.0f}, {295, 672, 175, 1.0f}, {295, 744, 175, 1.0f}, {295, 816, 175, 1.0f},
-      {299, 250, 110, 0.8f}, {299, 310, 110, 0.8f}, {299, 370, 110, 0.8f}, {299, 430, 110, 0.8f},
-      {309, 900, 150, 1.0f}, {316, 860, 40, 1.0f},
+      {85, 225, 264, 1.0f}, {86, 54, 245, 0.8f}, {440, 54, 138, 0.8f},
+      {295, 646, 306, 0.8f}, {295, 706, 306, 0.8f}, {295, 766, 306, 0.8f}, {295, 826, 306, 0.8f},
+      {299, 646, 245, 0.8f}, {299, 706, 245, 0.8f}, {299, 766, 245, 0.8f}, {299, 826, 245, 0.8f},
+      {309, 542, 262, 1.0f}, {316, 888, 26, 1.0f},
                        }, first);
 }
 // The switches, levers, lamps and systems gauges, from slot 40 on. The
@@ -1329,14 +1329,14 @@ void legacy_controls_trainer(veh_struct& v, int first) {
 // The airliner's, in the rows its legacy panel leaves free.
 void legacy_controls_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {21, 970, 300, 0.7f}, {23, 940, 320, 0.7f}, {23, 940, 300, 0.7f}, {23, 940, 280, 0.7f},
-      {48, 700, 320, 0.7f}, {48, 722, 320, 0.7f}, {48, 744, 320, 0.7f}, {48, 766, 320, 0.7f},
-      {56, 830, 320, 0.7f}, {64, 870, 320, 0.7f}, {453, 990, 200, 0.7f},
-      {355, 20, 20, 0.7f}, {376, 57, 20, 0.7f},
-      {360, 205, 20, 0.7f}, {360, 242, 20, 0.7f}, {360, 279, 20, 0.7f}, {360, 316, 20, 0.7f},
-      {29, 350, 20, 0.7f}, {30, 378, 20, 0.7f}, {31, 406, 20, 0.7f}, {31, 434, 20, 0.7f}, {31, 462, 20, 0.7f},
-      {31, 490, 20, 0.7f}, {324, 560, 20, 1.0f}, {326, 640, 20, 1.0f}, {327, 720, 20, 1.0f},
-      {350, 800, 20, 1.0f}, {351, 960, 100, 1.0f},
+      {21, 150, 136, 0.7f}, {23, 866, 300, 0.7f}, {23, 866, 280, 0.7f}, {23, 866, 260, 0.7f},
+      {48, 576, 40, 0.6f}, {48, 596, 40, 0.6f}, {48, 616, 40, 0.6f}, {48, 636, 40, 0.6f},
+      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 150, 64, 0.8f},
+      {355, 20, 50, 0.7f}, {376, 57, 50, 0.7f},
+      {360, 646, 206, 0.7f}, {360, 706, 206, 0.7f}, {360, 766, 206, 0.7f}, {360, 826, 206, 0.7f},
+      {29, 15, 20, 0.7f}, {30, 43, 20, 0.7f}, {31, 71, 20, 0.7f}, {31, 99, 20, 0.7f}, {31, 127, 20, 0.7f},
+      {31, 155, 20, 0.7f}, {324, 724, 40, 0.8f}, {326, 778, 40, 0.8f}, {327, 830, 40, 0.8f},
+      {350, 68, 72, 0.8f}, {351, 776, 184, 0.8f},
                        }, first);
 }
 // The VOR and ADF heads and the RMIs. The current panels' places are taken
@@ -1347,21 +1347,21 @@ void legacy_nav_heads_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{131, 680, 200, 0.8f}, {133, 917, 257, 0.8f}}, first);
 }
 void legacy_nav_heads_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{153, 524, 280, 0.7f}, {156, 820, 96, 0.6f}}, first);
+  lay_out_panel(v, {{153, 225, 150, 0.9f}, {156, 830, 124, 0.8f}}, first);
 }
 }  // namespace
 
 namespace {
 // The attitude indicators where the current panels have them.
 void legacy_horizon_trainer(veh_struct& v, int first) { lay_out_panel(v, {{90, 420, 247, 1.0f}}, first); }
-void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 174, 240, 1.0f}}, first); }
+void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 339, 264, 1.0f}}, first); }
 // The directional gyro where the trainer's current panel has it; the
 // airliner's HSI and airspeed tape where its legacy panel leaves room (the
 // current panel's HSI place holds the legacy turn needle, Mach dial and fuel
 // flows), from slot `first` on.
 void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
 void legacy_heading_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{121, 520, 280, 0.5f}, {87, 464, 200, 0.7f}}, first);
+  lay_out_panel(v, {{121, 343, 143, 0.8f}, {87, 140, 255, 0.8f}}, first);
 }
 // The radios, the transponder, the DME heads, the GPS, the flight-plan unit
 // and the autopilot. The legacy panels' other instruments already stand
@@ -1381,8 +1381,8 @@ void legacy_avionics_trainer(veh_struct& v, int first) {
 }
 void legacy_avionics_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {231, 777, 242, 0.85f}, {236, 966, 147, 0.81f}, {241, 624, 314, 0.8f}, {212, 290, 59, 0.8f},
-      {290, 410, 59, 0.8f}, {234, 612, 116, 0.53f}, {374, 818, 99, 0.38f},
+      {231, 652, 167, 0.85f}, {236, 737, 108, 0.81f}, {241, 628, 112, 0.8f}, {212, 420, 62, 0.8f},
+      {290, 530, 62, 0.8f}, {234, 951, 80, 0.8f}, {374, 951, 207, 0.8f},
       {286, 163, 391, 0.9f}, {244, 279, 391, 0.9f}, {443, 317, 391, 0.9f}, {287, 369, 391, 0.9f},
       {247, 455, 391, 0.9f}, {253, 493, 391, 0.9f}, {265, 531, 391, 0.9f}, {288, 583, 391, 0.9f},
       {256, 669, 391, 0.9f}, {262, 707, 391, 0.9f}, {289, 759, 391, 0.9f}, {259, 845, 391, 0.9f},
@@ -1410,10 +1410,10 @@ void build_jumbo_legacy(veh_struct& v) {
   build_jumbo(v);
   clear_panel(v);
   lay_out_panel(v, {
-      {102, 150, 130, 1.0f}, {105, 150, 40, 1.0f}, {108, 512, 350, 1.0f}, {214, 400, 300, 1.0f},
-      {329, 400, 200, 1.0f}, {330, 520, 150, 1.0f}, {342, 650, 250, 1.0f}, {36, 620, 80, 1.0f},
-      {36, 660, 80, 1.0f}, {36, 700, 80, 1.0f}, {36, 740, 80, 1.0f}, {445, 800, 250, 1.0f},
-      {0, 950, 40, 1.0f},
+      {102, 215, 58, 0.6f}, {105, 215, 9, 0.6f}, {108, 512, 350, 1.0f}, {214, 380, 20, 1.0f},
+      {329, 540, 182, 0.5f}, {330, 540, 118, 0.5f}, {342, 300, 40, 0.9f}, {36, 440, 20, 1.0f},
+      {36, 472, 20, 1.0f}, {36, 504, 20, 1.0f}, {36, 536, 20, 1.0f}, {445, 560, 20, 1.0f},
+      {0, 951, 22, 1.0f},
                        });
   legacy_gauges_jumbo(v, 13);
   legacy_controls_jumbo(v, 40);
