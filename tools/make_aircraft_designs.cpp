@@ -1361,7 +1361,7 @@ void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 339
 // flows), from slot `first` on.
 void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
 void legacy_heading_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{121, 343, 143, 0.8f}, {87, 140, 255, 0.8f}}, first);
+  lay_out_panel(v, {{121, 343, 144, 0.8f}, {87, 140, 255, 0.8f}}, first);
 }
 // The radios, the transponder, the DME heads, the GPS, the flight-plan unit
 // and the autopilot. The legacy panels' other instruments already stand
@@ -1411,7 +1411,7 @@ void build_jumbo_legacy(veh_struct& v) {
   clear_panel(v);
   lay_out_panel(v, {
       {102, 215, 58, 0.6f}, {105, 215, 9, 0.6f}, {108, 512, 350, 1.0f}, {214, 380, 20, 1.0f},
-      {329, 540, 182, 0.5f}, {330, 540, 118, 0.5f}, {342, 300, 40, 0.9f}, {36, 440, 20, 1.0f},
+      {329, 540, 182, 0.5f}, {330, 540, 118, 0.5f}, {342, 300, 40, 1.0f}, {36, 440, 20, 1.0f},
       {36, 472, 20, 1.0f}, {36, 504, 20, 1.0f}, {36, 536, 20, 1.0f}, {445, 560, 20, 1.0f},
       {0, 951, 22, 1.0f},
                        });
