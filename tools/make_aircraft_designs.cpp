@@ -1285,7 +1285,16 @@ void build_afterburning_twin_jet(veh_struct& v) {
 
 // The legacy layouts: the faces are the current instrument images the
 // panel composes under each slot; the legacy panel draws its needles, ball,
-// lamps, text and numbers over them. Slots sit inside the panel and apart.
+// lamps, text and numbers over them. Slots sit inside the panel and apart,
+// in the groups a pilot looks for: the flight instruments in a T (the
+// trainer's six, the airliner's captain's group), radios stacked, engine
+// gauges side by side, switches in rows, the autopilot on the glare shield.
+// Heads with read-outs stay at 0.8 or more, for legacy digits and text keep
+// their size at any scale while their spacing shrinks with it. Each keeps
+// room for the flight instruments it does not carry yet: the trainer its
+// altimeter (550, 247) and vertical speed (550, 117) at full size, the
+// airliner its altimeter (453, 264), vertical speed (460, 135) and, at
+// 0.8, its altitude tape (542, 252).
 namespace {
 void clear_panel(veh_struct& v) {
   for (int k = 0; k < 300; k++) {
@@ -1302,19 +1311,20 @@ void legacy_gauges_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{80, 290, 247, 1.0f}, {294, 680, 100, 1.0f}}, first);
 }
 void legacy_gauges_jumbo(veh_struct& v, int first) {
-  // Clear of the chronometer and the starter buttons: the N1 row above
-  // the buttons, the fuel flows smaller between the vertical speed and the
-  // centre box, the N1 tape and number at the right.
+  // The airspeed in the captain's group, the Mach and vertical-speed dials
+  // at the left edge; the four N1 dials over the four fuel flows, the N1
+  // tape beside them and its number under the unit's keys.
   lay_out_panel(v, {
       {85, 225, 264, 1.0f}, {86, 54, 245, 0.8f}, {440, 54, 138, 0.8f},
       {295, 646, 306, 0.8f}, {295, 706, 306, 0.8f}, {295, 766, 306, 0.8f}, {295, 826, 306, 0.8f},
       {299, 646, 245, 0.8f}, {299, 706, 245, 0.8f}, {299, 766, 245, 0.8f}, {299, 826, 245, 0.8f},
-      {309, 542, 262, 1.0f}, {316, 888, 26, 1.0f},
+      {309, 588, 262, 1.0f}, {316, 888, 26, 1.0f},
                        }, first);
 }
 // The switches, levers, lamps and systems gauges, from slot 40 on. The
 // trainer's sit where its current panel has them, over the same faces, but
-// the landing, taxi and pitot-heat switches, moved clear of the ball.
+// the landing, taxi and pitot-heat switches, moved clear of the ball, and
+// the systems dials, made room for in a column left of the six.
 void legacy_controls_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {
       {29, 22, 26, 1.0f}, {30, 60, 26, 1.0f}, {31, 98, 26, 1.0f}, {33, 136, 26, 1.0f}, {387, 174, 26, 1.0f},
@@ -1326,12 +1336,14 @@ void legacy_controls_trainer(veh_struct& v, int first) {
       {368, 995, 92, 1.0f}, {349, 786, 183, 1.0f}, {328, 985, 145, 1.0f}, {352, 870, 175, 1.0f},
                        }, first);
 }
-// The airliner's, in the rows its legacy panel leaves free.
+// The airliner's: the switch and lamp rows at the lower left, the throttle
+// quadrant under the radios with the systems dials beside it, the fuel
+// pressure lamps under the fuel flows, the gear handle by the quadrant.
 void legacy_controls_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {21, 150, 136, 0.7f}, {23, 866, 300, 0.7f}, {23, 866, 280, 0.7f}, {23, 866, 260, 0.7f},
+      {21, 550, 146, 0.7f}, {23, 866, 300, 0.7f}, {23, 866, 280, 0.7f}, {23, 866, 260, 0.7f},
       {48, 576, 40, 0.6f}, {48, 596, 40, 0.6f}, {48, 616, 40, 0.6f}, {48, 636, 40, 0.6f},
-      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 150, 64, 0.8f},
+      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 998, 22, 0.7f},
       {355, 20, 50, 0.7f}, {376, 57, 50, 0.7f},
       {360, 646, 206, 0.7f}, {360, 706, 206, 0.7f}, {360, 766, 206, 0.7f}, {360, 826, 206, 0.7f},
       {29, 15, 20, 0.7f}, {30, 43, 20, 0.7f}, {31, 71, 20, 0.7f}, {31, 99, 20, 0.7f}, {31, 127, 20, 0.7f},
@@ -1339,10 +1351,8 @@ void legacy_controls_jumbo(veh_struct& v, int first) {
       {350, 68, 72, 0.8f}, {351, 776, 184, 0.8f},
                        }, first);
 }
-// The VOR and ADF heads and the RMIs. The current panels' places are taken
-// on the legacy layouts (the trainer's VOR place by its marker and stall
-// lamps, the airliner's RMI place by its Mach dial), so they sit, smaller,
-// in the nearest free room.
+// The VOR and ADF heads and the RMIs: the trainer's beside its six, the
+// airliner's first RMI in its captain's group, the second by the radios.
 void legacy_nav_heads_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{131, 680, 200, 0.8f}, {133, 917, 257, 0.8f}}, first);
 }
@@ -1356,21 +1366,18 @@ namespace {
 void legacy_horizon_trainer(veh_struct& v, int first) { lay_out_panel(v, {{90, 420, 247, 1.0f}}, first); }
 void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 339, 264, 1.0f}}, first); }
 // The directional gyro where the trainer's current panel has it; the
-// airliner's HSI and airspeed tape where its legacy panel leaves room (the
-// current panel's HSI place holds the legacy turn needle, Mach dial and fuel
-// flows), from slot `first` on.
+// airliner's HSI under its horizon and its airspeed tape left of the
+// airspeed dial, from slot `first` on.
 void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
 void legacy_heading_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{121, 343, 144, 0.8f}, {87, 140, 255, 0.8f}}, first);
+  lay_out_panel(v, {{121, 340, 144, 0.8f}, {87, 140, 255, 0.8f}}, first);
 }
 // The radios, the transponder, the DME heads, the GPS, the flight-plan unit
-// and the autopilot. The legacy panels' other instruments already stand
-// where the current panels have their radio stacks, so the heads go to
-// what room is left on the face and the autopilot rows onto the glare
-// shield above it. Legacy digits and text keep their size at any scale
-// while their spacing shrinks with it, so the heads with read-outs are
-// kept near full size; the audio panel, which shows only lit buttons, and
-// the GPS and flight-plan unit, which have no room at full size, are smaller.
+// and the autopilot: the trainer's radios stacked right of its six and its
+// GPS at the upper left, the airliner's stacked under its engine gauges and
+// its flight-plan unit over its GPS at the right edge; the autopilot rows
+// on the glare shield. The audio panel, which shows only lit buttons, is
+// smaller.
 void legacy_avionics_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {
       {223, 549, 26, 1.0f}, {239, 804, 252, 0.8f}, {227, 681, 26, 1.0f}, {211, 160, 64, 0.6f},
@@ -1411,7 +1418,7 @@ void build_jumbo_legacy(veh_struct& v) {
   clear_panel(v);
   lay_out_panel(v, {
       {102, 215, 58, 0.6f}, {105, 215, 9, 0.6f}, {108, 512, 350, 1.0f}, {214, 380, 20, 1.0f},
-      {329, 540, 182, 0.5f}, {330, 540, 118, 0.5f}, {342, 300, 40, 1.0f}, {36, 440, 20, 1.0f},
+      {329, 148, 68, 0.7f}, {330, 150, 140, 0.5f}, {342, 300, 40, 1.0f}, {36, 440, 20, 1.0f},
       {36, 472, 20, 1.0f}, {36, 504, 20, 1.0f}, {36, 536, 20, 1.0f}, {445, 560, 20, 1.0f},
       {0, 951, 22, 1.0f},
                        });
