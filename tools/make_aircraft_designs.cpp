@@ -1293,8 +1293,8 @@ void build_afterburning_twin_jet(veh_struct& v) {
 // their size at any scale while their spacing shrinks with it. Each keeps
 // room for the flight instruments it does not carry yet: the trainer its
 // altimeter (550, 247) and vertical speed (550, 117) at full size, the
-// airliner its altimeter (453, 264), vertical speed (460, 135) and, at
-// 0.8, its altitude tape (542, 252).
+// airliner its altimeter (453, 264), vertical speed (460, 135) and
+// altitude read-out (542, 252), all at full size.
 namespace {
 void clear_panel(veh_struct& v) {
   for (int k = 0; k < 300; k++) {
@@ -1318,7 +1318,7 @@ void legacy_gauges_jumbo(veh_struct& v, int first) {
       {85, 225, 264, 1.0f}, {86, 54, 245, 0.8f}, {440, 54, 138, 0.8f},
       {295, 646, 306, 0.8f}, {295, 706, 306, 0.8f}, {295, 766, 306, 0.8f}, {295, 826, 306, 0.8f},
       {299, 646, 245, 0.8f}, {299, 706, 245, 0.8f}, {299, 766, 245, 0.8f}, {299, 826, 245, 0.8f},
-      {309, 588, 262, 1.0f}, {316, 888, 26, 1.0f},
+      {309, 596, 262, 1.0f}, {316, 888, 26, 1.0f},
                        }, first);
 }
 // The switches, levers, lamps and systems gauges, from slot 40 on. The
@@ -1341,9 +1341,9 @@ void legacy_controls_trainer(veh_struct& v, int first) {
 // pressure lamps under the fuel flows, the gear handle by the quadrant.
 void legacy_controls_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {21, 550, 146, 0.7f}, {23, 866, 300, 0.7f}, {23, 866, 280, 0.7f}, {23, 866, 260, 0.7f},
+      {21, 550, 190, 0.7f}, {23, 866, 300, 0.7f}, {23, 866, 280, 0.7f}, {23, 866, 260, 0.7f},
       {48, 576, 40, 0.6f}, {48, 596, 40, 0.6f}, {48, 616, 40, 0.6f}, {48, 636, 40, 0.6f},
-      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 998, 22, 0.7f},
+      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 542, 106, 0.8f},
       {355, 20, 50, 0.7f}, {376, 57, 50, 0.7f},
       {360, 646, 206, 0.7f}, {360, 706, 206, 0.7f}, {360, 766, 206, 0.7f}, {360, 826, 206, 0.7f},
       {29, 15, 20, 0.7f}, {30, 43, 20, 0.7f}, {31, 71, 20, 0.7f}, {31, 99, 20, 0.7f}, {31, 127, 20, 0.7f},

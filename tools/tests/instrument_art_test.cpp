@@ -411,7 +411,7 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
         aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3},
         aircraft{aircraft_designs::build_trainer_legacy, "Panel_General", 50, {{94, 550, 247, 1.0f}, {122, 550, 117, 1.0f}}},
         aircraft{aircraft_designs::build_jumbo_legacy, "Panel_Airliner", 70,
-                 {{99, 453, 264, 1.0f}, {129, 460, 135, 1.0f}, {100, 542, 252, 0.8f}}}}) {
+                 {{99, 453, 264, 1.0f}, {129, 460, 135, 1.0f}, {100, 542, 252, 1.0f}}}}) {
     static veh_struct v;
     v = veh_struct{};
     a.build(v);
