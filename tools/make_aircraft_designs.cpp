@@ -1285,7 +1285,16 @@ void build_afterburning_twin_jet(veh_struct& v) {
 
 // The legacy layouts: the faces are the current instrument images the
 // panel composes under each slot; the legacy panel draws its needles, ball,
-// lamps, text and numbers over them. Slots sit inside the panel and apart.
+// lamps, text and numbers over them. Slots sit inside the panel and apart,
+// in the groups a pilot looks for: the flight instruments in a T (the
+// trainer's six, the airliner's captain's group), radios stacked, engine
+// gauges side by side, switches in rows, the autopilot on the glare shield.
+// Heads with read-outs stay at 0.8 or more, for legacy digits and text keep
+// their size at any scale while their spacing shrinks with it. Each keeps
+// room for the flight instruments it does not carry yet: the trainer its
+// altimeter (550, 247) and vertical speed (550, 117) at full size, the
+// airliner its altimeter (453, 264), vertical speed (460, 135) and
+// altitude read-out (542, 252), all at full size.
 namespace {
 void clear_panel(veh_struct& v) {
   for (int k = 0; k < 300; k++) {
@@ -1299,90 +1308,88 @@ void clear_panel(veh_struct& v) {
 namespace {
 // The gauges with scales that follow the aircraft, after the slots above.
 void legacy_gauges_trainer(veh_struct& v, int first) {
-  lay_out_panel(v, {{80, 290, 247, 1.0f}, {294, 680, 117, 1.0f}}, first);
+  lay_out_panel(v, {{80, 290, 247, 1.0f}, {294, 680, 100, 1.0f}}, first);
 }
 void legacy_gauges_jumbo(veh_struct& v, int first) {
-  // Clear of the chronometer and the starter buttons: the N1 row above
-  // the buttons, the fuel flows smaller between the vertical speed and the
-  // centre box, the N1 tape and number at the right.
+  // The airspeed in the captain's group, the Mach and vertical-speed dials
+  // at the left edge; the four N1 dials over the four fuel flows, the N1
+  // tape beside them and its number under the unit's keys.
   lay_out_panel(v, {
-      {85, 60, 240, 1.0f}, {86, 60, 100, 1.0f}, {440, 288, 240, 1.0f},
-      {295, 600, 175, 1.0f}, {295, 672, 175, 1.0f}, {295, 744, 175, 1.0f}, {295, 816, 175, 1.0f},
-      {299, 250, 110, 0.8f}, {299, 310, 110, 0.8f}, {299, 370, 110, 0.8f}, {299, 430, 110, 0.8f},
-      {309, 900, 150, 1.0f}, {316, 860, 40, 1.0f},
+      {85, 225, 264, 1.0f}, {86, 54, 245, 0.8f}, {440, 54, 138, 0.8f},
+      {295, 646, 306, 0.8f}, {295, 706, 306, 0.8f}, {295, 766, 306, 0.8f}, {295, 826, 306, 0.8f},
+      {299, 646, 245, 0.8f}, {299, 706, 245, 0.8f}, {299, 766, 245, 0.8f}, {299, 826, 245, 0.8f},
+      {309, 596, 262, 1.0f}, {316, 888, 26, 1.0f},
                        }, first);
 }
 // The switches, levers, lamps and systems gauges, from slot 40 on. The
 // trainer's sit where its current panel has them, over the same faces, but
-// the landing, taxi and pitot-heat switches, moved clear of the ball.
+// the landing, taxi and pitot-heat switches, moved clear of the ball, and
+// the systems dials, made room for in a column left of the six.
 void legacy_controls_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {
       {29, 22, 26, 1.0f}, {30, 60, 26, 1.0f}, {31, 98, 26, 1.0f}, {33, 136, 26, 1.0f}, {387, 174, 26, 1.0f},
       {388, 212, 26, 1.0f}, {1, 364, 26, 1.0f}, {456, 402, 26, 1.0f}, {3, 440, 26, 1.0f},
-      {34, 150, 100, 1.0f}, {394, 150, 190, 1.0f}, {19, 930, 24, 0.8f},
+      {34, 130, 180, 0.8f}, {394, 193, 183, 0.8f}, {19, 930, 24, 0.8f},
       {48, 20, 120, 0.8f}, {52, 52, 120, 0.8f}, {54, 84, 120, 0.8f},
       {62, 770, 50, 0.8f}, {65, 808, 50, 0.8f}, {66, 845, 50, 0.8f}, {67, 880, 50, 0.8f},
       {357, 987, 280, 1.0f}, {358, 987, 256, 1.0f}, {361, 987, 232, 1.0f}, {359, 987, 208, 1.0f},
-      {368, 995, 92, 1.0f}, {349, 800, 150, 1.0f}, {328, 985, 145, 1.0f}, {352, 900, 150, 1.0f},
+      {368, 995, 92, 1.0f}, {349, 786, 183, 1.0f}, {328, 985, 145, 1.0f}, {352, 870, 175, 1.0f},
                        }, first);
 }
-// The airliner's, in the rows its legacy panel leaves free.
+// The airliner's: the switch and lamp rows at the lower left, the throttle
+// quadrant under the radios with the systems dials beside it, the fuel
+// pressure lamps under the fuel flows, the gear handle by the quadrant.
 void legacy_controls_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {21, 970, 300, 0.7f}, {23, 940, 320, 0.7f}, {23, 940, 300, 0.7f}, {23, 940, 280, 0.7f},
-      {48, 700, 320, 0.7f}, {48, 722, 320, 0.7f}, {48, 744, 320, 0.7f}, {48, 766, 320, 0.7f},
-      {56, 830, 320, 0.7f}, {64, 870, 320, 0.7f}, {453, 990, 200, 0.7f},
-      {355, 20, 20, 0.7f}, {376, 57, 20, 0.7f},
-      {360, 205, 20, 0.7f}, {360, 242, 20, 0.7f}, {360, 279, 20, 0.7f}, {360, 316, 20, 0.7f},
-      {29, 350, 20, 0.7f}, {30, 378, 20, 0.7f}, {31, 406, 20, 0.7f}, {31, 434, 20, 0.7f}, {31, 462, 20, 0.7f},
-      {31, 490, 20, 0.7f}, {324, 560, 20, 1.0f}, {326, 640, 20, 1.0f}, {327, 720, 20, 1.0f},
-      {350, 800, 20, 1.0f}, {351, 960, 100, 1.0f},
+      {21, 550, 190, 0.7f}, {23, 866, 300, 0.7f}, {23, 866, 280, 0.7f}, {23, 866, 260, 0.7f},
+      {48, 576, 40, 0.6f}, {48, 596, 40, 0.6f}, {48, 616, 40, 0.6f}, {48, 636, 40, 0.6f},
+      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 542, 106, 0.8f},
+      {355, 20, 50, 0.7f}, {376, 57, 50, 0.7f},
+      {360, 646, 206, 0.7f}, {360, 706, 206, 0.7f}, {360, 766, 206, 0.7f}, {360, 826, 206, 0.7f},
+      {29, 15, 20, 0.7f}, {30, 43, 20, 0.7f}, {31, 71, 20, 0.7f}, {31, 99, 20, 0.7f}, {31, 127, 20, 0.7f},
+      {31, 155, 20, 0.7f}, {324, 724, 40, 0.8f}, {326, 778, 40, 0.8f}, {327, 830, 40, 0.8f},
+      {350, 68, 72, 0.8f}, {351, 776, 184, 0.8f},
                        }, first);
 }
-// The VOR and ADF heads and the RMIs. The current panels' places are taken
-// on the legacy layouts (the trainer's VOR place by its marker and stall
-// lamps, the airliner's RMI place by its Mach dial), so they sit, smaller,
-// in the nearest free room.
+// The VOR and ADF heads and the RMIs: the trainer's beside its six, the
+// airliner's first RMI in its captain's group, the second by the radios.
 void legacy_nav_heads_trainer(veh_struct& v, int first) {
-  lay_out_panel(v, {{131, 680, 208, 0.65f}, {133, 900, 262, 0.8f}}, first);
+  lay_out_panel(v, {{131, 680, 200, 0.8f}, {133, 917, 257, 0.8f}}, first);
 }
 void legacy_nav_heads_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{153, 524, 280, 0.7f}, {156, 820, 96, 0.6f}}, first);
+  lay_out_panel(v, {{153, 225, 150, 0.9f}, {156, 830, 124, 0.8f}}, first);
 }
 }  // namespace
 
 namespace {
 // The attitude indicators where the current panels have them.
 void legacy_horizon_trainer(veh_struct& v, int first) { lay_out_panel(v, {{90, 420, 247, 1.0f}}, first); }
-void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 174, 240, 1.0f}}, first); }
+void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 339, 264, 1.0f}}, first); }
 // The directional gyro where the trainer's current panel has it; the
-// airliner's HSI and airspeed tape where its legacy panel leaves room (the
-// current panel's HSI place holds the legacy turn needle, Mach dial and fuel
-// flows), from slot `first` on.
+// airliner's HSI under its horizon and its airspeed tape left of the
+// airspeed dial, from slot `first` on.
 void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
 void legacy_heading_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{121, 520, 280, 0.5f}, {87, 464, 200, 0.7f}}, first);
+  lay_out_panel(v, {{121, 340, 144, 0.8f}, {87, 140, 255, 0.8f}}, first);
 }
 // The radios, the transponder, the DME heads, the GPS, the flight-plan unit
-// and the autopilot. The legacy panels' other instruments already stand
-// where the current panels have their radio stacks, so the heads go to
-// what room is left on the face and the autopilot rows onto the glare
-// shield above it. Legacy digits and text keep their size at any scale
-// while their spacing shrinks with it, so the heads with read-outs are
-// kept near full size; the audio panel, which shows only lit buttons, and
-// the GPS and flight-plan unit, which have no room at full size, are smaller.
+// and the autopilot: the trainer's radios stacked right of its six and its
+// GPS at the upper left, the airliner's stacked under its engine gauges and
+// its flight-plan unit over its GPS at the right edge; the autopilot rows
+// on the glare shield. The audio panel, which shows only lit buttons, is
+// smaller.
 void legacy_avionics_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {223, 549, 26, 1.0f}, {239, 838, 222, 0.8f}, {227, 681, 26, 1.0f}, {211, 55, 191, 0.6f},
-      {232, 937, 82, 0.49f}, {235, 846, 261, 0.8f},
+      {223, 549, 26, 1.0f}, {239, 804, 252, 0.8f}, {227, 681, 26, 1.0f}, {211, 160, 64, 0.6f},
+      {232, 152, 259, 0.8f}, {235, 804, 291, 0.8f},
       {291, 612, 345, 1.0f}, {283, 676, 345, 1.0f}, {273, 722, 345, 1.0f}, {245, 770, 345, 1.0f},
       {275, 818, 345, 1.0f}, {251, 866, 345, 1.0f}, {276, 914, 345, 1.0f}, {254, 962, 345, 1.0f},
                        }, first);
 }
 void legacy_avionics_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {231, 777, 242, 0.85f}, {236, 966, 147, 0.81f}, {241, 624, 314, 0.8f}, {212, 290, 59, 0.8f},
-      {290, 410, 59, 0.8f}, {234, 612, 116, 0.53f}, {374, 818, 99, 0.38f},
+      {231, 652, 167, 0.85f}, {236, 737, 108, 0.81f}, {241, 628, 112, 0.8f}, {212, 420, 62, 0.8f},
+      {290, 530, 62, 0.8f}, {234, 951, 80, 0.8f}, {374, 951, 207, 0.8f},
       {286, 163, 391, 0.9f}, {244, 279, 391, 0.9f}, {443, 317, 391, 0.9f}, {287, 369, 391, 0.9f},
       {247, 455, 391, 0.9f}, {253, 493, 391, 0.9f}, {265, 531, 391, 0.9f}, {288, 583, 391, 0.9f},
       {256, 669, 391, 0.9f}, {262, 707, 391, 0.9f}, {289, 759, 391, 0.9f}, {259, 845, 391, 0.9f},
@@ -1419,9 +1426,9 @@ void build_trainer_legacy(veh_struct& v) {
   build_trainer(v);
   clear_panel(v);
   lay_out_panel(v, {
-      {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 60, 250, 1.0f}, {338, 160, 250, 1.0f},
-      {106, 512, 350, 1.0f}, {213, 700, 300, 1.0f}, {339, 700, 260, 1.0f}, {354, 820, 300, 1.0f},
-      {377, 760, 300, 1.0f}, {379, 760, 260, 1.0f}, {0, 950, 40, 1.0f},
+      {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 40, 250, 1.0f}, {338, 160, 110, 0.8f},
+      {106, 512, 350, 1.0f}, {213, 700, 300, 1.0f}, {339, 700, 262, 1.0f}, {354, 925, 185, 1.0f},
+      {377, 925, 145, 1.0f}, {379, 925, 118, 1.0f}, {0, 985, 40, 1.0f},
                        });
   legacy_gauges_trainer(v, 11);
   legacy_controls_trainer(v, 40);
@@ -1436,10 +1443,10 @@ void build_jumbo_legacy(veh_struct& v) {
   build_jumbo(v);
   clear_panel(v);
   lay_out_panel(v, {
-      {102, 150, 130, 1.0f}, {105, 150, 40, 1.0f}, {108, 512, 350, 1.0f}, {214, 400, 300, 1.0f},
-      {329, 400, 200, 1.0f}, {330, 520, 150, 1.0f}, {342, 650, 250, 1.0f}, {36, 620, 80, 1.0f},
-      {36, 660, 80, 1.0f}, {36, 700, 80, 1.0f}, {36, 740, 80, 1.0f}, {445, 800, 250, 1.0f},
-      {0, 950, 40, 1.0f},
+      {102, 215, 58, 0.6f}, {105, 215, 9, 0.6f}, {108, 512, 350, 1.0f}, {214, 380, 20, 1.0f},
+      {329, 148, 68, 0.7f}, {330, 150, 140, 0.5f}, {342, 300, 40, 1.0f}, {36, 440, 20, 1.0f},
+      {36, 472, 20, 1.0f}, {36, 504, 20, 1.0f}, {36, 536, 20, 1.0f}, {445, 560, 20, 1.0f},
+      {0, 951, 22, 1.0f},
                        });
   legacy_gauges_jumbo(v, 13);
   legacy_controls_jumbo(v, 40);

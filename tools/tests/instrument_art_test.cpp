@@ -383,25 +383,35 @@ bool on_glare_shield(int type) {
   static const std::set<int> shield = {106, 244, 247, 253, 256, 259, 262, 265, 443, 494, 495, 496, 497,
                                        286, 287, 288, 289, 493, 476,
                                        // the legacy trainer's autopilot row
-                                       245, 251, 254, 273, 275, 276, 283, 291};
+                                       245, 251, 254, 273, 275, 276, 283, 291,
+                                       // the legacy airliner's compass
+                                       108};
   return shield.count(type) > 0;
 }
 
 TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
+  // A place kept free for an instrument a design does not carry yet: held
+  // to the same rules as the slots until the design puts that type on.
+  struct held {
+    int type;
+    float x, y, size;
+  };
   struct aircraft {
     void (*build)(veh_struct&);
     const char* panel;
     int min_slots;
-    int first_checked = 0;  // the slots before it are placed but not held to the rules
+    std::vector<held> reserved = {};
   };
-  // Of the legacy designs, the avionics slots (from 82 on): each lies on
-  // the face or the shield and covers no slot of the design.
-  for (const aircraft& a : {aircraft{aircraft_designs::build_trainer, "Panel_General", 40},
-                            aircraft{aircraft_designs::build_jumbo, "Panel_Airliner", 40},
-                            aircraft{aircraft_designs::build_twin_jet, "Panel_Airliner", 20},
-                            aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3},
-                            aircraft{aircraft_designs::build_trainer_legacy, "Panel_General", 40, 82},
-                            aircraft{aircraft_designs::build_jumbo_legacy, "Panel_Airliner", 40, 82}}) {
+  // The legacy designs keep room for the altimeter and vertical speed (and
+  // the airliner's altitude tape) beside their other flight instruments.
+  for (const aircraft& a :
+       {aircraft{aircraft_designs::build_trainer, "Panel_General", 40},
+        aircraft{aircraft_designs::build_jumbo, "Panel_Airliner", 40},
+        aircraft{aircraft_designs::build_twin_jet, "Panel_Airliner", 20},
+        aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3},
+        aircraft{aircraft_designs::build_trainer_legacy, "Panel_General", 50, {{94, 550, 247, 1.0f}, {122, 550, 117, 1.0f}}},
+        aircraft{aircraft_designs::build_jumbo_legacy, "Panel_Airliner", 70,
+                 {{99, 453, 264, 1.0f}, {129, 460, 135, 1.0f}, {100, 542, 252, 1.0f}}}}) {
     static veh_struct v;
     v = veh_struct{};
     a.build(v);
@@ -419,10 +429,15 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
     };
     std::vector<rect> placed;
     int slots = 0;
-    for (int s = 0; s < 300; s++) {
-      const int t = v.ins_type[s];
+    // The design's slots, then the places it keeps free (numbered from 300).
+    std::vector<held> items;
+    for (int s = 0; s < 300; s++) items.push_back({v.ins_type[s], v.ins_x[s], v.ins_y[s], v.ins_size[s]});
+    for (const held& r : a.reserved)
+      if (std::find(v.ins_type, v.ins_type + 300, r.type) == v.ins_type + 300) items.push_back(r);
+    for (int s = 0; s < (int)items.size(); s++) {
+      const int t = items[(std::size_t)s].type;
       if (t < 0) continue;
-      slots++;
+      if (s < 300) slots++;
       if (t >= 553 && t <= 572) {
         // A head-up slot stands in the windscreen, its centre inside the glass.
         EXPECT_LE(std::fabs(v.ins_x[s] - v.HUD_ctr_x), v.HUD_del_x) << a.panel << " slot " << s << " type " << t;
@@ -432,27 +447,25 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
       image im;
       ASSERT_TRUE(read_png(art_file(t, 0), im)) << t;
       // Placed as the panel compositor places it: scaled, centred on the slot.
-      const float k = v.ins_size[s];
-      const rect r{(int)(v.ins_x[s] - im.w * k * 0.5f), (int)(v.ins_y[s] - im.h * k * 0.5f), 0, 0, s};
+      const float k = items[(std::size_t)s].size;
+      const rect r{(int)(items[(std::size_t)s].x - im.w * k * 0.5f), (int)(items[(std::size_t)s].y - im.h * k * 0.5f),
+                   0, 0, s};
       const rect box{r.x0, r.y0, r.x0 + (int)(im.w * k), r.y0 + (int)(im.h * k), s};
-      const bool checked = s >= a.first_checked;
-      if (checked) {
-        ASSERT_GE(box.x0, 0) << a.panel << " slot " << s;
-        ASSERT_LE(box.x1, panel.w) << a.panel << " slot " << s;
-        ASSERT_GE(box.y0, 0) << a.panel << " slot " << s;
-        // The face's lowest and highest top edge under the image.
-        int low = panel.h, high = 0;
-        for (int x = box.x0; x < box.x1; x++) {
-          low = std::min(low, top[(std::size_t)x]);
-          high = std::max(high, top[(std::size_t)x]);
-        }
-        if (on_glare_shield(t)) {
-          // On the shield: down at its edge, at most a hand's width above it.
-          EXPECT_GE(box.y0, high - 40) << a.panel << " slot " << s << " type " << t;
-          EXPECT_LE(box.y1, low + 64) << a.panel << " slot " << s << " type " << t;
-        } else {
-          EXPECT_LE(box.y1, low) << a.panel << " slot " << s << " type " << t;
-        }
+      ASSERT_GE(box.x0, 0) << a.panel << " slot " << s;
+      ASSERT_LE(box.x1, panel.w) << a.panel << " slot " << s;
+      ASSERT_GE(box.y0, 0) << a.panel << " slot " << s;
+      // The face's lowest and highest top edge under the image.
+      int low = panel.h, high = 0;
+      for (int x = box.x0; x < box.x1; x++) {
+        low = std::min(low, top[(std::size_t)x]);
+        high = std::max(high, top[(std::size_t)x]);
+      }
+      if (on_glare_shield(t)) {
+        // On the shield: down at its edge, at most a hand's width above it.
+        EXPECT_GE(box.y0, high - 40) << a.panel << " slot " << s << " type " << t;
+        EXPECT_LE(box.y1, low + 64) << a.panel << " slot " << s << " type " << t;
+      } else {
+        EXPECT_LE(box.y1, low) << a.panel << " slot " << s << " type " << t;
       }
       // A clear image (the speed trend drawn over its tape) covers nothing.
       bool clear = true;
@@ -460,9 +473,8 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
         for (int x = 0; x < im.w && clear; x++) clear = im.alpha(x, y) == 0;
       if (clear) continue;
       for (const rect& q : placed)
-        if (checked)
-          EXPECT_FALSE(box.x0 < q.x1 && q.x0 < box.x1 && box.y0 < q.y1 && q.y0 < box.y1)
-              << a.panel << ": slot " << s << " (type " << t << ") covers slot " << q.slot;
+        EXPECT_FALSE(box.x0 < q.x1 && q.x0 < box.x1 && box.y0 < q.y1 && q.y0 < box.y1)
+            << a.panel << ": slot " << s << " (type " << t << ") covers slot " << q.slot;
       placed.push_back(box);
     }
     EXPECT_GE(slots, a.min_slots) << a.panel;

@@ -99,8 +99,12 @@ TEST_F(LegacyFlightShots, TheAirlinersHsiCardTurnsWithTheElectricGyro) {
   nav.hdef_dot[0] = -2;
   nav.vdef_dot[0] = 1;
   keep(at_heading(1, 40), "legacy_airliner_hsi_ils");
-  // The course arrow, bug and lubber stand on the vertical axis.
-  const int turn = card_turn(north, turned, hsi[0], hsi[1], 12, 27, 10);
+  // The course arrow, bug and lubber stand on the vertical axis; the ring
+  // is the card's, at the slot's scale.
+  float k = 1;
+  for (int s = 0; s < 300; s++)
+    if (veh[0].ins_type[s] == 121) k = veh[0].ins_size[s];
+  const int turn = card_turn(north, turned, hsi[0], hsi[1], 24 * k, 54 * k, 10);
   EXPECT_LE(std::abs(turn - 33), 1) << turn;
 }
 
