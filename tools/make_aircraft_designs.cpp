@@ -1395,30 +1395,13 @@ void legacy_avionics_jumbo(veh_struct& v, int first) {
       {256, 669, 391, 0.9f}, {262, 707, 391, 0.9f}, {289, 759, 391, 0.9f}, {259, 845, 391, 0.9f},
                        }, first);
 }
-// The altimeters and vertical-speed indicators, at the current panels'
-// places. On the airliner two of its legacy gauges stood there: the
-// adaptive vertical speed (where the altimeter belongs) moves, smaller, into
-// the gap at the panel's right edge, and the four fuel flows (under the
-// vertical speed) into a square of two rows right of it; the altitude tape
-// takes the gap below the compass.
+// The altimeters and vertical-speed indicators: the trainer's at its current
+// panel's places, the airliner's in its captain's group beside the horizon.
 void legacy_altimeters_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{94, 550, 247, 1.0f}, {122, 550, 117, 1.0f}}, first);
 }
 void legacy_altimeters_jumbo(veh_struct& v, int first) {
-  static const slot_art fuel_flows[4] = {{299, 370, 115, 0.65f}, {299, 425, 115, 0.65f},
-                                         {299, 370, 62, 0.65f},  {299, 425, 62, 0.65f}};
-  int flows = 0;
-  for (int k = 0; k < first; k++) {
-    const slot_art* to = nullptr;
-    static const slot_art adaptive_vsi{440, 960, 148, 0.45f};
-    if (v.ins_type[k] == 440) to = &adaptive_vsi;
-    if (v.ins_type[k] == 299 && flows < 4) to = &fuel_flows[flows++];
-    if (!to) continue;
-    v.ins_x[k] = to->x;
-    v.ins_y[k] = to->y;
-    v.ins_size[k] = to->size;
-  }
-  lay_out_panel(v, {{99, 288, 240, 1.0f}, {129, 288, 126, 1.0f}, {100, 475, 282, 1.0f}}, first);
+  lay_out_panel(v, {{99, 453, 264, 1.0f}, {129, 460, 135, 1.0f}, {100, 542, 252, 1.0f}}, first);
 }
 }  // namespace
 

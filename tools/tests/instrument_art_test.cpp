@@ -390,8 +390,6 @@ bool on_glare_shield(int type) {
 }
 
 TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
-  // A place kept free for an instrument a design does not carry yet: held
-  // to the same rules as the slots until the design puts that type on.
   struct held {
     int type;
     float x, y, size;
@@ -400,18 +398,14 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
     void (*build)(veh_struct&);
     const char* panel;
     int min_slots;
-    std::vector<held> reserved = {};
   };
-  // The legacy designs keep room for the altimeter and vertical speed (and
-  // the airliner's altitude tape) beside their other flight instruments.
   for (const aircraft& a :
        {aircraft{aircraft_designs::build_trainer, "Panel_General", 40},
         aircraft{aircraft_designs::build_jumbo, "Panel_Airliner", 40},
         aircraft{aircraft_designs::build_twin_jet, "Panel_Airliner", 20},
         aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3},
-        aircraft{aircraft_designs::build_trainer_legacy, "Panel_General", 50, {{94, 550, 247, 1.0f}, {122, 550, 117, 1.0f}}},
-        aircraft{aircraft_designs::build_jumbo_legacy, "Panel_Airliner", 70,
-                 {{99, 453, 264, 1.0f}, {129, 460, 135, 1.0f}, {100, 542, 252, 1.0f}}}}) {
+        aircraft{aircraft_designs::build_trainer_legacy, "Panel_General", 50},
+        aircraft{aircraft_designs::build_jumbo_legacy, "Panel_Airliner", 70}}) {
     static veh_struct v;
     v = veh_struct{};
     a.build(v);
@@ -429,11 +423,8 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
     };
     std::vector<rect> placed;
     int slots = 0;
-    // The design's slots, then the places it keeps free (numbered from 300).
     std::vector<held> items;
     for (int s = 0; s < 300; s++) items.push_back({v.ins_type[s], v.ins_x[s], v.ins_y[s], v.ins_size[s]});
-    for (const held& r : a.reserved)
-      if (std::find(v.ins_type, v.ins_type + 300, r.type) == v.ins_type + 300) items.push_back(r);
     for (int s = 0; s < (int)items.size(); s++) {
       const int t = items[(std::size_t)s].type;
       if (t < 0) continue;
