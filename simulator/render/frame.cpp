@@ -15,6 +15,7 @@
 #include "platform/hl_types.h"
 #include "simulator/ui/sim_hooks.h"
 #include "simulator/world/atmosphere.h"
+#include "simulator/world/region.h"
 #include "simulator/render/camera.h"
 #include "simulator/render/clouds.h"
 #include "simulator/render/flash.h"
@@ -318,14 +319,15 @@ void WORLD_scene_per_dome() {
   // From high up the whole planet is seen: the globe, lit and fogged like
   // the terrain, goes under whatever terrain the view still reaches.
   const bool planet_geo_is_vis = dis_from_ground > h1;
-  if (planet_geo_is_vis && ren.DL_planet_real) {
+  const int globe = planet_geo_is_vis ? planet_globe_list() : 0;
+  if (globe) {
     OGL_setstate(0, 1, 2, 4, 8, 10);
     OGL_setcolorINDEX(45, 1);
-    glCallList((GLuint)ren.DL_planet_real);
+    glCallList((GLuint)globe);
     // the globe's list binds its two images itself
     OGL_state_changed();
   }
-  frame_last.planet_drawn = planet_geo_is_vis && ren.DL_planet_real;
+  frame_last.planet_drawn = globe != 0;
 
   if (AVPDoDrawingHook(2) && ren.ground_is_vis) terrain_grid_2d_3d(planexyz, 3, 0, 1);
   AVPDoDrawingHook(3);

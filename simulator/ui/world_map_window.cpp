@@ -66,6 +66,42 @@ void turn_towards_target() {
   g.lat_angle = fltlim(g.lat_angle + dlat * mnw.prd_UI * 10.0f, -90.0f, 90.0f);
 }
 
+// The globe of the planet: a unit sphere textured with the two halves of
+// the planet image. Compiled when the window first shows it after a planet
+// load (which drops the list), so a flight that never opens the window never
+// holds it. The list binds its images itself, so the kit's bind cache plays
+// no part in what is compiled.
+int planet_map_list() {
+  if (ren.DL_planet_map != 0) return ren.DL_planet_map;
+  OGL_setstate(1, 1, 3, 4, 9, 11);
+  OGL_setcolorINDEX(45, 1.0f);
+  ren.DL_planet_map = (int)glGenLists(1);
+  glNewList((GLuint)ren.DL_planet_map, GL_COMPILE);
+  const float step = 0.0055555557f;  // 1 / 180
+  for (int half = 0; half < 2; half++) {
+    glBindTexture(GL_TEXTURE_2D, (GLuint)(386 + half));
+    const int l0 = half ? 180 : 0;
+    const float s_os = (float)half;
+    for (int a = 0; a < 180; a++) {
+      glBegin(GL_QUAD_STRIP);
+      for (int l = l0; l <= l0 + 180; l++) {
+        const float s = (float)l * step - s_os;
+        const float x0 = -lookup_cos[l] * lookup_sin[a], y0 = -lookup_cos[a], z0 = lookup_sin[l] * lookup_sin[a];
+        const float x1 = -lookup_cos[l] * lookup_sin[a + 1], y1 = -lookup_cos[a + 1],
+                    z1 = lookup_sin[l] * lookup_sin[a + 1];
+        glNormal3f(x0, y0, z0);
+        glTexCoord2f(s, (float)a * step);
+        glVertex3f(x0, y0, z0);
+        glTexCoord2f(s, (float)(a + 1) * step);
+        glVertex3f(x1, y1, z1);
+      }
+      glEnd();
+    }
+  }
+  glEndList();
+  return ren.DL_planet_map;
+}
+
 void globe_and_points() {
   const unsigned char* sky = ren.raw_sky_256[0][5][6][11];
   const float fog[4] = {sky[0] / 255.0f, sky[1] / 255.0f, sky[2] / 255.0f, 1.0f};
@@ -81,9 +117,13 @@ void globe_and_points() {
   glRotatef(g.lat_angle, 1.0f, 0.0f, 0.0f);
   glRotatef(g.lon_angle, 0.0f, 1.0f, 0.0f);
 
+  const int globe = planet_map_list();
   OGL_setstate(0, 1, 2, 4, 9, 0);
   OGL_setcolorINDEX(45, 1.0f);
-  if (ren.DL_planet_map != 0) glCallList((GLuint)ren.DL_planet_map);
+  if (globe != 0) {
+    glCallList((GLuint)globe);
+    OGL_state_changed();
+  }
 
   OGL_setstate(0, 0, 3, 5, 9, 0);
   glBegin(GL_POINTS);

@@ -44,39 +44,6 @@ uint64_t id_key(const char* id) {
 
 bool is_removed_mark(const vec_apt_struct& a) { return std::memcmp(a.apt_id, "XXXX\0", 5) == 0; }
 
-// The globe of the planet: a unit sphere textured with the two halves of
-// the planet image, compiled once per load.
-void build_planet_globe() {
-  if (!g_OGL_inited) return;
-  OGL_setstate(1, 1, 3, 4, 9, 11);
-  OGL_setcolorINDEX(45, 1.0f);
-  if (ren.DL_planet_map) glDeleteLists((GLuint)ren.DL_planet_map, 1);
-  ren.DL_planet_map = (int)glGenLists(1);
-  glNewList((GLuint)ren.DL_planet_map, GL_COMPILE);
-  const float step = 0.0055555557f;  // 1 / 180
-  for (int half = 0; half < 2; half++) {
-    OGL_bind(386 + half, 0);
-    const int l0 = half ? 180 : 0;
-    const float s_os = (float)half;
-    for (int a = 0; a < 180; a++) {
-      glBegin(GL_QUAD_STRIP);
-      for (int l = l0; l <= l0 + 180; l++) {
-        const float s = (float)l * step - s_os;
-        const float x0 = -lookup_cos[l] * lookup_sin[a], y0 = -lookup_cos[a], z0 = lookup_sin[l] * lookup_sin[a];
-        const float x1 = -lookup_cos[l] * lookup_sin[a + 1], y1 = -lookup_cos[a + 1],
-                    z1 = lookup_sin[l] * lookup_sin[a + 1];
-        glNormal3f(x0, y0, z0);
-        glTexCoord2f(s, (float)a * step);
-        glVertex3f(x0, y0, z0);
-        glTexCoord2f(s, (float)(a + 1) * step);
-        glVertex3f(x1, y1, z1);
-      }
-      glEnd();
-    }
-  }
-  glEndList();
-}
-
 }  // namespace
 
 void nav_load_set_wait_limit(float seconds) { g_wait_limit = seconds; }
@@ -167,6 +134,8 @@ void read_planet_nav() {
   SIM_nav_data_loaded();
   get_basic_specs_with_apt_ID();
   load_region(1);
-  build_planet_globe();
+  // The map window's globe is compiled again when it is next shown.
+  if (ren.DL_planet_map && g_OGL_inited) glDeleteLists((GLuint)ren.DL_planet_map, 1);
+  ren.DL_planet_map = 0;
   clamp_gps_to_database();
 }

@@ -112,8 +112,13 @@ int MP_make_airports_and_menus(int typeshift);
 // Queues hangars, towers and navaid antennas and (on Earth) places the fires
 // and the ships that are not in the region. Returns 1.
 int MP_finish_planet(int typeshift);
-// Rebuilds the planet globe in the region frame (main thread: it draws).
+// Places the planet globe's vertices in the region frame and drops its
+// display list (main thread: it deletes a list).
 void SP_finish_planet();
+// The globe's display list, compiled from the vertices on the first call
+// after they changed (the caller draws: a GL context is current); 0 before
+// the vertices are placed.
+int planet_globe_list();
 // The globe's vertices: [i][k] is longitude i - 180, latitude k - 90.
 extern float planet_xyz[361][181][3];
 

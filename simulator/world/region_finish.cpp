@@ -154,6 +154,11 @@ int MP_finish_planet(int typeshift) {
   return 1;
 }
 
+namespace {
+// The globe's vertices changed since its display list was compiled.
+bool g_globe_list_stale = false;
+}  // namespace
+
 void SP_finish_planet() {
   if (region_step_probe) region_step_probe(3);
   for (int i = 0; i <= 360; i++)
@@ -164,12 +169,19 @@ void SP_finish_planet() {
       planet_xyz[i][k][1] = (float)y;
       planet_xyz[i][k][2] = (float)z;
     }
-  if (!g_OGL_inited) return;
+  // The globe is seen only from high up: its list (some 10 MB in a software
+  // renderer) is compiled when a frame first shows it, not with every region.
+  g_globe_list_stale = true;
+  if (ren.DL_planet_real && g_OGL_inited) glDeleteLists((GLuint)ren.DL_planet_real, 1);
+  ren.DL_planet_real = 0;
+}
 
+int planet_globe_list() {
+  if (!g_globe_list_stale) return ren.DL_planet_real;
+  g_globe_list_stale = false;
   // fogged, one image, lit by the sun, opaque and depth-tested like the terrain
   OGL_setstate(0, 1, 2, 4, 8, 10);
   OGL_setcolorINDEX(45, 1.0f);
-  if (ren.DL_planet_real) glDeleteLists((GLuint)ren.DL_planet_real, 1);
   ren.DL_planet_real = (int)glGenLists(1);
   glNewList((GLuint)ren.DL_planet_real, GL_COMPILE);
   // The list binds its images itself: the kit's bind would be compiled only
@@ -199,4 +211,5 @@ void SP_finish_planet() {
     }
   }
   glEndList();
+  return ren.DL_planet_real;
 }

@@ -923,11 +923,16 @@ TEST(SkyColours, VisibilityBlendsCleanAndFoggyAndFillsTheSkyWithFogAtOneMile) {
 // ---- meteors, aurora and the planet from orbit -------------------------------------------
 
 // The globe is built only once OpenGL is up, which the window here is.
-void build_globe() {
+void place_globe() {
   const int inited = g_OGL_inited;
   g_OGL_inited = 1;
   SP_finish_planet();
   g_OGL_inited = inited;
+}
+
+void build_globe() {
+  place_globe();
+  planet_globe_list();
 }
 
 // The frame's pixels, 3 bytes each, rows from the bottom.
@@ -1080,12 +1085,12 @@ TEST_F(WorldDraw, AMeteorStreaksByItsStepEachRenderAndBurnsOutAfterTwoSeconds) {
 
 TEST_F(WorldDraw, ThePlanetShowsFromOrbitAndNotFromLowLevel) {
   centred_region centre;
-  build_globe();
-  ASSERT_GT(ren.DL_planet_real, 0);
+  place_globe();
   hook_answer[2] = 0;
   // 300 m up, looking down: only the fogged band is below the horizon
   fly(12.0f, 172, 0.0f, -30.0f);
   EXPECT_FALSE(frame_last.planet_drawn);
+  EXPECT_EQ(ren.DL_planet_real, 0) << "the globe's list is compiled when a frame first shows it";
   auto colours_below = [](int top) {
     std::vector<unsigned char> px = drawkit_support::block(0, 0, 1024, top);
     std::set<int> seen;
@@ -1107,6 +1112,7 @@ TEST_F(WorldDraw, ThePlanetShowsFromOrbitAndNotFromLowLevel) {
   glFinish();
   save_shot("orbit.png");
   EXPECT_TRUE(frame_last.planet_drawn);
+  EXPECT_GT(ren.DL_planet_real, 0);
   EXPECT_EQ(ren.ground_is_vis, 0) << "too high for the terrain";
   const double R = con.planet_rad, h = ren.view_ele;
   const double dip = std::acos(R / (R + h));
