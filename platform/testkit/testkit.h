@@ -14,9 +14,11 @@
 // that needs a folder of its own takes scratch_folder().
 #pragma once
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/hl_alert.h"
@@ -98,5 +100,21 @@ bool open_window(int w, int h);
 // message reaches the program's queue some time later: a test pumps until it
 // has arrived. False without an X11 window.
 bool request_window_close();
+
+// While it lives, moves the display's own pointer about the screen every
+// few milliseconds, from a display connection of its own: what the windows
+// of other programs coming and going do to the pointer a window sees on a
+// display the tests share, only more often. Nothing without a display.
+class wandering_pointer {
+ public:
+  wandering_pointer();
+  ~wandering_pointer();
+  wandering_pointer(const wandering_pointer&) = delete;
+  wandering_pointer& operator=(const wandering_pointer&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
 
 }  // namespace testkit

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -58,6 +59,30 @@ bool request_window_close() {
   XSync(d, False);
   XCloseDisplay(d);
   return sent;
+}
+
+wandering_pointer::wandering_pointer() {
+  thread_ = std::thread([this] {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return;
+    const Window root = DefaultRootWindow(d);
+    const int w = DisplayWidth(d, DefaultScreen(d)), h = DisplayHeight(d, DefaultScreen(d));
+    // A fixed walk over the whole screen, different every step.
+    unsigned x = 1, y = 7;
+    while (!stop_.load()) {
+      x = (x * 1103515245u + 12345u) & 0x7fffffffu;
+      y = (y * 1103515245u + 12345u) & 0x7fffffffu;
+      XWarpPointer(d, None, root, 0, 0, 0, 0, (int)(x % (unsigned)w), (int)(y % (unsigned)h));
+      XFlush(d);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    XCloseDisplay(d);
+  });
+}
+
+wandering_pointer::~wandering_pointer() {
+  stop_.store(true);
+  if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace testkit
