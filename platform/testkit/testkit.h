@@ -14,11 +14,9 @@
 // that needs a folder of its own takes scratch_folder().
 #pragma once
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/hl_alert.h"
@@ -113,8 +111,8 @@ class wandering_pointer {
   wandering_pointer& operator=(const wandering_pointer&) = delete;
 
  private:
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
+  struct walk;
+  walk* walk_;
 };
 
 }  // namespace testkit

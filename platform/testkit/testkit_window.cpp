@@ -4,9 +4,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
@@ -61,18 +63,23 @@ bool request_window_close() {
   return sent;
 }
 
-wandering_pointer::wandering_pointer() {
-  thread_ = std::thread([this] {
+struct wandering_pointer::walk {
+  std::atomic<bool> stop{false};
+  std::thread thread;
+};
+
+wandering_pointer::wandering_pointer() : walk_(new walk) {
+  walk_->thread = std::thread([w = walk_] {
     Display* d = XOpenDisplay(nullptr);
     if (!d) return;
     const Window root = DefaultRootWindow(d);
-    const int w = DisplayWidth(d, DefaultScreen(d)), h = DisplayHeight(d, DefaultScreen(d));
-    // A fixed walk over the whole screen, different every step.
+    const int width = DisplayWidth(d, DefaultScreen(d)), height = DisplayHeight(d, DefaultScreen(d));
+    // A fixed walk over the whole screen, somewhere else every step.
     unsigned x = 1, y = 7;
-    while (!stop_.load()) {
+    while (!w->stop.load()) {
       x = (x * 1103515245u + 12345u) & 0x7fffffffu;
       y = (y * 1103515245u + 12345u) & 0x7fffffffu;
-      XWarpPointer(d, None, root, 0, 0, 0, 0, (int)(x % (unsigned)w), (int)(y % (unsigned)h));
+      XWarpPointer(d, None, root, 0, 0, 0, 0, (int)(x % (unsigned)width), (int)(y % (unsigned)height));
       XFlush(d);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -81,8 +88,9 @@ wandering_pointer::wandering_pointer() {
 }
 
 wandering_pointer::~wandering_pointer() {
-  stop_.store(true);
-  if (thread_.joinable()) thread_.join();
+  walk_->stop.store(true);
+  if (walk_->thread.joinable()) walk_->thread.join();
+  delete walk_;
 }
 
 }  // namespace testkit
