@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "frame/hl_alert_window.h"
 #include "frame/hl_bitmap.h"
@@ -35,11 +36,12 @@ namespace {
 // What is zero already is left alone: the large records are zero at the
 // start until the program writes them, and writing zeros over them anyway
 // would make every page of them resident, the traffic slots nobody uses
-// included; their pages never touched are not even read.
+// included; their pages never touched are not even read. The records are
+// listed and zeroed together, with one reading of the memory map.
 template <typename T>
-void zero(T& record) {
+void zero(std::vector<OS_range>& records, T& record) {
   static_assert(std::is_trivially_copyable_v<T>, "records are plain data");
-  OS_zero_memory((void*)&record, sizeof record);
+  records.push_back({(void*)&record, sizeof record});
 }
 
 FILE* open_stream(const char* name) { return std::fopen(name, "w"); }
@@ -197,25 +199,27 @@ void MACIBM_init_buffers() {
 }
 
 void MACIBM_init_zero_records() {
-  zero(con);
-  zero(mnw);
-  zero(ren);
-  zero(env);
-  zero(atm);
-  zero(nav);
-  zero(msc);
+  std::vector<OS_range> records;
+  zero(records, con);
+  zero(records, mnw);
+  zero(records, ren);
+  zero(records, env);
+  zero(records, atm);
+  zero(records, nav);
+  zero(records, msc);
+  zero(records, net);
+  zero(records, pat);
+  for (veh_struct& v : veh) zero(records, v);
+  for (flt_struct& f : flt) zero(records, f);
+  for (data_struct& d : net_data) zero(records, d);
+  zero(records, net_papt);
+  zero(records, net_vehN);
+  zero(records, net_veh1);
+  zero(records, net_vehA);
+  zero(records, net_stat);
+  zero(records, net_snap);
+  OS_zero_memory(records);
   FRAME_zero_program_set();
-  zero(net);
-  zero(pat);
-  for (veh_struct& v : veh) zero(v);
-  for (flt_struct& f : flt) zero(f);
-  for (data_struct& d : net_data) zero(d);
-  zero(net_papt);
-  zero(net_vehN);
-  zero(net_veh1);
-  zero(net_vehA);
-  zero(net_stat);
-  zero(net_snap);
   MENU_boxes_zeroed();
 }
 

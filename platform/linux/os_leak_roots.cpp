@@ -36,6 +36,7 @@ int OS_leak_roots_anchor = 0;
 #include <sanitizer/lsan_interface.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/linux/os_memory.h"
 
@@ -83,16 +84,22 @@ struct runs {
   }
 };
 
-int module_roots(dl_phdr_info* info, size_t, void*) {
-  runs r;
+// Each module's writable segments, in the order of the modules.
+struct segments {
+  std::vector<OS_range> ranges;
+  std::vector<int> module;  // of each range
+  int modules = 0;
+};
+
+int module_segments(dl_phdr_info* info, size_t, void* data) {
+  segments& s = *static_cast<segments*>(data);
   for (int k = 0; k < info->dlpi_phnum; k++) {
     const ElfW(Phdr)& ph = info->dlpi_phdr[k];
     if (ph.p_type != PT_LOAD || !(ph.p_flags & PF_W) || ph.p_memsz == 0) continue;
-    const uintptr_t begin = info->dlpi_addr + ph.p_vaddr;
-    OS_touched_spans(reinterpret_cast<const void*>(begin), ph.p_memsz,
-                     [&](std::size_t at, std::size_t n) { r.add(begin + at, begin + at + n); });
+    s.ranges.push_back({reinterpret_cast<void*>(info->dlpi_addr + ph.p_vaddr), ph.p_memsz});
+    s.module.push_back(s.modules);
   }
-  r.flush();
+  s.modules++;
   return 0;
 }
 
@@ -101,7 +108,19 @@ void hand_over_roots() {
   __lsan::GetAllocatorGlobalRange(&from, &to);
   g_allocator_from = from;
   g_allocator_to = to;
-  dl_iterate_phdr(module_roots, nullptr);
+  segments s;
+  dl_iterate_phdr(module_segments, &s);
+  // The touched pages of every segment from one reading of the memory map;
+  // a module's runs are joined, never two modules' (their code lies between).
+  runs r;
+  int module = -1;
+  OS_touched_spans(s.ranges, [&](std::size_t k, std::size_t at, std::size_t n) {
+    if (s.module[k] != module) r.flush();
+    module = s.module[k];
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(s.ranges[k].p);
+    r.add(begin + at, begin + at + n);
+  });
+  r.flush();
 }
 
 // The checker's exit handler was installed when the sanitizer started, so

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 // Sets `n` bytes at `p` to zero, writing only what is not zero already. A
 // page of zero-initialised data the program never touched is neither read
@@ -16,3 +17,17 @@ void OS_zero_memory(void* p, std::size_t n);
 // memory the program never touched, which are neither read nor written.
 // Where the page map cannot be read, the whole range is one run.
 void OS_touched_spans(const void* p, std::size_t n, const std::function<void(std::size_t, std::size_t)>& visit);
+
+// Several ranges at once: the memory map is read once for all of them (in
+// a process with a few hundred mappings one reading costs more than a few
+// page faults).
+struct OS_range {
+  void* p;
+  std::size_t n;
+};
+// OS_zero_memory for each range.
+void OS_zero_memory(const std::vector<OS_range>& ranges);
+// OS_touched_spans for each range: visit(range, offset, length) with the
+// range's index.
+void OS_touched_spans(const std::vector<OS_range>& ranges,
+                      const std::function<void(std::size_t, std::size_t, std::size_t)>& visit);

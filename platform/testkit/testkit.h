@@ -99,4 +99,20 @@ bool open_window(int w, int h);
 // has arrived. False without an X11 window.
 bool request_window_close();
 
+// While it lives, moves the display's own pointer about the screen every
+// few milliseconds, from a display connection of its own: what the windows
+// of other programs coming and going do to the pointer a window sees on a
+// display the tests share, only more often. Nothing without a display.
+class wandering_pointer {
+ public:
+  wandering_pointer();
+  ~wandering_pointer();
+  wandering_pointer(const wandering_pointer&) = delete;
+  wandering_pointer& operator=(const wandering_pointer&) = delete;
+
+ private:
+  struct walk;
+  walk* walk_;
+};
+
 }  // namespace testkit

@@ -4,8 +4,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
@@ -58,6 +61,36 @@ bool request_window_close() {
   XSync(d, False);
   XCloseDisplay(d);
   return sent;
+}
+
+struct wandering_pointer::walk {
+  std::atomic<bool> stop{false};
+  std::thread thread;
+};
+
+wandering_pointer::wandering_pointer() : walk_(new walk) {
+  walk_->thread = std::thread([w = walk_] {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return;
+    const Window root = DefaultRootWindow(d);
+    const int width = DisplayWidth(d, DefaultScreen(d)), height = DisplayHeight(d, DefaultScreen(d));
+    // A fixed walk over the whole screen, somewhere else every step.
+    unsigned x = 1, y = 7;
+    while (!w->stop.load()) {
+      x = (x * 1103515245u + 12345u) & 0x7fffffffu;
+      y = (y * 1103515245u + 12345u) & 0x7fffffffu;
+      XWarpPointer(d, None, root, 0, 0, 0, 0, (int)(x % (unsigned)width), (int)(y % (unsigned)height));
+      XFlush(d);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    XCloseDisplay(d);
+  });
+}
+
+wandering_pointer::~wandering_pointer() {
+  walk_->stop.store(true);
+  if (walk_->thread.joinable()) walk_->thread.join();
+  delete walk_;
 }
 
 }  // namespace testkit

@@ -91,9 +91,15 @@ const std::vector<std::string> kLineOps = {"plane", "place", "peer", "mapat", "m
 float g_period = 0.0f;
 int g_draw_every = 1;
 
+// A script moves the pointer itself: the display's own pointer would move it
+// too whenever it moves or another window comes or goes over this one (on a
+// display the tests share), landing between a scripted click's press and
+// its release on another item. Only a script turns this on; without one the
+// user's pointer is the pointer.
 void load_from_environment() {
   g.loaded = true;
   g.steps = TEST_script_from_environment(kFileOps, kLineOps);
+  if (!g.steps.empty()) OS_pointer_from_posts_only(true);
 }
 
 float fixed_clock() { return (float)g.passes * g_period; }

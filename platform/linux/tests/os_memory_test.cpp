@@ -32,6 +32,7 @@ int resident(const void* p, std::size_t n) {
 alignas(kPage) unsigned char g_untouched[kBytes];
 alignas(kPage) unsigned char g_written[kBytes];
 alignas(kPage) unsigned char g_spans[kBytes];
+alignas(kPage) unsigned char g_many[kBytes];
 
 constexpr std::array<unsigned char, kBytes> pattern() {
   std::array<unsigned char, kBytes> a{};
@@ -109,6 +110,36 @@ TEST(TouchedSpans, ListsOnlyWrittenPagesAndTheEnds) {
   std::size_t listed = 0;
   OS_touched_spans(heap.data(), heap.size(), [&](std::size_t, std::size_t length) { listed += length; });
   EXPECT_EQ(listed, heap.size());
+}
+
+// Several ranges in one call, as a program zeroes its records and hands
+// its static data to the leak checker: each range as the one-range call
+// has it, untouched pages left out of memory, the heap and the partial
+// pages included.
+TEST(ManyRanges, EachRangeAsAloneAndUntouchedPagesStayOut) {
+  ASSERT_EQ(resident(g_many, kBytes), 0);
+  unsigned char* a = g_many;                   // pages 0-15, one written
+  unsigned char* b = g_many + kPage * 20 + 8;  // inside pages 20-39, two written
+  unsigned char* c = g_many + kPage * 48;      // pages 48-63, none written
+  a[kPage * 2 + 1] = 7;
+  b[kPage * 3] = 7;
+  b[kPage * 10 - 1] = 7;
+  std::vector<unsigned char> heap(kPage * 3, 9);
+  const std::vector<OS_range> ranges = {
+      {a, kPage * 16}, {b, kPage * 19}, {c, kPage * 16}, {heap.data(), heap.size()}, {a + 3, 10}};
+  std::vector<std::vector<std::pair<std::size_t, std::size_t>>> alone(ranges.size()), together(ranges.size());
+  for (std::size_t k = 0; k < ranges.size(); k++)
+    OS_touched_spans(ranges[k].p, ranges[k].n,
+                     [&](std::size_t at, std::size_t n) { alone[k].push_back({at, n}); });
+  OS_touched_spans(ranges, [&](std::size_t k, std::size_t at, std::size_t n) { together[k].push_back({at, n}); });
+  EXPECT_EQ(together, alone);
+  EXPECT_TRUE(together[2].empty());
+  EXPECT_EQ(resident(g_many, kBytes), 3);
+
+  OS_zero_memory(ranges);
+  EXPECT_EQ(resident(c, kPage * 16), 0);
+  EXPECT_TRUE(all_zero(g_many, kBytes));
+  EXPECT_TRUE(all_zero(heap.data(), heap.size()));
 }
 
 }  // namespace

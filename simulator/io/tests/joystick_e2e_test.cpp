@@ -41,8 +41,10 @@ TEST(JoystickEndToEnd, TheWindowAssignsAButtonAndTheStickFlies) {
                         << "joy_button 5 1\nwait 200\n"
                         << "state flaps.txt\n"
                         << "quit\n";
+  // Only the pass before the shot (and every thousandth) rasterised.
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02",
-                                        "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_JOYSTICK=1"};
+                                        "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_JOYSTICK=1",
+                                        testkit::kThinDrawing};
   ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 600.0), 0) << testkit::read_file(tree + "Error.out");
   const std::string errors = testkit::read_file(tree + "Error.out");
   EXPECT_EQ(errors.find("alert"), std::string::npos) << errors;

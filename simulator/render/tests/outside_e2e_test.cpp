@@ -66,8 +66,11 @@ bool differs(const testkit::bitmap24& a, const testkit::bitmap24& b, int x, int 
   return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > by;
 }
 
+// Only the passes before the shots (and every thousandth) are rasterised: the
+// shots come out the same to the byte.
 std::vector<std::string> env_for(const std::string& script) {
-  return {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.05"};
+  return {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.05",
+          testkit::kThinDrawing};
 }
 
 constexpr const char* kTrainer = "Aircraft:General Aviation:Trainer Four:Trainer Four.acf";

@@ -52,8 +52,10 @@ TEST(ShipsEndToEnd, VesselsStandAheadOnTheirApproachesAndTheCatapultHolds) {
   s << "menu 4204\nwait 5\nstate " << tree << "catapult.txt\nshot " << tree << "catapult.bmp\nwait 40\nstate "
     << tree << "catapult_later.txt\nquit\n";
   std::ofstream(tree + "ships.txt") << s.str();
+  // Only the passes before the shots rasterised: the shots come out the same.
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                        "AVIORA_TEST_SCRIPT=" + tree + "ships.txt", "AVIORA_TEST_PERIOD=0.05"};
+                                        "AVIORA_TEST_SCRIPT=" + tree + "ships.txt", "AVIORA_TEST_PERIOD=0.05",
+                                        testkit::kThinDrawing};
   ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 300.0), 0) << testkit::read_file(tree + "Error.out");
   const std::string errors = testkit::read_file(tree + "Error.out");
   EXPECT_EQ(errors.find("I can't find one in the area!"), std::string::npos) << errors;

@@ -1,7 +1,8 @@
 // Aviora started in its test mode: the failures window, opened from the
 // Settings menu, fails a system through its mode list and repairs it with
-// its clear button; the weight, warnings and special aircraft windows are
-// opened from the same menu and pictured.
+// its clear button, while the display's own pointer wanders; the weight,
+// warnings and special aircraft windows are opened from the same menu and
+// pictured.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,7 +44,12 @@ TEST(SetupWindowsEndToEnd, AFailureArmedInTheWindowIsClearedByItsButton) {
   std::ofstream(tree + "script.txt") << s.str();
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
                                         "AVIORA_TEST_SCRIPT=" + tree + "script.txt", "AVIORA_TEST_PERIOD=0.05"};
-  ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 240.0), 0) << testkit::read_file(tree + "Error.out");
+  {
+    // The display's own pointer moving all the while (as other windows on a
+    // shared display move it) must not take the scripted clicks elsewhere.
+    const testkit::wandering_pointer pointer;
+    ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 240.0), 0) << testkit::read_file(tree + "Error.out");
+  }
 
   const auto failed = testkit::read_state(tree + "failed.txt");
   const auto cleared = testkit::read_state(tree + "cleared.txt");

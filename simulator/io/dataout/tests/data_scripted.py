@@ -2,7 +2,8 @@
 """Aviora's data channels read and set by an ordinary program.
 
 Aviora runs headless in a program folder of this script's own, flying the
-trainer's take-off on posted keys with a state file written every pass. This
+trainer's take-off on posted keys with a state file written every pass (and
+only every thousandth pass rasterised). This
 script is its data receiver (peer slot 20) on the loopback network:
 
   channels  asks for channels 1, 2, 16 and 18 with "DSEL", takes the "DATA"
@@ -116,7 +117,11 @@ def fly(tree, passes, on_data):
     aviora_port = free_port()
     with open(folder + "data.script", "w") as f:
         f.write(flight_script(listener.getsockname()[1], passes))
+    # Only every thousandth pass rasterised: every pass still runs its
+    # drawing, so the flight is the same bit for bit, and nothing here looks
+    # at a picture; the software rasteriser would be most of the run's time.
     env = dict(os.environ, AVIORA_TEST_MODE="1", SDL_AUDIODRIVER="dummy",
+               AVIORA_TEST_DRAW_EVERY="1000",
                AVIORA_TEST_SCRIPT=folder + "data.script",
                AVIORA_TEST_PERIOD=str(PERIOD), AVIORA_NET_PORT=str(aviora_port))
     proc = subprocess.Popen([folder + "Aviora"], cwd=folder, env=env,

@@ -67,7 +67,10 @@ std::string run_beside(const std::string& tree, const std::string& script_text, 
   const std::string sh = tree + "run.sh";
   std::ofstream(sh) << run.str();
   EXPECT_EQ(std::system(("chmod +x '" + sh + "'").c_str()), 0);
-  EXPECT_EQ(OS_run_program(sh, tree, {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02"},
+  // Only the passes before a screenshot (and every thousandth) rasterised.
+  EXPECT_EQ(OS_run_program(sh, tree,
+                           {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02",
+                            testkit::kThinDrawing},
                            600.0),
             0);
   const std::string log = testkit::read_file(tree + "Error.out");
