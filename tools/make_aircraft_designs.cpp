@@ -1413,6 +1413,17 @@ void legacy_altimeters_jumbo(veh_struct& v, int first) {
   }
   lay_out_panel(v, {{99, 288, 240, 1.0f}, {129, 288, 126, 1.0f}, {100, 475, 282, 1.0f}}, first);
 }
+// The engine and systems display with its five page buttons in a row
+// beneath it. The face has no room left for a display of its size (its
+// text keeps its size at any scale), so it stands on the glare shield's
+// left end above the autopilot's speed window, as the autopilot rows do.
+void legacy_ecam_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {199, 110, 520, 1.0f},
+      {206, 50, 432, 1.0f}, {207, 80, 432, 1.0f}, {208, 110, 432, 1.0f}, {209, 140, 432, 1.0f},
+      {210, 170, 432, 1.0f},
+                       }, first);
+}
 }  // namespace
 
 void build_trainer_legacy(veh_struct& v) {
@@ -1448,6 +1459,7 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_heading_jumbo(v, 70);
   legacy_avionics_jumbo(v, 82);
   legacy_altimeters_jumbo(v, 74);
+  legacy_ecam_jumbo(v, 110);
 }
 
 }  // namespace aircraft_designs
