@@ -1413,15 +1413,16 @@ void legacy_altimeters_jumbo(veh_struct& v, int first) {
   }
   lay_out_panel(v, {{99, 288, 240, 1.0f}, {129, 288, 126, 1.0f}, {100, 475, 282, 1.0f}}, first);
 }
-// The engine and systems display with its five page buttons in a row
-// beneath it. The face has no room left for a display of its size (its
-// text keeps its size at any scale), so it stands on the glare shield's
-// left end above the autopilot's speed window, as the autopilot rows do.
+// The engine and systems display and its five page buttons. The buttons
+// take the strip left free along the face's top edge above the horizon and
+// the altimeter; the face has no room left for the display's 160 x 180 (its
+// text keeps its size at any scale), so it stands above the glare shield
+// over them, clear of the autopilot's row.
 void legacy_ecam_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {199, 110, 520, 1.0f},
-      {206, 50, 432, 1.0f}, {207, 80, 432, 1.0f}, {208, 110, 432, 1.0f}, {209, 140, 432, 1.0f},
-      {210, 170, 432, 1.0f},
+      {199, 198, 520, 1.0f},
+      {206, 130, 307, 1.0f}, {207, 164, 307, 1.0f}, {208, 198, 307, 1.0f}, {209, 232, 307, 1.0f},
+      {210, 266, 307, 1.0f},
                        }, first);
 }
 }  // namespace
