@@ -88,10 +88,22 @@ TEST_F(LegacyGlassShots, AClickOnTheFuelButtonBringsUpTheFuelPage) {
   flt[0].m_fuel[0] = flt[0].m_fuel[1] = flt[0].m_fuel[2] = 10000;
   nav.mode_ecam = 0;
   draw();
-  click(fuel.at[0], fuel.at[1]);
+  const frame clicked = click(fuel.at[0], fuel.at[1]);
   EXPECT_EQ(nav.mode_ecam, 1);
+  // The FUEL button lights in its click's own frame; the ENG button, drawn
+  // earlier in that frame, goes dark in the next.
+  const auto brightness = [&](const frame& f, const slot_point& b) {
+    int sum = 0;
+    for (int y = -8; y <= 8; y++)
+      for (int x = -14; x <= 14; x++) sum += lum(f, (int)(b.at[0]) + x, (int)(b.at[1]) + y);
+    return sum / (17 * 29);
+  };
+  const slot_point eng = slot_at(206), hyd = slot_at(209);
+  EXPECT_GT(brightness(clicked, fuel), brightness(clicked, hyd) + 60);
+  EXPECT_GT(brightness(clicked, eng), brightness(clicked, hyd) + 60);
   const frame page = draw();
   keep(page, "legacy_airliner_ecam_fuel");
+  EXPECT_GT(brightness(page, fuel), brightness(page, eng) + 60);
   // The row of the tanks' total: its label's first eight places.
   const int x = (int)std::lround(ecam.x(-65)), y = (int)std::lround(ecam.y(18)) - 2;
   const std::string row = read_box(page, x - 2, y - 3, x + 6 * 8 + 2, y + 11 + 3, 4,
