@@ -5,24 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 
 using namespace panel_shots;
+using namespace legacy_shots;
 
 namespace {
-
-struct slot_point {
-  std::array<float, 2> at;
-  float size;
-  float x(float u) const { return at[0] + u * size; }
-  float y(float v) const { return at[1] + v * size; }
-};
-slot_point slot_at(int type) {
-  for (int s = 0; s < 300; s++)
-    if (veh[0].ins_type[s] == type) return {{veh[0].ins_x[s], veh[0].ins_y[s]}, veh[0].ins_size[s]};
-  ADD_FAILURE() << "no slot of type " << type;
-  return {{0, 0}, 1};
-}
 
 // The columns between slot x u0 and u1 where frame `a` has more than `least`
 // pixels that differ from frame `b` between slot heights v0 and v1, merged
