@@ -1403,6 +1403,18 @@ void legacy_altimeters_trainer(veh_struct& v, int first) {
 void legacy_altimeters_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {{99, 453, 264, 1.0f}, {129, 460, 135, 1.0f}, {100, 542, 252, 1.0f}}, first);
 }
+// The engine and systems display and its five page buttons. The buttons
+// take the strip left free along the face's top edge above the horizon and
+// the altimeter; the face has no room left for the display's 160 x 180 (its
+// text keeps its size at any scale), so it stands above the glare shield
+// over them, clear of the autopilot's row.
+void legacy_ecam_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {199, 198, 520, 1.0f},
+      {206, 130, 307, 1.0f}, {207, 164, 307, 1.0f}, {208, 198, 307, 1.0f}, {209, 232, 307, 1.0f},
+      {210, 266, 307, 1.0f},
+                       }, first);
+}
 }  // namespace
 
 void build_trainer_legacy(veh_struct& v) {
@@ -1438,6 +1450,7 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_heading_jumbo(v, 70);
   legacy_avionics_jumbo(v, 82);
   legacy_altimeters_jumbo(v, 74);
+  legacy_ecam_jumbo(v, 110);
 }
 
 }  // namespace aircraft_designs

@@ -435,6 +435,7 @@ void horizon_nearest(sheet_art& sh);
 void horizon_blend(sheet_art& sh);
 void deviation_scales(sheet_art& sh);
 void avionics_sprites_nearest(sheet_art& sh);
+void ecam_sprites_nearest(sheet_art& sh);
 
 sheet_art nearest_sheet() {
   sheet_art sh;
@@ -451,6 +452,7 @@ sheet_art nearest_sheet() {
   nav_head_sprites_nearest(sh);
   horizon_nearest(sh);
   avionics_sprites_nearest(sh);
+  ecam_sprites_nearest(sh);
   sh.at((int)BAR_TEXEL_S, (int)BAR_TEXEL_T) = {1, 1, 1, 1};
   return sh;
 }
@@ -962,6 +964,17 @@ void avionics_sprites_nearest(sheet_art& base) {
       legend(c, f, col.text, bar.s, bar.t, 5, GREEN);
     });
   }
+  for (size_t k = 0; k < base.px.size(); k++)
+    if (base.px[k].a <= 0 && sh.px[k].a > 0) base.px[k] = sh.px[k];
+}
+
+// ---- engine and systems display -----------------------------------------------------------
+
+// The page buttons' lit face, one for all five pages (the button's own
+// image carries its legend): laid under what the sheet already holds.
+void ecam_sprites_nearest(sheet_art& base) {
+  sheet_art sh;
+  lit_button(sh, sprite_of(206, 0), nullptr, art::col(150, 235, 170), 0);
   for (size_t k = 0; k < base.px.size(); k++)
     if (base.px[k].a <= 0 && sh.px[k].a > 0) base.px[k] = sh.px[k];
 }

@@ -6,8 +6,6 @@
 
 #define LEGACY_STANDIN __attribute__((weak))
 
-LEGACY_STANDIN void OLD_update_ECAM_mode() {}
-LEGACY_STANDIN void OLD_update_ECAM_display() {}
 LEGACY_STANDIN void OLD_update_EFIS_mode() {}
 LEGACY_STANDIN void OLD_update_EFIS_map() {}
 LEGACY_STANDIN void OLD_update_EFIS_element() {}

@@ -9,11 +9,13 @@
 
 #include "frame/hl_app.h"
 #include "platform/testkit/testkit_earth.h"
+#include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 #include "simulator/panel/tests/facts_lists.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 #include "simulator/shell/init_gen.h"
 
 using namespace panel_shots;
+using namespace legacy_shots;
 
 // The file dialog answers with the path it proposes.
 extern "C" int __wrap__Z15dialog_opensaveiiPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES5_(
@@ -22,20 +24,6 @@ extern "C" int __wrap__Z15dialog_opensaveiiPNSt7__cxx1112basic_stringIcSt11char_
 }
 
 namespace {
-
-// A point of a slot, in the slot's own units, on the screen.
-struct slot_point {
-  std::array<float, 2> at;
-  float size;
-  float x(float u) const { return at[0] + u * size; }
-  float y(float v) const { return at[1] + v * size; }
-};
-slot_point slot_at(int type) {
-  for (int s = 0; s < 300; s++)
-    if (veh[0].ins_type[s] == type) return {{veh[0].ins_x[s], veh[0].ins_y[s]}, veh[0].ins_size[s]};
-  ADD_FAILURE() << "no slot of type " << type;
-  return {{0, 0}, 1};
-}
 
 // The box of a number the legacy text draws at slot point (u, v): `places`
 // character places of the slot's pitch.
