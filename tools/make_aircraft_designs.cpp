@@ -1432,6 +1432,25 @@ void build_trainer_legacy(veh_struct& v) {
   legacy_altimeters_trainer(v, 74);
 }
 
+namespace {
+// The glass flight-display elements, from slot `first` on. The face has
+// no room left for a display of full size: the horizon, the speed and
+// altitude tapes and the vertical speed stand small, side by side as on a
+// primary flight display, in the free block at the face's right; the
+// groundspeed, Mach, decision-height and gear read-outs in the strip along
+// the face's top edge; the wind, bearing-source, waypoint, course and flap
+// read-outs in a row on the glare shield above it, left of the autopilot
+// row's end.
+void legacy_efis_elements_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {166, 912, 238, 0.38f}, {170, 875, 238, 0.3f}, {171, 953, 238, 0.3f}, {172, 976, 238, 0.3f},
+      {175, 175, 360, 0.75f}, {176, 240, 360, 0.75f}, {177, 300, 360, 0.75f}, {178, 360, 360, 0.75f},
+      {179, 160, 318, 1.0f}, {180, 230, 318, 1.0f}, {182, 305, 318, 1.0f}, {183, 570, 360, 0.35f},
+      {184, 370, 322, 1.0f}, {451, 430, 360, 1.0f}, {452, 515, 360, 1.0f},
+                       }, first);
+}
+}  // namespace
+
 void build_jumbo_legacy(veh_struct& v) {
   build_jumbo(v);
   clear_panel(v);
@@ -1448,6 +1467,7 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_heading_jumbo(v, 70);
   legacy_avionics_jumbo(v, 82);
   legacy_altimeters_jumbo(v, 74);
+  legacy_efis_elements_jumbo(v, 135);
 }
 
 }  // namespace aircraft_designs
