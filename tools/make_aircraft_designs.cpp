@@ -1434,19 +1434,17 @@ void build_trainer_legacy(veh_struct& v) {
 
 namespace {
 // The glass flight-display elements, from slot `first` on. The face has
-// no room left for a display of full size: the horizon, the speed and
-// altitude tapes and the vertical speed stand small, side by side as on a
-// primary flight display, in the free block at the face's right; the
-// groundspeed, Mach, decision-height and gear read-outs in the strip along
-// the face's top edge; the wind, bearing-source, waypoint, course and flap
-// read-outs in a row on the glare shield above it, left of the autopilot
-// row's end.
+// no free block for a display of full size, so they take the free places
+// nearest its right-hand block: the horizon there with the groundspeed
+// read-out beside it, the tapes and the other read-outs where room is
+// left. Read-outs stay near full size, since legacy text does not shrink
+// with its slot.
 void legacy_efis_elements_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {166, 912, 238, 0.38f}, {170, 875, 238, 0.3f}, {171, 953, 238, 0.3f}, {172, 976, 238, 0.3f},
-      {175, 175, 360, 0.75f}, {176, 240, 360, 0.75f}, {177, 300, 360, 0.75f}, {178, 360, 360, 0.75f},
-      {179, 160, 318, 1.0f}, {180, 230, 318, 1.0f}, {182, 305, 318, 1.0f}, {183, 570, 360, 0.35f},
-      {184, 370, 322, 1.0f}, {451, 430, 360, 1.0f}, {452, 515, 360, 1.0f},
+      {166, 898, 244, 0.5f}, {170, 996, 46, 0.5f}, {171, 588, 242, 0.4f}, {172, 770, 94, 0.6f},
+      {175, 404, 264, 0.9f}, {176, 334, 318, 0.8f}, {177, 276, 318, 0.8f}, {178, 218, 318, 0.8f},
+      {179, 964, 240, 1.0f}, {180, 718, 128, 1.0f}, {182, 930, 18, 1.0f}, {183, 468, 100, 0.8f},
+      {184, 886, 80, 1.0f}, {451, 714, 106, 1.0f}, {452, 422, 324, 1.0f},
                        }, first);
 }
 }  // namespace
