@@ -1434,6 +1434,23 @@ void build_trainer_legacy(veh_struct& v) {
   legacy_altimeters_trainer(v, 74);
 }
 
+namespace {
+// The glass flight-display elements, from slot `first` on. The face has
+// no free block for a display of full size, so they take the free places
+// nearest its right-hand block: the horizon there with the groundspeed
+// read-out beside it, the tapes and the other read-outs where room is
+// left. Read-outs stay near full size, since legacy text does not shrink
+// with its slot.
+void legacy_efis_elements_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {166, 898, 244, 0.5f}, {170, 996, 46, 0.5f}, {171, 800, 300, 0.35f}, {172, 770, 94, 0.6f},
+      {175, 404, 264, 0.9f}, {176, 334, 318, 0.8f}, {177, 276, 318, 0.8f}, {178, 218, 318, 0.8f},
+      {179, 964, 240, 1.0f}, {180, 718, 128, 1.0f}, {182, 930, 18, 1.0f}, {183, 468, 100, 0.8f},
+      {184, 886, 80, 1.0f}, {451, 714, 106, 1.0f}, {452, 422, 324, 1.0f},
+                       }, first);
+}
+}  // namespace
+
 void build_jumbo_legacy(veh_struct& v) {
   build_jumbo(v);
   clear_panel(v);
@@ -1451,6 +1468,7 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_avionics_jumbo(v, 82);
   legacy_altimeters_jumbo(v, 74);
   legacy_ecam_jumbo(v, 110);
+  legacy_efis_elements_jumbo(v, 135);
 }
 
 }  // namespace aircraft_designs

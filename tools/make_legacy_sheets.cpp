@@ -436,6 +436,7 @@ void horizon_blend(sheet_art& sh);
 void deviation_scales(sheet_art& sh);
 void avionics_sprites_nearest(sheet_art& sh);
 void ecam_sprites_nearest(sheet_art& sh);
+void efis_element_sprites_nearest(sheet_art& sh);
 
 sheet_art nearest_sheet() {
   sheet_art sh;
@@ -453,6 +454,7 @@ sheet_art nearest_sheet() {
   horizon_nearest(sh);
   avionics_sprites_nearest(sh);
   ecam_sprites_nearest(sh);
+  efis_element_sprites_nearest(sh);
   sh.at((int)BAR_TEXEL_S, (int)BAR_TEXEL_T) = {1, 1, 1, 1};
   return sh;
 }
@@ -1010,3 +1012,35 @@ int main(int argc, char** argv) {
   }
   return ok ? 0 : 1;
 }
+
+namespace {
+
+// The glass flight-display elements' sprites: the bearing-source labels of
+// both sides (ADF blue, VOR green, as their read-outs) and the gear
+// symbols (up: a bracketed legend; down: three green wheels). Laid under what
+// the sheet already holds, as the avionics sprites are.
+void efis_element_sprites_nearest(sheet_art& base) {
+  sheet_art sh;
+  const rgba blue = art::col(80, 170, 255);
+  static const char* const labels[2] = {"ADF", "VOR"};
+  for (int type : {176, 177})
+    for (int st = 0; st < 2; st++) {
+      const sprite p = sprite_of(type, st);
+      cell(sh, p, [&](art::canvas& c, const frame& f) { legend(c, f, labels[st], p.s, p.t, 6, st ? GREEN : blue); });
+    }
+  const sprite up = sprite_of(184, 0);
+  cell(sh, up, [&](art::canvas& c, const frame& f) {
+    for (float side : {-1.0f, 1.0f}) {
+      c.rect(f.x(up.s + 11 * side - 1), f.y(up.t - 4), f.x(up.s + 11 * side + 1), f.y(up.t + 4), WHITE);
+    }
+    legend(c, f, "UP", up.s, up.t, 7, WHITE);
+  });
+  const sprite down = sprite_of(184, 1);
+  cell(sh, down, [&](art::canvas& c, const frame& f) {
+    for (int w = -1; w <= 1; w++) c.rect(f.x(down.s + 8 * w - 3), f.y(down.t - 3), f.x(down.s + 8 * w + 3), f.y(down.t + 3), GREEN);
+  });
+  for (size_t k = 0; k < base.px.size(); k++)
+    if (base.px[k].a <= 0 && sh.px[k].a > 0) base.px[k] = sh.px[k];
+}
+
+}  // namespace

@@ -361,4 +361,22 @@ TEST_F(LegacySheets, DeviationScaleDots) {
   }
 }
 
+// The glass flight-display elements' sprites: both bearing-source labels
+// of each side and both gear symbols hold art, and the labels of the two
+// sides, whose cells share two rows, keep their ink out of the shared rows.
+TEST_F(LegacySheets, EfisElementSpritesHoldArt) {
+  const bitmap nearest = read_sheet("panel_test_nearest.bmp");
+  ASSERT_FALSE(nearest.rgb.empty());
+  for (int type : {176, 177, 184})
+    for (int st = 0; st < 2; st++) {
+      const sprite p = sprite_of(type, st);
+      ASSERT_FALSE(p.empty()) << type << " state " << st;
+      EXPECT_TRUE(inked(nearest, p.s - p.ds, p.t - p.dt, p.s + p.ds, p.t + p.dt)) << type << " state " << st;
+    }
+  for (int st = 0; st < 2; st++) {
+    const sprite hi = sprite_of(176, st), lo = sprite_of(177, st);
+    EXPECT_FALSE(inked(nearest, hi.s - hi.ds, hi.t - hi.dt, hi.s + hi.ds, lo.t + lo.dt)) << st;
+  }
+}
+
 }  // namespace
