@@ -31,7 +31,7 @@ namespace {
 class FlightWindowsEndToEnd : public hw_program::on_trainer_with_simulator {};
 
 // Aviora on the design at `rel` (below the program folder, ':' between
-// folders): calm air, brakes off, full throttle, the yoke two steps back, a
+// folders): calm air, brakes off, full throttle, the yoke a step back, a
 // state file at every 1 m/s from 20 m/s. The speed (m/s) of the first state
 // more than 0.5 m above where it rolled; 0 when it never left the ground.
 double lift_off_speed(const std::string& tree, const std::string& rel, const std::string& tag) {
@@ -40,7 +40,7 @@ double lift_off_speed(const std::string& tree, const std::string& rel, const std
   s << "menu 1525\nwait 25\nplane " << rel << "\ncalm\nwait 3\n"
     << "key 66\n"       // 'b': the brakes off
     << "key 113 20\n"   // F2: full throttle
-    << "key 98 2\n";    // keypad 2: the yoke back
+    << "key 98 1\n";    // keypad 2: the yoke back
   for (int v = kFirst; v <= kLast; v++) s << "until_speed " << v << " 3000\nstate " << tag << v << ".txt\n";
   s << "quit\n";
   const std::string script = tree + tag + ".script";
@@ -95,8 +95,9 @@ TEST_F(FlightWindowsEndToEnd, AWingLengthenedWithTheMouseIsSavedAndTakesOffSlowe
   ASSERT_GT(plain_v, 0.0) << "the original never left the ground";
   ASSERT_GT(edited_v, 0.0) << "the edited design never left the ground";
   // The trainer leaves the ground when its elevator can raise the nose, not
-  // at the stall speed of its wing, so the larger wing shows as a few per cent
-  // (36 m/s against 38 with this pull), not the fifth its area alone would give.
+  // at the stall speed of its wing, so the larger wing shows as a few per cent,
+  // not the fifth its area alone would give. A step of pull: with two, its
+  // wide elevator lifts either wing off at the same speed.
   EXPECT_LE(edited_v, 0.97 * plain_v) << edited_v << " m/s against " << plain_v;
 }
 
