@@ -8,8 +8,6 @@
 
 LEGACY_STANDIN void OLD_update_ECAM_mode() {}
 LEGACY_STANDIN void OLD_update_ECAM_display() {}
-LEGACY_STANDIN void OLD_update_EFIS_mode() {}
-LEGACY_STANDIN void OLD_update_EFIS_map() {}
 LEGACY_STANDIN void OLD_update_EFIS_element() {}
 LEGACY_STANDIN void OLD_update_HITS(int) {}
 LEGACY_STANDIN void OLD_update_orb_prim() {}
