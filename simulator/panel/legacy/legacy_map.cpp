@@ -18,6 +18,7 @@
 #include "simulator/io/sound.h"
 #include "simulator/panel/glass/moving_map.h"
 #include "simulator/panel/legacy/legacy.h"
+#include "simulator/panel/legacy/legacy_atlas.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 
@@ -210,16 +211,17 @@ void route(const map_geo& g) {
 
 // ---- the symbol pass -----------------------------------------------------------------------
 
-struct cell {
-  float s0, t0;
-};
-constexpr cell NDB_CELL = {56, 231}, VOR_CELL = {41, 215}, FIX_CELL = {41, 231}, APT_CELL = {56, 215};
-constexpr cell SHIP_CELL = {7, 91};
+using legacy_atlas::texel_rect;
+const texel_rect& NDB_CELL = legacy_atlas::MAP_NDB;
+const texel_rect& VOR_CELL = legacy_atlas::MAP_VOR;
+const texel_rect& FIX_CELL = legacy_atlas::MAP_FIX;
+const texel_rect& APT_CELL = legacy_atlas::MAP_AIRPORT;
+const texel_rect& SHIP_CELL = legacy_atlas::MAP_SHIP;
 
 // One symbol and its label into the open batch, at slot point (x, y).
-void symbol_quad(float x, float y, const cell& c, const char* label, size_t label_max) {
+void symbol_quad(float x, float y, const texel_rect& c, const char* label, size_t label_max) {
   const float X = (float)intround(x + mnw.win_x), Y = (float)intround(y + mnw.win_y);
-  const float s1 = c.s0 / SHEET, t1 = c.t0 / SHEET, s2 = (c.s0 + 14) / SHEET, t2 = (c.t0 + 14) / SHEET;
+  const float s1 = c.s1 / SHEET, t1 = c.t1 / SHEET, s2 = c.s2 / SHEET, t2 = c.t2 / SHEET;
   glTexCoord2f(s1, t1);
   glVertex2f(X - 7, Y - 7);
   glTexCoord2f(s1, t2);
@@ -246,7 +248,7 @@ struct symbol_pass {
     y = g.y_of(dx, dz);
     return OLD_in_efis(g.sitx1, g.sity1, g.sitx2, g.sity2, x, y) != 0;
   }
-  void navaid(int n, const cell& c, bool labelled) const {
+  void navaid(int n, const texel_rect& c, bool labelled) const {
     if (n < 0 || (size_t)n >= vec_nav.size()) return;
     const vec_nav_struct& v = vec_nav[(size_t)n];
     float x, y;
@@ -265,7 +267,7 @@ struct symbol_pass {
     float x, y;
     if (place(a.rwy[0].lat, a.rwy[0].lon, x, y)) symbol_quad(x, y, APT_CELL, a.apt_id, sizeof a.apt_id);
   }
-  void navaids(const int* list, int last, const cell& c) const {
+  void navaids(const int* list, int last, const texel_rect& c) const {
     const bool labelled = g.map_range < 80.0f;
     for (nav_lcl = 0; nav_lcl <= std::min(last, 299); nav_lcl++) {
       nav_wrl = list[nav_lcl];
@@ -328,8 +330,8 @@ struct symbol_pass {
       const float x = (float)intround(g.x_of(dx, dz)), y = (float)intround(g.y_of(dx, dz));
       if (!OLD_in_efis(g.sitx1, g.sity1, g.sitx2, g.sity2, x, y)) continue;
       OLD_OGL_string(58, x - 21, y - 13, names[i], 9999, 110);
-      const float s1 = SHIP_CELL.s0 / SHEET, t1 = SHIP_CELL.t0 / SHEET;
-      const float s2 = (SHIP_CELL.s0 + 14) / SHEET, t2 = (SHIP_CELL.t0 + 14) / SHEET;
+      const float s1 = SHIP_CELL.s1 / SHEET, t1 = SHIP_CELL.t1 / SHEET;
+      const float s2 = SHIP_CELL.s2 / SHEET, t2 = SHIP_CELL.t2 / SHEET;
       OGL_2dquad(lin_tex(), 45, 1.0f, x - 7, y - 7, s1, t1, x - 7, y + 7, s1, t2, x + 7, y + 7, s2, t2, x + 7, y - 7,
                  s2, t1, 1, 5);
     }
