@@ -1432,6 +1432,14 @@ void build_trainer_legacy(veh_struct& v) {
   legacy_altimeters_trainer(v, 74);
 }
 
+// The legacy airliner's moving map: the tall map, its layer buttons under
+// it, the small three-layout map and the weather-radar display, from slot
+// `first` on.
+void legacy_map_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {{185, 900, 560, 0.9f}, {192, 900, 440, 1.0f}, {331, 100, 560, 1.0f}, {333, 100, 460, 0.9f}},
+                first);
+}
+
 void build_jumbo_legacy(veh_struct& v) {
   build_jumbo(v);
   clear_panel(v);
@@ -1448,6 +1456,7 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_heading_jumbo(v, 70);
   legacy_avionics_jumbo(v, 82);
   legacy_altimeters_jumbo(v, 74);
+  legacy_map_jumbo(v, 120);
 }
 
 }  // namespace aircraft_designs
