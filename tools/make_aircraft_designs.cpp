@@ -1432,11 +1432,12 @@ void build_trainer_legacy(veh_struct& v) {
   legacy_altimeters_trainer(v, 74);
 }
 
-// The legacy airliner's moving map: the tall map, its layer buttons under
-// it, the small three-layout map and the weather-radar display, from slot
-// `first` on.
+// The legacy airliner's moving map, from slot `first` on, in the room the
+// face has left: the tall map small at the right, the small three-layout
+// map and the weather-radar display between the engine gauges and the
+// radio stack, the layer buttons on the left above the vertical speed.
 void legacy_map_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{185, 900, 560, 0.9f}, {192, 900, 440, 1.0f}, {331, 100, 560, 1.0f}, {333, 100, 460, 0.9f}},
+  lay_out_panel(v, {{185, 902, 243, 0.3f}, {192, 250, 316, 0.9f}, {331, 755, 116, 0.45f}, {333, 699, 116, 0.5f}},
                 first);
 }
 
