@@ -31,29 +31,6 @@ extern "C" void __wrap__Z17SOUND_play_bufferiff(int slot, float, float) { alert_
 
 namespace {
 
-bool in_region(double lat, double lon) { return lat >= 33 && lat <= 35 && lon >= -119 && lon <= -116; }
-
-// The world lists from the facts table, and the region's local lists of
-// everything inside 33..35 N, 119..116 W.
-void region_lists() {
-  facts_lists::earth_world_lists();
-  apt_lcl_max = ndb_lcl_max = vor_lcl_max = fix_lcl_max = -1;
-  for (int i = 0; i < (int)vec_apt.size(); i++) {
-    const auto& a = vec_apt[(size_t)i];
-    if (!a.rwy.empty() && in_region(a.rwy[0].lat, a.rwy[0].lon) && apt_lcl_max < 299)
-      apt_lcl_to_wrl[++apt_lcl_max] = i;
-  }
-  for (int i = 0; i < (int)vec_nav.size(); i++) {
-    const auto& n = vec_nav[(size_t)i];
-    if (!in_region(n.lat, n.lon)) continue;
-    if (n.type == 2 && ndb_lcl_max < 299) ndb_lcl_to_wrl[++ndb_lcl_max] = i;
-    if (n.type == 3 && vor_lcl_max < 299) vor_lcl_to_wrl[++vor_lcl_max] = i;
-  }
-  for (int i = 0; i < (int)vec_fix.size(); i++)
-    if (in_region(vec_fix[(size_t)i].lat, vec_fix[(size_t)i].lon) && fix_lcl_max < 1199)
-      fix_lcl_to_wrl[++fix_lcl_max] = i;
-}
-
 int apt_index(const char* id) {
   for (int i = 0; i < (int)vec_apt.size(); i++)
     if (std::strncmp(vec_apt[(size_t)i].apt_id, id, 5) == 0) return i;
@@ -80,7 +57,8 @@ void airliner_at_ksbd() {
   // large in the free windscreen above the panel.
   for (int n = 0; n < 300; n++)
     if (veh[0].ins_type[n] == 185) veh[0].ins_x[n] = 900, veh[0].ins_y[n] = 560, veh[0].ins_size[n] = 0.9f;
-  region_lists();
+  facts_lists::earth_world_lists();
+  facts_lists::default_region_local_lists();
   testkit::earth_units();
   set_planet_specs(0);
   env.lat_sou = 33;

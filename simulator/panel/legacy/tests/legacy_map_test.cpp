@@ -15,6 +15,7 @@
 #include "platform/hl_types.h"
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/legacy/tests/legacy_record.h"
+#include "simulator/panel/tests/facts_lists.h"
 #include "simulator/panel/tests/panel_fixture.h"
 #include "simulator/ui/set_struct.h"
 
@@ -180,23 +181,7 @@ class Map : public ::testing::Test {
   static int add_nav(int type, float east, float north, const char* id) {
     float lat, lon;
     place(east, north, lat, lon);
-    if (type == 11) {
-      vec_fix_struct f{};
-      f.lat = lat, f.lon = lon;
-      std::memcpy(f.fix_name, id, strnlen(id, sizeof f.fix_name));
-      vec_fix.push_back(f);
-      fix_lcl_to_wrl[++fix_lcl_max] = (int)vec_fix.size() - 1;
-      return (int)vec_fix.size() - 1;
-    }
-    vec_nav_struct n{};
-    n.type = type;
-    n.lat = lat, n.lon = lon;
-    std::memcpy(n.nav_id, id, strnlen(id, sizeof n.nav_id));
-    vec_nav.push_back(n);
-    const int w = (int)vec_nav.size() - 1;
-    if (type == 2) ndb_lcl_to_wrl[++ndb_lcl_max] = w;
-    if (type == 3) vor_lcl_to_wrl[++vor_lcl_max] = w;
-    return w;
+    return facts_lists::add_local_nav(type, lat, lon, id);
   }
   static int add_airport(float east, float north, const char* id, bool runway = true) {
     vec_apt_struct a{};
