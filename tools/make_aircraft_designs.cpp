@@ -1449,6 +1449,14 @@ void legacy_efis_elements_jumbo(veh_struct& v, int first) {
       {184, 886, 80, 1.0f}, {451, 714, 106, 1.0f}, {452, 422, 324, 1.0f},
                        }, first);
 }
+// The legacy airliner's moving map, from slot `first` on, in the room the
+// face has left: the tall map small at the right, the small three-layout
+// map and the weather-radar display between the engine gauges and the
+// radio stack, the layer buttons on the left above the vertical speed.
+void legacy_map_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {{185, 902, 243, 0.3f}, {192, 250, 316, 0.9f}, {331, 755, 116, 0.45f}, {333, 699, 116, 0.5f}},
+                first);
+}
 }  // namespace
 
 void build_jumbo_legacy(veh_struct& v) {
@@ -1469,6 +1477,7 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_altimeters_jumbo(v, 74);
   legacy_ecam_jumbo(v, 110);
   legacy_efis_elements_jumbo(v, 135);
+  legacy_map_jumbo(v, 120);
 }
 
 }  // namespace aircraft_designs

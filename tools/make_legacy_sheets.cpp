@@ -437,6 +437,8 @@ void deviation_scales(sheet_art& sh);
 void avionics_sprites_nearest(sheet_art& sh);
 void ecam_sprites_nearest(sheet_art& sh);
 void efis_element_sprites_nearest(sheet_art& sh);
+void map_sprites_nearest(sheet_art& base);
+void map_sprites_linear(sheet_art& base);
 
 sheet_art nearest_sheet() {
   sheet_art sh;
@@ -455,6 +457,7 @@ sheet_art nearest_sheet() {
   avionics_sprites_nearest(sh);
   ecam_sprites_nearest(sh);
   efis_element_sprites_nearest(sh);
+  map_sprites_nearest(sh);
   sh.at((int)BAR_TEXEL_S, (int)BAR_TEXEL_T) = {1, 1, 1, 1};
   return sh;
 }
@@ -472,6 +475,7 @@ sheet_art linear_sheet() {
   scale_sprites(sh);
   control_sprites_linear(sh);
   horizon_linear(sh);
+  map_sprites_linear(sh);
   return sh;
 }
 
@@ -979,6 +983,74 @@ void ecam_sprites_nearest(sheet_art& base) {
   lit_button(sh, sprite_of(206, 0), nullptr, art::col(150, 235, 170), 0);
   for (size_t k = 0; k < base.px.size(); k++)
     if (base.px[k].a <= 0 && sh.px[k].a > 0) base.px[k] = sh.px[k];
+}
+// ---- the moving map -------------------------------------------------------------------------
+
+// Lays `sh` under `base`: texels the base already paints keep their art.
+void lay_under(sheet_art& base, const sheet_art& sh) {
+  for (size_t k = 0; k < base.px.size(); k++)
+    if (base.px[k].a <= 0 && sh.px[k].a > 0) base.px[k] = sh.px[k];
+}
+
+// A map symbol in white filling cell r; paint gets the cell's centre.
+template <class F>
+void map_symbol(sheet_art& sh, const texel_rect& r, F paint) {
+  stamp(sh, r.s1, r.t1, r.s2, r.t2, 0, [&](art::canvas& c, float a0, float b0, float k8) {
+    paint(c, frame{a0, b0, k8}, (r.s1 + r.s2) * 0.5f, (r.t1 + r.t2) * 0.5f);
+  });
+}
+
+// The layer buttons' lamp, the track box and the NDB, VOR, fix and airport
+// symbols of the moving map.
+void map_sprites_nearest(sheet_art& base) {
+  sheet_art sh;
+  lamp(sh, sprite_of(192, 0), GREEN, true);
+  const sprite box = sprite_of(185, 1);
+  cell(sh, box, [&](art::canvas& c, const frame& f) {
+    c.rect(f.x(box.s - box.ds + 1), f.y(box.t - box.dt + 1), f.x(box.s + box.ds - 1), f.y(box.t + box.dt - 1), WHITE);
+    c.rect(f.x(box.s - box.ds + 2), f.y(box.t - box.dt + 2), f.x(box.s + box.ds - 2), f.y(box.t + box.dt - 2),
+           art::col(10, 10, 10));
+  });
+  // NDB: a ring of dots about a centre dot.
+  map_symbol(sh, MAP_NDB, [&](art::canvas& c, const frame& f, float s, float t) {
+    for (int k = 0; k < 8; k++) {
+      const art::pt p = art::polar(45.0f * (float)k, 5.0f);
+      c.disc(f.x(s + p.x), f.y(t + p.y), 0.9f * f.k, WHITE);
+    }
+    c.disc(f.x(s), f.y(t), 1.5f * f.k, WHITE);
+  });
+  // VOR: a hexagon with a centre dot.
+  map_symbol(sh, MAP_VOR, [&](art::canvas& c, const frame& f, float s, float t) {
+    for (int k = 0; k < 6; k++) {
+      const art::pt a = art::polar(30.0f + 60.0f * (float)k, 6.0f), b = art::polar(90.0f + 60.0f * (float)k, 6.0f);
+      c.line(f.x(s + a.x), f.y(t + a.y), f.x(s + b.x), f.y(t + b.y), 1.2f * f.k, WHITE);
+    }
+    c.disc(f.x(s), f.y(t), 1.2f * f.k, WHITE);
+  });
+  // Fix: an outlined triangle.
+  map_symbol(sh, MAP_FIX, [&](art::canvas& c, const frame& f, float s, float t) {
+    const float pts[4][2] = {{0, 5.5f}, {5.5f, -4.5f}, {-5.5f, -4.5f}, {0, 5.5f}};
+    for (int k = 0; k < 3; k++)
+      c.line(f.x(s + pts[k][0]), f.y(t + pts[k][1]), f.x(s + pts[k + 1][0]), f.y(t + pts[k + 1][1]), 1.2f * f.k,
+             WHITE);
+  });
+  // Airport: a ring crossed by a runway.
+  map_symbol(sh, MAP_AIRPORT, [&](art::canvas& c, const frame& f, float s, float t) {
+    c.ring(f.x(s), f.y(t), 4.0f * f.k, 5.4f * f.k, WHITE);
+    c.line(f.x(s - 2), f.y(t - 6), f.x(s + 2), f.y(t + 6), 1.6f * f.k, WHITE);
+  });
+  lay_under(base, sh);
+}
+
+// The ship symbol of the linear sheet: a hull seen from above.
+void map_sprites_linear(sheet_art& base) {
+  sheet_art sh;
+  map_symbol(sh, MAP_SHIP, [&](art::canvas& c, const frame& f, float s, float t) {
+    c.polygon({{f.x(s), f.y(t + 6.5f)}, {f.x(s + 2.5f), f.y(t + 2)}, {f.x(s + 2.5f), f.y(t - 6)},
+               {f.x(s - 2.5f), f.y(t - 6)}, {f.x(s - 2.5f), f.y(t + 2)}},
+              WHITE);
+  });
+  lay_under(base, sh);
 }
 }  // namespace
 

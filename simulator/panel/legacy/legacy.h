@@ -219,3 +219,17 @@ float legacy_finite(float v);
 // The glass instruments' condition: avionics on with bus power, the first
 // EFIS not failed.
 bool legacy_glass_live();
+
+// ---- the moving map ----------------------------------------------------------------------
+
+// 1 when slot point (x, y) is shown on a map of frame (x1, y1)..(x2, y2):
+// inside the rectangle, edges included, and, but on the map box (331),
+// strictly inside the upward wedge from the middle of the bottom edge.
+int OLD_in_efis(float x1, float y1, float x2, float y2, float x, float y);
+// Called by the slot loop once its pass is over: the traffic alert of the
+// frame's maps becomes the one remembered, so the next frame sounds it only
+// on a new alert whichever map sees the traffic.
+void legacy_map_frame_done();
+// Map projections worked out so far, x and y apart: a candidate whose x
+// lies off the map never has its y worked out.
+extern long legacy_map_projections_x, legacy_map_projections_y;

@@ -482,4 +482,14 @@ inline constexpr texel_rect COVER_GLASS = {342, 385, 470, 512};
 // y -54..64 up t 40..512.
 inline constexpr texel_rect HORIZON_SHADOW = {0, 40, 512, 512};
 
+// ---- the moving map -------------------------------------------------------------------
+
+// The map's 14 x 14 symbols: NDB, VOR, fix and airport on the nearest
+// sheet, the ship on the linear sheet.
+inline constexpr texel_rect MAP_NDB = {56, 231, 70, 245};
+inline constexpr texel_rect MAP_VOR = {41, 215, 55, 229};
+inline constexpr texel_rect MAP_FIX = {41, 231, 55, 245};
+inline constexpr texel_rect MAP_AIRPORT = {56, 215, 70, 229};
+inline constexpr texel_rect MAP_SHIP = {7, 91, 21, 105};
+
 }  // namespace legacy_atlas

@@ -320,4 +320,5 @@ void OLD_ins_loop() {
     mnw.win_y = y0;
   }
   ins_size = 1.0f;
+  legacy_map_frame_done();
 }

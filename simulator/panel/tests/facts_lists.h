@@ -47,4 +47,47 @@ inline void earth_world_lists() {
   }
 }
 
+// The default region's local lists, as the region loader fills them: every
+// airport with runways, NDB, VOR and fix of the world lists inside
+// 33..35 N, 119..116 W, each list held to its length.
+inline void default_region_local_lists() {
+  auto in_region = [](double lat, double lon) { return lat >= 33 && lat <= 35 && lon >= -119 && lon <= -116; };
+  apt_lcl_max = ndb_lcl_max = vor_lcl_max = fix_lcl_max = -1;
+  for (int i = 0; i < (int)vec_apt.size(); i++) {
+    const auto& a = vec_apt[(size_t)i];
+    if (!a.rwy.empty() && in_region(a.rwy[0].lat, a.rwy[0].lon) && apt_lcl_max < 299) apt_lcl_to_wrl[++apt_lcl_max] = i;
+  }
+  for (int i = 0; i < (int)vec_nav.size(); i++) {
+    const auto& n = vec_nav[(size_t)i];
+    if (!in_region(n.lat, n.lon)) continue;
+    if (n.type == 2 && ndb_lcl_max < 299) ndb_lcl_to_wrl[++ndb_lcl_max] = i;
+    if (n.type == 3 && vor_lcl_max < 299) vor_lcl_to_wrl[++vor_lcl_max] = i;
+  }
+  for (int i = 0; i < (int)vec_fix.size(); i++)
+    if (in_region(vec_fix[(size_t)i].lat, vec_fix[(size_t)i].lon) && fix_lcl_max < 1199) fix_lcl_to_wrl[++fix_lcl_max] = i;
+}
+
+// A navaid of `type` (2 NDB, 3 VOR, ...) or, for type 11, a fix added to
+// its world list and, for NDBs, VORs and fixes, to the local list; its
+// world index.
+inline int add_local_nav(int type, double lat, double lon, const char* id) {
+  if (type == 11) {
+    vec_fix_struct f{};
+    f.lat = (float)lat, f.lon = (float)lon;
+    std::memcpy(f.fix_name, id, strnlen(id, sizeof f.fix_name));
+    vec_fix.push_back(f);
+    fix_lcl_to_wrl[++fix_lcl_max] = (int)vec_fix.size() - 1;
+    return (int)vec_fix.size() - 1;
+  }
+  vec_nav_struct n{};
+  n.type = type;
+  n.lat = (float)lat, n.lon = (float)lon;
+  std::memcpy(n.nav_id, id, strnlen(id, sizeof n.nav_id));
+  vec_nav.push_back(n);
+  const int w = (int)vec_nav.size() - 1;
+  if (type == 2) ndb_lcl_to_wrl[++ndb_lcl_max] = w;
+  if (type == 3) vor_lcl_to_wrl[++vor_lcl_max] = w;
+  return w;
+}
+
 }  // namespace facts_lists

@@ -18,25 +18,10 @@ namespace {
 
 using namespace panel_shots;
 
-bool in_region(double lat, double lon) { return lat >= 33 && lat <= 35 && lon >= -119 && lon <= -116; }
-
-// The world lists from the facts table, and the region's local lists of
-// everything inside 33..35 N, 119..116 W.
+// The world lists from the facts table, and the region's local lists.
 void default_region_lists() {
   facts_lists::earth_world_lists();
-  apt_lcl_max = ndb_lcl_max = vor_lcl_max = fix_lcl_max = -1;
-  for (int i = 0; i < (int)vec_apt.size(); i++) {
-    const auto& a = vec_apt[(size_t)i];
-    if (!a.rwy.empty() && in_region(a.rwy[0].lat, a.rwy[0].lon)) apt_lcl_to_wrl[++apt_lcl_max] = i;
-  }
-  for (int i = 0; i < (int)vec_nav.size(); i++) {
-    const auto& n = vec_nav[(size_t)i];
-    if (!in_region(n.lat, n.lon)) continue;
-    if (n.type == 2) ndb_lcl_to_wrl[++ndb_lcl_max] = i;
-    if (n.type == 3) vor_lcl_to_wrl[++vor_lcl_max] = i;
-  }
-  for (int i = 0; i < (int)vec_fix.size(); i++)
-    if (in_region(vec_fix[(size_t)i].lat, vec_fix[(size_t)i].lon)) fix_lcl_to_wrl[++fix_lcl_max] = i;
+  facts_lists::default_region_local_lists();
 }
 
 int apt_index(const char* id) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/hl_types.h"
+#include "simulator/panel/tests/facts_lists.h"
 #include "simulator/ui/set_struct.h"
 
 namespace map_support {
@@ -157,25 +158,7 @@ void map_slot(int type, int slot) {
   for (const auto& c : {cus_dat_1, cus_dat_2, cus_dat_3, cus_dat_4}) c[type] = 0.0f;
 }
 
-int add_nav(int type, double lat, double lon, const char* id) {
-  if (type == 11) {
-    vec_fix_struct f{};
-    f.lat = (float)lat, f.lon = (float)lon;
-    std::memcpy(f.fix_name, id, strnlen(id, sizeof f.fix_name));
-    vec_fix.push_back(f);
-    fix_lcl_to_wrl[++fix_lcl_max] = (int)vec_fix.size() - 1;
-    return (int)vec_fix.size() - 1;
-  }
-  vec_nav_struct n{};
-  n.type = type;
-  n.lat = (float)lat, n.lon = (float)lon;
-  std::memcpy(n.nav_id, id, strnlen(id, sizeof n.nav_id));
-  vec_nav.push_back(n);
-  const int w = (int)vec_nav.size() - 1;
-  if (type == 2) ndb_lcl_to_wrl[++ndb_lcl_max] = w;
-  if (type == 3) vor_lcl_to_wrl[++vor_lcl_max] = w;
-  return w;
-}
+int add_nav(int type, double lat, double lon, const char* id) { return facts_lists::add_local_nav(type, lat, lon, id); }
 
 int add_airport(int apt_type, double lat, double lon, const char* id) {
   vec_apt_struct a{};

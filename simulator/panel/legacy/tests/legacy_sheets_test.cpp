@@ -144,6 +144,12 @@ TEST_F(LegacySheets, InkLiesInTheAtlasCellsAndFillsThem) {
     lin_cells.add(r.s1, r.t1, r.s2, r.t2);
   for (const texel_rect& r : {COVER_ROUND, COVER_GLASS}) near_cells.add(r.s1, r.t1, r.s2, r.t2);
   blend_cells.add(HORIZON_SHADOW.s1, HORIZON_SHADOW.t1, HORIZON_SHADOW.s2, HORIZON_SHADOW.t2);
+  for (const texel_rect& r : {MAP_NDB, MAP_VOR, MAP_FIX, MAP_AIRPORT}) {
+    near_cells.add(r.s1, r.t1, r.s2, r.t2);
+    EXPECT_TRUE(inked(nearest, r.s1, r.t1, r.s2, r.t2)) << "map symbol at " << r.s1 << ", " << r.t1;
+  }
+  lin_cells.add(MAP_SHIP.s1, MAP_SHIP.t1, MAP_SHIP.s2, MAP_SHIP.t2);
+  EXPECT_TRUE(inked(linear, MAP_SHIP.s1, MAP_SHIP.t1, MAP_SHIP.s2, MAP_SHIP.t2));
   int stray = 0;
   for (int t = 0; t < 512; t++)
     for (int s = 0; s < 512; s++) {
