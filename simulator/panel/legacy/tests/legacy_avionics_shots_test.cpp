@@ -72,9 +72,7 @@ bool draws_its_own(const slot_point& p, float hw, float hh) {
 class LegacyAvionicsShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
-    mnw.menu_up = -1;
-    msc.show_hotspots = 0;
+    TESTKIT_NEED_WINDOW(legacy_shots::open_panel_window());
     mnw.typing_message = 0;
     mnw.totl_time = 100.0f;
     mnw.prd_FM = 0.05f;

@@ -9,6 +9,7 @@
 #include "simulator/flight/world_step.h"
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/tests/panel_shots_support.h"
+#include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 
 using namespace panel_shots;
 
@@ -80,9 +81,7 @@ void release(float x, float y) {
 class LegacyControlShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
-    mnw.menu_up = -1;
-    msc.show_hotspots = 0;
+    TESTKIT_NEED_WINDOW(legacy_shots::open_panel_window());
     mnw.totl_time = 100.0f;
     mnw.prd_FM = 0.05f;
     gear_sounds.clear();

@@ -4,6 +4,7 @@
 // are kept when AVIORA_SHOT_DIR names a folder.
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/tests/panel_shots_support.h"
+#include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 
 using namespace panel_shots;
 
@@ -36,9 +37,7 @@ float gained_along(const frame& a, const frame& b, float cx, float cy, float r0,
 class LegacyFlightShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
-    mnw.menu_up = -1;
-    msc.show_hotspots = 0;
+    TESTKIT_NEED_WINDOW(legacy_shots::open_panel_window());
     load(aircraft_designs::kTrainerLegacyPath, "trainer legacy");
     ASSERT_EQ(veh[0].old_cus_layers, 1);
     nav.baro_setting_HG = 29.92f;

@@ -8,6 +8,7 @@
 #include "frame/hl_app.h"
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/tests/panel_shots_support.h"
+#include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 
 using namespace panel_shots;
 
@@ -55,9 +56,7 @@ frame at_heading(int gyro, float heading) {
 class LegacyFlightShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
-    mnw.menu_up = -1;
-    msc.show_hotspots = 0;
+    TESTKIT_NEED_WINDOW(legacy_shots::open_panel_window());
     mnw.mouse_clicked = mnw.now_dragging = mnw.delay_dragging = 0;
   }
 };

@@ -7,6 +7,7 @@
 #include "frame/hl_app.h"
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/tests/panel_shots_support.h"
+#include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 
 using namespace panel_shots;
 
@@ -26,9 +27,7 @@ bool ground(const std::array<float, 3>& c) { return c[0] > c[2] + 40; }
 class LegacyFlightShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
-    mnw.menu_up = -1;
-    msc.show_hotspots = 0;
+    TESTKIT_NEED_WINDOW(legacy_shots::open_panel_window());
     mnw.prd_FM = 0.02f;
   }
 };

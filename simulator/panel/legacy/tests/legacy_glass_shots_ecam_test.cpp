@@ -38,9 +38,7 @@ std::vector<float> changed_columns(const frame& a, const frame& b, const slot_po
 class LegacyGlassShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
-    mnw.menu_up = -1;
-    msc.show_hotspots = 0;
+    TESTKIT_NEED_WINDOW(legacy_shots::open_panel_window());
     mnw.typing_message = 0;
     load(aircraft_designs::kJumboLegacyPath, "airliner legacy");
     ASSERT_EQ(veh[0].old_cus_layers, 1);

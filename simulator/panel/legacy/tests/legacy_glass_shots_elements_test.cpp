@@ -6,6 +6,7 @@
 
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/tests/panel_shots_support.h"
+#include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 
 using namespace panel_shots;
 
@@ -14,9 +15,7 @@ namespace {
 class LegacyGlassShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
-    mnw.menu_up = -1;
-    msc.show_hotspots = 0;
+    TESTKIT_NEED_WINDOW(legacy_shots::open_panel_window());
     load(aircraft_designs::kJumboLegacyPath, "jumbo legacy");
     ASSERT_EQ(veh[0].old_cus_layers, 1);
   }

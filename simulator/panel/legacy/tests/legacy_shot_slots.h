@@ -1,13 +1,24 @@
-// Where the legacy shots find a slot of the loaded design on the screen.
+// The legacy shots' window and where they find a slot of the loaded design
+// on the screen.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "frame/tests/drawkit_support.h"
 #include "platform/hl_types.h"
 
 namespace legacy_shots {
+
+// The panel's window opened, no menu up and the hot spots not outlined;
+// false without a display.
+inline bool open_panel_window() {
+  if (!drawkit_support::have_display() || !drawkit_support::open_window()) return false;
+  mnw.menu_up = -1;
+  msc.show_hotspots = 0;
+  return true;
+}
 
 // A point of a slot, in the slot's own units, on the screen.
 struct slot_point {

@@ -7,6 +7,7 @@
 #include "frame/hl_app.h"
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/tests/panel_shots_support.h"
+#include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 
 using namespace panel_shots;
 
@@ -60,9 +61,7 @@ bool white(int r, int g, int b) { return r + g + b >= 3 * 232; }
 class LegacyCoreShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
-    mnw.menu_up = -1;
-    msc.show_hotspots = 0;
+    TESTKIT_NEED_WINDOW(legacy_shots::open_panel_window());
     mnw.locl_date_jan1 = 0;
     mnw.locl_time = 13 * 3600 + 7 * 60 + 30;
   }
