@@ -1292,9 +1292,13 @@ void build_afterburning_twin_jet(veh_struct& v) {
 // Heads with read-outs stay at 0.8 or more, for legacy digits and text keep
 // their size at any scale while their spacing shrinks with it. Each keeps
 // room for the flight instruments it does not carry yet: the trainer its
-// altimeter (550, 247) and vertical speed (550, 117) at full size, the
-// airliner its altimeter (453, 264), vertical speed (460, 135) and
-// altitude read-out (542, 252), all at full size.
+// altimeter (550, 247) and vertical speed (550, 117) at full size. The
+// airliner's glass takes the middle of its face: the flight display's
+// tapes and horizon along the top edge in front of the captain with the
+// HSI under them, the engine and systems display beside them with its page
+// keys at its right; its round flight instruments shrink to a standby
+// group between the two, and the dials without read-outs at the left edge
+// shrink most, for legacy text does not shrink with its slot.
 namespace {
 void clear_panel(veh_struct& v) {
   for (int k = 0; k < 300; k++) {
@@ -1311,14 +1315,14 @@ void legacy_gauges_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{80, 290, 247, 1.0f}, {294, 680, 100, 1.0f}}, first);
 }
 void legacy_gauges_jumbo(veh_struct& v, int first) {
-  // The airspeed in the captain's group, the Mach and vertical-speed dials
-  // at the left edge; the four N1 dials over the four fuel flows, the N1
-  // tape beside them and its number under the unit's keys.
+  // The airspeed in the standby group, the Mach and vertical-speed dials
+  // small at the left edge; the four N1 dials over the four fuel flows, the
+  // N1 tape left of them and its number under the unit's keys.
   lay_out_panel(v, {
-      {85, 225, 264, 1.0f}, {86, 54, 245, 0.8f}, {440, 54, 138, 0.8f},
-      {295, 646, 306, 0.8f}, {295, 706, 306, 0.8f}, {295, 766, 306, 0.8f}, {295, 826, 306, 0.8f},
-      {299, 646, 245, 0.8f}, {299, 706, 245, 0.8f}, {299, 766, 245, 0.8f}, {299, 826, 245, 0.8f},
-      {309, 596, 262, 1.0f}, {316, 888, 26, 1.0f},
+      {85, 332, 186, 0.5f}, {86, 36, 274, 0.42f}, {440, 36, 220, 0.42f},
+      {295, 684, 310, 0.7f}, {295, 735, 310, 0.7f}, {295, 786, 310, 0.7f}, {295, 837, 310, 0.7f},
+      {299, 684, 257, 0.7f}, {299, 735, 257, 0.7f}, {299, 786, 257, 0.7f}, {299, 837, 257, 0.7f},
+      {309, 638, 262, 1.0f}, {316, 888, 26, 1.0f},
                        }, first);
 }
 // The switches, levers, lamps and systems gauges, from slot 40 on. The
@@ -1336,41 +1340,43 @@ void legacy_controls_trainer(veh_struct& v, int first) {
       {368, 995, 92, 1.0f}, {349, 786, 183, 1.0f}, {328, 985, 145, 1.0f}, {352, 870, 175, 1.0f},
                        }, first);
 }
-// The airliner's: the switch and lamp rows at the lower left, the throttle
-// quadrant under the radios with the systems dials beside it, the fuel
-// pressure lamps under the fuel flows, the gear handle by the quadrant.
+// The airliner's: the switch and lamp rows at the lower left with the
+// gear handle and the lever over them, the throttle quadrant under the
+// radios with the systems dials beside it, the fuel pressure lamps under
+// the fuel flows.
 void legacy_controls_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {21, 550, 190, 0.7f}, {23, 866, 300, 0.7f}, {23, 866, 280, 0.7f}, {23, 866, 260, 0.7f},
+      {21, 78, 120, 0.6f}, {23, 871, 299, 0.7f}, {23, 871, 279, 0.7f}, {23, 871, 259, 0.7f},
       {48, 576, 40, 0.6f}, {48, 596, 40, 0.6f}, {48, 616, 40, 0.6f}, {48, 636, 40, 0.6f},
-      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 542, 106, 0.8f},
+      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 38, 112, 0.8f},
       {355, 20, 50, 0.7f}, {376, 57, 50, 0.7f},
-      {360, 646, 206, 0.7f}, {360, 706, 206, 0.7f}, {360, 766, 206, 0.7f}, {360, 826, 206, 0.7f},
+      {360, 684, 218, 0.7f}, {360, 735, 218, 0.7f}, {360, 786, 218, 0.7f}, {360, 837, 218, 0.7f},
       {29, 15, 20, 0.7f}, {30, 43, 20, 0.7f}, {31, 71, 20, 0.7f}, {31, 99, 20, 0.7f}, {31, 127, 20, 0.7f},
       {31, 155, 20, 0.7f}, {324, 724, 40, 0.8f}, {326, 778, 40, 0.8f}, {327, 830, 40, 0.8f},
-      {350, 68, 72, 0.8f}, {351, 776, 184, 0.8f},
+      {350, 68, 72, 0.8f}, {351, 796, 184, 0.8f},
                        }, first);
 }
 // The VOR and ADF heads and the RMIs: the trainer's beside its six, the
-// airliner's first RMI in its captain's group, the second by the radios.
+// airliner's first RMI small over the left edge's dials, the second by
+// the radios.
 void legacy_nav_heads_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{131, 680, 200, 0.8f}, {133, 917, 257, 0.8f}}, first);
 }
 void legacy_nav_heads_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{153, 225, 150, 0.9f}, {156, 830, 124, 0.8f}}, first);
+  lay_out_panel(v, {{153, 36, 166, 0.45f}, {156, 838, 120, 0.7f}}, first);
 }
 }  // namespace
 
 namespace {
 // The attitude indicators where the current panels have them.
 void legacy_horizon_trainer(veh_struct& v, int first) { lay_out_panel(v, {{90, 420, 247, 1.0f}}, first); }
-void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 339, 264, 1.0f}}, first); }
+void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 390, 186, 0.5f}}, first); }
 // The directional gyro where the trainer's current panel has it; the
-// airliner's HSI under its horizon and its airspeed tape left of the
-// airspeed dial, from slot `first` on.
+// airliner's HSI under the glass horizon and its airspeed tape at the left
+// edge, from slot `first` on.
 void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
 void legacy_heading_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{121, 340, 144, 0.8f}, {87, 140, 255, 0.8f}}, first);
+  lay_out_panel(v, {{121, 241, 156, 0.75f}, {87, 91, 240, 0.6f}}, first);
 }
 // The radios, the transponder, the DME heads, the GPS, the flight-plan unit
 // and the autopilot: the trainer's radios stacked right of its six and its
@@ -1388,7 +1394,7 @@ void legacy_avionics_trainer(veh_struct& v, int first) {
 }
 void legacy_avionics_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {231, 652, 167, 0.85f}, {236, 737, 108, 0.81f}, {241, 628, 112, 0.8f}, {212, 420, 62, 0.8f},
+      {231, 669, 166, 0.85f}, {236, 753, 106, 0.81f}, {241, 646, 112, 0.8f}, {212, 420, 62, 0.8f},
       {290, 530, 62, 0.8f}, {234, 951, 80, 0.8f}, {374, 951, 207, 0.8f},
       {286, 163, 391, 0.9f}, {244, 279, 391, 0.9f}, {443, 317, 391, 0.9f}, {287, 369, 391, 0.9f},
       {247, 455, 391, 0.9f}, {253, 493, 391, 0.9f}, {265, 531, 391, 0.9f}, {288, 583, 391, 0.9f},
@@ -1396,23 +1402,23 @@ void legacy_avionics_jumbo(veh_struct& v, int first) {
                        }, first);
 }
 // The altimeters and vertical-speed indicators: the trainer's at its current
-// panel's places, the airliner's in its captain's group beside the horizon.
+// panel's places, the airliner's in its standby group, its altitude
+// read-out at full size under the engine and systems display.
 void legacy_altimeters_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{94, 550, 247, 1.0f}, {122, 550, 117, 1.0f}}, first);
 }
 void legacy_altimeters_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{99, 453, 264, 1.0f}, {129, 460, 135, 1.0f}, {100, 542, 252, 1.0f}}, first);
+  lay_out_panel(v, {{99, 332, 128, 0.5f}, {129, 390, 128, 0.5f}, {100, 537, 120, 1.0f}}, first);
 }
-// The engine and systems display and its five page buttons. The buttons
-// take the strip left free along the face's top edge above the horizon and
-// the altimeter; the face has no room left for the display's 160 x 180 (its
-// text keeps its size at any scale), so it stands above the glare shield
-// over them, clear of the autopilot's row.
+// The engine and systems display and its five page buttons: the display
+// at full size beside the flight display (its pages take 160 x 180 about
+// the slot, and its text keeps its size at any scale), the buttons in a
+// column at its right, before the engine gauges.
 void legacy_ecam_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {199, 198, 520, 1.0f},
-      {206, 130, 307, 1.0f}, {207, 164, 307, 1.0f}, {208, 198, 307, 1.0f}, {209, 232, 307, 1.0f},
-      {210, 266, 307, 1.0f},
+      {199, 500, 247, 1.0f},
+      {206, 600, 306, 1.0f}, {207, 600, 282, 1.0f}, {208, 600, 258, 1.0f}, {209, 600, 234, 1.0f},
+      {210, 600, 210, 1.0f},
                        }, first);
 }
 }  // namespace
@@ -1435,18 +1441,19 @@ void build_trainer_legacy(veh_struct& v) {
 }
 
 namespace {
-// The glass flight-display elements, from slot `first` on. The face has
-// no free block for a display of full size, so they take the free places
-// nearest its right-hand block: the horizon there with the groundspeed
-// read-out beside it, the tapes and the other read-outs where room is
-// left. Read-outs stay near full size, since legacy text does not shrink
-// with its slot.
+// The glass flight-display elements, from slot `first` on: the speed tape,
+// horizon, altitude tape and vertical speed in a row along the top edge in
+// front of the captain, the bearing and waypoint read-outs in a column left
+// of the HSI, the speed and wind read-out under the engine and systems
+// display, and the smaller number read-outs in the strip over the switch
+// rows, the gear's at the right edge by the flight-plan unit. Read-
+// outs stay near full size, since legacy text does not shrink with its slot.
 void legacy_efis_elements_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {166, 898, 244, 0.5f}, {170, 996, 46, 0.5f}, {171, 800, 300, 0.35f}, {172, 770, 94, 0.6f},
-      {175, 404, 264, 0.9f}, {176, 334, 318, 0.8f}, {177, 276, 318, 0.8f}, {178, 218, 318, 0.8f},
-      {179, 964, 240, 1.0f}, {180, 718, 128, 1.0f}, {182, 930, 18, 1.0f}, {183, 468, 100, 0.8f},
-      {184, 886, 80, 1.0f}, {451, 714, 106, 1.0f}, {452, 422, 324, 1.0f},
+      {166, 241, 276, 0.8f}, {170, 156, 276, 0.8f}, {171, 336, 276, 0.8f}, {172, 398, 276, 0.8f},
+      {175, 458, 122, 0.9f}, {176, 153, 116, 0.8f}, {177, 153, 156, 0.8f}, {178, 153, 196, 0.8f},
+      {179, 552, 90, 1.0f}, {180, 484, 90, 1.0f}, {182, 412, 84, 1.0f}, {183, 866, 184, 0.5f},
+      {184, 1000, 34, 1.0f}, {451, 340, 90, 0.9f}, {452, 546, 148, 0.8f},
                        }, first);
 }
 // The legacy airliner's moving map, from slot `first` on, in the room the
@@ -1464,7 +1471,7 @@ void build_jumbo_legacy(veh_struct& v) {
   clear_panel(v);
   lay_out_panel(v, {
       {102, 215, 58, 0.6f}, {105, 215, 9, 0.6f}, {108, 512, 350, 1.0f}, {214, 380, 20, 1.0f},
-      {329, 148, 68, 0.7f}, {330, 150, 140, 0.5f}, {342, 300, 40, 1.0f}, {36, 440, 20, 1.0f},
+      {329, 148, 68, 0.7f}, {330, 108, 140, 0.5f}, {342, 300, 40, 1.0f}, {36, 440, 20, 1.0f},
       {36, 472, 20, 1.0f}, {36, 504, 20, 1.0f}, {36, 536, 20, 1.0f}, {445, 560, 20, 1.0f},
       {0, 951, 22, 1.0f},
                        });
