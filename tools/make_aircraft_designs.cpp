@@ -1456,13 +1456,14 @@ void legacy_efis_elements_jumbo(veh_struct& v, int first) {
       {184, 1000, 34, 1.0f}, {451, 340, 90, 0.9f}, {452, 546, 148, 0.8f},
                        }, first);
 }
-// The legacy airliner's moving map, from slot `first` on, in the room the
-// face has left: the tall map small at the right, the small three-layout
-// map and the weather-radar display between the engine gauges and the
-// radio stack, the layer buttons on the left above the vertical speed.
+// The legacy airliner's moving map, from slot `first` on. The face holds
+// the flight display, the systems display, the standby group, the engine
+// gauges and the radios; what room it leaves takes the maps only as small
+// as this: the tall map between the engine gauges, the three-layout map at
+// the right, the radar display at the left edge, the layer buttons over
+// the switch row.
 void legacy_map_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{185, 902, 243, 0.3f}, {192, 250, 316, 0.9f}, {331, 755, 116, 0.45f}, {333, 699, 116, 0.5f}},
-                first);
+  lay_out_panel(v, {{185, 768, 150, 0.15f}, {192, 392, 41, 0.8f}, {331, 896, 308, 0.3f}, {333, 14, 72, 0.3f}}, first);
 }
 }  // namespace
 
