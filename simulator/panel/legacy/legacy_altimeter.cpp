@@ -22,12 +22,6 @@ float n_ang[3] = {0.0f, 0.0f, 0.0f};
 // The setting a knob falls back to when it holds no number.
 constexpr float STANDARD_SETTING_HG = 29.92f;
 
-float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
-
-// The glass types draw only with the avionics powered and the first EFIS
-// not failed.
-bool glass_powered() { return gauge_bus_live() && flt[0].fail_stat[7] != 6; }
-
 void hand_angles(float h) {
   n_alt = h;
   const float lo_val = veh[0].cus_rnd_lo_val[3], hi_val = veh[0].cus_rnd_hi_val[3];
@@ -82,7 +76,7 @@ void hand_altimeter(float h) {
 
 void tape_altimeter(float h) {
   const bool efis = ins_type == 171;
-  if (efis && !glass_powered()) return;
+  if (efis && !legacy_glass_live()) return;
   if (efis)
     OLD_plot_clear_tape(45, -1, -11, -18, 0, 62, 10, h / 100.0f, 1, 5, 10, 1, 0, 110);
   else
@@ -141,7 +135,7 @@ void vsi_needle(const vsi_scale& sc, float v) {
 }  // namespace
 
 void OLD_update_altitude() {
-  const float h = finite_or_zero(flt[0].h_ind_ft);
+  const float h = legacy_finite(flt[0].h_ind_ft);
   if ((ins_type >= 94 && ins_type <= 99) || ins_type == 420)
     hand_altimeter(h);
   else if (ins_type == 100 || ins_type == 171)
@@ -149,7 +143,7 @@ void OLD_update_altitude() {
 }
 
 void OLD_update_VVI() {
-  const float v = finite_or_zero(flt[0].vvi_ind_fpm);
+  const float v = legacy_finite(flt[0].vvi_ind_fpm);
   if (ins_type == 440) {
     OLD_update_eng_asi(440, 0, 0, 0, 0);
     return;
@@ -159,7 +153,7 @@ void OLD_update_VVI() {
     return;
   }
   if (ins_type == 172 || ins_type == 181) {
-    if (!glass_powered()) return;
+    if (!legacy_glass_live()) return;
     if (ins_type == 181) {
       OLD_OGL_number(45, -12, -4, v, 4, 0, 1, 110);
       return;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "frame/hl_graph.h"
+#include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/electric_bus.h"
 #include "simulator/panel/legacy/legacy.h"
@@ -21,10 +22,6 @@ namespace {
 // The power flag of type 460, degrees; shared by every such horizon.
 float flag_angle = 0.0f;
 
-// Peers, plug-ins and situation files write the commands and the gyro: a
-// value that is no number counts as 0 for the pass, so no lag turns NaN.
-float finite_or_0(float v) { return std::isfinite(v) ? v : 0.0f; }
-
 // One step of a first-order lag of rate k a second. The step never passes
 // the target, however long the pass.
 float lag(float x, float target, float k) {
@@ -33,8 +30,6 @@ float lag(float x, float target, float k) {
   if (g > 1.0f) g = 1.0f;
   return (1.0f - g) * x + g * target;
 }
-
-float clamp(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 bool failed(int entry) { return flt[0].fail_stat[entry] == 6; }
 
@@ -89,7 +84,7 @@ constexpr fd_sprite GLASS_SC_BARS = {80, 156, 181, 191, 190};
 // click and 10 a second held.
 void adjust_knob() {
   const float r = OLD_but_scroll(0, 50, -50, 10, 1, 10, 1);
-  nav.ah_adjust = clamp(finite_or_0(nav.ah_adjust) + r, -5.0f, 5.0f);
+  nav.ah_adjust = fltlim(legacy_finite(nav.ah_adjust) + r, -5.0f, 5.0f);
 }
 
 // Where type 460's flag swings: into view (20) without the electric gyro's
@@ -105,7 +100,7 @@ void round_horizon(int gyro) {
   // The round faces stand 2 units left of and 2 above their slot.
   mnw.win_x -= 2.0f;
   mnw.win_y += 2.0f;
-  const float theta = finite_or_0(flt[0].the_ind[gyro]), phi = finite_or_0(flt[0].phi_ind[gyro]);
+  const float theta = legacy_finite(flt[0].the_ind[gyro]), phi = legacy_finite(flt[0].phi_ind[gyro]);
 
   push_at_origin();
   glRotatef(phi, 0.0f, 0.0f, 1.0f);
@@ -148,18 +143,10 @@ void round_horizon(int gyro) {
   adjust_knob();
 }
 
-// The receiver the HSI selector reads: NAV 1, NAV 2 or (2) the GPS; a
-// selector out of range reads NAV 1.
-int hsi_receiver() {
-  const int sel = nav.HSIsel;
-  return sel == 0 || sel == 1 ? sel : sel == 2 ? 4 : 0;
-}
-
 void glass_horizon() {
-  if (failed(7)) return;
-  if (!(set.avionics != 0 && tot_volt_avail() > 0.1f)) return;
+  if (!legacy_glass_live()) return;
   const float s = legacy_scale();
-  const float theta = finite_or_0(flt[0].the_ind[1]), phi = finite_or_0(flt[0].phi_ind[1]);
+  const float theta = legacy_finite(flt[0].the_ind[1]), phi = legacy_finite(flt[0].phi_ind[1]);
 
   push_at_origin();
   OGL_scissors(-64 * s, -64 * s, 128 * s, 128 * s);
@@ -172,8 +159,8 @@ void glass_horizon() {
   glRotatef(-phi, 0.0f, 0.0f, 1.0f);
 
   if (ins_type == 484) {
-    const int r = hsi_receiver();
-    const float h = 10.2f * finite_or_0(nav.hdef_dot[r]), v = -10.2f * finite_or_0(nav.vdef_dot[r]);
+    const int r = legacy_receiver_of(nav.HSIsel);
+    const float h = 10.2f * legacy_finite(nav.hdef_dot[r]), v = -10.2f * legacy_finite(nav.vdef_dot[r]);
     OGL_setstate(1, 0, 3, 4, 9, 11);
     OGL_setcolorINDEX(62, 1.0f);
     glBegin(GL_LINES);
@@ -195,7 +182,7 @@ void glass_horizon() {
   glPopMatrix();
   // The slip ball in slot coordinates: the drawing kit adds the origin.
   if (ins_type >= 91 && ins_type <= 93)
-    OLD_plot_INS_handle(-finite_or_0(flt[0].slip_ind_deg) * s, -75.0f * s, 0);
+    OLD_plot_INS_handle(-legacy_finite(flt[0].slip_ind_deg) * s, -75.0f * s, 0);
 }
 
 }  // namespace
@@ -221,13 +208,13 @@ void OLD_update_flite_dir(int glass, int vac_ele, float pitch_k, float ah_adjust
   const bool fd_on = nav.mode_fdir > 0;
   float bank = 0.0f, pitch = 0.0f;
   if ((fd_on && (nav.mode_hdng != 9 || nav.mode_hnav == 19)) || net.getting_FD != 0)
-    bank = clamp(finite_or_0(nav.fd_roll) - finite_or_0(flt[0].phi_ind[g]), -45.0f, 45.0f);
+    bank = fltlim(legacy_finite(nav.fd_roll) - legacy_finite(flt[0].phi_ind[g]), -45.0f, 45.0f);
   if ((fd_on && (nav.mode_alt_ != 9 || nav.mode_vnav == 21)) || net.getting_FD != 0)
-    pitch = clamp(finite_or_0(nav.fd_ptch) - finite_or_0(flt[0].the_ind[g]), -20.0f, 20.0f);
+    pitch = fltlim(legacy_finite(nav.fd_ptch) - legacy_finite(flt[0].the_ind[g]), -20.0f, 20.0f);
   // A single-cue director that is off parks its bars above the symbol.
   if (nav.mode_fdir == 0 && veh[0].has_SC_fd != 0) pitch += 44.0f * s;
-  OLD_phi_fd = lag(finite_or_0(OLD_phi_fd), bank, 2.0f);
-  OLD_the_fd = lag(finite_or_0(OLD_the_fd), pitch, 2.0f);
+  OLD_phi_fd = lag(legacy_finite(OLD_phi_fd), bank, 2.0f);
+  OLD_the_fd = lag(legacy_finite(OLD_the_fd), pitch, 2.0f);
 
   glPopMatrix();
   const int colour = glass ? 45 : 0;
@@ -246,6 +233,6 @@ void OLD_update_flite_dir(int glass, int vac_ele, float pitch_k, float ah_adjust
   }
   const fd_sprite& symbol = glass ? (veh[0].has_SC_fd ? GLASS_SC_SYMBOL : GLASS_SYMBOL)
                                   : (veh[0].has_SC_fd ? ROUND_SC_SYMBOL : ROUND_SYMBOL);
-  draw_sprite(symbol, s, colour, finite_or_0(ah_adjust));
+  draw_sprite(symbol, s, colour, legacy_finite(ah_adjust));
   push_at_origin();
 }

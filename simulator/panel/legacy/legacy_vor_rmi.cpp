@@ -21,11 +21,6 @@ constexpr int POINTER_1 = 16, POINTER_2 = 17, DEVIATION_BAR = 48;
 float vis_def0 = 0, vis_def1 = 0, vis_def2 = 0, vis_def3 = 0, vis_def4 = 0;
 float* const vis_def[5] = {&vis_def0, &vis_def1, &vis_def2, &vis_def3, &vis_def4};
 
-// Bearings, deviations, gyro headings and distances come from the flight,
-// peers, plug-ins and situation files: one that is no number counts as 0
-// for the pass, so it cannot poison the lag state that outlives it.
-float finite_or_0(float v) { return std::isfinite(v) ? v : 0.0f; }
-
 // Which pointers a head shows and which card it turns.
 struct sources {
   bool vor1 = false, vor2 = false, adf1 = false, adf2 = false, gps = false;
@@ -60,7 +55,7 @@ sources sources_of(int type) {
 // short way round, at most 45 degrees a second, a time constant of a second.
 void lag_pointer(int i) {
   float& d = *vis_def[i];
-  const float e = fltwrap(finite_or_0(nav.rel_bearing[i]) - d, -180.0f, 180.0f);
+  const float e = fltwrap(legacy_finite(nav.rel_bearing[i]) - d, -180.0f, 180.0f);
   const float next = fltwrap(d + mnw.prd_FM * fltlim(e, -45.0f, 45.0f), 0.0f, 360.0f);
   if (std::isfinite(next)) d = next;
 }
@@ -84,7 +79,7 @@ void OLD_update_VOR_GS(int w) {
   if (ntf == 0) OLD_plot_INS_handle(9 * s, 21 * s, w == NAV1 ? 2 : 3);
   if (nav.type[w] != 4) OLD_plot_INS_handle(-18 * s, 8 * s, 4);
 
-  const float h = finite_or_0(nav.hdef_dot[w]), v = finite_or_0(nav.vdef_dot[w]);
+  const float h = legacy_finite(nav.hdef_dot[w]), v = legacy_finite(nav.vdef_dot[w]);
   const int t = ins_type;
   if (t == 482 || t == 483) {
     OLD_plot_INS_needle(0, 34, 180.0f - 18.0f * h, DEVIATION_BAR);
@@ -108,7 +103,7 @@ void OLD_update_RMI_ADF() {
   const sources src = sources_of(t);
 
   if (src.slaved && tot_volt_avail() > 0.1f && set.inverter != 0 && flt[0].fail_stat[50] != 6)
-    nav.card_psi_mag[0] = finite_or_0(flt[0].psi_ind_mag[1]);
+    nav.card_psi_mag[0] = legacy_finite(flt[0].psi_ind_mag[1]);
   OLD_plot_DG(nav.card_psi_mag[src.card_index], 1, 0);
 
   const bool shown[5] = {src.vor1, src.vor2, src.adf1, src.adf2, src.gps};
@@ -144,7 +139,7 @@ void OLD_update_RMI_ADF() {
   const float x[2] = {-56 * s, 44 * s};
   for (int k = 0; k < 2; k++)
     if (nav.has_dme[side[k]])
-      OLD_OGL_number(45, x[k], 62 * s, fltlim(finite_or_0(nav.dme_dist_nm[side[k]]), 0.0f, 99.0f), 3, 1, 0, 114);
+      OLD_OGL_number(45, x[k], 62 * s, fltlim(legacy_finite(nav.dme_dist_nm[side[k]]), 0.0f, 99.0f), 3, 1, 0, 114);
   for (int k = 0; k < 2; k++)
     if (!nav.has_dme[side[k]]) OLD_OGL_string(46, x[k], 62 * s, "---", 9999, 110);
 }
