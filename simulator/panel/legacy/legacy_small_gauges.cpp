@@ -34,6 +34,16 @@ void step_allowable_altitude() {
   set.max_allowable_alt_ft = fltlim(next, 0.0f, 100000.0f);
 }
 
+// The cabin gauges are the altimeter and vertical-speed drawers, which read
+// the indicated values during their call: `drawer` draws while `field`
+// holds the cabin's `value`, and the field is put back afterwards.
+void lend(float& field, float value, void (*drawer)()) {
+  const float kept = field;
+  field = value;
+  drawer();
+  field = kept;
+}
+
 }  // namespace
 
 void OLD_update_AOA() {
@@ -88,22 +98,8 @@ void OLD_update_cabin_press() {
       OLD_plot_INS_needle(0, 0, (set.cabin_vvi_set_fpm - 250.0f) * 0.12f - 135.0f, 52);
       return;
     }
-    case 420: {
-      // The altimeter drawer reads the indicated altitude during its call:
-      // lend it the cabin's for that long.
-      const float h = flt[0].h_ind_ft;
-      flt[0].h_ind_ft = set.cabin_alt_act_ft;
-      OLD_update_altitude();
-      flt[0].h_ind_ft = h;
-      return;
-    }
-    case 421: {
-      const float vvi = flt[0].vvi_ind_fpm;
-      flt[0].vvi_ind_fpm = set.cabin_vvi_act_fpm;
-      OLD_update_VVI();
-      flt[0].vvi_ind_fpm = vvi;
-      return;
-    }
+    case 420: return lend(flt[0].h_ind_ft, set.cabin_alt_act_ft, OLD_update_altitude);
+    case 421: return lend(flt[0].vvi_ind_fpm, set.cabin_vvi_act_fpm, OLD_update_VVI);
     default:
       return;
   }
