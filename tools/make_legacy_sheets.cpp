@@ -439,6 +439,7 @@ void ecam_sprites_nearest(sheet_art& sh);
 void efis_element_sprites_nearest(sheet_art& sh);
 void map_sprites_nearest(sheet_art& base);
 void map_sprites_linear(sheet_art& base);
+void aoa_cue_sprites_nearest(sheet_art& base);
 
 sheet_art nearest_sheet() {
   sheet_art sh;
@@ -458,6 +459,7 @@ sheet_art nearest_sheet() {
   ecam_sprites_nearest(sh);
   efis_element_sprites_nearest(sh);
   map_sprites_nearest(sh);
+  aoa_cue_sprites_nearest(sh);
   sh.at((int)BAR_TEXEL_S, (int)BAR_TEXEL_T) = {1, 1, 1, 1};
   return sh;
 }
@@ -1076,7 +1078,9 @@ int main(int argc, char** argv) {
   ok &= write((dir / "panel_interface_glyphs.bmp").string(), to_image(interface_glyph_sheet(), false, false));
   // The generated legacy designs bring their own nearest sheet, which is
   // what makes them load with the legacy panel.
-  const char* designs[][2] = {{"General Aviation", "Trainer Four Legacy"}, {"Heavy Metal", "Jumbo 400 Legacy"}};
+  const char* designs[][2] = {{"General Aviation", "Trainer Four Legacy"},
+                              {"Heavy Metal", "Jumbo 400 Legacy"},
+                              {"Space Ships", "Winged Orbiter Legacy"}};
   for (const auto& d : designs) {
     const fs::path folder = run / "Aircraft" / d[0] / d[1];
     fs::create_directories(folder, ec);
@@ -1113,6 +1117,24 @@ void efis_element_sprites_nearest(sheet_art& base) {
   });
   for (size_t k = 0; k < base.px.size(); k++)
     if (base.px[k].a <= 0 && sh.px[k].a > 0) base.px[k] = sh.px[k];
+}
+
+// The angle-of-attack cue lamps: a chevron pointing down (too slow, lower
+// the nose) over a ring (on speed) over a chevron pointing up (too fast).
+void aoa_cue_sprites_nearest(sheet_art& base) {
+  sheet_art sh;
+  auto chevron = [&](const sprite& p, float tip, rgba col) {
+    cell(sh, p, [&](art::canvas& c, const frame& f) {
+      const float w = 2.5f * f.k;
+      c.line(f.x(p.s - 10), f.y(p.t - tip), f.x(p.s), f.y(p.t + tip), w, col);
+      c.line(f.x(p.s), f.y(p.t + tip), f.x(p.s + 10), f.y(p.t - tip), w, col);
+    });
+  };
+  chevron(sprite_of(437, 0), -4, RED);
+  chevron(sprite_of(437, 2), 4, AMBER);
+  const sprite on = sprite_of(437, 1);
+  cell(sh, on, [&](art::canvas& c, const frame& f) { c.ring(f.x(on.s), f.y(on.t), 5.0f * f.k, 8.0f * f.k, GREEN); });
+  lay_under(base, sh);
 }
 
 }  // namespace

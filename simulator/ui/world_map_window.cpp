@@ -66,9 +66,11 @@ void turn_towards_target() {
   g.lat_angle = fltlim(g.lat_angle + dlat * mnw.prd_UI * 10.0f, -90.0f, 90.0f);
 }
 
+}  // namespace
+
 // The globe of the planet: a unit sphere textured with the two halves of
-// the planet image. Compiled when the window first shows it after a planet
-// load (which drops the list), so a flight that never opens the window never
+// the planet image. Compiled when a globe is first shown after a planet
+// load (which drops the list), so a flight that never shows one never
 // holds it. The list binds its images itself, so the kit's bind cache plays
 // no part in what is compiled.
 int planet_map_list() {
@@ -101,6 +103,8 @@ int planet_map_list() {
   glEndList();
   return ren.DL_planet_map;
 }
+
+namespace {
 
 void globe_and_points() {
   const unsigned char* sky = ren.raw_sky_256[0][5][6][11];

@@ -14,9 +14,3 @@ LEGACY_STANDIN void OLD_update_lightning_detector() {}
 LEGACY_STANDIN void OLD_update_radalt() {}
 LEGACY_STANDIN void OLD_update_totenergy() {}
 LEGACY_STANDIN void OLD_update_timer() {}
-LEGACY_STANDIN void OLD_update_AOA() {}
-LEGACY_STANDIN void OLD_update_rocket(int, int, float) {}
-LEGACY_STANDIN void OLD_update_cabin_press() {}
-LEGACY_STANDIN void OLD_update_water_quan() {}
-LEGACY_STANDIN void OLD_update_but_knots_mach(int) {}
-LEGACY_STANDIN void OLD_update_planet() {}
