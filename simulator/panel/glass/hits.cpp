@@ -32,15 +32,6 @@ picture picture_of(int type) {
   return {83.0f, 83.0f, 0.0f};
 }
 
-bool is_water(int i, int j) {
-  // Corners beyond the grid's last index count as land.
-  auto water = [](int a, int b) {
-    if (a < 0 || b < 0 || a >= GRID_NI || b >= GRID_NJ) return false;
-    return landuse[a][b] == 14 || landuse[a][b] == 15;
-  };
-  return water(i, j) || water(i, j + 1) || water(i + 1, j + 1) || water(i + 1, j);
-}
-
 void node(int i, int j, float t) {
   glNormal3fv(planenrml[i][j]);
   glTexCoord2f((float)i, t);
@@ -49,11 +40,20 @@ void node(int i, int j, float t) {
 
 }  // namespace
 
+bool hits_water_cell(int i, int j) {
+  // Corners beyond the grid's last index count as land.
+  auto water = [](int a, int b) {
+    if (a < 0 || b < 0 || a >= GRID_NI || b >= GRID_NJ) return false;
+    return landuse[a][b] == 14 || landuse[a][b] == 15;
+  };
+  return water(i, j) || water(i, j + 1) || water(i + 1, j + 1) || water(i + 1, j);
+}
+
 void hits_terrain_pass(int pass, int i1, int j1, int i2, int j2) {
   for (int j = j1; j < j2; j++) {
     bool open = false;
     for (int i = i1; i <= i2; i++) {
-      const bool mine = is_water(i, j) == (pass == 1);
+      const bool mine = hits_water_cell(i, j) == (pass == 1);
       if (!mine && !open) continue;
       if (!open) {
         glBegin(GL_TRIANGLE_STRIP);

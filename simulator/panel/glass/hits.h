@@ -6,9 +6,11 @@
 // any other; -1 for none.
 int hits_station();
 
+// Whether grid cell (i, j) is water: any of its corners has land use 14 or
+// 15; a corner beyond the grids counts as land.
+bool hits_water_cell(int i, int j);
 // The terrain cells of rows i1..i2 by columns j1..j2 of the region grids,
-// pass 0 the land cells and pass 1 the water cells (a cell is water when
-// any of its corners has land use 14 or 15; a corner beyond the grids is
-// land): each run of like cells along a column as one triangle strip, the
-// texture repeated once per grid row. The window must lie within the grids.
+// pass 0 the land cells and pass 1 the water cells: each run of like cells
+// along a column as one triangle strip, the texture repeated once per grid
+// row. The window must lie within the grids.
 void hits_terrain_pass(int pass, int i1, int j1, int i2, int j2);
