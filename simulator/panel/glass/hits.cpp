@@ -70,6 +70,17 @@ void hits_terrain_pass(int pass, int i1, int j1, int i2, int j2) {
   }
 }
 
+void hits_sky_band(float b1, float b2) {
+  const float yz[9][2] = {{-b2, b1}, {-b1, b2}, {-b1, -b2}, {-b2, -b1}, {0, -b1},
+                          {b2, -b1}, {b1, -b2}, {b1, b2},   {b2, b1}};
+  glBegin(GL_QUAD_STRIP);
+  for (const auto& p : yz) {
+    glVertex3f(2.0f * b1, p[0], p[1]);
+    glVertex3f(-2.0f * b1, p[0], p[1]);
+  }
+  glEnd();
+}
+
 int hits_station() {
   int bomb_en = -1;
   for (int w = 0; w < 24; w++) {
@@ -160,14 +171,7 @@ void update_HITS() {
   OGL_setcolorINDEX(45, 1.0f);
   OGL_setcolorRGBA(sky[0], sky[1], sky[2], ren.current_alpha, 1);
   glDepthFunc(GL_ALWAYS);
-  const float D = bak1, d = bak2;
-  const float yz[9][2] = {{-d, D}, {-D, d}, {-D, -d}, {-d, -D}, {0, -D}, {d, -D}, {D, -d}, {D, d}, {d, D}};
-  glBegin(GL_QUAD_STRIP);
-  for (const auto& p : yz) {
-    glVertex3f(2.0f * D, p[0], p[1]);
-    glVertex3f(-2.0f * D, p[0], p[1]);
-  }
-  glEnd();
+  hits_sky_band(bak1, bak2);
   glDepthFunc(GL_LEQUAL);
 
   glRotatef(psi, 0, 1, 0);

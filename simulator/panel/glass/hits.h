@@ -14,3 +14,8 @@ bool hits_water_cell(int i, int j);
 // along a column as one triangle strip, the texture repeated once per grid
 // row. The window must lie within the grids.
 void hits_terrain_pass(int pass, int i1, int j1, int i2, int j2);
+// The sky band round the camera's lateral axis, from x = -2 b1 to 2 b1,
+// through a ring of points b1 and b2 out in y and z, open only behind the
+// camera: drawn first with the depth test passing always, it paints the
+// whole picture in the current colour whatever the attitude.
+void hits_sky_band(float b1, float b2);

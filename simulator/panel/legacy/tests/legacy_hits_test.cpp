@@ -22,6 +22,7 @@
 #include "platform/hl_types.h"
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/legacy/tests/legacy_record.h"
+#include "simulator/panel/tests/flat_region.h"
 #include "simulator/panel/tests/panel_fixture.h"
 #include "simulator/ui/set_struct.h"
 
@@ -81,15 +82,7 @@ class LegacyHits : public panel_fixture::DrawTest {
     env.planet = 0;
     env.lo_x = env.lo_z = -55500.0f;
     env.hi_x = env.hi_z = 55500.0f;
-    for (int i = 0; i < GRID_NI; i++)
-      for (int j = 0; j < GRID_NJ; j++) {
-        planexyz[i][j][0] = 100.0f * i;
-        planexyz[i][j][1] = 0.0f;
-        planexyz[i][j][2] = -100.0f * j;
-        planenrml[i][j][0] = planenrml[i][j][2] = 0.0f;
-        planenrml[i][j][1] = 1.0f;
-        landuse[i][j] = 0;
-      }
+    panel_fixture::flat_region(100.0f);
     vec_apt.clear();
     vec_rwy_geo.clear();
     apt_lcl_max = -1;
