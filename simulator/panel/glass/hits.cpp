@@ -49,24 +49,33 @@ bool hits_water_cell(int i, int j) {
   return water(i, j) || water(i, j + 1) || water(i + 1, j + 1) || water(i + 1, j);
 }
 
-void hits_terrain_pass(int pass, int i1, int j1, int i2, int j2) {
+void hits_terrain_strips(int pass, int i1, int j1, int i2, int j2, std::vector<hits_strip>& out) {
+  out.clear();
   for (int j = j1; j < j2; j++) {
-    bool open = false;
+    int start = -1;
     for (int i = i1; i <= i2; i++) {
       const bool mine = hits_water_cell(i, j) == (pass == 1);
-      if (!mine && !open) continue;
-      if (!open) {
-        glBegin(GL_TRIANGLE_STRIP);
-        open = true;
-      }
-      node(i, j, 0.0f);
-      node(i, j + 1, 1.0f);
-      if (!mine) {
-        glEnd();
-        open = false;
+      if (mine && start < 0) start = i;
+      // The first cell after a run closes it with its own row.
+      if (!mine && start >= 0) {
+        out.push_back({j, start, i});
+        start = -1;
       }
     }
-    if (open) glEnd();
+    if (start >= 0) out.push_back({j, start, i2});
+  }
+}
+
+void hits_terrain_pass(int pass, int i1, int j1, int i2, int j2) {
+  static std::vector<hits_strip> strips;
+  hits_terrain_strips(pass, i1, j1, i2, j2, strips);
+  for (const hits_strip& s : strips) {
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = s.first; i <= s.last; i++) {
+      node(i, s.j, 0.0f);
+      node(i, s.j + 1, 1.0f);
+    }
+    glEnd();
   }
 }
 

@@ -26,40 +26,28 @@ bool g_from_array = false;
 // normal, vertex) and drawn strip by strip from it, in the order and with
 // the vertices the immediate pass sends.
 void array_pass(int pass, int i1, int j1, int i2, int j2) {
+  static std::vector<hits_strip> strips;
   static std::vector<float> data;
-  static std::vector<GLint> first;
-  static std::vector<GLsizei> count;
+  hits_terrain_strips(pass, i1, j1, i2, j2, strips);
+  if (strips.empty()) return;
   data.clear();
-  first.clear();
-  count.clear();
   auto node = [](int i, int j, float t) {
     data.insert(data.end(), {(float)i, t, planenrml[i][j][0], planenrml[i][j][1], planenrml[i][j][2],
                              planexyz[i][j][0], planexyz[i][j][1], planexyz[i][j][2]});
   };
-  GLint n = 0;
-  for (int j = j1; j < j2; j++) {
-    bool open = false;
-    for (int i = i1; i <= i2; i++) {
-      const bool mine = hits_water_cell(i, j) == (pass == 1);
-      if (!mine && !open) continue;
-      if (!open) {
-        first.push_back(n);
-        open = true;
-      }
-      node(i, j, 0.0f);
-      node(i, j + 1, 1.0f);
-      n += 2;
-      if (!mine) {
-        count.push_back(n - first.back());
-        open = false;
-      }
+  for (const hits_strip& s : strips)
+    for (int i = s.first; i <= s.last; i++) {
+      node(i, s.j, 0.0f);
+      node(i, s.j + 1, 1.0f);
     }
-    if (open) count.push_back(n - first.back());
-  }
-  if (first.empty()) return;
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   glInterleavedArrays(GL_T2F_N3F_V3F, 0, data.data());
-  for (size_t k = 0; k < first.size(); k++) glDrawArrays(GL_TRIANGLE_STRIP, first[k], count[k]);
+  GLint first = 0;
+  for (const hits_strip& s : strips) {
+    const GLsizei n = 2 * (s.last - s.first + 1);
+    glDrawArrays(GL_TRIANGLE_STRIP, first, n);
+    first += n;
+  }
   glPopClientAttrib();
 }
 
