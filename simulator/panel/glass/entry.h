@@ -62,6 +62,12 @@ struct entry_reference {
 };
 entry_reference entry_reference_at(float x_orbiter);
 
+// The same three on page p, for displays that keep a page and a vehicle
+// state of their own.
+float entry_disX_on(int p, float dis, bool* defined = nullptr);
+float entry_value_y_on(int p, const float* T, float v);
+entry_reference entry_reference_on(int p, float x_orbiter, float vel_fs, float enr_ft);
+
 // The vertical display's first step: the vehicle's height above the GPS
 // destination airport, speed, energy height and the page from the distance
 // to go. false, and nothing changed, when the GPS holds no airport.
