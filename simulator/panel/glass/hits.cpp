@@ -47,8 +47,9 @@ void node(int i, int j, float t) {
   glVertex3fv(planexyz[i][j]);
 }
 
-// Each run of the pass's cells along a row as one strip.
-void terrain_pass(int pass, int i1, int j1, int i2, int j2) {
+}  // namespace
+
+void hits_terrain_pass(int pass, int i1, int j1, int i2, int j2) {
   for (int j = j1; j < j2; j++) {
     bool open = false;
     for (int i = i1; i <= i2; i++) {
@@ -68,8 +69,6 @@ void terrain_pass(int pass, int i1, int j1, int i2, int j2) {
     if (open) glEnd();
   }
 }
-
-}  // namespace
 
 int hits_station() {
   int bomb_en = -1;
@@ -185,7 +184,7 @@ void update_HITS() {
 
   for (int pass = 0; pass < 2; pass++) {
     OGL_bind(pass == 0 ? 196 : 197, 0);
-    terrain_pass(pass, i1, j1, i2, j2);
+    hits_terrain_pass(pass, i1, j1, i2, j2);
   }
 
   OGL_poly_offset(1);

@@ -244,3 +244,13 @@ void legacy_map_frame_done();
 // Map projections worked out so far, x and y apart: a candidate whose x
 // lies off the map never has its y worked out.
 extern long legacy_map_projections_x, legacy_map_projections_y;
+
+// ---- the synthetic-vision display ----------------------------------------------------
+
+// The display's overlays, called only by OLD_update_HITS (is_HITS is 1):
+// the speed and altitude tapes with their read-outs and the centre marks in
+// the box (HUD_x1, HUD_y1)..(HUD_x2, HUD_y2), slot units; and the runway
+// outlines and approach goalposts near the aircraft, drawn in the inset's
+// 3-D projection and camera.
+void OLD_plot_nrml_hud(float HUD_x1, float HUD_y1, float HUD_x2, float HUD_y2, int is_HITS);
+void OLD_plot_cool_hud(int is_HITS);

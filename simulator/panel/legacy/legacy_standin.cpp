@@ -6,7 +6,6 @@
 
 #define LEGACY_STANDIN __attribute__((weak))
 
-LEGACY_STANDIN void OLD_update_HITS(int) {}
 LEGACY_STANDIN void OLD_update_lightning_detector() {}
 LEGACY_STANDIN void OLD_update_radalt() {}
 LEGACY_STANDIN void OLD_update_totenergy() {}
