@@ -42,6 +42,10 @@ struct entry_state {
 };
 extern entry_state orb;
 
+// Each page's title (padded to one width) and the label of its tab.
+extern const char* const entry_page_titles[7];
+extern const char* const entry_page_tabs[7];
+
 // The page whose distance range holds dis (nm): the largest i in 1..6 with
 // dis < nomin_dis[i], else 0.
 int entry_page(float dis);

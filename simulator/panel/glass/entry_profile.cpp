@@ -31,6 +31,14 @@ extern const float nomin_enr[8] = {row_energy(0), row_energy(1), row_energy(2), 
 
 entry_state orb;
 
+const char* const entry_page_titles[7] = {
+    "Entry Trajectory 1: Relative Velocity", "Entry Trajectory 2: Relative Velocity",
+    "Entry Trajectory 3: Relative Velocity", "  Entry Trajectory 4: Total Energy   ",
+    "  Entry Trajectory 5: Total Energy   ", "   Vertical Situation 1: Altitude    ",
+    "   Vertical Situation 2: Altitude    ",
+};
+const char* const entry_page_tabs[7] = {"ET1", "ET2", "ET3", "ET4", "ET5", "VS1", "VS2"};
+
 int entry_page(float dis) {
   int mode = 0;
   for (int i = 1; i <= 6; i++)

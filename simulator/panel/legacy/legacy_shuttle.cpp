@@ -120,14 +120,6 @@ void approach_point(const map_frame& m, point p, bool passed, const char* name) 
 
 // ---- entry display ------------------------------------------------------------------------------
 
-const char* const titles[7] = {
-    "Entry Trajectory 1: Relative Velocity", "Entry Trajectory 2: Relative Velocity",
-    "Entry Trajectory 3: Relative Velocity", "  Entry Trajectory 4: Total Energy   ",
-    "  Entry Trajectory 5: Total Energy   ", "   Vertical Situation 1: Altitude    ",
-    "   Vertical Situation 2: Altitude    ",
-};
-const char* const tabs[7] = {"ET1", "ET2", "ET3", "ET4", "ET5", "VS1", "VS2"};
-
 constexpr float frame_x1 = -67, frame_x2 = 111, frame_y1 = -98, frame_y2 = 98;
 float in_x(float x) { return lim(x, frame_x1, frame_x2); }
 float in_y(float y) { return lim(y, frame_y1, frame_y2); }
@@ -142,11 +134,11 @@ std::string quantity_label(int p, int i) {
 float width(const std::string& s) { return (float)s.size(); }
 
 void tabs_and_frame(int p) {
-  text(GREEN, -110, 130, titles[p]);
+  text(GREEN, -110, 130, entry_page_titles[p]);
   for (int i = 0; i < 7; i++) {
     const bool current = i == p;
     OGL_fillrect(current ? GREEN : DEEP_GREEN, 1.0f, -100.0f + 30.0f * (float)i, -112, 21, 9);
-    text(current ? BRIGHT_GREEN : GREEN, -98.0f + 30.0f * (float)i, -111, tabs[i]);
+    text(current ? BRIGHT_GREEN : GREEN, -98.0f + 30.0f * (float)i, -111, entry_page_tabs[i]);
   }
   OGL_framerect(DARK_GREEN, 1.0f, frame_x1, frame_y1, frame_x2 - frame_x1, frame_y2 - frame_y1);
 

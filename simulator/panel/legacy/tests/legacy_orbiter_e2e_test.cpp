@@ -45,24 +45,17 @@ bool green(const testkit::bitmap24& s, int x, int y) {
   s.rgb(x, y, &r, &g, &b);
   return g > r + 20 && g > b + 20;
 }
-// Pixels of column x (or the one left of it: a frame's far edge falls on
-// the last pixel inside its width), rows y0..y1, green well above red and
-// blue, the display's dark green lines.
-int green_in_column(const testkit::bitmap24& s, int x, int y0, int y1) {
+// The green pixels of a line of n pixels from (x, y), a column when
+// `column` is set, else a row; the best of that line and the one before it
+// (a frame's far edge falls on the last pixel inside its size). The
+// display's dark green lines.
+int green_on_line(const testkit::bitmap24& s, bool column, int x, int y, int n) {
   int best = 0;
-  for (int c : {x - 1, x}) {
-    int n = 0;
-    for (int y = y0; y <= y1; y++) n += green(s, c, y);
-    best = std::max(best, n);
-  }
-  return best;
-}
-int green_in_row(const testkit::bitmap24& s, int y, int x0, int x1) {
-  int best = 0;
-  for (int r : {y - 1, y}) {
-    int n = 0;
-    for (int x = x0; x <= x1; x++) n += green(s, x, r);
-    best = std::max(best, n);
+  for (int back : {1, 0}) {
+    int count = 0;
+    for (int k = 0; k < n; k++)
+      count += column ? green(s, x - back, y + k) : green(s, x + k, y - back);
+    best = std::max(best, count);
   }
   return best;
 }
@@ -122,10 +115,10 @@ TEST(LegacyOrbiterEndToEnd, OnTheRunwayTheEntryDisplayAndSyntheticVisionDraw) {
   // The entry display's plot frame, x -67..111 and y -98..98 from its
   // origin (unscaled): its four edges in the display's green.
   const int ex = (int)entry.x, ey = (int)entry.y;
-  EXPECT_GT(green_in_column(shot, ex - 67, ey - 90, ey + 90), 150) << "left edge";
-  EXPECT_GT(green_in_column(shot, ex + 111, ey - 90, ey + 90), 150) << "right edge";
-  EXPECT_GT(green_in_row(shot, ey - 98, ex - 60, ex + 104), 140) << "bottom edge";
-  EXPECT_GT(green_in_row(shot, ey + 98, ex - 60, ex + 104), 140) << "top edge";
+  EXPECT_GT(green_on_line(shot, true, ex - 67, ey - 90, 181), 150) << "left edge";
+  EXPECT_GT(green_on_line(shot, true, ex + 111, ey - 90, 181), 150) << "right edge";
+  EXPECT_GT(green_on_line(shot, false, ex - 60, ey - 98, 165), 140) << "bottom edge";
+  EXPECT_GT(green_on_line(shot, false, ex - 60, ey + 98, 165), 140) << "top edge";
   // Its title at (-110, 130), one of the seven pages' (the glyphs set
   // small letters as small capitals; the recogniser leaves the blanks out).
   std::string title = read_box(shot, ex - 112, ey + 126, ex + 116, ey + 142);
