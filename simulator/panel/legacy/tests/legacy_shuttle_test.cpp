@@ -232,6 +232,28 @@ TEST_F(LegacyShuttle, RangeToGoPicksThePageAndItsTab) {
     EXPECT_EQ(of("frame")[0].a, 178);
   }
   // The first page's range labels: 1100 at the left, 5053 right-aligned.
+  // The nominal line from its near breakpoint (-47, -78) to its far one
+  // (91, 78), the corridor 20 units to each side; a vehicle on the near
+  // breakpoint's speed and range sits on the line's lower end.
+  OLD_orb.dis_nm = 1100;
+  flt[0].V_msc = 19000 / 3.2808399f;
+  pass(190);
+  std::vector<call> nominal;
+  for (const call& l : of("line"))
+    if (l.y == -78 && l.b == 78) nominal.push_back(l);
+  ASSERT_EQ(nominal.size(), 3u);
+  const float offset[3] = {-20, 0, 20};
+  const int colour[3] = {64, GREEN, 64};
+  for (int k = 0; k < 3; k++) {
+    EXPECT_NEAR(nominal[k].x, -47 + offset[k], 1e-3) << k;
+    EXPECT_NEAR(nominal[k].a, 91 + offset[k], 1e-3) << k;
+    EXPECT_EQ(nominal[k].colour, colour[k]) << k;
+  }
+  call orbiter{};
+  for (const call& n : of("needle"))
+    if (n.colour == 43) orbiter = n;
+  EXPECT_NEAR(orbiter.x, -47, 1e-3);
+  EXPECT_NEAR(orbiter.y, -78, 0.01f);
   OLD_orb.dis_nm = 2000;
   pass(190);
   ASSERT_NE(text("1100nm"), nullptr);
