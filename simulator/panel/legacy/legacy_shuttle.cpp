@@ -38,6 +38,14 @@ void number(int colour, float x, float y, float v, int dig, int dec, int sign) {
   OLD_OGL_number(colour, x, y, legacy_finite(v), dig, dec, sign, GLYPHS);
 }
 float lim(float v, float lo, float hi) { return entry_lim(v, lo, hi); }
+// A sprite at unscaled slot offsets, where the lines and text it belongs
+// with are drawn: the needle routine scales the position it is given, and
+// on a slot of another size than 1 the symbols would leave the map and
+// the plot.
+void sprite(float x, float y, float angle, int kind) {
+  const float k = legacy_scale();
+  OLD_plot_INS_needle(x / k, y / k, angle, kind);
+}
 
 // The slot origin put back on every way out.
 struct origin_kept {
@@ -167,7 +175,7 @@ void trail(int p, float x_orb, float y_orb) {
     o.orb_path_y[k] = y_orb;
     o.orb_index = k == 5 ? 0 : k + 1;
   }
-  for (int k = 0; k < 6; k++) OLD_plot_INS_needle(in_x(o.orb_path_x[k]), in_y(o.orb_path_y[k]), 0, DOT);
+  for (int k = 0; k < 6; k++) sprite(in_x(o.orb_path_x[k]), in_y(o.orb_path_y[k]), 0, DOT);
 }
 
 // Where the orbiter's offset from the nominal line is heading over the
@@ -182,7 +190,7 @@ void predictor(int p, float x_orb, float y_orb, float energy_ref_pix) {
   }
   o.x_predictor = lim(o.x_predictor, -178, 178);
   o.o_energy_offset = legacy_finite(e);
-  OLD_plot_INS_needle(in_x(x_orb - o.x_predictor), in_y(y_orb), 0, DOT);
+  sprite(in_x(x_orb - o.x_predictor), in_y(y_orb), 0, DOT);
 }
 
 void roll_guidance(float energy_rat) {
@@ -343,8 +351,8 @@ void OLD_update_orb_horz() {
   text(DARK_GREEN, m.X(td) - 11, m.Y(td) - 12, std::string(nav.nav_id[4], strnlen(nav.nav_id[4], sizeof nav.nav_id[4])));
   for (point p : {point{o.x3_in20sec, o.z3_in20sec}, point{o.x3_in40sec, o.z3_in40sec},
                   point{o.x3_in60sec, o.z3_in60sec}})
-    OLD_plot_INS_needle(m.X(p), m.Y(p), 0, PREDICTOR);
-  OLD_plot_INS_needle(0, -100, 0, OWNSHIP);
+    sprite(m.X(p), m.Y(p), 0, PREDICTOR);
+  sprite(0, -100, 0, OWNSHIP);
   text(BRIGHT_GREEN, -66, -103, "G-Load:");
   number(BRIGHT_GREEN, -24, -103, f.g_nrml, 2, 1, 1);
   OGL_scissors_end();
@@ -378,7 +386,7 @@ void OLD_update_orb_vert() {
   // the even half-seconds.
   const bool inside = fltrange(x_orb, frame_x1, frame_x2) && fltrange(y_orb, frame_y1, frame_y2);
   if (inside || legacy_int(2 * mnw.totl_time) % 2 == 0)
-    OLD_plot_INS_needle(in_x(x_orb), in_y(y_orb), legacy_finite(f.the), ORBITER);
+    sprite(in_x(x_orb), in_y(y_orb), legacy_finite(f.the), ORBITER);
 
   if (p <= 4) {
     predictor(p, x_orb, y_orb, ref.energy_ref_pix);

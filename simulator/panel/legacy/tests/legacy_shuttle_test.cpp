@@ -422,6 +422,16 @@ TEST_F(LegacyShuttle, OrbiterOutsideTheFrameIsPinnedToItsEdgeAndBlinks) {
       EXPECT_LT(orbiter[0].x, 111);
     }
   }
+  // On a slot of size 0.8 the symbol still stands on the frame's edge: the
+  // needle routine, which scales what it is given, gets 111 / 0.8.
+  OLD_orb.dis_nm = 6300;
+  mnw.totl_time = 100;
+  pass(190, 0.8f);
+  std::vector<call> small;
+  for (const call& n : of("needle"))
+    if (n.colour == 43) small.push_back(n);
+  ASSERT_EQ(small.size(), 1u);
+  EXPECT_NEAR(small[0].x * 0.8f, 111, 1e-3);
   // A range just past 6,282 nm crosses the edge: x above 111 before pinning.
   OLD_orb.EFIS_mode = 0;
   EXPECT_LT(OLD_TAEM_disX(6280), 111);
