@@ -85,11 +85,15 @@ struct tape {
 constexpr float top_row_y = 70, bot_row_y = -75;
 constexpr float tape_x_label = 70, tape_x_number = 56, tape_x_units = -65;
 
+// The label, unit and read-out of the top row's tapes stand at heights
+// tape_x_label, tape_x_units and tape_x_number; the deceleration tape's
+// beside it.
+constexpr float L = tape_x_label, U = tape_x_units, N = tape_x_number;
 constexpr tape tapes[5] = {
-    {-100, top_row_y, 1, 5, 10, 2, WHITE, DARK_GREY, "ALPH", -12, tape_x_label, "deg", -9, tape_x_units, -9, tape_x_number, 1},
-    {-70, top_row_y, 5, 10, 2, 1, WHITE, DARK_GREY, "KIAS", -12, tape_x_label, "kt", -6, tape_x_units, -9, tape_x_number, 0},
-    {70, top_row_y, 1, 5, 10, 2, WHITE, DARK_GREY, "VERT", -12, tape_x_label, "ft/s", -12, tape_x_units, -6, tape_x_number, 0},
-    {100, top_row_y, 1, 5, 10, 1, WHITE, DARK_GREY, "ALT", -9, tape_x_label, "ft", -6, tape_x_units, -12, tape_x_number, 0},
+    {-100, top_row_y, 1, 5, 10, 2, WHITE, DARK_GREY, "ALPH", -12, L, "deg", -9, U, -9, N, 1},
+    {-70, top_row_y, 5, 10, 2, 1, WHITE, DARK_GREY, "KIAS", -12, L, "kt", -6, U, -9, N, 0},
+    {70, top_row_y, 1, 5, 10, 2, WHITE, DARK_GREY, "VERT", -12, L, "ft/s", -12, U, -6, N, 0},
+    {100, top_row_y, 1, 5, 10, 1, WHITE, DARK_GREY, "ALT", -9, L, "ft", -6, U, -12, N, 0},
     {-100, bot_row_y, 0.5f, 1, 20, 2, BLACK, LIGHT_GREY, "DEC", 14, 6, "f/s", 14, -12, 14, -3, 1},
 };
 
@@ -348,7 +352,8 @@ void OLD_update_orb_horz() {
   approach_point(m, f2, o.has_HACfix2, "2");
   approach_point(m, fa, o.has_finalapp, "3");
   text(DARK_GREEN, m.X(td) - 2, m.Y(td) - 3, "o");
-  text(DARK_GREEN, m.X(td) - 11, m.Y(td) - 12, std::string(nav.nav_id[4], strnlen(nav.nav_id[4], sizeof nav.nav_id[4])));
+  const std::string id(nav.nav_id[4], strnlen(nav.nav_id[4], sizeof nav.nav_id[4]));
+  text(DARK_GREEN, m.X(td) - 11, m.Y(td) - 12, id);
   for (point p : {point{o.x3_in20sec, o.z3_in20sec}, point{o.x3_in40sec, o.z3_in40sec},
                   point{o.x3_in60sec, o.z3_in60sec}})
     sprite(m.X(p), m.Y(p), 0, PREDICTOR);
