@@ -32,15 +32,6 @@ picture picture_of(int type) {
   return {83.0f, 83.0f, 0.0f};
 }
 
-bool is_water(int i, int j) {
-  // Corners beyond the grid's last index count as land.
-  auto water = [](int a, int b) {
-    if (a < 0 || b < 0 || a >= GRID_NI || b >= GRID_NJ) return false;
-    return landuse[a][b] == 14 || landuse[a][b] == 15;
-  };
-  return water(i, j) || water(i, j + 1) || water(i + 1, j + 1) || water(i + 1, j);
-}
-
 void node(int i, int j, float t) {
   glNormal3fv(planenrml[i][j]);
   glTexCoord2f((float)i, t);
@@ -49,25 +40,54 @@ void node(int i, int j, float t) {
 
 }  // namespace
 
-void hits_terrain_pass(int pass, int i1, int j1, int i2, int j2) {
+bool hits_water_cell(int i, int j) {
+  // Corners beyond the grid's last index count as land.
+  auto water = [](int a, int b) {
+    if (a < 0 || b < 0 || a >= GRID_NI || b >= GRID_NJ) return false;
+    return landuse[a][b] == 14 || landuse[a][b] == 15;
+  };
+  return water(i, j) || water(i, j + 1) || water(i + 1, j + 1) || water(i + 1, j);
+}
+
+void hits_terrain_strips(int pass, int i1, int j1, int i2, int j2, std::vector<hits_strip>& out) {
+  out.clear();
   for (int j = j1; j < j2; j++) {
-    bool open = false;
+    int start = -1;
     for (int i = i1; i <= i2; i++) {
-      const bool mine = is_water(i, j) == (pass == 1);
-      if (!mine && !open) continue;
-      if (!open) {
-        glBegin(GL_TRIANGLE_STRIP);
-        open = true;
-      }
-      node(i, j, 0.0f);
-      node(i, j + 1, 1.0f);
-      if (!mine) {
-        glEnd();
-        open = false;
+      const bool mine = hits_water_cell(i, j) == (pass == 1);
+      if (mine && start < 0) start = i;
+      // The first cell after a run closes it with its own row.
+      if (!mine && start >= 0) {
+        out.push_back({j, start, i});
+        start = -1;
       }
     }
-    if (open) glEnd();
+    if (start >= 0) out.push_back({j, start, i2});
   }
+}
+
+void hits_terrain_pass(int pass, int i1, int j1, int i2, int j2) {
+  static std::vector<hits_strip> strips;
+  hits_terrain_strips(pass, i1, j1, i2, j2, strips);
+  for (const hits_strip& s : strips) {
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = s.first; i <= s.last; i++) {
+      node(i, s.j, 0.0f);
+      node(i, s.j + 1, 1.0f);
+    }
+    glEnd();
+  }
+}
+
+void hits_sky_band(float b1, float b2) {
+  const float yz[9][2] = {{-b2, b1}, {-b1, b2}, {-b1, -b2}, {-b2, -b1}, {0, -b1},
+                          {b2, -b1}, {b1, -b2}, {b1, b2},   {b2, b1}};
+  glBegin(GL_QUAD_STRIP);
+  for (const auto& p : yz) {
+    glVertex3f(2.0f * b1, p[0], p[1]);
+    glVertex3f(-2.0f * b1, p[0], p[1]);
+  }
+  glEnd();
 }
 
 int hits_station() {
@@ -160,14 +180,7 @@ void update_HITS() {
   OGL_setcolorINDEX(45, 1.0f);
   OGL_setcolorRGBA(sky[0], sky[1], sky[2], ren.current_alpha, 1);
   glDepthFunc(GL_ALWAYS);
-  const float D = bak1, d = bak2;
-  const float yz[9][2] = {{-d, D}, {-D, d}, {-D, -d}, {-d, -D}, {0, -D}, {d, -D}, {D, -d}, {D, d}, {d, D}};
-  glBegin(GL_QUAD_STRIP);
-  for (const auto& p : yz) {
-    glVertex3f(2.0f * D, p[0], p[1]);
-    glVertex3f(-2.0f * D, p[0], p[1]);
-  }
-  glEnd();
+  hits_sky_band(bak1, bak2);
   glDepthFunc(GL_LEQUAL);
 
   glRotatef(psi, 0, 1, 0);

@@ -97,15 +97,7 @@ void sky_band(const dims& d) {
   // The kit's colour rule turns it green under night vision.
   OGL_setcolorRGBA(r_sky, g_sky, b_sky, 1.0f, 1);
   glDepthFunc(GL_ALWAYS);
-  const float b1 = d.bak1DIM, b2 = d.bak2DIM;
-  const float yz[9][2] = {{-b2, b1}, {-b1, b2}, {-b1, -b2}, {-b2, -b1}, {0, -b1},
-                          {b2, -b1}, {b1, -b2}, {b1, b2},   {b2, b1}};
-  glBegin(GL_QUAD_STRIP);
-  for (const auto& p : yz) {
-    glVertex3f(2.0f * b1, p[0], p[1]);
-    glVertex3f(-2.0f * b1, p[0], p[1]);
-  }
-  glEnd();
+  hits_sky_band(d.bak1DIM, d.bak2DIM);
   glDepthFunc(GL_LEQUAL);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/hl_types.h"
 #include "simulator/panel/glass/hits.h"
 #include "simulator/panel/panel_drawers.h"
+#include "simulator/panel/tests/flat_region.h"
 #include "simulator/panel/tests/panel_fixture.h"
 
 namespace {
@@ -49,16 +50,7 @@ class SyntheticInset : public panel_fixture::DrawTest {
     env.planet = 0;
     env.lo_x = env.lo_z = -55500.0f;
     env.hi_x = env.hi_z = 55500.0f;
-    // A flat grid of 100 m cells: a vertex tells its node.
-    for (int i = 0; i < GRID_NI; i++)
-      for (int j = 0; j < GRID_NJ; j++) {
-        planexyz[i][j][0] = 100.0f * i;
-        planexyz[i][j][1] = 0.0f;
-        planexyz[i][j][2] = -100.0f * j;
-        planenrml[i][j][0] = planenrml[i][j][2] = 0.0f;
-        planenrml[i][j][1] = 1.0f;
-        landuse[i][j] = 0;
-      }
+    panel_fixture::flat_region(100.0f);
     apt_lcl_max = -1;
     flt[0].i = flt[0].j = 200;
     flt[0].dob_x = 20000.0;
