@@ -17,6 +17,7 @@
 #include "platform/testkit/testkit_earth.h"
 #include "simulator/panel/glass/entry.h"
 #include "simulator/panel/legacy/legacy.h"
+#include "simulator/panel/legacy/tests/legacy_calls.h"
 #include "simulator/panel/tests/panel_fixture.h"
 #include "simulator/ui/set_struct.h"
 
@@ -144,22 +145,9 @@ class LegacyShuttle : public ::testing::Test {
     here_x = x, here_z = z;
     pass(189);
   }
-  static std::vector<call> of(const std::string& what) {
-    std::vector<call> out;
-    for (const call& c : calls)
-      if (c.what == what) out.push_back(c);
-    return out;
-  }
-  static std::vector<std::string> texts() {
-    std::vector<std::string> out;
-    for (const call& c : of("text")) out.push_back(c.s);
-    return out;
-  }
-  static const call* text(const std::string& s) {
-    for (const call& c : calls)
-      if (c.what == "text" && c.s == s) return &c;
-    return nullptr;
-  }
+  static std::vector<call> of(const std::string& what) { return legacy_calls::of(calls, what); }
+  static std::vector<std::string> texts() { return legacy_calls::texts(calls); }
+  static const call* text(const std::string& s) { return legacy_calls::text(calls, s); }
   // The map's scale: the circle's radius over 2.3 nm.
   static float scale() { return of("circle").at(0).a / R; }
   // The runway-frame position (east, south of the runway's centre) of the
