@@ -42,6 +42,10 @@ struct entry_state {
 };
 extern entry_state orb;
 
+// Each page's title (padded to one width) and the label of its tab.
+extern const char* const entry_page_titles[7];
+extern const char* const entry_page_tabs[7];
+
 // The page whose distance range holds dis (nm): the largest i in 1..6 with
 // dis < nomin_dis[i], else 0.
 int entry_page(float dis);
@@ -61,6 +65,12 @@ struct entry_reference {
   float energy_ref_pix, energy_ref, energy_rat;
 };
 entry_reference entry_reference_at(float x_orbiter);
+
+// The same three on page p, for displays that keep a page and a vehicle
+// state of their own.
+float entry_disX_on(int p, float dis, bool* defined = nullptr);
+float entry_value_y_on(int p, const float* T, float v);
+entry_reference entry_reference_on(int p, float x_orbiter, float vel_fs, float enr_ft);
 
 // The vertical display's first step: the vehicle's height above the GPS
 // destination airport, speed, energy height and the page from the distance

@@ -31,6 +31,14 @@ extern const float nomin_enr[8] = {row_energy(0), row_energy(1), row_energy(2), 
 
 entry_state orb;
 
+const char* const entry_page_titles[7] = {
+    "Entry Trajectory 1: Relative Velocity", "Entry Trajectory 2: Relative Velocity",
+    "Entry Trajectory 3: Relative Velocity", "  Entry Trajectory 4: Total Energy   ",
+    "  Entry Trajectory 5: Total Energy   ", "   Vertical Situation 1: Altitude    ",
+    "   Vertical Situation 2: Altitude    ",
+};
+const char* const entry_page_tabs[7] = {"ET1", "ET2", "ET3", "ET4", "ET5", "VS1", "VS2"};
+
 int entry_page(float dis) {
   int mode = 0;
   for (int i = 1; i <= 6; i++)
@@ -38,8 +46,7 @@ int entry_page(float dis) {
   return mode;
 }
 
-float TAEM_disX(float dis, bool* defined) {
-  const int p = orb.EFIS_mode;
+float entry_disX_on(int p, float dis, bool* defined) {
   if (defined) *defined = true;
   if (!page_ok(p)) return 0.0f;
   const float lo = nomin_dis[p + 1], hi = nomin_dis[p];
@@ -55,33 +62,39 @@ float TAEM_disX(float dis, bool* defined) {
   return (float)((double)w * 138.0 - 47.0);
 }
 
-float entry_value_y(const float* T, float v) {
-  const int p = orb.EFIS_mode;
+float TAEM_disX(float dis, bool* defined) { return entry_disX_on(orb.EFIS_mode, dis, defined); }
+
+float entry_value_y_on(int p, const float* T, float v) {
   if (!page_ok(p)) return 0.0f;
   const float lo = T[p + 1], hi = T[p];
   const float f = lo == hi ? 0.5f : (v - lo) * (1.0f / (hi - lo));
   return f * 156.0f - 78.0f;
 }
 
-entry_reference entry_reference_at(float x_orbiter) {
+float entry_value_y(const float* T, float v) { return entry_value_y_on(orb.EFIS_mode, T, v); }
+
+entry_reference entry_reference_on(int p, float x_orbiter, float vel_fs, float enr_ft) {
   entry_reference r{};
-  const int p = orb.EFIS_mode;
   if (!page_ok(p)) return r;
   // The vehicle's own table for the plot, the speed or energy table for the
   // value the line stands for (energy also on the altitude pages).
   const float* plot = p <= 2 ? nomin_vel : p <= 4 ? nomin_enr : nomin_alt;
   const float* R = p <= 2 ? nomin_vel : nomin_enr;
-  const float x_lo = TAEM_disX(nomin_dis[p + 1]), x_hi = TAEM_disX(nomin_dis[p]);
-  const float y_lo = entry_value_y(plot, plot[p + 1]), y_hi = entry_value_y(plot, plot[p]);
+  const float x_lo = entry_disX_on(p, nomin_dis[p + 1]), x_hi = entry_disX_on(p, nomin_dis[p]);
+  const float y_lo = entry_value_y_on(p, plot, plot[p + 1]), y_hi = entry_value_y_on(p, plot, plot[p]);
   r.energy_ref_pix =
       x_lo == x_hi ? (y_lo + y_hi) * 0.5f : y_lo + (x_orbiter - x_lo) * (y_hi - y_lo) / (x_hi - x_lo);
-  const float ry_lo = entry_value_y(R, R[p + 1]), ry_hi = entry_value_y(R, R[p]);
+  const float ry_lo = entry_value_y_on(p, R, R[p + 1]), ry_hi = entry_value_y_on(p, R, R[p]);
   r.energy_ref = ry_lo == ry_hi ? (R[p + 1] + R[p]) * 0.5f
                                 : R[p + 1] + (r.energy_ref_pix - ry_lo) * (R[p] - R[p + 1]) / (ry_hi - ry_lo);
   // A reference of 1 or less, or one that is not a number, divides as 1.
   const float d = r.energy_ref > 1.0f ? r.energy_ref : 1.0f;
-  r.energy_rat = (p <= 2 ? orb.vel_fs : orb.enr_ft) / d;
+  r.energy_rat = (p <= 2 ? vel_fs : enr_ft) / d;
   return r;
+}
+
+entry_reference entry_reference_at(float x_orbiter) {
+  return entry_reference_on(orb.EFIS_mode, x_orbiter, orb.vel_fs, orb.enr_ft);
 }
 
 bool entry_state_update() {

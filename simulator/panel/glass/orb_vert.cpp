@@ -16,13 +16,6 @@
 
 namespace {
 
-const char* const titles[7] = {
-    "Entry Trajectory 1: Relative Velocity", "Entry Trajectory 2: Relative Velocity",
-    "Entry Trajectory 3: Relative Velocity", "  Entry Trajectory 4: Total Energy   ",
-    "  Entry Trajectory 5: Total Energy   ", "   Vertical Situation 1: Altitude    ",
-    "   Vertical Situation 2: Altitude    ",
-};
-const char* const tab_labels[7] = {"ET1", "ET2", "ET3", "ET4", "ET5", "VS1", "VS2"};
 constexpr float tab_x[7] = {-100, -70, -40, -10, 20, 50, 80};
 
 // The plot frame.
@@ -47,10 +40,10 @@ void update_orb_vert() {
   const int p = orb.EFIS_mode;
   const float s = ins_size;
 
-  TEXT_plot_string(-90.0f, 140.0f, titles[p], 0.0f);
+  TEXT_plot_string(-90.0f, 140.0f, entry_page_titles[p], 0.0f);
   for (int i = 0; i < 7; i++) {
     OGL_fillrect(i == p ? 52 : 64, 1.0f, tab_x[i] * s, -112.0f * s, 21.0f * s, 10.0f * s);
-    TEXT_plot_string(tab_x[i] + 4.0f, -113.0f, tab_labels[i], 0.0f);
+    TEXT_plot_string(tab_x[i] + 4.0f, -113.0f, entry_page_tabs[i], 0.0f);
   }
   OGL_framerect(64, 1.0f, frame_x1 * s, frame_y1 * s, (frame_x2 - frame_x1) * s, (frame_y2 - frame_y1) * s);
 

@@ -190,6 +190,17 @@ extern const float (&OLD_nomin_vel)[8];
 extern const float (&OLD_nomin_alt)[8];
 extern const float (&OLD_nomin_enr)[8];
 
+// The orbiter entry displays' state between passes (the legacy panel's own
+// copy of the glass displays' record, glass/entry.h): range to go, page,
+// trail, predictors, approach latches. The trail's page starts at 999, so
+// the first pass rebuilds it.
+struct entry_state;
+extern entry_state OLD_orb;
+// The entry display's x of a range `dis` (nm) on its current page: the
+// page's near breakpoint at -47, its far one at 91; a range inside the near
+// end (or no number) stands at -47; 0 on a page outside 0..6.
+float OLD_TAEM_disX(float dis);
+
 // ---- attitude ------------------------------------------------------------------------------
 
 // The flight director over a horizon and its aircraft symbol: `glass` picks

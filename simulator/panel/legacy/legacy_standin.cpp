@@ -6,9 +6,6 @@
 
 #define LEGACY_STANDIN __attribute__((weak))
 
-LEGACY_STANDIN void OLD_update_orb_prim() {}
-LEGACY_STANDIN void OLD_update_orb_horz() {}
-LEGACY_STANDIN void OLD_update_orb_vert() {}
 LEGACY_STANDIN void OLD_update_lightning_detector() {}
 LEGACY_STANDIN void OLD_update_radalt() {}
 LEGACY_STANDIN void OLD_update_totenergy() {}

@@ -11,6 +11,7 @@
 
 #include "platform/hl_types.h"
 #include "simulator/panel/legacy/legacy.h"
+#include "simulator/panel/legacy/tests/legacy_calls.h"
 #include "simulator/panel/tests/panel_fixture.h"
 #include "simulator/ui/set_struct.h"
 
@@ -99,22 +100,9 @@ class LegacyEcam : public ::testing::Test {
       OLD_update_ECAM_display();
     mnw.mouse_clicked = 0;
   }
-  static std::vector<call> of(const std::string& what) {
-    std::vector<call> out;
-    for (const call& c : calls)
-      if (c.what == what) out.push_back(c);
-    return out;
-  }
-  static std::vector<std::string> texts() {
-    std::vector<std::string> out;
-    for (const call& c : of("text")) out.push_back(c.s);
-    return out;
-  }
-  static const call* text(const std::string& s) {
-    for (const call& c : calls)
-      if (c.what == "text" && c.s == s) return &c;
-    return nullptr;
-  }
+  static std::vector<call> of(const std::string& what) { return legacy_calls::of(calls, what); }
+  static std::vector<std::string> texts() { return legacy_calls::texts(calls); }
+  static const call* text(const std::string& s) { return legacy_calls::text(calls, s); }
   // The number drawn at height y.
   static float number_at(float y) {
     for (const call& c : calls)
