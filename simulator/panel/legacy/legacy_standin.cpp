@@ -10,10 +10,6 @@ LEGACY_STANDIN void OLD_update_HITS(int) {}
 LEGACY_STANDIN void OLD_update_orb_prim() {}
 LEGACY_STANDIN void OLD_update_orb_horz() {}
 LEGACY_STANDIN void OLD_update_orb_vert() {}
-LEGACY_STANDIN void OLD_update_lightning_detector() {}
-LEGACY_STANDIN void OLD_update_radalt() {}
-LEGACY_STANDIN void OLD_update_totenergy() {}
-LEGACY_STANDIN void OLD_update_timer() {}
 LEGACY_STANDIN void OLD_update_AOA() {}
 LEGACY_STANDIN void OLD_update_rocket(int, int, float) {}
 LEGACY_STANDIN void OLD_update_cabin_press() {}
