@@ -1423,6 +1423,15 @@ void legacy_ecam_jumbo(veh_struct& v, int first) {
 }
 }  // namespace
 
+namespace {
+// The trainer's stopwatch, angle-of-attack dial and variometer, from slot
+// `first` on: the variometer over the turn coordinator by the stall lamp,
+// the dial under the outside-air gauge, the stopwatch under the clock.
+void legacy_special_trainer(veh_struct& v, int first) {
+  lay_out_panel(v, {{343, 50, 192, 0.6f}, {378, 872, 109, 0.7f}, {337, 640, 290, 0.6f}}, first);
+}
+}  // namespace
+
 void build_trainer_legacy(veh_struct& v) {
   build_trainer(v);
   clear_panel(v);
@@ -1438,6 +1447,7 @@ void build_trainer_legacy(veh_struct& v) {
   legacy_heading_trainer(v, 70);
   legacy_avionics_trainer(v, 82);
   legacy_altimeters_trainer(v, 74);
+  legacy_special_trainer(v, 96);
 }
 
 namespace {
@@ -1486,6 +1496,35 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_ecam_jumbo(v, 110);
   legacy_efis_elements_jumbo(v, 135);
   legacy_map_jumbo(v, 120);
+}
+
+namespace {
+// The orbiter's entry displays, from slot `first` on: the primary, the
+// horizontal-situation and the entry display side by side across the
+// middle of the face, the synthetic-vision display right of them with the
+// globe under it.
+void legacy_displays_orbiter(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {188, 118, 130, 0.8f}, {189, 344, 130, 0.8f}, {190, 570, 130, 0.8f},
+      {191, 790, 220, 0.8f}, {477, 780, 80, 0.8f},
+                       }, first);
+}
+// The six thruster buttons in two rows at the right, the g-meter and the
+// angle-of-attack tape over them, from slot `first` on.
+void legacy_controls_orbiter(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {380, 880, 95, 1.0f}, {381, 880, 55, 1.0f}, {382, 920, 95, 1.0f}, {383, 920, 55, 1.0f},
+      {384, 960, 95, 1.0f}, {385, 960, 55, 1.0f},
+      {330, 900, 200, 0.8f}, {89, 960, 200, 0.8f},
+                       }, first);
+}
+}  // namespace
+
+void build_orbiter_legacy(veh_struct& v) {
+  build_orbiter(v);
+  clear_panel(v);
+  legacy_displays_orbiter(v, 0);
+  legacy_controls_orbiter(v, 5);
 }
 
 }  // namespace aircraft_designs

@@ -30,11 +30,13 @@ inline constexpr const char* kFloatPlanePath = "Aircraft:Seaplanes:Float Utility
 inline constexpr const char* kTankerPath = "Aircraft:Heavy Metal:Tanker 10:Tanker 10.acf";
 inline constexpr const char* kLaunchCarrierPath = "Aircraft:Heavy Metal:Launch Carrier:Launch Carrier.acf";
 inline constexpr const char* kOrbiterPath = "Aircraft:Space Ships:Winged Orbiter:Winged Orbiter.acf";
-// The trainer and the airliner with panels of the legacy layout: each
+// The trainer, the airliner and the orbiter with panels of the legacy layout: each
 // brings a legacy nearest sheet (written by make_legacy_sheets), so it
 // loads with the legacy panel.
 inline constexpr const char* kTrainerLegacyPath = "Aircraft:General Aviation:Trainer Four Legacy:Trainer Four Legacy.acf";
 inline constexpr const char* kJumboLegacyPath = "Aircraft:Heavy Metal:Jumbo 400 Legacy:Jumbo 400 Legacy.acf";
+inline constexpr const char* kOrbiterLegacyPath =
+    "Aircraft:Space Ships:Winged Orbiter Legacy:Winged Orbiter Legacy.acf";
 // The armed design.
 inline constexpr const char* kAttackTrainerPath = "Aircraft:Fighters:Attack Trainer 2:Attack Trainer 2.acf";
 
@@ -49,6 +51,7 @@ void build_launch_carrier(veh_struct& v);
 void build_orbiter(veh_struct& v);
 void build_trainer_legacy(veh_struct& v);
 void build_jumbo_legacy(veh_struct& v);
+void build_orbiter_legacy(veh_struct& v);
 void build_attack_trainer(veh_struct& v);
 // Designs the engine tests fly, not written to the data tree.
 void build_twin_turboprop(veh_struct& v);
@@ -71,6 +74,7 @@ inline constexpr design kDesigns[] = {
 inline constexpr design kLegacyDesigns[] = {
     {kTrainerLegacyPath, "Trainer Four Legacy.acf", build_trainer_legacy},
     {kJumboLegacyPath, "Jumbo 400 Legacy.acf", build_jumbo_legacy},
+    {kOrbiterLegacyPath, "Winged Orbiter Legacy.acf", build_orbiter_legacy},
 };
 // Every design the build writes into the data tree.
 inline std::vector<design> written_designs() {

@@ -1076,7 +1076,9 @@ int main(int argc, char** argv) {
   ok &= write((dir / "panel_interface_glyphs.bmp").string(), to_image(interface_glyph_sheet(), false, false));
   // The generated legacy designs bring their own nearest sheet, which is
   // what makes them load with the legacy panel.
-  const char* designs[][2] = {{"General Aviation", "Trainer Four Legacy"}, {"Heavy Metal", "Jumbo 400 Legacy"}};
+  const char* designs[][2] = {{"General Aviation", "Trainer Four Legacy"},
+                              {"Heavy Metal", "Jumbo 400 Legacy"},
+                              {"Space Ships", "Winged Orbiter Legacy"}};
   for (const auto& d : designs) {
     const fs::path folder = run / "Aircraft" / d[0] / d[1];
     fs::create_directories(folder, ec);

@@ -405,7 +405,8 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
         aircraft{aircraft_designs::build_twin_jet, "Panel_Airliner", 20},
         aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3},
         aircraft{aircraft_designs::build_trainer_legacy, "Panel_General", 50},
-        aircraft{aircraft_designs::build_jumbo_legacy, "Panel_Airliner", 70}}) {
+        aircraft{aircraft_designs::build_jumbo_legacy, "Panel_Airliner", 70},
+        aircraft{aircraft_designs::build_orbiter_legacy, "Panel_Airliner", 13}}) {
     static veh_struct v;
     v = veh_struct{};
     a.build(v);
