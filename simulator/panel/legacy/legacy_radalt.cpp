@@ -22,18 +22,8 @@ bool bus_live() { return tot_volt_avail() > 0.1f; }
 
 // ---- lightning detector ---------------------------------------------------------------
 
-constexpr int STRIKES = 30;
-constexpr float STRIKE_LIFE_S = 120.0f;
-
-// The strikes seen so far, kept for the whole run: where each struck and
-// until when it shows (0: never written). `next` is the entry written
-// last, so the first strike goes to entry 1.
-struct strike_record {
-  double x[STRIKES] = {}, z[STRIKES] = {};
-  float t_exp[STRIKES] = {};
-  int next = 0;
-  int o_inprog = 0;
-};
+// The strikes the legacy detectors have seen, kept for the whole run; a
+// strike while none is drawn or powered is never recorded.
 strike_record strikes;
 
 // ---- radar altimeter ------------------------------------------------------------------
@@ -94,20 +84,13 @@ using namespace legacy_radalt;
 void OLD_update_lightning_detector() {
   if (!bus_live()) return;
   strike_record& s = strikes;
-  const int in_progress = atm.strike_stop_time > mnw.totl_time;
-  if (in_progress && !s.o_inprog) {
-    s.next = (s.next + 1) % STRIKES;
-    s.x[s.next] = atm.strike_xyz[0][0][0];
-    s.z[s.next] = atm.strike_xyz[0][0][2];
-    s.t_exp[s.next] = mnw.totl_time + STRIKE_LIFE_S;
-  }
-  s.o_inprog = in_progress;
+  record_strike(s);
 
   // 0.25 units a nautical mile at size 1; the scope's edge stays at 44
   // units whatever the size.
   const float k = con.mtrstonm * 0.25f * legacy_scale();
   const float psi = flt[0].psi * con.degtorad;
-  for (int n = 0; n < STRIKES; n++) {
+  for (int n = 0; n < strike_record::STRIKES; n++) {
     if (!(s.t_exp[n] > mnw.totl_time)) continue;
     const float dx = (float)(s.x[n] - flt[0].dob_x);  // east
     const float dn = (float)(flt[0].dob_z - s.z[n]);  // north
