@@ -1319,10 +1319,10 @@ void legacy_gauges_jumbo(veh_struct& v, int first) {
   // small at the left edge; the four N1 dials over the four fuel flows, the
   // N1 tape left of them and its number under the unit's keys.
   lay_out_panel(v, {
-      {85, 332, 186, 0.5f}, {86, 36, 274, 0.42f}, {440, 36, 220, 0.42f},
-      {295, 684, 310, 0.7f}, {295, 735, 310, 0.7f}, {295, 786, 310, 0.7f}, {295, 837, 310, 0.7f},
-      {299, 684, 257, 0.7f}, {299, 735, 257, 0.7f}, {299, 786, 257, 0.7f}, {299, 837, 257, 0.7f},
-      {309, 638, 262, 1.0f}, {316, 888, 26, 1.0f},
+      {85, 32, 268, 0.5f}, {86, 27, 152, 0.42f}, {440, 81, 152, 0.42f},
+      {295, 742, 318, 0.5f}, {295, 780, 318, 0.5f}, {295, 818, 318, 0.5f}, {295, 856, 318, 0.5f},
+      {299, 742, 280, 0.5f}, {299, 780, 280, 0.5f}, {299, 818, 280, 0.5f}, {299, 856, 280, 0.5f},
+      {309, 866, 176, 0.5f}, {316, 888, 26, 1.0f},
                        }, first);
 }
 // The switches, levers, lamps and systems gauges, from slot 40 on. The
@@ -1346,14 +1346,14 @@ void legacy_controls_trainer(veh_struct& v, int first) {
 // the fuel flows.
 void legacy_controls_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {21, 78, 120, 0.6f}, {23, 871, 299, 0.7f}, {23, 871, 279, 0.7f}, {23, 871, 259, 0.7f},
+      {21, 140, 69, 0.6f}, {23, 168, 90, 0.7f}, {23, 168, 70, 0.7f}, {23, 168, 50, 0.7f},
       {48, 576, 40, 0.6f}, {48, 596, 40, 0.6f}, {48, 616, 40, 0.6f}, {48, 636, 40, 0.6f},
-      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 38, 112, 0.8f},
-      {355, 20, 50, 0.7f}, {376, 57, 50, 0.7f},
-      {360, 684, 218, 0.7f}, {360, 735, 218, 0.7f}, {360, 786, 218, 0.7f}, {360, 837, 218, 0.7f},
+      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 836, 37, 0.6f},
+      {355, 20, 52, 0.7f}, {376, 57, 52, 0.7f},
+      {360, 742, 252, 0.5f}, {360, 780, 252, 0.5f}, {360, 818, 252, 0.5f}, {360, 856, 252, 0.5f},
       {29, 15, 20, 0.7f}, {30, 43, 20, 0.7f}, {31, 71, 20, 0.7f}, {31, 99, 20, 0.7f}, {31, 127, 20, 0.7f},
-      {31, 155, 20, 0.7f}, {324, 724, 40, 0.8f}, {326, 778, 40, 0.8f}, {327, 830, 40, 0.8f},
-      {350, 68, 72, 0.8f}, {351, 796, 184, 0.8f},
+      {31, 155, 20, 0.7f}, {324, 720, 36, 0.6f}, {326, 759, 36, 0.6f}, {327, 798, 36, 0.6f},
+      {350, 820, 69, 0.8f}, {351, 740, 69, 0.8f},
                        }, first);
 }
 // The VOR and ADF heads and the RMIs: the trainer's beside its six, the
@@ -1363,20 +1363,20 @@ void legacy_nav_heads_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{131, 680, 200, 0.8f}, {133, 917, 257, 0.8f}}, first);
 }
 void legacy_nav_heads_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{153, 36, 166, 0.45f}, {156, 838, 120, 0.7f}}, first);
+  lay_out_panel(v, {{153, 27, 98, 0.45f}, {156, 385, 38, 0.6f}}, first);
 }
 }  // namespace
 
 namespace {
 // The attitude indicators where the current panels have them.
 void legacy_horizon_trainer(veh_struct& v, int first) { lay_out_panel(v, {{90, 420, 247, 1.0f}}, first); }
-void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 390, 186, 0.5f}}, first); }
+void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 92, 268, 0.5f}}, first); }
 // The directional gyro where the trainer's current panel has it; the
 // airliner's HSI under the glass horizon and its airspeed tape at the left
 // edge, from slot `first` on.
 void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
 void legacy_heading_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{121, 241, 156, 0.75f}, {87, 91, 240, 0.6f}}, first);
+  lay_out_panel(v, {{121, 241, 168, 0.6f}, {87, 400, 160, 0.6f}}, first);
 }
 // The radios, the transponder, the DME heads, the GPS, the flight-plan unit
 // and the autopilot: the trainer's radios stacked right of its six and its
@@ -1394,8 +1394,8 @@ void legacy_avionics_trainer(veh_struct& v, int first) {
 }
 void legacy_avionics_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {231, 669, 166, 0.85f}, {236, 753, 106, 0.81f}, {241, 646, 112, 0.8f}, {212, 420, 62, 0.8f},
-      {290, 530, 62, 0.8f}, {234, 951, 80, 0.8f}, {374, 951, 207, 0.8f},
+      {231, 800, 116, 0.8f}, {236, 465, 30, 0.81f}, {241, 651, 105, 0.8f}, {212, 490, 72, 0.8f},
+      {290, 385, 92, 0.8f}, {234, 951, 80, 0.8f}, {374, 951, 207, 0.8f},
       {286, 163, 391, 0.9f}, {244, 279, 391, 0.9f}, {443, 317, 391, 0.9f}, {287, 369, 391, 0.9f},
       {247, 455, 391, 0.9f}, {253, 493, 391, 0.9f}, {265, 531, 391, 0.9f}, {288, 583, 391, 0.9f},
       {256, 669, 391, 0.9f}, {262, 707, 391, 0.9f}, {289, 759, 391, 0.9f}, {259, 845, 391, 0.9f},
@@ -1408,7 +1408,7 @@ void legacy_altimeters_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{94, 550, 247, 1.0f}, {122, 550, 117, 1.0f}}, first);
 }
 void legacy_altimeters_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{99, 332, 128, 0.5f}, {129, 390, 128, 0.5f}, {100, 537, 120, 1.0f}}, first);
+  lay_out_panel(v, {{99, 32, 210, 0.5f}, {129, 92, 210, 0.5f}, {100, 528, 128, 1.0f}}, first);
 }
 // The engine and systems display and its five page buttons: the display
 // at full size beside the flight display (its pages take 160 x 180 about
@@ -1416,9 +1416,9 @@ void legacy_altimeters_jumbo(veh_struct& v, int first) {
 // column at its right, before the engine gauges.
 void legacy_ecam_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {199, 500, 247, 1.0f},
-      {206, 600, 306, 1.0f}, {207, 600, 282, 1.0f}, {208, 600, 258, 1.0f}, {209, 600, 234, 1.0f},
-      {210, 600, 210, 1.0f},
+      {199, 640, 248, 1.0f},
+      {206, 576, 146, 1.0f}, {207, 608, 146, 1.0f}, {208, 640, 146, 1.0f}, {209, 672, 146, 1.0f},
+      {210, 704, 146, 1.0f},
                        }, first);
 }
 }  // namespace
@@ -1461,9 +1461,9 @@ namespace {
 void legacy_efis_elements_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
       {166, 241, 276, 0.8f}, {170, 156, 276, 0.8f}, {171, 336, 276, 0.8f}, {172, 398, 276, 0.8f},
-      {175, 458, 122, 0.9f}, {176, 153, 116, 0.8f}, {177, 153, 156, 0.8f}, {178, 153, 196, 0.8f},
-      {179, 552, 90, 1.0f}, {180, 484, 90, 1.0f}, {182, 412, 84, 1.0f}, {183, 866, 184, 0.5f},
-      {184, 1000, 34, 1.0f}, {451, 340, 90, 0.9f}, {452, 546, 148, 0.8f},
+      {175, 330, 135, 0.9f}, {176, 158, 123, 0.8f}, {177, 158, 161, 0.8f}, {178, 158, 199, 0.8f},
+      {179, 458, 96, 1.0f}, {180, 458, 118, 1.0f}, {182, 530, 96, 1.0f}, {183, 578, 108, 0.5f},
+      {184, 1000, 34, 1.0f}, {451, 290, 18, 0.9f}, {452, 460, 140, 0.8f},
                        }, first);
 }
 // The legacy airliner's moving map, from slot `first` on. The face holds
@@ -1473,7 +1473,23 @@ void legacy_efis_elements_jumbo(veh_struct& v, int first) {
 // the right, the radar display at the left edge, the layer buttons over
 // the switch row.
 void legacy_map_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{185, 768, 150, 0.15f}, {192, 392, 41, 0.8f}, {331, 896, 308, 0.3f}, {333, 14, 72, 0.3f}}, first);
+  lay_out_panel(v, {{185, 490, 250, 0.7f}, {192, 490, 160, 0.8f}, {331, 318, 190, 0.5f}, {333, 84, 98, 0.55f}}, first);
+}
+}  // namespace
+
+namespace {
+// The airliner's radar altimeter, stopwatch, cabin-pressure controls and
+// gauges, knots/Mach button, cue lamps and lightning detector, from slot
+// `first` on: the cabin group in a row under the engine dials with the
+// radar altimeter, the lightning detector, the cue lamps and the N1 tape
+// under it; the stopwatch by the clock, the knots/Mach button on the glare
+// shield beside the speed hold.
+void legacy_special_jumbo(veh_struct& v, int first) {
+  lay_out_panel(v, {
+      {334, 746, 176, 0.5f}, {346, 328, 92, 0.6f},
+      {418, 738, 224, 0.5f}, {419, 775, 224, 0.5f}, {420, 812, 224, 0.5f}, {421, 849, 224, 0.5f},
+      {476, 226, 391, 0.9f}, {437, 840, 176, 0.7f}, {332, 800, 176, 0.45f},
+                       }, first);
 }
 }  // namespace
 
@@ -1481,9 +1497,9 @@ void build_jumbo_legacy(veh_struct& v) {
   build_jumbo(v);
   clear_panel(v);
   lay_out_panel(v, {
-      {102, 215, 58, 0.6f}, {105, 215, 9, 0.6f}, {108, 512, 350, 1.0f}, {214, 380, 20, 1.0f},
-      {329, 148, 68, 0.7f}, {330, 108, 140, 0.5f}, {342, 300, 40, 1.0f}, {36, 440, 20, 1.0f},
-      {36, 472, 20, 1.0f}, {36, 504, 20, 1.0f}, {36, 536, 20, 1.0f}, {445, 560, 20, 1.0f},
+      {102, 215, 58, 0.6f}, {105, 215, 9, 0.6f}, {108, 512, 350, 1.0f}, {214, 290, 44, 1.0f},
+      {329, 106, 55, 0.4f}, {330, 338, 36, 0.35f}, {342, 280, 84, 0.6f}, {36, 524, 44, 1.0f},
+      {36, 552, 44, 1.0f}, {36, 524, 16, 1.0f}, {36, 552, 16, 1.0f}, {445, 184, 276, 1.0f},
       {0, 951, 22, 1.0f},
                        });
   legacy_gauges_jumbo(v, 13);
@@ -1496,6 +1512,7 @@ void build_jumbo_legacy(veh_struct& v) {
   legacy_ecam_jumbo(v, 110);
   legacy_efis_elements_jumbo(v, 135);
   legacy_map_jumbo(v, 120);
+  legacy_special_jumbo(v, 150);
 }
 
 namespace {
