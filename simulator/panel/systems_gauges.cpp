@@ -19,7 +19,7 @@ void cover(int lit) { plot_ins_overlay(0, 0, 0, 0, 1, lit, 0, 3); }
 
 constexpr float MAX_ALT_FT = 100000.0f;
 
-// The stormscope's strikes, each shown within 44 nm.
+// The lightning detector's strikes, each shown within 44 nm.
 constexpr float SCOPE_RANGE_NM = 44.0f;
 strike_record g_strikes;
 
