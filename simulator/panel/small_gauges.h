@@ -32,6 +32,18 @@ extern int crt_fuel_en;
 // weapon), sets crt_fuel_rat (0 for a tank of no capacity) and crt_fuel_en,
 // and returns the fuel in it, kilograms. Shared by both panels' fuel gauges.
 float fuel_gauge_tank(int* fen);
+// A lightning detector's record of the last 30 strikes: where each struck
+// (metres, x east, z south) and until when it shows (0: never written);
+// `next` is the entry written last, so the first strike goes to entry 1.
+struct strike_record {
+  static constexpr int STRIKES = 30;
+  static constexpr float LIFE_S = 120.0f;  // how long a strike shows
+  float x[STRIKES] = {}, z[STRIKES] = {}, t_exp[STRIKES] = {};
+  int next = 0, o_inprog = 0;  // o_inprog: a strike was under way at the last call
+};
+// Records the weather's current strike in `r` once, at the first call
+// after it began, however many calls it lasts; the 31st overwrites the oldest.
+void record_strike(strike_record& r);
 // One needle of the twin fuel gauge: internal tank k from `empty` to `full`
 // degrees, the middle of the two when the tank has no capacity.
 float fuel_twin_angle(int k, float empty, float full);

@@ -19,14 +19,9 @@ void cover(int lit) { plot_ins_overlay(0, 0, 0, 0, 1, lit, 0, 3); }
 
 constexpr float MAX_ALT_FT = 100000.0f;
 
-// The stormscope's strikes: a ring of 30, each shown for 120 s within 44 nm.
-constexpr int STRIKES = 30;
-constexpr float STRIKE_LIFE_S = 120.0f, SCOPE_RANGE_NM = 44.0f;
-struct strike_ring {
-  float x[STRIKES] = {}, z[STRIKES] = {}, t_exp[STRIKES] = {};
-  int next = 0, o_inprog = 0;
-};
-strike_ring g_strikes;
+// The lightning detector's strikes, each shown within 44 nm.
+constexpr float SCOPE_RANGE_NM = 44.0f;
+strike_record g_strikes;
 
 }  // namespace
 
@@ -109,19 +104,23 @@ void update_dme_dig_disp() {
   if (ins_type == 548 || ins_type == 549) plot_solid_0_10_vert(0, 0, nm * 10.0f, 4, 0, 1, 0);
 }
 
+void record_strike(strike_record& s) {
+  const int inprog = mnw.totl_time < atm.strike_stop_time;
+  if (inprog && !s.o_inprog) {
+    s.next = (s.next + 1) % strike_record::STRIKES;
+    s.x[s.next] = atm.strike_xyz[0][0][0];
+    s.z[s.next] = atm.strike_xyz[0][0][2];
+    s.t_exp[s.next] = mnw.totl_time + strike_record::LIFE_S;
+  }
+  s.o_inprog = inprog;
+}
+
 void update_stormscope() {
-  strike_ring& s = g_strikes;
+  strike_record& s = g_strikes;
   if (gauge_bus_live()) {
-    const int inprog = mnw.totl_time < atm.strike_stop_time;
-    if (inprog && !s.o_inprog) {
-      s.next = (s.next + 1) % STRIKES;
-      s.x[s.next] = atm.strike_xyz[0][0][0];
-      s.z[s.next] = atm.strike_xyz[0][0][2];
-      s.t_exp[s.next] = mnw.totl_time + STRIKE_LIFE_S;
-    }
-    s.o_inprog = inprog;
+    record_strike(s);
     const float psi = flt[0].psi * con.degtorad;
-    for (int k = 0; k < STRIKES; k++) {
+    for (int k = 0; k < strike_record::STRIKES; k++) {
       if (!(s.t_exp[k] > mnw.totl_time)) continue;
       const float dx = (float)(s.x[k] - flt[0].dob_x);  // east
       const float dy = (float)(flt[0].dob_z - s.z[k]);  // north
