@@ -336,7 +336,7 @@ std::string ins_path[INS_TYPES] = {
     "cockpit:supplement:gmeter_round.png",  // 329
     "cockpit:supplement:gmeter_linear.png",  // 330
     "cockpit:supplement:plan_map.png",  // 331
-    "cockpit:supplement:stormscope.png",  // 332
+    "cockpit:supplement:lightning_detector.png",  // 332
     "cockpit:supplement:radar.png",  // 333
     "cockpit:standard six:altimeters:radioalt_round.png",  // 334
     "cockpit:standard six:altimeters:radioalt_linear.png",  // 335

@@ -63,7 +63,7 @@ enum kind {
   digital_box,      // a read-out window: digits (4); the thermometer's legends and button (1)
   round_dial,       // a round needle dial: needles (2), cover (3)
   clock_timer,      // digital clock-timer: buttons (1), mode legends (3), digits (4)
-  small_parts,      // stall lamp, approach cue, water bars, stormscope, cabin-altitude drums
+  small_parts,      // stall lamp, approach cue, water bars, lightning detector, cabin-altitude drums
   linear_gauge,     // a short tape behind a window (1, 3); the radar altimeter's lamp and bug (2), drums (4)
   ball,             // all-attitude ball: skin (1), symbols (2), bank scale (3), bezel (4)
   globe,            // rotating globe: skin (1), bank scale (3), bezel (4)

@@ -37,7 +37,7 @@ void update_suction();
 void update_cabin_press();
 void update_water_quan();
 void update_dme_dig_disp();
-void update_stormscope();
+void update_lightning_detector();
 void update_annunciator(int en);
 // Flight instruments.
 void update_art_horiz();

@@ -202,7 +202,7 @@ void dispatch(int t, pass_counters& c) {
     case 606: update_sqr_eng(step(c.min_CHT)); break;
     case 347 ... 350: update_fuel(&c.min_fuel); break;
     case 329 ... 330: update_Gmeter(); break;
-    case 332: update_stormscope(); break;
+    case 332: update_lightning_detector(); break;
     case 334 ... 336: update_radalt(); break;
     case 337: case 397: update_totenergy(); break;
     case 338: update_suction(); break;

@@ -1,7 +1,7 @@
 // The systems gauges: suction, the cabin-pressurisation selectors and
 // gauges (with the highest altitude the selected cabin can be held at), the
 // water bars of fire-fighting aircraft, the DME read-outs and the
-// stormscope's ring of recent lightning strikes.
+// lightning detector's ring of recent lightning strikes.
 #include <cmath>
 
 #include "platform/hl_inline.h"
@@ -115,7 +115,7 @@ void record_strike(strike_record& s) {
   s.o_inprog = inprog;
 }
 
-void update_stormscope() {
+void update_lightning_detector() {
   strike_record& s = g_strikes;
   if (gauge_bus_live()) {
     record_strike(s);

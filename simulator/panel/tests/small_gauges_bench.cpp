@@ -10,7 +10,7 @@ using namespace panel_bench;
 
 // Forty gauges: N1, N2, EPR, fuel flow and EGT read-outs of four engines,
 // two chronographs, two clocks, the three radar altimeters, a clock-timer,
-// the variometer, fuel, square, cabin, DME and stormscope gauges.
+// the variometer, fuel, square, cabin, DME and lightning-detector gauges.
 constexpr int kTypes[40] = {405, 405, 405, 405, 535, 535, 535, 535, 407, 407, 407, 407, 409, 409,
                             409, 409, 534, 534, 534, 534, 342, 342, 340, 341, 334, 335, 336, 346,
                             337, 349, 350, 328, 324, 418, 421, 499, 546, 548, 332, 106};

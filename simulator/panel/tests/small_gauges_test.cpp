@@ -836,15 +836,15 @@ class SystemsGauges : public SmallGauge {
     atm.strike_xyz[0][0][2] = z;
     atm.strike_stop_time = mnw.totl_time + 0.5f;
     slot(332);
-    update_stormscope();
+    update_lightning_detector();
     atm.strike_stop_time = 0;
     slot(332);
-    update_stormscope();
+    update_lightning_detector();
   }
   // The strike dots drawn by one pass of the scope.
   std::vector<overlay_call> dots() {
     slot(332);
-    update_stormscope();
+    update_lightning_detector();
     EXPECT_EQ(layer(3).size(), 1u);
     return layer(1);
   }
@@ -977,7 +977,7 @@ TEST_F(SystemsGauges, WaterBarsAndDmeReadouts) {
   EXPECT_EQ(g_drums[0].dig, 4);
 }
 
-TEST_F(SystemsGauges, StormscopePlotsRecentStrikesAroundTheNose) {
+TEST_F(SystemsGauges, LightningDetectorPlotsRecentStrikesAroundTheNose) {
   const float nm = 1852;
   mnw.totl_time = 10000;
   flt[0].dob_x = 5000;
