@@ -1322,7 +1322,7 @@ void legacy_gauges_jumbo(veh_struct& v, int first) {
       {85, 32, 268, 0.5f}, {86, 27, 152, 0.42f}, {440, 81, 152, 0.42f},
       {295, 742, 318, 0.5f}, {295, 780, 318, 0.5f}, {295, 818, 318, 0.5f}, {295, 856, 318, 0.5f},
       {299, 742, 280, 0.5f}, {299, 780, 280, 0.5f}, {299, 818, 280, 0.5f}, {299, 856, 280, 0.5f},
-      {309, 866, 176, 0.5f}, {316, 888, 26, 1.0f},
+      {309, 866, 225, 0.35f}, {316, 888, 26, 1.0f},
                        }, first);
 }
 // The switches, levers, lamps and systems gauges, from slot 40 on. The
@@ -1348,12 +1348,12 @@ void legacy_controls_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
       {21, 140, 69, 0.6f}, {23, 168, 90, 0.7f}, {23, 168, 70, 0.7f}, {23, 168, 50, 0.7f},
       {48, 576, 40, 0.6f}, {48, 596, 40, 0.6f}, {48, 616, 40, 0.6f}, {48, 636, 40, 0.6f},
-      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 836, 37, 0.6f},
+      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 819, 34, 0.5f},
       {355, 20, 52, 0.7f}, {376, 57, 52, 0.7f},
       {360, 742, 252, 0.5f}, {360, 780, 252, 0.5f}, {360, 818, 252, 0.5f}, {360, 856, 252, 0.5f},
       {29, 15, 20, 0.7f}, {30, 43, 20, 0.7f}, {31, 71, 20, 0.7f}, {31, 99, 20, 0.7f}, {31, 127, 20, 0.7f},
-      {31, 155, 20, 0.7f}, {324, 720, 36, 0.6f}, {326, 759, 36, 0.6f}, {327, 798, 36, 0.6f},
-      {350, 820, 69, 0.8f}, {351, 740, 69, 0.8f},
+      {31, 155, 20, 0.7f}, {324, 717, 34, 0.5f}, {326, 751, 34, 0.5f}, {327, 785, 34, 0.5f},
+      {350, 820, 66, 0.8f}, {351, 740, 66, 0.8f},
                        }, first);
 }
 // The VOR and ADF heads and the RMIs: the trainer's beside its six, the
@@ -1363,7 +1363,7 @@ void legacy_nav_heads_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{131, 680, 200, 0.8f}, {133, 917, 257, 0.8f}}, first);
 }
 void legacy_nav_heads_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{153, 27, 98, 0.45f}, {156, 385, 38, 0.6f}}, first);
+  lay_out_panel(v, {{153, 27, 98, 0.45f}, {156, 364, 83, 0.5f}}, first);
 }
 }  // namespace
 
@@ -1376,7 +1376,7 @@ void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 92,
 // edge, from slot `first` on.
 void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
 void legacy_heading_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{121, 241, 168, 0.6f}, {87, 400, 160, 0.6f}}, first);
+  lay_out_panel(v, {{121, 241, 168, 0.6f}, {87, 866, 172, 0.35f}}, first);
 }
 // The radios, the transponder, the DME heads, the GPS, the flight-plan unit
 // and the autopilot: the trainer's radios stacked right of its six and its
@@ -1394,9 +1394,9 @@ void legacy_avionics_trainer(veh_struct& v, int first) {
 }
 void legacy_avionics_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {231, 800, 116, 0.8f}, {236, 465, 30, 0.81f}, {241, 651, 105, 0.8f}, {212, 490, 72, 0.8f},
-      {290, 385, 92, 0.8f}, {234, 951, 80, 0.8f}, {374, 951, 207, 0.8f},
-      {286, 163, 391, 0.9f}, {244, 279, 391, 0.9f}, {443, 317, 391, 0.9f}, {287, 369, 391, 0.9f},
+      {231, 800, 112, 0.8f}, {236, 442, 29, 0.81f}, {241, 651, 105, 0.8f}, {212, 449, 68, 0.6f},
+      {290, 252, 391, 0.8f}, {234, 951, 80, 0.8f}, {374, 951, 207, 0.8f},
+      {286, 163, 391, 0.9f}, {244, 304, 391, 0.9f}, {443, 338, 391, 0.9f}, {287, 384, 391, 0.9f},
       {247, 455, 391, 0.9f}, {253, 493, 391, 0.9f}, {265, 531, 391, 0.9f}, {288, 583, 391, 0.9f},
       {256, 669, 391, 0.9f}, {262, 707, 391, 0.9f}, {289, 759, 391, 0.9f}, {259, 845, 391, 0.9f},
                        }, first);
@@ -1428,7 +1428,7 @@ namespace {
 // `first` on: the variometer over the turn coordinator by the stall lamp,
 // the dial under the outside-air gauge, the stopwatch under the clock.
 void legacy_special_trainer(veh_struct& v, int first) {
-  lay_out_panel(v, {{343, 50, 192, 0.6f}, {378, 872, 109, 0.7f}, {337, 640, 290, 0.6f}}, first);
+  lay_out_panel(v, {{343, 40, 200, 0.8f}, {378, 872, 115, 0.7f}, {337, 640, 290, 0.6f}}, first);
 }
 }  // namespace
 
@@ -1436,7 +1436,7 @@ void build_trainer_legacy(veh_struct& v) {
   build_trainer(v);
   clear_panel(v);
   lay_out_panel(v, {
-      {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 40, 250, 1.0f}, {338, 160, 110, 0.8f},
+      {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 40, 262, 0.75f}, {338, 160, 110, 0.8f},
       {106, 512, 350, 1.0f}, {213, 700, 300, 1.0f}, {339, 700, 262, 1.0f}, {354, 925, 185, 1.0f},
       {377, 925, 145, 1.0f}, {379, 925, 118, 1.0f}, {0, 985, 40, 1.0f},
                        });
@@ -1461,9 +1461,9 @@ namespace {
 void legacy_efis_elements_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
       {166, 241, 276, 0.8f}, {170, 156, 276, 0.8f}, {171, 336, 276, 0.8f}, {172, 398, 276, 0.8f},
-      {175, 330, 135, 0.9f}, {176, 158, 123, 0.8f}, {177, 158, 161, 0.8f}, {178, 158, 199, 0.8f},
+      {175, 758, 222, 0.9f}, {176, 158, 123, 0.8f}, {177, 158, 161, 0.8f}, {178, 158, 199, 0.8f},
       {179, 458, 96, 1.0f}, {180, 458, 118, 1.0f}, {182, 530, 96, 1.0f}, {183, 578, 108, 0.5f},
-      {184, 1000, 34, 1.0f}, {451, 290, 18, 0.9f}, {452, 460, 140, 0.8f},
+      {184, 1000, 34, 1.0f}, {451, 534, 70, 0.8f}, {452, 460, 140, 0.8f},
                        }, first);
 }
 // The legacy airliner's moving map, from slot `first` on. The face holds
@@ -1473,7 +1473,7 @@ void legacy_efis_elements_jumbo(veh_struct& v, int first) {
 // the right, the radar display at the left edge, the layer buttons over
 // the switch row.
 void legacy_map_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{185, 490, 250, 0.7f}, {192, 490, 160, 0.8f}, {331, 318, 190, 0.5f}, {333, 84, 98, 0.55f}}, first);
+  lay_out_panel(v, {{185, 490, 250, 0.7f}, {192, 490, 160, 0.8f}, {331, 824, 222, 0.5f}, {333, 84, 98, 0.55f}}, first);
 }
 }  // namespace
 
@@ -1486,9 +1486,9 @@ namespace {
 // shield beside the speed hold.
 void legacy_special_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {334, 746, 176, 0.5f}, {346, 328, 92, 0.6f},
-      {418, 738, 224, 0.5f}, {419, 775, 224, 0.5f}, {420, 812, 224, 0.5f}, {421, 849, 224, 0.5f},
-      {476, 226, 391, 0.9f}, {437, 840, 176, 0.7f}, {332, 800, 176, 0.45f},
+      {334, 746, 169, 0.5f}, {346, 364, 28, 0.8f},
+      {418, 318, 182, 0.8f}, {419, 318, 131, 0.5f}, {420, 375, 185, 0.8f}, {421, 375, 135, 0.5f},
+      {476, 205, 391, 0.9f}, {437, 836, 169, 0.7f}, {332, 797, 169, 0.45f},
                        }, first);
 }
 }  // namespace
@@ -1497,9 +1497,9 @@ void build_jumbo_legacy(veh_struct& v) {
   build_jumbo(v);
   clear_panel(v);
   lay_out_panel(v, {
-      {102, 215, 58, 0.6f}, {105, 215, 9, 0.6f}, {108, 512, 350, 1.0f}, {214, 290, 44, 1.0f},
-      {329, 106, 55, 0.4f}, {330, 338, 36, 0.35f}, {342, 280, 84, 0.6f}, {36, 524, 44, 1.0f},
-      {36, 552, 44, 1.0f}, {36, 524, 16, 1.0f}, {36, 552, 16, 1.0f}, {445, 184, 276, 1.0f},
+      {102, 218, 84, 0.5f}, {105, 218, 42, 0.5f}, {108, 512, 350, 1.0f}, {214, 290, 98, 1.0f},
+      {329, 106, 55, 0.4f}, {330, 410, 105, 0.3f}, {342, 290, 42, 1.0f}, {36, 502, 42, 1.0f},
+      {36, 530, 42, 1.0f}, {36, 502, 16, 1.0f}, {36, 530, 16, 1.0f}, {445, 184, 276, 1.0f},
       {0, 951, 22, 1.0f},
                        });
   legacy_gauges_jumbo(v, 13);
@@ -1516,23 +1516,24 @@ void build_jumbo_legacy(veh_struct& v) {
 }
 
 namespace {
-// The orbiter's entry displays, from slot `first` on: the primary, the
-// horizontal-situation and the entry display side by side across the
-// middle of the face, the synthetic-vision display right of them with the
-// globe under it.
+// The orbiter's entry displays, from slot `first` on: the primary display
+// at full size where the orbiter's own panel has it (the elements its
+// loading adds sit at fixed offsets from it), the horizontal-situation and
+// the entry display beside it, the synthetic-vision display at full size
+// at the right with the globe under it.
 void legacy_displays_orbiter(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {188, 118, 130, 0.8f}, {189, 344, 130, 0.8f}, {190, 570, 130, 0.8f},
-      {191, 790, 220, 0.8f}, {477, 780, 80, 0.8f},
+      {188, 240, 156, 1.0f}, {189, 485, 128, 0.8f}, {190, 703, 128, 0.8f},
+      {191, 903, 205, 1.0f}, {477, 870, 58, 0.8f},
                        }, first);
 }
-// The six thruster buttons in two rows at the right, the g-meter and the
-// angle-of-attack tape over them, from slot `first` on.
+// The six thruster buttons in pairs at the lower right, the g-meter and
+// the angle-of-attack tape at the left edge, from slot `first` on.
 void legacy_controls_orbiter(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {380, 880, 95, 1.0f}, {381, 880, 55, 1.0f}, {382, 920, 95, 1.0f}, {383, 920, 55, 1.0f},
-      {384, 960, 95, 1.0f}, {385, 960, 55, 1.0f},
-      {330, 900, 200, 0.8f}, {89, 960, 200, 0.8f},
+      {380, 950, 95, 1.0f}, {381, 990, 95, 1.0f}, {382, 950, 60, 1.0f}, {383, 990, 60, 1.0f},
+      {384, 950, 25, 1.0f}, {385, 990, 25, 1.0f},
+      {330, 27, 200, 0.8f}, {89, 79, 200, 0.8f},
                        }, first);
 }
 }  // namespace
