@@ -1290,15 +1290,16 @@ void build_afterburning_twin_jet(veh_struct& v) {
 // trainer's six, the airliner's captain's group), radios stacked, engine
 // gauges side by side, switches in rows, the autopilot on the glare shield.
 // Heads with read-outs stay at 0.8 or more, for legacy digits and text keep
-// their size at any scale while their spacing shrinks with it. Each keeps
-// room for the flight instruments it does not carry yet: the trainer its
-// altimeter (550, 247) and vertical speed (550, 117) at full size. The
-// airliner's glass takes the middle of its face: the flight display's
-// tapes and horizon along the top edge in front of the captain with the
-// HSI under them, the engine and systems display beside them with its page
-// keys at its right; its round flight instruments shrink to a standby
-// group between the two, and the dials without read-outs at the left edge
-// shrink most, for legacy text does not shrink with its slot.
+// their size at any scale while their spacing shrinks with it. The
+// airliner's glass takes the top of its face as a glass airliner's panel
+// has it: the flight display's tapes and horizon in front of the captain
+// with a small HSI under them (the map's HSI mode does its job), the
+// navigation display beside them, the engine and systems display at full
+// size beside that with its page keys under it, the engine dials small
+// over the systems group at its right (the engine page shows the same),
+// the flight-plan unit at the right edge. The round flight instruments
+// shrink to a standby group at the left edge; radios, read-outs, clocks,
+// switches and levers fill the lower half.
 namespace {
 void clear_panel(veh_struct& v) {
   for (int k = 0; k < 300; k++) {
@@ -1316,13 +1317,14 @@ void legacy_gauges_trainer(veh_struct& v, int first) {
 }
 void legacy_gauges_jumbo(veh_struct& v, int first) {
   // The airspeed in the standby group, the Mach and vertical-speed dials
-  // small at the left edge; the four N1 dials over the four fuel flows, the
-  // N1 tape left of them and its number under the unit's keys.
+  // small under it; the four N1 dials over the four fuel flows right of the
+  // engine and systems display, the N1 tape small among the systems gauges
+  // under them and its number under the unit's keys.
   lay_out_panel(v, {
       {85, 32, 268, 0.5f}, {86, 27, 152, 0.42f}, {440, 81, 152, 0.42f},
       {295, 742, 318, 0.5f}, {295, 780, 318, 0.5f}, {295, 818, 318, 0.5f}, {295, 856, 318, 0.5f},
       {299, 742, 280, 0.5f}, {299, 780, 280, 0.5f}, {299, 818, 280, 0.5f}, {299, 856, 280, 0.5f},
-      {309, 866, 176, 0.5f}, {316, 888, 26, 1.0f},
+      {309, 866, 225, 0.35f}, {316, 888, 26, 1.0f},
                        }, first);
 }
 // The switches, levers, lamps and systems gauges, from slot 40 on. The
@@ -1341,29 +1343,29 @@ void legacy_controls_trainer(veh_struct& v, int first) {
                        }, first);
 }
 // The airliner's: the switch and lamp rows at the lower left with the
-// gear handle and the lever over them, the throttle quadrant under the
-// radios with the systems dials beside it, the fuel pressure lamps under
-// the fuel flows.
+// gear handle and its lamps beside them, the throttle quadrant under the
+// engine and systems display with the systems dials and read-outs beside
+// it, the fuel pressure lamps under the fuel flows.
 void legacy_controls_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
       {21, 140, 69, 0.6f}, {23, 168, 90, 0.7f}, {23, 168, 70, 0.7f}, {23, 168, 50, 0.7f},
       {48, 576, 40, 0.6f}, {48, 596, 40, 0.6f}, {48, 616, 40, 0.6f}, {48, 636, 40, 0.6f},
-      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 836, 37, 0.6f},
+      {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 819, 34, 0.5f},
       {355, 20, 52, 0.7f}, {376, 57, 52, 0.7f},
       {360, 742, 252, 0.5f}, {360, 780, 252, 0.5f}, {360, 818, 252, 0.5f}, {360, 856, 252, 0.5f},
       {29, 15, 20, 0.7f}, {30, 43, 20, 0.7f}, {31, 71, 20, 0.7f}, {31, 99, 20, 0.7f}, {31, 127, 20, 0.7f},
-      {31, 155, 20, 0.7f}, {324, 720, 36, 0.6f}, {326, 759, 36, 0.6f}, {327, 798, 36, 0.6f},
-      {350, 820, 69, 0.8f}, {351, 740, 69, 0.8f},
+      {31, 155, 20, 0.7f}, {324, 717, 34, 0.5f}, {326, 751, 34, 0.5f}, {327, 785, 34, 0.5f},
+      {350, 820, 66, 0.8f}, {351, 740, 66, 0.8f},
                        }, first);
 }
 // The VOR and ADF heads and the RMIs: the trainer's beside its six, the
-// airliner's first RMI small over the left edge's dials, the second by
-// the radios.
+// airliner's first RMI small under the standby group, the second by the
+// clocks.
 void legacy_nav_heads_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{131, 680, 200, 0.8f}, {133, 917, 257, 0.8f}}, first);
 }
 void legacy_nav_heads_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{153, 27, 98, 0.45f}, {156, 385, 38, 0.6f}}, first);
+  lay_out_panel(v, {{153, 27, 98, 0.45f}, {156, 364, 83, 0.5f}}, first);
 }
 }  // namespace
 
@@ -1372,18 +1374,20 @@ namespace {
 void legacy_horizon_trainer(veh_struct& v, int first) { lay_out_panel(v, {{90, 420, 247, 1.0f}}, first); }
 void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 92, 268, 0.5f}}, first); }
 // The directional gyro where the trainer's current panel has it; the
-// airliner's HSI under the glass horizon and its airspeed tape at the left
-// edge, from slot `first` on.
+// airliner's HSI small under the glass horizon and its airspeed tape small
+// among the systems gauges, from slot `first` on.
 void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
 void legacy_heading_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{121, 241, 168, 0.6f}, {87, 400, 160, 0.6f}}, first);
+  lay_out_panel(v, {{121, 241, 168, 0.6f}, {87, 866, 172, 0.35f}}, first);
 }
 // The radios, the transponder, the DME heads, the GPS, the flight-plan unit
 // and the autopilot: the trainer's radios stacked right of its six and its
-// GPS at the upper left, the airliner's stacked under its engine gauges and
-// its flight-plan unit over its GPS at the right edge; the autopilot rows
-// on the glare shield. The audio panel, which shows only lit buttons, is
-// smaller.
+// GPS at the upper left, the airliner's radio head under the systems
+// gauges, the transponder under the engine and systems display, the DME
+// and audio panel under the navigation display, its flight-plan unit over
+// its GPS at the right edge; the autopilot rows, the airliner's with its
+// speed-select display, on the glare shield. The audio panel, which shows
+// only lit buttons, is smaller.
 void legacy_avionics_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {
       {223, 549, 26, 1.0f}, {239, 804, 252, 0.8f}, {227, 681, 26, 1.0f}, {211, 160, 64, 0.6f},
@@ -1394,26 +1398,26 @@ void legacy_avionics_trainer(veh_struct& v, int first) {
 }
 void legacy_avionics_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {231, 800, 116, 0.8f}, {236, 465, 30, 0.81f}, {241, 651, 105, 0.8f}, {212, 490, 72, 0.8f},
-      {290, 385, 92, 0.8f}, {234, 951, 80, 0.8f}, {374, 951, 207, 0.8f},
-      {286, 163, 391, 0.9f}, {244, 279, 391, 0.9f}, {443, 317, 391, 0.9f}, {287, 369, 391, 0.9f},
+      {231, 800, 112, 0.8f}, {236, 442, 29, 0.81f}, {241, 651, 105, 0.8f}, {212, 449, 68, 0.6f},
+      {290, 252, 391, 0.8f}, {234, 951, 80, 0.8f}, {374, 951, 207, 0.8f},
+      {286, 163, 391, 0.9f}, {244, 304, 391, 0.9f}, {443, 338, 391, 0.9f}, {287, 384, 391, 0.9f},
       {247, 455, 391, 0.9f}, {253, 493, 391, 0.9f}, {265, 531, 391, 0.9f}, {288, 583, 391, 0.9f},
       {256, 669, 391, 0.9f}, {262, 707, 391, 0.9f}, {289, 759, 391, 0.9f}, {259, 845, 391, 0.9f},
                        }, first);
 }
 // The altimeters and vertical-speed indicators: the trainer's at its current
 // panel's places, the airliner's in its standby group, its altitude
-// read-out at full size under the engine and systems display.
+// read-out at full size under the navigation display.
 void legacy_altimeters_trainer(veh_struct& v, int first) {
   lay_out_panel(v, {{94, 550, 247, 1.0f}, {122, 550, 117, 1.0f}}, first);
 }
 void legacy_altimeters_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{99, 32, 210, 0.5f}, {129, 92, 210, 0.5f}, {100, 528, 128, 1.0f}}, first);
+  lay_out_panel(v, {{99, 32, 210, 0.5f}, {129, 92, 210, 0.5f}, {100, 528, 127, 1.0f}}, first);
 }
 // The engine and systems display and its five page buttons: the display
 // at full size beside the flight display (its pages take 160 x 180 about
 // the slot, and its text keeps its size at any scale), the buttons in a
-// column at its right, before the engine gauges.
+// row under it.
 void legacy_ecam_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
       {199, 640, 248, 1.0f},
@@ -1428,7 +1432,7 @@ namespace {
 // `first` on: the variometer over the turn coordinator by the stall lamp,
 // the dial under the outside-air gauge, the stopwatch under the clock.
 void legacy_special_trainer(veh_struct& v, int first) {
-  lay_out_panel(v, {{343, 50, 192, 0.6f}, {378, 872, 109, 0.7f}, {337, 640, 290, 0.6f}}, first);
+  lay_out_panel(v, {{343, 40, 200, 0.8f}, {378, 872, 115, 0.7f}, {337, 640, 290, 0.6f}}, first);
 }
 }  // namespace
 
@@ -1436,7 +1440,7 @@ void build_trainer_legacy(veh_struct& v) {
   build_trainer(v);
   clear_panel(v);
   lay_out_panel(v, {
-      {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 40, 250, 1.0f}, {338, 160, 110, 0.8f},
+      {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 40, 262, 0.75f}, {338, 160, 110, 0.8f},
       {106, 512, 350, 1.0f}, {213, 700, 300, 1.0f}, {339, 700, 262, 1.0f}, {354, 925, 185, 1.0f},
       {377, 925, 145, 1.0f}, {379, 925, 118, 1.0f}, {0, 985, 40, 1.0f},
                        });
@@ -1454,41 +1458,41 @@ namespace {
 // The glass flight-display elements, from slot `first` on: the speed tape,
 // horizon, altitude tape and vertical speed in a row along the top edge in
 // front of the captain, the bearing and waypoint read-outs in a column left
-// of the HSI, the speed and wind read-out under the engine and systems
-// display, and the smaller number read-outs in the strip over the switch
-// rows, the gear's at the right edge by the flight-plan unit. Read-
+// of the HSI, the speed and wind read-out among the systems gauges, the
+// smaller number read-outs under the navigation display, the flaps' by the
+// throttles and the gear's at the right edge by the flight-plan unit. Read-
 // outs stay near full size, since legacy text does not shrink with its slot.
 void legacy_efis_elements_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
       {166, 241, 276, 0.8f}, {170, 156, 276, 0.8f}, {171, 336, 276, 0.8f}, {172, 398, 276, 0.8f},
-      {175, 330, 135, 0.9f}, {176, 158, 123, 0.8f}, {177, 158, 161, 0.8f}, {178, 158, 199, 0.8f},
-      {179, 458, 96, 1.0f}, {180, 458, 118, 1.0f}, {182, 530, 96, 1.0f}, {183, 578, 108, 0.5f},
-      {184, 1000, 34, 1.0f}, {451, 290, 18, 0.9f}, {452, 460, 140, 0.8f},
+      {175, 758, 222, 0.9f}, {176, 158, 123, 0.8f}, {177, 158, 161, 0.8f}, {178, 158, 199, 0.8f},
+      {179, 458, 96, 1.0f}, {180, 458, 117, 1.0f}, {182, 530, 96, 1.0f}, {183, 578, 108, 0.5f},
+      {184, 1000, 34, 1.0f}, {451, 534, 70, 0.8f}, {452, 460, 135, 0.8f},
                        }, first);
 }
-// The legacy airliner's moving map, from slot `first` on. The face holds
-// the flight display, the systems display, the standby group, the engine
-// gauges and the radios; what room it leaves takes the maps only as small
-// as this: the tall map between the engine gauges, the three-layout map at
-// the right, the radar display at the left edge, the layer buttons over
-// the switch row.
+// The legacy airliner's moving map, from slot `first` on: the tall map as
+// the navigation display beside the flight display, as tall as its tapes
+// and HSI, the layer buttons under it, the three-layout map among the
+// systems gauges and the radar display under the standby group, each at
+// half size.
 void legacy_map_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{185, 490, 250, 0.7f}, {192, 490, 160, 0.8f}, {331, 318, 190, 0.5f}, {333, 84, 98, 0.55f}}, first);
+  lay_out_panel(v, {{185, 490, 246, 0.7f}, {192, 490, 156, 0.8f}, {331, 824, 222, 0.5f}, {333, 84, 98, 0.55f}}, first);
 }
 }  // namespace
 
 namespace {
 // The airliner's radar altimeter, stopwatch, cabin-pressure controls and
 // gauges, knots/Mach button, cue lamps and lightning detector, from slot
-// `first` on: the cabin group in a row under the engine dials with the
-// radar altimeter, the lightning detector, the cue lamps and the N1 tape
-// under it; the stopwatch by the clock, the knots/Mach button on the glare
-// shield beside the speed hold.
+// `first` on: the cabin group right of the HSI, its setter and cabin
+// altimeter at read-out size over the two rate dials; the radar altimeter,
+// the lightning detector and the cue lamps in a row among the systems
+// gauges under the engine dials; the stopwatch by the clock at read-out
+// size; the knots/Mach button on the glare shield beside the speed hold.
 void legacy_special_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {334, 746, 176, 0.5f}, {346, 328, 92, 0.6f},
-      {418, 738, 224, 0.5f}, {419, 775, 224, 0.5f}, {420, 812, 224, 0.5f}, {421, 849, 224, 0.5f},
-      {476, 226, 391, 0.9f}, {437, 840, 176, 0.7f}, {332, 800, 176, 0.45f},
+      {334, 746, 169, 0.5f}, {346, 364, 28, 0.8f},
+      {418, 318, 182, 0.8f}, {419, 318, 131, 0.5f}, {420, 375, 185, 0.8f}, {421, 375, 135, 0.5f},
+      {476, 205, 391, 0.9f}, {437, 836, 169, 0.7f}, {332, 797, 169, 0.45f},
                        }, first);
 }
 }  // namespace
@@ -1497,9 +1501,9 @@ void build_jumbo_legacy(veh_struct& v) {
   build_jumbo(v);
   clear_panel(v);
   lay_out_panel(v, {
-      {102, 215, 58, 0.6f}, {105, 215, 9, 0.6f}, {108, 512, 350, 1.0f}, {214, 290, 44, 1.0f},
-      {329, 106, 55, 0.4f}, {330, 338, 36, 0.35f}, {342, 280, 84, 0.6f}, {36, 524, 44, 1.0f},
-      {36, 552, 44, 1.0f}, {36, 524, 16, 1.0f}, {36, 552, 16, 1.0f}, {445, 184, 276, 1.0f},
+      {102, 218, 84, 0.5f}, {105, 218, 42, 0.5f}, {108, 512, 350, 1.0f}, {214, 290, 98, 1.0f},
+      {329, 106, 55, 0.4f}, {330, 410, 105, 0.3f}, {342, 290, 42, 1.0f}, {36, 502, 42, 1.0f},
+      {36, 530, 42, 1.0f}, {36, 502, 16, 1.0f}, {36, 530, 16, 1.0f}, {445, 184, 276, 1.0f},
       {0, 951, 22, 1.0f},
                        });
   legacy_gauges_jumbo(v, 13);
@@ -1516,23 +1520,24 @@ void build_jumbo_legacy(veh_struct& v) {
 }
 
 namespace {
-// The orbiter's entry displays, from slot `first` on: the primary, the
-// horizontal-situation and the entry display side by side across the
-// middle of the face, the synthetic-vision display right of them with the
-// globe under it.
+// The orbiter's entry displays, from slot `first` on: the primary display
+// at full size where the orbiter's own panel has it (the elements its
+// loading adds sit at fixed offsets from it), the horizontal-situation and
+// the entry display beside it, the synthetic-vision display at full size
+// at the right with the globe under it.
 void legacy_displays_orbiter(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {188, 118, 130, 0.8f}, {189, 344, 130, 0.8f}, {190, 570, 130, 0.8f},
-      {191, 790, 220, 0.8f}, {477, 780, 80, 0.8f},
+      {188, 240, 156, 1.0f}, {189, 485, 128, 0.8f}, {190, 703, 128, 0.8f},
+      {191, 903, 205, 1.0f}, {477, 870, 58, 0.8f},
                        }, first);
 }
-// The six thruster buttons in two rows at the right, the g-meter and the
-// angle-of-attack tape over them, from slot `first` on.
+// The six thruster buttons in pairs at the lower right, the g-meter and
+// the angle-of-attack tape at the left edge, from slot `first` on.
 void legacy_controls_orbiter(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {380, 880, 95, 1.0f}, {381, 880, 55, 1.0f}, {382, 920, 95, 1.0f}, {383, 920, 55, 1.0f},
-      {384, 960, 95, 1.0f}, {385, 960, 55, 1.0f},
-      {330, 900, 200, 0.8f}, {89, 960, 200, 0.8f},
+      {380, 950, 95, 1.0f}, {381, 990, 95, 1.0f}, {382, 950, 60, 1.0f}, {383, 990, 60, 1.0f},
+      {384, 950, 25, 1.0f}, {385, 990, 25, 1.0f},
+      {330, 27, 200, 0.8f}, {89, 79, 200, 0.8f},
                        }, first);
 }
 }  // namespace

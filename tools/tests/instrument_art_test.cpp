@@ -384,8 +384,8 @@ bool on_glare_shield(int type) {
                                        286, 287, 288, 289, 493, 476,
                                        // the legacy trainer's autopilot row
                                        245, 251, 254, 273, 275, 276, 283, 291,
-                                       // the legacy airliner's compass
-                                       108};
+                                       // the legacy airliner's compass and speed-select display
+                                       108, 290};
   return shield.count(type) > 0;
 }
 

@@ -53,10 +53,6 @@ slot_place slot_place_of(int type) {
 void airliner_at_ksbd() {
   load(aircraft_designs::kJumboLegacyPath, "airliner legacy");
   ASSERT_EQ(veh[0].old_cus_layers, 1);
-  // The tall map is small on the crowded face: for measuring, it is drawn
-  // large in the free windscreen above the panel.
-  for (int n = 0; n < 300; n++)
-    if (veh[0].ins_type[n] == 185) veh[0].ins_x[n] = 900, veh[0].ins_y[n] = 560, veh[0].ins_size[n] = 0.9f;
   facts_lists::earth_world_lists();
   facts_lists::default_region_local_lists();
   testkit::earth_units();

@@ -285,4 +285,31 @@ TEST_F(LegacyGaugeShots, TheAirlinersAirspeedMachAndN1) {
   EXPECT_LT(axes_apart(axis, 222.1f), 3) << axis;
 }
 
+
+// Each generated legacy design loads with the legacy panel and brings back
+// from its file every slot its design lays out (a stale or clipped file
+// would lose the newest), and its face draws; the faces are kept as
+// pictures. Loading may add slots of its own (the orbiter's primary
+// display brings its elements), so only the design's are compared.
+TEST_F(LegacyCoreShots, EveryLegacyDesignLoadsWithTheSlotsItsDesignLaysOut) {
+  for (const aircraft_designs::design& d : aircraft_designs::kLegacyDesigns) {
+    load(d.path, d.name);
+    ASSERT_EQ(veh[0].old_cus_layers, 1) << d.name;
+    static veh_struct laid_out;
+    laid_out = veh_struct{};
+    d.build(laid_out);
+    for (int s = 0; s < 300; s++) {
+      if (laid_out.ins_type[s] < 0) continue;
+      EXPECT_EQ(veh[0].ins_type[s], laid_out.ins_type[s]) << d.name << " slot " << s;
+      EXPECT_EQ(veh[0].ins_x[s], laid_out.ins_x[s]) << d.name << " slot " << s;
+      EXPECT_EQ(veh[0].ins_y[s], laid_out.ins_y[s]) << d.name << " slot " << s;
+      EXPECT_EQ(veh[0].ins_size[s], laid_out.ins_size[s]) << d.name << " slot " << s;
+    }
+    std::string picture = std::string("legacy_face_") + d.name;
+    picture.resize(picture.size() - 4);  // without ".acf"
+    std::replace(picture.begin(), picture.end(), ' ', '_');
+    keep(draw(), picture);
+  }
+}
+
 }  // namespace
