@@ -222,8 +222,8 @@ void png_read_rows(png_job& j) {
     const std::size_t stride = (std::size_t)j.full_width * j.bytes;
     const std::size_t used = stride * j.height;
     // What the rows leave free is cleared: the padding of the texture and
-    // the rest of the 4 MB image.
-    // Mostly zero already from the image before: only what is not is written.
+    // the rest of the 4 MB image. Most of it is clear already from the image
+    // before, so only the blocks that are not are written.
     if (j.width == j.full_width)
       OS_clear_bytes(scratch_array + used, IMAGE_BUFFER_BYTES - used);
     else
