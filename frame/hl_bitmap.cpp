@@ -22,6 +22,7 @@
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
+#include "platform/linux/os_memory.h"
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
@@ -156,7 +157,7 @@ struct png_job {
 // Clears the rows of the texture being read, padding included.
 void clear_texture_area(int index, int full_width, int bytes) {
   const std::size_t n = (std::size_t)full_width * (std::size_t)ren.tex_dy_tot[index] * bytes;
-  std::memset(scratch_array, 0, std::min(n, (std::size_t)IMAGE_BUFFER_BYTES));
+  OS_clear_bytes(scratch_array, std::min(n, (std::size_t)IMAGE_BUFFER_BYTES));
 }
 
 // Everything between the libpng return point and the last row. Only plain
@@ -221,11 +222,12 @@ void png_read_rows(png_job& j) {
     const std::size_t stride = (std::size_t)j.full_width * j.bytes;
     const std::size_t used = stride * j.height;
     // What the rows leave free is cleared: the padding of the texture and
-    // the rest of the 4 MB image.
+    // the rest of the 4 MB image. Most of it is clear already from the image
+    // before, so only the blocks that are not are written.
     if (j.width == j.full_width)
-      std::memset(scratch_array + used, 0, IMAGE_BUFFER_BYTES - used);
+      OS_clear_bytes(scratch_array + used, IMAGE_BUFFER_BYTES - used);
     else
-      std::memset(scratch_array, 0, IMAGE_BUFFER_BYTES);
+      OS_clear_bytes(scratch_array, IMAGE_BUFFER_BYTES);
     for (int r = 0; r < j.height; r++)
       png_rows[r] = scratch_array + (std::size_t)(j.height - 1 - r) * stride;
   }

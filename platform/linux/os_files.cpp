@@ -12,6 +12,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,17 +37,68 @@ bool exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-// The entry of `dir` whose name matches `name` ignoring case; the smallest
-// such name in byte order when several do, so the choice never depends on
-// the order the folder happens to list them in.
-std::string match_in_folder(const std::string& dir, const std::string& name) {
-  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return std::string();
+// A folder's names as last listed, kept while the folder is unchanged. A
+// start looks for hundreds of optional files in the same few folders; each
+// miss would list the folder again. The listing is reused only while the
+// folder's identity and change time are those seen at the listing and that
+// change time lay well before it: a folder changed since then shows a later
+// change time, however coarse the file system's clock.
+struct folder_listing {
+  dev_t dev;
+  ino_t ino;
+  timespec mtime, ctime;
+  std::vector<std::string> names;
+};
+constexpr time_t kSettledSeconds = 2;
+// The look-ups of a start come folder by folder: a few listings serve them,
+// and the memory of hundreds of listings would outlast the start.
+constexpr std::size_t kKeptListings = 8;
+std::mutex listings_lock;
+std::unordered_map<std::string, folder_listing> listings;
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// The entry of `names` matching `name` ignoring case; the smallest such
+// name in byte order when several do, so the choice never depends on the
+// order the folder happens to list them in.
+std::string best_match(const std::vector<std::string>& names, const std::string& name) {
   std::string best;
-  while (dirent* e = readdir(d)) {
-    if (same_ignoring_case(e->d_name, name) && (best.empty() || best > e->d_name)) best = e->d_name;
+  for (const std::string& n : names)
+    if (same_ignoring_case(n.c_str(), name) && (best.empty() || best > n)) best = n;
+  return best;
+}
+
+// The entry of `dir` ("." when empty) whose name matches `name` ignoring
+// case, from the kept listing while it holds; "" when none does or the
+// folder cannot be read.
+std::string match_in_folder(const std::string& dir, const std::string& name) {
+  const std::string key = dir.empty() ? "." : dir;
+  struct stat st;
+  if (stat(key.c_str(), &st) != 0) return std::string();
+  {
+    std::lock_guard<std::mutex> hold(listings_lock);
+    auto it = listings.find(key);
+    if (it != listings.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino &&
+        same_time(it->second.mtime, st.st_mtim) && same_time(it->second.ctime, st.st_ctim))
+      return best_match(it->second.names, name);
   }
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  DIR* d = opendir(key.c_str());
+  if (!d) return std::string();
+  std::vector<std::string> names;
+  while (dirent* e = readdir(d)) names.emplace_back(e->d_name);
   closedir(d);
+  std::string best = best_match(names, name);
+  const bool settled =
+      st.st_mtim.tv_sec + kSettledSeconds < now.tv_sec && st.st_ctim.tv_sec + kSettledSeconds < now.tv_sec;
+  std::lock_guard<std::mutex> hold(listings_lock);
+  if (settled) {
+    if (listings.size() >= kKeptListings && listings.find(key) == listings.end()) listings.clear();
+    listings[key] = folder_listing{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, std::move(names)};
+  } else {
+    listings.erase(key);
+  }
   return best;
 }
 

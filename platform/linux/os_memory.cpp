@@ -67,16 +67,6 @@ class page_probe {
   mutable int fd_ = -1;
 };
 
-bool zero_bytes(const unsigned char* p, std::size_t n) {
-  static const unsigned char zeros[4096] = {};
-  for (std::size_t k = 0; k < n; k += sizeof zeros)
-    if (std::memcmp(p + k, zeros, std::min(sizeof zeros, n - k)) != 0) return false;
-  return true;
-}
-
-void zero_part(unsigned char* p, std::size_t n) {
-  if (!zero_bytes(p, n)) std::memset(p, 0, n);
-}
 
 // The whole pages of [from, to) and, for each, whether it was never
 // touched. A page map that cannot be read marks none untouched.
@@ -135,13 +125,13 @@ void zero_memory(const page_probe& probe, void* where, std::size_t n) {
   const uintptr_t from = (uintptr_t)p, to = from + n;
   const page_list pages = untouched_pages(probe, from, to);
   if (n == 0 || pages.first >= pages.last) {
-    zero_part(p, n);
+    OS_clear_bytes(p, n);
     return;
   }
-  zero_part(p, pages.first - from);
+  OS_clear_bytes(p, pages.first - from);
   for (std::size_t k = 0; k < pages.untouched.size(); k++)
-    if (!pages.untouched[k]) zero_part(reinterpret_cast<unsigned char*>(pages.first + k * pages.page), pages.page);
-  zero_part(reinterpret_cast<unsigned char*>(pages.last), to - pages.last);
+    if (!pages.untouched[k]) OS_clear_bytes(reinterpret_cast<unsigned char*>(pages.first + k * pages.page), pages.page);
+  OS_clear_bytes(reinterpret_cast<unsigned char*>(pages.last), to - pages.last);
 }
 
 }  // namespace
@@ -204,4 +194,13 @@ void OS_touched_spans(const std::vector<OS_range>& ranges,
   for (std::size_t r = 0; r < ranges.size(); r++)
     touched_spans(probe, ranges[r].p, ranges[r].n,
                   [&](std::size_t at, std::size_t length) { visit(r, at, length); });
+}
+
+void OS_clear_bytes(void* where, std::size_t n) {
+  static const unsigned char zeros[4096] = {};
+  unsigned char* p = static_cast<unsigned char*>(where);
+  for (std::size_t k = 0; k < n; k += sizeof zeros) {
+    const std::size_t len = std::min(sizeof zeros, n - k);
+    if (std::memcmp(p + k, zeros, len) != 0) std::memset(p + k, 0, len);
+  }
 }

@@ -12,6 +12,12 @@
 // writing one would make it resident.
 void OS_zero_memory(void* p, std::size_t n);
 
+// Sets `n` bytes at `p` to zero, writing only the blocks of 4 KB that hold
+// something else: a buffer cleared again and again is mostly zero already,
+// and reading it costs less than writing it. Unlike OS_zero_memory it never
+// reads the memory map, so it suits buffers cleared many times a second.
+void OS_clear_bytes(void* p, std::size_t n);
+
 // Calls visit(offset, length) for the runs of [p, p + n) that may hold
 // something other than zeros: everything but whole pages of zero-initialised
 // memory the program never touched, which are neither read nor written.

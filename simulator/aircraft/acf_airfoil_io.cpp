@@ -5,6 +5,8 @@
 #include <iomanip>
 #include <limits>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
@@ -119,15 +121,29 @@ struct afl_scanner {
   }
 };
 
-int afl_read(airfoil_struct* afl, int RT, int Re, std::string path) {
-  set_dir_chars(path);
+// What one airfoil file holds: its version and its values in set [0][0] of
+// `set`, to be copied into whichever set the caller reads it for.
+struct afl_parsed {
+  int version = 0;
+  airfoil_struct set{};
+};
+
+// The files read while an afl_read_once lives: the path as opened, and what
+// it gave (version 0: missing, or no airfoil file).
+struct afl_read_memo {
+  std::unordered_map<std::string, afl_parsed> files;
+};
+thread_local afl_read_memo* read_memo = nullptr;
+
+// Reads the file at platform path `path` into `out`. 0 when the file is
+// missing or of no airfoil version (no alert), -1 when it is refused (with
+// its alert), else the version read.
+int afl_parse(const std::string& path, afl_parsed& out) {
   const int version = afl_file_version(path);
   if (!version || !inf_open(path, afl_file_type, version, 0)) return 0;
   hl_ifstream& in = inf[inf_use ? 1 : 0];
 
-  // Everything goes to a copy first, so a file that fails half-way changes
-  // nothing.
-  auto got = std::make_unique<airfoil_struct>(*afl);
+  airfoil_struct* got = &out.set;
   afl_scanner s{in};
 
   const int code = s.value<int>();
@@ -135,37 +151,68 @@ int afl_read(airfoil_struct* afl, int RT, int Re, std::string path) {
     in.close();
     __MACIBM_alert(0, "This does not appear to be a valid Airfoil for Wingwright!", "", "", "",
                    ALERT_FATAL, "IO_AFL", __LINE__);
-    return 0;
+    return -1;
   }
   s.finish_line();
 
   if (version >= 641) {
-    if (version == 700) s.values(par_700(got.get(), RT, Re).data(), n_par_700);
-    if (version == 650) s.values(par_650(got.get(), RT, Re).data(), n_par_650);
-    if (version == 641) s.values(par_641(got.get(), RT, Re).data(), n_par_641);
+    if (version == 700) s.values(par_700(got, 0, 0).data(), n_par_700);
+    if (version == 650) s.values(par_650(got, 0, 0).data(), n_par_650);
+    if (version == 641) s.values(par_641(got, 0, 0).data(), n_par_641);
     s.finish_line();
     s.finish_line();  // "alpha cl cd cm:"
     for (int i = 0; i < AFL_ROWS && s.ok; i++) {
       s.value<float>();  // the angle: the row number says it
       float cl = s.value<float>(), cd = s.value<float>(), cm = s.value<float>();
-      got->cl[RT][Re][i] = cl;
-      got->cd[RT][Re][i] = cd;
-      got->cm[RT][Re][i] = cm;
+      got->cl[0][0][i] = cl;
+      got->cd[0][0][i] = cd;
+      got->cm[0][0][i] = cm;
     }
   } else {
     s.word();
-    s.values(par_613(got.get(), RT, Re).data(), n_par_613);
+    s.values(par_613(got, 0, 0).data(), n_par_613);
     s.finish_line();
     if (version == 613)
-      got->mach_div[RT] = s.value<float>();
+      got->mach_div[0] = s.value<float>();
     else
-      got->mach_div[RT] = 0.75f;
+      got->mach_div[0] = 0.75f;
   }
   in.close();
 
   if (!s.ok) {
     alert_corrupt("This airfoil file is damaged or ends too soon:", path);
-    return 0;
+    return -1;
+  }
+  out.version = version;
+  return version;
+}
+
+template <std::size_t N>
+void copy_fields(const std::array<float*, N>& from, const std::array<float*, N>& to) {
+  for (std::size_t k = 0; k < N; k++)
+    if (from[k] && to[k]) *to[k] = *from[k];
+}
+
+// Takes what a file gave into set [RT][Re] of `afl`, as reading it there
+// would have.
+int afl_take(const afl_parsed& f, airfoil_struct* afl, int RT, int Re) {
+  // Everything goes to a copy first, so a generator that stops the program
+  // changes nothing.
+  auto got = std::make_unique<airfoil_struct>(*afl);
+  airfoil_struct* src = const_cast<airfoil_struct*>(&f.set);
+  const int version = f.version;
+  if (version == 700) copy_fields(par_700(src, 0, 0), par_700(got.get(), RT, Re));
+  if (version == 650) copy_fields(par_650(src, 0, 0), par_650(got.get(), RT, Re));
+  if (version == 641) copy_fields(par_641(src, 0, 0), par_641(got.get(), RT, Re));
+  if (version >= 641) {
+    for (int i = 0; i < AFL_ROWS; i++) {
+      got->cl[RT][Re][i] = src->cl[0][0][i];
+      got->cd[RT][Re][i] = src->cd[0][0][i];
+      got->cm[RT][Re][i] = src->cm[0][0][i];
+    }
+  } else {
+    copy_fields(par_613(src, 0, 0), par_613(got.get(), RT, Re));
+    got->mach_div[RT] = src->mach_div[0];
   }
   if (version != 700) got->Llinrange = 10.0f;
   // Parameters that divide by zero raise the generator's own alert: the
@@ -174,6 +221,20 @@ int afl_read(airfoil_struct* afl, int RT, int Re, std::string path) {
   if (version <= 613) gen_cl_cd_cm(got.get(), RT, Re);
   *afl = *got;
   return version;
+}
+
+int afl_read(airfoil_struct* afl, int RT, int Re, std::string path) {
+  set_dir_chars(path);
+  if (read_memo) {
+    auto it = read_memo->files.find(path);
+    if (it != read_memo->files.end()) return it->second.version ? afl_take(it->second, afl, RT, Re) : 0;
+  }
+  auto parsed = std::make_unique<afl_parsed>();
+  const int version = afl_parse(path, *parsed);
+  // A refused file is not kept: every read of it says so again.
+  if (version >= 0 && read_memo) read_memo->files.emplace(path, *parsed);
+  if (version <= 0) return 0;
+  return afl_take(*parsed, afl, RT, Re);
 }
 
 // A float with the fewest digits that read back as the same float.
@@ -221,6 +282,16 @@ int afl_write(airfoil_struct* afl, int RT, int Re, std::string path) {
 }
 
 }  // namespace
+
+afl_read_once::afl_read_once() : owner_(read_memo == nullptr) {
+  if (owner_) read_memo = new afl_read_memo;
+}
+
+afl_read_once::~afl_read_once() {
+  if (!owner_) return;
+  delete read_memo;
+  read_memo = nullptr;
+}
 
 int IO_afl(int IO_type, airfoil_struct* afl, int RT, int Re, std::string path) {
   if (!afl || RT < 0 || RT > 1 || Re < 0 || Re > 1) return 0;

@@ -25,3 +25,19 @@ inline constexpr int AFL_IO_WRITE = 1;
 //
 // Any other IO_type, an RT or Re other than 0 or 1, or no record: 0, nothing done.
 int IO_afl(int IO_type, airfoil_struct* afl, int RT, int Re, std::string path);
+
+// While one lives (on this thread), a file read again gives what its first
+// read gave without being opened: a design names the same few files for many
+// parts and sets. One spans a single design read, so a file changed between
+// reads is always read afresh. A refused file is not kept; nested ones share
+// the outermost.
+class afl_read_once {
+ public:
+  afl_read_once();
+  ~afl_read_once();
+  afl_read_once(const afl_read_once&) = delete;
+  afl_read_once& operator=(const afl_read_once&) = delete;
+
+ private:
+  bool owner_;
+};

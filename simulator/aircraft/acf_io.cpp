@@ -19,6 +19,7 @@
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
 #include "platform/linux/os_files.h"
+#include "simulator/aircraft/acf_airfoil_io.h"
 #include "simulator/aircraft/acf_cockpit.h"
 #include "platform/records/old_plane.h"
 #include "simulator/aircraft/acf_fields.h"
@@ -473,6 +474,7 @@ int read_acf(int p, int is_batch) {
 
   if (hl_program != PROGRAM_BRIEFING) {
     const bool simulator = hl_program == PROGRAM_SIMULATOR;
+    afl_read_once foils_once;
     for (int part = 0; part < 44; part++) {
       if (!have_this_part(p, part, 6)) continue;
       const char* foils[4] = {v.Rafl0[part], v.Rafl1[part], v.Tafl0[part], v.Tafl1[part]};

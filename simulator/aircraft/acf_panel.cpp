@@ -77,11 +77,16 @@ bool g_view_written[9] = {};
 
 void compose_panels(const std::string& folder) {
   veh_struct& v = veh[0];
+  // Whether the scratch image is still all clear: a view without an image
+  // reads nothing into it, so the next view need not clear it again.
+  bool scratch_clear = false;
   for (int view = 0; view < 9; view++) {
-    std::memset(scratch_array, 0, IMAGE_BUFFER_BYTES);
+    if (!scratch_clear) std::memset(scratch_array, 0, IMAGE_BUFFER_BYTES);
+    scratch_clear = true;
     std::string path;
     panel_path(0, view, &path);
     ren.view_bmp_avail[view] = OGL_texbmp(tex_plain, 0, filt_magenta_key, path) ? 1 : 0;
+    if (view == 0 || ren.view_bmp_avail[view]) scratch_clear = false;
     if (view == 0 && !ren.view_bmp_avail[0]) {
       panel_path(1, 0, &path);
       if (!OGL_texbmp(tex_plain, 0, filt_magenta_key, path)) {

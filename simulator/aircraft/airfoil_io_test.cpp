@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hl_types.h"
@@ -369,6 +370,75 @@ TEST(AirfoilFile, OldestVersionsGenerateTheirTable) {
     }
   }
   EXPECT_TRUE(testkit::alerts().empty());
+}
+
+// ---- one design read ----------------------------------------------------------------------
+
+// Within one afl_read_once each file is opened once: removed after its first
+// read, it still gives every further set exactly what reading it would have,
+// whatever the version. Once the read is over, a changed file is read afresh.
+TEST(AirfoilFile, ReadOnceGivesWhatTheFileGaveAndAChangedFileIsReadAgain) {
+  const int RT = 0, Re = 1;
+  auto ref = old_reference(RT, Re);
+  const std::string table = hand_table().text;
+  const std::pair<int, std::string> files[] = {
+      {700, header(700) + counting_line(30) + table},
+      {650, header(650) + counting_line(29) + table},
+      {641, header(641) + counting_line(30) + table},
+      {613, header(613) + old_parameter_line(*ref, RT, Re) + "0.68\n"},
+      {363, header(363) + old_parameter_line(*ref, RT, Re)},
+  };
+  const std::string path = colon_folder() + "shared.afl";
+  const std::string missing = colon_folder() + "never there.afl";
+  const int sets[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+  for (const auto& [version, text] : files) {
+    const std::string what = std::to_string(version);
+    write_file(platform_path(path), text);
+    auto want = patterned();
+    for (const auto& s : sets) ASSERT_EQ(IO_afl(AFL_IO_READ, want.get(), s[0], s[1], path), version) << what;
+
+    auto got = patterned();
+    {
+      afl_read_once once;
+      afl_read_once inner;  // nested: the same reads
+      EXPECT_EQ(IO_afl(AFL_IO_READ, got.get(), 0, 0, missing), 0) << what;
+      ASSERT_EQ(IO_afl(AFL_IO_READ, got.get(), 0, 0, path), version) << what;
+      ASSERT_EQ(std::remove(platform_path(path).c_str()), 0);
+      write_file(platform_path(missing), text);  // a miss stays a miss
+      for (const auto& s : sets) EXPECT_EQ(IO_afl(AFL_IO_READ, got.get(), s[0], s[1], path), version) << what;
+      EXPECT_EQ(IO_afl(AFL_IO_READ, got.get(), 0, 0, missing), 0) << what;
+    }
+    EXPECT_TRUE(same(*got, *want)) << what << ": not what reading the file gives";
+    // Afterwards: the file written since is seen, the removed one is gone.
+    EXPECT_EQ(IO_afl(AFL_IO_READ, got.get(), 0, 0, missing), version) << what;
+    EXPECT_EQ(IO_afl(AFL_IO_READ, got.get(), 0, 0, path), 0) << what;
+    ASSERT_EQ(std::remove(platform_path(missing).c_str()), 0);
+  }
+
+  // An edited file between two design reads: the second sees the edit.
+  write_file(platform_path(path), header(700) + counting_line(30) + table);
+  auto a = patterned();
+  {
+    afl_read_once once;
+    ASSERT_EQ(IO_afl(AFL_IO_READ, a.get(), 0, 0, path), 700);
+  }
+  EXPECT_EQ(a->re_num[0][0], 1.0f);
+  write_file(platform_path(path), header(700) + "7" + counting_line(30).substr(1) + table);
+  {
+    afl_read_once once;
+    ASSERT_EQ(IO_afl(AFL_IO_READ, a.get(), 0, 0, path), 700);
+  }
+  EXPECT_EQ(a->re_num[0][0], 7.0f);
+
+  // A refused file is not kept: each read says so again.
+  testkit::clear_alerts();
+  write_file(platform_path(path), header(700) + counting_line(30));
+  {
+    afl_read_once once;
+    for (int k = 0; k < 2; k++) EXPECT_EQ(IO_afl(AFL_IO_READ, a.get(), 0, 0, path), 0);
+  }
+  EXPECT_EQ(testkit::alerts().size(), 2u);
+  testkit::clear_alerts();
 }
 
 // ---- files that are refused --------------------------------------------------------------

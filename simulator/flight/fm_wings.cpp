@@ -168,8 +168,11 @@ void wing_element_forces() {
   const bool same_air = wind_same_everywhere();
   const air_flow air = same_air ? air_flow_at(0.0f, 0.0f, 0.0f) : air_flow{};
 
+  // The wing-type parts present in this pass, read again by the centroids.
+  bool wing_here[44] = {};
   for (int p = 8; p <= 43; p++) {
     if (!have_this_part(0, p, 6)) continue;
+    wing_here[p] = true;
     const int els = v.els[p] < 10 ? v.els[p] : 10;
     const float side = v.is_left[p] ? -1.0f : 1.0f;
     // The sweep the flow sees, kept while the flow's sideways angle repeats.
@@ -287,7 +290,7 @@ void wing_element_forces() {
   // The spanwise centroid of dynamic pressure (0 root, 1 tip) and the
   // coefficient multiplier it gives: 1 at or inside mid-span, 0 at the tip.
   for (int p = 0; p < 73; p++) {
-    if (!have_this_part(0, p, 6)) continue;
+    if (!((p >= 8 && p <= 43) ? wing_here[p] : have_this_part(0, p, 6) != 0)) continue;
     const int stations = p < 8 ? 4 : 1;
     const int els = v.els[p] < 10 ? v.els[p] : 10;
     for (int bld = 0; bld < stations; bld++) {

@@ -54,19 +54,24 @@ TEST(ZeroMemory, UntouchedPagesStayOutOfMemory) {
 TEST(ZeroMemory, WhateverIsNotZeroBecomesZero) {
   // Bytes set in the part before the first whole page, in whole pages and
   // in the part after the last, of a range that starts and ends inside pages.
+  // The same for the clear that skips the map and reads blocks of 4 KB.
   unsigned char* range = g_written + 100;
   const std::size_t n = kBytes - 300;
-  for (std::size_t at : {0ul, 50ul, kPage * 7 - 100, kPage * 7 - 99, kPage * 40 + 1, n - 1}) {
-    range[at] = 0x5A;
-    OS_zero_memory(range, n);
-    EXPECT_TRUE(all_zero(range, n)) << at;
+  using zeroer = void (*)(void*, std::size_t);
+  for (zeroer zero : {zeroer([](void* p, std::size_t k) { OS_zero_memory(p, k); }), zeroer(OS_clear_bytes)}) {
+    for (std::size_t at : {0ul, 50ul, kPage * 7 - 100, kPage * 7 - 99, kPage * 40 + 1, n - 1}) {
+      range[at] = 0x5A;
+      range[(at + kPage / 2) % n] = 0xA5;
+      zero(range, n);
+      EXPECT_TRUE(all_zero(range, n)) << at;
+    }
+    // Outside the range nothing is written.
+    g_written[99] = 1;
+    g_written[kBytes - 200] = 2;
+    zero(range, n);
+    EXPECT_EQ(g_written[99], 1);
+    EXPECT_EQ(g_written[kBytes - 200], 2);
   }
-  // Outside the range nothing is written.
-  g_written[99] = 1;
-  g_written[kBytes - 200] = 2;
-  OS_zero_memory(range, n);
-  EXPECT_EQ(g_written[99], 1);
-  EXPECT_EQ(g_written[kBytes - 200], 2);
 
   std::vector<unsigned char> heap(kBytes, 0xAB);
   OS_zero_memory(heap.data(), heap.size());
