@@ -1520,24 +1520,29 @@ void build_jumbo_legacy(veh_struct& v) {
 }
 
 namespace {
-// The orbiter's entry displays, from slot `first` on: the primary display
-// at full size where the orbiter's own panel has it (the elements its
-// loading adds sit at fixed offsets from it), the horizontal-situation and
-// the entry display beside it, the synthetic-vision display at full size
-// at the right with the globe under it.
+// The orbiter's entry displays, from slot `first` on. The horizontal-
+// situation, entry and synthetic-vision displays draw at fixed offsets that
+// reach past their images (their words and tapes do not scale), so each is
+// placed by what it draws: the horizontal-situation display at the left
+// where the face is low, the primary display at full size beside it (the
+// elements its loading adds sit at fixed offsets from it), the entry
+// display next, the synthetic-vision display at full size with its HSI and
+// mode handles below the picture, and the globe small under the entry
+// display.
 void legacy_displays_orbiter(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {188, 240, 156, 1.0f}, {189, 485, 128, 0.8f}, {190, 703, 128, 0.8f},
-      {191, 903, 205, 1.0f}, {477, 870, 58, 0.8f},
+      {188, 361, 156, 1.0f}, {189, 112, 150, 0.8f}, {190, 610, 194, 0.8f},
+      {191, 838, 161, 1.0f}, {477, 545, 35, 0.5f},
                        }, first);
 }
-// The six thruster buttons in pairs at the lower right, the g-meter and
-// the angle-of-attack tape at the left edge, from slot `first` on.
+// The six thruster buttons in pairs, one above the other, under the entry
+// display beside the globe; the g-meter above the angle-of-attack tape at
+// the right edge, from slot `first` on.
 void legacy_controls_orbiter(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {380, 950, 95, 1.0f}, {381, 990, 95, 1.0f}, {382, 950, 60, 1.0f}, {383, 990, 60, 1.0f},
-      {384, 950, 25, 1.0f}, {385, 990, 25, 1.0f},
-      {330, 27, 200, 0.8f}, {89, 79, 200, 0.8f},
+      {380, 615, 52, 1.0f}, {381, 615, 20, 1.0f}, {382, 650, 52, 1.0f}, {383, 650, 20, 1.0f},
+      {384, 685, 52, 1.0f}, {385, 685, 20, 1.0f},
+      {330, 990, 224, 0.8f}, {89, 990, 76, 0.8f},
                        }, first);
 }
 }  // namespace

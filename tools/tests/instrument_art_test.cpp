@@ -389,6 +389,18 @@ bool on_glare_shield(int type) {
   return shield.count(type) > 0;
 }
 
+// What a legacy display draws about its slot beyond its image, as x0, y0,
+// x1, y1 from the slot's centre at the slot's size k, or all zero where its
+// drawing stays on its image. The horizontal-situation and entry displays
+// write their pages at fixed offsets; the synthetic-vision display's speed
+// and altitude tapes keep their size while its HSI, vertical-speed tape,
+// read-outs and mode handles below the picture scale with the slot.
+std::array<float, 4> legacy_drawn_extent(int type, float k) {
+  if (type == 189 || type == 190) return {-112, -112, 112, 140};
+  if (type == 191) return {std::min(-114.0f, -114 * k), -160 * k, std::max(118.0f, 118 * k), std::max(138.0f, 138 * k)};
+  return {0, 0, 0, 0};
+}
+
 TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
   struct held {
     int type;
@@ -398,15 +410,16 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
     void (*build)(veh_struct&);
     const char* panel;
     int min_slots;
+    bool legacy;  // drawn by the legacy drawers
   };
   for (const aircraft& a :
-       {aircraft{aircraft_designs::build_trainer, "Panel_General", 40},
-        aircraft{aircraft_designs::build_jumbo, "Panel_Airliner", 40},
-        aircraft{aircraft_designs::build_twin_jet, "Panel_Airliner", 20},
-        aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3},
-        aircraft{aircraft_designs::build_trainer_legacy, "Panel_General", 50},
-        aircraft{aircraft_designs::build_jumbo_legacy, "Panel_Airliner", 70},
-        aircraft{aircraft_designs::build_orbiter_legacy, "Panel_Airliner", 13}}) {
+       {aircraft{aircraft_designs::build_trainer, "Panel_General", 40, false},
+        aircraft{aircraft_designs::build_jumbo, "Panel_Airliner", 40, false},
+        aircraft{aircraft_designs::build_twin_jet, "Panel_Airliner", 20, false},
+        aircraft{aircraft_designs::build_orbiter, "Panel_Airliner", 3, false},
+        aircraft{aircraft_designs::build_trainer_legacy, "Panel_General", 50, true},
+        aircraft{aircraft_designs::build_jumbo_legacy, "Panel_Airliner", 70, true},
+        aircraft{aircraft_designs::build_orbiter_legacy, "Panel_Airliner", 13, true}}) {
     static veh_struct v;
     v = veh_struct{};
     a.build(v);
@@ -442,7 +455,12 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
       const float k = items[(std::size_t)s].size;
       const rect r{(int)(items[(std::size_t)s].x - im.w * k * 0.5f), (int)(items[(std::size_t)s].y - im.h * k * 0.5f),
                    0, 0, s};
-      const rect box{r.x0, r.y0, r.x0 + (int)(im.w * k), r.y0 + (int)(im.h * k), s};
+      rect box{r.x0, r.y0, r.x0 + (int)(im.w * k), r.y0 + (int)(im.h * k), s};
+      // A display that draws past its image takes the room it draws in.
+      const std::array<float, 4> e = a.legacy ? legacy_drawn_extent(t, k) : std::array<float, 4>{0, 0, 0, 0};
+      const float cx = items[(std::size_t)s].x, cy = items[(std::size_t)s].y;
+      box = {std::min(box.x0, (int)std::floor(cx + e[0])), std::min(box.y0, (int)std::floor(cy + e[1])),
+             std::max(box.x1, (int)std::ceil(cx + e[2])), std::max(box.y1, (int)std::ceil(cy + e[3])), s};
       ASSERT_GE(box.x0, 0) << a.panel << " slot " << s;
       ASSERT_LE(box.x1, panel.w) << a.panel << " slot " << s;
       ASSERT_GE(box.y0, 0) << a.panel << " slot " << s;
@@ -460,7 +478,7 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
         EXPECT_LE(box.y1, low) << a.panel << " slot " << s << " type " << t;
       }
       // A clear image (the speed trend drawn over its tape) covers nothing.
-      bool clear = true;
+      bool clear = e == std::array<float, 4>{0, 0, 0, 0};
       for (int y = 0; y < im.h && clear; y++)
         for (int x = 0; x < im.w && clear; x++) clear = im.alpha(x, y) == 0;
       if (clear) continue;
