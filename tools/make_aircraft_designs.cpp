@@ -498,10 +498,12 @@ void build_trainer(veh_struct& v) {
   // The cruise propeller takes more torque at idle than a climb propeller:
   // a richer idle stop keeps the engine near its 650 rpm at closed throttle.
   v.idle_rat[1] = 1.15f;
-  // A fixed-pitch propeller of 1.9 m pitched for cruise: about 2,700 rpm
-  // at full throttle in level flight at sea level, where the engine's
-  // power stops rising.
-  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.17f, 0.10f, 21.5f, 21.5f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
+  // A fixed-pitch propeller of 1.9 m pitched for cruise: about 2,750 rpm
+  // at full throttle in level flight at sea level. Its blades are wide
+  // enough that, stalled at full throttle with the brakes set, they still
+  // hold the engine some 200 rpm below its red line, as a fixed-pitch
+  // trainer's static run does.
+  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.19f, 0.14f, 20.0f, 20.0f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
   v.des_rpm_prp[0] = 2700.0f;
   v.des_kts_prp[0] = 60.0f;
   v.des_kts_acf[0] = 110.0f;

@@ -49,6 +49,16 @@ TEST(FlightCards, TrainerClimbsAndCruisesAsItsClassDoes) {
   EXPECT_LT(cruise, 127.0f);
 }
 
+// Full throttle with the brakes set, its fixed-pitch propeller holds the
+// engine 6 to 15 % below the red line (some 2,300 to 2,500 rpm of 2,700),
+// as a fixed-pitch trainer's static run does.
+TEST(FlightCards, TrainerStaticRpmStaysBelowTheRedLineAsAFixedPitchTrainersDoes) {
+  const flight_test::take_off_run r = flight_test::lift_off(build_trainer, 0.0f, 0.0f);
+  const float redline_rpm = veh[0].RSC_redline_ENGN * 60.0f / (2.0f * 3.14159265f);
+  EXPECT_GT(r.static_rpm, 0.85f * redline_rpm) << "red line " << redline_rpm;
+  EXPECT_LT(r.static_rpm, 0.94f * redline_rpm) << "red line " << redline_rpm;
+}
+
 // The airliner at cruise holds Mach 0.85 at 35,000 ft and 300 t with
 // thrust to spare, and its drag rise past divergence stops it short of
 // Mach 0.92 at full thrust.

@@ -334,6 +334,24 @@ float warning_share(build_fn build, float flap_ratio, float kias, bool climb, fl
   return (float)on / (float)n;
 }
 
+namespace {
+
+// The top of the parabola through three values a step apart, its place in
+// steps from the middle one: the value where the top lies, or at the end
+// of the bracket when a nearly straight curve puts the top beyond it.
+struct peak {
+  bool found;
+  float x, top;
+};
+peak parabola_peak(float lo, float mid, float hi) {
+  const float curve = lo - 2.0f * mid + hi;
+  if (!(curve < 0.0f)) return {false, 0.0f, mid};
+  const float x = std::clamp(0.5f * (lo - hi) / curve, -1.0f, 1.0f);
+  return {true, x, mid + 0.5f * x * (hi - lo) + 0.5f * x * x * curve};
+}
+
+}  // namespace
+
 // Full throttle at sea level: the best rate of climb over a sweep of speeds
 // from 1.2 times the stall, refined round the best.
 climb best_climb(build_fn build) {
@@ -356,14 +374,8 @@ climb best_climb(build_fn build) {
   // and a point either side gives its top.
   const float h = 0.06f * vs, centre = best.kias * KT;
   const climb mid = best, lo = at(centre - h), hi = at(centre + h);
-  const float curve = lo.fpm - 2.0f * mid.fpm + hi.fpm;
-  if (curve < 0.0f) {
-    // The parabola's value where its top lies, or at the end of the
-    // bracket when a nearly straight curve puts the top beyond it.
-    const float x = std::clamp(0.5f * (lo.fpm - hi.fpm) / curve, -1.0f, 1.0f);
-    const float top = mid.fpm + 0.5f * x * (hi.fpm - lo.fpm) + 0.5f * x * x * curve;
-    if (top > best.fpm) best = {top, (centre + x * h) / KT};
-  }
+  const peak p = parabola_peak(lo.fpm, mid.fpm, hi.fpm);
+  if (p.found && p.top > best.fpm) best = {p.top, (centre + p.x * h) / KT};
   return best;
 }
 
@@ -402,12 +414,26 @@ glide best_glide(build_fn build, float mass) {
   const veh_struct& v = veh[0];
   const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
   glide g{0, 0, 1e9f, 0};
-  for (float V = 1.15f * vs; V <= 2.2f * vs; V += 0.08f * vs) {
+  // The glide ratio at V (m/s, equivalent); 0 where it does not sink.
+  auto at = [&](float V) {
     place_aloft(V, 0.0f);
     const steady s = hold(V, 20.0f, 10.0f);
     const float sink = -s.vy;
-    if (sink > 0.01f && s.vh / sink > g.ratio) g.ratio = s.vh / sink, g.kias = V / KT;
+    const float ratio = sink > 0.01f ? s.vh / sink : 0.0f;
+    if (ratio > g.ratio) g.ratio = ratio, g.kias = V / KT;
     if (sink / FPM < g.min_sink_fpm) g.min_sink_fpm = sink / FPM, g.min_sink_kias = V / KT;
+    return ratio;
+  };
+  const float step = 0.08f * vs;
+  for (float V = 1.15f * vs; V <= 2.2f * vs; V += step) at(V);
+  // The ratio is flat round its best: a parabola through the best and a
+  // point half a step either side places the speed within a knot.
+  if (g.ratio > 0.0f) {
+    const float h = 0.5f * step, centre = g.kias * KT, mid = g.ratio;
+    const float lo = at(centre - h), hi = at(centre + h);
+    const peak p = parabola_peak(lo, mid, hi);
+    if (lo > 0.0f && hi > 0.0f && p.found && p.top >= g.ratio)
+      g = {p.top, (centre + p.x * h) / KT, g.min_sink_fpm, g.min_sink_kias};
   }
   return g;
 }
@@ -711,7 +737,7 @@ float thrust_margin_kn(build_fn build) {
 take_off_run lift_off(build_fn build, float flap_ratio, float field_ft) {
   card c;
   take_off(build, flap_ratio, c, field_ft);
-  return {c.ground_roll_ft, c.liftoff_kias};
+  return {c.ground_roll_ft, c.liftoff_kias, c.static_rpm};
 }
 
 water_run water_take_off(build_fn build, float flap_ratio) {

@@ -128,6 +128,7 @@ struct glide_path {
 glide_path approach_on_path(void (*build)(veh_struct&), float mass, float kias, float path_deg);
 struct take_off_run {
   float ground_roll_ft, liftoff_kias;
+  float static_rpm;  // full throttle, brakes set, before the roll; 0 for a jet
 };
 // From a paved runway `field_ft` above the sea at the maximum mass.
 take_off_run lift_off(void (*build)(veh_struct&), float flap_ratio, float field_ft);

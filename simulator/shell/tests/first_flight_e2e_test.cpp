@@ -143,9 +143,10 @@ std::string walkthrough(const flight& f, float idle_s, const std::string& tag) {
 // and set swinging by the lift-off, carries its speed 10 kt either way for
 // minutes; the keyboard's yoke steps trim it at about 68 KIAS one step
 // back from neutral and 90 at neutral. The aircraft settles into its climb
-// for kClimbSettle seconds; from then on its state is written every
-// kClimbEvery seconds, kClimbStates times (`tag`_climbN.txt).
-constexpr float kClimbAttitude = 7.4f, kClimbSettle = 30.0f, kClimbEvery = 5.0f;
+// for kClimbSettle seconds (a little over a period of the pitch hold's
+// own swing, which the lift-off starts); from then on its state is
+// written every kClimbEvery seconds, kClimbStates times (`tag`_climbN.txt).
+constexpr float kClimbAttitude = 7.4f, kClimbSettle = 35.0f, kClimbEvery = 5.0f;
 constexpr int kClimbStates = 13;  // a minute
 
 std::string climb_out(const std::string& tag, int ease_steps) {
