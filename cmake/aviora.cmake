@@ -55,6 +55,48 @@ function(_aviora_test_code_opt target)
   endif()
 endfunction()
 
+# With AVIORA_TEST_PCH (continuous integration's build) the test framework,
+# the standard headers and the records, which nearly every test source
+# includes and which take most of a test batch's compile time, are compiled
+# once for all the tests. A test with C sources (layouts checked by a C
+# compiler) reads the headers itself. Through ccache the compiles that use
+# the header are cached only with its sloppiness "pch_defines,time_macros"
+# set (the header's own compile and the rest are cached either way).
+function(_aviora_test_pch target)
+  if(NOT AVIORA_TEST_PCH)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  foreach(src ${sources})
+    if(src MATCHES "\\.c$")
+      return()
+    endif()
+  endforeach()
+  if(NOT TARGET hl_test_pch)
+    # Compiled as the tests are, without a program's definition: the
+    # headers do not depend on it, and a test's own definitions (its
+    # program, its data tree) may be added to the compiler run that
+    # reads the header.
+    if(NOT EXISTS ${CMAKE_BINARY_DIR}/hl_test_pch.cpp)
+      file(WRITE ${CMAKE_BINARY_DIR}/hl_test_pch.cpp "")
+    endif()
+    add_library(hl_test_pch OBJECT ${CMAKE_BINARY_DIR}/hl_test_pch.cpp)
+    target_link_libraries(hl_test_pch PRIVATE GTest::gtest)
+    target_include_directories(hl_test_pch PRIVATE ${CMAKE_SOURCE_DIR})
+    if(AVIORA_TEST_CODE_OPT)
+      target_compile_options(hl_test_pch PRIVATE ${AVIORA_TEST_CODE_OPT})
+    endif()
+    target_precompile_headers(hl_test_pch PRIVATE
+      <gtest/gtest.h> <algorithm> <cmath> <cstdio> <cstdlib> <cstring> <filesystem>
+      <fstream> <functional> <map> <sstream> <string> <vector>
+      [["platform/hl_types.h"]] [["platform/testkit/testkit.h"]])
+  endif()
+  target_precompile_headers(${target} REUSE_FROM hl_test_pch)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
 # aviora_test(NAME SOURCES... [options above] [LABELS labels...])
 # A GoogleTest test registered with CTest, started in the data tree so tests
 # that open files see the layout the programs see; the test kit's main moves
@@ -255,12 +297,14 @@ function(_aviora_test_program program tests)
       list(REMOVE_ITEM sources ${shared})
     endif()
     target_sources(${t} PRIVATE ${sources})
+    _aviora_test_pch(${t})
     get_target_property(r ${t} AVIORA_TEST_RUN_DIR)
     if(r)
       set(run_dir ON)
     endif()
   endforeach()
   target_link_libraries(${program} PRIVATE ${tests} ${LIBS} hl_testkit GTest::gtest)
+  _aviora_test_pch(${program})
   # What a test needs built before it runs (the programs and libraries it
   # starts or loads) is asked of its program too: a build of only the
   # programs (the sanitizer build's) would leave it out otherwise.

@@ -134,6 +134,18 @@ int OS_run_program(const std::string& exe, const std::string& cwd,
 std::string OS_make_temp_dir();
 // Removes a folder and everything in it (links themselves, not what they point at).
 void OS_remove_tree(const std::string& path);
+// Shows the folder `lower` at the empty folder `at` as a layer: what is
+// written there lands in `upper` and `lower` stays as it is (`work`: an
+// empty folder on the file system of `upper`). The view belongs to this
+// process and the programs it starts from then on, in a mount namespace of
+// their own. Call it before the process starts a thread. False where the
+// system does not allow it (making a mount namespace takes the privilege
+// of the system's administrator) or a path holds a character the mount
+// options cannot carry.
+bool OS_overlay_folder(const std::string& lower, const std::string& upper,
+                       const std::string& work, const std::string& at);
+// Takes the view of OS_overlay_folder away from `at`.
+void OS_remove_overlay(const std::string& at);
 // A second name for an existing file or folder: a symbolic link, or a hard
 // link (files only, on the same file system). False when it cannot be made.
 bool OS_link(const std::string& existing, const std::string& new_name, bool symbolic);

@@ -1,8 +1,10 @@
 // Processes and temporary folders: what the end-to-end tests and the build's
 // tools need to start a program in a folder of its own and clean up after it.
 #include <ftw.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -72,3 +74,16 @@ bool OS_link(const std::string& existing, const std::string& new_name, bool symb
   if (symbolic) return symlink(existing.c_str(), new_name.c_str()) == 0;
   return link(existing.c_str(), new_name.c_str()) == 0;
 }
+
+bool OS_overlay_folder(const std::string& lower, const std::string& upper,
+                       const std::string& work, const std::string& at) {
+  for (const std::string* p : {&lower, &upper, &work})
+    if (p->empty() || p->find_first_of(",:\\") != std::string::npos) return false;
+  if (unshare(CLONE_NEWNS) != 0) return false;
+  // Nothing mounted here may reach the namespace the process came from.
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  const std::string options = "lowerdir=" + lower + ",upperdir=" + upper + ",workdir=" + work;
+  return mount("overlay", at.c_str(), "overlay", 0, options.c_str()) == 0;
+}
+
+void OS_remove_overlay(const std::string& at) { umount2(at.c_str(), MNT_DETACH); }

@@ -97,10 +97,31 @@ std::string new_temp() {
   return dir + "/";
 }
 
+std::string g_layer;  // the data tree's layered view, when the system allows one
+
+// The program's scratch data tree as a layer over the build's own: one mount
+// in place of linking and copying each of its thousands of files, and even a
+// file written in place lands in the layer. Where the system allows no such
+// view, a mirror of links and copies.
+std::string scratch_data_tree(const std::string& from) {
+  const std::string dir = new_temp();
+  if (dir.empty()) return dir;
+  std::error_code ec;
+  const std::string tree = dir + "tree";
+  for (const char* sub : {"upper", "work", "tree"}) fs::create_directory(dir + sub, ec);
+  if (!ec && OS_overlay_folder(fs::absolute(from, ec).lexically_normal().string(), dir + "upper",
+                               dir + "work", tree)) {
+    g_layer = tree;
+    return tree + "/";
+  }
+  return mirror(from, tree, false) ? tree + "/" : std::string();
+}
+
 void remove_scratch() {
   std::error_code ec;
   // Out of the folders before they go.
   if (!g_original.empty()) fs::current_path(g_original, ec);
+  if (!g_layer.empty()) OS_remove_overlay(g_layer);
   for (const std::string& dir : g_scratch) fs::remove_all(dir, ec);
   g_scratch.clear();
 }
@@ -166,6 +187,7 @@ void returns_within(double seconds, const std::string& what, const std::function
 }
 
 std::string scratch_folder() { return new_temp(); }
+bool scratch_is_layer() { return !g_layer.empty(); }
 
 std::string scratch_program_folder(const std::string& from) {
   const std::string dir = new_temp();
@@ -226,7 +248,7 @@ int main(int argc, char** argv) {
   // in an empty folder.
   const bool data_tree = std::filesystem::is_directory("Resources", ec);
   const std::string scratch =
-      data_tree ? testkit::scratch_program_folder(".") : testkit::scratch_folder();
+      data_tree ? testkit::scratch_data_tree(".") : testkit::scratch_folder();
   if (scratch.empty()) {
     std::fprintf(stderr, "no scratch copy of the program folder could be made\n");
     return 2;

@@ -8,7 +8,9 @@
 // Scratch folders: every test program runs in a scratch copy of the folder
 // it is started from when that is a data tree (the build's "run" folder;
 // elsewhere an empty one), made by the kit's main
-// before the first test and removed after the last one. A test may read the
+// before the first test and removed after the last one: a layer over the
+// tree where the system allows one (every write lands in the layer), else
+// a mirror as scratch_program_folder makes it. A test may read the
 // data tree through relative paths as the programs do, and write beside it
 // (preferences, test files) without touching the build's own tree. A test
 // that needs a folder of its own takes scratch_folder().
@@ -59,6 +61,8 @@ bool mirror_entry(const std::string& from, const std::string& to);
 // A new empty temporary folder, its path ending in '/'; removed at the end
 // of the test program.
 std::string scratch_folder();
+// True when the test program runs in a layer over the data tree (not a mirror).
+bool scratch_is_layer();
 // The folder the test program was started from (the build's data tree),
 // before the kit moved into its scratch copy; ends in '/'.
 const std::string& original_folder();

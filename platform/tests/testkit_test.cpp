@@ -56,6 +56,18 @@ TEST(Scratch, TestsWriteIntoACopyOfTheDataTree) {
   std::ofstream(text, std::ios::binary | std::ios::trunc) << "changed";
   EXPECT_EQ(fixtures::read_file(text.string()), "changed");
   EXPECT_EQ(fixtures::read_file(run / text), text_before);
+  // In a layer over the tree even a large data file written in place (a
+  // link to the tree's own in a mirror) stays the layer's.
+  if (testkit::scratch_is_layer()) {
+    fs::path big;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator("Resources/Earth nav data"))
+      if (big.empty() && e.is_regular_file() && e.file_size() >= 64u * 1024u) big = e.path();
+    ASSERT_FALSE(big.empty());
+    const std::string big_before = fixtures::read_file(run / big);
+    std::ofstream(big, std::ios::binary | std::ios::in | std::ios::out) << "BM changed";
+    EXPECT_NE(fixtures::read_file(big.string()), big_before);
+    EXPECT_EQ(fixtures::read_file(run / big), big_before);
+  }
 
   const std::string own = testkit::scratch_folder();
   ASSERT_FALSE(own.empty());
