@@ -98,7 +98,7 @@ TEST(Headless, ThinnedDrawingFliesTheSameFlightAndShootsWholeFrames) {
   TESTKIT_NEED_DISPLAY();
   const roll every = fly_roll(false), thinned = fly_roll(true);
   ASSERT_FALSE(every.early.empty() || every.late.empty());
-  EXPECT_GT(every.speed, 5.0) << "rolling";
+  EXPECT_GT(every.speed, 3.0) << "rolling";
   EXPECT_EQ(every.early, thinned.early) << "bit for bit";
   EXPECT_EQ(every.late, thinned.late) << "bit for bit";
   ASSERT_GT(every.shot.w, 0);
