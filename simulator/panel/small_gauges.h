@@ -20,6 +20,11 @@ float small_needle_angle(int cus, float lo_val, float hi_val, float lo_ang, floa
 // cabin_alt_ft stays within the fuselage's pressure differential (Pa): the
 // height whose standard pressure is the cabin's less the differential.
 float max_allowable_alt_ft(float cabin_alt_ft, float max_press_diff);
+// The indicated airspeed, knots, that Mach 1 reads in the local air: the
+// speed of sound times the root of the density ratio (held to 0.01..1, so
+// the thin air of great heights never divides by almost nothing). 0 before
+// the air data exist. Both panels' knots/Mach buttons convert with it.
+float knots_per_mach();
 // Clips drawing to the slot's layer-3 face centred on the slot origin; a
 // slot without that face is not clipped (false: nothing to end).
 bool clip_to_face();

@@ -9,6 +9,7 @@
 #include "platform/hl_types.h"
 #include "simulator/flight/electric_bus.h"
 #include "simulator/io/sound.h"
+#include "simulator/panel/small_gauges.h"
 #include "simulator/panel/switches.h"
 #include "simulator/ui/set_struct.h"
 
@@ -177,8 +178,7 @@ void knots_mach(switch_call& c) {
   c.show(c.held(-10, -10, 10, 10), 1);
   if (!c.pressed(-10, -10, 10, 10)) return;
   nav.km_is_mach = nav.km_is_mach ? 0 : 1;
-  const float s = fltlim(std::sqrt(std::fmax(con.lcl_sig, 0.0f)), 0.01f, 1.0f);
-  const float k = con.lcl_a * con.msctokts * s;
+  const float k = knots_per_mach();
   // Before the air data exist there is no speed of sound to convert with.
   if (!(k >= 1.0f)) return;
   if (nav.km_is_mach) nav.asi_hold_kts_mac /= k;

@@ -42,6 +42,12 @@ float max_allowable_alt_ft(float cabin_alt_ft, float max_press_diff) {
   return 0.5f * (lo + hi);
 }
 
+float knots_per_mach() {
+  const float root = fltlim(std::sqrt(std::fmax(std::isfinite(con.lcl_sig) ? con.lcl_sig : 0.0f, 0.0f)), 0.01f, 1.0f);
+  const float k = con.lcl_a * con.msctokts * root;
+  return std::isfinite(k) && k > 0.0f ? k : 0.0f;
+}
+
 void update_suction() { needle(flt[0].vacuum * 225.0f - 180.0f, 0, 1); }
 
 void update_cabin_press() {

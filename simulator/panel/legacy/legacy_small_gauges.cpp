@@ -10,6 +10,7 @@
 #include "simulator/flight/electric_bus.h"
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/panel.h"
+#include "simulator/panel/small_gauges.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/atmosphere.h"
 
@@ -122,13 +123,9 @@ void OLD_update_water_quan() {
 
 void OLD_update_but_knots_mach(int auto_call) {
   if (auto_call == 0 && !OLD_push_button(0, 0, 10)) return;
-  // The local speed of sound in knots times the density ratio's root: the
-  // indicated speed that Mach 1 reads here. The root is held to 0.01 and
-  // more so the thin air of great heights never divides by almost nothing;
-  // without a local atmosphere yet (no speed of sound) the button waits.
-  const float root = fltlim(std::sqrt(std::fmax(legacy_finite(con.lcl_sig), 0.0f)), 0.01f, 1.0f);
-  const float f = con.lcl_a * con.msctokts * root;
-  if (!(f > 0.0f) || !std::isfinite(f)) return;
+  // Without a local atmosphere yet (no speed of sound) the button waits.
+  const float f = knots_per_mach();
+  if (!(f > 0.0f)) return;
   nav.km_is_mach = nav.km_is_mach ? 0 : 1;
   if (nav.km_is_mach)
     nav.asi_hold_kts_mac /= f;
