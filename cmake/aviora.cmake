@@ -37,6 +37,16 @@ function(_aviora_executable name extra_libs)
   endif()
 endfunction()
 
+# In a fuzz build everything is instrumented for the fuzzer's coverage; the
+# tests' own sources are never fuzzed, and their instrumentation would only
+# lengthen their compile and their run (the code under test keeps it, and
+# every sanitizer check stays).
+function(_aviora_test_no_coverage target)
+  if(AVIORA_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
 # AVIORA_TEST_CODE_OPT (continuous integration's build: -O1) compiles the
 # tests' own sources with less optimisation than the libraries and programs
 # they test, which keep the build's: the tests' macros and fixtures are most
@@ -45,6 +55,7 @@ function(_aviora_test_code_opt target)
   if(AVIORA_TEST_CODE_OPT)
     target_compile_options(${target} PRIVATE ${AVIORA_TEST_CODE_OPT})
   endif()
+  _aviora_test_no_coverage(${target})
   # Only the tests' own sources are built as unity builds: the libraries are
   # static archives from which each program takes just the objects it calls
   # (tests define their own versions of some library functions, and others
@@ -86,6 +97,7 @@ function(_aviora_test_pch target)
     if(AVIORA_TEST_CODE_OPT)
       target_compile_options(hl_test_pch PRIVATE ${AVIORA_TEST_CODE_OPT})
     endif()
+    _aviora_test_no_coverage(hl_test_pch)
     target_precompile_headers(hl_test_pch PRIVATE
       <gtest/gtest.h> <algorithm> <cmath> <cstdio> <cstdlib> <cstring> <filesystem>
       <fstream> <functional> <map> <sstream> <string> <vector>

@@ -21,10 +21,13 @@ if [ ! -e "$BUILD/CMakeCache.txt" ] && command -v ninja >/dev/null; then GEN=(-G
 if step build; then
   # -O1, as the sanitizers advise, and line tables only: the reports still
   # name file and line, and the build compiles in less time than at -O2 -g.
+  # The headers every test includes are compiled once, as a precompiled
+  # header, as in the ordinary build.
   opt="-O1 -gline-tables-only -DNDEBUG"
   CC=clang CXX=clang++ cmake -S . -B "$BUILD" "${GEN[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="$opt" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$opt" \
-    -DAVIORA_SANITIZE=ON -DAVIORA_FUZZ=ON -DAVIORA_TESTS=ON -DAVIORA_BENCHMARKS=OFF ${CMAKE_ARGS:-} >/dev/null
+    -DAVIORA_SANITIZE=ON -DAVIORA_FUZZ=ON -DAVIORA_TESTS=ON -DAVIORA_BENCHMARKS=OFF \
+    -DAVIORA_TEST_PCH=ON ${CMAKE_ARGS:-} >/dev/null
   # The data tree's generators run during the build; what they leave to the
   # end of their short lives is not a fault of the programs.
   ASAN_OPTIONS=detect_leaks=0 cmake --build "$BUILD" -j"$(nproc)" \
