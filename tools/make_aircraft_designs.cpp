@@ -603,14 +603,14 @@ void build_jumbo(veh_struct& v) {
   v.flap_cd = 0.09f;
   v.flap_cm = -0.8f;
 
-  // The tailplane set at 4.5 degrees trims the cruise with the stabiliser
-  // a little nose up and the elevator near neutral. The stabiliser trims
-  // as its class's does, mostly nose up (leading edge down): 13 degrees
-  // nose up for the slow, heavy and forward-loaded end of the envelope, 4
-  // nose down. With full flaps at the approach speed it sits near its
-  // nose-down stop and the elevator holds the rest well inside its travel.
+  // The tailplane set at 3.2 degrees trims the cruise with the elevator
+  // near neutral. The stabiliser trims as its class's does, mostly nose
+  // up (leading edge down): 13 degrees nose up for the slow, heavy and
+  // forward-loaded end of the envelope, 4 nose down. With full flaps at
+  // the approach speed it sits at its nose-down stop and the elevator
+  // holds the rest inside its travel.
   const float cos_ht = std::cos(rad(34.0f));
-  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 4.5f, 4.5f,
+  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 3.2f, 3.2f,
              "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);
   for (int part : {16, 17}) {
     fill(v.elev, part, 0, 4);
