@@ -573,7 +573,7 @@ void build_jumbo(veh_struct& v) {
   for (int part : {8, 9}) {
     fill(v.flap, part, 0, 4);
     fill(v.spo1, part, 2, 4);
-    fill(v.slat, part, 1, 4);
+    fill(v.slat, part, 0, 4);
   }
   for (int part : {10, 11}) {
     fill(v.flap, part, 0, 2);
@@ -589,20 +589,26 @@ void build_jumbo(veh_struct& v) {
   v.spo1_cratR = v.spo1_cratT = 0.15f;
   v.spo1_up = 45.0f;
   v.roll_to_eng_spo1 = 0.2f;
-  v.slat_inc = 15.0f;
+  // Slats along the whole leading edge, the root's too, put off the
+  // sections' stall by some 8 degrees of the aircraft's angle of attack.
+  v.slat_inc = 7.0f;
   v.flap_cratR = v.flap_cratT = 0.3f;
   flap_detents(v, {0, 1, 5, 10, 20, 25, 30});
   v.flap_deftime = 40.0f;
   // Slats and double-slotted flaps: at 30 degrees they fly a 3-degree
-  // approach at 150 KIAS and 285 t some 2 degrees nose up.
+  // approach at 150 KIAS and 285 t some 3 degrees nose up. The flaps'
+  // lift lies on the inboard wing, ahead of the centre of gravity; their
+  // own nose-down moment holds what pitch-up is left for the tail.
   v.flap_cl = 1.7f;
   v.flap_cd = 0.09f;
-  v.flap_cm = -0.25f;
+  v.flap_cm = -0.8f;
 
   // The tailplane set at 3.2 degrees trims the cruise with the elevator
-  // near neutral. With full flaps at the approach speed the aircraft wants
-  // to pitch up, and the stabiliser trimmed nose down holds it with the
-  // elevator well inside its travel.
+  // near neutral. The stabiliser trims as its class's does, mostly nose
+  // up (leading edge down): 13 degrees nose up for the slow, heavy and
+  // forward-loaded end of the envelope, 4 nose down. With full flaps at
+  // the approach speed it sits at its nose-down stop and the elevator
+  // holds the rest inside its travel.
   const float cos_ht = std::cos(rad(34.0f));
   panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 3.2f, 3.2f,
              "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);
@@ -611,8 +617,8 @@ void build_jumbo(veh_struct& v) {
     fill(v.inc_trim, part, 0, 4);
   }
   v.elev_cratR = v.elev_cratT = 0.3f;
-  v.hstb_trim_up = 3.0f;
-  v.hstb_trim_dn = 12.0f;
+  v.hstb_trim_up = 13.0f;
+  v.hstb_trim_dn = 4.0f;
   const float fin_len = 10.5f / std::cos(rad(45.0f));
   surface(v, 18, {0.0f, 3.5f, 57.0f}, fin_len, 12.0f, 4.5f, 90.0f, 45.0f, 5, 0.0f, 0.0f, "Symmetric tail.afl", fin_len);
   fill(v.rudd, 18, 0, 4);

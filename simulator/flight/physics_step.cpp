@@ -247,6 +247,9 @@ float stall_warning_angle(const veh_struct& v) {
 
 namespace {
 
+// The share of a slat's stretch of the stall the warning moves up with.
+constexpr float kSlatStretchCounted = 0.6f;
+
 // How far the flaps and slats as they stand move the main wing's stall,
 // in the aircraft's angle of attack: a lowered flap raises the angle its
 // elements meet the air at, so they stall that much sooner; a slat divides
@@ -266,14 +269,23 @@ float stall_warning_shift(const veh_struct& v, const flt_struct& f) {
     // The section's angle grows by this share of the element's.
     const float k = f.Q_centroid_MULT[p][0] * v.al_D_al0[p];
     if (!(k > 0.01f)) continue;
-    const float am = v.alpha_max[p];
+    // The section's own stalling angle: the design keeps it as the
+    // element's angle (the section's divided by the lift-slope reduction),
+    // while the slat stretches the section's table, about its zero-lift
+    // angle, in the section's angle.
+    const float am = v.alpha_max[p] * v.al_D_al0[p];
     for (int el = 0; el < v.els[p] && el < 10; el++) {
       float flap_inc = 0.0f;
       if (v.flap[p][el] && std::fabs(f.flap_def[p]) > 0.0f) {
         const float crat = control_crat(0, p, (float)el, 7);
         flap_inc = f.flap_def[p] * crat * std::fabs(crat);
       }
-      const float se = v.slat[p][el] ? 1.0f + f.slat_rat * (v.slat_effect[p] - 1.0f) : 1.0f;
+      // Only part of the slat's stretch counts: the lift's rise flattens
+      // some degrees before the slatted section's peak, and a warning that
+      // waited for the peak itself would sound a knot or two short of the
+      // stall.
+      const float se =
+          v.slat[p][el] ? 1.0f + kSlatStretchCounted * f.slat_rat * (v.slat_effect[p] - 1.0f) : 1.0f;
       const float alpha = f.alpha_el[p][el][0];
       margin_now = fltmin2(margin_now, al0 + se * (am - al0) / k - alpha);
       margin_clean = fltmin2(margin_clean, al0 + (am - al0) / k - (alpha - flap_inc));

@@ -83,17 +83,19 @@ TEST(FlightCards, AirlinerFliesAFullFlapApproachAtThePitchOfItsClass) {
   EXPECT_LT(std::fabs(a.yoke), 0.5f);
 }
 
-// Each design's stall warning, flap by flap, at its maximum mass: silent
-// in a full-throttle climb and level at its approach speed (as steep in
-// angle of attack as any approach), each flown at its share above the
-// stall of that setting; sounding in the slow deceleration to the stall
-// at least 5 % and at most 15 % above the least speed.
+// Each design's stall warning, flap by flap, at its maximum mass or the
+// mass a row names: silent in a full-throttle climb and level at its
+// approach speed (as steep in angle of attack as any approach), each flown
+// at its share above the stall of that setting; sounding in the slow
+// deceleration to the stall at least 5 % and at most 15 % above the least
+// speed. The airliner's slats come out with the first flap setting.
 struct warning_case {
   const char* name;
   void (*build)(veh_struct&);
   float flap;
   float climb;     // speed of the climb over the stall, 0: none at this setting
   float approach;  // speed of the approach over the stall, 0: none
+  float mass = 0.0f;  // kg, 0: the maximum
 };
 
 const warning_case kWarningCases[] = {
@@ -104,22 +106,26 @@ const warning_case kWarningCases[] = {
     {"twin jet clean", aircraft_designs::build_twin_jet, 0.0f, 1.4f, 0.0f},
     {"twin jet full flaps", aircraft_designs::build_twin_jet, 1.0f, 0.0f, 1.3f},
     {"airliner clean", aircraft_designs::build_jumbo, 0.0f, 1.3f, 0.0f},
+    {"airliner slats, flaps 1", aircraft_designs::build_jumbo, 1.0f / 30.0f, 1.3f, 0.0f},
     {"airliner flaps 10", aircraft_designs::build_jumbo, 1.0f / 3.0f, 1.3f, 0.0f},
+    // Its landing mass and full flaps: the 150 KIAS approach is some 1.2
+    // times the stall.
+    {"airliner full flaps", aircraft_designs::build_jumbo, 1.0f, 0.0f, 1.2f, 285000.0f},
 };
 
 TEST(StallWarning, NearTheStallInEveryFlapSettingAndSilentInClimbAndApproach) {
   for (const warning_case& c : kWarningCases) {
-    const flight_test::stall_warning_run r = flight_test::stall_with_warning(c.build, c.flap);
+    const flight_test::stall_warning_run r = flight_test::stall_with_warning(c.build, c.flap, c.mass);
     std::printf("%s: warning at %.1f KCAS, least %.1f KCAS\n", c.name, r.warning_kcas, r.least_kcas);
     EXPECT_GT(r.warning_kcas, 1.05f * r.least_kcas) << c.name;
     EXPECT_LT(r.warning_kcas, 1.15f * r.least_kcas) << c.name;
     if (c.climb > 0.0f) {
       const float kias = c.climb * r.least_kcas;
-      EXPECT_EQ(flight_test::warning_share(c.build, c.flap, kias, true), 0.0f) << c.name << ": climbing at " << kias;
+      EXPECT_EQ(flight_test::warning_share(c.build, c.flap, kias, true, c.mass), 0.0f) << c.name << ": climbing at " << kias;
     }
     if (c.approach > 0.0f) {
       const float kias = c.approach * r.least_kcas;
-      EXPECT_EQ(flight_test::warning_share(c.build, c.flap, kias, false), 0.0f) << c.name << ": level at " << kias;
+      EXPECT_EQ(flight_test::warning_share(c.build, c.flap, kias, false, c.mass), 0.0f) << c.name << ": level at " << kias;
     }
   }
 }

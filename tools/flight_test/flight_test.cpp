@@ -163,9 +163,23 @@ struct pilot {
   }
 };
 
+bool trims_with_stabiliser(const veh_struct& v) { return v.hstb_trim_up > 0.0f || v.hstb_trim_dn > 0.0f; }
+
 // The pilot trims the yoke's force away, as a pilot does on the approach.
+// A trimming stabiliser runs no faster than its motor turns it, some
+// degrees a second however long its travel: wound at the rate of a trim
+// tab, a long travel would chase the pitch round and round.
 void pilot_trims(const pilot& p) {
-  flt[0].elev_trim = clampf(flt[0].elev_trim + 0.2f * p.yoke * kPeriod, -veh[0].min_trim_elev, veh[0].max_trim_elev);
+  const veh_struct& v = veh[0];
+  float rate = 0.2f;
+  if (trims_with_stabiliser(v)) {
+    constexpr float kStabDegPerSecond = 1.5f;
+    const bool up = p.yoke > 0.0f;
+    const float travel = up ? v.hstb_trim_up : v.hstb_trim_dn;
+    const float units = up ? v.max_trim_elev : v.min_trim_elev;
+    if (travel > 0.0f) rate = std::min(rate, kStabDegPerSecond * units / travel);
+  }
+  flt[0].elev_trim = clampf(flt[0].elev_trim + rate * p.yoke * kPeriod, -v.min_trim_elev, v.max_trim_elev);
 }
 
 // The throttle holds an equivalent airspeed (m/s) about a setting `base`.
@@ -210,7 +224,6 @@ steady hold(float veas, float settle, float measure) {
 // A design trimmed by its stabiliser is a heavy one: its speed answers
 // the pitch slowly, so its pilot moves the nose a quarter as much for a
 // knot of error, or the speed swings.
-bool trims_with_stabiliser(const veh_struct& v) { return v.hstb_trim_up > 0.0f || v.hstb_trim_dn > 0.0f; }
 constexpr float kHeavySpeedGain = 0.25f;
 
 // The stalling speed: from 1.3 times the estimate the speed is brought

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -170,3 +171,57 @@ TEST(StallWarning, SoundsOnlyNearTheStall) {
   EXPECT_GT(derived, 10.0f);
   EXPECT_LT(derived, 15.0f);
 }
+
+namespace {
+
+// Slats stretch the stall of the sections they cover to a higher angle,
+// and the warning moves up with it: silent where the clean wing's warning
+// sounds, and sounding with the slatted elements at least as far short of
+// their sections' peak as the clean wing's are at its warning, and not
+// much further.
+TEST(StallWarning, MovesUpWithTheSlatsAndSoundsAsFarShortOfTheirStallAsClean) {
+  struct onset {
+    float alpha, short_of_peak;
+  };
+  // The least angle of attack the warning sounds at, and there the least
+  // angle, over the elements of the main wing, an element still has to go
+  // to its section's peak: the section's table stretched by the slat
+  // about its zero-lift angle where the slats are out.
+  const auto warning_onset = [](float slats) {
+    for (float alpha = 5.0f; alpha < 35.0f; alpha += 0.25f) {
+      flight_test::load(aircraft_designs::build_jumbo, 285000.0f, 0.5f, true);
+      flight_test::isa(0.0f);
+      flt[0].slat_rqst = flt[0].slat_rat = slats;
+      fm_harness::place(0.0, 3000.0, 0.0, 0.0f, alpha, 0.0f, 0.0f, 0.0f, -90.0f);
+      for (float& q : flt[0].q) q = 0.0f;
+      flight_test::frame();
+      if (!flt[0].stall_warning) continue;
+      const veh_struct& v = veh[0];
+      const flt_struct& f = flt[0];
+      float least = 99.0f;
+      for (int p = 8; p <= 15; p++) {
+        if (!v.part_eq[p] || !(v.alpha_max[p] > 0.0f)) continue;
+        const airfoil_struct& a = v.afl[p];
+        const float al0 = -a.clB[0][0] / a.clM[0][0];
+        const float k = f.Q_centroid_MULT[p][0] * v.al_D_al0[p];
+        for (int el = 0; el < v.els[p]; el++) {
+          const float stretch = v.slat[p][el] ? 1.0f + slats * (v.slat_effect[p] - 1.0f) : 1.0f;
+          const float peak = al0 + stretch * (v.alpha_max[p] * v.al_D_al0[p] - al0) / k;
+          least = std::min(least, peak - f.alpha_el[p][el][0]);
+        }
+      }
+      return onset{alpha, least};
+    }
+    return onset{0.0f, 0.0f};
+  };
+  const onset clean = warning_onset(0.0f);
+  const onset slatted = warning_onset(1.0f);
+  std::printf("warning from %.2f deg clean, %.2f short of the peak; slats out from %.2f, %.2f short\n", clean.alpha,
+              clean.short_of_peak, slatted.alpha, slatted.short_of_peak);
+  ASSERT_GT(clean.alpha, 0.0f);
+  EXPECT_GT(slatted.alpha, clean.alpha + 2.0f);
+  EXPECT_GE(slatted.short_of_peak, clean.short_of_peak);
+  EXPECT_LT(slatted.short_of_peak, clean.short_of_peak + 5.0f);
+}
+
+}  // namespace
