@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/hl_background.h"
 #include "frame/hl_ogl.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
@@ -729,6 +730,48 @@ void OGL_disc(float xc, float yc, float zc, float xh, float xt, float rh, float 
 
 // ---- whole screen ------------------------------------------------------------------
 
+namespace {
+// Rows up from the bottom of the loaded background image in which every
+// texel is drawn opaque: the alpha test passes anything above 0, and a
+// quarter of a texel this solid still does when a scaled window filters it.
+int background_solid_rows = 0;
+
+// The panel's scroll step the background eases toward, or null.
+const float* background_target() {
+  if (mnw.look_up_mode == 0) return mnw.look_up_UP;
+  if (mnw.look_up_mode == 1) return mnw.look_up_CTR;
+  if (mnw.look_up_mode == 2) return mnw.look_up_DN;
+  return nullptr;
+}
+}  // namespace
+
+void OGL_background_loaded(const unsigned char* rgba) {
+  int rows = 0;
+  for (; rgba && rows < 1024; rows++) {
+    const unsigned char* row = rgba + (size_t)rows * 1024 * 4;
+    bool solid = true;
+    for (int x = 0; x < 1024 && solid; x++) solid = row[4 * x + 3] >= 64;
+    if (!solid) break;
+  }
+  background_solid_rows = rows;
+}
+
+int OGL_background_cover_px() {
+  if (!is_simulator() || mnw.top_win != 0 || background_solid_rows < 4) return 0;
+  // Across the whole width: the image spans 0 .. 1024 of the window's units.
+  if (mnw.x1_pix < 0.0f || mnw.x2_pix > 1024.0f || !(mnw.y2_pix > mnw.y1_pix)) return 0;
+  // It scrolls down by the offset, which eases toward its target while drawn:
+  // the larger of the two, and two rows to spare for the filtering of a
+  // scaled window.
+  const int k = background_slot();
+  const float* target = background_target();
+  const float offset = fltmax2(mnw.look_up, target ? target[k] : mnw.look_up);
+  const float top = (float)background_solid_rows - 2.0f - offset;
+  const float px = (top - mnw.y1_pix) / (mnw.y2_pix - mnw.y1_pix) * (float)mnw.y_res_now;
+  if (!(px >= 1.0f)) return 0;
+  return (int)fltmin2(std::floor(px), (float)mnw.y_res_now);
+}
+
 void OGL_plot_background() {
   const bool sim = is_simulator();
   const bool window_open = mnw.top_win != 0;
@@ -746,10 +789,7 @@ void OGL_plot_background() {
   if (sim && !window_open) {
     // The panel eases toward the scroll step the user chose.
     const int k = background_slot();
-    const float* target = nullptr;
-    if (mnw.look_up_mode == 0) target = mnw.look_up_UP;
-    if (mnw.look_up_mode == 1) target = mnw.look_up_CTR;
-    if (mnw.look_up_mode == 2) target = mnw.look_up_DN;
+    const float* target = background_target();
     if (target) {
       const float rate = 5.0f * mnw.prd_FM;
       mnw.look_up = (1.0f - rate) * mnw.look_up + rate * target[k];

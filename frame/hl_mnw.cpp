@@ -6,6 +6,7 @@
 
 #include "frame/hl_alert_window.h"
 #include "frame/hl_app.h"
+#include "frame/hl_background.h"
 #include "frame/hl_bitmap.h"
 #include "frame/hl_btn.h"
 #include "frame/hl_graph.h"
@@ -457,7 +458,9 @@ void MACIBM_startwind(int new_top_win, const std::string& from_str) {
 
 void MACIBM_update_back_texes() {
   ren.tex_dx_tot[480] = ren.tex_dy_tot[480] = 1024.0f;
-  OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, APP_background_image());
+  unsigned char* image = APP_background_image();
+  OGL_background_loaded(image);
+  OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, image);
 }
 
 void MACIBM_showinit(const std::string& init_string) {

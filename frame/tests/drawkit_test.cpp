@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/hl_background.h"
 #include "frame/hl_graph.h"
 #include "frame/hl_ogl.h"
 #include "frame/tests/drawkit_support.h"
@@ -419,6 +420,64 @@ TEST_F(Window, BackgroundTextureOverTheDesignArea) {
   OGL_plot_background();
   EXPECT_FLOAT_EQ(mnw.look_up, 10.0f);
   mnw.look_up = 0.0f;
+}
+
+TEST_F(Window, TheBackgroundCoversTheRowsItSaysWhole) {
+  // A panel: 300 solid rows (one texel barely solid), over them a row with
+  // one clear texel, a see-through window above.
+  auto image = [](int solid_rows) {
+    for (int y = 0; y < 1024; y++)
+      for (int x = 0; x < 1024; x++) {
+        unsigned char* p = scratch_array + ((size_t)y * 1024 + x) * 4;
+        p[0] = 10;
+        p[1] = 200;
+        p[2] = 30;
+        p[3] = y < solid_rows ? (x == 900 && y == 150 ? 70 : 255) : y == solid_rows ? (x == 700 ? 0 : 255) : 0;
+      }
+  };
+  struct Case {
+    int solid_rows;
+    float offset, x1_pix;
+    int top_win, cover;
+  } cases[] = {
+      {300, 0, 0, 0, 298},   {300, 40, 0, 0, 258},  // scrolled down by 40
+      {300, 0, -10, 0, 0},                          // narrower than the window
+      {300, 0, 0, 5, 0},                            // a window is open
+      {0, 0, 0, 0, 0},                              // nothing solid
+  };
+  const float x1 = mnw.x1_pix;
+  ren.tex_dx_tot[480] = ren.tex_dy_tot[480] = 1024.0f;
+  ren.view_type_act = 1500;
+  ren.cockpit_lite_on = 0;
+  mnw.look_up_mode = 1;
+  for (const Case& c : cases) {
+    image(c.solid_rows);
+    OGL_background_loaded(scratch_array);
+    o_tex[0] = -1;
+    OGL_bind(480, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1024, 1024, 0, GL_RGBA, GL_UNSIGNED_BYTE, scratch_array);
+    mnw.top_win = c.top_win;
+    mnw.look_up = mnw.look_up_CTR[0] = c.offset;
+    mnw.x1_pix = x1 + c.x1_pix;
+    const int cover = OGL_background_cover_px();
+    EXPECT_EQ(cover, c.cover) << c.solid_rows << " " << c.offset << " " << c.x1_pix << " " << c.top_win;
+    if (cover == 0) continue;
+    // whatever is drawn first, the rows below the cover are the panel's
+    OGL_fillrect(1, 1.0f, -100.0f, -100.0f, 1300.0f, 1000.0f);
+    mnw.x1_pix = x1;
+    OGL_plot_background();
+    const std::vector<unsigned char> rows = drawkit_support::block(0, 0, 1024, cover);
+    int other = 0;
+    for (size_t k = 0; k < rows.size(); k += 3) other += rows[k] != 10 || rows[k + 1] != 200 || rows[k + 2] != 30;
+    EXPECT_EQ(other, 0) << c.offset;
+    // and the clear texel's row, just above, lets it through
+    EXPECT_EQ(pixel(700, (int)(c.solid_rows - c.offset))[1], 0) << c.offset;
+  }
+  mnw.x1_pix = x1;
+  mnw.top_win = 0;
+  mnw.look_up = mnw.look_up_CTR[0] = 0;
 }
 
 std::string read_all(const std::string& path) {

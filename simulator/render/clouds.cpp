@@ -506,6 +506,37 @@ namespace {
 
 int rnd_away(float v) { return cloud_trunc(std::round(v)); }
 
+// Where the puff image can give a sample any alpha, level by level and
+// accumulated over the finer levels: outside |x| <= a[L], |y| <= a[L] and
+// |x| + |y| <= c[L] (x, y from -1 to 1 across the square) every level up to
+// L samples nothing but zero alpha, even filtered. No levels: not read.
+struct puff_extent {
+  int levels = 0, texels = 0;  // levels read, texels across level 0
+  float a[16], c[16];
+} puff_ext;
+
+// The part of a puff's square drawn as an octagon: x, y (-1 .. 1 across the
+// square) of its eight corners, counterclockwise. False: the whole square.
+bool puff_octagon(float eye_dist, float r, float px_per_rad, float oct[8][2]) {
+  if (puff_ext.levels == 0 || !(eye_dist > 0.0f) || !(r > 0.0f)) return false;
+  // The puff's width on screen, in pixels; its texels never seem smaller
+  // (the eye is at most eye_dist away along the view).
+  const float width = 2.0f * r * px_per_rad / eye_dist;
+  // Small puffs stay squares: the octagon's two extra triangles cost more
+  // than the few pixels it saves.
+  if (!(width >= 64.0f)) return false;
+  // The finest level a sample takes, with half a level to spare for the
+  // driver's estimate, and the next one for the blend between the two.
+  const float lod = std::log2((float)puff_ext.texels / width) + 0.5f;
+  const int top = intlim(lod < 0.0f ? 0 : (int)lod + 1, 0, puff_ext.levels - 1);
+  const float a = fltmin2(puff_ext.a[top], 1.0f), c = puff_ext.c[top];
+  if (!(c < 2.0f * a)) return false;
+  const float b = fltmax2(c - a, 0.0f);
+  const float xy[8][2] = {{a, -b}, {a, b}, {b, a}, {-b, a}, {-a, b}, {-a, -b}, {-b, -a}, {b, -a}};
+  std::memcpy(oct, xy, sizeof xy);
+  return true;
+}
+
 // Sea level's height under a point of the flat frame, and a height h over
 // a point carried onto the curved planet.
 float curved_y(float x, float y, float z, float h) {
@@ -532,11 +563,49 @@ void sheet_corner(float bx, float bz, float cx, float cz, float h, float yc, con
 
 }  // namespace
 
+void cloud_puff_image_forget() { puff_ext = puff_extent{}; }
+
+void cloud_puff_image_read() {
+  puff_ext = puff_extent{};
+  OGL_bind(206, 0);
+  static std::vector<unsigned char> alpha;
+  float a = 0.0f, c = 0.0f;
+  for (int L = 0; L < 16; L++) {
+    GLint w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, L, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, L, GL_TEXTURE_HEIGHT, &h);
+    if (w < 1 || h < 1 || w > 4096 || h > 4096) break;
+    alpha.assign((size_t)w * (size_t)h, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, L, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    // A filtered sample reaches texel centres less than a texel away in
+    // each direction; the image repeats, so an edge texel reaches the far
+    // edge, which a nonzero edge texel already puts beyond the square.
+    const float tx = 2.0f / (float)w, ty = 2.0f / (float)h;
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++) {
+        if (alpha[(size_t)y * w + x] == 0) continue;
+        const float X = std::fabs(((float)x + 0.5f) * tx - 1.0f), Y = std::fabs(((float)y + 0.5f) * ty - 1.0f);
+        a = fltmax2(a, fltmax2(X + tx, Y + ty));
+        c = fltmax2(c, X + Y + tx + ty);
+      }
+    if (L == 0) puff_ext.texels = intmax2(w, h);
+    puff_ext.a[L] = a;
+    puff_ext.c[L] = c;
+    puff_ext.levels = L + 1;
+    if (w == 1 && h == 1) break;
+  }
+  glGetError();
+}
+
 void cloud_plot() {
   const float* V = ren.view_xyz;
   if (!std::isfinite(V[0]) || !std::isfinite(V[1]) || !std::isfinite(V[2]) || !std::isfinite(ren.view_ele)) return;
   if (ren.cld_buc_dx <= 0 || ren.cld_buc_dz <= 0) return;
   const float ps = ren.final_psi * DEG, th = ren.final_the * DEG;
+  // A puff's square: right (bx) and up (by) across the view.
+  const float right[3] = {std::cos(ps), 0.0f, std::sin(ps)};
+  const float up[3] = {-std::sin(ps) * std::sin(th), std::cos(th), std::cos(ps) * std::sin(th)};
   float corner[4][3];
   {
     const float bx[4] = {-1, -1, 1, 1}, by[4] = {-1, 1, 1, -1};
@@ -565,6 +634,18 @@ void cloud_plot() {
   const float vis2 = atm.vis_sky * atm.vis_sky;
   const float rad = 0.5f * std::sqrt(dx * dx + dz * dz + dh * dh);
   const bool flash = atm.strike_alpha > 0.01f;
+  // Pixels per unit of size over distance, the smaller of the two axes.
+  float px_per_rad = 0.0f;
+  if (puff_ext.levels > 0) {
+    GLfloat P[16];
+    GLint vp[4];
+    glGetFloatv(GL_PROJECTION_MATRIX, P);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    px_per_rad = 0.5f * fltmin2(std::fabs(P[0]) * (float)vp[2], std::fabs(P[5]) * (float)vp[3]);
+    // a projection the puffs cannot be measured in (turned, or not square
+    // to the view) keeps them squares
+    if (P[1] != 0.0f || P[4] != 0.0f || !std::isfinite(px_per_rad)) px_per_rad = 0.0f;
+  }
 
   glDisable(GL_CULL_FACE);
   for (int pass = 0; pass < 3; pass++) {
@@ -618,6 +699,21 @@ void cloud_plot() {
           }
           glColor4f(col[0], col[1], col[2], p.rgba[3]);
           const float r = p.xyzr[3];
+          float oct[8][2];
+          if (px_per_rad > 0.0f && puff_octagon(std::sqrt(d2), r, px_per_rad, oct)) {
+            // The octagon as three quads: the right and left trapezoids
+            // and the rectangle between them. Outside it the image's alpha
+            // is zero, so those pixels never changed.
+            static const int quads[3][4] = {{7, 0, 1, 2}, {6, 7, 2, 3}, {5, 6, 3, 4}};
+            for (const auto& q : quads)
+              for (int k : q) {
+                const float x = oct[k][0], y = oct[k][1];
+                glTexCoord2f(0.5f * (x + 1.0f), 0.5f * (y + 1.0f));
+                glVertex3f(p.xyzr[0] + r * (x * right[0] + y * up[0]), p.xyzr[1] + r * (x * right[1] + y * up[1]),
+                           p.xyzr[2] + r * (x * right[2] + y * up[2]));
+              }
+            continue;
+          }
           for (int k = 0; k < 4; k++) {
             glTexCoord2f(k < 2 ? 0.0f : 1.0f, (k == 1 || k == 2) ? 1.0f : 0.0f);
             glVertex3f(p.xyzr[0] + r * corner[k][0], p.xyzr[1] + r * corner[k][1], p.xyzr[2] + r * corner[k][2]);

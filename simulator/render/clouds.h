@@ -60,6 +60,13 @@ void cloud_forget();
 
 // Draws the flat sheets, the puffs and a lightning bolt in progress.
 void cloud_plot();
+// Reads where the puff image (texture 206, each of its levels) can show
+// anything, so that a puff large on screen is drawn as an octagon holding
+// just that part of its square. Call it after the image is loaded; until
+// then (or for an image that fills its square) every puff is a square.
+void cloud_puff_image_read();
+// Forgets what cloud_puff_image_read found: every puff is a square again.
+void cloud_puff_image_forget();
 // The buckets (i east, j north; any whole numbers) of the range in drawing
 // order for a heading octant 1..8: from the far side of the view to the near.
 void cloud_bucket_order(int oct, int i_lo, int i_hi, int j_lo, int j_hi, std::vector<std::pair<int, int>>* out);

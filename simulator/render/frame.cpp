@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "frame/hl_background.h"
 #include "frame/hl_graph.h"
 #include "frame/hl_mnw.h"
 #include "frame/hl_view_frustum.h"
@@ -288,6 +289,19 @@ void WORLD_scene_per_dome() {
   frame_last.vis_nm = vis_nm;
   frame_last.planet_drawn = false;
 
+  // The panel's background, drawn after the world, hides the window's
+  // bottom rows whole: the world is not drawn there.
+  const int vt = ren.view_type_act;
+  const bool background = vt == 1500 || (vt >= 1505 && vt <= 1511) || vt == 1520;
+  const int hidden = background && ren.wpn_to_track < 0 && !ren.trans_panel && ren.elum_renders == 0 &&
+                             AVPOnlyOwnDrawing(13)
+                         ? OGL_background_cover_px()
+                         : 0;
+  if (hidden > 0) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, hidden, mnw.x_res_now, intmax2(mnw.y_res_now - hidden, 0));
+  }
+
   sky_draw(dome_rad, sig_earth, sig_planet, vis_nm);
   glDepthFunc(GL_LEQUAL);
   glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
@@ -352,8 +366,8 @@ void WORLD_scene_per_dome() {
   APPLICATION_fill_screen();
   AVPDoDrawingHook(12);
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-  const int vt = ren.view_type_act;
   OGL_windshield_effects(vt == 1500 || vt == 1524 || vt == 1525, atm.hail_rat_amb, flt[0].window_ice);
+  if (hidden > 0) glDisable(GL_SCISSOR_TEST);
   if (ren.wpn_to_track < 0) cockpit_phase();
   WORLD_scene_2d_overlay();
 }

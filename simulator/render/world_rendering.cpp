@@ -22,6 +22,7 @@
 #include "platform/io_opensave.h"
 #include "platform/io_prf.h"
 #include "platform/io_utils.h"
+#include "simulator/render/clouds.h"
 #include "simulator/render/render_services.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/render/terrain.h"
@@ -187,6 +188,7 @@ void load_fixed_textures() {
   OGL_texbmp(tex_load, 203, -110, "world:clouds:cld_cirrus_" + std::to_string(draw(9) + 1) + ".bmp");
   OGL_texbmp(tex_load, 204, -110, "world:clouds:cld_stratus_" + std::to_string(draw(2) + 1) + ".bmp");
   OGL_texbmp(tex_load, 206, -112, "world:clouds:cld_puff_" + std::to_string(draw(3) + 1) + ".bmp");
+  cloud_puff_image_read();
   char name[96];
   for (int n = 1; n <= 23; n++) {
     std::snprintf(name, sizeof name, "world:moon:moon%02d.bmp", n);

@@ -87,6 +87,9 @@ void SIM_replay_start();
 // Drawing phases 1..18: at the guard phases 2, 4, 6, 8, 10, 13, 15 and 17 an
 // answer of 0 skips the pass that follows. Only while no window is open.
 int AVPDoDrawingHook(int phase);
+// 1 when nothing but the simulator draws this frame: no plug-in draws and
+// the phase is not silenced, so AVPDoDrawingHook(phase) will answer 1.
+int AVPOnlyOwnDrawing(int phase);
 // The camera: 0 means a plug-in placed it (the cockpit look offsets are then
 // zeroed) and the view computation is skipped for this frame.
 int AVPCameraHook(float* x, float* y, float* z, float* the, float* psi, float* phi, float* zoom);

@@ -128,6 +128,11 @@ int AVPDoDrawingHook(int phase) {
   return guard_phase(phase) ? r : 1;
 }
 
+int AVPOnlyOwnDrawing(int phase) {
+  if (phase >= 0 && phase <= 31 && (silenced_hooks & (1u << phase)) != 0) return 0;
+  return lm.draw && no_window() ? 0 : 1;
+}
+
 int AVPMouseClickHook(int x, int y, int down) {
   if (!lm.mouse || !no_window()) return 1;
   const float bar = mnw.y_off + 750.0f;

@@ -5,12 +5,14 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
 #include "frame/tests/drawkit_support.h"
 #include "frame/tests/gl_record.h"
@@ -410,6 +412,118 @@ TEST_F(CloudDrawing, APuffExactlyAtTheVisibilityIsNotDrawn) {
   ren.view_xyz[1] = 2000;
   EXPECT_EQ(drawn(v * 1.001f), 1);
   EXPECT_NEAR(puff_buck[0][0].puff[0].rgba[3], 1 - 1 / (1.001f * 1.001f), 1e-3);
+}
+
+// A puff large on screen is drawn as an octagon round the part of its image
+// that shows: the pixels are those of its whole square.
+class PuffOctagons : public CloudDrawing {
+ protected:
+  void TearDown() override {
+    cloud_puff_image_forget();
+    CloudDrawing::TearDown();
+  }
+  // Puff image 206 loaded as the loader does a data-tree puff (alpha from
+  // the brightness, its smaller levels made alongside): a round glow that
+  // reaches 0 at `edge` of the half-width, or (edge 0) solid to the edges.
+  static void load_image(float edge) {
+    for (int y = 0; y < 64; y++)
+      for (int x = 0; x < 64; x++) {
+        const float dx = (x + 0.5f) / 32 - 1, dy = (y + 0.5f) / 32 - 1;
+        const float r = edge > 0 ? std::sqrt(dx * dx + dy * dy) / edge : 0.5f;
+        unsigned char* p = scratch_array + 4 * (y * 64 + x);
+        p[0] = p[1] = p[2] = 255;
+        p[3] = (unsigned char)std::lround(255 * (r >= 1 ? 0 : std::pow(1 - r * r, 1.5)));
+      }
+    ren.tex_dx_tot[206] = ren.tex_dy_tot[206] = 64;
+    OGL_load_tex("puff", 206, 0, filt_bright_alpha_mip, GL_RGBA, scratch_array);
+    OGL_mini_me("puff", 206, filt_bright_alpha_mip, GL_RGBA, scratch_array);
+  }
+  // Puffs from 30 to 400 pixels wide, some overlapping, one across the
+  // window's edge, in front of an eye looking north.
+  void place_puffs() {
+    struct P {
+      float x, y, dist, r;
+    } puffs[] = {{0, 0, 1500, 300},   {250, 120, 1800, 260}, {-700, -300, 2000, 250}, {900, 350, 2200, 300},
+                 {-300, 200, 4000, 200}, {100, -150, 2500, 100}, {400, -200, 3000, 100}, {-150, 300, 3000, 50},
+                 {-1200, 0, 3500, 120}, {60, 40, 2600, 90}};
+    for (const P& q : puffs) {
+      put_puff(0, 0, 5000 + q.x, 2000 + q.y, -500 - q.dist, q.r);
+      puff_struct& p = puff_buck[0][0].puff.back();
+      p.rgba[0] = 0.95f;
+      p.rgba[1] = 0.9f;
+      p.rgba[2] = 0.85f;
+    }
+    ren.view_xyz[0] = 5000;
+    ren.view_xyz[1] = 2000;
+    ren.view_xyz[2] = -500;
+    ren.view_ele = 2000;
+    atm.cld_type[0] = 4;
+    atm.vis_sky = 20000;
+  }
+  // The frame of the puffs, the quads drawn and their corners at a corner
+  // of the image.
+  std::vector<unsigned char> frame(int* quads, int* image_corners = nullptr) {
+    glViewport(0, 0, 1024, 768);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.5, 0.5, -0.375, 0.375, 1, 100000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(-ren.view_xyz[0], -ren.view_xyz[1], -ren.view_xyz[2]);
+    OGL_setstate(1, 0, 3, 4, 9, 10);  // depth writes on, or the clear leaves the depth alone
+    glClearColor(0.3f, 0.5f, 0.8f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl_record::start();
+    cloud_plot();
+    glFinish();
+    *quads = 0;
+    int corners = 0;
+    for (const auto& p : gl_record::got().prims) {
+      if (p.mode != GL_QUADS) continue;
+      *quads += (int)p.v.size() / 4;
+      for (const auto& v : p.v) corners += (v.s == 0 || v.s == 1) && (v.t == 0 || v.t == 1);
+    }
+    if (image_corners) *image_corners = corners;
+    return drawkit_support::block(0, 0, 1024, 768);
+  }
+};
+
+TEST_F(PuffOctagons, DrawTheSamePixelsAsTheWholeSquares) {
+  struct Case {
+    float edge;
+    bool octagons;  // whether any puff is drawn as one
+  } cases[] = {{0.92f, true}, {0.7f, true}, {0.0f, false}};
+  for (const Case& c : cases) {
+    clear_buckets();
+    place_puffs();
+    load_image(c.edge);
+    int square_quads = 0, trimmed_quads = 0, corners = 0;
+    cloud_puff_image_forget();
+    frame(&square_quads);  // the drawing order settles
+    const std::vector<unsigned char> squares = frame(&square_quads);
+    cloud_puff_image_read();
+    const std::vector<unsigned char> trimmed = frame(&trimmed_quads, &corners);
+    EXPECT_EQ(square_quads, 10) << c.edge;
+    // an octagon is three quads and leaves the image's corners out
+    const int octagons = (trimmed_quads - square_quads) / 2;
+    EXPECT_EQ(corners, 4 * (10 - octagons)) << c.edge;
+    if (c.octagons)
+      EXPECT_GT(trimmed_quads, square_quads) << c.edge;
+    else
+      EXPECT_EQ(trimmed_quads, square_quads) << c.edge;
+    int worst = 0, changed = 0, cloud = 0;
+    for (size_t k = 0; k < squares.size(); k++) {
+      const int d = std::abs(squares[k] - trimmed[k]);
+      worst = std::max(worst, d);
+      changed += d > 0;
+    }
+    for (size_t k = 0; k < squares.size(); k += 3)
+      cloud += std::abs(squares[k] - 77) + std::abs(squares[k + 1] - 128) + std::abs(squares[k + 2] - 204) > 6;
+    EXPECT_GT(cloud, 100000) << "the puffs cover much of the frame";
+    EXPECT_LE(worst, 1) << c.edge;
+    EXPECT_LT(changed, 200) << c.edge;
+    RecordProperty("octagon_pixels_changed_" + std::to_string((int)(c.edge * 100)), changed);
+  }
 }
 
 // ---- colours and shadow -------------------------------------------------------------------

@@ -23,13 +23,21 @@ void BM_WholeFrameBesideEmptyFrame(benchmark::State& state) {
   // A broken layer at 1,500 m over the field, no wind.
   const std::string script = tree + "frame.txt";
   std::ofstream(script) << "calm\ncloud 4 1500\n";
+  // The simulated clock steps a fixed 1/20 s a pass, whatever the frame
+  // costs: the visibility governor then keeps the full visibility, so the
+  // picture (and the figure) does not shrink as the frame grows slower.
+  const auto held = [&script](int passes) {
+    std::vector<std::string> e = aviora_runs::env(passes, script);
+    e.push_back("AVIORA_TEST_PERIOD=0.05");
+    return e;
+  };
   double frame = 0.0, empty = 0.0;
   for (auto _ : state) {
     const std::vector<std::string> sdl = {"SDL_AUDIODRIVER=dummy"};
     const program_run m0 = run_program(MINIMAL_GL_PROGRAM, tree, sdl, {std::to_string(kWarm)});
     const program_run m1 = run_program(MINIMAL_GL_PROGRAM, tree, sdl, {std::to_string(kWarm + kEmptyFrames)});
-    const program_run a0 = run_program(tree + "Aviora", tree, aviora_runs::env(kWarm, script));
-    const program_run a1 = run_program(tree + "Aviora", tree, aviora_runs::env(kWarm + kFrames, script));
+    const program_run a0 = run_program(tree + "Aviora", tree, held(kWarm));
+    const program_run a1 = run_program(tree + "Aviora", tree, held(kWarm + kFrames));
     if (!m0.ok || !m1.ok || !a0.ok || !a1.ok) {
       state.SkipWithError("a program failed");
       break;
