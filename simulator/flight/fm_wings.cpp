@@ -17,6 +17,7 @@
 #include "simulator/flight/fm_airfoil.h"
 #include "simulator/flight/fm_controls.h"
 #include "simulator/flight/fm_dump.h"
+#include "simulator/flight/fm_element_force.h"
 #include "simulator/flight/fm_phases.h"
 #include "simulator/flight/fm_substep.h"
 #include "simulator/flight/fm_wind.h"
@@ -246,7 +247,7 @@ void wing_element_forces() {
 
       // The element's force, normal to it in its dihedral plane.
       float lift, drag, momt;
-      const float subcl = F_el_force(mod_cl, mod_cd, mod_cm, &lift, &drag, &momt, p, el, 0);
+      const float subcl = fm_element::element_force_at(mod_cl, mod_cd, mod_cm, &lift, &drag, &momt, p, el, 0);
       f.nrml_force_path[p] += lift;
       f.axil_force_path[p] += drag;
       const float f_side = -lift * f.sin_act_dihed[p] * v.lat_sign[p];
