@@ -1,6 +1,7 @@
 #include "simulator/flight/fm_airfoil.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/hl_types.h"
@@ -9,7 +10,19 @@
 
 namespace {
 
-inline bool same_name(const char* a, const char* b) { return std::strncmp(a, b, 40) == 0; }
+// Two of the design's 40-byte airfoil names the same, as the C string
+// comparison sees them. Names that repeat another (a part of one section)
+// are usually the same byte for byte, padding included: five word
+// comparisons settle that; any difference, perhaps only after the names'
+// ends, goes to the string comparison.
+inline bool same_name(const char (&a)[40], const char (&b)[40]) {
+  uint64_t wa[5], wb[5];
+  static_assert(sizeof wa == sizeof a);
+  std::memcpy(wa, a, sizeof wa);
+  std::memcpy(wb, b, sizeof wb);
+  if (((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (wa[3] ^ wb[3]) | (wa[4] ^ wb[4])) == 0) return true;
+  return std::strncmp(a, b, 40) == 0;
+}
 
 }  // namespace
 
