@@ -1,7 +1,6 @@
 #include "simulator/flight/fm_substep.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -115,9 +114,7 @@ void set_vel_flight(int i) {
   const float R_use = predict(f.Rrad, &o_R);
 
   // 2.-3. Per-part path forces and wheel torques; the dump's header.
-  std::memset(f.nrml_force_path, 0, sizeof f.nrml_force_path);
-  std::memset(f.axil_force_path, 0, sizeof f.axil_force_path);
-  std::memset(f.tire_trq, 0, sizeof f.tire_trq);
+  for (int p = 0; p < 73; p++) f.nrml_force_path[p] = f.axil_force_path[p] = f.tire_trq[p] = 0.0f;
   if (mnw.cyc_out) cyc_dump_header(A_use, B_use, P_use, Q_use, R_use);
 
   // 4.-6. Ground effect, accumulators, flap blowing.
