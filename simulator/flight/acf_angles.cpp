@@ -1,7 +1,9 @@
 #include "simulator/flight/acf_angles.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -166,6 +168,37 @@ void gear_travel(int p) {
 }
 #endif
 
+// A leg's angles move only while it travels: the trigonometry of the last
+// angles and offsets each leg of each aircraft had is kept with their bits.
+struct leg_trig {
+  bool valid;
+  float in[3];  // latitude and longitude of the leg, equilibrium pitch (rad)
+  float sin_lat, cos_lat, sin_lon, cos_lon, cos_eq;
+};
+struct leg_angles {
+  bool valid;
+  float in[3];  // the wheel centre's offset from the leg's root
+  float psi, the;  // rad
+};
+leg_trig kept_leg_trig[ACF_COUNT][6];
+leg_angles kept_leg_angles[ACF_COUNT][6];
+
+[[maybe_unused]] const leg_trig& leg_trig_of(int p, int g, float lat, float lon, float eq) {
+  leg_trig& t = kept_leg_trig[p][g - 67];
+  const float in[3] = {lat, lon, eq};
+  if (!t.valid || std::memcmp(t.in, in, sizeof in) != 0)
+    t = {true, {lat, lon, eq}, std::sin(lat), std::cos(lat), std::sin(lon), std::cos(lon), std::cos(eq)};
+  return t;
+}
+
+const leg_angles& leg_angles_of(int p, int g, float dx, float dy, float dz) {
+  leg_angles& a = kept_leg_angles[p][g - 67];
+  const float in[3] = {dx, dy, dz};
+  if (!a.valid || std::memcmp(a.in, in, sizeof in) != 0)
+    a = {true, {dx, dy, dz}, std::atan2(dx, -dz), std::atan2(dy, std::sqrt(dx * dx + dz * dz))};
+  return a;
+}
+
 // The leg's angles and the wheel centre with the strut unloaded follow the
 // extension; the strut is shortened by its compression when retracted.
 void gear_geometry(int p) {
@@ -188,13 +221,15 @@ void gear_geometry(int p) {
 #else
     const float L = v.gear_leglen[g] - (1.0f - d) * v.strut_comp[g];
     const float lat = v.gear_latN[g] * r, lon = v.gear_lonN[g] * r;
-    v.gear_xnodef[g] = v.Xarm[g] + L * std::sin(lat) * std::cos(lon);
-    v.gear_ynodef[g] = v.Yarm[g] - L * std::cos(lat) * std::cos(lon) - v.gearstatdef[g] * d * std::cos(v.the_eqlbm * r);
-    v.gear_znodef[g] = v.Zarm[g] - L * std::sin(lon);
+    const leg_trig& t = leg_trig_of(p, g, lat, lon, v.the_eqlbm * r);
+    v.gear_xnodef[g] = v.Xarm[g] + L * t.sin_lat * t.cos_lon;
+    v.gear_ynodef[g] = v.Yarm[g] - L * t.cos_lat * t.cos_lon - v.gearstatdef[g] * d * t.cos_eq;
+    v.gear_znodef[g] = v.Zarm[g] - L * t.sin_lon;
 #endif
     const float dx = v.gear_xnodef[g] - v.Xarm[g], dy = v.gear_ynodef[g] - v.Yarm[g], dz = v.gear_znodef[g] - v.Zarm[g];
-    f.gear_psi[g] = std::atan2(dx, -dz) * con.radtodeg;
-    f.gear_the[g] = std::atan2(dy, std::sqrt(dx * dx + dz * dz)) * con.radtodeg;
+    const leg_angles& a = leg_angles_of(p, g, dx, dy, dz);
+    f.gear_psi[g] = a.psi * con.radtodeg;
+    f.gear_the[g] = a.the * con.radtodeg;
     f.gear_phi[g] = 0.0f;
   }
 }
@@ -364,16 +399,35 @@ void attitude_functions(int p) {
   f.cos_phi = std::cos(f.phi * r);
 }
 
+// A part's sweep and dihedral move only while its geometry does: the sines
+// and cosines of the angles each part of each aircraft had last are kept
+// with the angles' bits.
+struct part_trig {
+  bool valid;
+  uint32_t dihed_bits, sweep_bits;
+  float sin_dihed, cos_dihed, sin_sweep, cos_sweep;
+};
+part_trig kept_trig[ACF_COUNT][44];
+
+uint32_t bits_of(float x) {
+  uint32_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
 void part_functions(int p) {
   const veh_struct& v = veh[p];
   flt_struct& f = flt[p];
   for (int w = 8; w <= 43; w++) {
     if (!have_this_part(p, w, 5)) continue;
     const float d = v.dihednow[w] * con.degtorad, s = v.sweepnow[w] * con.degtorad;
-    f.sin_act_dihed[w] = std::sin(d);
-    f.cos_act_dihed[w] = std::cos(d);
-    f.sin_act_sweep[w] = std::sin(s);
-    f.cos_act_sweep[w] = std::cos(s);
+    part_trig& k = kept_trig[p][w];
+    if (!k.valid || k.dihed_bits != bits_of(d) || k.sweep_bits != bits_of(s))
+      k = {true, bits_of(d), bits_of(s), std::sin(d), std::cos(d), std::sin(s), std::cos(s)};
+    f.sin_act_dihed[w] = k.sin_dihed;
+    f.cos_act_dihed[w] = k.cos_dihed;
+    f.sin_act_sweep[w] = k.sin_sweep;
+    f.cos_act_sweep[w] = k.cos_sweep;
   }
 }
 

@@ -1,6 +1,8 @@
 #include "simulator/flight/fm_ground_effect.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -61,7 +63,16 @@ float ground_effect_cd(float h, float semilen) {
 void ground_effect_factors() {
   flt_struct& f = flt[0];
   const veh_struct& v = veh[0];
-  for (int p = 0; p < 73; p++) f.CL_grndeffect[p] = f.CD_grndeffect[p] = 1.0f;
+  // Every part starts out of ground effect: a row of ones copied over each
+  // table costs a fraction of storing the two tables' ones one by one.
+  static constexpr std::array<float, 73> kNone = [] {
+    std::array<float, 73> a{};
+    a.fill(1.0f);
+    return a;
+  }();
+  static_assert(sizeof f.CL_grndeffect == sizeof kNone && sizeof f.CD_grndeffect == sizeof kNone);
+  std::memcpy(f.CL_grndeffect, kNone.data(), sizeof kNone);
+  std::memcpy(f.CD_grndeffect, kNone.data(), sizeof kNone);
   for (int p = 0; p <= 27; p++) {
     if (!have_this_part(0, p, 6)) continue;
     const float h = ret_ge_hgt_mtrs(p);

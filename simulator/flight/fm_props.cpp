@@ -13,6 +13,7 @@
 #include "simulator/flight/fm_accumulators.h"
 #include "simulator/flight/fm_airfoil.h"
 #include "simulator/flight/fm_dump.h"
+#include "simulator/flight/fm_element_force.h"
 #include "simulator/flight/fm_ground_effect.h"
 #include "simulator/flight/fm_phases.h"
 #include "simulator/flight/fm_rotor.h"
@@ -490,7 +491,8 @@ void do_a_prop(int en) {
       // The flow turn's sine and cosine straight from the flow at the station.
       const float v_st = f.v_el[en][el][bld];
       if (v_st > 0.0f && std::isfinite(v_st))
-        F_el_force_turned(-DVnormal / v_st, rotationspeed / v_st, 0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, bld);
+        fm_element::element_force(-DVnormal / v_st, rotationspeed / v_st, 0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en,
+                                  el, bld);
       else
         F_el_force(0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, bld);
 

@@ -17,6 +17,7 @@
 #include "simulator/flight/fm_airfoil.h"
 #include "simulator/flight/fm_controls.h"
 #include "simulator/flight/fm_dump.h"
+#include "simulator/flight/fm_element_force.h"
 #include "simulator/flight/fm_phases.h"
 #include "simulator/flight/fm_substep.h"
 #include "simulator/flight/fm_wind.h"
@@ -246,7 +247,7 @@ void wing_element_forces() {
 
       // The element's force, normal to it in its dihedral plane.
       float lift, drag, momt;
-      const float subcl = F_el_force(mod_cl, mod_cd, mod_cm, &lift, &drag, &momt, p, el, 0);
+      const float subcl = fm_element::element_force_at(mod_cl, mod_cd, mod_cm, &lift, &drag, &momt, p, el, 0);
       f.nrml_force_path[p] += lift;
       f.axil_force_path[p] += drag;
       const float f_side = -lift * f.sin_act_dihed[p] * v.lat_sign[p];
@@ -289,8 +290,9 @@ void wing_element_forces() {
 
   // The spanwise centroid of dynamic pressure (0 root, 1 tip) and the
   // coefficient multiplier it gives: 1 at or inside mid-span, 0 at the tip.
-  for (int p = 0; p < 73; p++) {
-    if (!((p >= 8 && p <= 43) ? wing_here[p] : have_this_part(0, p, 6) != 0)) continue;
+  // The parts in their order, the wing-type ones as the element pass found
+  // them.
+  auto centroid = [&](int p) {
     const int stations = p < 8 ? 4 : 1;
     const int els = v.els[p] < 10 ? v.els[p] : 10;
     for (int bld = 0; bld < stations; bld++) {
@@ -306,5 +308,11 @@ void wing_element_forces() {
       f.Q_centroid_loc[p][bld] = loc;
       f.Q_centroid_MULT[p][bld] = std::sqrt(fltlim(2.0f - 2.0f * loc, 0.0f, 1.0f));
     }
-  }
+  };
+  for (int p = 0; p < 8; p++)
+    if (have_this_part(0, p, 6)) centroid(p);
+  for (int p = 8; p <= 43; p++)
+    if (wing_here[p]) centroid(p);
+  for (int p = 44; p < 73; p++)
+    if (have_this_part(0, p, 6)) centroid(p);
 }
