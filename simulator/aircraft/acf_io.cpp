@@ -19,6 +19,7 @@
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
 #include "platform/linux/os_files.h"
+#include "platform/linux/os_memory.h"
 #include "simulator/aircraft/acf_airfoil_io.h"
 #include "simulator/aircraft/acf_cockpit.h"
 #include "platform/records/old_plane.h"
@@ -99,9 +100,12 @@ unsigned char* body_bytes(int p) { return reinterpret_cast<unsigned char*>(&veh_
 
 void clear_body(int p) { std::memset(body_bytes(p), 0, VEH_BODY_BYTES); }
 
+// The derived part is megabytes of airfoil tables of which a design fills
+// those of its own parts: pages no load ever wrote stay zero and are left
+// alone, so a slot holds only what its designs used.
 void clear_derived(int p) {
   unsigned char* all = reinterpret_cast<unsigned char*>(&veh[p]);
-  std::memset(all + sizeof(veh_body_struct), 0, sizeof(veh_struct) - sizeof(veh_body_struct));
+  OS_zero_memory(all + sizeof(veh_body_struct), sizeof(veh_struct) - sizeof(veh_body_struct));
 }
 
 bool fits(const char* field) { return strnlen(field, C_STR_LEN) < (std::size_t)C_STR_LEN; }

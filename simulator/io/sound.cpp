@@ -42,6 +42,11 @@ struct locked_voices final : sound_voices {
     g_mixer.load(slot, std::move(data), channels, bits);
     OS_audio_unlock();
   }
+  void share(int to, int from) override {
+    OS_audio_lock();
+    g_mixer.share(to, from);
+    OS_audio_unlock();
+  }
   void play(int slot, bool loop) override {
     OS_audio_lock();
     g_mixer.play(slot, loop);
@@ -216,6 +221,16 @@ void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& fi
   buffer_inited[snd_en] = 1;
   sound_duration[snd_en] = bytes / (float)wav.bytes_per_sec;
   // The new recording starts at the rate and level its first setting sends.
+  prev_frq[snd_en] = prev_vol[snd_en] = -1.0f;
+}
+
+void SOUND_share_buffer(int snd_en, int from) {
+  if (!checkrange(snd_en) || !checkrange(from)) return;
+  if (!buffer_inited[from] || snd_en == from) return;
+  g_voices->stop(snd_en);
+  g_voices->share(snd_en, from);
+  buffer_inited[snd_en] = 1;
+  sound_duration[snd_en] = sound_duration[from];
   prev_frq[snd_en] = prev_vol[snd_en] = -1.0f;
 }
 

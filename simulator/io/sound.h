@@ -16,6 +16,9 @@ void SOUND_close();
 // "sounds" beside the aircraft file, in `dir` and then directly), else the
 // program's sound folder + dir + file.
 void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& file);
+// Gives a slot the recording another slot holds, as though it had been
+// filled from the same file; a slot that holds none gives nothing.
+void SOUND_share_buffer(int snd_en, int from);
 // Plays a slot at a frequency ratio (1 = recorded speed) and volume ratio.
 void SOUND_play_buffer(int snd_en, float frq_rat, float vol_rat);
 // Changes the pitch and volume of a slot that has been started.

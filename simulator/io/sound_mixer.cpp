@@ -17,7 +17,18 @@ void sound_mixer::load(int slot, std::vector<unsigned char>&& data, int channels
   v.bits = bits == 8 ? 8 : 16;
   const size_t frame_bytes = (size_t)v.channels * (size_t)(v.bits / 8);
   v.frames = data.size() / frame_bytes;
-  v.data = std::move(data);
+  v.data = std::make_shared<const std::vector<unsigned char>>(std::move(data));
+}
+
+void sound_mixer::share(int to, int from) {
+  if (!valid(to) || !valid(from) || to == from) return;
+  const voice& src = voice_[from];
+  voice& v = voice_[to];
+  v = voice{};
+  v.channels = src.channels;
+  v.bits = src.bits;
+  v.frames = src.frames;
+  v.data = src.data;
 }
 
 void sound_mixer::play(int slot, bool loop) {
@@ -72,7 +83,7 @@ template <int BITS, int CH>
 void sound_mixer::mix_as(voice& v, float* acc, int frames) {
   const double step = (double)v.rate / OS_AUDIO_RATE;
   const double end = (double)v.frames;
-  const unsigned char* d = v.data.data();
+  const unsigned char* d = v.data->data();
   const float gain = v.gain;
   for (int f = 0; f < frames; f++) {
     // The frames whose next source frame lies inside the data go without

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 inline constexpr int SOUND_SLOTS = 221;
@@ -22,6 +23,10 @@ class sound_voices {
   virtual ~sound_voices() = default;
   // Replaces the slot's recording; the slot stops and rests at its start.
   virtual void load(int slot, std::vector<unsigned char>&& data, int channels, int bits) = 0;
+  // Gives slot `to` the recording slot `from` holds, without a copy of its
+  // bytes (a file that fills many slots is kept once); `to` stops and rests
+  // at its start, as after a load.
+  virtual void share(int to, int from) = 0;
   // Starts a slot that is not playing, from its position; a playing one is left alone.
   virtual void play(int slot, bool loop) = 0;
   // Stops the slot; its position stays.
@@ -33,6 +38,7 @@ class sound_voices {
 class sound_mixer : public sound_voices {
  public:
   void load(int slot, std::vector<unsigned char>&& data, int channels, int bits) override;
+  void share(int to, int from) override;
   void play(int slot, bool loop) override;
   void stop(int slot) override;
   void set_rate(int slot, int samples_per_sec) override;
@@ -52,7 +58,8 @@ class sound_mixer : public sound_voices {
 
  private:
   struct voice {
-    std::vector<unsigned char> data;
+    // Shared by the slots that hold the same recording; never changed once loaded.
+    std::shared_ptr<const std::vector<unsigned char>> data;
     size_t frames = 0;  // source frames held
     int channels = 1, bits = 16;
     int rate = SOUND_FILE_RATE;

@@ -93,9 +93,19 @@ void load_chatter() {
               ALERT_FATAL);
     return;
   }
+  // A folder holds far fewer files than there are slots: each file drawn is
+  // read once, and the slots that draw it again share its recording.
+  std::map<size_t, int> filled;  // file drawn -> the slot that read it
   for (int slot = 70; slot <= 119; slot++) {
     const int k = (int)((long)HL_rand() * (long)wavs.size() / (HL_RAND_MAX + 1L));
-    SOUND_fill_buffer(slot, "radio chatter:", wavs[(size_t)intlim(k, 0, (int)wavs.size() - 1)]);
+    const size_t file = (size_t)intlim(k, 0, (int)wavs.size() - 1);
+    const auto it = filled.find(file);
+    if (it != filled.end() && SOUND_slot_inited(it->second)) {
+      SOUND_share_buffer(slot, it->second);
+      continue;
+    }
+    SOUND_fill_buffer(slot, "radio chatter:", wavs[file]);
+    filled[file] = slot;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os_memory.h"
 #include "simulator/flight/acf_angles.h"
 #include "simulator/flight/engine_controls.h"
 #include "simulator/io/network.h"
@@ -329,7 +330,9 @@ void reset_flight_settings() {
   fpl.dep_id_str = "KMMM";
   fpl.arr_id_str = "KMMM";
 
-  std::memset((void*)&pat, 0, sizeof pat);
+  // The replay ring is megabytes of which a short flight fills little: only
+  // the pages it wrote are cleared, the rest stay zero and not resident.
+  OS_zero_memory(&pat, sizeof pat);
 
   mnw.YK_ptch = mnw.YK_roll = mnw.YK_hdng = 0.0f;
   mnw.miss_time = 0.0f;

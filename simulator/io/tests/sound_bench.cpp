@@ -122,6 +122,7 @@ BENCHMARK(BM_FreadFiles)->Unit(benchmark::kMillisecond);
 // Voices that take every request and do nothing, so only the engine's own work is timed.
 struct no_voices final : sound_voices {
   void load(int, std::vector<unsigned char>&&, int, int) override {}
+  void share(int, int) override {}
   void play(int, bool) override {}
   void stop(int) override {}
   void set_rate(int, int) override {}

@@ -166,6 +166,28 @@ TEST(SoundMixer, StopKeepsThePlaceAndAOneShotRestsAtItsStart) {
   EXPECT_EQ(m.position(40), mid);
 }
 
+// A shared slot plays its source's recording from its own place, and keeps
+// it when the source is loaded with another; an empty source gives nothing.
+TEST(SoundMixer, ASharedSlotPlaysTheRecordingOnItsOwn) {
+  sound_mixer m;
+  std::vector<int16_t> ramp(2205);
+  for (size_t i = 0; i < ramp.size(); i++) ramp[i] = (int16_t)(i * 10);
+  m.load(70, sound_test::bytes16(ramp), 1, 16);
+  m.share(71, 70);
+  m.load(70, sound_test::bytes16(std::vector<int16_t>(100, -20000)), 1, 16);
+  std::vector<int16_t> out(2 * 1000);
+  m.play(71, false);
+  m.render(out.data(), 1000);
+  EXPECT_EQ(out[0], 0);
+  EXPECT_EQ(out[2 * 480], 2205) << "the ramp, 220.5 frames in at 22,050 of 48,000 a second";
+  EXPECT_NEAR(m.position(71), 1000.0 * 22050.0 / 48000.0, 1e-6);
+  EXPECT_EQ(m.position(70), 0.0) << "the source's own place is its own";
+
+  m.share(72, 5);  // slot 5 holds nothing
+  m.play(72, true);
+  EXPECT_FALSE(m.playing(72));
+}
+
 TEST(SoundMixer, FastVoicesStayInTheirDataAndManyClampWithoutWrapping) {
   sound_mixer m;
   // Rate 100,000 over voices of one to three frames, looped and once.

@@ -65,6 +65,25 @@ TEST_F(SoundWav, PcmLayoutsLoadWithTheirDurationFromTheDataRate) {
   }
 }
 
+// A slot given another's recording is loaded as the other is, with the same
+// duration, and nothing is read again; an empty slot gives nothing.
+TEST_F(SoundWav, ASharedRecordingFillsTheSlotWithoutAReading) {
+  ASSERT_TRUE(sound_test::python_wav(sounds() + "half.wav", 1, 2, 22050, 11025));
+  SOUND_fill_buffer(70, "", "half.wav");
+  rec.events.clear();
+  SOUND_share_buffer(71, 70);
+  EXPECT_EQ(rec.events, (std::vector<event>{{'s', 71, 0}, {'h', 71, 70}}));
+  EXPECT_EQ(SOUND_slot_inited(71), 1);
+  EXPECT_FLOAT_EQ(SOUND_slot_duration(71), 0.5f);
+  SOUND_play_buffer(71, 1.0f, 1.0f);
+  EXPECT_EQ(rec.count('p', 71), 1);
+
+  rec.events.clear();
+  SOUND_share_buffer(72, 80);
+  EXPECT_TRUE(rec.events.empty());
+  EXPECT_EQ(SOUND_slot_inited(72), 0);
+}
+
 TEST_F(SoundWav, RefusedFilesNameTheirPath) {
   ASSERT_TRUE(sound_test::python_wav(sounds() + "fast.wav", 1, 2, 44100, 100));
   std::vector<std::string> l = load_alert("fast.wav");

@@ -21,9 +21,9 @@ inline std::vector<unsigned char> bytes16(const std::vector<int16_t>& s) {
 }
 
 struct event {
-  char kind;  // 'l' load, 'p' play, 's' stop, 'r' rate, 'a' attenuation
+  char kind;  // 'l' load, 'h' shared from another slot, 'p' play, 's' stop, 'r' rate, 'a' attenuation
   int slot;
-  int value;  // play: 1 looping; load: the data bytes; rate, attenuation: the value
+  int value;  // play: 1 looping; load: the data bytes; shared: the slot shared from; rate, attenuation: the value
   bool operator==(const event&) const = default;
 };
 
@@ -33,6 +33,7 @@ class recorder final : public sound_voices {
   void load(int slot, std::vector<unsigned char>&& data, int, int) override {
     events.push_back({'l', slot, (int)data.size()});
   }
+  void share(int to, int from) override { events.push_back({'h', to, from}); }
   void play(int slot, bool loop) override { events.push_back({'p', slot, loop ? 1 : 0}); }
   void stop(int slot) override { events.push_back({'s', slot, 0}); }
   void set_rate(int slot, int v) override { events.push_back({'r', slot, v}); }
