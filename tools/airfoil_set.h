@@ -52,6 +52,17 @@ inline constexpr section kSections[] = {
      0.0064f, 0.25f, 0.011f, 2.3f,
      0.3f, 0.4f, 0.0012f, 2.0f,
      -10.0f, 15.0f, 0.02f, -0.055f, -0.05f, -0.09f},
+    // The light aircraft's section as a strut-braced trainer's wing carries
+    // it: its least drag raised by the drag of what hangs in the free stream
+    // along the span rather than in the slipstream or on the fuselage's
+    // angle (the wing struts and their fittings, the main gear legs and
+    // wheel fairings, the step), spread over the wing's area.
+    {"Strut-braced wing.afl", false,
+     3.0f, 0.12f, 0.72f, 0.106f, 0.25f, -15.0f, 17.0f,
+     10.0f, 1.4f, 1.72f, 0.12f, 1.4f, 0.7f,
+     0.020f, 0.25f, 0.0246f, 2.3f,
+     0.3f, 0.4f, 0.0012f, 2.0f,
+     -10.0f, 15.0f, 0.02f, -0.055f, -0.05f, -0.09f},
     // A transport's supercritical wing section of eleven percent thickness
     // at a cruise Reynolds number: its flat-topped pressure keeps the shock
     // weak up to a drag-divergence Mach number of 0.85 at zero lift, some

@@ -443,11 +443,15 @@ void build_trainer(veh_struct& v) {
   v.cockpit_type = 0;
   speeds(v, 40, 48, 85, 0, 129, 163, 0, 3.8f, 1.52f);
   surfaces(v);
-  // The fuselage's coefficient on its frontal area carries what the design
-  // gives no part of its own: the cooling air through the cowling, the
-  // wing struts, the wheel fairings and spring legs, the step and the
-  // interference where wing, struts and gear meet the fuselage.
-  v.fuse_cd = 0.255f;
+  // The fuselage's coefficient on its frontal area carries the cabin, the
+  // cooling air through the cowling and the interference where wing and
+  // gear meet the fuselage. The struts, gear legs and wheel fairings hang
+  // in the free stream and keep their drag as the fuselage's angle grows
+  // and in the propeller's slipstream: the wing's section carries theirs.
+  // On the fuselage, whose drag area grows with its angle and whose air the
+  // slipstream speeds up, they would cost the climb most at low speed and
+  // put the best-climb and best-glide speeds well above the class's.
+  v.fuse_cd = 0.12f;
 
   body(v, 44, {0, 0, 0},
        {{0.10f, 0.20f, 0.22f, 0.00f}, {0.50f, 0.40f, 0.45f, 0.02f}, {1.00f, 0.50f, 0.60f, 0.05f},
@@ -460,7 +464,7 @@ void build_trainer(veh_struct& v) {
   // fuselage meets the air close to its axis from cruise to the best climb
   // speed, where the drag of its cross flow would otherwise take a tenth
   // of the climb.
-  const char* wing = "Light aircraft wing.afl";
+  const char* wing = "Strut-braced wing.afl";
   point root{0.0f, 0.85f, 1.75f};
   const float wi = 3.5f;
   root = panel_pair(v, 8, root, 2.5f, 1.63f, 1.63f, 1.7f, 0.0f, 4, wi, wi, wing, 5.5f);
@@ -483,7 +487,10 @@ void build_trainer(veh_struct& v) {
   // its largest download at the stall: an elevator of 60 % of the tail's
   // chord with 32 degrees of up travel still brings the wing to its maximum
   // lift there, where a narrower one leaves the least speed the elevator's.
-  panel_pair(v, 16, {0.0f, 0.30f, 6.75f}, 1.3f, 0.92f, 0.68f, 0.0f, 3.0f, 3, 3.0f, 3.0f,
+  // The struts' and gear's drag, carried by the high wing well above the
+  // centre of gravity, pitches the nose up: the tailplane is set at 3.15
+  // degrees so that the elevator still trims neutral near cruise speed.
+  panel_pair(v, 16, {0.0f, 0.30f, 6.75f}, 1.3f, 0.92f, 0.68f, 0.0f, 3.0f, 3, 3.15f, 3.15f,
              "NACA 0009 (symmetrical).afl", 1.7f);
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
   v.elev_cratR = v.elev_cratT = 0.6f;

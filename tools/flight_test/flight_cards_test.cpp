@@ -39,6 +39,18 @@ TEST(FlightCards, TrainerEngineAtClosedThrottleInTheGlideMakesNoPower) {
   EXPECT_LE(flight_test::glide_shaft_kw(build_trainer, 68.0f), 0.0f);
 }
 
+// Throttle closed, its propeller windmilling, it glides farthest at its
+// class's best-glide speed, some 9 to 11 to 1: a drag that grows too fast
+// with the angle of attack or too slowly with the speed puts the speed
+// above the range.
+TEST(FlightCards, TrainerGlidesFarthestAtItsClasssSpeed) {
+  const flight_test::glide g = flight_test::best_glide(build_trainer, 0.0f);
+  EXPECT_GT(g.kias, 63.0f) << g.ratio << " : 1";
+  EXPECT_LT(g.kias, 73.0f) << g.ratio << " : 1";
+  EXPECT_GT(g.ratio, 8.5f) << "at " << g.kias << " KIAS";
+  EXPECT_LT(g.ratio, 12.0f) << "at " << g.kias << " KIAS";
+}
+
 // Its best rate of climb and its cruise at 75 % of its power at 8,000 ft.
 TEST(FlightCards, TrainerClimbsAndCruisesAsItsClassDoes) {
   const flight_test::climb c = flight_test::best_climb(build_trainer);

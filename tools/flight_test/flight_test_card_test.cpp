@@ -22,6 +22,11 @@ TEST(TrainerCard, ClimbsAbout730FeetAMinuteAtSeaLevel) {
   EXPECT_NEAR(c.fpm, 730.0f, 0.05f * 730.0f) << "at " << c.kias << " KIAS";
 }
 
+TEST(TrainerCard, GlidesBestAbout68Kias) {
+  const flight_test::glide g = flight_test::best_glide(build_trainer, 0.0f);
+  EXPECT_NEAR(g.kias, 68.0f, 0.05f * 68.0f) << g.ratio << " : 1";
+}
+
 TEST(TrainerCard, CruisesAt75PercentPowerAnd8000FeetAbout122Ktas) {
   EXPECT_NEAR(flight_test::cruise_ktas(build_trainer), 122.0f, 0.05f * 122.0f);
 }
