@@ -609,12 +609,8 @@ void cloud_plot() {
   float corner[4][3];
   {
     const float bx[4] = {-1, -1, 1, 1}, by[4] = {-1, 1, 1, -1};
-    for (int c = 0; c < 4; c++) {
-      const float dy = std::cos(th) * by[c], dz = std::sin(th) * by[c];
-      corner[c][0] = std::cos(ps) * bx[c] - std::sin(ps) * dz;
-      corner[c][1] = dy;
-      corner[c][2] = std::cos(ps) * dz + std::sin(ps) * bx[c];
-    }
+    for (int c = 0; c < 4; c++)
+      for (int k = 0; k < 3; k++) corner[c][k] = right[k] * bx[c] + up[k] * by[c];
   }
   const float ox = ren.cld_buc00_origin_x, oz = ren.cld_buc00_origin_z;
   const float dx = ren.cld_buc_dx, dz = ren.cld_buc_dz, dh = ren.cld_buc_dh;
