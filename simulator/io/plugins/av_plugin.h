@@ -252,6 +252,10 @@ typedef int (*AVLMCheckMenuHook_t)(int inMenu, int inItem, int* ioState);
 typedef int (*AVLMMenuItemEnabled_t)(int inMenu, int inItem);
 typedef int (*AVLMGetNumberPlanesToHandle_t)(int inMaxPossible, int inLoading);
 typedef void (*AVLMUpdatePlaneNameAndPath_t)(int inPlaneIndex, char* ioName, char* ioPath);
+/* Optional: the number of drawing callbacks the plug-ins hold now. With it
+ * answering 0 the simulator knows nothing but itself draws and may skip
+ * pixels its own later passes cover; a manager without it is taken to draw. */
+typedef int (*AVLMDrawingCallbackCount_t)(void);
 
 /* ---- the plug-in API ---- */
 typedef struct AVItem* AVItemRef; /* null: no such item */

@@ -28,7 +28,8 @@ void* widgetDLL = nullptr;
 AVLMHooks avlmHooks;
 int hasMouse = 0;
 
-// The manager's fourteen entry points, null when missing.
+// The manager's fourteen entry points and its optional count of drawing
+// callbacks, null when missing.
 struct entry_points {
   AVLMInitializePlugins_t init;
   AVLMShutdownPlugins_t shutdown;
@@ -44,6 +45,7 @@ struct entry_points {
   AVLMMenuItemEnabled_t item_enabled;
   AVLMGetNumberPlanesToHandle_t planes;
   AVLMUpdatePlaneNameAndPath_t plane_name;
+  AVLMDrawingCallbackCount_t drawings;
 } lm;
 
 template <typename F>
@@ -92,6 +94,7 @@ void AVPInitializePlugins(const char* app_folder) {
     find(&lm.item_enabled, "AVLMMenuItemEnabled");
     find(&lm.planes, "AVLMGetNumberPlanesToHandle");
     find(&lm.plane_name, "AVLMUpdatePlaneNameAndPath");
+    find(&lm.drawings, "AVLMDrawingCallbackCount");
     // Kept loaded for the manager's own use; the simulator calls nothing in it.
     if (!widgetDLL) widgetDLL = AVLoadDLL(library_path(app_folder, "AVWidgets.so").c_str());
   }
@@ -130,7 +133,10 @@ int AVPDoDrawingHook(int phase) {
 
 int AVPOnlyOwnDrawing(int phase) {
   if (phase >= 0 && phase <= 31 && (silenced_hooks & (1u << phase)) != 0) return 0;
-  return lm.draw && no_window() ? 0 : 1;
+  if (!lm.draw || !no_window()) return 1;
+  // A manager whose plug-ins hold no drawing callback draws nothing; one
+  // that cannot say may draw at any phase.
+  return lm.drawings && lm.drawings() == 0 ? 1 : 0;
 }
 
 int AVPMouseClickHook(int x, int y, int down) {

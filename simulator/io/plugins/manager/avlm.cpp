@@ -200,6 +200,8 @@ AVLM_EXPORT int AVLMDoDrawingHook(int inPhase) {
   return r;
 }
 
+AVLM_EXPORT int AVLMDrawingCallbackCount() { return (int)draws.size(); }
+
 AVLM_EXPORT int AVLMMouseClickHook(int, int, int) { return 1; }
 AVLM_EXPORT int AVLMKeyPressHook(int, int, int) { return 1; }
 

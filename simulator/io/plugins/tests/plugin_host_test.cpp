@@ -15,6 +15,7 @@
 #include "simulator/io/plugins/data_refs.h"
 #include "simulator/io/plugins/tests/test_manager.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/sim_hooks.h"
 
 namespace {
 
@@ -119,6 +120,25 @@ TEST_F(PluginManager, OnlyAGuardPhaseCanSkipItsPassAndTheClosingPhaseIsStillSent
   for (int phase = 1; phase <= 18; phase++)
     EXPECT_EQ(AVPDoDrawingHook(phase), guard[phase] ? 0 : 1) << "phase " << phase;
   EXPECT_EQ(rec->n_phases, 18);
+}
+
+// Whether the simulator alone draws (and may skip pixels its later passes
+// cover): a manager whose plug-ins hold no drawing callback says so; one
+// that holds any, or cannot say, may draw at every phase.
+TEST_F(PluginManager, NothingButTheSimulatorDrawsOnlyWhileTheManagerCountsNoDrawingCallback) {
+  start(TEST_MANAGER);
+  rec->drawing_callbacks = 1;
+  EXPECT_EQ(AVPOnlyOwnDrawing(13), 0);
+  rec->drawing_callbacks = 0;
+  EXPECT_EQ(AVPOnlyOwnDrawing(13), 1);
+  AVPSilenceDrawingHook(13, true);
+  EXPECT_EQ(AVPOnlyOwnDrawing(13), 0) << "a silenced phase draws nothing of its own";
+  AVPSilenceDrawingHook(13, false);
+}
+
+TEST_F(PluginManager, AManagerWithoutADrawingEntryNeverDraws) {
+  start(TEST_MANAGER_PARTIAL);
+  EXPECT_EQ(AVPOnlyOwnDrawing(13), 1);
 }
 
 TEST_F(PluginManager, WhileAWindowIsOpenOnlyEventsArrive) {

@@ -18,6 +18,7 @@ test_manager_record rec = [] {
   r.mouse_answer = r.key_answer = r.camera_answer = r.menu_answer = r.check_answer = 1;
   r.enabled_answer = 1;
   r.planes_answer = -1;
+  r.drawing_callbacks = 1;
   return r;
 }();
 // Run inside the program: AVIORA_TEST_MANAGER_SKIP names a phase answered
@@ -58,6 +59,7 @@ EXPORT int AVLMDoDrawingHook(int phase) {
   if (phase >= 1 && phase <= 18) seen[phase] = true;
   return phase >= 1 && phase <= 18 ? rec.draw_answer[phase] : 1;
 }
+EXPORT int AVLMDrawingCallbackCount() { return rec.drawing_callbacks; }
 #endif
 EXPORT int AVLMMouseClickHook(int x, int y, int down) {
   rec.calls[3]++;

@@ -25,6 +25,7 @@ struct test_manager_record {
   char folder[512];
   int name_calls;
   int overfill_name;  // the name hook fills both fields to their last byte
+  int drawing_callbacks;  // what the optional count of drawing callbacks answers
 };
 
 typedef test_manager_record* (*test_manager_record_f)();
