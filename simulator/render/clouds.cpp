@@ -513,15 +513,31 @@ int rnd_away(float v) { return cloud_trunc(std::round(v)); }
 struct puff_extent {
   int levels = 0, texels = 0;  // levels read, texels across level 0
   float a[16], c[16];
+  GLint min_filter = 0, mag_filter = 0;  // the image's own filters
 } puff_ext;
+
+// The puffs' width on screen, in pixels, from which their image is only
+// ever magnified: every sample then comes from its largest level alone, so
+// the rasteriser may skip working out a level for each pixel and its blend
+// of two. Twice the image's width keeps clear of the level estimate's error.
+bool puff_magnified(float width) {
+  if (puff_ext.levels < 2 || puff_ext.min_filter == puff_ext.mag_filter) return false;
+  return width >= 2.0f * (float)puff_ext.texels;
+}
+
+// Sampling the puff image from its largest level alone (true) or with its
+// own filters; the same pixels wherever the image is magnified.
+bool puff_level0 = false;
+void puff_sample_level0(bool on) {
+  if (on == puff_level0) return;
+  puff_level0 = on;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, on ? puff_ext.mag_filter : puff_ext.min_filter);
+}
 
 // The part of a puff's square drawn as an octagon: x, y (-1 .. 1 across the
 // square) of its eight corners, counterclockwise. False: the whole square.
-bool puff_octagon(float eye_dist, float r, float px_per_rad, float oct[8][2]) {
-  if (puff_ext.levels == 0 || !(eye_dist > 0.0f) || !(r > 0.0f)) return false;
-  // The puff's width on screen, in pixels; its texels never seem smaller
-  // (the eye is at most eye_dist away along the view).
-  const float width = 2.0f * r * px_per_rad / eye_dist;
+bool puff_octagon(float width, float oct[8][2]) {
+  if (puff_ext.levels == 0) return false;
   // Small puffs stay squares: the octagon's two extra triangles cost more
   // than the few pixels it saves.
   if (!(width >= 64.0f)) return false;
@@ -589,7 +605,11 @@ void cloud_puff_image_read() {
         a = fltmax2(a, fltmax2(X + tx, Y + ty));
         c = fltmax2(c, X + Y + tx + ty);
       }
-    if (L == 0) puff_ext.texels = intmax2(w, h);
+    if (L == 0) {
+      puff_ext.texels = intmax2(w, h);
+      glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &puff_ext.min_filter);
+      glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &puff_ext.mag_filter);
+    }
     puff_ext.a[L] = a;
     puff_ext.c[L] = c;
     puff_ext.levels = L + 1;
@@ -693,10 +713,19 @@ void cloud_plot() {
             if (q < R2)
               for (float& k : col) k = fltlim(k + atm.strike_alpha * (1 - q / R2), 0, 1);
           }
-          glColor4f(col[0], col[1], col[2], p.rgba[3]);
           const float r = p.xyzr[3];
+          // The puff's width on screen, in pixels; its texels never seem
+          // smaller (the eye is at most this far away along the view).
+          const float width =
+              px_per_rad > 0.0f && d2 > 0.0f && r > 0.0f ? 2.0f * r * px_per_rad / std::sqrt(d2) : 0.0f;
+          if (puff_magnified(width) != puff_level0) {
+            glEnd();
+            puff_sample_level0(!puff_level0);
+            glBegin(GL_QUADS);
+          }
+          glColor4f(col[0], col[1], col[2], p.rgba[3]);
           float oct[8][2];
-          if (px_per_rad > 0.0f && puff_octagon(std::sqrt(d2), r, px_per_rad, oct)) {
+          if (puff_octagon(width, oct)) {
             // The octagon as three quads: the right and left trapezoids
             // and the rectangle between them. Outside it the image's alpha
             // is zero, so those pixels never changed.
@@ -720,6 +749,11 @@ void cloud_plot() {
       }
       glPopMatrix();
     }
+  }
+  // The image keeps its own filters for everything else that draws it.
+  if (puff_level0) {
+    OGL_bind(206, 0);
+    puff_sample_level0(false);
   }
   glEnable(GL_CULL_FACE);
 

@@ -526,6 +526,39 @@ TEST_F(PuffOctagons, DrawTheSamePixelsAsTheWholeSquares) {
   }
 }
 
+// A puff at least twice the image's width on screen samples its image's
+// largest level alone: its pixels are those its own filters give, the
+// smaller puffs keep them, and the image keeps its filters afterwards.
+TEST_F(PuffOctagons, WidePuffsSampleTheLargestLevelAloneWithTheSamePixels) {
+  clear_buckets();
+  place_puffs();
+  load_image(0.92f);
+  int quads = 0;
+  // The reference: the image read while its filters are the same, so that
+  // every puff samples with the image's own filters.
+  OGL_bind(206, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  cloud_puff_image_read();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  frame(&quads);  // the drawing order settles
+  const std::vector<unsigned char> own = frame(&quads);
+  const size_t own_prims = gl_record::got().prims.size();
+  cloud_puff_image_read();
+  const std::vector<unsigned char> level0 = frame(&quads);
+  EXPECT_GT(gl_record::got().prims.size(), own_prims) << "the wide puffs are a batch of their own";
+  int worst = 0, changed = 0;
+  for (size_t k = 0; k < own.size(); k++) {
+    const int d = std::abs(own[k] - level0[k]);
+    worst = std::max(worst, d);
+    changed += d > 0;
+  }
+  EXPECT_EQ(worst, 0) << changed << " bytes changed";
+  GLint filter = 0;
+  OGL_bind(206, 0);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+  EXPECT_EQ(filter, GL_LINEAR_MIPMAP_LINEAR);
+}
+
 // ---- colours and shadow -------------------------------------------------------------------
 
 TEST_F(CloudColours, ElevenCoveringPuffsLeaveUnderOnePercent) {
