@@ -735,6 +735,10 @@ namespace {
 // texel is drawn opaque: the alpha test passes anything above 0, and a
 // quarter of a texel this solid still does when a scaled window filters it.
 int background_solid_rows = 0;
+// Rows up from its bottom that hold any texel with alpha: above them the
+// image changes no pixel (the alpha test passes only alpha above 0, and a
+// see-through panel's blend leaves a pixel alone under alpha 0).
+int background_shown_rows = 1024;
 
 // The panel's scroll step the background eases toward, or null.
 const float* background_target() {
@@ -754,6 +758,16 @@ void OGL_background_loaded(const unsigned char* rgba) {
     if (!solid) break;
   }
   background_solid_rows = rows;
+  int shown = rgba ? 0 : 1024;
+  for (int y = 1023; rgba && y >= 0 && shown == 0; y--) {
+    const unsigned char* row = rgba + (size_t)y * 1024 * 4;
+    for (int x = 0; x < 1024; x++)
+      if (row[4 * x + 3] != 0) {
+        shown = y + 1;
+        break;
+      }
+  }
+  background_shown_rows = shown;
 }
 
 int OGL_background_cover_px() {
@@ -796,16 +810,20 @@ void OGL_plot_background() {
     }
     offset = mnw.look_up;
   }
+  // In the flight view the image stops at the rows that show anything (two
+  // to spare for a scaled window's filtering): the rasteriser does not
+  // fill the see-through rest of the window for nothing.
+  const float top = sim && !window_open ? fltmin2((float)background_shown_rows + 2.0f, 1024.0f) : 1024.0f;
   OGL_setstate(1, 1, 3, ren.current_alpha <= 0.99 ? 5 : 6, 9, 11);
   OGL_setcolorINDEX(0, 1.0f);
   OGL_bind(480, 0);
   glBegin(GL_QUADS);
   glTexCoord2f(0.0f, 0.0f);
   glVertex2f(0.0f, -offset);
-  glTexCoord2f(0.0f, 1.0f);
-  glVertex2f(0.0f, 1024.0f - offset);
-  glTexCoord2f(1.0f, 1.0f);
-  glVertex2f(1024.0f, 1024.0f - offset);
+  glTexCoord2f(0.0f, top / 1024.0f);
+  glVertex2f(0.0f, top - offset);
+  glTexCoord2f(1.0f, top / 1024.0f);
+  glVertex2f(1024.0f, top - offset);
   glTexCoord2f(1.0f, 0.0f);
   glVertex2f(1024.0f, -offset);
   glEnd();

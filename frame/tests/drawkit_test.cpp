@@ -480,6 +480,49 @@ TEST_F(Window, TheBackgroundCoversTheRowsItSaysWhole) {
   mnw.look_up = mnw.look_up_CTR[0] = 0;
 }
 
+TEST_F(Window, TheBackgroundStopsAtItsLastRowWithAlphaAndDrawsTheSamePixels) {
+  // A panel of 300 solid rows, a see-through window above with a few
+  // texels of colour up to row 399, and nothing above that.
+  for (int y = 0; y < 1024; y++)
+    for (int x = 0; x < 1024; x++) {
+      unsigned char* p = scratch_array + ((size_t)y * 1024 + x) * 4;
+      const bool spot = y >= 300 && y < 400 && (x == 2 * y || x == 1023 - y || y == 399);
+      p[0] = spot ? 250 : 10;
+      p[1] = spot ? 20 : 200;
+      p[2] = 30;
+      p[3] = y < 300 || spot ? 255 : 0;
+    }
+  OGL_background_loaded(scratch_array);
+  ren.tex_dx_tot[480] = ren.tex_dy_tot[480] = 1024.0f;
+  o_tex[0] = -1;
+  OGL_bind(480, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1024, 1024, 0, GL_RGBA, GL_UNSIGNED_BYTE, scratch_array);
+  mnw.top_win = 0;
+  ren.view_type_act = 1500;
+  mnw.look_up_mode = 1;
+  for (const float offset : {0.0f, 40.0f}) {
+    mnw.look_up = mnw.look_up_CTR[0] = offset;
+    OGL_fillrect(1, 1.0f, -100.0f, -100.0f, 1300.0f, 1000.0f);
+    const std::array<int, 3> fill = pixel(512, 700);
+    OGL_plot_background();
+    // every pixel is the image's texel under it where that has alpha, and
+    // the fill elsewhere
+    const std::vector<unsigned char> got = drawkit_support::block(0, 0, 1024, 768);
+    int wrong = 0;
+    for (int y = 0; y < 768; y++)
+      for (int x = 0; x < 1024; x++) {
+        const int ty = y + (int)offset;
+        const unsigned char* t = scratch_array + ((size_t)ty * 1024 + x) * 4;
+        const unsigned char* g = &got[((size_t)y * 1024 + x) * 3];
+        for (int c = 0; c < 3; c++) wrong += g[c] != (t[3] ? t[c] : fill[c]);
+      }
+    EXPECT_EQ(wrong, 0) << offset;
+  }
+  mnw.look_up = mnw.look_up_CTR[0] = 0;
+}
+
 std::string read_all(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
