@@ -3,6 +3,7 @@
 // advances the disc speeds, and the blade elements of each disc, sampled in
 // rings at four stations a quarter turn apart.
 #include <cmath>
+#include <optional>
 
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
@@ -414,7 +415,8 @@ void do_a_prop(int en) {
   const float nb4 = v.num_blades[en] * 0.25f;
 
   // Without turbulence every station meets the same air: the air along the
-  // disc's axis is worked out once for the disc.
+  // disc's axis is worked out once for the disc. In turbulence each station
+  // has the field's series about the centre of gravity.
   const bool same_air = wind_same_everywhere();
   auto air_aft_at = [&](float x, float y, float z) {
     float wx, wy, wz;
@@ -422,6 +424,8 @@ void do_a_prop(int en) {
     return dot(aft, wx, wy, wz);
   };
   const float same_w_aft = same_air ? air_aft_at(P[0], P[1], P[2]) : 0.0f;
+  std::optional<wind_along_acf> along;
+  if (!same_air) along.emplace(wind_over_aircraft(), aft);
 
   // 13. Rings. The middle of each ring along the swept blade (radial and
   // chordwise): the whole rings inside it, summed from the root, and half
@@ -453,7 +457,7 @@ void do_a_prop(int en) {
       const float Ya = Xc * rgt[1] + Yc * up[1] + P[1];
       const float Za = Xc * rgt[2] + Yc * up[2] + P[2];
 
-      const float w_aft = same_air ? same_w_aft : air_aft_at(Xa, Ya, Za);
+      const float w_aft = same_air ? same_w_aft : along->at(Xa, Ya, Za);
       float DVnormal = w_aft + vz_inc + dv_disc + dv_disc * air_rand * randrat[randrat_index(bld + k_rand)];
       float rotationspeed = w * std::sqrt(rc * rc + zs * zs);
       // Flapping speeds: the cyclic blade angle swept in a quarter turn.

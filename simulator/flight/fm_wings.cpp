@@ -142,11 +142,15 @@ struct air_flow {
   float A, B, V;
 };
 
+air_flow air_flow_of(float wx, float wy, float wz) {
+  const float r2d = con.radtodeg;
+  return {fm_atan2(wy, wz) * r2d, fm_atan2(wx, std::fabs(wz)) * r2d, std::sqrt(wx * wx + wy * wy + wz * wz)};
+}
+
 air_flow air_flow_at(float x, float y, float z) {
   float wx, wy, wz;
   ret_wind_spds_acf(x, y, z, &wx, &wy, &wz, 0);
-  const float r2d = con.radtodeg;
-  return {fm_atan2(wy, wz) * r2d, fm_atan2(wx, std::fabs(wz)) * r2d, std::sqrt(wx * wx + wy * wy + wz * wz)};
+  return air_flow_of(wx, wy, wz);
 }
 
 void add_control(int p, int el, int carries, int con_type, float def, int is_end, float* al, float* cl, float* cd,
@@ -154,30 +158,29 @@ void add_control(int p, int el, int carries, int con_type, float def, int is_end
   if (carries) set_con_eff(p, el, con_type, def, al, cl, cd, cm, is_end);
 }
 
-}  // namespace
-
-void wing_element_forces() {
+// Every element of every wing-type part: its air, its control surfaces and
+// its force, and the downwash it throws. The air's angles and speed are
+// those at the centre of gravity; in turbulence (over set) what the field
+// adds at an element over its value there is a velocity in the element's
+// chord plane, as the aircraft's rotation is: its waves are tens of metres
+// long, so over the aircraft the change is a small part of the airspeed.
+// Marks the parts present in wing_here.
+void element_pass(const air_flow& air, const wind_over_acf* over, const disc_wash* discs, float* downwash_from,
+                  bool* wing_here) {
   flt_struct& f = flt[0];
   const veh_struct& v = veh[0];
   const float d2r = con.degtorad, r2d = con.radtodeg;
-
-  float downwash_from[73] = {};
-  disc_wash discs[8];
-  disc_washes(discs);
-  // Without turbulence every element meets the same air: its angles and
-  // speed are worked out once for the pass.
-  const bool same_air = wind_same_everywhere();
-  const air_flow air = same_air ? air_flow_at(0.0f, 0.0f, 0.0f) : air_flow{};
-
-  // The wing-type parts present in this pass, read again by the centroids.
-  bool wing_here[44] = {};
   for (int p = 8; p <= 43; p++) {
     if (!have_this_part(0, p, 6)) continue;
     wing_here[p] = true;
     const int els = v.els[p] < 10 ? v.els[p] : 10;
     const float side = v.is_left[p] ? -1.0f : 1.0f;
-    // The sweep the flow sees, kept while the flow's sideways angle repeats.
-    float swept_B = NAN, sweep_fac = 0.0f;
+    // The sweep the flow sees, and the speed in the part's plane.
+    const float A = air.A, B = air.B;
+    const float effsweep = v.sweepnow[p] + B * f.cos_act_dihed[p] * side;
+    const float c = std::cos(effsweep * d2r);
+    const float sweep_fac = fltlim(c + v.delta_fac[p] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
+    const float Vinplane = air.V * sweep_fac;
     for (int el = 0; el < els; el++) {
       // The element's centre.
       const float r = ((float)el + 0.5f) * v.element_len[p];
@@ -186,23 +189,14 @@ void wing_element_forces() {
       const float z_acf = r * f.sin_act_sweep[p] + v.Zarm[p];
       if (mnw.cyc_out) dump_element_header(p, el, x_acf, y_acf, z_acf);
 
-      // Wind and translation: the flow's angles, the sweep it sees, the
-      // speed in the element's plane and the element's angle to it.
-      const air_flow fl = same_air ? air : air_flow_at(x_acf, y_acf, z_acf);
-      const float A = fl.A, B = fl.B;
-      if (!(B == swept_B)) {
-        const float effsweep = v.sweepnow[p] + B * f.cos_act_dihed[p] * side;
-        const float c = std::cos(effsweep * d2r);
-        sweep_fac = fltlim(c + v.delta_fac[p] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
-        swept_B = B;
-      }
-      const float Vinplane = fl.V * sweep_fac;
+      // Wind and translation: the element's angle to the flow.
       const float alpha =
           v.incidence[p][el] + v.incnow[p] + A * f.cos_act_dihed[p] - B * f.sin_act_dihed[p] * v.lat_sign[p];
       f.del_dir[p][el][0] = -alpha;
 
-      // Rotation, in the element's chord plane.
+      // Rotation and the turbulence's change, in the element's chord plane.
       float vx_inc = 0.0f, vy_inc = 0.0f, vz_inc = 0.0f;
+      if (over) over->change_at(x_acf, y_acf, z_acf, &vx_inc, &vy_inc, &vz_inc);
       inc_v(&vx_inc, &vy_inc, &vz_inc, x_acf, y_acf, z_acf);
       float axilv = Vinplane * std::cos(alpha * d2r) + vz_inc;
       float normv = Vinplane * std::sin(alpha * d2r) + vy_inc * f.cos_act_dihed[p] -
@@ -262,6 +256,27 @@ void wing_element_forces() {
       const float buffet = f.stalled[p] ? std::fabs(std::sin(10.0f * mnw.totl_time)) : 1.0f;
       downwash_from[p] += subcl * v.spec_wash[p] / (float)v.els[p] * buffet;
     }
+  }
+
+}
+
+}  // namespace
+
+void wing_element_forces() {
+  flt_struct& f = flt[0];
+  const veh_struct& v = veh[0];
+  const float d2r = con.degtorad;
+
+  float downwash_from[73] = {};
+  disc_wash discs[8];
+  disc_washes(discs);
+  // The wing-type parts present in this pass, read again by the centroids.
+  bool wing_here[44] = {};
+  if (wind_same_everywhere()) {
+    element_pass(air_flow_at(0.0f, 0.0f, 0.0f), nullptr, discs, downwash_from, wing_here);
+  } else {
+    const wind_over_acf& over = wind_over_aircraft();
+    element_pass(air_flow_of(over.cg[0], over.cg[1], over.cg[2]), &over, discs, downwash_from, wing_here);
   }
 
   // The downwash each wing receives, read in the next sub-step. None at or
