@@ -161,9 +161,8 @@ void add_control(int p, int el, int carries, int con_type, float def, int is_end
 // Every element of every wing-type part: its air, its control surfaces and
 // its force, and the downwash it throws. The air's angles and speed are
 // those at the centre of gravity; in turbulence (over set) what the field
-// adds at an element over its value there is a velocity in the element's
-// chord plane, as the aircraft's rotation is: its waves are tens of metres
-// long, so over the aircraft the change is a small part of the airspeed.
+// adds at an element over its value there is added in the element's chord
+// plane, turning its angle to the air as the field turns it there.
 // Marks the parts present in wing_here.
 void element_pass(const air_flow& air, const wind_over_acf* over, const disc_wash* discs, float* downwash_from,
                   bool* wing_here) {
@@ -194,13 +193,32 @@ void element_pass(const air_flow& air, const wind_over_acf* over, const disc_was
           v.incidence[p][el] + v.incnow[p] + A * f.cos_act_dihed[p] - B * f.sin_act_dihed[p] * v.lat_sign[p];
       f.del_dir[p][el][0] = -alpha;
 
-      // Rotation and the turbulence's change, in the element's chord plane.
+      // Rotation, in the element's chord plane.
       float vx_inc = 0.0f, vy_inc = 0.0f, vz_inc = 0.0f;
-      if (over) over->change_at(x_acf, y_acf, z_acf, &vx_inc, &vy_inc, &vz_inc);
       inc_v(&vx_inc, &vy_inc, &vz_inc, x_acf, y_acf, z_acf);
-      float axilv = Vinplane * std::cos(alpha * d2r) + vz_inc;
-      float normv = Vinplane * std::sin(alpha * d2r) + vy_inc * f.cos_act_dihed[p] -
-                    vx_inc * f.sin_act_dihed[p] * v.lat_sign[p];
+      const float ca = Vinplane * std::cos(alpha * d2r), sa = Vinplane * std::sin(alpha * d2r);
+      float axilv = ca + vz_inc;
+      float normv = sa + vy_inc * f.cos_act_dihed[p] - vx_inc * f.sin_act_dihed[p] * v.lat_sign[p];
+      if (over) {
+        // The turbulence's change, in the chord plane. It is the element's
+        // own air: it turns the element's angle to the air, not its flow
+        // turn (which tilts the force), by the angle between the air with
+        // and without it.
+        float tx, ty, tz;
+        over->change_at(x_acf, y_acf, z_acf, &tx, &ty, &tz);
+        const float ta = tz, tn = ty * f.cos_act_dihed[p] - tx * f.sin_act_dihed[p] * v.lat_sign[p];
+        const float cross = ca * tn - sa * ta, along = ca * (ca + ta) + sa * (sa + tn);
+        float turn;
+        if (along > 0.0f && std::fabs(cross) < 0.25f * along) {
+          const float t = cross / along, t2 = t * t;
+          turn = t * (1.0f - t2 * (1.0f / 3.0f - t2 * 0.2f));  // the arctangent, within 1e-5 rad
+        } else {
+          turn = fm_atan2(cross, along);
+        }
+        f.del_dir[p][el][0] -= turn * r2d;
+        axilv += ta;
+        normv += tn;
+      }
 
       propeller_wash(p, el, x_acf, y_acf, z_acf, discs, &axilv, &normv);
 
