@@ -223,16 +223,19 @@ void build_over(wind_over_acf& o) {
   const flt_struct& f = flt[0];
   const float a = turbulence_amplitude();
   const float k = con.pim2 / wave_len;
-  // The aircraft's turn both ways: a world axis's offset of a point from
-  // the centre of gravity is a row of the one, a world axis in aircraft
-  // axes a column of the other.
-  float e[3][3], q[3][3];
+  // The aircraft's turn: e[i][c] is world axis i's part of aircraft axis c,
+  // so a world axis's offset of a point from the centre of gravity is a row
+  // of it, and a world vector's aircraft component c a column.
+  float e[3][3];
   acf_dir_to_wrl(f, 1.0f, 0.0f, 0.0f, &e[0][0], &e[1][0], &e[2][0]);
   acf_dir_to_wrl(f, 0.0f, 1.0f, 0.0f, &e[0][1], &e[1][1], &e[2][1]);
   acf_dir_to_wrl(f, 0.0f, 0.0f, 1.0f, &e[0][2], &e[1][2], &e[2][2]);
-  wrl_to_acf(f, 1.0f, 0.0f, 0.0f, &q[0][0], &q[1][0], &q[2][0]);
-  wrl_to_acf(f, 0.0f, 1.0f, 0.0f, &q[0][1], &q[1][1], &q[2][1]);
-  wrl_to_acf(f, 0.0f, 0.0f, 1.0f, &q[0][2], &q[1][2], &q[2][2]);
+  auto to_acf = [&](const float* w, float* out) {
+    out[0] = e[0][0] * w[0] + e[1][0] * w[1] + e[2][0] * w[2];
+    out[1] = e[0][1] * w[0] + e[1][1] * w[1] + e[2][1] * w[2];
+    out[2] = e[0][2] * w[0] + e[1][2] * w[1] + e[2][2] * w[2];
+    out[3] = 0.0f;
+  };
   for (int c = 0; c < 3; c++) o.axes[c][3] = 0.0f;
   float cg_wrl[3];
   acf_to_wrl(f, 0.0f, 0.0f, 0.0f, &cg_wrl[0], &cg_wrl[1], &cg_wrl[2]);
@@ -243,7 +246,9 @@ void build_over(wind_over_acf& o) {
     for (int c = 0; c < 3; c++) o.axes[c][i] = e[i][c];
     o.reach[i] = wind_over_acf::kPhaseReach / (k * ax.n_max);
     const float d = cg_wrl[i] - os[i];
-    std::memset(o.coef[i], 0, sizeof o.coef[i]);
+    // Per power of the offset, what the axis's waves add to the wind in
+    // world axes: wave j to component j.
+    float w[4][3];
     for (int j = 0; j < 3; j++) {
       // The wave, the sine or cosine of k n (d + delta) + t, as a series in
       // delta: its derivatives go round sin, cos, -sin, -cos (or cos, -sin,
@@ -254,17 +259,13 @@ void build_over(wind_over_acf& o) {
       const bool is_sin = (ax.kind == sin_cos_sin) == (j != 1);
       const float f0 = is_sin ? sn : cs, f1 = is_sin ? cs : -sn;
       at_cg[i].w[j] = f0;
-      const float p1 = kn, p2 = p1 * kn * 0.5f, p3 = p2 * kn * (1.0f / 3.0f), p4 = p3 * kn * 0.25f;
-      const float term[4] = {f1 * p1, -f0 * p2, -f1 * p3, f0 * p4};
-      // What it adds to the wind, in aircraft axes.
-      const float g = a * ax.sign[j];
-      const float u0 = g * q[0][j], u1 = g * q[1][j], u2 = g * q[2][j];
-      float(*c)[4] = o.coef[i];
-      c[0][0] += term[0] * u0, c[0][1] += term[0] * u1, c[0][2] += term[0] * u2;
-      c[1][0] += term[1] * u0, c[1][1] += term[1] * u1, c[1][2] += term[1] * u2;
-      c[2][0] += term[2] * u0, c[2][1] += term[2] * u1, c[2][2] += term[2] * u2;
-      c[3][0] += term[3] * u0, c[3][1] += term[3] * u1, c[3][2] += term[3] * u2;
+      const float g1 = a * ax.sign[j] * kn, g2 = g1 * kn * 0.5f, g3 = g2 * kn * (1.0f / 3.0f), g4 = g3 * kn * 0.25f;
+      w[0][j] = f1 * g1, w[1][j] = -f0 * g2, w[2][j] = -f1 * g3, w[3][j] = f0 * g4;
     }
+    to_acf(w[0], o.coef[i][0]);
+    to_acf(w[1], o.coef[i][1]);
+    to_acf(w[2], o.coef[i][2]);
+    to_acf(w[3], o.coef[i][3]);
   }
   float wx, wy, wz;
   wind_from_waves(a, at_cg[0], at_cg[1], at_cg[2], &wx, &wy, &wz);

@@ -180,6 +180,22 @@ void element_pass(const air_flow& air, const wind_over_acf* over, const disc_was
     const float c = std::cos(effsweep * d2r);
     const float sweep_fac = fltlim(c + v.delta_fac[p] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
     const float Vinplane = air.V * sweep_fac;
+    // In turbulence, the field's change at the part's first and last
+    // element, in between along the span in proportion: its waves, 40 m
+    // and more long, bend little over a part.
+    float first[3] = {0.0f, 0.0f, 0.0f}, last[3] = {0.0f, 0.0f, 0.0f};
+    if (over) {
+      const float len = v.element_len[p];
+      const float ux = f.cos_act_sweep[p] * f.cos_act_dihed[p] * v.lat_sign[p];
+      const float uy = f.cos_act_sweep[p] * f.sin_act_dihed[p], uz = f.sin_act_sweep[p];
+      const float r0 = 0.5f * len, r1 = ((float)els - 0.5f) * len;
+      over->change_at(r0 * ux + v.Xarm[p], r0 * uy + v.Yarm[p], r0 * uz + v.Zarm[p], &first[0], &first[1],
+                      &first[2]);
+      if (els > 1)
+        over->change_at(r1 * ux + v.Xarm[p], r1 * uy + v.Yarm[p], r1 * uz + v.Zarm[p], &last[0], &last[1],
+                        &last[2]);
+      for (int c = 0; c < 3; c++) last[c] -= first[c];
+    }
     for (int el = 0; el < els; el++) {
       // The element's centre.
       const float r = ((float)el + 0.5f) * v.element_len[p];
@@ -204,8 +220,8 @@ void element_pass(const air_flow& air, const wind_over_acf* over, const disc_was
         // own air: it turns the element's angle to the air, not its flow
         // turn (which tilts the force), by the angle between the air with
         // and without it.
-        float tx, ty, tz;
-        over->change_at(x_acf, y_acf, z_acf, &tx, &ty, &tz);
+        const float u = els > 1 ? (float)el / (float)(els - 1) : 0.0f;
+        const float tx = first[0] + u * last[0], ty = first[1] + u * last[1], tz = first[2] + u * last[2];
         const float ta = tz, tn = ty * f.cos_act_dihed[p] - tx * f.sin_act_dihed[p] * v.lat_sign[p];
         const float cross = ca * tn - sa * ta, along = ca * (ca + ta) + sa * (sa + tn);
         float turn;
