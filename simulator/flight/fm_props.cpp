@@ -430,7 +430,8 @@ void do_a_prop(int en) {
   if (!same_air) {
     const wind_along_acf along(wind_over_aircraft(), aft);
     auto at = [&](float xc, float yc) {
-      return along.at(xc * rgt[0] + yc * up[0] + P[0], xc * rgt[1] + yc * up[1] + P[1], xc * rgt[2] + yc * up[2] + P[2]);
+      return along.at(xc * rgt[0] + yc * up[0] + P[0], xc * rgt[1] + yc * up[1] + P[1],
+                      xc * rgt[2] + yc * up[2] + P[2]);
     };
     disc_hub = at(0.0f, 0.0f);
     const float R = fltmin2(v.els[en], 10) * std::fabs(v.element_len[en]);

@@ -306,7 +306,8 @@ float wind_along_acf::at(float x, float y, float z) const {
     return dir[0] * wx + dir[1] * wy + dir[2] * wz;
   }
   float v[4];
-  for (int i = 0; i < 4; i++) v[i] = (((coef[3][i] * d[i] + coef[2][i]) * d[i] + coef[1][i]) * d[i] + coef[0][i]) * d[i];
+  for (int i = 0; i < 4; i++)
+    v[i] = (((coef[3][i] * d[i] + coef[2][i]) * d[i] + coef[1][i]) * d[i] + coef[0][i]) * d[i];
   return cg + (v[0] + v[1] + v[2]);
 }
 

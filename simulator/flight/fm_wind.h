@@ -20,8 +20,8 @@ void ret_wind_spds_acf(float x_acf, float y_acf, float z_acf, float* wind_x_acf,
 // points may ask for it once.
 bool wind_same_everywhere();
 
-// The turbulence over the user's aircraft, for a pass over many of its
-// points (wing elements, blade stations) in one sub-step. The field is a sum
+// The turbulence over the user's aircraft, for the points of one sub-step
+// (the ends of its wing parts, points across its propeller discs). The field is a sum
 // of waves each along one world axis, so about the centre of gravity each
 // wave is its series to the fourth power of the point's offset along that
 // axis: within kPhaseReach of the wave's phase it differs from the wave by
