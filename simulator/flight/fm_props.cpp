@@ -422,6 +422,25 @@ void do_a_prop(int en) {
     return dot(aft, wx, wy, wz);
   };
   const float same_w_aft = same_air ? air_aft_at(P[0], P[1], P[2]) : 0.0f;
+  // In turbulence, the air along the axis over the disc from five points:
+  // the hub and the blade's reach either way along the disc's right and up
+  // directions, a parabola along each (the field's waves, 40 m and more
+  // long, bend little over a disc).
+  float disc_hub = 0.0f, disc_rgt[2] = {0.0f, 0.0f}, disc_up[2] = {0.0f, 0.0f};
+  if (!same_air) {
+    const wind_along_acf along(wind_over_aircraft(), aft);
+    auto at = [&](float xc, float yc) {
+      return along.at(xc * rgt[0] + yc * up[0] + P[0], xc * rgt[1] + yc * up[1] + P[1],
+                      xc * rgt[2] + yc * up[2] + P[2]);
+    };
+    disc_hub = at(0.0f, 0.0f);
+    const float R = fltmin2(v.els[en], 10) * std::fabs(v.element_len[en]);
+    if (R > 0.0f) {
+      const float ra = at(R, 0.0f), rb = at(-R, 0.0f), ua = at(0.0f, R), ub = at(0.0f, -R);
+      disc_rgt[0] = (ra - rb) / (2.0f * R), disc_rgt[1] = (ra + rb - 2.0f * disc_hub) / (2.0f * R * R);
+      disc_up[0] = (ua - ub) / (2.0f * R), disc_up[1] = (ua + ub - 2.0f * disc_hub) / (2.0f * R * R);
+    }
+  }
 
   // 13. Rings. The middle of each ring along the swept blade (radial and
   // chordwise): the whole rings inside it, summed from the root, and half
@@ -453,7 +472,12 @@ void do_a_prop(int en) {
       const float Ya = Xc * rgt[1] + Yc * up[1] + P[1];
       const float Za = Xc * rgt[2] + Yc * up[2] + P[2];
 
-      const float w_aft = same_air ? same_w_aft : air_aft_at(Xa, Ya, Za);
+      float w_aft = same_w_aft;
+      if (!same_air) {
+        const float* b = pos[bld][0] != 0.0f ? disc_rgt : disc_up;
+        const float t = pos[bld][0] != 0.0f ? Xc : Yc;
+        w_aft = disc_hub + t * (b[0] + t * b[1]);
+      }
       float DVnormal = w_aft + vz_inc + dv_disc + dv_disc * air_rand * randrat[randrat_index(bld + k_rand)];
       float rotationspeed = w * std::sqrt(rc * rc + zs * zs);
       // Flapping speeds: the cyclic blade angle swept in a quarter turn.

@@ -142,11 +142,15 @@ struct air_flow {
   float A, B, V;
 };
 
+air_flow air_flow_of(float wx, float wy, float wz) {
+  const float r2d = con.radtodeg;
+  return {fm_atan2(wy, wz) * r2d, fm_atan2(wx, std::fabs(wz)) * r2d, std::sqrt(wx * wx + wy * wy + wz * wz)};
+}
+
 air_flow air_flow_at(float x, float y, float z) {
   float wx, wy, wz;
   ret_wind_spds_acf(x, y, z, &wx, &wy, &wz, 0);
-  const float r2d = con.radtodeg;
-  return {fm_atan2(wy, wz) * r2d, fm_atan2(wx, std::fabs(wz)) * r2d, std::sqrt(wx * wx + wy * wy + wz * wz)};
+  return air_flow_of(wx, wy, wz);
 }
 
 void add_control(int p, int el, int carries, int con_type, float def, int is_end, float* al, float* cl, float* cd,
@@ -154,30 +158,44 @@ void add_control(int p, int el, int carries, int con_type, float def, int is_end
   if (carries) set_con_eff(p, el, con_type, def, al, cl, cd, cm, is_end);
 }
 
-}  // namespace
-
-void wing_element_forces() {
+// Every element of every wing-type part: its air, its control surfaces and
+// its force, and the downwash it throws. The air's angles and speed are
+// those at the centre of gravity; in turbulence (over set) what the field
+// adds at an element over its value there is added in the element's chord
+// plane, turning its angle to the air as the field turns it there.
+// Marks the parts present in wing_here.
+void element_pass(const air_flow& air, const wind_over_acf* over, const disc_wash* discs, float* downwash_from,
+                  bool* wing_here) {
   flt_struct& f = flt[0];
   const veh_struct& v = veh[0];
   const float d2r = con.degtorad, r2d = con.radtodeg;
-
-  float downwash_from[73] = {};
-  disc_wash discs[8];
-  disc_washes(discs);
-  // Without turbulence every element meets the same air: its angles and
-  // speed are worked out once for the pass.
-  const bool same_air = wind_same_everywhere();
-  const air_flow air = same_air ? air_flow_at(0.0f, 0.0f, 0.0f) : air_flow{};
-
-  // The wing-type parts present in this pass, read again by the centroids.
-  bool wing_here[44] = {};
   for (int p = 8; p <= 43; p++) {
     if (!have_this_part(0, p, 6)) continue;
     wing_here[p] = true;
     const int els = v.els[p] < 10 ? v.els[p] : 10;
     const float side = v.is_left[p] ? -1.0f : 1.0f;
-    // The sweep the flow sees, kept while the flow's sideways angle repeats.
-    float swept_B = NAN, sweep_fac = 0.0f;
+    // The sweep the flow sees, and the speed in the part's plane.
+    const float A = air.A, B = air.B;
+    const float effsweep = v.sweepnow[p] + B * f.cos_act_dihed[p] * side;
+    const float c = std::cos(effsweep * d2r);
+    const float sweep_fac = fltlim(c + v.delta_fac[p] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
+    const float Vinplane = air.V * sweep_fac;
+    // In turbulence, the field's change at the part's first and last
+    // element, in between along the span in proportion: its waves, 40 m
+    // and more long, bend little over a part.
+    float first[3] = {0.0f, 0.0f, 0.0f}, last[3] = {0.0f, 0.0f, 0.0f};
+    if (over) {
+      const float len = v.element_len[p];
+      const float ux = f.cos_act_sweep[p] * f.cos_act_dihed[p] * v.lat_sign[p];
+      const float uy = f.cos_act_sweep[p] * f.sin_act_dihed[p], uz = f.sin_act_sweep[p];
+      const float r0 = 0.5f * len, r1 = ((float)els - 0.5f) * len;
+      over->change_at(r0 * ux + v.Xarm[p], r0 * uy + v.Yarm[p], r0 * uz + v.Zarm[p], &first[0], &first[1],
+                      &first[2]);
+      if (els > 1)
+        over->change_at(r1 * ux + v.Xarm[p], r1 * uy + v.Yarm[p], r1 * uz + v.Zarm[p], &last[0], &last[1],
+                        &last[2]);
+      for (int c = 0; c < 3; c++) last[c] -= first[c];
+    }
     for (int el = 0; el < els; el++) {
       // The element's centre.
       const float r = ((float)el + 0.5f) * v.element_len[p];
@@ -186,17 +204,7 @@ void wing_element_forces() {
       const float z_acf = r * f.sin_act_sweep[p] + v.Zarm[p];
       if (mnw.cyc_out) dump_element_header(p, el, x_acf, y_acf, z_acf);
 
-      // Wind and translation: the flow's angles, the sweep it sees, the
-      // speed in the element's plane and the element's angle to it.
-      const air_flow fl = same_air ? air : air_flow_at(x_acf, y_acf, z_acf);
-      const float A = fl.A, B = fl.B;
-      if (!(B == swept_B)) {
-        const float effsweep = v.sweepnow[p] + B * f.cos_act_dihed[p] * side;
-        const float c = std::cos(effsweep * d2r);
-        sweep_fac = fltlim(c + v.delta_fac[p] * (1.0f - c), fltmin2(c, 1.0f), fltmax2(c, 1.0f));
-        swept_B = B;
-      }
-      const float Vinplane = fl.V * sweep_fac;
+      // Wind and translation: the element's angle to the flow.
       const float alpha =
           v.incidence[p][el] + v.incnow[p] + A * f.cos_act_dihed[p] - B * f.sin_act_dihed[p] * v.lat_sign[p];
       f.del_dir[p][el][0] = -alpha;
@@ -204,9 +212,29 @@ void wing_element_forces() {
       // Rotation, in the element's chord plane.
       float vx_inc = 0.0f, vy_inc = 0.0f, vz_inc = 0.0f;
       inc_v(&vx_inc, &vy_inc, &vz_inc, x_acf, y_acf, z_acf);
-      float axilv = Vinplane * std::cos(alpha * d2r) + vz_inc;
-      float normv = Vinplane * std::sin(alpha * d2r) + vy_inc * f.cos_act_dihed[p] -
-                    vx_inc * f.sin_act_dihed[p] * v.lat_sign[p];
+      const float ca = Vinplane * std::cos(alpha * d2r), sa = Vinplane * std::sin(alpha * d2r);
+      float axilv = ca + vz_inc;
+      float normv = sa + vy_inc * f.cos_act_dihed[p] - vx_inc * f.sin_act_dihed[p] * v.lat_sign[p];
+      if (over) {
+        // The turbulence's change, in the chord plane. It is the element's
+        // own air: it turns the element's angle to the air, not its flow
+        // turn (which tilts the force), by the angle between the air with
+        // and without it.
+        const float u = els > 1 ? (float)el / (float)(els - 1) : 0.0f;
+        const float tx = first[0] + u * last[0], ty = first[1] + u * last[1], tz = first[2] + u * last[2];
+        const float ta = tz, tn = ty * f.cos_act_dihed[p] - tx * f.sin_act_dihed[p] * v.lat_sign[p];
+        const float cross = ca * tn - sa * ta, along = ca * (ca + ta) + sa * (sa + tn);
+        float turn;
+        if (along > 0.0f && std::fabs(cross) < 0.25f * along) {
+          const float t = cross / along, t2 = t * t;
+          turn = t * (1.0f - t2 * (1.0f / 3.0f - t2 * 0.2f));  // the arctangent, within 1e-5 rad
+        } else {
+          turn = fm_atan2(cross, along);
+        }
+        f.del_dir[p][el][0] -= turn * r2d;
+        axilv += ta;
+        normv += tn;
+      }
 
       propeller_wash(p, el, x_acf, y_acf, z_acf, discs, &axilv, &normv);
 
@@ -262,6 +290,27 @@ void wing_element_forces() {
       const float buffet = f.stalled[p] ? std::fabs(std::sin(10.0f * mnw.totl_time)) : 1.0f;
       downwash_from[p] += subcl * v.spec_wash[p] / (float)v.els[p] * buffet;
     }
+  }
+
+}
+
+}  // namespace
+
+void wing_element_forces() {
+  flt_struct& f = flt[0];
+  const veh_struct& v = veh[0];
+  const float d2r = con.degtorad;
+
+  float downwash_from[73] = {};
+  disc_wash discs[8];
+  disc_washes(discs);
+  // The wing-type parts present in this pass, read again by the centroids.
+  bool wing_here[44] = {};
+  if (wind_same_everywhere()) {
+    element_pass(air_flow_at(0.0f, 0.0f, 0.0f), nullptr, discs, downwash_from, wing_here);
+  } else {
+    const wind_over_acf& over = wind_over_aircraft();
+    element_pass(air_flow_of(over.cg[0], over.cg[1], over.cg[2]), &over, discs, downwash_from, wing_here);
   }
 
   // The downwash each wing receives, read in the next sub-step. None at or

@@ -81,9 +81,13 @@ void measure(benchmark::State& state) {
       state, 64, [] { set_vel_flight(1); },
       [] {
         // Back to the same flight each time, so the aircraft measured is the
-        // trainer in cruise, not one that has fallen for minutes.
+        // trainer in cruise, not one that has fallen for minutes; the
+        // turbulence moves on a step, as the flight loop moves it after each
+        // sub-step, so that no sub-step finds the field as the last left it.
         fm_harness::place(0.0, 300.0, 0.0, 0, 0, 0, 0, 0, -50.0f);
         flt[0].P = flt[0].Q = flt[0].R = flt[0].Prad = flt[0].Qrad = flt[0].Rrad = 0.0f;
+        flt_struct& f = flt[0];
+        ret_wind_spds_acf(0.0f, 0.0f, 0.0f, &f.vx_air_on_acf, &f.vy_air_on_acf, &f.vz_air_on_acf, 1);
       },
       &step, &wind);
   const double n = (double)state.iterations();

@@ -78,6 +78,61 @@ TEST(Wind, TurbulenceRepeatsAlongXAndOnlyTheCycleCallMovesIt) {
   EXPECT_FLOAT_EQ(wind_state_now().totl_os_t, 2 * mnw.prd_FM);
 }
 
+// The series of the turbulence over the aircraft against the field itself,
+// turned, banked and pitched, far from the origin: within a trainer's size
+// it follows the field to a small part of the turbulence's amplitude (the
+// change over the aircraft is tens of times that); a point beyond its reach
+// gets the field itself. Moving the field or the aircraft works the series
+// out again.
+TEST(Wind, TheSeriesOverTheAircraftFollowsTheField) {
+  calm_day();
+  atm.now_turb_inc = 9.0f;
+  mnw.puff1 = 1;
+  flt_struct& f = flt[0];
+  f.psi = 37.0f;
+  f.the = 8.0f;
+  f.phi = -25.0f;
+  f.dob_x = 12345.6;
+  f.dob_y = 820.0;
+  f.dob_z = -4321.0;
+  f.vz = -50.0f;
+  fm_harness::refresh_air_data();
+  float rx, ry, rz;
+  ret_wind_spds_acf(0, 0, 0, &rx, &ry, &rz, 1);
+  const float amplitude = 10.0f * wind_state_now().trb_rat;
+  ASSERT_GT(amplitude, 5.0f);
+  struct point {
+    float x, y, z;
+    float within;  // of the amplitude
+  };
+  const point points[] = {{0, 0, 0, 1e-6f},      {-5.5f, 0.9f, 1.8f, 0.01f}, {5.5f, 0.9f, 1.8f, 0.01f},
+                          {0, 0.5f, 5.5f, 0.01f}, {0.6f, -0.8f, -2.0f, 0.01f}, {2.0f, 1.5f, -4.0f, 0.01f},
+                          {30.0f, 2.0f, 10.0f, 1e-6f}};
+  for (int pass = 0; pass < 3; pass++) {
+    if (pass == 1) ret_wind_spds_acf(0, 0, 0, &rx, &ry, &rz, 1);  // the field moves on
+    if (pass == 2) {                                               // the aircraft turns and moves
+      f.psi += 50.0f;
+      f.dob_x += 40.0;
+      fm_harness::refresh_air_data();
+    }
+    const wind_over_acf& over = wind_over_aircraft();
+    float cx, cy, cz;
+    ret_wind_spds_acf(0, 0, 0, &cx, &cy, &cz, 0);
+    float largest_change = 0.0f;
+    for (const point& p : points) {
+      float ex, ey, ez, sx, sy, sz;
+      ret_wind_spds_acf(p.x, p.y, p.z, &ex, &ey, &ez, 0);
+      over.air_at(p.x, p.y, p.z, &sx, &sy, &sz);
+      const float tol = p.within * amplitude + 1e-4f;
+      EXPECT_NEAR(sx, ex, tol) << pass << " " << p.x << " " << p.y << " " << p.z;
+      EXPECT_NEAR(sy, ey, tol) << pass << " " << p.x << " " << p.y << " " << p.z;
+      EXPECT_NEAR(sz, ez, tol) << pass << " " << p.x << " " << p.y << " " << p.z;
+      if (std::fabs(p.x) < 10.0f) largest_change = std::fmax(largest_change, std::fabs(ey - cy));
+    }
+    EXPECT_GT(largest_change, 0.5f) << pass << ": the field changes over the aircraft";
+  }
+}
+
 TEST(Wind, ThermalFadesAcrossItsTops) {
   calm_day();
   atm.therm_prt = 2.0f;  // every cell
