@@ -61,6 +61,20 @@ TEST(FlightCards, TrainerClimbsAndCruisesAsItsClassDoes) {
   EXPECT_LT(cruise, 127.0f);
 }
 
+// The card's search for the best climb, on curves whose top lies midway
+// between two of the trainer's sweep speeds (1.2 to 2.1 times a 48 kt
+// stall in steps of 0.15, brackets of 0.06 either side), farther than a
+// bracket from either: it reads the top itself, not its first bracket's end.
+TEST(FlightCards, TheBestClimbIsTheCurvesTopBetweenTheSweepsSpeeds) {
+  constexpr float vs = 48.0f;
+  for (const float top : {61.2f, 82.8f, 97.2f}) {
+    auto fpm_at = [top](float V) { return 700.0f - 0.5f * (V - top) * (V - top); };
+    const flight_test::curve_top t = flight_test::top_of_curve(fpm_at, 1.2f * vs, 2.1f * vs, 0.15f * vs, 0.06f * vs);
+    EXPECT_NEAR(t.speed, top, 0.05f);
+    EXPECT_NEAR(t.value, 700.0f, 0.05f) << "top at " << top;
+  }
+}
+
 // Full throttle with the brakes set, its fixed-pitch propeller holds the
 // engine 6 to 15 % below the red line (some 2,300 to 2,500 rpm of 2,700),
 // as a fixed-pitch trainer's static run does.

@@ -365,6 +365,35 @@ peak parabola_peak(float lo, float mid, float hi) {
 
 }  // namespace
 
+curve_top top_of_curve(const std::function<float(float)>& at, float from, float to, float step, float h) {
+  curve_top best{-1e30f, from};
+  auto sample = [&](float V) {
+    const float y = at(V);
+    if (y > best.value) best = {y, V};
+    return y;
+  };
+  for (float V = from; V <= to; V += step) sample(V);
+  // Round the best speed the curve is flat: a parabola through the best
+  // and a point either side gives its top. The sweep's steps are wider
+  // than that bracket, so the top may lie beyond it: the bracket then moves
+  // on to its higher side until the top lies inside, so that the figure is
+  // the curve's top and not the bracket's end.
+  float centre = best.speed, mid = best.value;
+  for (int moves = 0; moves < 4; moves++) {
+    const float lo = sample(centre - h), hi = sample(centre + h);
+    const peak p = parabola_peak(lo, mid, hi);
+    if (p.found && std::fabs(p.x) < 1.0f) {
+      if (p.top > best.value) best = {p.top, centre + p.x * h};
+      break;
+    }
+    const bool up = hi > lo;
+    if (!((up ? hi : lo) > mid)) break;
+    centre += up ? h : -h;
+    mid = up ? hi : lo;
+  }
+  return best;
+}
+
 // Full throttle at sea level: the best rate of climb over a sweep of speeds
 // from 1.2 times the stall, refined round the best.
 climb best_climb(build_fn build) {
@@ -374,22 +403,12 @@ climb best_climb(build_fn build) {
   set_throttle(1.0f);
   const veh_struct& v = veh[0];
   const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
-  climb best{-1e9f, 0.0f};
-  auto at = [&](float V) {
+  auto fpm_at = [](float V) {
     place_aloft(V, 5.0f);
-    const steady s = hold(V, 20.0f, 10.0f);
-    const climb c{s.vy / FPM, V / KT};
-    if (c.fpm > best.fpm) best = c;
-    return c;
+    return hold(V, 20.0f, 10.0f).vy / FPM;
   };
-  for (float V = 1.2f * vs; V <= 2.1f * vs; V += 0.15f * vs) at(V);
-  // Round the best speed the curve is flat: a parabola through the best
-  // and a point either side gives its top.
-  const float h = 0.06f * vs, centre = best.kias * KT;
-  const climb mid = best, lo = at(centre - h), hi = at(centre + h);
-  const peak p = parabola_peak(lo.fpm, mid.fpm, hi.fpm);
-  if (p.found && p.top > best.fpm) best = {p.top, (centre + p.x * h) / KT};
-  return best;
+  const curve_top t = top_of_curve(fpm_at, 1.2f * vs, 2.1f * vs, 0.15f * vs, 0.06f * vs);
+  return {t.value, t.speed / KT};
 }
 
 // Level at 8,000 ft, the throttle set for 75 % of rated power.

@@ -4,6 +4,7 @@
 // atmosphere, at the design's maximum mass unless a line says otherwise.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tools/make_aircraft_designs.h"
@@ -90,6 +91,15 @@ struct climb {
   float fpm, kias;
 };
 climb best_climb(void (*build)(veh_struct&));
+// The top of a curve read by `at` (a speed in, the value there out), as
+// the best climb is found: sampled from `from` to `to` in steps of `step`,
+// then a parabola through the best sample and a point `h` either side, the
+// bracket moved on to its higher side while the top lies beyond it. The
+// top's value and speed; the best sample where the curve shows no top.
+struct curve_top {
+  float value, speed;
+};
+curve_top top_of_curve(const std::function<float(float)>& at, float from, float to, float step, float h);
 float cruise_ktas(void (*build)(veh_struct&));
 struct glide {
   float ratio, kias, min_sink_fpm, min_sink_kias;
