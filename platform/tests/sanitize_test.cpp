@@ -44,6 +44,25 @@ TEST(SanitizerDeathTest, TheLeakCheckAtExitFindsABlockHeldNowhere) {
       ::testing::ExitedWithCode(1), "detected memory leaks");
 }
 
+// A static object's destructor, which runs at exit before the leak check,
+// keeps a new block in static data no page of which was touched before.
+alignas(4096) void* g_late[4096 / sizeof(void*)];
+struct keeps_a_block_at_exit {
+  bool armed = false;
+  ~keeps_a_block_at_exit() {
+    if (armed) g_late[7] = std::malloc(55);
+  }
+} g_keeper;
+
+TEST(SanitizerDeathTest, ABlockAnExitHandlerKeepsInStaticDataIsNoLeak) {
+  EXPECT_EXIT(
+      {
+        g_keeper.armed = true;
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(SanitizerDeathTest, ABlockHeldFromATouchedPageOfLargeStaticDataIsNoLeak) {
   EXPECT_EXIT(
       {
