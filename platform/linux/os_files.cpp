@@ -247,6 +247,17 @@ OS_map_result OS_map_file(const std::string& path, const unsigned char** data, s
   return OS_MAP_OK;
 }
 
+bool OS_file_has_bytes(const std::string& path) {
+  const std::string found = OS_find_path(path);
+  if (found.empty()) return false;
+  const int fd = open(found.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  const bool has = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  close(fd);
+  return has;
+}
+
 void OS_unmap_file(const unsigned char* data, std::size_t size) {
   if (!data || !size) return;
   // The size given back is at most the size the file had when it was read,

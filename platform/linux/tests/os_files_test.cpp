@@ -101,6 +101,12 @@ TEST(WholeFiles, EverySizeReadsItsOwnBytesWhileOthersAreHeld) {
   EXPECT_EQ(OS_map_file(dir + "missing", &d, &n), OS_MAP_NO_FILE);
   // A folder is no file, whatever it holds.
   EXPECT_EQ(OS_map_file(dir, &d, &n), OS_MAP_NO_FILE);
+  // Asking whether a file would give its bytes answers as the map does.
+  EXPECT_TRUE(OS_file_has_bytes(paths[0]));
+  EXPECT_TRUE(OS_file_has_bytes(dir + upper(paths[0].substr(dir.size()))));
+  EXPECT_FALSE(OS_file_has_bytes(dir + "empty"));
+  EXPECT_FALSE(OS_file_has_bytes(dir + "missing"));
+  EXPECT_FALSE(OS_file_has_bytes(dir));
   for (const std::string& p : paths) unlink(p.c_str());
   unlink((dir + "empty").c_str());
   rmdir(pattern);
