@@ -108,10 +108,10 @@ void LAND_check_textures() {
       p = bmp_path + p;
       set_dir_chars(p);
     }
+    // Only whether each corner image would open is checked here: its
+    // bytes are read when the region that uses it is drawn.
     for (int k = 1; k <= 4; k++) {
-      const unsigned char* bytes = nullptr;
-      XMappedFile image(path[k].c_str(), bytes);
-      if (!bytes) {
+      if (!IO_file_has_bytes(path[k].c_str())) {
         APP_alert("Pre-flight texture-check: Could not open land-use texture!", path[k], "", "",
                   ALERT_FATAL);
         return;

@@ -223,6 +223,13 @@ const unsigned char* XMappedFile::retry(const char* inFileName) {
   }
 }
 
+bool IO_file_has_bytes(const char* inFileName) {
+  if (!inFileName || !*inFileName) return false;
+  std::string path = inFileName;
+  set_dir_chars(path);
+  return OS_file_has_bytes(path);
+}
+
 int MAP_check_file(int ftype, const XMappedFile& MAP_file, const unsigned char* MAP_add, int& c_use,
                    int& c_max, const char* req_version_str) {
   c_use = 0;

@@ -88,6 +88,10 @@ class XMappedFile {
   const unsigned char* mEnd = nullptr;
 };
 
+// Whether XMappedFile would map the file (in the program's path form): it is
+// there, readable and not empty. None of its bytes are read.
+bool IO_file_has_bytes(const char* inFileName);
+
 // Checks the header of a mapped file. On success returns 1 with the cursor
 // `c_use` on the first byte of the body and `c_max` the size of the file.
 // `req_version_str` is the version the reader wants ("740"): text files

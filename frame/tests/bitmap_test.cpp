@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -318,6 +319,47 @@ TEST_F(Loader, BmpTexelsGammaAndDerivedAlpha) {
   ASSERT_EQ(OGL_texbmp(tex_scaled, 500, filt_linear, "c.bmp"), 1);
   EXPECT_EQ(std::vector<int>(scratch_array, scratch_array + 3), (std::vector<int>{255, 0, 0}));
   EXPECT_EQ(OGL_texbmp(tex_load, 500, filt_linear, "world:none.bmp"), 0);
+  EXPECT_TRUE(testkit::alerts().empty());
+}
+
+// Rows of a width that pads them, read at every texel size without a
+// reduction: each texel lands at its own row and column with its colours
+// swapped and corrected, whatever the padding of the file's rows and the
+// row width of the image it is read into.
+TEST_F(Loader, BmpRowsLandTexelForTexelAtEveryTexelSize) {
+  const int w = 5, h = 3;
+  std::vector<unsigned char> bgr;
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++)
+      for (int k = 0; k < 3; k++) bgr.push_back((unsigned char)(20 + 40 * x + 13 * y + 70 * k));
+  write_file(file("rows.bmp"), make_bmp(w, h, bgr));
+  const struct {
+    int type, filter, row_texels, bytes;
+  } cases[] = {
+      {tex_plain, filt_linear, 1024, 4},
+      {tex_scaled, filt_linear, 8, 3},
+      {tex_scaled, filt_bright_alpha, 8, 4},
+      {tex_scaled, filt_alpha_mip, 8, 1},
+  };
+  for (const auto& c : cases) {
+    std::memset(scratch_array, 0x55, IMAGE_BUFFER_BYTES);
+    ASSERT_EQ(OGL_texbmp(c.type, 500, c.filter, "rows.bmp"), 1) << c.bytes;
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++) {
+        const unsigned char* b = &bgr[((std::size_t)y * w + x) * 3];
+        const int rgb[3] = {corrected(b[2]), corrected(b[1]), corrected(b[0])};
+        const unsigned char* t = texel(x, y, c.row_texels, c.bytes);
+        for (int k = 0; k < std::min(c.bytes, 3); k++) EXPECT_EQ(t[k], rgb[k]) << c.bytes << " " << x << "," << y;
+        if (c.bytes == 4) {
+          const int alpha = c.filter == filt_bright_alpha ? (rgb[0] + rgb[1] + rgb[2]) / 3 : 255;
+          EXPECT_EQ(t[3], alpha) << x << "," << y;
+        }
+      }
+    // The padding of a texture's rows is cleared; a plain read leaves the
+    // rest of its rows as they were.
+    const int after = c.type == tex_plain ? 0x55 : 0;
+    EXPECT_EQ(texel(w, 1, c.row_texels, c.bytes)[0], after) << c.bytes;
+  }
   EXPECT_TRUE(testkit::alerts().empty());
 }
 

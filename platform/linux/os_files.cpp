@@ -164,6 +164,38 @@ std::vector<std::string> OS_folder_entries(const std::string& folder) {
   return names;
 }
 
+namespace {
+
+// The heap's own blocks serve files up to this size. A larger block would
+// be a fresh anonymous mapping of the C library's (the program fixes its
+// trimming, which keeps the library from raising that limit), with the
+// same faults and flushes as mapping the file.
+constexpr std::size_t kHeapFileBytes = (std::size_t)128 << 10;
+
+// One buffer for the larger small files, kept from read to read: a start
+// reads its images one after another, so one buffer serves nearly all of
+// them. A read while it is taken gets a block of its own.
+unsigned char* g_spare = nullptr;
+std::atomic<bool> g_spare_taken{false};
+
+unsigned char* take_read_buffer(std::size_t n) {
+  if (n > kHeapFileBytes && !g_spare_taken.exchange(true)) {
+    if (!g_spare) g_spare = static_cast<unsigned char*>(std::malloc(OS_READ_WHOLE_BELOW));
+    if (g_spare) return g_spare;
+    g_spare_taken = false;
+  }
+  return static_cast<unsigned char*>(std::malloc(n));
+}
+
+void give_back_read_buffer(unsigned char* p) {
+  if (p && p == g_spare)
+    g_spare_taken = false;
+  else
+    std::free(p);
+}
+
+}  // namespace
+
 OS_map_result OS_map_file(const std::string& path, const unsigned char** data, std::size_t* size) {
   *data = nullptr;
   *size = 0;
@@ -180,17 +212,60 @@ OS_map_result OS_map_file(const std::string& path, const unsigned char** data, s
     close(fd);
     return OS_MAP_EMPTY;
   }
+  const std::size_t want = (std::size_t)st.st_size;
+  if (want < OS_READ_WHOLE_BELOW) {
+    // A small file is read into the heap: a mapping costs a page fault per
+    // page and, when it goes, a flush of every core's address cache, which
+    // for the hundreds of images and texts a start reads outweighs the copy.
+    unsigned char* buf = take_read_buffer(want);
+    if (!buf) {
+      close(fd);
+      return OS_MAP_FAILED;
+    }
+    std::size_t got = 0;
+    while (got < want) {
+      const ssize_t n = read(fd, buf + got, want - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // an error, or a file cut short while it is read
+      got += (std::size_t)n;
+    }
+    close(fd);
+    if (got == 0) {
+      give_back_read_buffer(buf);
+      return OS_MAP_EMPTY;
+    }
+    *data = buf;
+    *size = got;
+    return OS_MAP_OK;
+  }
   // Every reader scans the whole file, so the pages are read in at once.
-  void* p = mmap(nullptr, (std::size_t)st.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  void* p = mmap(nullptr, want, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
   close(fd);  // the mapping keeps the file
   if (p == MAP_FAILED) return OS_MAP_FAILED;
   *data = static_cast<const unsigned char*>(p);
-  *size = (std::size_t)st.st_size;
+  *size = want;
   return OS_MAP_OK;
 }
 
+bool OS_file_has_bytes(const std::string& path) {
+  const std::string found = OS_find_path(path);
+  if (found.empty()) return false;
+  const int fd = open(found.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  const bool has = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  close(fd);
+  return has;
+}
+
 void OS_unmap_file(const unsigned char* data, std::size_t size) {
-  if (data && size) munmap(const_cast<unsigned char*>(data), size);
+  if (!data || !size) return;
+  // The size given back is at most the size the file had when it was read,
+  // so it tells which of the two ways the bytes came.
+  if (size < OS_READ_WHOLE_BELOW)
+    give_back_read_buffer(const_cast<unsigned char*>(data));
+  else
+    munmap(const_cast<unsigned char*>(data), size);
 }
 
 namespace {

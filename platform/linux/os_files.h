@@ -25,10 +25,16 @@ bool OS_make_folders(const std::string& path);
 // cannot be read. In no particular order.
 std::vector<std::string> OS_folder_entries(const std::string& folder);
 
-// A whole file mapped read-only into memory.
+// A whole file mapped read-only into memory. Files below
+// OS_READ_WHOLE_BELOW bytes are read into the heap instead; either way the
+// bytes are given back with OS_unmap_file and the size the map returned.
+inline constexpr std::size_t OS_READ_WHOLE_BELOW = (std::size_t)4 << 20;
 enum OS_map_result { OS_MAP_OK, OS_MAP_NO_FILE, OS_MAP_EMPTY, OS_MAP_FAILED };
 OS_map_result OS_map_file(const std::string& path, const unsigned char** data, std::size_t* size);
 void OS_unmap_file(const unsigned char* data, std::size_t size);
+// Whether OS_map_file would give the file's bytes (it is there, readable
+// and not empty), without reading them.
+bool OS_file_has_bytes(const std::string& path);
 
 // A save that never leaves a half-written file behind: the bytes go to a
 // temporary file in the target's folder, which replaces the target by a

@@ -1,14 +1,17 @@
 // Finding a path whatever the case of its names: the same answer from a
 // folder listed afresh and from one whose listing is kept, and a folder
-// that changes is listed again.
+// that changes is listed again. Whole files in memory, read or mapped by
+// their size.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cstddef>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/linux/os_files.h"
 
@@ -48,6 +51,65 @@ TEST(FolderLookup, ASettledFolderAnswersAlikeEveryTime) {
   ASSERT_NE(cut, std::string::npos);
   const std::string asked = self.substr(0, cut + 1) + upper(self.substr(cut + 1));
   for (int k = 0; k < 3; k++) EXPECT_EQ(OS_find_path(asked), self);
+}
+
+// Files on both sides of the line between reading and mapping, held two at
+// a time: each keeps its own bytes while the other is taken and given back,
+// and a file taken again after its buffer went back reads afresh.
+TEST(WholeFiles, EverySizeReadsItsOwnBytesWhileOthersAreHeld) {
+  char pattern[] = "/tmp/os-files-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string dir = std::string(pattern) + "/";
+  const std::size_t line = OS_READ_WHOLE_BELOW;
+  const std::size_t sizes[] = {1, 4096, (std::size_t)200 << 10, line - 1, line, line + 4097};
+  std::vector<std::string> paths, contents;
+  for (std::size_t n : sizes) {
+    std::string bytes(n, '\0');
+    for (std::size_t i = 0; i < n; i++) bytes[i] = (char)((i * 7 + n) % 251);
+    paths.push_back(dir + "f" + std::to_string(n));
+    contents.push_back(bytes);
+    std::ofstream(paths.back(), std::ios::binary) << bytes;
+  }
+  auto same = [&](std::size_t k, const unsigned char* d, std::size_t n) {
+    return n == contents[k].size() && std::string((const char*)d, n) == contents[k];
+  };
+  for (std::size_t a = 0; a < paths.size(); a++) {
+    for (std::size_t b = 0; b < paths.size(); b++) {
+      const unsigned char *da = nullptr, *db = nullptr;
+      std::size_t na = 0, nb = 0;
+      ASSERT_EQ(OS_map_file(paths[a], &da, &na), OS_MAP_OK) << sizes[a];
+      ASSERT_EQ(OS_map_file(paths[b], &db, &nb), OS_MAP_OK) << sizes[b];
+      EXPECT_TRUE(same(a, da, na)) << sizes[a] << " held with " << sizes[b];
+      EXPECT_TRUE(same(b, db, nb)) << sizes[b] << " held with " << sizes[a];
+      OS_unmap_file(da, na);
+      // The buffer the first gave back serves a third read at once.
+      const unsigned char* dc = nullptr;
+      std::size_t nc = 0;
+      ASSERT_EQ(OS_map_file(paths[a], &dc, &nc), OS_MAP_OK);
+      EXPECT_TRUE(same(a, dc, nc)) << sizes[a] << " read again";
+      EXPECT_TRUE(same(b, db, nb)) << sizes[b] << " while " << sizes[a] << " was read again";
+      OS_unmap_file(dc, nc);
+      OS_unmap_file(db, nb);
+    }
+  }
+  std::ofstream(dir + "empty");
+  const unsigned char* d = nullptr;
+  std::size_t n = 7;
+  EXPECT_EQ(OS_map_file(dir + "empty", &d, &n), OS_MAP_EMPTY);
+  EXPECT_EQ(d, nullptr);
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(OS_map_file(dir + "missing", &d, &n), OS_MAP_NO_FILE);
+  // A folder is no file, whatever it holds.
+  EXPECT_EQ(OS_map_file(dir, &d, &n), OS_MAP_NO_FILE);
+  // Asking whether a file would give its bytes answers as the map does.
+  EXPECT_TRUE(OS_file_has_bytes(paths[0]));
+  EXPECT_TRUE(OS_file_has_bytes(dir + upper(paths[0].substr(dir.size()))));
+  EXPECT_FALSE(OS_file_has_bytes(dir + "empty"));
+  EXPECT_FALSE(OS_file_has_bytes(dir + "missing"));
+  EXPECT_FALSE(OS_file_has_bytes(dir));
+  for (const std::string& p : paths) unlink(p.c_str());
+  unlink((dir + "empty").c_str());
+  rmdir(pattern);
 }
 
 }  // namespace
