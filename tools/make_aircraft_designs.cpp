@@ -611,19 +611,20 @@ void build_jumbo(veh_struct& v) {
   // flaps throw on the tail pitches the nose up too. Running aft as they
   // go down, the flaps carry their lift some two-thirds of the way back
   // along the chord (the swept wing counts about half of a section's
-  // moment): that nose-down moment trims the approach with the stabiliser
-  // within a degree of neutral and the elevator centred.
+  // moment): that nose-down moment trims the approach with the elevator
+  // centred and the stabiliser at half its nose-down travel.
   v.flap_cl = 2.0f;
   v.flap_cd = 0.09f;
   v.flap_cm = -1.6f;
 
-  // The tailplane set at 4.5 degrees trims the cruise at Mach 0.85 with
-  // the stabiliser within half a degree of neutral and the elevator
-  // centred. The stabiliser trims as its class's does, mostly nose up
-  // (leading edge down): 13 degrees nose up for the slow, heavy and
-  // forward-loaded end of the envelope, 4 nose down.
+  // The tailplane set at 3.2 degrees trims the cruise speed low down with
+  // the elevator neutral (4.5 would want some 3.5 degrees of elevator
+  // there); at Mach 0.85 and 35,000 ft the stabiliser trims some 1.7
+  // degrees nose down. The stabiliser trims as its class's does, mostly
+  // nose up (leading edge down): 13 degrees nose up for the slow, heavy
+  // and forward-loaded end of the envelope, 4 nose down.
   const float cos_ht = std::cos(rad(34.0f));
-  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 4.5f, 4.5f,
+  panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 3.2f, 3.2f,
              "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);
   for (int part : {16, 17}) {
     fill(v.elev, part, 0, 4);
