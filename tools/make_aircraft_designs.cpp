@@ -577,8 +577,11 @@ void build_jumbo(veh_struct& v) {
   point root{0.0f, -2.4f, 24.0f};
   root = panel_pair(v, 8, root, 10.0f / cos_sw, 14.5f, 9.5f, 7.0f, 37.5f, 5, 4.5f, 3.0f, wing, 32.2f / cos_sw);
   panel_pair(v, 10, root, 22.2f / cos_sw, 9.5f, 3.3f, 7.0f, 37.5f, 8, 3.0f, 1.0f, wing, 32.2f / cos_sw);
+  // The inboard flaps start at the side of the body: the root element lies
+  // inside the fuselage, where no flap can run, and a flap there would put
+  // its lift ahead of the centre of gravity and its downwash on the tail.
   for (int part : {8, 9}) {
-    fill(v.flap, part, 0, 4);
+    fill(v.flap, part, 1, 4);
     fill(v.spo1, part, 2, 4);
     fill(v.slat, part, 0, 4);
   }
@@ -603,19 +606,23 @@ void build_jumbo(veh_struct& v) {
   flap_detents(v, {0, 1, 5, 10, 20, 25, 30});
   v.flap_deftime = 40.0f;
   // Slats and double-slotted flaps: at 30 degrees they fly a 3-degree
-  // approach at 150 KIAS and 285 t some 3 degrees nose up. The flaps'
-  // lift lies on the inboard wing, ahead of the centre of gravity; their
-  // own nose-down moment holds what pitch-up is left for the tail.
-  v.flap_cl = 1.7f;
+  // approach at 150 KIAS and 285 t some 4 degrees nose up. The flapped
+  // inboard wing lies ahead of the centre of gravity, and the downwash the
+  // flaps throw on the tail pitches the nose up too. Running aft as they
+  // go down, the flaps carry their lift some two-thirds of the way back
+  // along the chord (the swept wing counts about half of a section's
+  // moment): that nose-down moment trims the approach with the elevator
+  // centred and the stabiliser at half its nose-down travel.
+  v.flap_cl = 2.0f;
   v.flap_cd = 0.09f;
-  v.flap_cm = -0.8f;
+  v.flap_cm = -1.6f;
 
-  // The tailplane set at 3.2 degrees trims the cruise with the elevator
-  // near neutral. The stabiliser trims as its class's does, mostly nose
-  // up (leading edge down): 13 degrees nose up for the slow, heavy and
-  // forward-loaded end of the envelope, 4 nose down. With full flaps at
-  // the approach speed it sits at its nose-down stop and the elevator
-  // holds the rest inside its travel.
+  // The tailplane set at 3.2 degrees trims the cruise speed low down with
+  // the elevator neutral (4.5 would want some 3.5 degrees of elevator
+  // there); at Mach 0.85 and 35,000 ft the stabiliser trims some 1.7
+  // degrees nose down. The stabiliser trims as its class's does, mostly
+  // nose up (leading edge down): 13 degrees nose up for the slow, heavy
+  // and forward-loaded end of the envelope, 4 nose down.
   const float cos_ht = std::cos(rad(34.0f));
   panel_pair(v, 16, {0.0f, 0.9f, 61.0f}, 11.1f / cos_ht, 8.0f, 2.6f, 8.0f, 34.0f, 5, 3.2f, 3.2f,
              "NACA 0009 (symmetrical).afl", 11.1f / cos_ht);

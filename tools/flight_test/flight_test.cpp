@@ -166,15 +166,19 @@ struct pilot {
 bool trims_with_stabiliser(const veh_struct& v) { return v.hstb_trim_up > 0.0f || v.hstb_trim_dn > 0.0f; }
 
 // The pilot trims the yoke's force away, as a pilot does on the approach.
-// A trimming stabiliser runs no faster than its motor turns it, some
-// degrees a second however long its travel: wound at the rate of a trim
-// tab, a long travel would chase the pitch round and round.
+// A trimming stabiliser runs no faster than its motor turns it, half a
+// degree a second however long its travel: wound at the rate of a trim
+// tab, a long travel would chase the pitch round and round, and so would
+// a faster motor against the pilot's own patience on the yoke. Its
+// degrees per unit of trim are those of the side of neutral it stands on,
+// the way it runs toward neutral as fast as away from it.
 void pilot_trims(const pilot& p) {
   const veh_struct& v = veh[0];
   float rate = 0.2f;
   if (trims_with_stabiliser(v)) {
-    constexpr float kStabDegPerSecond = 1.5f;
-    const bool up = p.yoke > 0.0f;
+    constexpr float kStabDegPerSecond = 0.5f;
+    const float trim = flt[0].elev_trim;
+    const bool up = trim > 0.0f || (trim == 0.0f && p.yoke > 0.0f);
     const float travel = up ? v.hstb_trim_up : v.hstb_trim_dn;
     const float units = up ? v.max_trim_elev : v.min_trim_elev;
     if (travel > 0.0f) rate = std::min(rate, kStabDegPerSecond * units / travel);
