@@ -1,7 +1,7 @@
 // The playback stream through SDL2's audio device, with the capture hook.
 #include "platform/linux/os_audio.h"
 
-#include <SDL2/SDL.h>
+#include "platform/linux/os_sdl.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +51,9 @@ void SDLCALL callback(void*, Uint8* stream, int len) { fill((int16_t*)stream, le
 
 bool OS_audio_open(os_audio_fill fill_fn, void* user, std::string* why) {
   if (g_dev) return true;
-  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      if (why) *why = SDL_GetError();
+  if (!OS_sdl().SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (OS_sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      if (why) *why = OS_sdl().SDL_GetError();
       return false;
     }
     g_started_subsystem = true;
@@ -67,11 +67,11 @@ bool OS_audio_open(os_audio_fill fill_fn, void* user, std::string* why) {
   g_fill = fill_fn;
   g_user = user;
   // No changes allowed: SDL converts to whatever the card takes.
-  g_dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  g_dev = OS_sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!g_dev) {
-    if (why) *why = SDL_GetError();
+    if (why) *why = OS_sdl().SDL_GetError();
     g_fill = nullptr;
-    if (g_started_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (g_started_subsystem) OS_sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_started_subsystem = false;
     return false;
   }
@@ -94,29 +94,29 @@ bool OS_audio_is_open() { return g_dev != 0; }
 void OS_audio_render(int frames) {
   if (!g_dev) return;
   std::vector<int16_t> buf((size_t)OS_AUDIO_MAX_FRAMES * 2);
-  SDL_LockAudioDevice(g_dev);
+  OS_sdl().SDL_LockAudioDevice(g_dev);
   while (frames > 0) {
     const int n = frames < OS_AUDIO_MAX_FRAMES ? frames : OS_AUDIO_MAX_FRAMES;
     fill(buf.data(), n);
     frames -= n;
   }
-  SDL_UnlockAudioDevice(g_dev);
+  OS_sdl().SDL_UnlockAudioDevice(g_dev);
 }
 
 void OS_audio_pause(bool paused) {
-  if (g_dev) SDL_PauseAudioDevice(g_dev, paused ? 1 : 0);
+  if (g_dev) OS_sdl().SDL_PauseAudioDevice(g_dev, paused ? 1 : 0);
 }
 
 void OS_audio_lock() {
-  if (g_dev) SDL_LockAudioDevice(g_dev);
+  if (g_dev) OS_sdl().SDL_LockAudioDevice(g_dev);
 }
 
 void OS_audio_unlock() {
-  if (g_dev) SDL_UnlockAudioDevice(g_dev);
+  if (g_dev) OS_sdl().SDL_UnlockAudioDevice(g_dev);
 }
 
 void OS_audio_close() {
-  if (g_dev) SDL_CloseAudioDevice(g_dev);
+  if (g_dev) OS_sdl().SDL_CloseAudioDevice(g_dev);
   g_dev = 0;
   g_fill = nullptr;
   if (g_capture) {
@@ -127,6 +127,6 @@ void OS_audio_close() {
     std::fclose(g_capture);
     g_capture = nullptr;
   }
-  if (g_started_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (g_started_subsystem) OS_sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_started_subsystem = false;
 }

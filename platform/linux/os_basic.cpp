@@ -1,6 +1,6 @@
 #include "platform/linux/os.h"
 
-#include <SDL2/SDL.h>
+#include "platform/linux/os_sdl.h"
 #include <time.h>
 #include <unistd.h>
 
@@ -50,7 +50,7 @@ void OS_message_box(const char* title, const char* text, bool fatal) {
   const char* way = std::getenv("WAYLAND_DISPLAY");
   if ((!disp || !*disp) && (!way || !*way)) return;
   if (std::getenv("AVIORA_NO_MESSAGE_BOX")) return;
-  SDL_ShowSimpleMessageBox(fatal ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, title, text,
+  OS_sdl().SDL_ShowSimpleMessageBox(fatal ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, title, text,
                            nullptr);
 }
 

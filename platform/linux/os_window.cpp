@@ -1,7 +1,7 @@
 // The window, its OpenGL context, display modes and the event queue, on SDL2.
 // SDL's events are turned into the messages the frame's window procedure
 // knows, in the order they arrive.
-#include <SDL2/SDL.h>
+#include "platform/linux/os_sdl.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -42,20 +42,21 @@ SDL_DisplayMode g_mode{};
 
 bool video_start() {
   if (g_video) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (OS_sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   // With no display SDL falls back to drivers that show nothing: a program
   // would then run unseen and could not be closed. Those count as no
   // display unless they were asked for by name.
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = OS_sdl().SDL_GetCurrentVideoDriver();
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (driver && (!asked || !*asked) &&
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
        std::strcmp(driver, "evdev") == 0)) {
     const std::string fallback = driver;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    OS_sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // The error SDL leaves behind is its fallback's; say what happened.
-    SDL_SetError("SDL could not open the display and fell back to its \"%s\" video driver, which shows nothing",
-                 fallback.c_str());
+    OS_sdl().SDL_SetError(
+        "SDL could not open the display and fell back to its \"%s\" video driver, which shows nothing",
+        fallback.c_str());
     return false;
   }
   g_video = true;
@@ -182,8 +183,8 @@ bool translate(const SDL_Event& e, os_event& ev) {
 
 // A full-screen window in the chosen mode.
 bool apply_mode() {
-  if (SDL_SetWindowDisplayMode(g_window, &g_mode) != 0) return false;
-  if (SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN) != 0) return false;
+  if (OS_sdl().SDL_SetWindowDisplayMode(g_window, &g_mode) != 0) return false;
+  if (OS_sdl().SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN) != 0) return false;
   g_mode_switched = true;
   return true;
 }
@@ -191,7 +192,7 @@ bool apply_mode() {
 void push(const SDL_Event& e) {
   if (!g_events) return;
   SDL_Event copy = e;
-  SDL_PushEvent(&copy);
+  OS_sdl().SDL_PushEvent(&copy);
 }
 
 }  // namespace
@@ -207,7 +208,7 @@ void OS_set_window_proc(os_window_proc proc) { g_proc = proc; }
 
 bool OS_events_start() {
   if (g_events) return true;
-  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
+  if (OS_sdl().SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
   g_events = true;
   return true;
 }
@@ -220,7 +221,7 @@ void OS_pump_events() {
   }
   if (!g_events) return;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (OS_sdl().SDL_PollEvent(&e)) {
     os_event ev;
     if (translate(e, ev)) dispatch(ev);
   }
@@ -228,15 +229,15 @@ void OS_pump_events() {
 
 bool OS_shift_down() { return (g_key_mods & KMOD_SHIFT) != 0; }
 bool OS_ctrl_down() { return (g_key_mods & KMOD_CTRL) != 0; }
-bool OS_alt_down() { return g_alt_held || (SDL_GetModState() & KMOD_ALT) != 0; }
-bool OS_caps_lock() { return g_caps_held || (SDL_GetModState() & KMOD_CAPS) != 0; }
+bool OS_alt_down() { return g_alt_held || (OS_sdl().SDL_GetModState() & KMOD_ALT) != 0; }
+bool OS_caps_lock() { return g_caps_held || (OS_sdl().SDL_GetModState() & KMOD_CAPS) != 0; }
 
 bool OS_display_available() { return video_start(); }
 
 bool OS_display_mode_now(int* w, int* h, int* bits) {
   if (!video_start()) return false;
   SDL_DisplayMode m;
-  if (SDL_GetCurrentDisplayMode(0, &m) != 0) return false;
+  if (OS_sdl().SDL_GetCurrentDisplayMode(0, &m) != 0) return false;
   *w = m.w;
   *h = m.h;
   *bits = (int)SDL_BITSPERPIXEL(m.format);
@@ -245,14 +246,14 @@ bool OS_display_mode_now(int* w, int* h, int* bits) {
 
 int OS_display_mode_count() {
   if (!video_start()) return 0;
-  int n = SDL_GetNumDisplayModes(0);
+  int n = OS_sdl().SDL_GetNumDisplayModes(0);
   return n < 0 ? 0 : n;
 }
 
 bool OS_display_mode(int index, int* w, int* h, int* bits) {
   if (!video_start()) return false;
   SDL_DisplayMode m;
-  if (SDL_GetDisplayMode(0, index, &m) != 0) return false;
+  if (OS_sdl().SDL_GetDisplayMode(0, index, &m) != 0) return false;
   *w = m.w;
   *h = m.h;
   *bits = (int)SDL_BITSPERPIXEL(m.format);
@@ -261,13 +262,13 @@ bool OS_display_mode(int index, int* w, int* h, int* bits) {
 
 bool OS_switch_display_mode(int index) {
   if (!video_start()) return false;
-  if (SDL_GetDisplayMode(0, index, &g_mode) != 0) return false;
+  if (OS_sdl().SDL_GetDisplayMode(0, index, &g_mode) != 0) return false;
   g_mode_wanted = true;
   return g_window ? apply_mode() : true;
 }
 
 void OS_restore_display_mode() {
-  if (g_window && g_mode_switched) SDL_SetWindowFullscreen(g_window, 0);
+  if (g_window && g_mode_switched) OS_sdl().SDL_SetWindowFullscreen(g_window, 0);
   g_mode_switched = false;
   g_mode_wanted = false;
 }
@@ -300,30 +301,30 @@ void keep_freed_memory_for_frames() {
 // One try at the window with each depth in turn.
 bool try_window(const char* title, int w, int h, int color_bits, const int* depths, int n_depths) {
   if (!video_start()) {
-    const char* err = SDL_GetError();
+    const char* err = OS_sdl().SDL_GetError();
     g_window_error = err && *err ? err : "no display to show a window on";
     return false;
   }
   int channel = color_bits <= 16 ? 5 : 8;
   for (int k = 0; k < n_depths; k++) {
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channel);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, color_bits <= 16 ? 6 : 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depths[k]);
+    OS_sdl().SDL_GL_ResetAttributes();
+    OS_sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    OS_sdl().SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channel);
+    OS_sdl().SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, color_bits <= 16 ? 6 : 8);
+    OS_sdl().SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
+    OS_sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depths[k]);
     // An ordinary decorated desktop window; full screen only when a display
     // mode was asked for.
-    SDL_Window* win = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    SDL_Window* win = OS_sdl().SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!win) {
-      g_window_error = SDL_GetError();
+      g_window_error = OS_sdl().SDL_GetError();
       continue;
     }
-    SDL_GLContext ctx = SDL_GL_CreateContext(win);
+    SDL_GLContext ctx = OS_sdl().SDL_GL_CreateContext(win);
     if (!ctx) {
-      g_window_error = SDL_GetError();
-      SDL_DestroyWindow(win);
+      g_window_error = OS_sdl().SDL_GetError();
+      OS_sdl().SDL_DestroyWindow(win);
       continue;
     }
     g_window = win;
@@ -337,7 +338,7 @@ bool try_window(const char* title, int w, int h, int color_bits, const int* dept
     }
     // Keys come as key messages; the window procedure does not want the
     // input method's text events.
-    SDL_StopTextInput();
+    OS_sdl().SDL_StopTextInput();
     os_event ev;
     ev.type = OS_EV_CREATE;
     g_pending.push_back(ev);
@@ -360,7 +361,7 @@ bool OS_create_window_depths(const char* title, int w, int h, int color_bits, co
     if (g_window_error.empty()) return false;  // refused by the chosen display mode, not the server
     std::fprintf(stderr, "The window could not be opened (try %d of %d): %s\n", t, kTries,
                  g_window_error.c_str());
-    if (t < kTries) SDL_Delay(250u * (unsigned)t);
+    if (t < kTries) OS_sdl().SDL_Delay(250u * (unsigned)t);
   }
   return false;
 }
@@ -368,15 +369,15 @@ bool OS_create_window_depths(const char* title, int w, int h, int color_bits, co
 const std::string& OS_window_error() { return g_window_error; }
 
 void OS_show_window() {
-  if (g_window) SDL_ShowWindow(g_window);
+  if (g_window) OS_sdl().SDL_ShowWindow(g_window);
 }
 
 bool OS_make_gl_current() {
-  if (!g_window || !g_context || SDL_GL_MakeCurrent(g_window, g_context) != 0) return false;
+  if (!g_window || !g_context || OS_sdl().SDL_GL_MakeCurrent(g_window, g_context) != 0) return false;
   // Swaps wait for the display's refresh where the driver offers it, so an
   // idle program does not draw hundreds of frames a second; without it the
   // loop runs free as before.
-  SDL_GL_SetSwapInterval(1);
+  OS_sdl().SDL_GL_SetSwapInterval(1);
   return true;
 }
 
@@ -384,19 +385,19 @@ bool OS_window_exists() { return g_window != nullptr; }
 
 int OS_gl_depth_bits() {
   int bits = 0;
-  if (!g_context || SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &bits) != 0) return 0;
+  if (!g_context || OS_sdl().SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &bits) != 0) return 0;
   return bits;
 }
 
 void OS_swap_window() {
-  if (g_window) SDL_GL_SwapWindow(g_window);
+  if (g_window) OS_sdl().SDL_GL_SwapWindow(g_window);
 }
 
 void OS_destroy_window() {
-  if (g_window && g_mode_switched) SDL_SetWindowFullscreen(g_window, 0);
+  if (g_window && g_mode_switched) OS_sdl().SDL_SetWindowFullscreen(g_window, 0);
   g_mode_switched = false;
-  if (g_context) SDL_GL_DeleteContext(g_context);
-  if (g_window) SDL_DestroyWindow(g_window);
+  if (g_context) OS_sdl().SDL_GL_DeleteContext(g_context);
+  if (g_window) OS_sdl().SDL_DestroyWindow(g_window);
   g_context = nullptr;
   g_window = nullptr;
   g_pending.clear();
@@ -404,11 +405,11 @@ void OS_destroy_window() {
 
 void* OS_gl_proc_address(const char* name) {
   if (!g_context) return nullptr;
-  return SDL_GL_GetProcAddress(name);
+  return OS_sdl().SDL_GL_GetProcAddress(name);
 }
 
 void OS_show_cursor(bool show) {
-  if (g_window) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  if (g_window) OS_sdl().SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void OS_post_quit() {
@@ -453,7 +454,7 @@ bool OS_post_key(int vkey, bool down, bool shift, bool ctrl) {
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.scancode = (SDL_Scancode)sc;
-    e.key.keysym.sym = SDL_GetKeyFromScancode((SDL_Scancode)sc);
+    e.key.keysym.sym = OS_sdl().SDL_GetKeyFromScancode((SDL_Scancode)sc);
     e.key.keysym.mod = (Uint16)((shift ? KMOD_LSHIFT : 0) | (ctrl ? KMOD_LCTRL : 0));
     push(e);
     return true;
