@@ -387,6 +387,17 @@ TEST_F(Window, ScissorsClipToTheirRectangle) {
   EXPECT_EQ(pixel(500, 500)[0], 0);
 }
 
+// The 1024-square background texture from the scratch image, sampled
+// nearest so pixels compare exactly.
+void upload_background() {
+  ren.tex_dx_tot[480] = ren.tex_dy_tot[480] = 1024.0f;
+  o_tex[0] = -1;
+  OGL_bind(480, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1024, 1024, 0, GL_RGBA, GL_UNSIGNED_BYTE, scratch_array);
+}
+
 TEST_F(Window, BackgroundTextureOverTheDesignArea) {
   // A background of one colour, as a window switch prepares it.
   for (int i = 0; i < 1024 * 1024; i++) {
@@ -396,12 +407,7 @@ TEST_F(Window, BackgroundTextureOverTheDesignArea) {
     p[2] = 30;
     p[3] = 255;
   }
-  ren.tex_dx_tot[480] = ren.tex_dy_tot[480] = 1024.0f;
-  o_tex[0] = -1;
-  OGL_bind(480, 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1024, 1024, 0, GL_RGBA, GL_UNSIGNED_BYTE, scratch_array);
+  upload_background();
   mnw.top_win = 5;
   OGL_plot_background();
   EXPECT_EQ(pixel(0, 0), (std::array<int, 3>{10, 200, 30}));
@@ -493,12 +499,7 @@ TEST_F(Window, TheBackgroundStopsAtItsLastRowWithAlphaAndDrawsTheSamePixels) {
       p[3] = y < 300 || spot ? 255 : 0;
     }
   OGL_background_loaded(scratch_array);
-  ren.tex_dx_tot[480] = ren.tex_dy_tot[480] = 1024.0f;
-  o_tex[0] = -1;
-  OGL_bind(480, 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1024, 1024, 0, GL_RGBA, GL_UNSIGNED_BYTE, scratch_array);
+  upload_background();
   mnw.top_win = 0;
   ren.view_type_act = 1500;
   mnw.look_up_mode = 1;
