@@ -226,7 +226,12 @@ OS_map_result OS_map_file(const std::string& path, const unsigned char** data, s
     while (got < want) {
       const ssize_t n = read(fd, buf + got, want - got);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;  // an error, or a file cut short while it is read
+      if (n < 0) {  // a read error is a failure, not a shorter file
+        close(fd);
+        give_back_read_buffer(buf);
+        return OS_MAP_FAILED;
+      }
+      if (n == 0) break;  // a file cut short while it is read
       got += (std::size_t)n;
     }
     close(fd);
