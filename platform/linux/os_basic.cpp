@@ -51,7 +51,7 @@ void OS_message_box(const char* title, const char* text, bool fatal) {
   if ((!disp || !*disp) && (!way || !*way)) return;
   if (std::getenv("AVIORA_NO_MESSAGE_BOX")) return;
   OS_sdl().SDL_ShowSimpleMessageBox(fatal ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, title, text,
-                           nullptr);
+                                    nullptr);
 }
 
 int OS_processor_count() {

@@ -291,7 +291,6 @@ void element_pass(const air_flow& air, const wind_over_acf* over, const disc_was
       downwash_from[p] += subcl * v.spec_wash[p] / (float)v.els[p] * buffet;
     }
   }
-
 }
 
 }  // namespace
