@@ -33,20 +33,36 @@ inline double hl_ref_lon() { return (double)env.lon_wes + (double)lon_secs_os[hl
 // ---- latitude, longitude and elevation <-> the local frame --------------------------
 
 // y is the height above the plane that touches the sphere at the reference point.
-inline void xdob_xyz_with_latlonel(double* x, double* y, double* z, double lat, double lon,
-                                   double ele) {
-  const double R = con.planet_rad;
-  const double r = R + ele;
-  const double lat0 = hl_ref_lat() * HL_DEGTORAD;
-  const double phi = lat * HL_DEGTORAD;
+// The longitude's angle from the reference meridian, radians in -pi..pi.
+inline double hl_lam_from_ref(double lon) {
   double lam = lon * HL_DEGTORAD - hl_ref_lon() * HL_DEGTORAD;
   if (lam < -HL_PI) lam += 2.0 * HL_PI;
   if (lam > HL_PI) lam -= 2.0 * HL_PI;
-  const double sp = std::sin(phi), cp = std::cos(phi), sp0 = std::sin(lat0), cp0 = std::cos(lat0);
-  const double sl = std::sin(lam), cl = std::cos(lam);
+  return lam;
+}
+
+// The same position from the sines and cosines already taken: of the
+// latitude (sp, cp), of the angle from the reference meridian (sl, cl) and of
+// the reference latitude (sp0, cp0). A grid whose rows share a latitude and
+// columns a longitude takes each sine once per row or column instead of three
+// per point, with the very same result.
+inline void xdob_xyz_with_sines(double* x, double* y, double* z, double sp, double cp, double sl,
+                                double cl, double sp0, double cp0, double ele) {
+  const double R = con.planet_rad;
+  const double r = R + ele;
   *x = r * cp * sl;
   *y = r * (sp * sp0 + cp * cp0 * cl) - R;
   *z = r * (cp * cl * sp0 - sp * cp0);
+}
+
+inline void xdob_xyz_with_latlonel(double* x, double* y, double* z, double lat, double lon,
+                                   double ele) {
+  const double lat0 = hl_ref_lat() * HL_DEGTORAD;
+  const double phi = lat * HL_DEGTORAD;
+  const double lam = hl_lam_from_ref(lon);
+  const double sp = std::sin(phi), cp = std::cos(phi), sp0 = std::sin(lat0), cp0 = std::cos(lat0);
+  const double sl = std::sin(lam), cl = std::cos(lam);
+  xdob_xyz_with_sines(x, y, z, sp, cp, sl, cl, sp0, cp0, ele);
 }
 
 // Longitudes come back in -180..180. Everything stays in double: a float

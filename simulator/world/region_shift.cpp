@@ -152,10 +152,20 @@ int MP_shift_and_clear(int typeshift) {
   std::memset(ter_body_id, 0, sizeof ter_body_id);
   clear_region_buckets(GRID_NI, GRID_NJ);
   linear_lists_new_load();
+  // Every row of the grid shares its latitude and every column its
+  // longitude: their sines are taken once each, not at every point.
+  double sin_lat[GRID_NJ], cos_lat[GRID_NJ];
+  for (int j = 0; j <= regn_jmax[P]; j++) {
+    const double phi = ((double)env.lat_sou + (double)j / file_jmax[P]) * HL_DEGTORAD;
+    sin_lat[j] = std::sin(phi);
+    cos_lat[j] = std::cos(phi);
+  }
+  const double lat0 = hl_ref_lat() * HL_DEGTORAD;
+  const double sp0 = std::sin(lat0), cp0 = std::cos(lat0);
   for (int i = 0; i <= regn_imax[P]; i++) {
-    const double lon = (double)env.lon_wes + (double)i / file_imax[P];
+    const double lam = hl_lam_from_ref((double)env.lon_wes + (double)i / file_imax[P]);
+    const double sl = std::sin(lam), cl = std::cos(lam);
     for (int j = 0; j <= regn_jmax[P]; j++) {
-      const double lat = (double)env.lat_sou + (double)j / file_jmax[P];
       landuse[i][j] = 15;
       float(*st)[2] = planest[i][j];
       st[0][0] = 0; st[0][1] = 0;
@@ -163,7 +173,7 @@ int MP_shift_and_clear(int typeshift) {
       st[2][0] = 1; st[2][1] = 1;
       st[3][0] = 1; st[3][1] = 0;
       double x, y, z;
-      xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, 0.0);
+      xdob_xyz_with_sines(&x, &y, &z, sin_lat[j], cos_lat[j], sl, cl, sp0, cp0, 0.0);
       planexyz[i][j][0] = (float)x;
       planexyz[i][j][1] = (float)y;
       planexyz[i][j][2] = (float)z;

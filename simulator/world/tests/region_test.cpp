@@ -452,6 +452,29 @@ TEST_F(Region, AShiftKeepsFixedPointsOnThePlanet) {
   }
 }
 
+// The clear lays every grid point on the sphere exactly where the
+// point-by-point conversion puts it, whichever side of the antimeridian the
+// region reaches.
+TEST_F(Region, TheClearedGridLiesOnTheSphereAtEveryPoint) {
+  const float corners[][2] = {{33.0f, -119.0f}, {-48.0f, 178.0f}, {68.0f, -2.0f}};
+  for (const auto& c : corners) {
+    env.lat_sou = c[0];
+    env.lon_wes = c[1];
+    MP_shift_and_clear(1);
+    int wrong = 0;
+    for (int i = 0; i <= regn_imax[0]; i++)
+      for (int j = 0; j <= regn_jmax[0]; j++) {
+        double x, y, z;
+        xdob_xyz_with_latlonel(&x, &y, &z, (double)c[0] + (double)j / file_jmax[0],
+                               (double)c[1] + (double)i / file_imax[0], 0.0);
+        const float* p = planexyz[i][j];
+        if (p[0] != (float)x || p[1] != (float)y || p[2] != (float)z) wrong++;
+      }
+    EXPECT_EQ(wrong, 0) << c[0] << " " << c[1];
+  }
+  EXPECT_EQ(landuse[regn_imax[0]][regn_jmax[0]], 15);
+}
+
 TEST_F(Region, NorthboundOnTheCentralMeridianStaysNorthbound) {
   env.lat_sou = 33.0f;
   env.lon_wes = -119.0f;
