@@ -161,14 +161,26 @@ bool g_globe_list_stale = false;
 
 void SP_finish_planet() {
   if (region_step_probe) region_step_probe(3);
-  for (int i = 0; i <= 360; i++)
+  // A whole degree apart, each latitude and longitude's sines taken once.
+  double sin_lat[181], cos_lat[181];
+  for (int k = 0; k <= 180; k++) {
+    const double phi = (k - 90.0) * HL_DEGTORAD;
+    sin_lat[k] = std::sin(phi);
+    cos_lat[k] = std::cos(phi);
+  }
+  const double lat0 = hl_ref_lat() * HL_DEGTORAD;
+  const double sp0 = std::sin(lat0), cp0 = std::cos(lat0);
+  for (int i = 0; i <= 360; i++) {
+    const double lam = hl_lam_from_ref(i - 180.0);
+    const double sl = std::sin(lam), cl = std::cos(lam);
     for (int k = 0; k <= 180; k++) {
       double x, y, z;
-      xdob_xyz_with_latlonel(&x, &y, &z, k - 90.0, i - 180.0, 0.0);
+      xdob_xyz_with_sines(&x, &y, &z, sin_lat[k], cos_lat[k], sl, cl, sp0, cp0, 0.0);
       planet_xyz[i][k][0] = (float)x;
       planet_xyz[i][k][1] = (float)y;
       planet_xyz[i][k][2] = (float)z;
     }
+  }
   // The globe is seen only from high up: its list (some 10 MB in a software
   // renderer) is compiled when a frame first shows it, not with every region.
   g_globe_list_stale = true;

@@ -452,9 +452,9 @@ TEST_F(Region, AShiftKeepsFixedPointsOnThePlanet) {
   }
 }
 
-// The clear lays every grid point on the sphere exactly where the
-// point-by-point conversion puts it, whichever side of the antimeridian the
-// region reaches.
+// The clear lays every grid point, and the finish every globe vertex, on the
+// sphere exactly where the point-by-point conversion puts it, whichever side
+// of the antimeridian the region reaches.
 TEST_F(Region, TheClearedGridLiesOnTheSphereAtEveryPoint) {
   const float corners[][2] = {{33.0f, -119.0f}, {-48.0f, 178.0f}, {68.0f, -2.0f}};
   for (const auto& c : corners) {
@@ -471,6 +471,16 @@ TEST_F(Region, TheClearedGridLiesOnTheSphereAtEveryPoint) {
         if (p[0] != (float)x || p[1] != (float)y || p[2] != (float)z) wrong++;
       }
     EXPECT_EQ(wrong, 0) << c[0] << " " << c[1];
+    // The globe, a point a degree, in the same frame.
+    SP_finish_planet();
+    for (int i = 0; i <= 360; i++)
+      for (int k = 0; k <= 180; k++) {
+        double x, y, z;
+        xdob_xyz_with_latlonel(&x, &y, &z, k - 90.0, i - 180.0, 0.0);
+        const float* p = planet_xyz[i][k];
+        if (p[0] != (float)x || p[1] != (float)y || p[2] != (float)z) wrong++;
+      }
+    EXPECT_EQ(wrong, 0) << "globe " << c[0] << " " << c[1];
   }
   EXPECT_EQ(landuse[regn_imax[0]][regn_jmax[0]], 15);
 }
