@@ -183,6 +183,13 @@ bool shadow_target_on() {
 
 GLint saved_viewport[4];
 
+// Whether the off-screen target still holds what the last pass copied into
+// the build image: drawing that image back over it, texel centre on pixel
+// centre and modulated by white, would then change no pixel, so the pass
+// only adds its share of puffs. The window's own pixels (no target) and a
+// night-vision white (green alone) need the image drawn.
+bool target_holds_build = false;
+
 void shadow_target_off() {
   if (fb.ok) fb.bind_fb(FRAMEBUFFER, 0);
 }
@@ -192,6 +199,7 @@ void shadow_target_off() {
 void cloud_volume_written() { volume_filled = true; }
 
 void cloud_forget() {
+  target_holds_build = false;
   snap = snapshot{};
   stage = -1;
 }
@@ -356,7 +364,9 @@ void shadow_cap1(int first_call) {
     glVertex2f(512, 0);
     glEnd();
   }
-  if (!first_call || cirrus) {
+  const bool kept = fb.ok && target_holds_build && !cirrus && !ren.night_vision_on;
+  target_holds_build = false;
+  if ((!first_call || cirrus) && !kept) {
     OGL_setstate(1, 1, 3, cirrus ? 5 : 4, 9, 11);
     if (cirrus) OGL_setcolorINDEX(15, 1);
     OGL_bind(ren.shadow_build_tex, 0);
@@ -372,6 +382,7 @@ void shadow_cap2(int final_call) {
     OGL_setstate(1, 1, 3, 5, 9, 11);
     OGL_bind(ren.shadow_build_tex, 0);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 512, 512);
+    target_holds_build = true;
   } else {
     OGL_setstate(1, 0, 3, 5, 9, 11);
     OGL_setcolorINDEX(45, 1.0f - ren.shadow_alpha);
