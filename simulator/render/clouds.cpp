@@ -530,10 +530,14 @@ struct puff_extent {
 // The puffs' width on screen, in pixels, from which their image is only
 // ever magnified: every sample then comes from its largest level alone, so
 // the rasteriser may skip working out a level for each pixel and its blend
-// of two. Twice the image's width keeps clear of the level estimate's error.
+// of two. The width is taken at the puff's distance, never less than its
+// depth along the view, so the puff is at least that wide; a quarter over
+// the image's width leaves the level estimate a third of a level to spare.
+// (Under a broken layer no puff is narrower than the image, and a fifth of
+// them, the far ones, are under twice its width.)
 bool puff_magnified(float width) {
   if (puff_ext.levels < 2 || puff_ext.min_filter == puff_ext.mag_filter) return false;
-  return width >= 2.0f * (float)puff_ext.texels;
+  return width >= 1.25f * (float)puff_ext.texels;
 }
 
 // Sampling the puff image from its largest level alone (true) or with its

@@ -543,7 +543,7 @@ TEST_F(PuffOctagons, DrawTheSamePixelsAsTheWholeSquares) {
   }
 }
 
-// A puff at least twice the image's width on screen samples its image's
+// A puff a quarter wider than the image on screen samples its image's
 // largest level alone: its pixels are those its own filters give, the
 // smaller puffs keep them, and the image keeps its filters afterwards.
 TEST_F(PuffOctagons, WidePuffsSampleTheLargestLevelAloneWithTheSamePixels) {
