@@ -183,6 +183,13 @@ bool shadow_target_on() {
 
 GLint saved_viewport[4];
 
+// Whether the off-screen target still holds what the last pass copied into
+// the build image: drawing that image back over it, texel centre on pixel
+// centre and modulated by white, would then change no pixel, so the pass
+// only adds its share of puffs. The window's own pixels (no target) and a
+// night-vision white (green alone) need the image drawn.
+bool target_holds_build = false;
+
 void shadow_target_off() {
   if (fb.ok) fb.bind_fb(FRAMEBUFFER, 0);
 }
@@ -192,6 +199,7 @@ void shadow_target_off() {
 void cloud_volume_written() { volume_filled = true; }
 
 void cloud_forget() {
+  target_holds_build = false;
   snap = snapshot{};
   stage = -1;
 }
@@ -356,7 +364,9 @@ void shadow_cap1(int first_call) {
     glVertex2f(512, 0);
     glEnd();
   }
-  if (!first_call || cirrus) {
+  const bool kept = fb.ok && target_holds_build && !cirrus && !ren.night_vision_on;
+  target_holds_build = false;
+  if ((!first_call || cirrus) && !kept) {
     OGL_setstate(1, 1, 3, cirrus ? 5 : 4, 9, 11);
     if (cirrus) OGL_setcolorINDEX(15, 1);
     OGL_bind(ren.shadow_build_tex, 0);
@@ -372,6 +382,7 @@ void shadow_cap2(int final_call) {
     OGL_setstate(1, 1, 3, 5, 9, 11);
     OGL_bind(ren.shadow_build_tex, 0);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 512, 512);
+    target_holds_build = true;
   } else {
     OGL_setstate(1, 0, 3, 5, 9, 11);
     OGL_setcolorINDEX(45, 1.0f - ren.shadow_alpha);
@@ -519,10 +530,14 @@ struct puff_extent {
 // The puffs' width on screen, in pixels, from which their image is only
 // ever magnified: every sample then comes from its largest level alone, so
 // the rasteriser may skip working out a level for each pixel and its blend
-// of two. Twice the image's width keeps clear of the level estimate's error.
+// of two. The width is taken at the puff's distance, never less than its
+// depth along the view, so the puff is at least that wide; a quarter over
+// the image's width leaves the level estimate a third of a level to spare.
+// (Under a broken layer no puff is narrower than the image, and a fifth of
+// them, the far ones, are under twice its width.)
 bool puff_magnified(float width) {
   if (puff_ext.levels < 2 || puff_ext.min_filter == puff_ext.mag_filter) return false;
-  return width >= 2.0f * (float)puff_ext.texels;
+  return width >= 1.25f * (float)puff_ext.texels;
 }
 
 // Sampling the puff image from its largest level alone (true) or with its

@@ -121,7 +121,24 @@ class Clouds : public ::testing::Test {
 };
 
 class CloudVolume : public Clouds {};
-class CloudColours : public Clouds {};
+class CloudColours : public Clouds {
+ protected:
+  // A soft round puff image, as the data tree's.
+  static void soft_puff_image() {
+    static unsigned char img[64 * 64 * 4];
+    for (int y = 0; y < 64; y++)
+      for (int x = 0; x < 64; x++) {
+        const float r = std::sqrt((x - 31.5f) * (x - 31.5f) + (y - 31.5f) * (y - 31.5f)) / 30.0f;
+        unsigned char* p = img + 4 * (y * 64 + x);
+        p[0] = p[1] = p[2] = 255;
+        p[3] = (unsigned char)(255 * fltlim(1 - r, 0, 1));
+      }
+    OGL_bind(206, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, img);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  }
+};
 class WeatherRadar : public Clouds {};
 
 // ---- volume ------------------------------------------------------------------------------
@@ -526,7 +543,7 @@ TEST_F(PuffOctagons, DrawTheSamePixelsAsTheWholeSquares) {
   }
 }
 
-// A puff at least twice the image's width on screen samples its image's
+// A puff a quarter wider than the image on screen samples its image's
 // largest level alone: its pixels are those its own filters give, the
 // smaller puffs keep them, and the image keeps its filters afterwards.
 TEST_F(PuffOctagons, WidePuffsSampleTheLargestLevelAloneWithTheSamePixels) {
@@ -590,19 +607,7 @@ TEST_F(CloudColours, ElevenCoveringPuffsLeaveUnderOnePercent) {
 }
 
 TEST_F(CloudColours, TheShadowImageShowsBlotsWhereThePuffsStand) {
-  // a soft round puff image, as the data tree's
-  static unsigned char img[64 * 64 * 4];
-  for (int y = 0; y < 64; y++)
-    for (int x = 0; x < 64; x++) {
-      const float r = std::sqrt((x - 31.5f) * (x - 31.5f) + (y - 31.5f) * (y - 31.5f)) / 30.0f;
-      unsigned char* p = img + 4 * (y * 64 + x);
-      p[0] = p[1] = p[2] = 255;
-      p[3] = (unsigned char)(255 * fltlim(1 - r, 0, 1));
-    }
-  OGL_bind(206, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, img);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  soft_puff_image();
   clear_buckets();
   ren.sin_azi_any = 0;
   ren.cos_azi_any = 1;
@@ -642,6 +647,49 @@ TEST_F(CloudColours, TheShadowImageShowsBlotsWhereThePuffsStand) {
     EXPECT_LE(texel(6 * ren.cld_buc_dx + 2000, -6 * ren.cld_buc_dz - 9000), c.hi) << c.alpha;
     EXPECT_GT(texel(10000, -80000), 240) << "clear sky casts no shadow";
   }
+  ren.shadow_build_tex = ren.shadow_final_tex = 0;
+}
+
+// The shadow image is built a hundredth of the puffs a pass, each pass on
+// top of the last one's: after a whole cycle it holds every blot, as one
+// pass over all of them makes it (up to the blending's rounding), however
+// each pass takes up the last one's picture.
+TEST_F(CloudColours, AStagedCycleEndsWithTheImageOfOneWholePass) {
+  soft_puff_image();
+  clear_buckets();
+  ren.sin_azi_any = 0;
+  ren.cos_azi_any = 1;
+  ren.cos_dec_any = 1;
+  ren.sin_dec_any = 0;
+  ren.current_alpha = 1;
+  ren.shadow_alpha = 0.8f;
+  // A row of puffs in each of three buckets, each bucket's drawn over
+  // several passes of the cycle, and a stack of them over one spot.
+  const int buckets[3][2] = {{1, 1}, {3, 2}, {6, 6}};
+  for (const auto& k : buckets)
+    for (int n = 0; n < 8; n++) put_puff(k[0], k[1], 1000.0f + 1200.0f * n, 3000.0f + 100 * n, -6000, 1500);
+  for (int n = 0; n < 4; n++) put_puff(3, 2, 9000, 3500.0f + 400 * n, -9000, 1500);
+  ren.shadow_build_tex = CLOUD_SHADOW_BUILD_TEX;
+  ren.shadow_final_tex = CLOUD_SHADOW_FINAL_TEX;
+  auto image = [] {
+    std::vector<unsigned char> tex(512 * 512 * 3);
+    OGL_bind(CLOUD_SHADOW_FINAL_TEX, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, tex.data());
+    return tex;
+  };
+  cloud_reset_colors(1, 1);
+  const std::vector<unsigned char> whole = image();
+  // the full pass leaves the cycle at its start: its first pass clears
+  for (int pass = 0; pass < 100; pass++) cloud_reset_colors(1, 0);
+  const std::vector<unsigned char> staged = image();
+  int worst = 0, blots = 0;
+  for (size_t k = 0; k < whole.size(); k++) {
+    worst = std::max(worst, std::abs(whole[k] - staged[k]));
+    blots += whole[k] < 200;
+  }
+  EXPECT_GT(blots, 1000) << "the puffs cast their blots";
+  EXPECT_LE(worst, 3);
   ren.shadow_build_tex = ren.shadow_final_tex = 0;
 }
 
