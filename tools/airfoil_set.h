@@ -98,6 +98,23 @@ inline constexpr section kSections[] = {
      0.0068f, 0.35f, 0.017f, 2.2f,
      0.0f, 0.0f, 0.0f, 2.0f,
      -8.0f, 10.0f, 0.0f, -0.075f, -0.07f, -0.1f},
+    // The thin propeller section as a fixed-pitch propeller's blades meet
+    // the air at rest: past its stall the flow leaves the thin, cambered
+    // upper surface and the drag climbs several times over (some 0.07 at
+    // 12 degrees, 0.10 at 14) while the lift only levels off, so a blade
+    // pitched for cruise absorbs its engine's power at rest at a low speed
+    // and for little thrust. Its drag is least at a lift of 0.05, 3 degrees
+    // below the thin section's, and a trough round -20 degrees keeps it
+    // near the thin section's from -14 to -26: a windmilling blade, whose
+    // air meets the cambered lower surface there, keeps the drag of the
+    // thin section (some 0.02 to 0.05) and still turns the engine in a
+    // descent and a glide.
+    {"Fixed-pitch propeller.afl", false,
+     1.2f, 0.06f, 0.84f, 0.1f, 0.35f, -9.0f, 11.0f,
+     6.0f, 1.6f, 1.25f, 0.2f, 1.4f, 0.5f,
+     0.0068f, 0.05f, 0.043f, 3.7f,
+     -1.65f, 0.6f, 0.05f, 2.0f,
+     -8.0f, 10.0f, 0.0f, -0.075f, -0.07f, -0.1f},
 };
 
 // Puts the section's parameters in set [0][0] and the shape parameters of

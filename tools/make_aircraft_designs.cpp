@@ -505,12 +505,21 @@ void build_trainer(veh_struct& v) {
   // The cruise propeller takes more torque at idle than a climb propeller:
   // a richer idle stop keeps the engine near its 650 rpm at closed throttle.
   v.idle_rat[1] = 1.15f;
-  // A fixed-pitch propeller of 1.9 m pitched for cruise: about 2,750 rpm
-  // at full throttle in level flight at sea level. Its blades are wide
-  // enough that, stalled at full throttle with the brakes set, they still
-  // hold the engine some 200 rpm below its red line, as a fixed-pitch
-  // trainer's static run does.
-  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.19f, 0.14f, 20.0f, 20.0f, true, 0.0f, "Thin propeller.afl", 1.0f, 6);
+  // A fixed-pitch propeller of 1.9 m pitched for cruise: some 2,450 rpm
+  // at full throttle in the climb and in the cruise at 8,000 ft. Its wide
+  // blades, on a section whose drag climbs steeply once it stalls, hold the
+  // engine some 350 rpm below its red line at full throttle with the
+  // brakes set, for some 3,480 N of thrust, as a fixed-pitch trainer's
+  // static run does. The blades, stalled at rest, take more torque to turn
+  // at cranking speed than a climb propeller's: a stronger starter.
+  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.25f, 0.185f, 22.0f, 22.0f, true, 0.0f,
+            "Fixed-pitch propeller.afl", 1.0f, 6);
+  // The engine sits with 2 degrees of down-thrust, as a high-wing
+  // trainer's does: its thrust line, well below the high wing's drag,
+  // pitches the nose up as the power comes in, and tilted down it pitches
+  // it less, so the full-throttle run lifts off nearer the pilot's rotation.
+  v.vert_cant_init[0] = -2.0f;
+  v.starter_rat = 1.6f;
   v.des_rpm_prp[0] = 2700.0f;
   v.des_kts_prp[0] = 60.0f;
   v.des_kts_acf[0] = 110.0f;

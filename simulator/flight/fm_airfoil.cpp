@@ -41,8 +41,15 @@ shared_sets sets_worked_out(int en) {
     const bool ar_lower = AR < inv;
     ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, ar_lower ? AR : inv, ar_lower ? inv : AR);
   }
+  // A propeller's or lift fan's blade element meets the air its disc's
+  // momentum balance has already slowed and turned: the ring's inflow
+  // carries the disc's whole induced loss, so the finite wing's induced
+  // drag on top of it would count that loss twice (and most where the
+  // blades are loaded hardest, at low speed). A wing's element, and a
+  // rotor's, whose designs were matched with the drag, keep it.
+  const bool rotor = en < 8 && (v.prop_type[en] == 3 || v.prop_type[en] == 5 || v.prop_type[en] == 7);
   shared_sets s{same_name(v.Tafl0[en], v.Rafl0[en]), same_name(v.Rafl1[en], v.Rafl0[en]),
-                same_name(v.Tafl1[en], v.Tafl0[en]), false, ar_eff};
+                same_name(v.Tafl1[en], v.Tafl0[en]), false, ar_eff, en >= 8 || rotor};
   s.one_section = s.t0_is_r0 && s.r1_is_r0 && s.t1_is_t0;
   if (names_pass != 0) {
     names_seen[en] = names_pass;

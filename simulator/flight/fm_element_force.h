@@ -57,6 +57,7 @@ struct shared_sets {
   bool t0_is_r0, r1_is_r0, t1_is_t0;
   bool one_section;  // all four sets the same: nothing to blend
   float ar_eff;  // the aspect ratio the sideslip leaves (wing-type parts)
+  bool induced;  // whether the section takes the finite wing's induced drag
 };
 inline unsigned names_pass = 0;  // 0: the names may change between calls
 inline unsigned names_seen[73];
@@ -173,7 +174,7 @@ inline shared_sets sets_shared(int en) {
   const float ar_eff = shared.ar_eff;
   const float Qm = f.Q_centroid_MULT[en][bld];
   const float q = clampf(Qm, 0.5f, 2.0f);
-  c_d += f.CD_grndeffect[en] * c_l * c_l / (con.pi * v.e[en] * ar_eff * q);
+  if (shared.induced) c_d += f.CD_grndeffect[en] * c_l * c_l / (con.pi * v.e[en] * ar_eff * q);
 
   c_l = v.cl_D_cl0[en] * Qm * c_l;
   c_m = v.cm_D_cm0[en] * Qm * c_m;

@@ -68,6 +68,17 @@ float settling(float descent_rate, float dv) {
   return s;
 }
 
+// The share of a ring's momentum area that works on the air (Prandtl's tip
+// loss): air spills round the tips of a finite number of blades, so the
+// lift falls to nothing at the tip and a ring near it turns less air than
+// its whole annulus for its thrust. A ring of radius r on blades of
+// radius R meets the flow at the angle whose sine is sin_phi.
+float tip_loss(float blades, float r, float R, float sin_phi) {
+  const float s = fltmax2(std::fabs(sin_phi), 1e-6f);
+  if (!(r > 0.0f) || !(R > r) || !(blades > 0.0f)) return 1.0f;
+  const float x = blades * (R - r) / (2.0f * r * s);
+  return fltlim((2.0f / con.pi) * std::acos(std::exp(-x)), 0.05f, 1.0f);
+}
 
 // ---- the disc's cycle-dump lines --------------------------------------------
 
@@ -446,6 +457,7 @@ void do_a_prop(int en) {
   // chordwise): the whole rings inside it, summed from the root, and half
   // of its own.
   float whole_x = 0.0f, whole_z = 0.0f;
+  const float blade_len = (float)fltmin2(v.els[en], 10) * std::fabs(v.element_len[en]);
   for (int el = 0; el < v.els[en] && el < 10; el++) {
     if (mnw.cyc_out) dump_ring_header(en, el);
     float ringthrust = 0.0f;
@@ -574,7 +586,17 @@ void do_a_prop(int en) {
         }
       }
     }
-    f.RING_DVinc[en][el] = get_dv_total(f.RING_DVinc[en][el], ringthrust, v.ringarea[en][el], v_aft);
+    // A propeller's or lift fan's ring turns the air of its annulus less
+    // the tips' spill; a rotor's, whose designs were matched to the whole
+    // annulus, all of it.
+    float ring_area = v.ringarea[en][el];
+    if (!rotor && v.prop_type[en] != 5) {
+      const float flow = v_aft + 0.5f * f.RING_DVinc[en][el] * dirty_fac, turn = w * arm;
+      const float along = std::sqrt(flow * flow + turn * turn);
+      const float sin_phi = along > 0.0f ? flow / along : 1.0f;
+      ring_area *= tip_loss(v.num_blades[en], arm, blade_len, sin_phi);
+    }
+    f.RING_DVinc[en][el] = get_dv_total(f.RING_DVinc[en][el], ringthrust, ring_area, v_aft);
   }
 
   // 14.-15.

@@ -51,11 +51,16 @@ TEST(FlightCards, TrainerGlidesFarthestAtItsClasssSpeed) {
   EXPECT_LT(g.ratio, 12.0f) << "at " << g.kias << " KIAS";
 }
 
-// Its best rate of climb and its cruise at 75 % of its power at 8,000 ft.
+// Its best rate of climb, at its class's best-climb speed of 70 to 80
+// KIAS, and its cruise at 75 % of its power at 8,000 ft. A propeller whose
+// efficiency still climbs steeply with speed there holds the best climb's
+// speed above the range.
 TEST(FlightCards, TrainerClimbsAndCruisesAsItsClassDoes) {
   const flight_test::climb c = flight_test::best_climb(build_trainer);
   EXPECT_GT(c.fpm, 690.0f) << "at " << c.kias << " KIAS";
   EXPECT_LT(c.fpm, 770.0f) << "at " << c.kias << " KIAS";
+  EXPECT_GE(c.kias, 70.0f) << c.fpm << " ft/min";
+  EXPECT_LE(c.kias, 80.0f) << c.fpm << " ft/min";
   const float cruise = flight_test::cruise_ktas(build_trainer);
   EXPECT_GT(cruise, 118.0f);
   EXPECT_LT(cruise, 127.0f);

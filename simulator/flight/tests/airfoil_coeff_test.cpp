@@ -316,6 +316,47 @@ TEST(AirfoilCorrections, CompressibilityDragRiseIncrementsAndInducedDrag) {
   }
 }
 
+// A propeller's or lift fan's blade element takes no induced drag of its
+// own: its disc's momentum inflow already carries that loss. A rotor's
+// blade (main, tail or gyro rotor) and a wing keep it.
+TEST(AirfoilCorrections, InducedDragOnWingsAndRotorBladesNotOnPropellerBlades) {
+  struct Row {
+    int part, kind;
+    bool induced;
+  } rows[] = {{P, 0, true}, {0, 0, false}, {0, 1, false}, {0, 6, false},
+              {0, 3, true}, {0, 5, true},  {0, 7, true}};
+  for (const Row& r : rows) {
+    neutral_part();
+    veh_struct& v = veh[0];
+    flt_struct& f = flt[0];
+    f.CD_grndeffect[P] = 1.0f;
+    if (r.part != P) {  // the wing part's data on disc 0
+      const int d = r.part;
+      v.part_eq[d] = 1;
+      v.els[d] = v.els[P];
+      v.s[d][0] = v.s[P][0];
+      v.mac[d][0] = v.mac[P][0];
+      v.al_D_al0[d] = v.cl_D_cl0[d] = v.cm_D_cm0[d] = 1.0f;
+      v.AR[d] = v.AR[P];
+      v.e[d] = v.e[P];
+      v.alpha_max[d] = v.alpha_max[P];
+      f.Q_centroid_MULT[d][0] = 1.0f;
+      f.CL_grndeffect[d] = 1.0f;
+      f.CD_grndeffect[d] = 1.0f;
+      std::memcpy(v.Rafl0[d], v.Rafl0[P], sizeof v.Rafl0[d]);
+      std::memcpy(v.Rafl1[d], v.Rafl1[P], sizeof v.Rafl1[d]);
+      std::memcpy(v.Tafl0[d], v.Tafl0[P], sizeof v.Tafl0[d]);
+      std::memcpy(v.Tafl1[d], v.Tafl1[P], sizeof v.Tafl1[d]);
+      std::memcpy(&v.afl[d], &v.afl[P], sizeof v.afl[d]);
+      v.prop_type[d] = r.kind;
+    }
+    float cl, cd, cm;
+    Fco_subsonic(0.0f, 0.9f, 0.0f, 0.0f, 0.0f, 0.0f, &cl, &cd, &cm, r.part, 0, 0);
+    const float cdi = r.induced ? 0.25f / (3.1415927f * 8.0f) : 0.0f;
+    EXPECT_NEAR(cd, 0.01f + cdi, 1e-5) << "part " << r.part << " kind " << r.kind;
+  }
+}
+
 TEST(AirfoilSupersonic, DoubleWedgeAgainstLinearTheory) {
   neutral_part();
   struct Row {
