@@ -339,9 +339,14 @@ function(_aviora_test_program program tests)
     list(JOIN WRAP ",--wrap=" wraps)
     target_link_options(${program} PRIVATE "LINKER:--wrap=${wraps}")
   endif()
-  include(GoogleTest)
+  # The program lists its tests once, after it is linked; each test's
+  # GoogleTest suites are registered under their own names with that test's
+  # labels, time limit and the rest (cmake/gtest_list.cmake).
   list(LENGTH tests count)
+  set(groups "set(group_count ${count})\n")
+  set(n 0)
   foreach(t ${tests})
+    math(EXPR n "${n} + 1")
     get_target_property(sanitized ${t} AVIORA_TEST_SANITIZED)
     if(sanitized)
       add_dependencies(sanitized_tests ${program})
@@ -350,7 +355,7 @@ function(_aviora_test_program program tests)
       get_target_property(${field} ${t} AVIORA_TEST_${field})
     endforeach()
     # Every test runs between the data tree's before and after listings.
-    set(props PROPERTIES FIXTURES_REQUIRED run_tree)
+    set(props FIXTURES_REQUIRED run_tree)
     # The simulator's peer socket takes any free port in tests, so that tests
     # running side by side never share one.
     # No test needs a sound card: the dummy audio driver counts as working sound.
@@ -371,17 +376,33 @@ function(_aviora_test_program program tests)
     if(SERIAL)
       list(APPEND props RUN_SERIAL TRUE)
     endif()
-    set(filter)
+    set(suites)
     if(count GREATER 1)
-      foreach(s ${SUITES})
-        list(APPEND filter "${s}.*" "*/${s}.*")
-      endforeach()
-      list(JOIN filter ":" filter)
-      set(filter TEST_FILTER "${filter}")
+      set(suites "${SUITES}")
     endif()
-    gtest_discover_tests(${program} WORKING_DIRECTORY ${AVIORA_RUN_DIR}
-                         DISCOVERY_TIMEOUT 60 ${filter} ${props})
+    string(APPEND groups "set(group_${n}_suites [==[${suites}]==])\n"
+                         "set(group_${n}_props [==[${props}]==])\n")
   endforeach()
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${program})
+  file(CONFIGURE OUTPUT ${base}_groups.cmake CONTENT "${groups}" @ONLY)
+  # The groups' digest is part of the command, so that a change to a test's
+  # labels or time limit lists the program's tests again.
+  string(MD5 digest "${groups}")
+  add_custom_command(TARGET ${program} POST_BUILD
+    BYPRODUCTS ${base}_tests.cmake
+    COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${program}>
+            -D TEST_WORKING_DIR=${AVIORA_RUN_DIR} -D TEST_DISCOVERY_TIMEOUT=60
+            -D GROUPS_FILE=${base}_groups.cmake -D GROUPS_DIGEST=${digest}
+            -D CTEST_FILE=${base}_tests.cmake
+            -P ${CMAKE_SOURCE_DIR}/cmake/gtest_list.cmake
+    VERBATIM)
+  file(WRITE ${base}_include.cmake
+    "if(EXISTS \"${base}_tests.cmake\")\n"
+    "  include(\"${base}_tests.cmake\")\n"
+    "else()\n"
+    "  add_test(${program}_NOT_BUILT ${program}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
 # aviora_benchmark(NAME SOURCES... [options above])
