@@ -1,5 +1,7 @@
 # Helpers shared by every folder's CMakeLists.
 
+include(${CMAKE_CURRENT_LIST_DIR}/unity_apart.cmake)
+
 # The options a test or benchmark executable may take:
 #   LIBS libs...        what it links
 #   PROGRAM kind        built as one of the programs (SIMULATOR, AIRCRAFT_EDITOR,
@@ -120,11 +122,12 @@ endfunction()
 # options allow. Tests built as different programs (their records), with
 # different wrapped symbols or definitions, and (in the sanitizer build) those run
 # under the sanitizers and the others, get programs of their own. NAME is an
-# object library of the test's own sources, so a folder can still give it
-# definitions and dependencies; a source named by several tests of one
-# program is compiled once, in the program. Each test's GoogleTest suites
-# are registered with CTest under their own names, with the test's labels,
-# time limit and the rest.
+# object library for the test's own sources, so a folder can still give it
+# definitions and dependencies; the tests of one program that compile alike
+# are compiled together, in the first one's target, and a source named by
+# several tests of one program is compiled once, in the program. Each
+# test's GoogleTest suites are registered with CTest under their own names,
+# with the test's labels, time limit and the rest.
 function(aviora_test name)
   if(NOT AVIORA_TESTS)
     return()
@@ -275,6 +278,108 @@ function(_aviora_test_programs)
   endforeach()
 endfunction()
 
+# The compile requirements the libraries of a test hand on to the compile
+# of whatever links them (definitions, options, features, headers), through
+# every library they hand on in turn. Include folders are left out: the
+# project's headers are found from the source tree's root, and the
+# packages' folders only add places to look for headers of their own.
+# Names that are not targets (yet) are left out: see _aviora_test_check_hosts.
+function(_aviora_test_lib_requirements libs out)
+  set(queue ${libs})
+  set(seen)
+  set(reqs)
+  while(queue)
+    list(POP_FRONT queue lib)
+    if(lib IN_LIST seen OR lib MATCHES "^\\$<LINK_ONLY:" OR NOT TARGET ${lib})
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    foreach(p INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_FEATURES
+              INTERFACE_PRECOMPILE_HEADERS)
+      get_target_property(v ${lib} ${p})
+      if(v)
+        foreach(item ${v})
+          list(APPEND reqs "${p}=${item}")
+        endforeach()
+      endif()
+    endforeach()
+    get_target_property(more ${lib} INTERFACE_LINK_LIBRARIES)
+    if(more)
+      list(APPEND queue ${more})
+    endif()
+  endwhile()
+  list(SORT reqs)
+  list(REMOVE_DUPLICATES reqs)
+  set(${out} "${reqs}" PARENT_SCOPE)
+endfunction()
+
+# What decides how a test's own sources compile: what its target carries
+# (a folder may give NAME definitions or options of its own), whether it
+# has C sources (which read no precompiled header), and what its libraries
+# hand on. Tests of one program with the same key compile their sources
+# together; a test with a source of cmake/unity_apart.cmake has a key of its
+# own.
+function(_aviora_test_compile_key t out)
+  set(key)
+  foreach(p COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS COMPILE_FEATURES INCLUDE_DIRECTORIES
+            SYSTEM_INCLUDE_DIRECTORIES PRECOMPILE_HEADERS C_STANDARD CXX_STANDARD CXX_EXTENSIONS
+            POSITION_INDEPENDENT_CODE CXX_VISIBILITY_PRESET VISIBILITY_INLINES_HIDDEN
+            INTERPROCEDURAL_OPTIMIZATION)
+    get_target_property(v ${t} ${p})
+    string(APPEND key "${p}=${v}|")
+  endforeach()
+  get_target_property(sources ${t} AVIORA_TEST_SOURCES)
+  foreach(src ${sources})
+    if(src MATCHES "\\.c$")
+      string(APPEND key "C|")
+      break()
+    endif()
+  endforeach()
+  foreach(src ${sources})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+    if(rel IN_LIST AVIORA_UNITY_APART)
+      string(APPEND key "${t}|")
+      break()
+    endif()
+  endforeach()
+  get_target_property(libs ${t} AVIORA_TEST_LIBS)
+  _aviora_test_lib_requirements("${libs}" reqs)
+  string(APPEND key "${reqs}")
+  string(MD5 key "${key}")
+  set(${out} ${key} PARENT_SCOPE)
+endfunction()
+
+# Once every library is known: the tests compiled together must get the same
+# requirements from their libraries (a library declared after a test's
+# folder was not seen when the folder's tests were put together).
+function(_aviora_test_check_hosts)
+  get_property(hosts GLOBAL PROPERTY AVIORA_TEST_HOSTS)
+  foreach(host ${hosts})
+    get_target_property(members ${host} AVIORA_TEST_MEMBERS)
+    set(first)
+    foreach(t ${members})
+      get_target_property(libs ${t} AVIORA_TEST_LIBS)
+      _aviora_test_lib_requirements("${libs}" reqs)
+      get_target_property(own ${t} COMPILE_DEFINITIONS)
+      if(own)
+        foreach(d ${own})
+          list(APPEND reqs "INTERFACE_COMPILE_DEFINITIONS=${d}")
+        endforeach()
+        list(SORT reqs)
+        list(REMOVE_DUPLICATES reqs)
+      endif()
+      if(NOT DEFINED first)
+        set(first "${reqs}")
+        set(first_test ${t})
+      elseif(NOT reqs STREQUAL first)
+        message(FATAL_ERROR "The tests ${first_test} and ${t} are compiled together, but their "
+          "libraries hand them different definitions or options (${first} / ${reqs}): "
+          "give the tests the definitions themselves, or link the library privately.")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # One test program for the tests of one group.
 function(_aviora_test_program program tests)
   list(GET tests 0 first)
@@ -302,14 +407,59 @@ function(_aviora_test_program program tests)
   list(REMOVE_DUPLICATES shared)
   add_executable(${program} ${shared})
   _aviora_test_code_opt(${program})
-  set(run_dir OFF)
+  # Every compiler run of a test source maps the precompiled header and the
+  # compiler's own start-up, which cost as much as a small test: the tests
+  # of the program whose sources compile alike are compiled as one unity
+  # build, in the target of the first of them, which takes the others'
+  # libraries and what they need built first. The others keep their targets
+  # (a folder may have named them) with the test kit's header as their only
+  # source: they compile nothing.
+  set(keys)
   foreach(t ${tests})
+    _aviora_test_compile_key(${t} key)
+    list(FIND keys ${key} k)
+    if(k EQUAL -1)
+      list(LENGTH keys k)
+      list(APPEND keys ${key})
+      set(host_${k} ${t})
+    endif()
+    set(host ${host_${k}})
+    if(t STREQUAL host)
+      set_property(GLOBAL APPEND PROPERTY AVIORA_TEST_HOSTS ${t})
+      get_property(checking GLOBAL PROPERTY AVIORA_TEST_CHECKING)
+      if(NOT checking)
+        set_property(GLOBAL PROPERTY AVIORA_TEST_CHECKING ON)
+        cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _aviora_test_check_hosts)
+      endif()
+    endif()
+    set_property(TARGET ${host} APPEND PROPERTY AVIORA_TEST_MEMBERS ${t})
     get_target_property(sources ${t} AVIORA_TEST_SOURCES)
     if(shared)
       list(REMOVE_ITEM sources ${shared})
     endif()
-    target_sources(${t} PRIVATE ${sources})
-    _aviora_test_pch(${t})
+    if(NOT t STREQUAL host)
+      if(sources)
+        target_sources(${host} PRIVATE ${sources})
+      endif()
+      target_sources(${t} PRIVATE ${CMAKE_SOURCE_DIR}/platform/testkit/testkit.h)
+      get_target_property(libs ${t} AVIORA_TEST_LIBS)
+      target_link_libraries(${host} PRIVATE ${libs})
+      get_target_property(deps ${t} MANUALLY_ADDED_DEPENDENCIES)
+      if(deps)
+        add_dependencies(${host} ${deps})
+      endif()
+    elseif(sources)
+      target_sources(${t} PRIVATE ${sources})
+    else()
+      target_sources(${t} PRIVATE ${CMAKE_SOURCE_DIR}/platform/testkit/testkit.h)
+    endif()
+  endforeach()
+  set(run_dir OFF)
+  foreach(t ${tests})
+    get_target_property(host_sources ${t} SOURCES)
+    if(host_sources MATCHES "\\.(c|cc|cpp)(;|$)")
+      _aviora_test_pch(${t})
+    endif()
     get_target_property(r ${t} AVIORA_TEST_RUN_DIR)
     if(r)
       set(run_dir ON)
@@ -339,9 +489,14 @@ function(_aviora_test_program program tests)
     list(JOIN WRAP ",--wrap=" wraps)
     target_link_options(${program} PRIVATE "LINKER:--wrap=${wraps}")
   endif()
-  include(GoogleTest)
+  # The program lists its tests once, after it is linked; each test's
+  # GoogleTest suites are registered under their own names with that test's
+  # labels, time limit and the rest (cmake/gtest_list.cmake).
   list(LENGTH tests count)
+  set(groups "set(group_count ${count})\n")
+  set(n 0)
   foreach(t ${tests})
+    math(EXPR n "${n} + 1")
     get_target_property(sanitized ${t} AVIORA_TEST_SANITIZED)
     if(sanitized)
       add_dependencies(sanitized_tests ${program})
@@ -350,7 +505,7 @@ function(_aviora_test_program program tests)
       get_target_property(${field} ${t} AVIORA_TEST_${field})
     endforeach()
     # Every test runs between the data tree's before and after listings.
-    set(props PROPERTIES FIXTURES_REQUIRED run_tree)
+    set(props FIXTURES_REQUIRED run_tree)
     # The simulator's peer socket takes any free port in tests, so that tests
     # running side by side never share one.
     # No test needs a sound card: the dummy audio driver counts as working sound.
@@ -371,17 +526,33 @@ function(_aviora_test_program program tests)
     if(SERIAL)
       list(APPEND props RUN_SERIAL TRUE)
     endif()
-    set(filter)
+    set(suites)
     if(count GREATER 1)
-      foreach(s ${SUITES})
-        list(APPEND filter "${s}.*" "*/${s}.*")
-      endforeach()
-      list(JOIN filter ":" filter)
-      set(filter TEST_FILTER "${filter}")
+      set(suites "${SUITES}")
     endif()
-    gtest_discover_tests(${program} WORKING_DIRECTORY ${AVIORA_RUN_DIR}
-                         DISCOVERY_TIMEOUT 60 ${filter} ${props})
+    string(APPEND groups "set(group_${n}_suites [==[${suites}]==])\n"
+                         "set(group_${n}_props [==[${props}]==])\n")
   endforeach()
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${program})
+  file(CONFIGURE OUTPUT ${base}_groups.cmake CONTENT "${groups}" @ONLY)
+  # The groups' digest is part of the command, so that a change to a test's
+  # labels or time limit lists the program's tests again.
+  string(MD5 digest "${groups}")
+  add_custom_command(TARGET ${program} POST_BUILD
+    BYPRODUCTS ${base}_tests.cmake
+    COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${program}>
+            -D TEST_WORKING_DIR=${AVIORA_RUN_DIR} -D TEST_DISCOVERY_TIMEOUT=60
+            -D GROUPS_FILE=${base}_groups.cmake -D GROUPS_DIGEST=${digest}
+            -D CTEST_FILE=${base}_tests.cmake
+            -P ${CMAKE_SOURCE_DIR}/cmake/gtest_list.cmake
+    VERBATIM)
+  file(WRITE ${base}_include.cmake
+    "if(EXISTS \"${base}_tests.cmake\")\n"
+    "  include(\"${base}_tests.cmake\")\n"
+    "else()\n"
+    "  add_test(${program}_NOT_BUILT ${program}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
 # aviora_benchmark(NAME SOURCES... [options above])
