@@ -723,7 +723,6 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   OGL_setstate(1, 1, 3, 4, 9, 11);
   if (is_simulator()) OGL_setcolorINDEX(45, 1.0f);
   OGL_bind(index, 0);
-  glTexImage2D(GL_TEXTURE_2D, reduction, rgb_type, w, h, 0, rgb_type, GL_UNSIGNED_BYTE, array);
 
   const GLint wrap = wraps(index) ? GL_REPEAT : (tex_clamp_avail ? GL_CLAMP_TO_EDGE : GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -746,6 +745,10 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag_filter);
+  // The filters are set before the image: a driver sizes a new texture's
+  // storage by them, and one without mipmaps then gets (and clears) room for
+  // its one level instead of a whole chain it never samples.
+  glTexImage2D(GL_TEXTURE_2D, reduction, rgb_type, w, h, 0, rgb_type, GL_UNSIGNED_BYTE, array);
 }
 
 void OGL_mini_me(const std::string& path, int index, int filter_type, int rgb_type,
