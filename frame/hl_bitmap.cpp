@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "frame/hl_graph.h"
 #include "frame/hl_mnw.h"
@@ -152,12 +155,45 @@ struct png_job {
   int os_x, os_y, full_width;
   float factor;
   bool staged;  // rows went into the staging image
+  // Where the staged rows lie: the staging image, or a composite image
+  // decoded before.
+  const unsigned char* rows;
 };
+
+// A composite image as libpng delivered it, rows from the bottom up.
+struct decoded_png {
+  int width = 0, height = 0, channels = 0;
+  std::vector<unsigned char> rows;
+};
+
+}  // namespace
+
+// The decoded composite images by path and texel size.
+struct composite_images {
+  std::map<std::pair<std::string, int>, decoded_png> by_path;
+};
+
+namespace {
+
+// The innermost composite_image_cache's images; none outside one.
+composite_images* composite_cache = nullptr;
 
 // Clears the rows of the texture being read, padding included.
 void clear_texture_area(int index, int full_width, int bytes) {
   const std::size_t n = (std::size_t)full_width * (std::size_t)ren.tex_dy_tot[index] * bytes;
   OS_clear_bytes(scratch_array, std::min(n, (std::size_t)IMAGE_BUFFER_BYTES));
+}
+
+// The image's reduced size and placement at its index, from its file size,
+// and whether its rows go through the staging image.
+void png_size_up(png_job& j) {
+  int red_w = j.width, red_h = j.height;
+  j.os_x = j.os_y = 0;
+  j.factor = get_scale(*j.path, j.index, j.type, red_w, red_h, j.os_x, j.os_y, j.full_width);
+  j.red_w = red_w;
+  j.red_h = red_h;
+  const bool composite = j.type == tex_panel_slot || j.type == tex_overlay;
+  j.staged = composite || j.factor != 1.0f || j.channels != j.bytes;
 }
 
 // Everything between the libpng return point and the last row. Only plain
@@ -192,6 +228,7 @@ void png_read_rows(png_job& j) {
   // file holds: alpha is added where it has none and dropped where not wanted.
   const bool has_alpha = (color & PNG_COLOR_MASK_ALPHA) != 0 || trns;
   j.channels = j.bytes == 4 ? 4 : 3;
+  j.rows = scratch_array_temp;
   if (j.channels == 4 && !has_alpha) png_set_filler(png, 255, PNG_FILLER_AFTER);
   if (j.channels == 3 && has_alpha) png_set_strip_alpha(png);
   png_read_update_info(png, info);
@@ -203,13 +240,8 @@ void png_read_rows(png_job& j) {
 
   j.width = (int)w;
   j.height = (int)h;
-  int red_w = j.width, red_h = j.height;
-  j.os_x = j.os_y = 0;
-  j.factor = get_scale(*j.path, j.index, j.type, red_w, red_h, j.os_x, j.os_y, j.full_width);
-  j.red_w = red_w;
-  j.red_h = red_h;
+  png_size_up(j);
   const bool composite = j.type == tex_panel_slot || j.type == tex_overlay;
-  j.staged = composite || j.factor != 1.0f || j.channels != j.bytes;
 
   if (j.staged) {
     // A reduced texture is uploaded with its padding: that is cleared.
@@ -249,7 +281,7 @@ void png_place_staged(const png_job& j) {
   const bool composite = j.type == tex_panel_slot || j.type == tex_overlay;
   for (int jj = 0; jj < j.red_h; jj++) {
     const int sr = std::min(std::max((int)(jj * r), 0), j.height - 1);
-    const unsigned char* src_row = scratch_array_temp + (std::size_t)sr * src_stride;
+    const unsigned char* src_row = j.rows + (std::size_t)sr * src_stride;
     if (composite) {
       const int dr = j.os_y + jj;
       if (dr < 0 || dr >= MAX_DIM) continue;
@@ -469,6 +501,29 @@ struct png_source {
 // The read itself; everything it holds is freed when it returns. -1 when
 // libpng failed (its message in png_error_text), else 0 or 1 as the reader.
 int png_load(const std::string& path, int index, int type, int bytes, int& full_width) {
+  // Only instrument images repeat: an overlay covers the panel once, and
+  // keeping its whole-panel rows would cost more than it saves.
+  const bool cached = type == tex_panel_slot && composite_cache;
+  const auto key = std::make_pair(path, bytes);
+  if (cached) {
+    const auto found = composite_cache->by_path.find(key);
+    if (found != composite_cache->by_path.end()) {
+      const decoded_png& d = found->second;
+      png_job j{};
+      j.path = &path;
+      j.index = index;
+      j.type = type;
+      j.bytes = bytes;
+      j.width = d.width;
+      j.height = d.height;
+      j.channels = d.channels;
+      j.rows = d.rows.data();
+      png_size_up(j);
+      png_place_staged(j);
+      full_width = j.full_width;
+      return 1;
+    }
+  }
   png_structs s;
   s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, my_error, my_warning);
   if (!s.png) {
@@ -498,11 +553,27 @@ int png_load(const std::string& path, int index, int type, int bytes, int& full_
   png_error_text[0] = 0;
   if (!png_read_guarded(j)) return -1;
   if (j.staged) png_place_staged(j);
+  if (cached) {
+    decoded_png& d = composite_cache->by_path[key];
+    d.width = j.width;
+    d.height = j.height;
+    d.channels = j.channels;
+    d.rows.assign(scratch_array_temp, scratch_array_temp + (std::size_t)j.width * j.height * j.channels);
+  }
   full_width = j.full_width;
   return 1;
 }
 
 }  // namespace
+
+composite_image_cache::composite_image_cache() : outer_(composite_cache) {
+  composite_cache = new composite_images();
+}
+
+composite_image_cache::~composite_image_cache() {
+  delete composite_cache;
+  composite_cache = outer_;
+}
 
 int load_png_into_scratch(const std::string& hard_path, int index, int type, int bytes,
                           int& full_width) {
