@@ -654,20 +654,40 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
   // A texture is uploaded with its padding: that is cleared.
   if (type == tex_load || type == tex_scaled) clear_texture_area(index, full_width, bytes);
 
-  for (int jj = 0; jj < h; jj++) {
+  // The columns that land inside the image's rows, and the file texel each
+  // takes: the same for every row.
+  const int i0 = std::max(0, -os_x), i1 = std::min({w, full_width - os_x, i0 + MAX_DIM});
+  static int src_col[MAX_DIM];
+  for (int i = i0; i < i1; i++) src_col[i - i0] = std::min((int)(i * r), file_w - 1) * 3;
+  // Texels past the image buffer are left out: the last one a row may write.
+  const std::size_t buffer_texels = (std::size_t)IMAGE_BUFFER_BYTES / (std::size_t)bytes;
+  const bool keyed = composite && bytes == 4;
+
+  for (int jj = 0; jj < h && i0 < i1; jj++) {
     const int sr = std::min((int)(jj * r), file_h - 1);
     const int dr = os_y + jj;
     if (dr < 0 || dr >= MAX_DIM) continue;
-    for (int i = 0; i < w; i++) {
-      const int dc = os_x + i;
-      if (dc < 0 || dc >= full_width) continue;
-      const int sc = std::min((int)(i * r), file_w - 1);
-      const std::size_t at = ((std::size_t)dr * full_width + dc) * bytes;
-      if (at + bytes > (std::size_t)IMAGE_BUFFER_BYTES) continue;
-      const unsigned char* src = d + pixels_at + (std::size_t)sr * row_len + (std::size_t)sc * 3;
-      if (composite && bytes == 4 && src[2] == 255 && src[1] == 0 && src[0] == 255) continue;
-      const unsigned char texel[4] = {win_gamma[src[2]], win_gamma[src[1]], win_gamma[src[0]], 255};
-      std::memcpy(scratch_array + at, texel, (std::size_t)bytes);
+    const std::size_t row_at = (std::size_t)dr * full_width;
+    if (row_at + os_x + i0 + 1 > buffer_texels) continue;
+    const int end = (int)std::min<std::size_t>((std::size_t)i1, buffer_texels - row_at - os_x);
+    const unsigned char* src_row = d + pixels_at + (std::size_t)sr * row_len;
+    unsigned char* out = scratch_array + (row_at + os_x + i0) * bytes;
+    for (int i = i0; i < end; i++, out += bytes) {
+      const unsigned char* src = src_row + src_col[i - i0];
+      if (keyed && src[2] == 255 && src[1] == 0 && src[0] == 255) continue;
+      switch (bytes) {
+        case 4:
+          out[3] = 255;
+          [[fallthrough]];
+        case 3:
+          out[2] = win_gamma[src[0]];
+          [[fallthrough]];
+        case 2:
+          out[1] = win_gamma[src[1]];
+          [[fallthrough]];
+        default:
+          out[0] = win_gamma[src[2]];
+      }
     }
   }
 
