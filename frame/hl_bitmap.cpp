@@ -333,22 +333,37 @@ bool is_magenta(const unsigned char* t) { return t[0] == 255 && t[1] == 0 && t[2
 // within two texels of it, so that filtering does not pull a foreign colour
 // in at the edges of the visible parts. Alpha stays 0.
 void fill_transparent_colours(unsigned char* a, int w, int h) {
+  // The visible texels' colour sums and count down each column, over the
+  // rows within two of the row being filled, moved along with it: a
+  // transparent texel then adds up five columns instead of 25 texels.
+  // Visible texels are never written, so a row taken out again takes out
+  // what it put in.
+  std::vector<int> columns((std::size_t)w * 4, 0);
+  auto add_row = [&](int y, int sign) {
+    const unsigned char* q = a + (std::size_t)y * w * 4;
+    int* c = columns.data();
+    for (int x = 0; x < w; x++, q += 4, c += 4) {
+      if (q[3] == 0) continue;
+      c[0] += sign * q[0];
+      c[1] += sign * q[1];
+      c[2] += sign * q[2];
+      c[3] += sign;
+    }
+  };
+  for (int y = 0; y < std::min(h, 2); y++) add_row(y, 1);
   for (int y = 0; y < h; y++) {
-    for (int x = 0; x < w; x++) {
-      unsigned char* t = a + ((std::size_t)y * w + x) * 4;
+    if (y + 2 < h) add_row(y + 2, 1);
+    if (y - 3 >= 0) add_row(y - 3, -1);
+    unsigned char* t = a + (std::size_t)y * w * 4;
+    for (int x = 0; x < w; x++, t += 4) {
       if (t[3] != 0) continue;
       int sr = 0, sg = 0, sb = 0, n = 0;
-      const int y0 = std::max(0, y - 2), y1 = std::min(h - 1, y + 2);
       const int x0 = std::max(0, x - 2), x1 = std::min(w - 1, x + 2);
-      for (int yy = y0; yy <= y1; yy++) {
-        const unsigned char* q = a + ((std::size_t)yy * w + x0) * 4;
-        for (int xx = x0; xx <= x1; xx++, q += 4) {
-          if (q[3] == 0) continue;
-          sr += q[0];
-          sg += q[1];
-          sb += q[2];
-          n++;
-        }
+      for (const int* c = columns.data() + (std::size_t)x0 * 4; c <= columns.data() + (std::size_t)x1 * 4; c += 4) {
+        sr += c[0];
+        sg += c[1];
+        sb += c[2];
+        n += c[3];
       }
       if (n) {
         t[0] = (unsigned char)(sr / n);
