@@ -155,6 +155,7 @@ struct png_job {
   int os_x, os_y, full_width;
   float factor;
   bool staged;  // rows went into the staging image
+  bool streamed;  // rows were blended into place as they were read
   // Where the staged rows lie: the staging image, or a composite image
   // decoded before.
   const unsigned char* rows;
@@ -194,6 +195,25 @@ void png_size_up(png_job& j) {
   j.red_h = red_h;
   const bool composite = j.type == tex_panel_slot || j.type == tex_overlay;
   j.staged = composite || j.factor != 1.0f || j.channels != j.bytes;
+}
+
+// One row of a composite, at the image's row jj once placed, blended over
+// what the scratch image holds there; r is the file texels per texel.
+void blend_row(const png_job& j, const unsigned char* src_row, int jj, float r) {
+  const int dr = j.os_y + jj;
+  if (dr < 0 || dr >= MAX_DIM) return;
+  unsigned char* dst_row = scratch_array + (std::size_t)dr * j.full_width * j.bytes;
+  for (int i = 0; i < j.red_w; i++) {
+    const int dc = j.os_x + i;
+    if (dc < 0 || dc >= j.full_width) continue;
+    const int sc = std::min(std::max((int)(i * r), 0), j.width - 1);
+    const unsigned char* s = src_row + (std::size_t)sc * j.channels;
+    unsigned char* d = dst_row + (std::size_t)dc * j.bytes;
+    const float a = s[3] / 255.0f;
+    if (a <= 0.0f) continue;
+    for (int k = 0; k < 3; k++) d[k] = (unsigned char)(int)(d[k] * (1.0f - a) + s[k] * a);
+    if (j.bytes == 4) d[3] = (unsigned char)std::min(255, d[3] + s[3]);
+  }
 }
 
 // Everything between the libpng return point and the last row. Only plain
@@ -243,6 +263,21 @@ void png_read_rows(png_job& j) {
   png_size_up(j);
   const bool composite = j.type == tex_panel_slot || j.type == tex_overlay;
 
+  if (j.type == tex_overlay && interlace == PNG_INTERLACE_NONE) {
+    // An overlay covers the whole panel: each row is blended as it is read,
+    // through a one-row buffer, instead of staging a copy of the image.
+    // Placed rows are visited top down, so file rows are read in order.
+    j.streamed = true;
+    const float r = 1.0f / j.factor;
+    int next = 0;
+    for (int jj = j.red_h - 1; jj >= 0; jj--) {
+      const int file_row = j.height - 1 - std::min(std::max((int)(jj * r), 0), j.height - 1);
+      for (; next <= file_row; next++) png_read_row(png, scratch_array_temp, nullptr);
+      blend_row(j, scratch_array_temp, jj, r);
+    }
+    return;
+  }
+
   if (j.staged) {
     // A reduced texture is uploaded with its padding: that is cleared.
     if (!composite) clear_texture_area(j.index, j.full_width, j.bytes);
@@ -283,20 +318,7 @@ void png_place_staged(const png_job& j) {
     const int sr = std::min(std::max((int)(jj * r), 0), j.height - 1);
     const unsigned char* src_row = j.rows + (std::size_t)sr * src_stride;
     if (composite) {
-      const int dr = j.os_y + jj;
-      if (dr < 0 || dr >= MAX_DIM) continue;
-      unsigned char* dst_row = scratch_array + (std::size_t)dr * j.full_width * j.bytes;
-      for (int i = 0; i < j.red_w; i++) {
-        const int dc = j.os_x + i;
-        if (dc < 0 || dc >= j.full_width) continue;
-        const int sc = std::min(std::max((int)(i * r), 0), j.width - 1);
-        const unsigned char* s = src_row + (std::size_t)sc * j.channels;
-        unsigned char* d = dst_row + (std::size_t)dc * j.bytes;
-        const float a = s[3] / 255.0f;
-        if (a <= 0.0f) continue;
-        for (int k = 0; k < 3; k++) d[k] = (unsigned char)(int)(d[k] * (1.0f - a) + s[k] * a);
-        if (j.bytes == 4) d[3] = (unsigned char)std::min(255, d[3] + s[3]);
-      }
+      blend_row(j, src_row, jj, r);
       continue;
     }
     unsigned char* dst_row = scratch_array + (std::size_t)jj * j.full_width * j.bytes;
@@ -567,7 +589,7 @@ int png_load(const std::string& path, int index, int type, int bytes, int& full_
   png_source source(file);
   png_error_text[0] = 0;
   if (!png_read_guarded(j)) return -1;
-  if (j.staged) png_place_staged(j);
+  if (j.staged && !j.streamed) png_place_staged(j);
   if (cached) {
     decoded_png& d = composite_cache->by_path[key];
     d.width = j.width;

@@ -286,6 +286,14 @@ TEST_F(Loader, ReducedAndCompositedPngs) {
   EXPECT_EQ(scratch_array[11], 101);
   EXPECT_EQ(std::vector<int>(scratch_array + 12, scratch_array + 16),
             (std::vector<int>{100, 100, 100, 50}));
+
+  // A taller overlay: the file's top row lands on the image's top row.
+  std::vector<unsigned char> tall(2 * 3 * 4, 255);
+  for (int row = 0; row < 3; row++) tall[(std::size_t)row * 8] = tall[(std::size_t)row * 8 + 4] = (unsigned char)(10 * (row + 1));
+  ASSERT_TRUE(write_rgba_png(file("tall.png"), 2, 3, tall.data(), 1.0 / 2.2));
+  ASSERT_EQ(OGL_texbmp(tex_overlay, 500, filt_linear, "tall.png"), 1);
+  for (int y = 0; y < 3; y++)
+    for (int x = 0; x < 2; x++) EXPECT_EQ(texel(x, y, 1024, 4)[0], 10 * (3 - y)) << x << "," << y;
   EXPECT_TRUE(testkit::alerts().empty());
 }
 
