@@ -288,13 +288,18 @@ void png_read_rows(png_job& j) {
   } else {
     const std::size_t stride = (std::size_t)j.full_width * j.bytes;
     const std::size_t used = stride * j.height;
-    // What the rows leave free is cleared: the padding of the texture and
-    // the rest of the 4 MB image. Most of it is clear already from the image
-    // before, so only the blocks that are not are written.
+    // What the rows leave free is cleared: the padding of a texture (all
+    // that is uploaded or read back of it, as with a BMP), or the rest of
+    // the 4 MB image for an image at full size. Most of it is clear already
+    // from the image before, so only the blocks that are not are written.
+    const bool texture = j.type == tex_load || j.type == tex_scaled;
+    const std::size_t area =
+        texture ? std::min((std::size_t)IMAGE_BUFFER_BYTES, stride * (std::size_t)ren.tex_dy_tot[j.index])
+                : (std::size_t)IMAGE_BUFFER_BYTES;
     if (j.width == j.full_width)
-      OS_clear_bytes(scratch_array + used, IMAGE_BUFFER_BYTES - used);
+      OS_clear_bytes(scratch_array + used, area - std::min(area, used));
     else
-      OS_clear_bytes(scratch_array, IMAGE_BUFFER_BYTES);
+      OS_clear_bytes(scratch_array, area);
     for (int r = 0; r < j.height; r++)
       png_rows[r] = scratch_array + (std::size_t)(j.height - 1 - r) * stride;
   }

@@ -297,6 +297,28 @@ TEST_F(Loader, ReducedAndCompositedPngs) {
   EXPECT_TRUE(testkit::alerts().empty());
 }
 
+// A PNG read at full size as a texture: its padding columns and rows, up
+// to the powers of two it is uploaded at, are cleared whatever the scratch
+// image held, and its own texels are the file's.
+TEST_F(Loader, AFullSizePngTexturesPaddingIsCleared) {
+  struct size {
+    int w, h;
+  };
+  for (const size sz : {size{4, 3}, size{3, 3}, size{3, 4}}) {
+    std::vector<unsigned char> rgba((std::size_t)sz.w * sz.h * 4, 200);
+    ASSERT_TRUE(write_rgba_png(file("full.png"), sz.w, sz.h, rgba.data(), 1.0 / 2.2));
+    std::memset(scratch_array, 0x55, IMAGE_BUFFER_BYTES);
+    ASSERT_EQ(OGL_texbmp(tex_scaled, 500, filt_linear, "full.png"), 1);
+    ASSERT_EQ(ren.tex_dx_tot[500], 4.0f);
+    ASSERT_EQ(ren.tex_dy_tot[500], 4.0f);
+    for (int y = 0; y < 4; y++)
+      for (int x = 0; x < 4; x++)
+        for (int k = 0; k < 3; k++)
+          EXPECT_EQ(texel(x, y, 4, 3)[k], x < sz.w && y < sz.h ? 200 : 0)
+              << sz.w << "x" << sz.h << " at " << x << "," << y;
+  }
+}
+
 TEST_F(Loader, BmpTexelsGammaAndDerivedAlpha) {
   // Pixels bottom row first: (90,120,150) and the two near-magentas.
   std::vector<unsigned char> bgr = {150, 120, 90, 255, 0, 255, 254, 0, 255};
