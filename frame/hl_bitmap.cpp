@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "frame/hl_graph.h"
 #include "frame/hl_mnw.h"
@@ -152,12 +155,65 @@ struct png_job {
   int os_x, os_y, full_width;
   float factor;
   bool staged;  // rows went into the staging image
+  bool streamed;  // rows were blended into place as they were read
+  // Where the staged rows lie: the staging image, or a composite image
+  // decoded before.
+  const unsigned char* rows;
 };
+
+// A composite image as libpng delivered it, rows from the bottom up.
+struct decoded_png {
+  int width = 0, height = 0, channels = 0;
+  std::vector<unsigned char> rows;
+};
+
+}  // namespace
+
+// The decoded composite images by path and texel size.
+struct composite_images {
+  std::map<std::pair<std::string, int>, decoded_png> by_path;
+};
+
+namespace {
+
+// The innermost composite_image_cache's images; none outside one.
+composite_images* composite_cache = nullptr;
 
 // Clears the rows of the texture being read, padding included.
 void clear_texture_area(int index, int full_width, int bytes) {
   const std::size_t n = (std::size_t)full_width * (std::size_t)ren.tex_dy_tot[index] * bytes;
   OS_clear_bytes(scratch_array, std::min(n, (std::size_t)IMAGE_BUFFER_BYTES));
+}
+
+// The image's reduced size and placement at its index, from its file size,
+// and whether its rows go through the staging image.
+void png_size_up(png_job& j) {
+  int red_w = j.width, red_h = j.height;
+  j.os_x = j.os_y = 0;
+  j.factor = get_scale(*j.path, j.index, j.type, red_w, red_h, j.os_x, j.os_y, j.full_width);
+  j.red_w = red_w;
+  j.red_h = red_h;
+  const bool composite = j.type == tex_panel_slot || j.type == tex_overlay;
+  j.staged = composite || j.factor != 1.0f || j.channels != j.bytes;
+}
+
+// One row of a composite, at the image's row jj once placed, blended over
+// what the scratch image holds there; r is the file texels per texel.
+void blend_row(const png_job& j, const unsigned char* src_row, int jj, float r) {
+  const int dr = j.os_y + jj;
+  if (dr < 0 || dr >= MAX_DIM) return;
+  unsigned char* dst_row = scratch_array + (std::size_t)dr * j.full_width * j.bytes;
+  for (int i = 0; i < j.red_w; i++) {
+    const int dc = j.os_x + i;
+    if (dc < 0 || dc >= j.full_width) continue;
+    const int sc = std::min(std::max((int)(i * r), 0), j.width - 1);
+    const unsigned char* s = src_row + (std::size_t)sc * j.channels;
+    unsigned char* d = dst_row + (std::size_t)dc * j.bytes;
+    const float a = s[3] / 255.0f;
+    if (a <= 0.0f) continue;
+    for (int k = 0; k < 3; k++) d[k] = (unsigned char)(int)(d[k] * (1.0f - a) + s[k] * a);
+    if (j.bytes == 4) d[3] = (unsigned char)std::min(255, d[3] + s[3]);
+  }
 }
 
 // Everything between the libpng return point and the last row. Only plain
@@ -192,6 +248,7 @@ void png_read_rows(png_job& j) {
   // file holds: alpha is added where it has none and dropped where not wanted.
   const bool has_alpha = (color & PNG_COLOR_MASK_ALPHA) != 0 || trns;
   j.channels = j.bytes == 4 ? 4 : 3;
+  j.rows = scratch_array_temp;
   if (j.channels == 4 && !has_alpha) png_set_filler(png, 255, PNG_FILLER_AFTER);
   if (j.channels == 3 && has_alpha) png_set_strip_alpha(png);
   png_read_update_info(png, info);
@@ -203,13 +260,23 @@ void png_read_rows(png_job& j) {
 
   j.width = (int)w;
   j.height = (int)h;
-  int red_w = j.width, red_h = j.height;
-  j.os_x = j.os_y = 0;
-  j.factor = get_scale(*j.path, j.index, j.type, red_w, red_h, j.os_x, j.os_y, j.full_width);
-  j.red_w = red_w;
-  j.red_h = red_h;
+  png_size_up(j);
   const bool composite = j.type == tex_panel_slot || j.type == tex_overlay;
-  j.staged = composite || j.factor != 1.0f || j.channels != j.bytes;
+
+  if (j.type == tex_overlay && interlace == PNG_INTERLACE_NONE) {
+    // An overlay covers the whole panel: each row is blended as it is read,
+    // through a one-row buffer, instead of staging a copy of the image.
+    // Placed rows are visited top down, so file rows are read in order.
+    j.streamed = true;
+    const float r = 1.0f / j.factor;
+    int next = 0;
+    for (int jj = j.red_h - 1; jj >= 0; jj--) {
+      const int file_row = j.height - 1 - std::min(std::max((int)(jj * r), 0), j.height - 1);
+      for (; next <= file_row; next++) png_read_row(png, scratch_array_temp, nullptr);
+      blend_row(j, scratch_array_temp, jj, r);
+    }
+    return;
+  }
 
   if (j.staged) {
     // A reduced texture is uploaded with its padding: that is cleared.
@@ -221,13 +288,18 @@ void png_read_rows(png_job& j) {
   } else {
     const std::size_t stride = (std::size_t)j.full_width * j.bytes;
     const std::size_t used = stride * j.height;
-    // What the rows leave free is cleared: the padding of the texture and
-    // the rest of the 4 MB image. Most of it is clear already from the image
-    // before, so only the blocks that are not are written.
+    // What the rows leave free is cleared: the padding of a texture (all
+    // that is uploaded or read back of it, as with a BMP), or the rest of
+    // the 4 MB image for an image at full size. Most of it is clear already
+    // from the image before, so only the blocks that are not are written.
+    const bool texture = j.type == tex_load || j.type == tex_scaled;
+    const std::size_t area =
+        texture ? std::min((std::size_t)IMAGE_BUFFER_BYTES, stride * (std::size_t)ren.tex_dy_tot[j.index])
+                : (std::size_t)IMAGE_BUFFER_BYTES;
     if (j.width == j.full_width)
-      OS_clear_bytes(scratch_array + used, IMAGE_BUFFER_BYTES - used);
+      OS_clear_bytes(scratch_array + used, area - std::min(area, used));
     else
-      OS_clear_bytes(scratch_array, IMAGE_BUFFER_BYTES);
+      OS_clear_bytes(scratch_array, area);
     for (int r = 0; r < j.height; r++)
       png_rows[r] = scratch_array + (std::size_t)(j.height - 1 - r) * stride;
   }
@@ -249,22 +321,9 @@ void png_place_staged(const png_job& j) {
   const bool composite = j.type == tex_panel_slot || j.type == tex_overlay;
   for (int jj = 0; jj < j.red_h; jj++) {
     const int sr = std::min(std::max((int)(jj * r), 0), j.height - 1);
-    const unsigned char* src_row = scratch_array_temp + (std::size_t)sr * src_stride;
+    const unsigned char* src_row = j.rows + (std::size_t)sr * src_stride;
     if (composite) {
-      const int dr = j.os_y + jj;
-      if (dr < 0 || dr >= MAX_DIM) continue;
-      unsigned char* dst_row = scratch_array + (std::size_t)dr * j.full_width * j.bytes;
-      for (int i = 0; i < j.red_w; i++) {
-        const int dc = j.os_x + i;
-        if (dc < 0 || dc >= j.full_width) continue;
-        const int sc = std::min(std::max((int)(i * r), 0), j.width - 1);
-        const unsigned char* s = src_row + (std::size_t)sc * j.channels;
-        unsigned char* d = dst_row + (std::size_t)dc * j.bytes;
-        const float a = s[3] / 255.0f;
-        if (a <= 0.0f) continue;
-        for (int k = 0; k < 3; k++) d[k] = (unsigned char)(int)(d[k] * (1.0f - a) + s[k] * a);
-        if (j.bytes == 4) d[3] = (unsigned char)std::min(255, d[3] + s[3]);
-      }
+      blend_row(j, src_row, jj, r);
       continue;
     }
     unsigned char* dst_row = scratch_array + (std::size_t)jj * j.full_width * j.bytes;
@@ -301,22 +360,37 @@ bool is_magenta(const unsigned char* t) { return t[0] == 255 && t[1] == 0 && t[2
 // within two texels of it, so that filtering does not pull a foreign colour
 // in at the edges of the visible parts. Alpha stays 0.
 void fill_transparent_colours(unsigned char* a, int w, int h) {
+  // The visible texels' colour sums and count down each column, over the
+  // rows within two of the row being filled, moved along with it: a
+  // transparent texel then adds up five columns instead of 25 texels.
+  // Visible texels are never written, so a row taken out again takes out
+  // what it put in.
+  std::vector<int> columns((std::size_t)w * 4, 0);
+  auto add_row = [&](int y, int sign) {
+    const unsigned char* q = a + (std::size_t)y * w * 4;
+    int* c = columns.data();
+    for (int x = 0; x < w; x++, q += 4, c += 4) {
+      if (q[3] == 0) continue;
+      c[0] += sign * q[0];
+      c[1] += sign * q[1];
+      c[2] += sign * q[2];
+      c[3] += sign;
+    }
+  };
+  for (int y = 0; y < std::min(h, 2); y++) add_row(y, 1);
   for (int y = 0; y < h; y++) {
-    for (int x = 0; x < w; x++) {
-      unsigned char* t = a + ((std::size_t)y * w + x) * 4;
+    if (y + 2 < h) add_row(y + 2, 1);
+    if (y - 3 >= 0) add_row(y - 3, -1);
+    unsigned char* t = a + (std::size_t)y * w * 4;
+    for (int x = 0; x < w; x++, t += 4) {
       if (t[3] != 0) continue;
       int sr = 0, sg = 0, sb = 0, n = 0;
-      const int y0 = std::max(0, y - 2), y1 = std::min(h - 1, y + 2);
       const int x0 = std::max(0, x - 2), x1 = std::min(w - 1, x + 2);
-      for (int yy = y0; yy <= y1; yy++) {
-        const unsigned char* q = a + ((std::size_t)yy * w + x0) * 4;
-        for (int xx = x0; xx <= x1; xx++, q += 4) {
-          if (q[3] == 0) continue;
-          sr += q[0];
-          sg += q[1];
-          sb += q[2];
-          n++;
-        }
+      for (const int* c = columns.data() + (std::size_t)x0 * 4; c <= columns.data() + (std::size_t)x1 * 4; c += 4) {
+        sr += c[0];
+        sg += c[1];
+        sb += c[2];
+        n += c[3];
       }
       if (n) {
         t[0] = (unsigned char)(sr / n);
@@ -469,6 +543,29 @@ struct png_source {
 // The read itself; everything it holds is freed when it returns. -1 when
 // libpng failed (its message in png_error_text), else 0 or 1 as the reader.
 int png_load(const std::string& path, int index, int type, int bytes, int& full_width) {
+  // Only instrument images repeat: an overlay covers the panel once, and
+  // keeping its whole-panel rows would cost more than it saves.
+  const bool cached = type == tex_panel_slot && composite_cache;
+  const auto key = std::make_pair(path, bytes);
+  if (cached) {
+    const auto found = composite_cache->by_path.find(key);
+    if (found != composite_cache->by_path.end()) {
+      const decoded_png& d = found->second;
+      png_job j{};
+      j.path = &path;
+      j.index = index;
+      j.type = type;
+      j.bytes = bytes;
+      j.width = d.width;
+      j.height = d.height;
+      j.channels = d.channels;
+      j.rows = d.rows.data();
+      png_size_up(j);
+      png_place_staged(j);
+      full_width = j.full_width;
+      return 1;
+    }
+  }
   png_structs s;
   s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, my_error, my_warning);
   if (!s.png) {
@@ -497,12 +594,28 @@ int png_load(const std::string& path, int index, int type, int bytes, int& full_
   png_source source(file);
   png_error_text[0] = 0;
   if (!png_read_guarded(j)) return -1;
-  if (j.staged) png_place_staged(j);
+  if (j.staged && !j.streamed) png_place_staged(j);
+  if (cached) {
+    decoded_png& d = composite_cache->by_path[key];
+    d.width = j.width;
+    d.height = j.height;
+    d.channels = j.channels;
+    d.rows.assign(scratch_array_temp, scratch_array_temp + (std::size_t)j.width * j.height * j.channels);
+  }
   full_width = j.full_width;
   return 1;
 }
 
 }  // namespace
+
+composite_image_cache::composite_image_cache() : outer_(composite_cache) {
+  composite_cache = new composite_images();
+}
+
+composite_image_cache::~composite_image_cache() {
+  delete composite_cache;
+  composite_cache = outer_;
+}
 
 int load_png_into_scratch(const std::string& hard_path, int index, int type, int bytes,
                           int& full_width) {
@@ -583,20 +696,40 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
   // A texture is uploaded with its padding: that is cleared.
   if (type == tex_load || type == tex_scaled) clear_texture_area(index, full_width, bytes);
 
-  for (int jj = 0; jj < h; jj++) {
+  // The columns that land inside the image's rows, and the file texel each
+  // takes: the same for every row.
+  const int i0 = std::max(0, -os_x), i1 = std::min({w, full_width - os_x, i0 + MAX_DIM});
+  static int src_col[MAX_DIM];
+  for (int i = i0; i < i1; i++) src_col[i - i0] = std::min((int)(i * r), file_w - 1) * 3;
+  // Texels past the image buffer are left out: the last one a row may write.
+  const std::size_t buffer_texels = (std::size_t)IMAGE_BUFFER_BYTES / (std::size_t)bytes;
+  const bool keyed = composite && bytes == 4;
+
+  for (int jj = 0; jj < h && i0 < i1; jj++) {
     const int sr = std::min((int)(jj * r), file_h - 1);
     const int dr = os_y + jj;
     if (dr < 0 || dr >= MAX_DIM) continue;
-    for (int i = 0; i < w; i++) {
-      const int dc = os_x + i;
-      if (dc < 0 || dc >= full_width) continue;
-      const int sc = std::min((int)(i * r), file_w - 1);
-      const std::size_t at = ((std::size_t)dr * full_width + dc) * bytes;
-      if (at + bytes > (std::size_t)IMAGE_BUFFER_BYTES) continue;
-      const unsigned char* src = d + pixels_at + (std::size_t)sr * row_len + (std::size_t)sc * 3;
-      if (composite && bytes == 4 && src[2] == 255 && src[1] == 0 && src[0] == 255) continue;
-      const unsigned char texel[4] = {win_gamma[src[2]], win_gamma[src[1]], win_gamma[src[0]], 255};
-      std::memcpy(scratch_array + at, texel, (std::size_t)bytes);
+    const std::size_t row_at = (std::size_t)dr * full_width;
+    if (row_at + os_x + i0 + 1 > buffer_texels) continue;
+    const int end = (int)std::min<std::size_t>((std::size_t)i1, buffer_texels - row_at - os_x);
+    const unsigned char* src_row = d + pixels_at + (std::size_t)sr * row_len;
+    unsigned char* out = scratch_array + (row_at + os_x + i0) * bytes;
+    for (int i = i0; i < end; i++, out += bytes) {
+      const unsigned char* src = src_row + src_col[i - i0];
+      if (keyed && src[2] == 255 && src[1] == 0 && src[0] == 255) continue;
+      switch (bytes) {
+        case 4:
+          out[3] = 255;
+          [[fallthrough]];
+        case 3:
+          out[2] = win_gamma[src[0]];
+          [[fallthrough]];
+        case 2:
+          out[1] = win_gamma[src[1]];
+          [[fallthrough]];
+        default:
+          out[0] = win_gamma[src[2]];
+      }
     }
   }
 
@@ -723,7 +856,6 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   OGL_setstate(1, 1, 3, 4, 9, 11);
   if (is_simulator()) OGL_setcolorINDEX(45, 1.0f);
   OGL_bind(index, 0);
-  glTexImage2D(GL_TEXTURE_2D, reduction, rgb_type, w, h, 0, rgb_type, GL_UNSIGNED_BYTE, array);
 
   const GLint wrap = wraps(index) ? GL_REPEAT : (tex_clamp_avail ? GL_CLAMP_TO_EDGE : GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -746,6 +878,10 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag_filter);
+  // The filters are set before the image: a driver sizes a new texture's
+  // storage by them, and one without mipmaps then gets (and clears) room for
+  // its one level instead of a whole chain it never samples.
+  glTexImage2D(GL_TEXTURE_2D, reduction, rgb_type, w, h, 0, rgb_type, GL_UNSIGNED_BYTE, array);
 }
 
 void OGL_mini_me(const std::string& path, int index, int filter_type, int rgb_type,

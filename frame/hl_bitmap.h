@@ -48,6 +48,23 @@ int load_png_into_scratch(const std::string& path, int index, int type, int byte
 int load_bmp_into_scratch(const std::string& path, int index, int type, int bytes,
                           int filter_type, int& full_width);
 
+// While one lives, a PNG composited at an instrument slot is decoded once
+// per path and texel size: each later composite of it places the rows kept
+// from the first at its own slot, with its own size. A panel repeating one
+// instrument image (an engine gauge for each engine) reads the file once.
+// Scopes nest; the images are dropped with the scope.
+struct composite_images;
+class composite_image_cache {
+ public:
+  composite_image_cache();
+  ~composite_image_cache();
+  composite_image_cache(const composite_image_cache&) = delete;
+  composite_image_cache& operator=(const composite_image_cache&) = delete;
+
+ private:
+  composite_images* outer_;
+};
+
 // Writes the first dx x dy 3-byte texels of scratch_array (rows of dx * 3
 // bytes from the bottom up) as a 24-bit BMP at the platform path. Red and
 // blue of those texels stay swapped afterwards. dx must be a multiple of 4

@@ -286,7 +286,37 @@ TEST_F(Loader, ReducedAndCompositedPngs) {
   EXPECT_EQ(scratch_array[11], 101);
   EXPECT_EQ(std::vector<int>(scratch_array + 12, scratch_array + 16),
             (std::vector<int>{100, 100, 100, 50}));
+
+  // A taller overlay: the file's top row lands on the image's top row.
+  std::vector<unsigned char> tall(2 * 3 * 4, 255);
+  for (int row = 0; row < 3; row++) tall[(std::size_t)row * 8] = tall[(std::size_t)row * 8 + 4] = (unsigned char)(10 * (row + 1));
+  ASSERT_TRUE(write_rgba_png(file("tall.png"), 2, 3, tall.data(), 1.0 / 2.2));
+  ASSERT_EQ(OGL_texbmp(tex_overlay, 500, filt_linear, "tall.png"), 1);
+  for (int y = 0; y < 3; y++)
+    for (int x = 0; x < 2; x++) EXPECT_EQ(texel(x, y, 1024, 4)[0], 10 * (3 - y)) << x << "," << y;
   EXPECT_TRUE(testkit::alerts().empty());
+}
+
+// A PNG read at full size as a texture: its padding columns and rows, up
+// to the powers of two it is uploaded at, are cleared whatever the scratch
+// image held, and its own texels are the file's.
+TEST_F(Loader, AFullSizePngTexturesPaddingIsCleared) {
+  struct size {
+    int w, h;
+  };
+  for (const size sz : {size{4, 3}, size{3, 3}, size{3, 4}}) {
+    std::vector<unsigned char> rgba((std::size_t)sz.w * sz.h * 4, 200);
+    ASSERT_TRUE(write_rgba_png(file("full.png"), sz.w, sz.h, rgba.data(), 1.0 / 2.2));
+    std::memset(scratch_array, 0x55, IMAGE_BUFFER_BYTES);
+    ASSERT_EQ(OGL_texbmp(tex_scaled, 500, filt_linear, "full.png"), 1);
+    ASSERT_EQ(ren.tex_dx_tot[500], 4.0f);
+    ASSERT_EQ(ren.tex_dy_tot[500], 4.0f);
+    for (int y = 0; y < 4; y++)
+      for (int x = 0; x < 4; x++)
+        for (int k = 0; k < 3; k++)
+          EXPECT_EQ(texel(x, y, 4, 3)[k], x < sz.w && y < sz.h ? 200 : 0)
+              << sz.w << "x" << sz.h << " at " << x << "," << y;
+  }
 }
 
 TEST_F(Loader, BmpTexelsGammaAndDerivedAlpha) {
@@ -451,6 +481,57 @@ TEST_F(Loader, InstrumentImagesCompositeAtTheirSlot) {
   // A slot outside 0..299 stops.
   EXPECT_THROW(OGL_texbmp(tex_panel_slot, 7942 + 300, filt_linear, "slot.bmp"), XException);
   EXPECT_EQ(last_fatal(), "Bad instrument index!");
+}
+
+// While a composite cache lives, a PNG composited at several slots is read
+// once: a later slot places the first read's texels at its own place and
+// size even after the file changed, an image loaded for any other use reads
+// the file, and the file is read afresh once the cache is gone.
+TEST_F(Loader, ARepeatedInstrumentImageIsReadOnceWhileTheCacheLives) {
+  const int small = 3, big = 4;
+  veh[0].ins_size[small] = 1.0f;
+  veh[0].ins_x[small] = 100.0f;
+  veh[0].ins_y[small] = 50.0f;
+  veh[0].ins_size[big] = 2.0f;
+  veh[0].ins_x[big] = 300.0f;
+  veh[0].ins_y[big] = 200.0f;
+  auto image = [](unsigned char base) {
+    std::vector<unsigned char> rgba(4 * 2 * 4);
+    for (std::size_t k = 0; k < rgba.size(); k += 4) {
+      rgba[k] = (unsigned char)(base + k);
+      rgba[k + 1] = (unsigned char)(base + 2 * k);
+      rgba[k + 2] = 9;
+      rgba[k + 3] = 255;
+    }
+    return rgba;
+  };
+  const std::vector<unsigned char> first = image(10), second = image(90);
+  auto both_slots = [&] {
+    std::memset(scratch_array, 0, IMAGE_BUFFER_BYTES);
+    EXPECT_EQ(OGL_texbmp(tex_panel_slot, 7942 + small, filt_linear, "gauge.png"), 1);
+    EXPECT_EQ(OGL_texbmp(tex_panel_slot, 7942 + big, filt_linear, "gauge.png"), 1);
+    return std::vector<unsigned char>(scratch_array, scratch_array + IMAGE_BUFFER_BYTES);
+  };
+  ASSERT_TRUE(write_rgba_png(file("gauge.png"), 4, 2, first.data(), 1.0 / 2.2));
+  const std::vector<unsigned char> uncached = both_slots();
+  ASSERT_NE(texel(298, 198, 1024, 4)[0], 0);  // the big slot's lower-left texel
+
+  {
+    const composite_image_cache cache;
+    std::memset(scratch_array, 0, IMAGE_BUFFER_BYTES);
+    ASSERT_EQ(OGL_texbmp(tex_panel_slot, 7942 + small, filt_linear, "gauge.png"), 1);
+    ASSERT_TRUE(write_rgba_png(file("gauge.png"), 4, 2, second.data(), 1.0 / 2.2));
+    ASSERT_EQ(OGL_texbmp(tex_panel_slot, 7942 + big, filt_linear, "gauge.png"), 1);
+    EXPECT_EQ(ren.tex_dx_vis[7942 + big], 8.0f);
+    EXPECT_EQ(ren.tex_dy_vis[7942 + big], 4.0f);
+    EXPECT_TRUE(std::memcmp(scratch_array, uncached.data(), IMAGE_BUFFER_BYTES) == 0);
+
+    ASSERT_EQ(OGL_texbmp(tex_scaled, 5, filt_linear, "gauge.png"), 1);
+    EXPECT_EQ(scratch_array[0], second[4 * 4]);  // the new file's bottom row comes first
+  }
+  EXPECT_NE(both_slots(), uncached);
+  EXPECT_EQ(texel(298, 198, 1024, 4)[2], 9);
+  EXPECT_TRUE(testkit::alerts().empty());
 }
 
 TEST_F(Loader, FailuresStopWithTheirMessages) {

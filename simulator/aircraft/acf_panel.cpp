@@ -251,7 +251,12 @@ void panel_path(int t, int view_sel, std::string* path) {
 
 void load_panel_images() {
   const std::string folder = folder_of(aircraft_path());
-  compose_panels(folder);
+  {
+    // An instrument image at several slots (an engine gauge for each
+    // engine) is read once for the panel and dropped after.
+    const composite_image_cache decoded;
+    compose_panels(folder);
+  }
   load_layers(folder);
 }
 
