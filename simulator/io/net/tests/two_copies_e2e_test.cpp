@@ -113,10 +113,8 @@ void fly_together(copy_of a, copy_of b, bool namespaced) {
     run = a.tree + "namespaced.sh";
     ASSERT_TRUE(write_program(run, "#!/bin/sh\nexec unshare -rn '" + pair + "'\n"));
   }
-  // Only the planes files are read: the passes run their drawing without the
-  // rasteriser.
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                        "AVIORA_TEST_PERIOD=0.02", testkit::kThinDrawing};
+                                        "AVIORA_TEST_PERIOD=0.02"};
   ASSERT_EQ(OS_run_program(run, a.tree, env, 600.0), 0);
 
   const copy_of* both[2] = {&a, &b};
