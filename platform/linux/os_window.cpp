@@ -289,12 +289,20 @@ std::string g_window_error;  // why the last window could not be made
 // took fresh pages and paid a page fault for each, costing far more than the
 // drawing itself. Up to this much freed memory now stays with the program
 // for the next frame; what a frame needs at its peak is unchanged.
+// Setting the trim threshold also stops the library from raising on its own
+// the size above which it maps a block afresh, as it would when the first
+// large block is freed. Left at 128 KiB, every vertex buffer the renderer
+// fills for the immediate-mode calls (some 600 KB, once or twice a pass) was
+// mapped, zeroed page by page through faults and unmapped again, every pass.
+// Blocks up to the library's own ceiling for that size now come from the
+// heap.
 void keep_freed_memory_for_frames() {
 #if defined(__GLIBC__)
   static bool done = false;
   if (done) return;
   done = true;
   mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 #endif
 }
 

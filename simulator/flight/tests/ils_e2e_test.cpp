@@ -35,8 +35,11 @@ TEST(IlsApproach, TheDefaultRunwaysIlsIsReceivedCentredOnTheTenMileFinal) {
                         << "wait 250\n"
                         << "state ils_state.txt\n"
                         << "quit\n";
+  // Only the radio's state is read: the passes run their drawing without the
+  // rasteriser.
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                        "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.02"};
+                                        "AVIORA_TEST_SCRIPT=" + script, "AVIORA_TEST_PERIOD=0.02",
+                                        testkit::kThinDrawing};
   const int code = OS_run_program(tree + "Aviora", tree, env, 300.0);
   ASSERT_EQ(code, 0) << testkit::read_file(tree + "Error.out");
   const std::map<std::string, double> st = testkit::read_state(tree + "ils_state.txt");

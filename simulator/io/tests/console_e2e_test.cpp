@@ -39,6 +39,9 @@ TEST(ConsoleEndToEnd, TheConsoleTunesTheRadiosAndSeesThemChange) {
   // switch-panel boxes, kept open past a whole second so its once-a-second
   // reopening opens the port; then the close box. 1,500 passes (30 s) for the
   // console's knobs, then 3,000 (60 s) of steady flight between two marks.
+  // Only the bytes on the line are looked at: the passes run their drawing
+  // without the rasteriser. The knobs' few exchanges take the console well
+  // under a second; the 1,500 passes last several seconds even so.
   std::ofstream(tree + "console.script") << "wait 50\n"
                                          << "menu 916\nwait 5\n"
                                          << "click 238 730\nwait 3\n"
@@ -53,7 +56,7 @@ TEST(ConsoleEndToEnd, TheConsoleTunesTheRadiosAndSeesThemChange) {
                     << "/console_e2e.py' '" << tree << "' >'" << tree << "console.log' 2>&1\n";
   ASSERT_EQ(std::system(("chmod +x '" + sh + "'").c_str()), 0);
   ASSERT_EQ(OS_run_program(sh, tree, {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02",
-                            "AVIORA_TEST_DRAW_EVERY=10"},
+                            testkit::kThinDrawing},
                            800.0),
             0)
       << testkit::read_file(tree + "console.log");

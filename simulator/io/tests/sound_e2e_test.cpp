@@ -63,9 +63,12 @@ TEST(SoundEndToEnd, EnginesAreHeardAndAWindowSilencesThem) {
   const double quiet = last_dbfs(tree + "window.wav", 0.5);
   EXPECT_LT(quiet, -70.0) << "the window stops every sound";
 
+  // Only the sound is heard in the second run: its passes run their drawing
+  // without the rasteriser.
   std::ofstream(script) << "wait 300\nquit\n";
   std::vector<std::string> env2 = env;
   env2.back() = "AVIORA_SOUND_CAPTURE=" + tree + "running.wav";
+  env2.push_back(testkit::kThinDrawing);
   ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env2, 600.0), 0) << testkit::read_file(tree + "Error.out");
   const double loud = last_dbfs(tree + "running.wav", 1.0);
   EXPECT_GT(loud, -45.0) << "the engines on the runway";

@@ -141,7 +141,9 @@ TEST(PluginInputSafety, TextAndNumbersInEveryFontKeepTheProgramRunning) {
   s << "wait " << std::lround(10.0f / kPeriod) << "\n"
     << "shot view.bmp\n"
     << "quit\n";
-  ASSERT_TRUE(run(tree, s.str()));
+  // Every pass calls the plug-in and lays out its text; only the pass before
+  // the shot is rasterised, the one whose pixels are looked at.
+  ASSERT_TRUE(run(tree, s.str(), {testkit::kThinDrawing}));
   const std::string log = testkit::read_file(tree + "Error.out");
   EXPECT_NE(log.find("every_font: drew fonts 0 to 17"), std::string::npos) << log;
   EXPECT_EQ(log.find("alert "), std::string::npos) << log;
