@@ -96,8 +96,9 @@ TEST(FlightCards, AirlinerCruisesAtMach085AndCannotPassMach092Level) {
 }
 
 // With full flaps and slats at 150 KIAS and 285 t, down a 3-degree glide
-// path, the airliner flies the nose-up attitude of its class, trimmed by
-// its stabiliser with travel left both ways and the elevator near neutral.
+// path, the airliner flies the nose-up attitude of its class, trimmed as
+// its class is, by its stabiliser nose up of neutral and short of its
+// stop, with the elevator near neutral.
 TEST(FlightCards, AirlinerFliesAFullFlapApproachAtThePitchOfItsClass) {
   const flight_test::glide_path a = flight_test::approach_on_path(aircraft_designs::build_jumbo, 285000.0f, 150.0f, 3.0f);
   std::printf("airliner approach: pitch %.1f, yoke %.2f, trim %.2f, %.1f KCAS, %.0f ft/min\n", a.pitch, a.yoke,
@@ -108,7 +109,7 @@ TEST(FlightCards, AirlinerFliesAFullFlapApproachAtThePitchOfItsClass) {
   EXPECT_LT(a.pitch, 5.0f);
   EXPECT_LT(std::fabs(a.yoke), 0.25f);
   const veh_struct& v = veh[0];
-  EXPECT_GT(a.trim, -0.9f * v.min_trim_elev) << "at the nose-down stop";
+  EXPECT_GT(a.trim, 0.0f) << "trimmed nose down";
   EXPECT_LT(a.trim, 0.9f * v.max_trim_elev) << "at the nose-up stop";
 }
 
