@@ -141,6 +141,10 @@ const warning_case kWarningCases[] = {
     // Its landing mass and full flaps: the 150 KIAS approach is some 1.2
     // times the stall.
     {"airliner full flaps", aircraft_designs::build_jumbo, 1.0f, 0.0f, 1.2f, 285000.0f},
+    // Full flaps at its maximum mass, as after a return soon after take-off:
+    // the stall some 18 % faster than at its landing mass and the warning
+    // the same share above it.
+    {"airliner full flaps, maximum mass", aircraft_designs::build_jumbo, 1.0f, 0.0f, 0.0f, 397000.0f},
 };
 
 TEST(StallWarning, NearTheStallInEveryFlapSettingAndSilentInClimbAndApproach) {
@@ -158,6 +162,17 @@ TEST(StallWarning, NearTheStallInEveryFlapSettingAndSilentInClimbAndApproach) {
       EXPECT_EQ(flight_test::warning_share(c.build, c.flap, kias, false, c.mass), 0.0f) << c.name << ": level at " << kias;
     }
   }
+}
+
+// With full flaps the airliner's stall grows with the square root of its
+// mass, from its landing mass to its maximum. At the maximum its marked
+// stalling speed puts the start of the deceleration so near the stall that
+// the pilot cannot settle there first: the stall is flown again from
+// higher, not read off the dive the closed throttle begins with.
+TEST(FlightCards, AirlinersFullFlapStallGrowsWithTheSquareRootOfItsMass) {
+  const float landing = flight_test::stall_with_warning(aircraft_designs::build_jumbo, 1.0f, 285000.0f).least_kcas;
+  const float heaviest = flight_test::stall_with_warning(aircraft_designs::build_jumbo, 1.0f, 397000.0f).least_kcas;
+  EXPECT_NEAR(heaviest / landing, std::sqrt(397.0f / 285.0f), 0.03f) << landing << " and " << heaviest << " KCAS";
 }
 
 }  // namespace
