@@ -594,9 +594,14 @@ void build_jumbo(veh_struct& v) {
     fill(v.spo1, part, 2, 4);
     fill(v.slat, part, 0, 4);
   }
+  // Outboard, the all-speed aileron lies between the inboard and outboard
+  // flaps, behind the inboard engine, and the outboard flaps run on to
+  // three-quarters of the half-span: on the swept wing their lift acts
+  // behind the centre of gravity, which trims the full-flap approach nose
+  // up.
   for (int part : {10, 11}) {
-    fill(v.flap, part, 0, 2);
-    fill(v.ail2, part, 3, 4);
+    fill(v.ail2, part, 0, 0);
+    fill(v.flap, part, 1, 4);
     fill(v.ail1, part, 5, 7);
     fill(v.spo1, part, 0, 4);
     fill(v.slat, part, 0, 7);
@@ -620,8 +625,9 @@ void build_jumbo(veh_struct& v) {
   // flaps throw on the tail pitches the nose up too. Running aft as they
   // go down, the flaps carry their lift some two-thirds of the way back
   // along the chord (the swept wing counts about half of a section's
-  // moment): that nose-down moment trims the approach with the elevator
-  // centred and the stabiliser at half its nose-down travel.
+  // moment): with the outboard flaps' lift behind the centre of gravity
+  // that trims the approach with the elevator centred and the stabiliser
+  // some 0.7 degrees nose up.
   v.flap_cl = 2.0f;
   v.flap_cd = 0.09f;
   v.flap_cm = -1.6f;

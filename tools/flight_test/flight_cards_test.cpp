@@ -101,8 +101,9 @@ TEST(FlightCards, AirlinerCruisesAtMach085AndCannotPassMach092Level) {
 }
 
 // With full flaps and slats at 150 KIAS and 285 t, down a 3-degree glide
-// path, the airliner flies the nose-up attitude of its class, trimmed by
-// its stabiliser with travel left both ways and the elevator near neutral.
+// path, the airliner flies the nose-up attitude of its class, trimmed as
+// its class is, by its stabiliser nose up of neutral and short of its
+// stop, with the elevator near neutral.
 TEST(FlightCards, AirlinerFliesAFullFlapApproachAtThePitchOfItsClass) {
   const flight_test::glide_path a = flight_test::approach_on_path(aircraft_designs::build_jumbo, 285000.0f, 150.0f, 3.0f);
   std::printf("airliner approach: pitch %.1f, yoke %.2f, trim %.2f, %.1f KCAS, %.0f ft/min\n", a.pitch, a.yoke,
@@ -113,7 +114,7 @@ TEST(FlightCards, AirlinerFliesAFullFlapApproachAtThePitchOfItsClass) {
   EXPECT_LT(a.pitch, 5.0f);
   EXPECT_LT(std::fabs(a.yoke), 0.25f);
   const veh_struct& v = veh[0];
-  EXPECT_GT(a.trim, -0.9f * v.min_trim_elev) << "at the nose-down stop";
+  EXPECT_GT(a.trim, 0.0f) << "trimmed nose down";
   EXPECT_LT(a.trim, 0.9f * v.max_trim_elev) << "at the nose-up stop";
 }
 
@@ -145,6 +146,10 @@ const warning_case kWarningCases[] = {
     // Its landing mass and full flaps: the 150 KIAS approach is some 1.2
     // times the stall.
     {"airliner full flaps", aircraft_designs::build_jumbo, 1.0f, 0.0f, 1.2f, 285000.0f},
+    // Full flaps at its maximum mass, as after a return soon after take-off:
+    // the stall some 18 % faster than at its landing mass and the warning
+    // the same share above it.
+    {"airliner full flaps, maximum mass", aircraft_designs::build_jumbo, 1.0f, 0.0f, 0.0f, 397000.0f},
 };
 
 TEST(StallWarning, NearTheStallInEveryFlapSettingAndSilentInClimbAndApproach) {
@@ -162,6 +167,17 @@ TEST(StallWarning, NearTheStallInEveryFlapSettingAndSilentInClimbAndApproach) {
       EXPECT_EQ(flight_test::warning_share(c.build, c.flap, kias, false, c.mass), 0.0f) << c.name << ": level at " << kias;
     }
   }
+}
+
+// With full flaps the airliner's stall grows with the square root of its
+// mass, from its landing mass to its maximum. At the maximum its marked
+// stalling speed puts the start of the deceleration so near the stall that
+// the pilot cannot settle there first: the stall is flown again from
+// higher, not read off the dive the closed throttle begins with.
+TEST(FlightCards, AirlinersFullFlapStallGrowsWithTheSquareRootOfItsMass) {
+  const float landing = flight_test::stall_with_warning(aircraft_designs::build_jumbo, 1.0f, 285000.0f).least_kcas;
+  const float heaviest = flight_test::stall_with_warning(aircraft_designs::build_jumbo, 1.0f, 397000.0f).least_kcas;
+  EXPECT_NEAR(heaviest / landing, std::sqrt(397.0f / 285.0f), 0.03f) << landing << " and " << heaviest << " KCAS";
 }
 
 }  // namespace

@@ -297,8 +297,10 @@ stall_run stall_from(build_fn build, float flap, bool forward_cg, float mass, fl
 float stall(build_fn build, float flap, bool forward_cg = false, float mass = 0.0f) {
   const stall_run r = stall_from(build, flap, forward_cg, mass, 0.0f);
   // A design's marked stalling speed may be a lighter mass's: flown heavier
-  // it stalls at or above the start, and is flown again from 1.3 times that.
-  if (r.least_kcas > r.start / KT - 5.0f)
+  // it stalls at, above or within a tenth of the start, too near the stall
+  // to settle there and then slow down, and is flown again from 1.3 times
+  // that.
+  if (r.least_kcas > r.start / KT / 1.1f)
     return stall_from(build, flap, forward_cg, mass, 1.3f * r.least_kcas * KT).least_kcas;
   return r.least_kcas;
 }
