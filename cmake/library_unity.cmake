@@ -17,14 +17,18 @@
 # The sources below define such functions, so each stays an object of its
 # own; a new WRAP, or a test's own version of a function, whose library
 # source is not listed needs that source added (a wrap would otherwise miss
-# the calls from the source's batch). A source whose file has compile definitions or options of its own,
-# and a generated source, are compiled on their own as well.
+# the calls from the source's batch). A source whose file has compile
+# definitions or options of its own, and a generated source, are compiled
+# on their own as well; and the libraries programs link only in part (their
+# list below) are not batched at all.
 set(AVIORA_LIBRARY_UNITY_BATCH 0 CACHE STRING "Library sources compiled together in a unity build; 0: none")
 
 # Library sources compiled on their own in a unity build, relative to the
 # source tree: first those that define a function a test wraps or replaces,
 # then those that keep private helpers, constants or types under names
-# another source of their library uses too.
+# another source of their library uses too, and those that call into a
+# source a test replaces (their batch would bring that source in beside the
+# test's own version).
 set(AVIORA_LIBRARY_UNITY_ALONE
   apps/common/editor_save_prompt.cpp apps/common/empty_editor.cpp
   apps/hullwright/hw_body.cpp apps/hullwright/hw_body_view.cpp apps/hullwright/hw_commands.cpp
@@ -98,11 +102,20 @@ set(AVIORA_LIBRARY_UNITY_ALONE
   simulator/flight/engine_automation.cpp simulator/flight/failures.cpp simulator/flight/receivers.cpp
   simulator/flight/systems.cpp
   simulator/panel/fms_unit.cpp
+  simulator/panel/hsi_glass.cpp simulator/panel/transponder.cpp simulator/shell/sim_main.cpp
   simulator/render/airport_lights.cpp simulator/render/autogen_vehicles.cpp simulator/render/camera.cpp
   simulator/render/oil_platform.cpp simulator/render/scenery_passes.cpp simulator/render/ship_frigate.cpp
   simulator/render/vehicles.cpp
   simulator/world/runway_lights.cpp
 )
+
+# Libraries built one source an object whatever the batch: the platform's,
+# the frame's, the aircraft design file's and build-up's and the settings
+# windows', which the data generators and the small tools link for a few of
+# their functions; a batch would bring in its neighbours' calls into the
+# program's hooks and the simulator's rooms, which those programs do not have.
+set(AVIORA_LIBRARY_UNITY_NEVER hl_platform hl_frame hl_acf_simulator hl_acf_aircraft_editor hl_acf_briefing
+    sim_acf_build sim_acf_geo sim_ui)
 
 # Marks the libraries of one folder and its subfolders. The tests' own
 # targets (they link the test framework, and their unity builds are
@@ -116,7 +129,7 @@ function(_aviora_library_unity dir alone)
     endif()
     get_target_property(unity ${target} UNITY_BUILD)
     get_target_property(links ${target} LINK_LIBRARIES)
-    if(unity OR links MATCHES "GTest::")
+    if(unity OR links MATCHES "GTest::" OR target IN_LIST AVIORA_LIBRARY_UNITY_NEVER)
       continue()
     endif()
     get_target_property(sources ${target} SOURCES)
