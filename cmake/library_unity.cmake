@@ -30,6 +30,7 @@ set(AVIORA_LIBRARY_UNITY_BATCH 0 CACHE STRING "Library sources compiled together
 # source a test replaces (their batch would bring that source in beside the
 # test's own version).
 set(AVIORA_LIBRARY_UNITY_ALONE
+  platform/linux/os_leak_roots.cpp
   apps/common/editor_save_prompt.cpp apps/common/empty_editor.cpp
   apps/hullwright/hw_body.cpp apps/hullwright/hw_body_view.cpp apps/hullwright/hw_commands.cpp
   apps/hullwright/hw_defaults.cpp apps/hullwright/hw_frame.cpp apps/hullwright/hw_panel.cpp
