@@ -138,6 +138,16 @@ class CloudColours : public Clouds {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   }
+  // The puff image, no puffs, and the sun where the shadow tests put it.
+  static void empty_sky_and_the_test_sun() {
+    soft_puff_image();
+    clear_buckets();
+    ren.sin_azi_any = 0;
+    ren.cos_azi_any = 1;
+    ren.cos_dec_any = 1;
+    ren.sin_dec_any = 0;
+    ren.current_alpha = 1;
+  }
 };
 class WeatherRadar : public Clouds {};
 
@@ -607,13 +617,7 @@ TEST_F(CloudColours, ElevenCoveringPuffsLeaveUnderOnePercent) {
 }
 
 TEST_F(CloudColours, TheShadowImageShowsBlotsWhereThePuffsStand) {
-  soft_puff_image();
-  clear_buckets();
-  ren.sin_azi_any = 0;
-  ren.cos_azi_any = 1;
-  ren.cos_dec_any = 1;
-  ren.sin_dec_any = 0;
-  ren.current_alpha = 1;
+  empty_sky_and_the_test_sun();
   // three puffs stacked over one spot of bucket (3, 2), one over bucket (6, 6)
   for (int n = 0; n < 3; n++) put_puff(3, 2, 4000, 3000.0f + 500 * n, -6000, 1500);
   put_puff(6, 6, 2000, 3000, -9000, 1500);
@@ -655,13 +659,7 @@ TEST_F(CloudColours, TheShadowImageShowsBlotsWhereThePuffsStand) {
 // pass over all of them makes it (up to the blending's rounding), however
 // each pass takes up the last one's picture.
 TEST_F(CloudColours, AStagedCycleEndsWithTheImageOfOneWholePass) {
-  soft_puff_image();
-  clear_buckets();
-  ren.sin_azi_any = 0;
-  ren.cos_azi_any = 1;
-  ren.cos_dec_any = 1;
-  ren.sin_dec_any = 0;
-  ren.current_alpha = 1;
+  empty_sky_and_the_test_sun();
   ren.shadow_alpha = 0.8f;
   // A row of puffs in each of three buckets, each bucket's drawn over
   // several passes of the cycle, and a stack of them over one spot.
