@@ -59,10 +59,8 @@ int test_env(const char* name) {
   const int n = s ? std::atoi(s) : 0;
   return n < 0 ? 0 : n;
 }
-int test_passes() {
-  static const int n = test_env("AVIORA_TEST_PASSES");
-  return n;
-}
+// Read at each pass (a lookup in the environment), so that a test can set it.
+int test_passes() { return test_env("AVIORA_TEST_PASSES"); }
 int test_fatal_pass() {
   static const int n = test_env("AVIORA_TEST_FATAL");
   return n;
@@ -248,6 +246,9 @@ void MACIBM_event_proc() {
   }
   // Until the window has been painted once, passes only pump messages.
   if (!g.have_done_first_update) return;
+  // The close a test asked for after its last full pass is answered at once:
+  // a further frame would never be looked at.
+  if (g.close_asked && test_passes() > 0 && g.full_passes >= test_passes()) return;
 
   profile("event", 0);
   if (!g.start_taken) {

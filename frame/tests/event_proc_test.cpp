@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -314,6 +315,28 @@ TEST(Window, ClosingItEndsTheLoop) {
   pass_at(0.1f);
   EXPECT_EQ(g_done, 1);
   EXPECT_EQ(mnw.top_win, 0);
+}
+
+// A test run that asks for N passes gets N drawn frames: the close it posts
+// after the last is answered without drawing another.
+TEST(Window, TheTestModeEndsAfterItsPassesWithoutAnotherFrame) {
+  static int closes;
+  closes = 0;
+  setenv("AVIORA_TEST_PASSES", "2", 1);
+  start_frame();
+  MNW_set_close_hook([] {
+    closes++;
+    g_done = 1;
+  });
+  for (int n = 0; n < 5 && !g_done; n++) {
+    frame_support::now = 0.02f * (float)n;
+    MACIBM_run_pass();
+  }
+  MNW_set_close_hook(nullptr);
+  unsetenv("AVIORA_TEST_PASSES");
+  EXPECT_EQ(frame_support::updates, 2);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(g_done, 1);
 }
 
 }  // namespace
