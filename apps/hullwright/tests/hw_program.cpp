@@ -57,12 +57,18 @@ bool folder::read_prefs() {
   return handle_prefs(1, PRF_READ, dir_ + "Resources/Preferences/Solvanes 7 Hullwright.prf") == 1;
 }
 
-int folder::run(const std::string& script, double timeout) {
+int folder::run(const std::string& script, double timeout) { return run_with(script, timeout, {}); }
+
+int folder::run_thin(const std::string& script, double timeout) {
+  return run_with(script, timeout, {testkit::kThinDrawing});
+}
+
+int folder::run_with(const std::string& script, double timeout, const std::vector<std::string>& more_env) {
   std::ofstream(dir_ + "script.txt") << script;
-  return OS_run_program(dir_ + "Hullwright", dir_,
-                        {"AVIORA_TEST_SCRIPT=" + dir_ + "script.txt", "AVIORA_NO_MESSAGE_BOX=1",
-                         "SDL_AUDIODRIVER=dummy"},
-                        timeout);
+  std::vector<std::string> env = {"AVIORA_TEST_SCRIPT=" + dir_ + "script.txt", "AVIORA_NO_MESSAGE_BOX=1",
+                                  "SDL_AUDIODRIVER=dummy"};
+  env.insert(env.end(), more_env.begin(), more_env.end());
+  return OS_run_program(dir_ + "Hullwright", dir_, env, timeout);
 }
 
 std::string folder::error_log() const { return testkit::read_file(dir_ + "Error.out"); }
