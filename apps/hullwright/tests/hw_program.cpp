@@ -76,7 +76,7 @@ std::string folder::error_log() const { return testkit::read_file(dir_ + "Error.
 namespace {
 std::string fields(const std::string& option, const std::string& path) {
   const std::string out = path + ".json";
-  const std::string cmd = "'" + std::string(HW_PYTHON) + "' '" + std::string(HW_READ_FIELDS) + "' " + option + "'" +
+  const std::string cmd = testkit::python() + " '" + std::string(HW_READ_FIELDS) + "' " + option + "'" +
                           path + "' '" + out + "'";
   if (std::system(cmd.c_str()) != 0) return "";
   std::string text = testkit::read_file(out);
