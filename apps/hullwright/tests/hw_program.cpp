@@ -97,7 +97,9 @@ bool simulator_reads(const std::string& program_folder, const std::string& path,
 
 testkit::bitmap24 simulator_shot(const std::string& tree, const std::string& rel, const std::string& shot) {
   std::ofstream(tree + shot + ".script") << "wait 25\nplane " << rel << "\nwait 20\nshot " << shot << ".bmp\nquit\n";
-  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+  // Only the frame before the shot is looked at: the passes before it run
+  // their drawing without the rasteriser.
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", testkit::kThinDrawing,
                                         "AVIORA_TEST_SCRIPT=" + tree + shot + ".script"};
   EXPECT_EQ(OS_run_program(tree + "Aviora", tree, env, 300.0), 0) << testkit::read_file(tree + "Error.out");
   testkit::bitmap24 b;
