@@ -23,6 +23,8 @@ using step = test_step;
 
 struct script_state {
   bool loaded = false;
+  bool discarding = false;  // this pass runs without the rasteriser
+  long passes = 0;
   std::vector<step> steps;
   size_t next = 0;
   int waiting = 0;     // passes still to let go by
@@ -31,6 +33,7 @@ struct script_state {
   std::set<int> held;  // virtual keys held down by the script
 };
 script_state g;
+int g_draw_every = 1;  // AVIORA_TEST_DRAW_EVERY: only every Nth pass rasterised
 
 // A script moves the pointer itself: the display's own pointer would move it
 // too whenever another window comes or goes over this one (on a display the
@@ -94,20 +97,19 @@ void pick(int code) {
 bool held(int vkey) { return g.held.count(vkey) != 0; }
 void post_key(int vkey, bool down) { OS_post_key(vkey, down, held(0x10), held(0x11)); }
 
-}  // namespace
-
-void EDITOR_test_input_install() { MNW_set_pass_hook(EDITOR_test_input_pass); }
-
-void EDITOR_test_input_set(const std::string& script) {
-  g = script_state();
-  g.loaded = true;
-  g.steps = TEST_script_parse(script, {"shot"}, {"type"});
-  take_pointer_from_script();
+// Whether the steps that run at the next pass's start take a screenshot:
+// those up to the next wait, when no wait is still counting down.
+bool shot_next_pass() {
+  if (g.waiting > 0) return false;
+  for (size_t k = g.next; k < g.steps.size(); k++) {
+    if (g.steps[k].op == "shot") return true;
+    if (g.steps[k].op == "wait") return false;
+  }
+  return false;
 }
 
-bool EDITOR_test_input_done() { return g.next >= g.steps.size() && !g.release && g.waiting == 0; }
-
-void EDITOR_test_input_pass() {
+// One pass of the script's steps.
+void script_pass() {
   if (!g.loaded) load_from_environment();
   if (g.release) {
     OS_post_mouse_button(false, false, g.px, g.py);
@@ -163,5 +165,39 @@ void EDITOR_test_input_pass() {
     } else if (s.op == "quit") {
       OS_post_quit();
     }
+  }
+}
+
+}  // namespace
+
+void EDITOR_test_input_install() {
+  const char* every = std::getenv("AVIORA_TEST_DRAW_EVERY");
+  g_draw_every = every ? intlim(std::atoi(every), 1, 1000) : 1;
+  MNW_set_pass_hook(EDITOR_test_input_pass);
+}
+
+void EDITOR_test_input_set(const std::string& script) {
+  if (g.discarding) glDisable(GL_RASTERIZER_DISCARD);
+  g = script_state();
+  g.loaded = true;
+  g.steps = TEST_script_parse(script, {"shot"}, {"type"});
+  take_pointer_from_script();
+}
+
+bool EDITOR_test_input_done() { return g.next >= g.steps.size() && !g.release && g.waiting == 0; }
+
+void EDITOR_test_input_pass() {
+  // A thinned pass runs every line of its drawing; only the rasteriser is
+  // left out, so nothing the program keeps or writes differs. The pass
+  // before a screenshot is always drawn whole.
+  if (g.discarding) {
+    glDisable(GL_RASTERIZER_DISCARD);
+    g.discarding = false;
+  }
+  script_pass();
+  g.passes++;
+  if (g_draw_every > 1 && g.passes % g_draw_every != 0 && !shot_next_pass()) {
+    glEnable(GL_RASTERIZER_DISCARD);
+    g.discarding = true;
   }
 }

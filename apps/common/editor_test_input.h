@@ -31,6 +31,11 @@
 //   quit         the window's close message
 // Every step but wait takes no pass of its own: the steps up to the next wait
 // are done in one call.
+//
+// AVIORA_TEST_DRAW_EVERY=N (testkit::kThinDrawing) has only every Nth pass
+// rasterised, and the pass before each screenshot: the others run all of
+// their drawing with the rasteriser left out, so what the program does and
+// writes is the same; for scripts whose checks read files, not pixels.
 #pragma once
 
 #include <string>

@@ -113,10 +113,13 @@ class OwnTree : public ::testing::TestWithParam<const char*> {
     if (!tree_.empty()) OS_remove_tree(tree_);
   }
   // Runs the program in its folder with the test's settings; its exit code.
+  // Only its files and its exit are looked at: its passes run their drawing
+  // without the rasteriser.
   int run(const std::vector<std::string>& settings) {
     std::remove((tree_ + "Error.out").c_str());
     std::vector<std::string> env = settings;
     env.push_back("SDL_AUDIODRIVER=dummy");
+    env.push_back(testkit::kThinDrawing);
     return OS_run_program(tree_ + GetParam(), tree_, env, 90.0);
   }
   std::string prefs_path(const std::string& name) {

@@ -19,6 +19,15 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
+const std::string& python() {
+  static const std::string path = [] {
+    for (const char* p : {"/usr/bin/python3", "/usr/local/bin/python3"})
+      if (std::filesystem::exists(p)) return "'" + std::string(p) + "'";
+    return std::string("python3");
+  }();
+  return path;
+}
+
 bool copy_data_folder(const std::string& from, const std::string& to) {
   if (!OS_make_folders(to + "/")) return false;
   for (const OS_folder_entry& e : OS_list_folder(from)) {

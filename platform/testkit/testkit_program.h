@@ -20,6 +20,12 @@ inline const char* const kThinDrawing = "AVIORA_TEST_DRAW_EVERY=1000";
 // The whole file, or "" when it cannot be read.
 std::string read_file(const std::string& path);
 
+// The Python interpreter for the tests' scripts, quoted for a shell command:
+// the system's own (/usr/bin, then /usr/local/bin) before whatever "python3"
+// the path finds first, where a version manager's stand-in costs most of a
+// second of CPU time to start each interpreter.
+const std::string& python();
+
 // Copies the folder `from` into `to` (made as needed), file by file, leaving
 // out the land textures (only the simulator and the scenery editor load
 // them), anybody's preferences and the tests' own files. False on any

@@ -1,7 +1,8 @@
 // Hullwright as a user runs it: started on the trainer its preferences name,
 // a new design made and saved under a typed name through the menus, the
 // program quit and its preferences naming the new design; and the batch
-// re-save of the aircraft folder from the Tools menu.
+// re-save of the aircraft folder from the Tools menu. Only what the program
+// wrote is checked: its passes run their drawing without the rasteriser.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,7 +32,7 @@ int json_int(const std::string& json, const std::string& field, int i) {
 }
 
 TEST_F(HullwrightEndToEnd, ANewDesignSavedAsFromTheMenusReadsBackAndIsOpenAtTheNextStart) {
-  const int code = f_->run(
+  const int code = f_->run_thin(
       "wait 10\npick 300\nwait 5\npick 303\nwait 10\nkey 8 20\ntype Mine\nkey 13\nwait 10\npick 305\nwait 10\n"
       "quit\n");
   ASSERT_EQ(code, 0) << f_->error_log();
@@ -59,7 +60,7 @@ TEST_F(HullwrightEndToEnd, ANewDesignSavedAsFromTheMenusReadsBackAndIsOpenAtTheN
 
   // The next start opens it (its design checks tell what a new design still
   // lacks, acknowledged with Return): quit, and the preferences still name it.
-  ASSERT_EQ(f_->run("wait 10\nkey 13\nwait 5\nkey 13\nwait 5\nkey 13\nwait 5\nmenu 305\nwait 10\nquit\n"), 0)
+  ASSERT_EQ(f_->run_thin("wait 10\nkey 13\nwait 5\nkey 13\nwait 5\nkey 13\nwait 5\nmenu 305\nwait 10\nquit\n"), 0)
       << f_->error_log();
   EXPECT_NE(hw_program::prefs_design(f_->path() + "Resources/Preferences/Solvanes 7 Hullwright.prf")
                 .find("\"name\": \"Mine\""),
@@ -68,8 +69,8 @@ TEST_F(HullwrightEndToEnd, ANewDesignSavedAsFromTheMenusReadsBackAndIsOpenAtTheN
 
 TEST_F(HullwrightEndToEnd, TheBatchReSavesTheAircraftFolderAndEveryDesignStillReads) {
   // The tool's alert is acknowledged with Return; then the walk runs.
-  const int code = f_->run("wait 10\npick 1520\nwait 5\nkey 13\nwait 20\nmenu 305\nwait 10\nquit\n",
-                           300.0);
+  const int code = f_->run_thin("wait 10\npick 1520\nwait 5\nkey 13\nwait 20\nmenu 305\nwait 10\nquit\n",
+                                300.0);
   ASSERT_EQ(code, 0) << f_->error_log();
   // Depth first in listing order, as the batch walks: it ends on the last.
   std::vector<opensave_item> designs;

@@ -227,7 +227,7 @@ TEST_F(HullwrightFiles, BatchRewritesEveryDesignDepthFirstAndLeavesUnreadableOne
   // Read back from outside at the layout's offsets.
   for (const std::string& d : designs) {
     const std::string json = dir_ + "fields.json";
-    const std::string cmd = "python3 '" + std::string(HW_READ_FIELDS) + "' '" +
+    const std::string cmd = testkit::python() + " '" + std::string(HW_READ_FIELDS) + "' '" +
                             platform_path(dir_ + d) + "' '" + platform_path(json) + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     const std::string fields = bytes(json);

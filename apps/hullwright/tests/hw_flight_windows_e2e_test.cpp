@@ -75,12 +75,12 @@ TEST_F(FlightWindowsEndToEnd, AWingLengthenedWithTheMouseIsSavedAndTakesOffSlowe
   char clicks[200];
   std::snprintf(clicks, sizeof clicks, "click %g %g\nwait 3\nclick %g %g\nwait 3\n", (double)BTN_tab_x(1),
                 (double)BTN_tab_y(dy, 0), (double)(semilen.x + 10 + 5), (double)(semilen.y + 10));
-  ASSERT_EQ(f_->run(std::string("wait 10\npick 607\nwait 3\n") + clicks +
+  ASSERT_EQ(f_->run_thin(std::string("wait 10\npick 607\nwait 3\n") + clicks +
                     "key 13\nwait 3\npick 302\nwait 5\npick 305\nwait 10\nquit\n"),
             0)
       << f_->error_log();
   // A second start on the same copy: opened, saved unedited, quit.
-  ASSERT_EQ(f_->run("wait 10\npick 302\nwait 5\npick 305\nwait 10\nquit\n"), 0) << f_->error_log();
+  ASSERT_EQ(f_->run_thin("wait 10\npick 302\nwait 5\npick 305\nwait 10\nquit\n"), 0) << f_->error_log();
 
   const std::string edited = hw_program::design_fields(dir + "Trainer Four.acf");
   const std::string plain = hw_program::design_fields(dir + "Trainer Four Plain.acf");

@@ -40,6 +40,12 @@ class HullwrightFrame : public ::testing::Test {
     APPLICATION_update();
     mnw.mouse_clicked = 0;
   }
+  // Passes whose pixels nobody reads run all their drawing with the
+  // rasteriser left out, as in the editors' thinned test runs.
+  struct unseen {
+    unseen() { glEnable(GL_RASTERIZER_DISCARD); }
+    ~unseen() { glDisable(GL_RASTERIZER_DISCARD); }
+  };
   // Rows of the drawn frame at column x, bottom up, as RGB.
   std::vector<unsigned char> column(int x) {
     std::vector<unsigned char> px(768 * 3);
@@ -155,9 +161,12 @@ TEST_F(HullwrightFrame, TheSpinTurnsFromHeading270InStepsOfTheFramePeriod) {
   EXPECT_NEAR(flt[0].phi, 358.8f, 1e-3f);
   EXPECT_EQ(flt[0].the, 0.0f);
   int passes = 1;
-  while (set.rotate < set.rotate_max && passes < 1000) {
-    pass(0);
-    passes++;
+  {
+    const unseen quick;
+    while (set.rotate < set.rotate_max && passes < 1000) {
+      pass(0);
+      passes++;
+    }
   }
   EXPECT_EQ(passes, 338);
   const float psi = flt[0].psi, rotate = set.rotate;
@@ -179,11 +188,14 @@ TEST_F(HullwrightFrame, TheDrawingSwitchesReachTheDrawingAndMovingControlsSwing)
   EXPECT_EQ(flt[0].FC_ptch, 0.0f);
   set.move_cons = 1;
   float lo = 1, hi = -1;
-  for (int k = 0; k < 200; k++) {
-    mnw.real_time = 0.02f * (float)k;
-    pass(0);
-    lo = std::min(lo, flt[0].FC_ptch);
-    hi = std::max(hi, flt[0].FC_ptch);
+  {
+    const unseen quick;
+    for (int k = 0; k < 200; k++) {
+      mnw.real_time = 0.02f * (float)k;
+      pass(0);
+      lo = std::min(lo, flt[0].FC_ptch);
+      hi = std::max(hi, flt[0].FC_ptch);
+    }
   }
   EXPECT_LT(lo, -0.9f);
   EXPECT_GT(hi, 0.9f);

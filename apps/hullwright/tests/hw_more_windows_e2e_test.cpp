@@ -51,8 +51,8 @@ TEST_F(MoreWindowsEndToEnd, ATailNumberChangedByOneClickIsSavedAndShowsOnTheSimu
 
   // The upper half of the tail number's second cell steps its '4' to '3'.
   const hw_spot tail = hw_identity::kTail;
-  ASSERT_EQ(f_->run("wait 10\npick 600\nwait 3\nclick " + hw_program::at(tail.x + 10.0f + 5.0f, tail.y + 6.0f) + "\n" +
-                    "wait 3\nkey 13\nwait 3\npick 302\nwait 5\npick 305\nwait 10\nquit\n"),
+  ASSERT_EQ(f_->run_thin("wait 10\npick 600\nwait 3\nclick " + hw_program::at(tail.x + 10.0f + 5.0f, tail.y + 6.0f) +
+                         "\nwait 3\nkey 13\nwait 3\npick 302\nwait 5\npick 305\nwait 10\nquit\n"),
             0)
       << f_->error_log();
   EXPECT_EQ(text_field(hw_program::design_fields(tree + hw_program::kTrainerDesign), "tailnum"), "N301TF");
@@ -106,7 +106,7 @@ TEST_F(MoreWindowsEndToEnd, AWeaponMadeSavedAndAttachedIsInBothFiles) {
       "wait 10\nkey 8 20\ntype " + name + "\nkey 13\nwait 10\nkey 13\nwait 3\npick 907\nwait 3\nclick " +
       hw_program::at(file.x - 17.0f, file.y + 3.0f) + "\nwait 10\nkey 13\nwait 10\nkey 13\nwait 3\npick 302\nwait 5\npick 305\n"
       "wait 10\nquit\n";
-  ASSERT_EQ(f_->run(script), 0) << f_->error_log();
+  ASSERT_EQ(f_->run_thin(script), 0) << f_->error_log();
 
   EXPECT_EQ(hw_program::weapon_kind(tree + name + ".wpn"), 8);
   EXPECT_EQ(text_field(hw_program::design_fields(tree + hw_program::kTrainerDesign), "wpn_name"), name + ".wpn");

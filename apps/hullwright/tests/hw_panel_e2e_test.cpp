@@ -94,7 +94,7 @@ TEST_F(PanelEditorEndToEnd, TheDefaultsButtonLaysOutThePistonPanel) {
   // The defaults button's left part: its right part lies under the import button.
   const std::string script = "wait 10\npick 602\nwait 5\nclick " + hw_program::at(IX + 120, IY + 287) +
                              "\nwait 3\nclick 15 758\nwait 3\npick 302\nwait 5\npick 305\nwait 10\nquit\n";
-  ASSERT_EQ(f_->run(script), 0) << f_->error_log();
+  ASSERT_EQ(f_->run_thin(script), 0) << f_->error_log();
   const std::string fields = hw_program::design_fields(f_->path() + hw_program::kTrainerDesign);
   ASSERT_FALSE(fields.empty());
   const int order[] = {0, 339, 29, 30, 338, 347, 19, 34, 66, 67, 47, 51, 62, 65, 94, 90, 80, 131, 101, 109,

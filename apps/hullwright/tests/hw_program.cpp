@@ -57,12 +57,18 @@ bool folder::read_prefs() {
   return handle_prefs(1, PRF_READ, dir_ + "Resources/Preferences/Solvanes 7 Hullwright.prf") == 1;
 }
 
-int folder::run(const std::string& script, double timeout) {
+int folder::run(const std::string& script, double timeout) { return run_with(script, timeout, {}); }
+
+int folder::run_thin(const std::string& script, double timeout) {
+  return run_with(script, timeout, {testkit::kThinDrawing});
+}
+
+int folder::run_with(const std::string& script, double timeout, const std::vector<std::string>& more_env) {
   std::ofstream(dir_ + "script.txt") << script;
-  return OS_run_program(dir_ + "Hullwright", dir_,
-                        {"AVIORA_TEST_SCRIPT=" + dir_ + "script.txt", "AVIORA_NO_MESSAGE_BOX=1",
-                         "SDL_AUDIODRIVER=dummy"},
-                        timeout);
+  std::vector<std::string> env = {"AVIORA_TEST_SCRIPT=" + dir_ + "script.txt", "AVIORA_NO_MESSAGE_BOX=1",
+                                  "SDL_AUDIODRIVER=dummy"};
+  env.insert(env.end(), more_env.begin(), more_env.end());
+  return OS_run_program(dir_ + "Hullwright", dir_, env, timeout);
 }
 
 std::string folder::error_log() const { return testkit::read_file(dir_ + "Error.out"); }
@@ -70,8 +76,8 @@ std::string folder::error_log() const { return testkit::read_file(dir_ + "Error.
 namespace {
 std::string fields(const std::string& option, const std::string& path) {
   const std::string out = path + ".json";
-  const std::string cmd =
-      "python3 '" + std::string(HW_READ_FIELDS) + "' " + option + "'" + path + "' '" + out + "'";
+  const std::string cmd = testkit::python() + " '" + std::string(HW_READ_FIELDS) + "' " + option + "'" +
+                          path + "' '" + out + "'";
   if (std::system(cmd.c_str()) != 0) return "";
   std::string text = testkit::read_file(out);
   std::remove(out.c_str());
@@ -91,7 +97,9 @@ bool simulator_reads(const std::string& program_folder, const std::string& path,
 
 testkit::bitmap24 simulator_shot(const std::string& tree, const std::string& rel, const std::string& shot) {
   std::ofstream(tree + shot + ".script") << "wait 25\nplane " << rel << "\nwait 20\nshot " << shot << ".bmp\nquit\n";
-  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+  // Only the frame before the shot is looked at: the passes before it run
+  // their drawing without the rasteriser.
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", testkit::kThinDrawing,
                                         "AVIORA_TEST_SCRIPT=" + tree + shot + ".script"};
   EXPECT_EQ(OS_run_program(tree + "Aviora", tree, env, 300.0), 0) << testkit::read_file(tree + "Error.out");
   testkit::bitmap24 b;

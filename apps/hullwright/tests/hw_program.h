@@ -32,10 +32,15 @@ class folder {
   bool read_prefs();
   // Runs the program on the script until it ends: its exit status.
   int run(const std::string& script, double timeout = 120.0);
+  // The same with only the pass before each screenshot rasterised
+  // (testkit::kThinDrawing), for a script whose checks read what the
+  // program wrote, not its pixels.
+  int run_thin(const std::string& script, double timeout = 120.0);
   // What the program logged.
   std::string error_log() const;
 
  private:
+  int run_with(const std::string& script, double timeout, const std::vector<std::string>& more_env);
   std::string dir_;
 };
 

@@ -1,7 +1,11 @@
 // The scripted input's held keys and drags, as the window messages they
-// post and the modifier state the program then sees.
+// post and the modifier state the program then sees; and which passes a
+// thinned run rasterises.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "apps/common/editor_test_input.h"
@@ -57,6 +61,28 @@ TEST(ScriptedInput, HeldKeysAndDrags) {
   EXPECT_EQ(types(up), (std::vector<int>{OS_EV_MOUSEMOVE, OS_EV_LBUTTONUP}));
   EXPECT_TRUE(EDITOR_test_input_done());
   EDITOR_test_input_set("");
+}
+
+// With every fourth pass drawn, the pass before the one that takes the
+// screenshot is drawn too, and no other.
+TEST(ScriptedInput, AThinnedRunRasterisesEveryNthPassAndTheOneBeforeAShot) {
+  TESTKIT_NEED_WINDOW(EDITOR_test_window("Hullwright.txt"));
+  OS_pump_events();
+  setenv("AVIORA_TEST_DRAW_EVERY", "4", 1);
+  EDITOR_test_input_install();
+  EDITOR_test_input_set("wait 2\nkey 65\nwait 3\nshot " + testkit::scratch_folder() + "thinned.bmp\nwait 3\n");
+  std::vector<bool> drawn;
+  for (int k = 0; k < 9; k++) {
+    pass();
+    drawn.push_back(glIsEnabled(GL_RASTERIZER_DISCARD) == GL_FALSE);
+  }
+  // Passes 4 and 8 by their number, 5 before the shot taken at the start of 6.
+  EXPECT_EQ(drawn, (std::vector<bool>{false, false, false, true, true, false, false, true, false}));
+  EDITOR_test_input_set("");
+  EXPECT_FALSE(glIsEnabled(GL_RASTERIZER_DISCARD));
+  unsetenv("AVIORA_TEST_DRAW_EVERY");
+  EDITOR_test_input_install();
+  MNW_set_pass_hook(nullptr);
 }
 
 }  // namespace

@@ -182,8 +182,10 @@ TEST(LandwrightEndToEnd, FlattenSaveAndTheSimulatorFliesOverTheSavedTile) {
   char place[128];
   std::snprintf(place, sizeof place, "place %.9f %.9f 300\n", node_lat, node_lon);
   std::ofstream(dir + "fly.script") << "wait 25\n" << place << "wait 5\nstate over.txt\nquit\n";
+  // Only the state file is read: the passes run their drawing without the
+  // rasteriser, which finds the ground under the aircraft as before.
   const int flown = OS_run_program(dir + "Aviora", dir,
-                                   {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+                                   {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", testkit::kThinDrawing,
                                     "AVIORA_TEST_SCRIPT=" + dir + "fly.script", "AVIORA_TEST_PERIOD=0.02"},
                                    300.0);
   ASSERT_EQ(flown, 0) << testkit::read_file(dir + "Error.out");

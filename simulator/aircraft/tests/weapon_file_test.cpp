@@ -14,6 +14,7 @@
 
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
+#include "platform/testkit/testkit_program.h"
 #include "simulator/aircraft/acf_build.h"
 #include "simulator/aircraft/acf_weapon.h"
 #include "simulator/aircraft/tests/acf_fixture.h"
@@ -102,7 +103,7 @@ class WeaponFile : public ::testing::Test {
 // The file as an outside reader sees it: IO_wpn's write read back by
 // Python's struct module at the record's offsets plus the header's 5 bytes.
 TEST_F(WeaponFile, WriteReadBackByPython) {
-  if (std::system("python3 -c '' 2>/dev/null") != 0) GTEST_SKIP() << "python3 is not installed";
+  if (std::system((testkit::python() + " -c '' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "python3 is not installed";
   wpn_struct& w = veh[0].wpn[24];
   std::memset(&w, 0, sizeof w);
   w.type = 22;
@@ -157,7 +158,7 @@ TEST_F(WeaponFile, WriteReadBackByPython) {
         f);
     std::fclose(f);
   }
-  std::string cmd = "python3 '" + script + "' '" + file + "'";
+  std::string cmd = testkit::python() + " '" + script + "' '" + file + "'";
   for (const field& k : fields) cmd += " " + std::to_string(k.at) + ":" + k.fmt;
   std::FILE* out = popen(cmd.c_str(), "r");
   ASSERT_TRUE(out);

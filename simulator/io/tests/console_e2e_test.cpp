@@ -52,7 +52,7 @@ TEST(ConsoleEndToEnd, TheConsoleTunesTheRadiosAndSeesThemChange) {
                                          << "state steady_end.txt\n"
                                          << "quit\n";
   const std::string sh = tree + "run.sh";
-  std::ofstream(sh) << "#!/bin/sh\nPYTHONDONTWRITEBYTECODE=1 exec python3 '" << CONSOLE_TESTS_DIR
+  std::ofstream(sh) << "#!/bin/sh\nPYTHONDONTWRITEBYTECODE=1 exec " << testkit::python() << " '" << CONSOLE_TESTS_DIR
                     << "/console_e2e.py' '" << tree << "' >'" << tree << "console.log' 2>&1\n";
   ASSERT_EQ(std::system(("chmod +x '" + sh + "'").c_str()), 0);
   ASSERT_EQ(OS_run_program(sh, tree, {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02",

@@ -27,7 +27,7 @@ double last_dbfs(const std::string& wav, double seconds) {
   const std::string out = wav + ".level";
   char cmd[2048];
   std::snprintf(cmd, sizeof cmd,
-                "python3 -c \"import wave,sys,struct,math\n"
+                "%s -c \"import wave,sys,struct,math\n"
                 "w=wave.open(sys.argv[1],'rb')\n"
                 "assert (w.getframerate(),w.getsampwidth(),w.getnchannels())==(48000,2,2)\n"
                 "n=w.getnframes();k=int(48000*%g)\n"
@@ -36,7 +36,7 @@ double last_dbfs(const std::string& wav, double seconds) {
                 "s=struct.unpack('<%%dh'%%(len(raw)//2),raw)\n"
                 "r=math.sqrt(sum(v*v for v in s)/len(s))\n"
                 "open(sys.argv[2],'w').write(str(20*math.log10(max(r,1e-9)/32768)))\" '%s' '%s'",
-                seconds, wav.c_str(), out.c_str());
+                testkit::python().c_str(), seconds, wav.c_str(), out.c_str());
   if (std::system(cmd) != 0) return 999.0;
   return std::stod(testkit::read_file(out));
 }

@@ -6,6 +6,7 @@
 
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
+#include "platform/testkit/testkit_program.h"
 #include "simulator/io/sound.h"
 #include "simulator/io/sound_model.h"
 
@@ -95,10 +96,10 @@ void write_file(const std::string& path, const std::string& bytes) {
 bool python_wav(const std::string& path, int channels, int bytes_per_sample, int rate, int frames) {
   char cmd[1024];
   std::snprintf(cmd, sizeof cmd,
-                "python3 -c \"import wave,sys\nw=wave.open(sys.argv[1],'wb')\nw.setnchannels(%d)\n"
+                "%s -c \"import wave,sys\nw=wave.open(sys.argv[1],'wb')\nw.setnchannels(%d)\n"
                 "w.setsampwidth(%d)\nw.setframerate(%d)\nw.writeframes(bytes((i*7)%%256 for i in range(%d)))\n"
                 "w.close()\" '%s'",
-                channels, bytes_per_sample, rate, frames * channels * bytes_per_sample, path.c_str());
+                testkit::python().c_str(), channels, bytes_per_sample, rate, frames * channels * bytes_per_sample, path.c_str());
   return std::system(cmd) == 0;
 }
 

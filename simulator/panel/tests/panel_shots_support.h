@@ -116,25 +116,39 @@ struct text_box {
 };
 
 // Screen boxes set side by side on one page, light ink on the dark window
-// turned dark on white and `scale` times larger, nearest, read by the
-// outside text recogniser as one line of the characters of `allowed`. Single
-// figures read far better in a row than alone.
-inline std::string read_boxes(const std::vector<text_box>& boxes, int scale, const std::string& allowed) {
-  int w = 0, h = 0;
+// turned dark on white and `scale` times larger, nearest.
+inline testkit::text_page page_of(const std::vector<text_box>& boxes, int scale) {
+  testkit::text_page page;
   for (const text_box& b : boxes) {
-    w += (b.x1 - b.x0) * scale;
-    h = std::max(h, (b.y1 - b.y0) * scale);
+    page.w += (b.x1 - b.x0) * scale;
+    page.h = std::max(page.h, (b.y1 - b.y0) * scale);
   }
-  std::vector<unsigned char> page((std::size_t)w * h, 255);
+  page.grey.assign((std::size_t)page.w * page.h, 255);
   int left = 0;
   for (const text_box& b : boxes) {
     const int bw = (b.x1 - b.x0) * scale, bh = (b.y1 - b.y0) * scale;
     for (int y = 0; y < bh; y++)  // the page runs top down
       for (int x = 0; x < bw; x++)
-        page[(std::size_t)y * w + left + x] = (unsigned char)(255 - lum(*b.f, b.x0 + x / scale, b.y1 - 1 - y / scale));
+        page.grey[(std::size_t)y * page.w + left + x] =
+            (unsigned char)(255 - lum(*b.f, b.x0 + x / scale, b.y1 - 1 - y / scale));
     left += bw;
   }
-  return testkit::read_text_line(page, w, h, allowed);
+  return page;
+}
+
+// Such a page read by the outside text recogniser as one line of the
+// characters of `allowed`. Single figures read far better in a row than alone.
+inline std::string read_boxes(const std::vector<text_box>& boxes, int scale, const std::string& allowed) {
+  const testkit::text_page page = page_of(boxes, scale);
+  return testkit::read_text_line(page.grey, page.w, page.h, allowed);
+}
+
+// Many such pages, each read as read_boxes reads it, in one run of the recogniser.
+inline std::vector<std::string> read_pages(const std::vector<std::vector<text_box>>& pages, int scale,
+                                           const std::string& allowed) {
+  std::vector<testkit::text_page> grey;
+  for (const std::vector<text_box>& boxes : pages) grey.push_back(page_of(boxes, scale));
+  return testkit::read_text_lines(grey, allowed);
 }
 
 // One screen box of a frame, read as above.

@@ -82,6 +82,14 @@ TEST(PanelShots, TheAirlinersEngineScalesReadAsTheirNumbers) {
     float angle;
     const char* text;
   } labels[] = {{-135, "0"}, {0, "50"}, {135, "100"}};
+  struct number {
+    int type, e;
+    float angle;
+    const char* text;
+    int x, y;
+  };
+  std::vector<number> numbers;
+  std::vector<std::vector<text_box>> pages;
   for (const int type : {295, 539})
     for (int e = 0; e < 4; e++) {
       const auto c = slot_of(type, e);
@@ -90,10 +98,16 @@ TEST(PanelShots, TheAirlinersEngineScalesReadAsTheirNumbers) {
         const float a = l.angle * (float)M_PI / 180.0f;
         const int x = (int)std::lround(c[0] + r * std::sin(a)), y = (int)std::lround(c[1] + r * std::cos(a));
         const int half = 4 * (int)std::strlen(l.text) + 2;
-        EXPECT_EQ(read_box(shot, x - half, y - 5, x + half, y + 7, 4, "0123456789"), l.text)
-            << "type " << type << " engine " << e << " at " << l.angle << " degrees, box at " << x << "," << y;
+        numbers.push_back({type, e, l.angle, l.text, x, y});
+        pages.push_back({{&shot, x - half, y - 5, x + half, y + 7}});
       }
     }
+  const std::vector<std::string> read = read_pages(pages, 4, "0123456789");
+  for (size_t k = 0; k < numbers.size(); k++) {
+    const number& n = numbers[k];
+    EXPECT_EQ(read[k], n.text) << "type " << n.type << " engine " << n.e << " at " << n.angle << " degrees, box at "
+                               << n.x << "," << n.y;
+  }
 }
 
 // The airliner's airspeed and altimeter dials at 1,024 x 768, every number
@@ -127,15 +141,16 @@ TEST(PanelShots, TheAirlinersAirspeedAndAltimeterNumbersStandClearOfTheirWindows
     const int cx = (int)std::lround(c[0] + x), cy = (int)std::lround(c[1] + y), half = half_w * chars;
     return text_box{&f, cx - half, cy - half_h, cx + half, cy + half_h + 1};
   };
-  const auto read = [](const text_box& b) { return read_boxes({b}, 4, "0123456789"); };
+  // Every page is read in one run of the recogniser, then checked in order.
+  std::vector<std::vector<text_box>> pages;
   // Airspeed: 110..390 kt over 0..330 degrees (100 at the top with 110), a
   // number every 50 kt on the scale's radius; the drum below the centre.
   const auto asi = slot_of(85);
   for (int kt = 100; kt <= 350; kt += 50) {
     const float a = std::max(kt - 110, 0) * 330.0f / 280.0f * (float)M_PI / 180.0f, r = cus_dat_4[85];
-    EXPECT_EQ(read(box(shot, asi, r * std::sin(a), r * std::cos(a), 3, 4, 5)), std::to_string(kt)) << "airspeed scale";
+    pages.push_back({box(shot, asi, r * std::sin(a), r * std::cos(a), 3, 4, 5)});
   }
-  EXPECT_EQ(read(box(shot, asi, 0, -10, 3, 6, 7)), "175") << "airspeed drum";
+  pages.push_back({box(shot, asi, 0, -10, 3, 6, 7)});
   // Altimeter: the numbers 0..9 round the dial (0 where the pointers are
   // level, the others where they stand up), the counter in hundreds of feet
   // above the centre, the pressure in inches below it.
@@ -145,9 +160,16 @@ TEST(PanelShots, TheAirlinersAirspeedAndAltimeterNumbersStandClearOfTheirWindows
     const float a = n * 36.0f * (float)M_PI / 180.0f, r = 35.0f;
     ring.push_back(box(n == 0 ? shot : up, alt, r * std::sin(a), r * std::cos(a), 1, 6, 6));
   }
-  EXPECT_EQ(read_boxes(ring, 4, "0123456789"), "0123456789") << "altimeter numbers";
-  EXPECT_EQ(read(box(shot, alt, 0, 10, 4, 7, 7)), "2727") << "altitude counter";
-  EXPECT_EQ(read(box(shot, alt, 0, -12, 4, 7, 7)), "2992") << "pressure window";
+  pages.push_back(ring);
+  pages.push_back({box(shot, alt, 0, 10, 4, 7, 7)});
+  pages.push_back({box(shot, alt, 0, -12, 4, 7, 7)});
+  const std::vector<std::string> read = read_pages(pages, 4, "0123456789");
+  size_t k = 0;
+  for (int kt = 100; kt <= 350; kt += 50) EXPECT_EQ(read[k++], std::to_string(kt)) << "airspeed scale";
+  EXPECT_EQ(read[k++], "175") << "airspeed drum";
+  EXPECT_EQ(read[k++], "0123456789") << "altimeter numbers";
+  EXPECT_EQ(read[k++], "2727") << "altitude counter";
+  EXPECT_EQ(read[k++], "2992") << "pressure window";
 }
 
 // The airliner's GPS head at 1,024 x 768, at its size of 0.7 some 4 pixels
@@ -209,10 +231,13 @@ TEST(PanelShots, TheAirlinersThrustLeverLegendsRead) {
   // The legend stands on the plate's foot, 52 to 63 units below the slot's
   // centre, within the plate's 32 units.
   const float size = 0.7f;
+  std::vector<std::vector<text_box>> pages;
   for (int e = 0; e < 4; e++) {
     const auto c = slot_of(48, e);
     const int x0 = (int)std::lround(c[0] - 14 * size), x1 = (int)std::lround(c[0] + 14 * size);
     const int y0 = (int)std::lround(c[1] - 65 * size), y1 = (int)std::lround(c[1] - 50 * size);
-    EXPECT_EQ(read_boxes({{&shot, x0, y0, x1, y1}}, 6, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"), "THR") << "lever " << e;
+    pages.push_back({{&shot, x0, y0, x1, y1}});
   }
+  const std::vector<std::string> read = read_pages(pages, 6, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  for (int e = 0; e < 4; e++) EXPECT_EQ(read[(size_t)e], "THR") << "lever " << e;
 }

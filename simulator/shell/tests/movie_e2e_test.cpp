@@ -24,7 +24,10 @@ TEST(MovieEndToEnd, TheMovieItemRecordsATakeThatFfprobeReads) {
   const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
   ASSERT_FALSE(tree.empty());
   std::ofstream(tree + "movie.script") << "wait 25\nmenu 1806\nwait 200\nmenu 1806\nwait 5\nquit\n";
-  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+  // The take's format, size, frame count and length are checked, not its
+  // pictures: the passes run their drawing (the capture's included) without
+  // the rasteriser.
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", testkit::kThinDrawing,
                                         "AVIORA_TEST_SCRIPT=" + tree + "movie.script", "AVIORA_TEST_PERIOD=0.02"};
   const int rc = OS_run_program(tree + "Aviora", tree, env, 600.0);
   const std::string log = testkit::read_file(tree + "Error.out");

@@ -16,6 +16,7 @@
 #include "frame/hl_init.h"
 #include "frame/tests/list_support.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit_program.h"
 #include "simulator/ui/fdr.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/tests/drawn_texts.h"
@@ -82,7 +83,7 @@ std::string folder() {
   static std::string f;
   if (f.empty()) {
     f = ::testing::TempDir() + "fdr_files_" + std::to_string(::getpid()) + "/";
-    const std::string cmd = std::string("PYTHONDONTWRITEBYTECODE=1 python3 '") + FDR_FILES_PY + "' '" + f + "'";
+    const std::string cmd = "PYTHONDONTWRITEBYTECODE=1 " + testkit::python() + " '" + FDR_FILES_PY + "' '" + f + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
   return f;

@@ -48,7 +48,7 @@ TEST(RecordsEndToEnd, RecorderFilePickedInTheWindowIsReplayedAndTheFlightLogged)
   TESTKIT_NEED_DISPLAY();
   const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
   ASSERT_FALSE(tree.empty());
-  const std::string py = std::string("PYTHONDONTWRITEBYTECODE=1 python3 '") + FDR_FILES_PY + "' '" + tree + "' flight.FDR";
+  const std::string py = "PYTHONDONTWRITEBYTECODE=1 " + testkit::python() + " '" + FDR_FILES_PY + "' '" + tree + "' flight.FDR";
   ASSERT_EQ(std::system(py.c_str()), 0) << py;
 
   std::ostringstream s;

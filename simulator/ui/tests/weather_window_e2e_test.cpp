@@ -72,7 +72,9 @@ TEST(WeatherWindowEndToEnd, TheWeatherSetInTheWindowShowsInTheSky) {
     << "menu 902\nwait 2\nclick 670 414\nclick 16 756\nwait 60\n"
     << "state " << tree << "real.txt\nquit\n";
   std::ofstream(tree + "script.txt") << s.str();
-  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+  // Only the frames before the shots are looked at: the others run their
+  // drawing without the rasteriser.
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", testkit::kThinDrawing,
                                         "AVIORA_TEST_SCRIPT=" + tree + "script.txt", "AVIORA_TEST_PERIOD=0.05"};
   ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 240.0), 0) << testkit::read_file(tree + "Error.out");
 

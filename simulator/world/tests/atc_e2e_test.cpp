@@ -91,8 +91,10 @@ TEST(AtcEndToEnd, MenuAnswersTheWindCheckAndClearsAFiledPlan) {
   to_row(5);
   script << "key " << kReturn << "\nwait 40\nstate " << tree << "state1.txt\nquit\n";
   script.close();
+  // Only the frame before the screenshot is looked at: the others run their
+  // drawing without the rasteriser.
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.05",
-                                        "AVIORA_TEST_SCRIPT=" + tree + "script.txt"};
+                                        testkit::kThinDrawing, "AVIORA_TEST_SCRIPT=" + tree + "script.txt"};
   ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 300.0), 0) << testkit::read_file(tree + "Error.out");
 
   const std::vector<std::string> said = messages(tree, 2);

@@ -115,7 +115,7 @@ TEST(MapEndToEnd, TheMapShowsTheRegionAndStartsWhereClickedWithThePeerTold) {
   std::ofstream(tree + "map.script") << s.str();
   std::ostringstream run;
   run << "#!/bin/sh\n"
-      << "PYTHONDONTWRITEBYTECODE=1 python3 '" << MAP_TESTS_DIR << "/map_peer.py' " << peer << " '" << tree
+      << "PYTHONDONTWRITEBYTECODE=1 " << testkit::python() << " '" << MAP_TESTS_DIR << "/map_peer.py' " << peer << " '" << tree
       << "peer.txt' 600 >'" << tree << "peer.log' 2>&1 &\n"
       << "sleep 0.5\n"
       << "(cd '" << tree << "' && AVIORA_NET_PORT=" << own << " AVIORA_TEST_SCRIPT='" << tree

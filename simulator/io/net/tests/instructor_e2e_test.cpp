@@ -61,7 +61,7 @@ std::string run_beside(const std::string& tree, const std::string& script_text, 
   run << "#!/bin/sh\n"
       << "(cd '" << tree << "' && AVIORA_NET_PORT=" << own << " AVIORA_TEST_SCRIPT='" << tree
       << "run.script' ./Aviora >/dev/null 2>&1; echo $? >exit.txt) &\n"
-      << "PYTHONDONTWRITEBYTECODE=1 PYTHONPATH='" << NET_TESTS_DIR << "' python3 '" << NET_TESTS_DIR << "/" << station << "' '" << tree
+      << "PYTHONDONTWRITEBYTECODE=1 PYTHONPATH='" << NET_TESTS_DIR << "' " << testkit::python() << " '" << NET_TESTS_DIR << "/" << station << "' '" << tree
       << "' " << theirs << " " << own << " >'" << tree << "station.log' 2>&1 &\n"
       << "wait\n";
   const std::string sh = tree + "run.sh";

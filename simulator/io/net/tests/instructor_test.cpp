@@ -19,6 +19,7 @@
 #include "platform/io_prf.h"
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
+#include "platform/testkit/testkit_program.h"
 #include "simulator/flight/snap.h"
 #include "simulator/io/net/network.h"
 #include "simulator/ui/set_struct.h"
@@ -144,7 +145,7 @@ std::string packed_folder() {
   static std::string folder;
   if (!folder.empty()) return folder;
   folder = world_test::test_folder() + "packed/";
-  std::string cmd = std::string("python3 '") + NET_PACKERS + "' --instructor '" + folder + "'";
+  std::string cmd = testkit::python() + " '" + NET_PACKERS + "' --instructor '" + folder + "'";
   for (const auto& [name, expr] : kPacked) cmd += " \"" + name + "=" + expr + "\"";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   return folder;

@@ -98,15 +98,16 @@ TEST_F(PluginEndToEnd, TheExamplePlugInsRollTheAircraftAndReadBackWhatTheyWrote)
 }
 
 // A manager that answers 0 before the terrain: the ground is not drawn, but
-// the phase after it is still sent.
+// the phase after it is still sent. Only the frame before the shot is looked
+// at: the passes before it run their drawing without the rasteriser.
 TEST_F(PluginEndToEnd, AManagerThatRefusesTheTerrainPassLeavesTheGroundUndrawn) {
   const std::string script = "wait 50\nshot view.bmp\nquit\n";
   const std::string plain = folder_with({{TEST_MANAGER, "AVLM.so"}});
   ASSERT_FALSE(plain.empty());
-  ASSERT_TRUE(run(plain, script, {"AVIORA_TEST_MANAGER_SKIP=0"}));
+  ASSERT_TRUE(run(plain, script, {"AVIORA_TEST_MANAGER_SKIP=0", testkit::kThinDrawing}));
   const std::string skipped = folder_with({{TEST_MANAGER, "AVLM.so"}});
   ASSERT_FALSE(skipped.empty());
-  ASSERT_TRUE(run(skipped, script, {"AVIORA_TEST_MANAGER_SKIP=2"}));
+  ASSERT_TRUE(run(skipped, script, {"AVIORA_TEST_MANAGER_SKIP=2", testkit::kThinDrawing}));
   testkit::bitmap24 a, b;
   ASSERT_TRUE(a.load(plain + "view.bmp"));
   ASSERT_TRUE(b.load(skipped + "view.bmp"));
@@ -119,11 +120,11 @@ TEST_F(PluginEndToEnd, AManagerThatRefusesTheTerrainPassLeavesTheGroundUndrawn) 
 }
 
 // The red text is drawn at the overlay's closing phase, which the frame
-// sends once the 2-D overlay is drawn.
+// sends once the 2-D overlay is drawn (the frame before the shot, drawn whole).
 TEST_F(PluginEndToEnd, ShowTextWritesRedTextOverTheScreen) {
   const std::string tree = folder_with({{SHOW_TEXT, "show_text.so"}});
   ASSERT_FALSE(tree.empty());
-  ASSERT_TRUE(run(tree, "wait 25\nshot view.bmp\nquit\n"));
+  ASSERT_TRUE(run(tree, "wait 25\nshot view.bmp\nquit\n", {testkit::kThinDrawing}));
   testkit::bitmap24 shot;
   ASSERT_TRUE(shot.load(tree + "view.bmp"));
   EXPECT_GT(shot.count(0, shot.h - 1, 255, 0, 0), 30) << "red \"PLUG-IN\" pixels";

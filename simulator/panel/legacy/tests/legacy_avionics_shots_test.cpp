@@ -9,6 +9,7 @@
 
 #include "frame/hl_app.h"
 #include "platform/testkit/testkit_earth.h"
+#include "platform/testkit/testkit_program.h"
 #include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 #include "simulator/panel/tests/facts_lists.h"
 #include "simulator/panel/tests/panel_shots_support.h"
@@ -185,9 +186,10 @@ TEST_F(LegacyAvionicsShots, TheAirlinersUnitKeysAnAirportAndSavesThePlan) {
   board(1, 4);
   const char* file = "Output/FMS plans/Unitled.fms";
   ASSERT_TRUE(std::filesystem::exists(file));
-  const std::string cmd = std::string("python3 -c \"import sys\nl=open(sys.argv[1]).read().split('\\n')\n"
-                                      "assert l[0]=='I' and l[1].split()==['3','version'], l[:2]\n"
-                                      "e=l[4].split()\nassert e[0]=='1' and e[1]=='KSBD', e\" '") +
+  const std::string cmd = testkit::python() +
+                          " -c \"import sys\nl=open(sys.argv[1]).read().split('\\n')\n"
+                          "assert l[0]=='I' and l[1].split()==['3','version'], l[:2]\n"
+                          "e=l[4].split()\nassert e[0]=='1' and e[1]=='KSBD', e\" '" +
                           file + "'";
   EXPECT_EQ(std::system(cmd.c_str()), 0);
 }

@@ -14,6 +14,7 @@
 #include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
 #include "platform/testkit/testkit_text_read.h"
+#include "platform/testkit/testkit_program.h"
 #include "simulator/io/plugins/host_callbacks.h"
 #include "simulator/panel/legacy/legacy.h"
 #include "simulator/panel/legacy/legacy_atlas.h"
@@ -99,7 +100,7 @@ TEST_F(LegacySheets, EverySheetLoadsAtFullSize) {
     EXPECT_EQ(ren.tex_dy_vis[tex], 512) << names[k];
   }
   // The same headers as an independent reader sees them.
-  std::string cmd = "python3 -c \"import struct,sys\nfor n in sys.argv[1:]:\n b=open(n,'rb').read(30)\n"
+  std::string cmd = testkit::python() + " -c \"import struct,sys\nfor n in sys.argv[1:]:\n b=open(n,'rb').read(30)\n"
                     " assert b[:2]==b'BM' and struct.unpack('<iiHH',b[18:30])==(512,512,1,24), n\"";
   for (const char* n : names) cmd += " '" + DIR + n + "'";
   EXPECT_EQ(std::system(cmd.c_str()), 0);
