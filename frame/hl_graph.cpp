@@ -20,6 +20,7 @@
 #include "platform/linux/os_files.h"
 
 int o_tex[4] = {-1, -1, -1, -1};
+bool ogl_pixels_unread = false;
 int shot = -1;
 float col_r[7] = {0.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.8f};
 float col_g[7] = {0.0f, 0.0f, 0.32f, 1.0f, 1.0f, 0.0f, 0.0f};
@@ -639,6 +640,10 @@ void OGL_cube(float x, float y, float z, float dx, float dy, float dz, float s1,
                          {1, 0, hx, hz, s1},
                          {0, 1, -hx, hz, s2},
                          {-1, 0, -hx, -hz, s1}};
+  if (ogl_pixels_unread) {
+    glPopMatrix();
+    return;
+  }
   glBegin(GL_QUAD_STRIP);
   for (const side& k : sides) {
     glNormal3f(k.nx, 0.0f, k.nz);

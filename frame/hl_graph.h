@@ -52,6 +52,13 @@ std::string OGL_state_check();
 void OGL_bind(int tex, int unit);
 // The texture last bound on each unit through OGL_bind; -1 none.
 extern int o_tex[4];
+// True while the pass's drawing reaches no pixel (a test's thinned pass,
+// with the rasteriser discarding everything): the costliest drawing may
+// then leave out the vertices and lists it sends, and only those: whatever
+// it computes, binds or switches, and the matrices, stay as in a drawn pass
+// (the current colour, normal and texture coordinate the vertices would
+// have left aside: every primitive sets its own).
+extern bool ogl_pixels_unread;
 // Light 0's and the front material's specular colour (spec, spec, spec, 1),
 // shininess 128.
 void OGL_setspec(float spec);

@@ -96,6 +96,7 @@ void plot_ins_overlay(float x, float y, float ang, int val, float num_vals, int 
   const float px[4] = {-hw, -hw, -hw + W, -hw + W};
   const float py[4] = {-hh, -hh + H, -hh + H, -hh};
   const float st[4][2] = {{s1, 0.0f}, {s1, tv}, {s2, tv}, {s2, 0.0f}};
+  if (ogl_pixels_unread) return;
   glBegin(GL_QUADS);
   for (int k = 0; k < 4; k++) {
     glTexCoord2f(st[k][0], st[k][1]);
@@ -165,6 +166,7 @@ void plot_digits(int t, float X, float Y, int n, bool negative, int num_digits, 
 
   slot_draw_state(t);
   OGL_setcolorINDEX(ins_type == 59 ? 4 : 44, 1.0f);
+  if (ogl_pixels_unread) return;
   glBegin(GL_QUADS);
   if (negative) NUM_plot_dig_INLOOP(X - W, Y, NUM_dash, row, t);
   float cx = X;
@@ -233,6 +235,7 @@ void NUM_plot_string(float x, float y, const std::string& text) {
   const float W = ren.tex_dx_vis[t] * inv_num_NUM * ins_size;
   slot_draw_state(t);
   OGL_setcolorINDEX(44, 1.0f);
+  if (ogl_pixels_unread) return;
   glBegin(GL_QUADS);
   for (char c : text) {
     const int glyph = num_string_glyph(c);
@@ -253,6 +256,7 @@ void plot_ins_region(int texture, float s1, float t1, float s2, float t2, float 
   const float Y = (float)intround(y * ins_size + mnw.win_y);
   slot_draw_state(texture);
   OGL_setcolorINDEX(44, 1.0f);
+  if (ogl_pixels_unread) return;
   glBegin(GL_QUADS);
   glTexCoord2f(u_lo, v_lo);
   glVertex2f(X - hw, Y - hh);
@@ -302,6 +306,7 @@ void TEXT_plot_string(float x, float y, const std::string& input, float row) {
   slot_draw_state(t);
   // The tail-number plate is lit by the cockpit; every other text glows.
   OGL_setcolorINDEX(ins_type == 0 ? 0 : 44, 1.0f);
+  if (ogl_pixels_unread) return;
   glBegin(GL_QUADS);
   for (char c : input) {
     const float s1 = (float)text_column(c) * g / tw, s2 = s1 + g / tw;

@@ -270,6 +270,8 @@ void autogen_draw_trees() {
       const int p = e.tre_type % 64;
       const float s0 = (float)(p % 8) * 0.125f, t0 = (float)(p / 8) * 0.125f;
       const float st[4][2] = {{s0, t0}, {s0, t0 + 0.12f}, {s0 + 0.125f, t0 + 0.12f}, {s0 + 0.125f, t0}};
+      ag_tally.trees++;
+      if (ogl_pixels_unread) continue;
       if (has_shadow) {
         const float* sh = ret_shadow_st(foot);
         ogl_ext::glMultiTexCoord2fARB(OGL_TEXTURE0 + 1, sh[0], sh[1]);
@@ -278,7 +280,6 @@ void autogen_draw_trees() {
         glTexCoord2f(st[v % 4][0], st[v % 4][1]);
         glVertex3f(foot[0] + tree_corners[v][0], foot[1] + tree_corners[v][1], foot[2] + tree_corners[v][2]);
       }
-      ag_tally.trees++;
     }
     autogen_list_cars(i, j, t, step);
   });

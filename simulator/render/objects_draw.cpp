@@ -287,7 +287,7 @@ void draw_instance(int M, float x, float y, float z, float psi, float the, float
   // The run's first instance left the defaults behind it, so the next need
   // only have undone what their list changes of them.
   if (in_batch && run.M == M && run.L == L && run.nite == nite) {
-    glCallList((GLuint)(nite ? lod.dl_nit : lod.dl_day));
+    if (!ogl_pixels_unread) glCallList((GLuint)(nite ? lod.dl_nit : lod.dl_day));
     glPopMatrix();
     material_defaults(note_of(M, L).kinds);
     return;
@@ -299,7 +299,9 @@ void draw_instance(int M, float x, float y, float z, float psi, float the, float
   texture_state();
   if (use_tex1) OGL_bind(mod.tex1, 0);
   if (use_tex2) OGL_bind(mod.tex2, 1);
-  glCallList((GLuint)(nite ? lod.dl_nit : lod.dl_day));
+  // The list's switches are undone or forgotten below, so a pass whose
+  // pixels nobody reads can leave it out whole.
+  if (!ogl_pixels_unread) glCallList((GLuint)(nite ? lod.dl_nit : lod.dl_day));
   if (use_tex1 || use_tex2) glDisable(GL_ALPHA_TEST);
   // The list set state and bindings behind the kit's back.
   OGL_state_changed();

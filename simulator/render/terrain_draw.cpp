@@ -218,6 +218,7 @@ void terrain_grid_2d_3d(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
     const int layers = ren.sha_or_lit_or_sun ? 2 : 1;
     set_water_land_color_state(water, 0, layers, fog, deR, deW);
     OGL_bind(tex, 0);
+    if (ogl_pixels_unread) continue;
     for (int j = j1; j <= j2; j++) {
       int i_offset = 0;
       if (num_tiles > 0) {
@@ -299,8 +300,10 @@ void terrain_grid_2d_3d(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
       const int i = cells[q].i, j = cells[q].j;
       if (q == 0 || cells[q - 1].key != cells[q].key) {
         OGL_bind(PLOT_planetex[i][j], 0);
+        if (ogl_pixels_unread) continue;
         glBegin(GL_TRIANGLES);
       }
+      if (ogl_pixels_unread) continue;
       for (int c : tri) {
         const int a = i + di[c], b = j + dj[c];
         if (layers == 2) {
@@ -360,8 +363,10 @@ void terrain_grid_2d_3d(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
       if (q == 0 || cells[q - 1].key != cells[q].key) {
         OGL_bind(slot, 0);
         OGL_bind(BORD_alphatex[i][j][k], 1);
+        if (ogl_pixels_unread) continue;
         glBegin(GL_TRIANGLES);
       }
+      if (ogl_pixels_unread) continue;
       for (int c : tri) {
         const int a = i + di[c], b = j + dj[c];
         glMultiTexCoord2fv(GL_TEXTURE0, st_plane[c]);

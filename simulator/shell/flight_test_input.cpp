@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/hl_bitmap.h"
+#include "frame/hl_graph.h"
 #include "frame/hl_mnw.h"
 #include "frame/hl_test_script.h"
 #include "platform/hl_inline.h"
@@ -637,8 +638,33 @@ void SIM_flight_test_input_install() {
   if ((script && *script) || g_period > 0.0f || g_draw_every > 1) MNW_set_pass_hook(SIM_flight_test_input_pass);
 }
 
+namespace {
+
+// The vertex-program switch of the legacy pipeline (GL_VERTEX_PROGRAM_ARB).
+// On with no program of ours bound, it makes every draw an invalid
+// operation that OpenGL refuses before any vertex work, while every other
+// call (state, matrices, bindings, the current colour, normal and texture
+// coordinate, the state a display list sets) takes effect as always.
+constexpr GLenum kVertexProgram = 0x8620;
+
+// A thinned pass: the rasteriser discards, the draws are refused, and the
+// costliest drawing sends no vertices at all (ogl_pixels_unread).
+void thin_drawing(bool on) {
+  if (on) {
+    glEnable(GL_RASTERIZER_DISCARD);
+    glEnable(kVertexProgram);
+  } else {
+    glDisable(GL_RASTERIZER_DISCARD);
+    glDisable(kVertexProgram);
+    glGetError();  // the refusals' error, which nothing else asks about
+  }
+  g.discarding = ogl_pixels_unread = on;
+}
+
+}  // namespace
+
 void SIM_flight_test_input_set(const std::string& text) {
-  if (g.discarding) glDisable(GL_RASTERIZER_DISCARD);
+  if (g.discarding) thin_drawing(false);
   g = script_state();
   g.loaded = true;
   g.steps = TEST_script_parse(text, kFileOps, kLineOps);
@@ -870,15 +896,11 @@ void script_pass() {
 void SIM_flight_test_input_pass() {
   // A thinned pass runs every line of its drawing, so whatever the flight
   // reads from the render (the surface under the aircraft, the panel's
-  // instruments) is found as in every other pass; only the rasteriser is
-  // left out. The pass before a screenshot is always drawn whole.
-  if (g.discarding) {
-    glDisable(GL_RASTERIZER_DISCARD);
-    g.discarding = false;
-  }
+  // instruments) is found as in every other pass, and OpenGL's state ends
+  // as a drawn pass leaves it; only the draws themselves are left out. The
+  // pass before a screenshot is always drawn whole.
+  if (g.discarding) thin_drawing(false);
   script_pass();
-  if (g_draw_every > 1 && !mnw.first_miss_cycle && g.passes % g_draw_every != 0 && !shot_next_pass()) {
-    glEnable(GL_RASTERIZER_DISCARD);
-    g.discarding = true;
-  }
+  if (g_draw_every > 1 && !mnw.first_miss_cycle && g.passes % g_draw_every != 0 && !shot_next_pass())
+    thin_drawing(true);
 }

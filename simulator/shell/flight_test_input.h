@@ -6,9 +6,10 @@
 // first seed, so the same script flies the same flight bit for bit.
 // AVIORA_TEST_DRAW_EVERY=N has only every Nth pass of the flight rasterised
 // (and always the pass before a "shot" step): the others run all their
-// drawing with the rasteriser discarding it, so whatever the flight takes
-// from the render is found as before and the flight stays the same bit for
-// bit, at a fraction of the time a drawn pass costs the software rasteriser.
+// drawing with its draws refused before any vertex work (and the costliest
+// drawing sending no vertices), so whatever the flight takes from the
+// render is found as before and the flight stays the same bit for bit, at a
+// fraction of the time a drawn pass costs the software renderer.
 //
 // One step a line; blank lines and lines beginning with '#' are skipped:
 //   wait N           let N passes go by
