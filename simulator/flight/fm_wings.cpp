@@ -313,13 +313,14 @@ void wing_element_forces() {
   }
 
   // The downwash each wing receives, read in the next sub-step. None at or
-  // above Mach 1, none on pylons.
+  // above Mach 1, none on pylons, none on a part the pass did not find
+  // (torn off or failed): it has no elements to turn.
   int throwing[20], n_throwing = 0;  // absent parts, and those throwing nothing, left out
   for (int q = 8; q <= 27; q++)
     if (downwash_from[q] != 0.0f) throwing[n_throwing++] = q;
   for (int p = 8; p <= 27; p++) {
     float dw[10] = {};
-    if (f.Mach < 1.0f)
+    if (f.Mach < 1.0f && wing_here[p])
       for (int k = 0; k < n_throwing; k++) {
         const int q = throwing[k];
         const int32_t* in = v.in_downwash[p][q];
