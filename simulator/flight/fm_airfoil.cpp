@@ -24,6 +24,23 @@ inline bool same_name(const char (&a)[40], const char (&b)[40]) {
   return std::strncmp(a, b, 40) == 0;
 }
 
+// The cosine of a part's dihedral, kept with the dihedral's bits: it moves
+// only while the part's geometry does.
+struct kept_cos {
+  bool valid;
+  uint32_t bits;
+  float cos;
+};
+kept_cos dihed_cos[73];
+
+float cos_of_dihedral(int en, float dihed_deg) {
+  uint32_t bits;
+  std::memcpy(&bits, &dihed_deg, sizeof bits);
+  kept_cos& k = dihed_cos[en];
+  if (!k.valid || k.bits != bits) k = {true, bits, std::cos(dihed_deg * con.degtorad)};
+  return k.cos;
+}
+
 }  // namespace
 
 namespace fm_element {
@@ -36,7 +53,7 @@ shared_sets sets_worked_out(int en) {
   const float AR = v.AR[en];
   float ar_eff = AR;
   if (en >= 8 && en <= 43) {
-    const float c = std::fabs(std::cos(flt[0].beta * std::cos(v.dihednow[en] * con.degtorad) * con.degtorad));
+    const float c = std::fabs(std::cos(flt[0].beta * cos_of_dihedral(en, v.dihednow[en]) * con.degtorad));
     const float inv = 1.0f / AR;
     const bool ar_lower = AR < inv;
     ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, ar_lower ? AR : inv, ar_lower ? inv : AR);

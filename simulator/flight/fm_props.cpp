@@ -481,6 +481,9 @@ void do_a_prop(int en) {
     }
   }
 
+  // The disc's airfoil sets, the same for every station of the pass.
+  const fm_element::shared_sets sets = fm_element::sets_shared(en);
+
   // 13. Rings. The middle of each ring along the swept blade (radial and
   // chordwise): the whole rings inside it, summed from the root, and half
   // of its own.
@@ -556,7 +559,7 @@ void do_a_prop(int en) {
       const float v_st = f.v_el[en][el][bld];
       if (v_st > 0.0f && std::isfinite(v_st))
         fm_element::element_force(-DVnormal / v_st, rotationspeed / v_st, 0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en,
-                                  el, bld);
+                                  el, bld, &sets);
       else
         F_el_force(0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, bld);
 

@@ -174,6 +174,9 @@ void element_pass(const air_flow& air, const wind_over_acf* over, const disc_was
     wing_here[p] = true;
     const int els = v.els[p] < 10 ? v.els[p] : 10;
     const float side = v.is_left[p] ? -1.0f : 1.0f;
+    // Its airfoil sets and aspect ratio in the sideslip, the same for every
+    // element of the pass.
+    const fm_element::shared_sets sets = fm_element::sets_shared(p);
     // The sweep the flow sees, and the speed in the part's plane.
     const float A = air.A, B = air.B;
     const float effsweep = v.sweepnow[p] + B * f.cos_act_dihed[p] * side;
@@ -275,7 +278,8 @@ void element_pass(const air_flow& air, const wind_over_acf* over, const disc_was
 
       // The element's force, normal to it in its dihedral plane.
       float lift, drag, momt;
-      const float subcl = fm_element::element_force_at(mod_cl, mod_cd, mod_cm, &lift, &drag, &momt, p, el, 0);
+      const float subcl =
+          fm_element::element_force_at(mod_cl, mod_cd, mod_cm, &lift, &drag, &momt, p, el, 0, &sets);
       f.nrml_force_path[p] += lift;
       f.axil_force_path[p] += drag;
       const float f_side = -lift * f.sin_act_dihed[p] * v.lat_sign[p];
