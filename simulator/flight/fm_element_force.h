@@ -128,7 +128,12 @@ inline shared_sets sets_shared(int en) {
 
   // The four sets; a set named like one already read is copied, not read.
   const float alpha = f.alpha_el[en][el][bld];
-  const shared_sets shared = part ? *part : sets_shared(en);
+  shared_sets worked_out;
+  if (!part) {
+    worked_out = sets_shared(en);
+    part = &worked_out;
+  }
+  const shared_sets& shared = *part;
   const int els = v.els[en];
   float c_l, c_d, c_m;
   coeffs R0;

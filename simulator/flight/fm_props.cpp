@@ -521,7 +521,11 @@ void do_a_prop(int en) {
         const float t = pos[bld][0] != 0.0f ? Xc : Yc;
         w_aft = disc_hub + t * (b[0] + t * b[1]);
       }
-      float DVnormal = w_aft + vz_inc + dv_disc + dv_disc * air_rand * randrat[randrat_index(bld + k_rand)];
+      // The settling's random share of the wash; without settling (air_rand
+      // 0) the product is a zero of the same sign, without the draw.
+      const float wash_rand =
+          air_rand != 0.0f ? dv_disc * air_rand * randrat[randrat_index(bld + k_rand)] : dv_disc * air_rand;
+      float DVnormal = w_aft + vz_inc + dv_disc + wash_rand;
       float rotationspeed = w * std::sqrt(rc * rc + zs * zs);
       // Flapping speeds: the cyclic blade angle swept in a quarter turn.
       const float flap_ptch = r * sin_cyc_e * w * r2d / 90.0f;
@@ -606,7 +610,7 @@ void do_a_prop(int en) {
         float xw, yw, zw;
         any_to_wrl(Xa, Ya, Za, &xw, &yw, &zw, f.sin_psi, f.cos_psi, f.sin_the, f.cos_the, f.sin_phi, f.cos_phi);
         const float Y_wrl = yw + (float)f.dob_y;
-        if ((!over_water() || env.over_carr || env.over_frig || env.over_obs) && Y_wrl < f.terrain_y_cg) {
+        if (Y_wrl < f.terrain_y_cg && (!over_water() || env.over_carr || env.over_frig || env.over_obs)) {
           f.ENGN_tacrad[en] = 0.0f;
           f.POINT_tac_rad[en] = 0.0f;
           w = 0.0f;
