@@ -71,6 +71,7 @@ struct disc_wash {
   bool on;
   float Dx, Dy, Dz;
   float wx, wy, wz, was_len;
+  float wash_rad;  // how far from its axis the slipstream reaches, m
 };
 
 // The discs whose slipstream can reach the wings in this pass.
@@ -87,7 +88,8 @@ void disc_washes(disc_wash out[8]) {
     if (!(std::fabs(D) > 0.01f)) continue;
     const float ds = f.side_disc_cant_cyclic[e] * d2r, dv = f.vert_disc_cant_cyclic[e] * d2r;
     disc_wash& d = out[e];
-    d = {true, -D * std::sin(ds), -D * std::cos(ds) * std::sin(dv), D * std::cos(ds) * std::cos(dv), 0, 0, 0, 0};
+    d = {true, -D * std::sin(ds), -D * std::cos(ds) * std::sin(dv), D * std::cos(ds) * std::cos(dv), 0, 0, 0, 0,
+         1.25f * v.semilen_SEG[e]};
     d.wx = f.vx_air_on_acf + d.Dx;
     d.wy = f.vy_air_on_acf + d.Dy;
     d.wz = f.vz_air_on_acf + d.Dz;
@@ -113,7 +115,7 @@ void propeller_wash(int p, int el, float x, float y, float z, const disc_wash* d
     const float nrm_len = std::sqrt(nx * nx + ny * ny + nz * nz);
     // No flow to follow, or the element at the hub itself: no direction.
     if (!(was_len > 0.0f) || !(geo_len > 0.0f)) continue;
-    const float wash_rad = 1.25f * v.semilen_SEG[e];
+    const float wash_rad = discs[e].wash_rad;
     const float dis = nrm_len / was_len;
     if (!(dis < wash_rad) || sign_of(wz) != sign_of(gz)) continue;
 
