@@ -41,29 +41,6 @@ void addFnprop(int w, float fnrml, float X, float Z) {
   addFnprop_MOMENT_ONLY(fnrml, X, Z, &f.L, &f.M);
 }
 
-void addFaero(float faxil_path, float fside_path, float fnrml_path, float X, float Y, float Z, int en,
-              int el) {
-  flt_struct& f = flt[0];
-  if (en >= 0 && el >= 0) {
-    f.force_XYZ[en][el][0] = fside_path;
-    f.force_XYZ[en][el][1] = fnrml_path;
-    f.force_XYZ[en][el][2] = faxil_path;
-  }
-  const float sa = f.sin_alph, ca = f.cos_alph, sb = f.sin_beta, cb = f.cos_beta;
-  const float faxil_alph = faxil_path * ca - fnrml_path * sa;
-  const float fnrml_alph = fnrml_path * ca + faxil_path * sa;
-  const float fside_alph = fside_path;
-  const float faxil_beta = faxil_alph * cb - fside_alph * sb;
-  const float fside_beta = fside_alph * cb + faxil_path * sb;  // the unrotated axial force
-  const float fnrml_beta = fnrml_alph;
-  f.fside_aero_acf += fside_beta;
-  f.L += fside_beta * Y - fnrml_beta * X;
-  f.fnrml_aero_acf += fnrml_beta;
-  f.M += faxil_beta * Y - fnrml_beta * Z;
-  f.faxil_aero_acf += faxil_beta;
-  f.N += faxil_beta * X - fside_beta * Z;
-}
-
 void addFaero_BOMB(float sin_alph, float cos_alph, float sin_beta, float cos_beta, float faxil_path,
                    float X, float fside_path, float Y, float fnrml_path, float Z, float* faxil_aero,
                    float* L, float* fside_aero, float* M, float* fnrml_aero, float* N) {

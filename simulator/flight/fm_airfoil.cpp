@@ -10,18 +10,43 @@
 
 namespace {
 
-// Two of the design's 40-byte airfoil names the same, as the C string
-// comparison sees them. Names that repeat another (a part of one section)
-// are usually the same byte for byte, padding included: five word
-// comparisons settle that; any difference, perhaps only after the names'
-// ends, goes to the string comparison.
-inline bool same_name(const char (&a)[40], const char (&b)[40]) {
-  uint64_t wa[5], wb[5];
-  static_assert(sizeof wa == sizeof a);
-  std::memcpy(wa, a, sizeof wa);
-  std::memcpy(wb, b, sizeof wb);
-  if (((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (wa[3] ^ wb[3]) | (wa[4] ^ wb[4])) == 0) return true;
-  return std::strncmp(a, b, 40) == 0;
+// A design's 40-byte airfoil name as five words, read once for all the
+// comparisons it takes part in.
+struct name_words {
+  const char (&name)[40];
+  uint64_t w[5];
+  explicit name_words(const char (&n)[40]) : name(n) {
+    static_assert(sizeof w == sizeof n);
+    std::memcpy(w, n, sizeof w);
+  }
+};
+
+// Two of the design's airfoil names the same, as the C string comparison
+// sees them. Names that repeat another (a part of one section) are usually
+// the same byte for byte, padding included: five word comparisons settle
+// that; any difference, perhaps only after the names' ends, goes to the
+// string comparison.
+inline bool same_name(const name_words& a, const name_words& b) {
+  if (((a.w[0] ^ b.w[0]) | (a.w[1] ^ b.w[1]) | (a.w[2] ^ b.w[2]) | (a.w[3] ^ b.w[3]) | (a.w[4] ^ b.w[4])) == 0)
+    return true;
+  return std::strncmp(a.name, b.name, 40) == 0;
+}
+
+// The cosine of a part's dihedral, kept with the dihedral's bits: it moves
+// only while the part's geometry does.
+struct kept_cos {
+  bool valid;
+  uint32_t bits;
+  float cos;
+};
+kept_cos dihed_cos[73];
+
+float cos_of_dihedral(int en, float dihed_deg) {
+  uint32_t bits;
+  std::memcpy(&bits, &dihed_deg, sizeof bits);
+  kept_cos& k = dihed_cos[en];
+  if (!k.valid || k.bits != bits) k = {true, bits, std::cos(dihed_deg * con.degtorad)};
+  return k.cos;
 }
 
 }  // namespace
@@ -36,7 +61,7 @@ shared_sets sets_worked_out(int en) {
   const float AR = v.AR[en];
   float ar_eff = AR;
   if (en >= 8 && en <= 43) {
-    const float c = std::fabs(std::cos(flt[0].beta * std::cos(v.dihednow[en] * con.degtorad) * con.degtorad));
+    const float c = std::fabs(std::cos(flt[0].beta * cos_of_dihedral(en, v.dihednow[en]) * con.degtorad));
     const float inv = 1.0f / AR;
     const bool ar_lower = AR < inv;
     ar_eff = clampf((c - 1.0f) * (AR - inv) + AR, ar_lower ? AR : inv, ar_lower ? inv : AR);
@@ -48,8 +73,8 @@ shared_sets sets_worked_out(int en) {
   // blades are loaded hardest, at low speed). A wing's element, and a
   // rotor's, whose designs were matched with the drag, keep it.
   const bool rotor = en < 8 && (v.prop_type[en] == 3 || v.prop_type[en] == 5 || v.prop_type[en] == 7);
-  shared_sets s{same_name(v.Tafl0[en], v.Rafl0[en]), same_name(v.Rafl1[en], v.Rafl0[en]),
-                same_name(v.Tafl1[en], v.Tafl0[en]), false, ar_eff, en >= 8 || rotor};
+  const name_words R0(v.Rafl0[en]), R1(v.Rafl1[en]), T0(v.Tafl0[en]), T1(v.Tafl1[en]);
+  shared_sets s{same_name(T0, R0), same_name(R1, R0), same_name(T1, T0), false, ar_eff, en >= 8 || rotor};
   s.one_section = s.t0_is_r0 && s.r1_is_r0 && s.t1_is_t0;
   if (names_pass != 0) {
     names_seen[en] = names_pass;

@@ -13,7 +13,9 @@ inline float fm_atan2(float y, float x) {
   constexpr float inf = std::numeric_limits<float>::infinity();
   if (!(ax < inf && ay < inf) || (ax == 0.0f && ay == 0.0f)) return std::atan2(y, x);
   // The angle from the nearer axis, tan 0..1, then above tan(pi/8) from
-  // pi/4; the series of the rest converges to a double's rounding.
+  // pi/4. atan(t) / t of the rest is a polynomial in t^2 fitted over that
+  // range (Chebyshev nodes): within 2.2e-11 of it, relative, a few
+  // ten-thousandths of a float's last bit.
   const bool steep = ay > ax;
   double t = steep ? (double)ax / ay : (double)ay / ax;
   double base = 0.0;
@@ -23,8 +25,11 @@ inline float fm_atan2(float y, float x) {
   }
   const double z = t * t;
   const double s =
-      1.0 - z * (1.0 / 3 - z * (1.0 / 5 - z * (1.0 / 7 - z * (1.0 / 9 - z * (1.0 / 11 - z * (1.0 / 13 - z * (1.0 / 15 -
-      z * (1.0 / 17 - z * (1.0 / 19 - z * (1.0 / 21))))))))));
+      0.9999999999783985 +
+      z * (-0.3333333209761088 +
+           z * (0.19999883856651002 +
+                z * (-0.14281588774449108 + z * (0.11040489244858262 + z * (-0.08456192984759267 +
+                                                                          z * 0.04707348365432759)))));
   double a = base + t * s;
   if (steep) a = 1.5707963267948966 - a;
   if (x < 0.0f) a = 3.1415926535897931 - a;

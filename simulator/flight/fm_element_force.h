@@ -112,9 +112,11 @@ inline shared_sets sets_shared(int en) {
   f.stalled[en] = (v.alpha_max[en] * slat_effect < r) ? 1 : 0;
 }
 
+// `part`, where the caller has them, are the part's shared sets for this
+// pass (sets_shared(en)), read once for all its elements.
 [[gnu::always_inline]] inline void subsonic_coeffs(float, float drag_div, float Mach, float modcl, float modcd,
                                                    float modcm, float* cl, float* cd, float* cm, int en, int el,
-                                                   int bld) {
+                                                   int bld, const shared_sets* part = nullptr) {
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
   const airfoil_struct& a = v.afl[en];
@@ -126,7 +128,12 @@ inline shared_sets sets_shared(int en) {
 
   // The four sets; a set named like one already read is copied, not read.
   const float alpha = f.alpha_el[en][el][bld];
-  const shared_sets shared = sets_shared(en);
+  shared_sets worked_out;
+  if (!part) {
+    worked_out = sets_shared(en);
+    part = &worked_out;
+  }
+  const shared_sets& shared = *part;
   const int els = v.els[en];
   float c_l, c_d, c_m;
   coeffs R0;
@@ -223,7 +230,8 @@ inline shared_sets sets_shared(int en) {
 }
 
 [[gnu::always_inline]] inline float element_force(float sd, float cdir, float modcl, float modcd, float modcm,
-                                                 float* lift, float* drag, float* momt, int en, int el, int bld) {
+                                                 float* lift, float* drag, float* momt, int en, int el, int bld,
+                                                 const shared_sets* part = nullptr) {
   const veh_struct& v = veh[0];
   const flt_struct& f = flt[0];
   const airfoil_struct& a = v.afl[en];
@@ -237,7 +245,7 @@ inline shared_sets sets_shared(int en) {
   float cl, cd, cm;
   if (mach_el < 1.0f)
     subsonic_coeffs(0.0f, span_blend(a.mach_div[0], a.mach_div[1], el, els), mach_el, modcl, modcd, modcm, &cl,
-                    &cd, &cm, en, el, bld);
+                    &cd, &cm, en, el, bld, part);
   else
     Fco_supersonic(span_blend(a.t_rat[0], a.t_rat[1], el, els), mach_el, modcl, modcd, modcm, &cl, &cd, &cm, en, el,
                    bld);
@@ -283,9 +291,10 @@ inline shared_sets sets_shared(int en) {
 
 // The element's force with its flow turn taken from flt.del_dir.
 [[gnu::always_inline]] inline float element_force_at(float modcl, float modcd, float modcm, float* lift, float* drag,
-                                                     float* momt, int en, int el, int bld) {
+                                                     float* momt, int en, int el, int bld,
+                                                     const shared_sets* part = nullptr) {
   const float d = flt[0].del_dir[en][el][bld] * con.degtorad;
-  return element_force(std::sin(d), std::cos(d), modcl, modcd, modcm, lift, drag, momt, en, el, bld);
+  return element_force(std::sin(d), std::cos(d), modcl, modcd, modcm, lift, drag, momt, en, el, bld, part);
 }
 
 }  // namespace fm_element

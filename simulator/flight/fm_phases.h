@@ -14,6 +14,11 @@ float get_rocket_thrust(int en);
 void do_all_props();
 // One disc's blade elements: forces, moments, induced flow, slipstream.
 void do_a_prop(int en);
+// The share of a propeller ring's momentum area that turns the air
+// (Prandtl's tip loss, 0.05 to 1): a ring of radius r on `blades` blades of
+// radius R, meeting the flow at the angle whose sine is sin_phi. 1 where
+// there is no tip to lose round (r or blades not positive, r not below R).
+float prop_tip_loss(float blades, float r, float R, float sin_phi);
 // One lag step of an induced velocity (m/s) toward its momentum value for
 // thrust t (N) over area s (m2) with the geometric through-flow vgeo (m/s).
 float get_dv_total(float dv_total_now, float t, float s, float vgeo);

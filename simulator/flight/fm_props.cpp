@@ -2,6 +2,7 @@
 // engine to its disc through a clutch (or all discs on one shaft) and
 // advances the disc speeds, and the blade elements of each disc, sampled in
 // rings at four stations a quarter turn apart.
+#include <array>
 #include <cmath>
 
 #include "platform/hl_grids.h"
@@ -68,17 +69,44 @@ float settling(float descent_rate, float dv) {
   return s;
 }
 
+// Prandtl's factor (2/pi) acos(exp(-x)) tabulated against the square root of
+// x: in that variable it is smooth from 0 (it starts as the square root of
+// x), so straight lines between points 1/1024 apart keep within 1e-7 of it,
+// a float's rounding. Past the table's end it rounds to 1 in a float.
+constexpr int kTipPerUnit = 1024;
+constexpr float kTipEnd = 4.25f;  // sqrt(x) beyond which the factor is 1
+constexpr int kTipPoints = (int)(kTipEnd * kTipPerUnit) + 2;
+const std::array<float, kTipPoints> kTipTable = [] {
+  std::array<float, kTipPoints> t{};
+  for (int i = 0; i < kTipPoints; i++) {
+    const double y = (double)i / kTipPerUnit;
+    t[i] = (float)(2.0 / 3.14159265358979323846 * std::acos(std::exp(-y * y)));
+  }
+  return t;
+}();
+
+}  // namespace
+
 // The share of a ring's momentum area that works on the air (Prandtl's tip
 // loss): air spills round the tips of a finite number of blades, so the
 // lift falls to nothing at the tip and a ring near it turns less air than
 // its whole annulus for its thrust. A ring of radius r on blades of
-// radius R meets the flow at the angle whose sine is sin_phi.
-float tip_loss(float blades, float r, float R, float sin_phi) {
+// radius R meets the flow at the angle whose sine is sin_phi. It runs for
+// every ring of every sub-step: the factor is read off kTipTable.
+float prop_tip_loss(float blades, float r, float R, float sin_phi) {
   const float s = fltmax2(std::fabs(sin_phi), 1e-6f);
   if (!(r > 0.0f) || !(R > r) || !(blades > 0.0f)) return 1.0f;
   const float x = blades * (R - r) / (2.0f * r * s);
-  return fltlim((2.0f / con.pi) * std::acos(std::exp(-x)), 0.05f, 1.0f);
+  const float y = std::sqrt(x);
+  // Beyond the end 1; a NaN stays NaN, as the formula gives it.
+  if (!(y < kTipEnd)) return y > 0.0f ? 1.0f : y;
+  const float at = y * (float)kTipPerUnit;
+  const int i = (int)at;
+  const float u = at - (float)i;
+  return fltlim(kTipTable[i] + u * (kTipTable[i + 1] - kTipTable[i]), 0.05f, 1.0f);
 }
+
+namespace {
 
 // ---- the disc's cycle-dump lines --------------------------------------------
 
@@ -453,6 +481,9 @@ void do_a_prop(int en) {
     }
   }
 
+  // The disc's airfoil sets, the same for every station of the pass.
+  const fm_element::shared_sets sets = fm_element::sets_shared(en);
+
   // 13. Rings. The middle of each ring along the swept blade (radial and
   // chordwise): the whole rings inside it, summed from the root, and half
   // of its own.
@@ -490,7 +521,11 @@ void do_a_prop(int en) {
         const float t = pos[bld][0] != 0.0f ? Xc : Yc;
         w_aft = disc_hub + t * (b[0] + t * b[1]);
       }
-      float DVnormal = w_aft + vz_inc + dv_disc + dv_disc * air_rand * randrat[randrat_index(bld + k_rand)];
+      // The settling's random share of the wash; without settling (air_rand
+      // 0) the product is a zero of the same sign, without the draw.
+      const float wash_rand =
+          air_rand != 0.0f ? dv_disc * air_rand * randrat[randrat_index(bld + k_rand)] : dv_disc * air_rand;
+      float DVnormal = w_aft + vz_inc + dv_disc + wash_rand;
       float rotationspeed = w * std::sqrt(rc * rc + zs * zs);
       // Flapping speeds: the cyclic blade angle swept in a quarter turn.
       const float flap_ptch = r * sin_cyc_e * w * r2d / 90.0f;
@@ -528,7 +563,7 @@ void do_a_prop(int en) {
       const float v_st = f.v_el[en][el][bld];
       if (v_st > 0.0f && std::isfinite(v_st))
         fm_element::element_force(-DVnormal / v_st, rotationspeed / v_st, 0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en,
-                                  el, bld);
+                                  el, bld, &sets);
       else
         F_el_force(0.0f, 0.0f, 0.0f, &lift, &drag, &momt, en, el, bld);
 
@@ -575,7 +610,7 @@ void do_a_prop(int en) {
         float xw, yw, zw;
         any_to_wrl(Xa, Ya, Za, &xw, &yw, &zw, f.sin_psi, f.cos_psi, f.sin_the, f.cos_the, f.sin_phi, f.cos_phi);
         const float Y_wrl = yw + (float)f.dob_y;
-        if ((!over_water() || env.over_carr || env.over_frig || env.over_obs) && Y_wrl < f.terrain_y_cg) {
+        if (Y_wrl < f.terrain_y_cg && (!over_water() || env.over_carr || env.over_frig || env.over_obs)) {
           f.ENGN_tacrad[en] = 0.0f;
           f.POINT_tac_rad[en] = 0.0f;
           w = 0.0f;
@@ -594,7 +629,7 @@ void do_a_prop(int en) {
       const float flow = v_aft + 0.5f * f.RING_DVinc[en][el] * dirty_fac, turn = w * arm;
       const float along = std::sqrt(flow * flow + turn * turn);
       const float sin_phi = along > 0.0f ? flow / along : 1.0f;
-      ring_area *= tip_loss(v.num_blades[en], arm, blade_len, sin_phi);
+      ring_area *= prop_tip_loss(v.num_blades[en], arm, blade_len, sin_phi);
     }
     f.RING_DVinc[en][el] = get_dv_total(f.RING_DVinc[en][el], ringthrust, ring_area, v_aft);
   }

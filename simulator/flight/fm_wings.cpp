@@ -71,6 +71,7 @@ struct disc_wash {
   bool on;
   float Dx, Dy, Dz;
   float wx, wy, wz, was_len;
+  float wash_rad;  // how far from its axis the slipstream reaches, m
 };
 
 // The discs whose slipstream can reach the wings in this pass.
@@ -87,7 +88,8 @@ void disc_washes(disc_wash out[8]) {
     if (!(std::fabs(D) > 0.01f)) continue;
     const float ds = f.side_disc_cant_cyclic[e] * d2r, dv = f.vert_disc_cant_cyclic[e] * d2r;
     disc_wash& d = out[e];
-    d = {true, -D * std::sin(ds), -D * std::cos(ds) * std::sin(dv), D * std::cos(ds) * std::cos(dv), 0, 0, 0, 0};
+    d = {true, -D * std::sin(ds), -D * std::cos(ds) * std::sin(dv), D * std::cos(ds) * std::cos(dv), 0, 0, 0, 0,
+         1.25f * v.semilen_SEG[e]};
     d.wx = f.vx_air_on_acf + d.Dx;
     d.wy = f.vy_air_on_acf + d.Dy;
     d.wz = f.vz_air_on_acf + d.Dz;
@@ -113,7 +115,7 @@ void propeller_wash(int p, int el, float x, float y, float z, const disc_wash* d
     const float nrm_len = std::sqrt(nx * nx + ny * ny + nz * nz);
     // No flow to follow, or the element at the hub itself: no direction.
     if (!(was_len > 0.0f) || !(geo_len > 0.0f)) continue;
-    const float wash_rad = 1.25f * v.semilen_SEG[e];
+    const float wash_rad = discs[e].wash_rad;
     const float dis = nrm_len / was_len;
     if (!(dis < wash_rad) || sign_of(wz) != sign_of(gz)) continue;
 
@@ -174,6 +176,9 @@ void element_pass(const air_flow& air, const wind_over_acf* over, const disc_was
     wing_here[p] = true;
     const int els = v.els[p] < 10 ? v.els[p] : 10;
     const float side = v.is_left[p] ? -1.0f : 1.0f;
+    // Its airfoil sets and aspect ratio in the sideslip, the same for every
+    // element of the pass.
+    const fm_element::shared_sets sets = fm_element::sets_shared(p);
     // The sweep the flow sees, and the speed in the part's plane.
     const float A = air.A, B = air.B;
     const float effsweep = v.sweepnow[p] + B * f.cos_act_dihed[p] * side;
@@ -275,7 +280,8 @@ void element_pass(const air_flow& air, const wind_over_acf* over, const disc_was
 
       // The element's force, normal to it in its dihedral plane.
       float lift, drag, momt;
-      const float subcl = fm_element::element_force_at(mod_cl, mod_cd, mod_cm, &lift, &drag, &momt, p, el, 0);
+      const float subcl =
+          fm_element::element_force_at(mod_cl, mod_cd, mod_cm, &lift, &drag, &momt, p, el, 0, &sets);
       f.nrml_force_path[p] += lift;
       f.axil_force_path[p] += drag;
       const float f_side = -lift * f.sin_act_dihed[p] * v.lat_sign[p];
@@ -313,13 +319,14 @@ void wing_element_forces() {
   }
 
   // The downwash each wing receives, read in the next sub-step. None at or
-  // above Mach 1, none on pylons.
+  // above Mach 1, none on pylons, none on a part the pass did not find
+  // (torn off or failed): it has no elements to turn.
   int throwing[20], n_throwing = 0;  // absent parts, and those throwing nothing, left out
   for (int q = 8; q <= 27; q++)
     if (downwash_from[q] != 0.0f) throwing[n_throwing++] = q;
   for (int p = 8; p <= 27; p++) {
     float dw[10] = {};
-    if (f.Mach < 1.0f)
+    if (f.Mach < 1.0f && wing_here[p])
       for (int k = 0; k < n_throwing; k++) {
         const int q = throwing[k];
         const int32_t* in = v.in_downwash[p][q];

@@ -18,6 +18,20 @@ TEST(Angle, AgreesWithTheLibraryToAFloatsRounding) {
     const float want = (float)std::atan2((double)y, (double)x);
     EXPECT_NEAR(fm_atan2(y, x), want, 2.5e-7f * std::fmax(1.0f, std::fabs(want))) << y << " " << x;
   }
+  // Rounded once from a double within a few ten-thousandths of a float's
+  // last bit: all but a handful of a dense sweep round as the library's
+  // angle does, and those by one bit.
+  int off = 0;
+  for (int k = 0; k < 200000; k++) {
+    const double a = -3.14159 + 6.28318 * k / 200000.0;
+    const float y = (float)std::sin(a), x = (float)std::cos(a);
+    const float want = (float)std::atan2((double)y, (double)x), got = fm_atan2(y, x);
+    if (got != want) {
+      off++;
+      EXPECT_EQ(std::fabs(got - want), std::fabs(std::nextafter(want, got) - want)) << y << " " << x;
+    }
+  }
+  EXPECT_LT(off, 200) << "of 200000";
   constexpr float inf = std::numeric_limits<float>::infinity();
   const struct {
     float y, x;

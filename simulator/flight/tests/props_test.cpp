@@ -2,6 +2,7 @@
 // stand, the dirty-air factor the blades feel, linked shafts and clutches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/hl_types.h"
@@ -89,6 +90,27 @@ float dirty_fac_of(int en) {
   do_a_prop(en);
   const float DVnormal = -f.v_el[en][0][1] * std::sin(f.del_dir[en][0][1] * con.degtorad);
   return (DVnormal - w_aft) / (0.5f * 2.0f);
+}
+
+// Prandtl's factor read off its table agrees with (2/pi) acos(exp(-x)) to a
+// float's rounding: from the hub, where it is 1, to the tip, where it falls
+// steeply to nothing and is held at 0.05, in a slow and a fast flow; and
+// it is 1 where there is no tip to lose round.
+TEST(Disc, TipLossFactorFollowsPrandtlsFormula) {
+  auto prandtl = [](float blades, float r, float R, float sin_phi) {
+    const double x = (double)blades * (R - r) / (2.0 * r * std::fabs(sin_phi));
+    return std::clamp(2.0 / 3.14159265358979323846 * std::acos(std::exp(-x)), 0.05, 1.0);
+  };
+  for (float blades : {2.0f, 3.0f, 5.0f})
+    for (float sin_phi : {0.02f, 0.1f, 0.3f, 0.7f, -0.5f, 1.0f})
+      for (int k = 1; k < 400; k++) {
+        const float r = 0.95f * (float)k / 400.0f;  // R = 0.95 m
+        EXPECT_NEAR(prop_tip_loss(blades, r, 0.95f, sin_phi), prandtl(blades, r, 0.95f, sin_phi), 2e-7)
+            << blades << " blades, r " << r << ", sin phi " << sin_phi;
+      }
+  EXPECT_EQ(prop_tip_loss(2.0f, 0.95f, 0.95f, 0.3f), 1.0f);  // r at the tip: no ring outside it
+  EXPECT_EQ(prop_tip_loss(2.0f, 0.0f, 0.95f, 0.3f), 1.0f);
+  EXPECT_EQ(prop_tip_loss(0.0f, 0.5f, 0.95f, 0.3f), 1.0f);
 }
 
 TEST(Disc, DirtyAirFactorFromSpeedCrossFlowAndHeight) {
