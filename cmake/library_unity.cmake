@@ -21,16 +21,17 @@
 # definitions or options of its own, and a generated source, are compiled
 # on their own as well; and the libraries programs link only in part (their
 # list below) are not batched at all.
+#
+# The data generators, the fuzz replays and the small tools also link the
+# platform's library for a few of its functions, and a batch brings its
+# neighbours' calls along: a source there that calls a hook only the
+# programs define, or into the records, stays on its own.
 set(AVIORA_LIBRARY_UNITY_BATCH 0 CACHE STRING "Library sources compiled together in a unity build; 0: none")
 
 # Library sources compiled on their own in a unity build, relative to the
-# source tree: first those that define a function a test wraps or replaces,
-# then those that keep private helpers, constants or types under names
-# another source of their library uses too, and those that call into a
-# source a test replaces (their batch would bring that source in beside the
-# test's own version).
+# source tree.
 set(AVIORA_LIBRARY_UNITY_ALONE
-  platform/linux/os_leak_roots.cpp
+  # Those that define a function a test wraps or replaces.
   apps/common/editor_save_prompt.cpp apps/common/empty_editor.cpp
   apps/hullwright/hw_body.cpp apps/hullwright/hw_body_view.cpp apps/hullwright/hw_commands.cpp
   apps/hullwright/hw_defaults.cpp apps/hullwright/hw_frame.cpp apps/hullwright/hw_panel.cpp
@@ -91,31 +92,39 @@ set(AVIORA_LIBRARY_UNITY_ALONE
   simulator/world/atc_lso.cpp simulator/world/atc_plan.cpp simulator/world/atc_respond.cpp
   simulator/world/nav_load.cpp simulator/world/objects.cpp simulator/world/planet.cpp
   simulator/world/region.cpp simulator/world/terrain_height.cpp
+  # Those that call into a source a test replaces: their batch would bring
+  # that source in beside the test's own version.
+  simulator/panel/hsi_glass.cpp simulator/panel/transponder.cpp simulator/shell/sim_main.cpp
+  # Those that call into what a small program linking their library for a
+  # few functions does not have: the preferences reader (the program's own
+  # preferences hook) and the file helpers (the math helpers, and through
+  # them the records).
+  platform/io_prf.cpp platform/io_opensave.cpp
+  # Those that keep private helpers, constants, state or types, or open a
+  # namespace with using, under names another source of their library uses
+  # too.
+  platform/linux/os_leak_roots.cpp
   apps/hullwright/hw_airfoils.cpp apps/hullwright/hw_controls.cpp apps/hullwright/hw_engines.cpp
   apps/hullwright/hw_gear.cpp apps/hullwright/hw_identity.cpp apps/hullwright/hw_lifting.cpp
   apps/hullwright/hw_limits.cpp apps/hullwright/hw_misc.cpp apps/hullwright/hw_stability.cpp
   apps/hullwright/hw_vectoring.cpp
-  simulator/aircraft/acf_wash.cpp
-  simulator/flight/fm_bodies.cpp simulator/flight/fm_contact.cpp simulator/flight/fm_electrics.cpp
-  simulator/flight/fm_gear.cpp simulator/flight/fm_ground_effect.cpp simulator/flight/fm_props.cpp
-  simulator/flight/fm_tow.cpp simulator/flight/fm_water.cpp simulator/flight/fm_wind.cpp
   simulator/flight/autopilot.cpp simulator/flight/cockpit_audio.cpp
   simulator/flight/engine_automation.cpp simulator/flight/failures.cpp simulator/flight/receivers.cpp
   simulator/flight/systems.cpp
-  simulator/panel/fms_unit.cpp
-  simulator/panel/hsi_glass.cpp simulator/panel/transponder.cpp simulator/shell/sim_main.cpp
   simulator/render/airport_lights.cpp simulator/render/autogen_vehicles.cpp simulator/render/camera.cpp
   simulator/render/oil_platform.cpp simulator/render/scenery_passes.cpp simulator/render/ship_frigate.cpp
   simulator/render/vehicles.cpp
   simulator/world/runway_lights.cpp
 )
 
-# Libraries built one source an object whatever the batch: the platform's,
-# the frame's, the aircraft design file's and build-up's and the settings
-# windows', which the data generators and the small tools link for a few of
-# their functions; a batch would bring in its neighbours' calls into the
-# program's hooks and the simulator's rooms, which those programs do not have.
-set(AVIORA_LIBRARY_UNITY_NEVER hl_platform hl_frame hl_acf_simulator hl_acf_aircraft_editor hl_acf_briefing
+# Libraries built one source an object whatever the batch: the frame's, the
+# aircraft design file's and build-up's and the settings windows', which the
+# data generators, the small tools, the fuzz replays and the companion
+# programs' test programs link for a few of their functions; a batch would
+# bring in its neighbours' calls into the programs' hooks and the simulator's
+# rooms (the pan and zoom handler, the land-use tables' program, the weapons'
+# file reader, the logbook), which those programs do not have.
+set(AVIORA_LIBRARY_UNITY_NEVER hl_frame hl_acf_simulator hl_acf_aircraft_editor hl_acf_briefing
     sim_acf_build sim_acf_geo sim_ui)
 
 # Marks the libraries of one folder and its subfolders. The tests' own

@@ -16,14 +16,14 @@ float interp(float v, float a, float A, float b, float B) {
   return fltlim(y, fltmin2(A, B), fltmax2(A, B));
 }
 
-bool present(int p, int part) { return have_this_part(p, part, 6) != 0; }
+bool wash_part_present(int p, int part) { return have_this_part(p, part, 6) != 0; }
 
 void slats_and_stall(int p) {
   veh_struct& v = veh[p];
   FILE* out = (p == 0) ? cyc : nullptr;
   float wing_area = 0.1f;
   for (int part = 8; part <= 27; part++) {
-    if (!present(p, part)) continue;
+    if (!wash_part_present(p, part)) continue;
     bool slatted = false;
     for (int el = 0; el < intlim(v.els[part], 0, 10); el++) slatted = slatted || v.slat[part][el] != 0;
     if (slatted) {
@@ -60,7 +60,7 @@ void downwash_flags(int p) {
     if (std::fabs(v.dihed1[washee]) >= 45.0f) continue;
     for (int washer = 8; washer <= 27; washer++) {
       if (std::fabs(v.dihed1[washer]) >= 45.0f || washer == washee) continue;
-      if (!present(p, washer) || !present(p, washee)) continue;
+      if (!wash_part_present(p, washer) || !wash_part_present(p, washee)) continue;
       if (!(v.Zarm[washer] < v.Zarm[washee])) continue;
       if (!(std::fabs(v.dihednow[washer] - v.dihednow[washee]) < 45.0f)) continue;
       if (v.lat_sign[washer] != v.lat_sign[washee]) continue;
@@ -86,7 +86,7 @@ void downwash_map_and_strength(int p) {
                  "calculated)\n\n");
     static const char* code[6] = {"W1", "W2", "W3", "W4", "HS", "VS"};
     for (int washee = 8; washee <= 26; washee += 2) {
-      if (!present(p, washee)) continue;
+      if (!wash_part_present(p, washee)) continue;
       const int els = v.els[washee];
       auto cell = [&](int wee, int first_washer, int el) {
         std::fputc(' ', out);
@@ -151,7 +151,7 @@ void centroid_and_margin(int p) {
   float mom25 = 0.0f, mom_delta = 0.0f, chord_sum = 0.0f, area_sum = 0.0f;
   int count = 0;
   for (int part = 0; part <= 27; part++) {
-    if (!present(p, part)) continue;
+    if (!wash_part_present(p, part)) continue;
     const int els = intlim(v.els[part], 0, 10);
     v.average_MAC[part] = 0.0f;
     for (int el = 0; el < els; el++) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
 void line(const char* label, float v, int w, int p, const char* tail) {
   cyc_txt(label);
   cyc_num(v, w, p);
@@ -64,7 +62,7 @@ void add_slipstream(const veh_struct& v, const flt_struct& f, int p, float* vx, 
 // surface grid. A body without surface (no wetted area) gives no force.
 void panel_model(const veh_struct& v, int p, float v_msc, float alph, float beta, float* sublift,
                  float* subside, float* subdrag) {
-  const float mach = clampf(con.lcl_a > 0.0f ? v_msc / con.lcl_a : 3.0f, 1.1f, 3.0f);
+  const float mach = fltlim(con.lcl_a > 0.0f ? v_msc / con.lcl_a : 3.0f, 1.1f, 3.0f);
   const float machfac = 2.0f / std::sqrt(mach * mach - 1.0f);
   const auto& X = v.body_X[p];
   const auto& Y = v.body_Y[p];
@@ -73,7 +71,7 @@ void panel_model(const veh_struct& v, int p, float v_msc, float alph, float beta
   float cl_vert = 0.0f, cl_side = 0.0f, cd_ = 0.0f, s_wet = 0.0f;
   for (int k = 0; k + 1 < ns; k++)
     for (int r = 0; r + 1 < nr; r++) {
-      const float dz = clampf(((Z[k + 1][r] - Z[k][r]) + (Z[k + 1][r + 1] - Z[k][r + 1])) * 0.5f, 0.001f, 9.9e9f);
+      const float dz = fltlim(((Z[k + 1][r] - Z[k][r]) + (Z[k + 1][r + 1] - Z[k][r + 1])) * 0.5f, 0.001f, 9.9e9f);
       const float a = 0.5f * alph - std::atan(((Y[k + 1][r] - Y[k][r]) + (Y[k + 1][r + 1] - Y[k][r + 1])) * 0.5f / dz);
       const float b = 0.5f * beta - std::atan(((X[k + 1][r] - X[k][r]) + (X[k + 1][r + 1] - X[k][r + 1])) * 0.5f / dz);
       const float angoff = std::sqrt(a * a + b * b);
@@ -226,7 +224,7 @@ void chute(const veh_struct& v) {
 void get_body_coeffs(float s_frn, float s_sid, float s_top, float cd_0, float v_msc, float alph_rad,
                      float* sublift, float beta_rad, float* subside, float angl_rad, float* subdrag) {
   const float mach = con.lcl_a > 0.0f ? v_msc / con.lcl_a : 0.0f;
-  const float m = clampf(mach, 0.0f, 0.8f);
+  const float m = fltlim(mach, 0.0f, 0.8f);
   float machfac = 1.0f / std::sqrt(1.0f - m * m);
   if (mach > 0.8f) machfac += 2.5f * (mach - 0.8f) * (mach - 0.8f);
   const float cd_cylinder = 0.27f * machfac;
@@ -237,7 +235,7 @@ void get_body_coeffs(float s_frn, float s_sid, float s_top, float cd_0, float v_
   // The drag area turns from the front area to the mean of side and top
   // area as the flow comes across the body.
   const float s_cross = (s_sid + s_top) * 0.5f;
-  const float s_frn_use = clampf(s_frn + sin_angl * (s_cross - s_frn), fltmin2(s_frn, s_cross), fltmax2(s_frn, s_cross));
+  const float s_frn_use = fltlim(s_frn + sin_angl * (s_cross - s_frn), fltmin2(s_frn, s_cross), fltmax2(s_frn, s_cross));
   const float q = 0.5f * con.lcl_r_met * v_msc * v_msc;
   *sublift = cl_vert * s_top * q;
   *subside = cl_side * s_sid * q;

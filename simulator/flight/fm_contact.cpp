@@ -28,7 +28,6 @@ constexpr float kReach = 40.0f;
 float ground_ceiling = INFINITY;
 float ceiling_x, ceiling_z;
 
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float sgn(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 inline float ssqrt(float v) { return v < 0.0f ? -std::sqrt(-v) : std::sqrt(v); }
 
@@ -190,7 +189,7 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
   if (!(def > 0.0f)) def = 0.0f;
   float def_dot = -(vxr * env.terrain_nrm[0] + vyr * env.terrain_nrm[1] + vzr * env.terrain_nrm[2]);
   if (def == 0.0f) def_dot = 0.0f;
-  const float frc = clampf(def * spr_con + def_dot * spr_dmp, 0.0f, 4.0f * con.g * v.m_max);
+  const float frc = fltlim(def * spr_con + def_dot * spr_dmp, 0.0f, 4.0f * con.g * v.m_max);
 
   const bool contact = frc > 0.0f || held;
   float frc_max = 0.0f, v_roll = 0.0f, fz_friction_veh = 0.0f, total_fric_rat = 0.0f, slide = 0.0f;
@@ -217,7 +216,7 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
     const float beta_road = std::atan2(-vxb, -vzb) * con.radtodeg;
     float beta;
     if (castors) {
-      s = -beta_road * clampf(10.0f * std::sqrt(vxb * vxb + vzb * vzb), 0.0f, 1.0f);
+      s = -beta_road * fltlim(10.0f * std::sqrt(vxb * vxb + vzb * vzb), 0.0f, 1.0f);
       *tire_steer = s;
       beta = 0.0f;
     } else {
@@ -245,26 +244,26 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
       const bool reversal = sgn(o_slide_x_vel_tir[k]) != sgn(slide_x) || sgn(o_slide_z_vel_tir[k]) != sgn(slide_z);
       o_slide_x_vel_tir[k] = slide_x;
       o_slide_z_vel_tir[k] = slide_z;
-      gain[k] = clampf(gain[k] * (reversal ? 0.9f : 1.1f), 0.2f, 20.0f);
+      gain[k] = fltlim(gain[k] * (reversal ? 0.9f : 1.1f), 0.2f, 20.0f);
       slope = gain[k];
     }
-    const float r_roll = clampf(v_roll * slope, -1.0f, 1.0f);
-    const float r_z = clampf(slide_z * slope, -1.0f, 1.0f);
-    const float r_x = clampf(slide_x * slope, -1.0f, 1.0f);
-    total_fric_rat = clampf(std::sqrt(r_x * r_x + r_z * r_z), 0.0f, 1.0f);
+    const float r_roll = fltlim(v_roll * slope, -1.0f, 1.0f);
+    const float r_z = fltlim(slide_z * slope, -1.0f, 1.0f);
+    const float r_x = fltlim(slide_x * slope, -1.0f, 1.0f);
+    total_fric_rat = fltlim(std::sqrt(r_x * r_x + r_z * r_z), 0.0f, 1.0f);
 
     // 15.-17. Friction in the tyre's axes, then the aircraft's.
     const float fco_max = total_fric_rat > 0.999f ? fco_kine : fco_stat;
     frc_max = frc * fco_max;
-    const float fx_friction_tir = clampf(frc * fco_max * r_x, -frc_max, frc_max);
+    const float fx_friction_tir = fltlim(frc * fco_max * r_x, -frc_max, frc_max);
     const float fz_friction_tir =
-        clampf(frc * fco_roll * r_roll - f.tire_trq[en] / fltmax2(r, 0.01f), -frc_max, frc_max);
+        fltlim(frc * fco_roll * r_roll - f.tire_trq[en] / fltmax2(r, 0.01f), -frc_max, frc_max);
     const float s_rad = s * con.degtorad, cs = std::cos(s_rad), ss = std::sin(s_rad);
     float fx_friction_veh = fx_friction_tir * cs - fz_friction_tir * ss;
     fz_friction_veh = fz_friction_tir * cs + fx_friction_tir * ss;
     if (v.gear_steers[en] != 0 && v.nw_side_k > 0.01f) {
       const float lim = v.nw_side_k * flt_abs(beta);
-      fx_friction_veh = clampf(fx_friction_veh, -lim, lim);
+      fx_friction_veh = fltlim(fx_friction_veh, -lim, lim);
     }
 
     // 18. Into the totals, with the lever at the compressed contact point.
@@ -312,8 +311,8 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
 
   // 20. Wheel bookkeeping, in contact or not.
   if (is_tire) {
-    const float skid = clampf((total_fric_rat - 0.8f) * 5.0f, 0.0f, 1.0f) *
-                       clampf((slide / 2.0f) * (slide / 2.0f), 0.0f, 1.0f);
+    const float skid = fltlim((total_fric_rat - 0.8f) * 5.0f, 0.0f, 1.0f) *
+                       fltlim((slide / 2.0f) * (slide / 2.0f), 0.0f, 1.0f);
     f.tire_skid_rat[en] = skid < 0.1f ? 0.0f : skid;
     f.tire_vrt_frc_veh[en] = contact ? frc * nrm_veh_y : 0.0f;
     f.tire_vrt_def_veh[en] = contact ? def * nrm_veh_y : 0.0f;
@@ -326,7 +325,7 @@ int handle_contact_point(int w, int en, float x_glo_ctr, float vx_glo_ctr, float
       const float term = v_roll / fltmax2(r, 0.01f);
       f.term_omega[en] = term;
       const float lim = frc_max * r;
-      const float T = clampf(f.tire_trq[en] + (w0 - term) * v.tire_mi[en] / dt, -lim, lim);
+      const float T = fltlim(f.tire_trq[en] + (w0 - term) * v.tire_mi[en] / dt, -lim, lim);
       float w1 = w0 + (f.tire_trq[en] - T) / fltmax2(v.tire_mi[en], 0.01f) * dt;
       if ((w0 < term - 0.01f && w1 > term + 0.01f) || (w0 > term + 0.01f && w1 < term - 0.01f)) w1 = term;
       if ((w0 < -0.01f && w1 > 0.01f) || (w0 > 0.01f && w1 < -0.01f)) w1 = 0.0f;

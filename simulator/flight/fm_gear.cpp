@@ -24,8 +24,6 @@ float braking_red;        // automatic-brake reduction, g
 float wheel_rotation[6];  // turn of a blown tyre's wheel, deg
 float dx_acf_old, dy_acf_old, dz_acf_old, t_acf_old;  // the catapult's last offsets and time
 
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
 // A wing tip or body point of a design that gives it no spring of its own
 // still bears on the ground: a spring from the aircraft's mass, stiff
 // enough that two points carry the whole weight within a few centimetres,
@@ -61,12 +59,12 @@ void chute_state() {
   const float Q = con.lcl_r_met * (vx * vx + vy * vy + vz * vz);
   veh_to_wrl(vx, vy, vz, &wx, &wy, &wz, 0);
   const float len = fltmax2(std::sqrt(wx * wx + wy * wy + wz * wz), 1.0f);
-  const float rat_new = clampf((Q + 1.0f) * mnw.prd_FM * 0.05f, 0.0f, 1.0f);
+  const float rat_new = fltlim((Q + 1.0f) * mnw.prd_FM * 0.05f, 0.0f, 1.0f);
   float* c = set.chute_vector_wrl;
   c[0] = (1.0f - rat_new) * c[0] + rat_new * wx / len;
   c[1] = (1.0f - rat_new) * c[1] + rat_new * (wy - 1.0f) / len;
   c[2] = (1.0f - rat_new) * c[2] + rat_new * wz / len;
-  set.chute_deploy_rat = clampf(set.chute_deploy_rat + 0.5f * mnw.prd_FM, 0.0f, 1.0f);
+  set.chute_deploy_rat = fltlim(set.chute_deploy_rat + 0.5f * mnw.prd_FM, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -98,7 +96,7 @@ void steer_wheels() {
   }
 }
 
-bool over_water() {
+bool gear_over_water() {
   const flt_struct& f = flt[0];
   return cell_is_wet(f.i, f.j) && !env.over_carr && !env.over_frig && !env.over_obs && !net.getting_terrain;
 }
@@ -228,7 +226,7 @@ void land_contact() {
       if (f.tire_omega[p] > 2.0f * omega_for_full_brakes) {
         // The brake eases while the wheel turns slower than free rolling.
         const float slide_v_msc = (f.term_omega[p] - f.tire_omega[p]) * v.tire_radius[p];
-        part_brake *= clampf(1.0f - 2.0f * slide_v_msc, 0.25f, 1.0f);
+        part_brake *= fltlim(1.0f - 2.0f * slide_v_msc, 0.25f, 1.0f);
       }
       if (f.parkbrake > 0.99f) {
         float max_g = 0.0f;
@@ -243,7 +241,7 @@ void land_contact() {
         }
         if (max_g > 0.0f) {
           braking_red = (1.0f - mnw.prd_FM) * braking_red + 20.0f * (f.g_axil - max_g) * mnw.prd_FM;
-          part_brake = clampf(part_brake - braking_red, 0.0f, 1.0f);
+          part_brake = fltlim(part_brake - braking_red, 0.0f, 1.0f);
         }
       }
       if (v.gear_xnodef[p] < -0.05f) part_brake += f.l_brake_add;
@@ -256,7 +254,7 @@ void land_contact() {
     const float w_brake =
         std::fabs(f.term_omega[p]) > std::fabs(f.tire_omega[p]) ? f.term_omega[p] : f.tire_omega[p];
     f.tire_trq[p] = -(v.m_max * con.g / (float)braking_wheels) * v.tire_radius[p] * part_brake *
-                    clampf(w_brake / omega_for_full_brakes, -1.0f, 1.0f);
+                    fltlim(w_brake / omega_for_full_brakes, -1.0f, 1.0f);
 
     float this_rco = sf.rco, this_bco = sf.bco, blown_tire_dy = 0.0f;
     if (v.gear_type[p] == 1) this_rco = this_bco = sf.mco;
@@ -308,7 +306,7 @@ void catapult() {
 
   if (set.cat_waiting) set.cat_start_time = mnw.totl_time;
   const float dt = catapult_stroke_time();
-  const float cat_rat = dt != 0.0f ? clampf((mnw.totl_time - set.cat_start_time) / dt, 0.0f, 1.0f) : 0.5f;
+  const float cat_rat = dt != 0.0f ? fltlim((mnw.totl_time - set.cat_start_time) / dt, 0.0f, 1.0f) : 0.5f;
   if (mnw.totl_time - set.cat_start_time > dt) {
     set.cat_inprog = 0;
     return;
@@ -341,7 +339,7 @@ void gear_contact_forces() {
   f.onground_any = f.onground_all = 0;
   for (int p = 67; p <= 72; p++)
     if (have_this_part(0, p, 6)) f.tire_vrt_def_veh[p] = f.tire_skid_rat[p] = 0.0f;
-  if (over_water())
+  if (gear_over_water())
     water_contact();
   else {
     contact_bound_ground();

@@ -12,7 +12,6 @@
 #include "simulator/flight/fm_phases.h"
 
 namespace {
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 }  // namespace
 
 float ret_ge_hgt_mtrs(int en) {
@@ -51,13 +50,13 @@ float ret_ge_hgt_mtrs(int en) {
 float ground_effect_cl(float h, float mac) {
   if (!(h > 0.0f) || h >= mac) return 1.0f;
   const float d = mac > 0.1f * h ? mac : 0.1f * h;
-  return clampf(2.0f - std::pow(h / d, 0.25f), 1.0f, 2.0f);
+  return fltlim(2.0f - std::pow(h / d, 0.25f), 1.0f, 2.0f);
 }
 
 float ground_effect_cd(float h, float semilen) {
   if (!(h > 0.0f) || h >= 2.0f * semilen) return 1.0f;
   const float d = 2.0f * semilen > 0.1f * h ? 2.0f * semilen : 0.1f * h;
-  return clampf(std::pow(h / d, 0.25f), 0.0f, 1.0f);
+  return fltlim(std::pow(h / d, 0.25f), 0.0f, 1.0f);
 }
 
 void ground_effect_factors() {

@@ -4,6 +4,7 @@
 // load is a small body of its own with drag and ground contact.
 #include <cmath>
 
+#include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "simulator/flight/fm_accumulators.h"
 #include "simulator/flight/fm_phases.h"
@@ -13,8 +14,6 @@ namespace {
 
 float ramp_up = 0.0f;   // the winch's spin-up, 0..1
 float prev_len = 0.0f;  // the sling's length in the previous sub-step; 0 = none
-
-float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // The angle (deg) of a force component against the axial one. An axial
 // component of zero gives a quarter turn by the other's sign (0 with both
@@ -41,7 +40,7 @@ void tow_and_winch(float dt) {
   if (set.win_inprog) {
     win_rate = 45.0f * con.ktstomsc -
                atm.wind_spd_msc * std::cos((atm.wind_dir_true - f.psi) * con.degtorad);
-    ramp_up = clampf(ramp_up + 0.2f * dt, 0.0f, 1.0f);
+    ramp_up = fltlim(ramp_up + 0.2f * dt, 0.0f, 1.0f);
     win_rate *= ramp_up;
     if (std::fabs(ang) > 45.0f) win_rate *= 0.5f;
     if (std::fabs(ang) > 60.0f) {

@@ -20,8 +20,6 @@ namespace {
 float time_last_play;     // when the water sound last started, s
 float anchor_x, anchor_z;  // where the aircraft was anchored, world m
 
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
 bool waves_flat() { return !(atm.wave_amp * con.mtrstoft > 0.1f) || !(atm.wave_length > 0.0f); }
 
 }  // namespace
@@ -73,7 +71,7 @@ int handle_float_point(int en, int s, int r, float x_acf, float y_acf, float z_a
   const float b1 = a * f.sin_the + b * f.cos_the;
   float b2 = b1;
   if (b1 >= -0.01f && b1 <= 0.01f) b2 = b1 >= 0.0f ? 0.01f : -0.01f;
-  const float slope = clampf(a1 / b2, -2.0f, 0.0f);
+  const float slope = fltlim(a1 / b2, -2.0f, 0.0f);
   const float wet_area = std::fabs(b * w);
   const float cap_area = fltmax2(0.0f, -w * a1);
   const float sid_area = std::fabs(b1 * a1);
@@ -97,9 +95,9 @@ int handle_float_point(int en, int s, int r, float x_acf, float y_acf, float z_a
   const float F = 0.1f * sid_area * Q * sin_b * cos_b;
   const float h = hpath_water * con.degtorad, sh = std::sin(h), ch = std::cos(h);
   const float lim = f.m_total * g;
-  const float fx = clampf(F * ch - D * sh, -lim, lim);
-  const float fz = clampf(D * ch + F * sh, -lim, lim);
-  const float fy = clampf(buoyancy + damping + planing, -lim, lim);
+  const float fx = fltlim(F * ch - D * sh, -lim, lim);
+  const float fz = fltlim(D * ch + F * sh, -lim, lim);
+  const float fy = fltlim(buoyancy + damping + planing, -lim, lim);
 
   float side, nrml, axil;
   wrl_to_any(fx, fy, fz, &side, &nrml, &axil, f.sin_psi, f.cos_psi, f.sin_the, f.cos_the, f.sin_phi, f.cos_phi);
@@ -143,13 +141,13 @@ void water_contact() {
     // The water rudder steers against the slip between heading and path.
     const float b = fltwrap(f.psi - f.h_path, -180.0f, 180.0f);
     const float input = steering_input();
-    const float k = clampf((v.water_rud_maxdef * input - b) * 0.05f, -1.0f, 1.0f);
-    const float F = clampf(k * v.water_rud_area * con.planet_rho_water * f.V_msc * f.V_msc * 0.5f, -v.m_empty,
+    const float k = fltlim((v.water_rud_maxdef * input - b) * 0.05f, -1.0f, 1.0f);
+    const float F = fltlim(k * v.water_rud_area * con.planet_rho_water * f.V_msc * f.V_msc * 0.5f, -v.m_empty,
                            v.m_empty);
     addFsgear(0, -F, 0.0f, v.water_rud_longarm);
     if (time_last_play + 1.5f < mnw.totl_time) {
       time_last_play = mnw.totl_time;
-      SOUND_play_buffer(39, clampf(f.V_msc * 0.05f, 0.0f, 1.0f), clampf(f.V_msc * 0.02f, 0.0f, 1.0f));
+      SOUND_play_buffer(39, fltlim(f.V_msc * 0.05f, 0.0f, 1.0f), fltlim(f.V_msc * 0.02f, 0.0f, 1.0f));
     }
   }
 
@@ -165,8 +163,8 @@ void water_contact() {
                f.cos_phi);
     wrl_to_any((float)f.dob_x - anchor_x, 0.0f, (float)f.dob_z - anchor_z, &ox, &oy, &oz, f.sin_psi, f.cos_psi,
                f.sin_the, f.cos_the, f.sin_phi, f.cos_phi);
-    const float ax = clampf(-vxa - ox * 0.1f, -2.0f, 2.0f);
-    const float az = clampf(-vza - oz * 0.1f, -2.0f, 2.0f);
+    const float ax = fltlim(-vxa - ox * 0.1f, -2.0f, 2.0f);
+    const float az = fltlim(-vza - oz * 0.1f, -2.0f, 2.0f);
     addFsgear(0, f.m_total * ax, 0.0f, 0.0f);
     addFagear(0, f.m_total * az, 0.0f, 0.0f);
   }
@@ -185,7 +183,7 @@ void water_scoop_and_dump() {
     f.m_jettison -= (C / 4.0f) * dt;
     if (f.m_jettison <= 0.0f) f.is_dumping_water = 0;
   }
-  f.m_jettison = clampf(f.m_jettison, 0.0f, C);
+  f.m_jettison = fltlim(f.m_jettison, 0.0f, C);
 }
 
 void water_reset_for_tests() { time_last_play = anchor_x = anchor_z = 0.0f; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/hl_inline.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 wind_state s;
 constexpr float wave_len = 60.0f;
-
-inline float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Keeps a drift within +-1000 m by whole 2000 m steps; a value that is not
 // finite (a broken wind) starts again from 0 rather than looping forever.
@@ -51,8 +50,8 @@ void step_state() {
   const flt_struct& f = flt[0];
   // 5. Turbulence: halved near the ground, fading above the highest layer.
   const float top = atm.set_wind_alt_mtrs[2] > 6000.0f ? atm.set_wind_alt_mtrs[2] : 6000.0f;
-  const float agl_fac = clampf(f.y_agl_mtr / 20.0f, 0.5f, 1.0f);
-  const float alt_fac = clampf((top + 2000.0f - (float)f.dob_ele) / 1000.0f, 0.1f, 1.0f);
+  const float agl_fac = fltlim(f.y_agl_mtr / 20.0f, 0.5f, 1.0f);
+  const float alt_fac = fltlim((top + 2000.0f - (float)f.dob_ele) / 1000.0f, 0.1f, 1.0f);
   s.trb_rat = (atm.now_turb_inc * 0.1f + atm.level_rat_amb) * agl_fac * alt_fac;
 
   // 6. Thermal of the grid cell under the aircraft. The cell is kept on the
@@ -63,12 +62,12 @@ void step_state() {
   float therm_rat = 0.0f;
   if (randrat[(ci * cj) % 10000] < atm.therm_prt) therm_rat = randrat[(ci + cj) % 10000] + 0.5f;
   const float T = atm.therm_alt_ft * con.fttomtrs;
-  const float hgt_fac = clampf((T + 500.0f - f.y_agl_mtr) / 1000.0f, 0.0f, 1.0f);
-  const float gnd_fac = clampf(f.y_agl_mtr / 100.0f, 0.0f, 1.0f);
+  const float hgt_fac = fltlim((T + 500.0f - f.y_agl_mtr) / 1000.0f, 0.0f, 1.0f);
+  const float gnd_fac = fltlim(f.y_agl_mtr / 100.0f, 0.0f, 1.0f);
   s.therm_vy = therm_rat * atm.therm_vvi_fpm * con.fpmtomsc * hgt_fac * gnd_fac;
 
   // 7. Ridge lift: wind blowing up a slope rises.
-  const float rf = clampf(1.0f - 0.001f * f.y_agl_mtr, 0.0f, 1.0f);
+  const float rf = fltlim(1.0f - 0.001f * f.y_agl_mtr, 0.0f, 1.0f);
   s.slope_vy = (-atm.wind_X_msc * env.terrain_nrm[0] - atm.wind_Z_msc * env.terrain_nrm[2]) * rf;
 }
 

@@ -19,12 +19,12 @@ int entry_chr = 0, entry_alt = 0;
 
 namespace {
 
-struct layout {
+struct fms_layout {
   float txt_y_os, sel_y_os, big_btn_size, sma_btn_size, y_top_big_row, y_bot_big_row, but_dx, but_dy,
       bus_osx, bus_osy;
 };
-constexpr layout kLarge = {0, -2, 9, 7, 12, -6, 17, 15, -5, 0};
-constexpr layout kSmall = {-19, -15, 6, 5, 2, -10, 17, 10, -4, 1};
+constexpr fms_layout kLarge = {0, -2, 9, 7, 12, -6, 17, 15, -5, 0};
+constexpr fms_layout kSmall = {-19, -15, 6, 5, 2, -10, 17, 10, -4, 1};
 
 // The keyboard, row by row from the top; '\b' back, '\0' end, 'l' load, 's' save.
 constexpr char kKeys[5][8] = {
@@ -112,7 +112,7 @@ std::string name_line(int e) {
   return name.substr(0, 19);
 }
 
-void draw_screen(const layout& L) {
+void draw_screen(const fms_layout& L) {
   const float cdx = ren.tex_dx_vis[layer_tex(4)] / (float)TXT_DIM;
   const float x0 = -60.0f, y0 = L.txt_y_os;
   const int e = displayed();
@@ -152,7 +152,7 @@ void draw_screen(const layout& L) {
 
 void update_FMS() {
   if (!gauge_bus_live()) return;
-  const layout& L = ins_type == 390 ? kSmall : kLarge;
+  const fms_layout& L = ins_type == 390 ? kSmall : kLarge;
   int tickled_index = -1;
 
   // Line keys: two rows for the identifier, one for the altitude, on both sides.
