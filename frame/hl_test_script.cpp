@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "frame/hl_bitmap.h"
+#include "frame/hl_graph.h"
 #include "frame/hl_mnw.h"
 #include "platform/hl_inline.h"
 #include "platform/linux/os.h"
@@ -70,4 +71,35 @@ void TEST_screenshot(const std::string& file) {
 void TEST_press_key(int vkey, bool shift, bool ctrl) {
   OS_post_key(vkey, true, shift, ctrl);
   OS_post_key(vkey, false, shift, ctrl);
+}
+
+int TEST_draw_every() {
+  const char* every = std::getenv("AVIORA_TEST_DRAW_EVERY");
+  return every ? intlim(std::atoi(every), 1, 1000) : 1;
+}
+
+bool TEST_script_shot_next(const std::vector<test_step>& steps, size_t next, int waiting) {
+  if (waiting > 0) return false;
+  for (size_t k = next; k < steps.size(); k++) {
+    const std::string& op = steps[k].op;
+    if (op == "shot") return true;
+    if (op == "wait" || op.compare(0, 6, "until_") == 0) return false;
+  }
+  return false;
+}
+
+// The vertex-program switch of the legacy pipeline (GL_VERTEX_PROGRAM_ARB):
+// on with no program bound, every draw is an invalid operation.
+constexpr GLenum kVertexProgram = 0x8620;
+
+void TEST_thin_drawing(bool on) {
+  if (on) {
+    glEnable(GL_RASTERIZER_DISCARD);
+    glEnable(kVertexProgram);
+  } else {
+    glDisable(GL_RASTERIZER_DISCARD);
+    glDisable(kVertexProgram);
+    glGetError();
+  }
+  ogl_pixels_unread = on;
 }

@@ -29,3 +29,20 @@ std::vector<test_step> TEST_script_from_environment(const std::vector<std::strin
 void TEST_screenshot(const std::string& file);
 // A key pressed and released, as the user would, Shift or Ctrl held when asked.
 void TEST_press_key(int vkey, bool shift, bool ctrl = false);
+
+// Thinned drawing of a scripted run (AVIORA_TEST_DRAW_EVERY=N, 1 to 1000):
+// only every Nth pass and the pass before each screenshot are rasterised;
+// the others run every line of their drawing, so what the program computes,
+// flies and writes is as when every pass is drawn. 1 without it.
+int TEST_draw_every();
+// Whether the steps that run at the next pass's start take a screenshot:
+// those up to the next wait (on a count, or "until_" a condition), when no
+// wait is still counting down.
+bool TEST_script_shot_next(const std::vector<test_step>& steps, size_t next, int waiting);
+// Turns a thinned pass on or off: the rasteriser discards, OpenGL refuses
+// every draw before any vertex work, and the costliest drawing sends no
+// vertices at all (ogl_pixels_unread). Every other call (state, matrices,
+// bindings, the current colour, normal and texture coordinate, the state a
+// display list sets) takes effect as always. Off clears the refusals'
+// error, which nothing else asks about.
+void TEST_thin_drawing(bool on);

@@ -1,7 +1,5 @@
 #include "apps/common/editor_test_input.h"
 
-#include <GL/gl.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -97,16 +95,7 @@ void pick(int code) {
 bool held(int vkey) { return g.held.count(vkey) != 0; }
 void post_key(int vkey, bool down) { OS_post_key(vkey, down, held(0x10), held(0x11)); }
 
-// Whether the steps that run at the next pass's start take a screenshot:
-// those up to the next wait, when no wait is still counting down.
-bool shot_next_pass() {
-  if (g.waiting > 0) return false;
-  for (size_t k = g.next; k < g.steps.size(); k++) {
-    if (g.steps[k].op == "shot") return true;
-    if (g.steps[k].op == "wait") return false;
-  }
-  return false;
-}
+bool shot_next_pass() { return TEST_script_shot_next(g.steps, g.next, g.waiting); }
 
 // One pass of the script's steps.
 void script_pass() {
@@ -171,13 +160,12 @@ void script_pass() {
 }  // namespace
 
 void EDITOR_test_input_install() {
-  const char* every = std::getenv("AVIORA_TEST_DRAW_EVERY");
-  g_draw_every = every ? intlim(std::atoi(every), 1, 1000) : 1;
+  g_draw_every = TEST_draw_every();
   MNW_set_pass_hook(EDITOR_test_input_pass);
 }
 
 void EDITOR_test_input_set(const std::string& script) {
-  if (g.discarding) glDisable(GL_RASTERIZER_DISCARD);
+  if (g.discarding) TEST_thin_drawing(false);
   g = script_state();
   g.loaded = true;
   g.steps = TEST_script_parse(script, {"shot"}, {"type"});
@@ -187,17 +175,17 @@ void EDITOR_test_input_set(const std::string& script) {
 bool EDITOR_test_input_done() { return g.next >= g.steps.size() && !g.release && g.waiting == 0; }
 
 void EDITOR_test_input_pass() {
-  // A thinned pass runs every line of its drawing; only the rasteriser is
-  // left out, so nothing the program keeps or writes differs. The pass
-  // before a screenshot is always drawn whole.
+  // A thinned pass runs every line of its drawing; only the draws
+  // themselves are left out, so nothing the program keeps or writes
+  // differs. The pass before a screenshot is always drawn whole.
   if (g.discarding) {
-    glDisable(GL_RASTERIZER_DISCARD);
+    TEST_thin_drawing(false);
     g.discarding = false;
   }
   script_pass();
   g.passes++;
   if (g_draw_every > 1 && g.passes % g_draw_every != 0 && !shot_next_pass()) {
-    glEnable(GL_RASTERIZER_DISCARD);
+    TEST_thin_drawing(true);
     g.discarding = true;
   }
 }

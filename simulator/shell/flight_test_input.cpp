@@ -1,7 +1,5 @@
 #include "simulator/shell/flight_test_input.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -633,32 +631,15 @@ void SIM_flight_test_input_install() {
     g_period = (float)std::atof(period);
     MNW_set_clock(fixed_clock);
   }
-  const char* every = std::getenv("AVIORA_TEST_DRAW_EVERY");
-  g_draw_every = every ? intlim(std::atoi(every), 1, 1000) : 1;
+  g_draw_every = TEST_draw_every();
   if ((script && *script) || g_period > 0.0f || g_draw_every > 1) MNW_set_pass_hook(SIM_flight_test_input_pass);
 }
 
 namespace {
 
-// The vertex-program switch of the legacy pipeline (GL_VERTEX_PROGRAM_ARB).
-// On with no program of ours bound, it makes every draw an invalid
-// operation that OpenGL refuses before any vertex work, while every other
-// call (state, matrices, bindings, the current colour, normal and texture
-// coordinate, the state a display list sets) takes effect as always.
-constexpr GLenum kVertexProgram = 0x8620;
-
-// A thinned pass: the rasteriser discards, the draws are refused, and the
-// costliest drawing sends no vertices at all (ogl_pixels_unread).
 void thin_drawing(bool on) {
-  if (on) {
-    glEnable(GL_RASTERIZER_DISCARD);
-    glEnable(kVertexProgram);
-  } else {
-    glDisable(GL_RASTERIZER_DISCARD);
-    glDisable(kVertexProgram);
-    glGetError();  // the refusals' error, which nothing else asks about
-  }
-  g.discarding = ogl_pixels_unread = on;
+  TEST_thin_drawing(on);
+  g.discarding = on;
 }
 
 }  // namespace
@@ -672,17 +653,7 @@ void SIM_flight_test_input_set(const std::string& text) {
 
 namespace {
 
-// The steps that run at the next pass's start: those up to the next wait,
-// when no wait is still counting down.
-bool shot_next_pass() {
-  if (g.waiting > 0) return false;
-  for (size_t k = g.next; k < g.steps.size(); k++) {
-    const std::string& op = g.steps[k].op;
-    if (op == "shot") return true;
-    if (op == "wait" || op.compare(0, 6, "until_") == 0) return false;
-  }
-  return false;
-}
+bool shot_next_pass() { return TEST_script_shot_next(g.steps, g.next, g.waiting); }
 
 // One pass of the script (see SIM_flight_test_input_pass).
 void script_pass() {
