@@ -85,6 +85,10 @@ def flight_script(listener_port, passes):
     every pass from the rotation on."""
     lines = ["plane " + TRAINER, "calm", "wait 25",
              "peer 20 127.0.0.1 %d" % listener_port,
+             # The take-off starts once this receiver's request for channels
+             # has come in, however fast the passes run: the datagrams then
+             # cover the whole flight.
+             "until_net 100000",
              "key %d" % BRAKES, "key %d 20" % THROTTLE_UP,
              "until_speed 28 4500", "key %d 2" % PITCH_UP]
     for n in range(passes):
