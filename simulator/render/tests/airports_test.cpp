@@ -939,6 +939,24 @@ TEST_F(Ksbd, RunwayContactIsFoundAgainInEveryRender) {
   EXPECT_EQ(env.rwy_wrl_over, -999);
 }
 
+// The runways' images are loaded when a frame first needs one. That load
+// names no image on the start-up screen, even while start-up screens are
+// shown: the screen would be painted into the frame being drawn.
+TEST_F(Ksbd, RunwayImagesLoadedMidFrameDrawNoStartUpScreen) {
+  const int lights = plot_init_lights;
+  plot_init_lights = 1;
+  init_world_rendering(2);  // the runways' images put off again
+  drawkit_support::fresh_frame();
+  const std::vector<unsigned char> before = drawkit_support::block(0, 0, 1024, 768);
+  for (int index = 50; index <= 175; index++) ren.tex_vram[index] = 0;
+  for (int index = 50; index <= 175; index++) need_texture(index);
+  const std::vector<unsigned char> after = drawkit_support::block(0, 0, 1024, 768);
+  plot_init_lights = lights;
+  EXPECT_GT(ren.tex_vram[56], 0) << "the threshold's image is loaded";
+  EXPECT_GT(ren.tex_vram[72], 0) << "runway number 1 is loaded";
+  EXPECT_TRUE(before == after) << "the frame is left as it was";
+}
+
 // ---------------------------------------------------------------- SceneLights
 
 TEST_F(Ksbd, SceneLightsAtNightAndByDay) {
