@@ -166,6 +166,8 @@ void load_layers(const std::string& folder) {
 
 void load_sounds() {
   SOUND_start_stop(0);
+  // Engines of one kind name the same files: each is read once.
+  const SOUND_load_batch batch;
   for (int en = 0; en < 8; en++) {
     const std::string engine = have_this_part(0, en, 0) ? engine_sound(veh[0].engn_type[en]) : "";
     const std::string prop = have_this_part(0, en, 6) ? prop_sound(veh[0].prop_type[en]) : "";
