@@ -1,8 +1,10 @@
 #include "frame/hl_mnw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "frame/hl_alert_window.h"
 #include "frame/hl_app.h"
@@ -39,7 +41,11 @@ struct pass_state {
   int OS_mouse_showing = 1;
   int have_created_ibm_win = 0;
   int have_done_first_update = 0;
-  int counter_now = 0;  // start-up screen draws so far
+  int counter_now = 0;  // start-up screen messages so far
+  // When the start-up screen was last drawn, and whether it has been since
+  // the last window switch.
+  float startup_drawn_at = 0.0f;
+  bool startup_drawn = false;
   int full_passes = 0;
   int close_asked = 0;  // a close request waits for the program's own loop
 };
@@ -411,6 +417,7 @@ void MACIBM_finishup(int is_normal_exit) {
 void MACIBM_startwind(int new_top_win, const std::string& from_str) {
   const int old_win = mnw.top_win;
   plot_init_lights = 1;
+  g.startup_drawn = false;  // a new window's first message is shown at once
   OGL_viewport(2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f);
   APP_window_switching(old_win, new_top_win, from_str);
 
@@ -451,7 +458,11 @@ void MACIBM_startwind(int new_top_win, const std::string& from_str) {
     const unsigned char fill[4] = {(unsigned char)(col_rgb[30][0] * 255.0f),
                                    (unsigned char)(col_rgb[30][1] * 255.0f),
                                    (unsigned char)(col_rgb[30][2] * 255.0f), 255};
-    for (size_t i = 0; i < (size_t)IMAGE_BUFFER_BYTES; i += 4) std::memcpy(scratch_array + i, fill, 4);
+    // One row texel by texel, then copied down the image row by row.
+    const size_t row = 1024 * 4;
+    for (size_t i = 0; i < row; i += 4) std::memcpy(scratch_array + i, fill, 4);
+    for (size_t at = row; at < (size_t)IMAGE_BUFFER_BYTES; at += row)
+      std::memcpy(scratch_array + at, scratch_array, std::min(row, (size_t)IMAGE_BUFFER_BYTES - at));
   }
   if (new_top_win == -1) OGL_texbmp(-102, 0, -107, "intro.bmp");
   MACIBM_update_back_texes();
@@ -466,6 +477,16 @@ void MACIBM_update_back_texes() {
 
 void MACIBM_showinit(const std::string& init_string) {
   if (!plot_init_lights) return;
+  // Every message moves the bar on, but the screen is drawn again only a
+  // fifth of a second after it last was: a start names some fifty steps,
+  // most of them milliseconds apart, and each drawing is a whole frame the
+  // rasteriser fills and the display takes in (some forty frames were a
+  // sixth of a start's processor time).
+  const int counter_now = g.counter_now++;
+  const float now = g_clock();
+  if (g.startup_drawn && now >= g.startup_drawn_at && now - g.startup_drawn_at < STARTUP_REDRAW_SEC) return;
+  g.startup_drawn = true;
+  g.startup_drawn_at = now;
   if (mnw.top_win == -1) {
     OGL_plot_background();
   } else {
@@ -487,7 +508,6 @@ void MACIBM_showinit(const std::string& init_string) {
     OGL_string(51, ox + 22.0f, oy + 155.0f, stl.text[406], 280.0f, 100);
     OGL_string(51, ox + 22.0f, oy + 105.0f, stl.text[407], 280.0f, 100);
   }
-  int counter_now = g.counter_now++;
   float r = fltlim((float)counter_now / 100.0f, 0.02f, 1.0f);
   float e = 8.0f + 1008.0f * r;
   BTN_frame1(4, ox + 512.0f, oy + 15.0f, 1008.0f, 0);

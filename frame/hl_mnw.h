@@ -37,7 +37,10 @@ void MACIBM_startwind(int new_top_win, const std::string& from_str);
 void MACIBM_update_back_texes();
 // Draws the start-up screen with a message and a progress bar that grows by
 // a hundredth at each call (at least 2 %, full from the 101st), and shows it.
-// Only while plot_init_lights is set.
+// Only while plot_init_lights is set, and only when STARTUP_REDRAW_SEC of the
+// pass clock have gone by since it was last drawn (or the window was switched
+// since): a call in between only moves the bar on for the next drawing.
+inline constexpr float STARTUP_REDRAW_SEC = 0.2f;
 void MACIBM_showinit(const std::string& init_string);
 
 // The pass clock (seconds); the program clock unless a test gives another.

@@ -172,7 +172,11 @@ TEST(StartUpScreen, TheBarGrowsAHundredthACallFromTwoPercent) {
     if (call == 1) first = read_frame();
     if (call == 1 || call == 51 || call == 101 || call == 102) bars.push_back(drawkit_support::block(0, 15, 1024, 1));
   };
-  for (int k = 0; k < 102; k++) MACIBM_showinit("Will init sound.");
+  // A redraw interval apart, every call is drawn.
+  for (int k = 0; k < 102; k++) {
+    g_now += STARTUP_REDRAW_SEC;
+    MACIBM_showinit("Will init sound.");
+  }
   g_at_swap = nullptr;
   save("startup_screen.png", first);
   ASSERT_EQ(bars.size(), 4u);
@@ -196,6 +200,35 @@ TEST(StartUpScreen, TheBarGrowsAHundredthACallFromTwoPercent) {
   EXPECT_EQ(fill_end(bars[1]), 508);
   EXPECT_EQ(fill_end(bars[2]), 1012);
   EXPECT_EQ(bars[3], bars[2]) << "full from the 101st call on";
+}
+
+// Messages that come within the redraw interval of the last drawing are not
+// drawn, but the next drawing's bar counts them; a window switch shows the
+// next message at once.
+TEST(StartUpScreen, MessagesWithinTheRedrawIntervalOnlyMoveTheBar) {
+  TESTKIT_NEED_WINDOW(open_frame());
+  MACIBM_startwind(-1, "initial init");
+  MNW_reset_pass_state();
+  int swaps = 0;
+  std::vector<frame> bars;
+  g_at_swap = [&] {
+    ++swaps;
+    bars.push_back(drawkit_support::block(0, 15, 1024, 1));
+  };
+  const float t0 = g_now;
+  MACIBM_showinit("first");
+  EXPECT_EQ(swaps, 1) << "the first message is drawn";
+  g_now = t0 + 0.5f * STARTUP_REDRAW_SEC;
+  for (int k = 0; k < 59; k++) MACIBM_showinit("within the interval");
+  EXPECT_EQ(swaps, 1);
+  g_now = t0 + STARTUP_REDRAW_SEC;
+  MACIBM_showinit("sixty-first");
+  ASSERT_EQ(swaps, 2) << "drawn once the interval is over";
+  EXPECT_NE(bars[1], bars[0]) << "the bar counts the messages not drawn";
+  MACIBM_startwind(-1, "again");
+  MACIBM_showinit("after a switch");
+  EXPECT_EQ(swaps, 3) << "a switched window's first message is drawn at once";
+  g_at_swap = nullptr;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
+#include "platform/linux/os_memory.h"
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/io/sound.h"
 #include "simulator/panel/panel.h"
@@ -75,18 +76,27 @@ bool drawn_at_run_time(int t) {
 // blank, and its buffer is left untouched (and not resident) while it is.
 bool g_view_written[9] = {};
 
+// The image loaders write where scratch_array points; while the panels are
+// composed it points at the view's own buffer, and afterwards back.
+struct scratch_kept {
+  unsigned char* const scratch = scratch_array;
+  ~scratch_kept() { scratch_array = scratch; }
+};
+
 void compose_panels(const std::string& folder) {
   veh_struct& v = veh[0];
-  // Whether the scratch image is still all clear: a view without an image
-  // reads nothing into it, so the next view need not clear it again.
-  bool scratch_clear = false;
+  // Each view is composed straight into its buffer instead of in the
+  // scratch image and copied over: a buffer never written is clear, and one
+  // that holds an earlier panel is cleared first.
+  const scratch_kept kept;
   for (int view = 0; view < 9; view++) {
-    if (!scratch_clear) std::memset(scratch_array, 0, IMAGE_BUFFER_BYTES);
-    scratch_clear = true;
+    unsigned char* const buffer = cockpit_array[view];
+    if (g_view_written[view]) OS_clear_bytes(buffer, IMAGE_BUFFER_BYTES);
+    g_view_written[view] = false;
+    scratch_array = buffer;
     std::string path;
     panel_path(0, view, &path);
     ren.view_bmp_avail[view] = OGL_texbmp(tex_plain, 0, filt_magenta_key, path) ? 1 : 0;
-    if (view == 0 || ren.view_bmp_avail[view]) scratch_clear = false;
     if (view == 0 && !ren.view_bmp_avail[0]) {
       panel_path(1, 0, &path);
       if (!OGL_texbmp(tex_plain, 0, filt_magenta_key, path)) {
@@ -119,14 +129,14 @@ void compose_panels(const std::string& folder) {
       }
       OGL_texbmp(tex_overlay, 7942, filt_magenta_key, less_ext(path) + (path.size() > 4 ? "-1.png" : ""));
     }
-    if (view == 0 || ren.view_bmp_avail[view]) {
-      std::memcpy(cockpit_array[view], scratch_array, IMAGE_BUFFER_BYTES);
-      g_view_written[view] = true;
-    } else if (g_view_written[view]) {
-      std::memset(cockpit_array[view], 0, IMAGE_BUFFER_BYTES);
-      g_view_written[view] = false;
-    }
+    g_view_written[view] = view == 0 || ren.view_bmp_avail[view];
   }
+  // The scratch image is left as composing in it left it: the last view's
+  // panel, or clear when that view has no image.
+  if (g_view_written[8])
+    std::memcpy(kept.scratch, cockpit_array[8], IMAGE_BUFFER_BYTES);
+  else
+    OS_clear_bytes(kept.scratch, IMAGE_BUFFER_BYTES);
 }
 
 // A slot's layers are the files of its instrument type, so every slot of a
@@ -156,6 +166,8 @@ void load_layers(const std::string& folder) {
 
 void load_sounds() {
   SOUND_start_stop(0);
+  // Engines of one kind name the same files: each is read once.
+  const SOUND_load_batch batch;
   for (int en = 0; en < 8; en++) {
     const std::string engine = have_this_part(0, en, 0) ? engine_sound(veh[0].engn_type[en]) : "";
     const std::string prop = have_this_part(0, en, 6) ? prop_sound(veh[0].prop_type[en]) : "";

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "frame/hl_mnw.h"
 #include "platform/hl_alert.h"
@@ -102,6 +104,23 @@ void log_refused(int snd_en, const std::string& reason, const std::string& file)
   std::fflush(xer);
 }
 
+// The files read during the open load batch and the slot each went into;
+// null outside a batch.
+std::vector<std::pair<std::string, int>>* g_batch = nullptr;
+
+// A slot is filled anew: whatever file it held is no longer there to share.
+void batch_forget_slot(int snd_en) {
+  if (g_batch) std::erase_if(*g_batch, [snd_en](const auto& e) { return e.second == snd_en; });
+}
+
+// The slot of the batch that holds this file, or -1.
+int batch_slot_of(const std::string& found) {
+  if (!g_batch) return -1;
+  for (const auto& e : *g_batch)
+    if (e.first == found && buffer_inited[e.second]) return e.second;
+  return -1;
+}
+
 // The platform path of a file named in the program's mixed form, found in
 // any letter case of its components; "" when there is none.
 std::string existing(std::string mixed) {
@@ -110,6 +129,16 @@ std::string existing(std::string mixed) {
 }
 
 }  // namespace
+
+SOUND_load_batch::SOUND_load_batch() : owner_(g_batch == nullptr) {
+  if (owner_) g_batch = new std::vector<std::pair<std::string, int>>();
+}
+
+SOUND_load_batch::~SOUND_load_batch() {
+  if (!owner_) return;
+  delete g_batch;
+  g_batch = nullptr;
+}
 
 sound_mixer& SOUND_mixer() { return g_mixer; }
 void SOUND_use_voices(sound_voices* voices) { g_voices = voices ? voices : &g_locked; }
@@ -208,6 +237,13 @@ void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& fi
     APP_alert("Cannot open a certain sound file!", last, "", "", ALERT_FATAL);
     return;
   }
+  const int holder = batch_slot_of(found);
+  batch_forget_slot(snd_en);
+  if (holder >= 0 && holder != snd_en) {
+    SOUND_share_buffer(snd_en, holder);
+    g_batch->emplace_back(found, snd_en);
+    return;
+  }
   wav_data wav;
   std::string lines[4];
   if (!wav_read(found, &wav, lines)) {
@@ -222,6 +258,7 @@ void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& fi
   sound_duration[snd_en] = bytes / (float)wav.bytes_per_sec;
   // The new recording starts at the rate and level its first setting sends.
   prev_frq[snd_en] = prev_vol[snd_en] = -1.0f;
+  if (g_batch) g_batch->emplace_back(found, snd_en);
 }
 
 void SOUND_share_buffer(int snd_en, int from) {

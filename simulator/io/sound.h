@@ -19,6 +19,19 @@ void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& fi
 // Gives a slot the recording another slot holds, as though it had been
 // filled from the same file; a slot that holds none gives nothing.
 void SOUND_share_buffer(int snd_en, int from);
+// While one is alive, SOUND_fill_buffer reads each file once: a slot that
+// names the file another slot was filled from during the batch (and still
+// holds) shares that slot's recording, as the engines of one kind do.
+class SOUND_load_batch {
+ public:
+  SOUND_load_batch();
+  ~SOUND_load_batch();
+  SOUND_load_batch(const SOUND_load_batch&) = delete;
+  SOUND_load_batch& operator=(const SOUND_load_batch&) = delete;
+
+ private:
+  bool owner_;  // a batch opened inside another leaves it to the outer one
+};
 // Plays a slot at a frequency ratio (1 = recorded speed) and volume ratio.
 void SOUND_play_buffer(int snd_en, float frq_rat, float vol_rat);
 // Changes the pitch and volume of a slot that has been started.

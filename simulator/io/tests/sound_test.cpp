@@ -138,6 +138,35 @@ TEST_F(SoundWav, ChunksAreWalkedBySize) {
   }
 }
 
+// Within a load batch a file is read once: a slot naming the file another
+// slot of the batch was filled from (and still holds) shares its recording.
+// The file is the one found, so an engine with a sound of its own reads it;
+// outside a batch every fill reads.
+TEST_F(SoundWav, ABatchReadsEachFileItFindsOnce) {
+  const auto put = [](const std::string& path, size_t bytes) {
+    write_file(path, wav_bytes({}, std::vector<unsigned char>(bytes, 0)));
+  };
+  put(sounds() + "engine/JET.wav", 100);
+  put(sounds() + "engine/OTHER.wav", 50);
+  put(dir + "Aircraft/Test/sounds/engine/Plane engn3.wav", 300);
+  {
+    const SOUND_load_batch batch;
+    for (int en : {0, 1, 2, 3}) SOUND_fill_buffer(en, "engine:", "JET.wav");
+    EXPECT_EQ(rec.of('l'), (std::vector<event>{{'l', 0, 100}, {'l', 2, 300}}));
+    EXPECT_EQ(rec.of('h'), (std::vector<event>{{'h', 1, 0}, {'h', 3, 0}}));
+    EXPECT_FLOAT_EQ(SOUND_slot_duration(3), SOUND_slot_duration(0));
+    // Slot 0 now holds another file: the next slot shares what slot 1 holds.
+    SOUND_fill_buffer(0, "engine:", "OTHER.wav");
+    rec.events.clear();
+    SOUND_fill_buffer(4, "engine:", "JET.wav");
+    EXPECT_EQ(rec.events, (std::vector<event>{{'s', 4, 0}, {'h', 4, 1}}));
+  }
+  rec.events.clear();
+  SOUND_fill_buffer(5, "engine:", "JET.wav");
+  EXPECT_EQ(rec.of('l'), (std::vector<event>{{'l', 5, 100}}));
+  EXPECT_EQ(rec.count('h', 5), 0);
+}
+
 TEST_F(SoundWav, TheAircraftsOwnSoundComesFirstAndNamesAnyCase) {
   const auto put = [](const std::string& path, size_t bytes) {
     write_file(path, wav_bytes({}, std::vector<unsigned char>(bytes, 0)));

@@ -3,6 +3,7 @@
 // scroll limits and the sound slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "frame/hl_init.h"
+#include "platform/hl_grids.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/aircraft/acf_panel.h"
@@ -49,6 +51,12 @@ extern "C" int __wrap__Z10OGL_texbmpiiiRKNSt7__cxx1112basic_stringIcSt11char_tra
   texbmp_calls.push_back({type, index, path});
   if (!image_exists(path)) return 0;
   if (type == -102) ren.tex_dy_vis[0] = panel_height;
+  // A whole image read leaves its mark where the loaders write: the path's
+  // length in the first texel, and the last texel opaque.
+  if (type == -102 && scratch_array) {
+    scratch_array[0] = (unsigned char)path.size();
+    scratch_array[IMAGE_BUFFER_BYTES - 1] = 255;
+  }
   return 1;
 }
 extern "C" void __wrap__Z14load_plane_geoiiii(int, int, int, int) { geo_builds++; }
@@ -255,6 +263,36 @@ TEST_F(PanelLoad, OtherwiseTheCockpitTypesDefaultWithTheInstrumentsBlended) {
   EXPECT_EQ(blends[1].index, 7942 + 3);
   ASSERT_EQ(of_type(-104).size(), 1u);
   EXPECT_EQ(of_type(-104)[0].path, "cockpit:-panels-:Panel_Airliner-1.png");
+}
+
+// Each view's panel lands in that view's own buffer; a view without an image
+// leaves its buffer clear, also when an earlier aircraft had one there, and
+// the scratch image is left holding the last view's panel, or clear.
+TEST_F(PanelLoad, EachViewIsComposedInItsOwnBuffer) {
+  const auto mark = [](int view) { return cockpit_array[view][0]; };
+  const auto clear = [](const unsigned char* b) {
+    return std::all_of(b, b + IMAGE_BUFFER_BYTES, [](unsigned char c) { return c == 0; });
+  };
+  unsigned char* const scratch = scratch_array;
+  image_exists = [](const std::string& p) {
+    return p.find("plane_panel.bmp") != std::string::npos || p.find("plane_panel_R.bmp") != std::string::npos ||
+           p.find("plane_panel_LIT.bmp") != std::string::npos;
+  };
+  load_plane_panel_and_sounds(0);
+  EXPECT_EQ(scratch_array, scratch) << "the scratch image is given back";
+  const std::string stem = app_path + "Aircraft:Test:plane";
+  EXPECT_EQ(mark(0), (unsigned char)(stem + "_panel.bmp").size());
+  EXPECT_EQ(mark(2), (unsigned char)(stem + "_panel_R.bmp").size());
+  EXPECT_EQ(mark(8), (unsigned char)(stem + "_panel_LIT.bmp").size());
+  EXPECT_TRUE(clear(cockpit_array[1]));
+  EXPECT_EQ(std::memcmp(scratch, cockpit_array[8], IMAGE_BUFFER_BYTES), 0) << "the last view's panel";
+
+  // The next aircraft brings only its forward panel.
+  image_exists = [](const std::string& p) { return p.find("plane_panel.bmp") != std::string::npos; };
+  load_plane_panel_and_sounds(0);
+  EXPECT_EQ(mark(0), (unsigned char)(stem + "_panel.bmp").size());
+  for (int view : {2, 8}) EXPECT_TRUE(clear(cockpit_array[view])) << view;
+  EXPECT_TRUE(clear(scratch)) << "no last view's panel";
 }
 
 TEST_F(PanelLoad, ATallPanelShiftsTheInstrumentsAndSetsTheScroll) {
