@@ -661,3 +661,31 @@ function(aviora_data_command)
     DEPENDS ${copied}
     VERBATIM)
 endfunction()
+
+# aviora_seed_command(FOLDER folder OUTPUT files... COMMAND ... DEPENDS ...
+#                     [COMMENT text] [VERBATIM])
+# A build step in which a generator writes fuzzing seeds into FOLDER of the
+# build tree (the arguments of add_custom_command). With
+# AVIORA_DATA_TREE_FROM the folder is copied from the same place in the
+# build that laid out that data tree instead, the very files that build's
+# own replays read: the generators, and the libraries only they link (the
+# aircraft editor's design file and records), are then neither compiled nor
+# run again under the sanitizers (the other compiler would write the same
+# files but for the last bit of a few floats).
+function(aviora_seed_command)
+  cmake_parse_arguments(S "" "FOLDER" "" ${ARGN})
+  if(NOT AVIORA_DATA_TREE_FROM)
+    add_custom_command(${S_UNPARSED_ARGUMENTS})
+    return()
+  endif()
+  cmake_parse_arguments(S "VERBATIM" "FOLDER;COMMENT" "OUTPUT;COMMAND;DEPENDS" ${ARGN})
+  get_filename_component(from_build ${AVIORA_DATA_TREE_FROM} DIRECTORY)
+  file(RELATIVE_PATH folder ${CMAKE_BINARY_DIR} ${S_FOLDER})
+  add_custom_command(OUTPUT ${S_OUTPUT}
+    COMMAND ${CMAKE_COMMAND} -DFROM=${from_build}/${folder} -DTO=${S_FOLDER}
+            -P ${CMAKE_SOURCE_DIR}/cmake/copy_build_folder.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${S_OUTPUT}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/copy_build_folder.cmake
+    COMMENT "Copying ${folder} of ${from_build}"
+    VERBATIM)
+endfunction()
