@@ -53,9 +53,11 @@ endfunction()
 # tests' own sources, and their precompiled header, with another compiler
 # than the build's; the libraries and programs they test, and every link,
 # keep the build's. The tests' sources are mostly the test framework's
-# macros and templates, which clang compiles in about half the CPU time g++
-# takes; both compilers use the same standard library, so the objects link
-# together. The build's own launcher (e.g. ccache) is kept.
+# macros and templates, which clang compiles in 40 % less CPU time than g++,
+# and clang reads only what a source uses of the precompiled header, where
+# g++ maps all of it each run; both compilers use the same standard library,
+# so the objects link together. The build's own launcher (e.g. ccache) is
+# kept.
 function(_aviora_test_compiler target)
   if(NOT AVIORA_TEST_CXX)
     return()
