@@ -8,6 +8,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os_memory.h"
 #include "simulator/flight/fm_wind.h"
 #include "simulator/flight/tests/flat_ground.h"
 #include "simulator/flight/tests/fm_harness.h"
@@ -44,17 +45,13 @@ extern "C" void __wrap__Z14spawn_vis_washfffffffffi(float x, float y, float z, f
 void flat_ground(float h) { flat_ground_grid(h, 90.0f); }
 
 void flight_fresh() {
-  for (int p = 0; p < ACF_COUNT; p++) {
-    std::memset((void*)&veh[p], 0, sizeof veh[p]);
-    std::memset((void*)&flt[p], 0, sizeof flt[p]);
-  }
-  std::memset((void*)&mnw, 0, sizeof mnw);
-  std::memset((void*)&atm, 0, sizeof atm);
-  std::memset((void*)&env, 0, sizeof env);
-  std::memset((void*)&msc, 0, sizeof msc);
-  std::memset((void*)&nav, 0, sizeof nav);
-  std::memset((void*)&set, 0, sizeof set);
-  std::memset((void*)&scn, 0, sizeof scn);
+  // The aircraft records and the main window's are tens of megabytes, most
+  // of it never touched by a test: only what holds something is cleared
+  // (a plain clear of it all made each call cost more than most tests'
+  // own work).
+  OS_zero_memory({{(void*)veh, sizeof veh}, {(void*)flt, sizeof flt}, {(void*)&mnw, sizeof mnw},
+                  {(void*)&atm, sizeof atm}, {(void*)&env, sizeof env}, {(void*)&msc, sizeof msc},
+                  {(void*)&nav, sizeof nav}, {(void*)&set, sizeof set}, {(void*)&scn, sizeof scn}});
   for (int i = 0; i < 40; i++) net.use_ip[i] = net.got_ip[i] = 0;
   net.getting_ptch = net.getting_roll = net.getting_hdng = net.getting_rawjoy = 0;
   net.getting_loc_0 = net.getting_thro = net.getting_indcons = 0;
