@@ -86,7 +86,7 @@ function(_aviora_library_unity)
     # A part of a batch holds too: batches of the size asked for.
     while(members)
       list(LENGTH members count)
-      if(count LESS AVIORA_LIBRARY_UNITY_BATCH)
+      if(NOT count GREATER AVIORA_LIBRARY_UNITY_BATCH)
         set(part ${members})
         set(members)
       else()
