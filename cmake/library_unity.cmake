@@ -111,10 +111,11 @@ if(AVIORA_LIBRARY_UNITY_BATCH GREATER 0)
 endif()
 
 # A build with one object a library source has what the batches were worked
-# out from: its test checks that they still hold (a wrapped function's new
-# caller in its batch, a program that now needs a batch's source and not its
-# neighbour) and cover every wrapped symbol.
-if(AVIORA_TESTS AND NOT AVIORA_LIBRARY_UNITY_BATCH GREATER 0)
+# out from (its build.ninja and objects): its test checks that they still
+# hold (a wrapped function's new caller in its batch, a program that now
+# needs a batch's source and not its neighbour) and cover every wrapped
+# symbol.
+if(AVIORA_TESTS AND NOT AVIORA_LIBRARY_UNITY_BATCH GREATER 0 AND CMAKE_GENERATOR MATCHES "Ninja")
   find_package(Python3 COMPONENTS Interpreter)
   if(Python3_Interpreter_FOUND)
     add_test(NAME LibraryUnityBatches.HoldForEveryProgram

@@ -67,11 +67,11 @@ class Build:
                     self.lib_sources.setdefault(target, []).append(rel)
                     self.lib_kind[target] = kind
         self.archive_target = {}
-        for m in re.finditer(r"\nbuild (\S+\.a): CXX_STATIC_LIBRARY_LINKER__(\S+)_[A-Za-z]+ ", text):
+        for m in re.finditer(r"\nbuild (\S+\.a): CXX_STATIC_LIBRARY_LINKER__(\S+)_[A-Za-z]* ", text):
             self.archive_target[m.group(1)] = m.group(2)
         # name -> (objects linked whole, archives' targets in link order, wrapped symbols)
         self.programs = {}
-        for m in re.finditer(r"\nbuild ([^\n]*?): CXX_EXECUTABLE_LINKER__(\S+)_[A-Za-z]+ ([^\n|]*)[^\n]*\n((?:  [^\n]*\n)*)", text):
+        for m in re.finditer(r"\nbuild ([^\n]*?): CXX_EXECUTABLE_LINKER__(\S+)_[A-Za-z]* ([^\n|]*)[^\n]*\n((?:  [^\n]*\n)*)", text):
             name, inputs, variables = m.group(2), m.group(3).split(), m.group(4)
             flags = re.search(r"LINK_FLAGS = ([^\n]*)", variables)
             libs = re.search(r"LINK_LIBRARIES = ([^\n]*)", variables)
