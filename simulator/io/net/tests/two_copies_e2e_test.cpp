@@ -59,9 +59,6 @@ int free_port() {
   return port;
 }
 
-// The wait for the other copy is counted in passes; thinned passes go by
-// in a millisecond or two, so the bound is set well past the other copy's
-// start on a busy machine.
 std::string script(const copy_of& c, int peer_port) {
   std::ostringstream s;
   s << "plane " << c.design << "\n"
@@ -69,7 +66,7 @@ std::string script(const copy_of& c, int peer_port) {
     << "start " << c.start << "\n"
     << "wait 10\n"
     << "peer 0 127.0.0.1 " << peer_port << "\n"
-    << "until_peer 200000\n"
+    << "until_peer 20000\n"
     << "wait 400\n"
     << "planes planes.txt\n"
     << "quit\n";
@@ -116,9 +113,8 @@ void fly_together(copy_of a, copy_of b, bool namespaced) {
     run = a.tree + "namespaced.sh";
     ASSERT_TRUE(write_program(run, "#!/bin/sh\nexec unshare -rn '" + pair + "'\n"));
   }
-  // Only the planes file and the logs are read: the passes run thinned.
   const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
-                                        "AVIORA_TEST_PERIOD=0.02", testkit::kThinDrawing};
+                                        "AVIORA_TEST_PERIOD=0.02"};
   ASSERT_EQ(OS_run_program(run, a.tree, env, 600.0), 0);
 
   const copy_of* both[2] = {&a, &b};
