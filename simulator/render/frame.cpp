@@ -373,6 +373,10 @@ void WORLD_scene_per_dome() {
 }
 
 void WORLD_scene_all_cases() {
+  // The start-up is over once the world is drawn: a loader that names its
+  // image later (the runways' pictures, put off until a frame needs them)
+  // must not draw the start-up screen into the half-made frame and show it.
+  plot_init_lights = 0;
   const int renders = intlim(ren.elum_renders, 0, 4);
   frame_last.renders = renders < 1 ? 1 : renders;
   for (int k = 0; k < frame_last.renders; k++) {

@@ -312,14 +312,7 @@ void need_texture(int index) {
   if (it == g_later.end()) return;
   const later_load l = it->second;
   g_later.erase(it);
-  // Loaded while a frame is drawn: no start-up screen names it. That screen
-  // would be drawn into the half-made frame with the frame's matrices and
-  // state and shown at once, a flash of it in flight, and it would cost a
-  // whole extra frame and the rasteriser's set-up for its own drawing.
-  const int lights = plot_init_lights;
-  plot_init_lights = 0;
   OGL_texbmp(tex_load, index, l.filter, l.path);
-  plot_init_lights = lights;
 }
 
 void init_world_rendering(int type) {

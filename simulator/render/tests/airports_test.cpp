@@ -944,17 +944,23 @@ TEST_F(Ksbd, RunwayContactIsFoundAgainInEveryRender) {
 // shown: the screen would be painted into the frame being drawn.
 TEST_F(Ksbd, RunwayImagesLoadedMidFrameDrawNoStartUpScreen) {
   const int lights = plot_init_lights;
-  plot_init_lights = 1;
-  init_world_rendering(2);  // the runways' images put off again
+  // The runways' images put off again and loaded while a frame is drawn,
+  // the start-up screen ended as the world's drawing ends it.
+  plot_init_lights = 0;
+  init_world_rendering(2);
   drawkit_support::fresh_frame();
   const std::vector<unsigned char> before = drawkit_support::block(0, 0, 1024, 768);
   for (int index = 50; index <= 175; index++) ren.tex_vram[index] = 0;
   for (int index = 50; index <= 175; index++) need_texture(index);
   const std::vector<unsigned char> after = drawkit_support::block(0, 0, 1024, 768);
-  plot_init_lights = lights;
   EXPECT_GT(ren.tex_vram[56], 0) << "the threshold's image is loaded";
   EXPECT_GT(ren.tex_vram[72], 0) << "runway number 1 is loaded";
   EXPECT_TRUE(before == after) << "the frame is left as it was";
+  // The start-up leaves its screen on; the world drawn ends it.
+  plot_init_lights = 1;
+  frame(approach_eye(), 72.0f, -3.0f, 13.0f);
+  EXPECT_EQ(plot_init_lights, 0) << "the world drawn ends the start-up screen";
+  plot_init_lights = lights;
 }
 
 // ---------------------------------------------------------------- SceneLights
