@@ -81,6 +81,7 @@ void __wrap_glDisable(GLenum what) {
 }
 void __wrap_glBindTexture(GLenum target, GLuint tex) {
   g_log.binds++;
+  g_log.bound.push_back({tex, (unsigned)g_log.prims.size()});
   __real_glBindTexture(target, tex);
 }
 void __wrap_glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f) {

@@ -27,6 +27,8 @@ struct log {
   std::vector<primitive> prims;
   std::vector<std::array<float, 4>> colours;
   int enables = 0, disables = 0, binds = 0;
+  // Each bind: the texture name and how many primitives were drawn before it.
+  std::vector<std::array<unsigned, 2>> bound;
   std::vector<std::array<double, 6>> ortho, frustum;
   std::vector<std::array<int, 4>> viewport, scissor;
 };

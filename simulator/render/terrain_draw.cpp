@@ -43,21 +43,24 @@ void layer_st(const float* xyz, float* st) {
 
 bool visible(int i, int j) { return ter_inrange[i][j] != 0; }
 
-// One cell's textured quad of the region-specific or the border pass,
+// One cell's textured quad of the region-specific or the transition pass,
 // with the textures it is drawn with: the passes sort them so that each
 // texture (pair) is bound once. Cells never overlap, so the order between
-// cells does not change a pixel; a border cell's overlays keep their order
-// (the layer comes first in the key).
+// cells does not change a pixel; only the order of one cell's own overlays
+// does (see the transition pass).
 struct textured_cell {
-  uint64_t key;  // layer, texture, alpha mask
+  uint64_t key;  // order group, texture, alpha mask
+  int k;         // the overlay's layer
   int i, j;
   bool operator<(const textured_cell& o) const {
-    return key != o.key ? key < o.key : (i != o.i ? i < o.i : j < o.j);
+    if (key != o.key) return key < o.key;
+    if (k != o.k) return k < o.k;
+    return i != o.i ? i < o.i : j < o.j;
   }
 };
 
-uint64_t cell_key(int layer, int tex, int mask) {
-  return ((uint64_t)(uint32_t)layer << 48) | ((uint64_t)(uint16_t)tex << 32) | (uint32_t)mask;
+uint64_t cell_key(int group, int tex, int mask) {
+  return ((uint64_t)(uint32_t)group << 48) | ((uint64_t)(uint16_t)tex << 32) | (uint32_t)mask;
 }
 
 std::vector<textured_cell> cells;  // scratch, kept between calls
@@ -293,7 +296,7 @@ void terrain_grid_2d_3d(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
     for (int i = i1; i <= i2; i++)
       for (int j = j1; j <= j2; j++) {
         const int p = PLOT_planetex[i][j];
-        if (visible(i, j) && p >= 1000 && p < BORDER_QUAD) cells.push_back({cell_key(0, p, 0), i, j});
+        if (visible(i, j) && p >= 1000 && p < BORDER_QUAD) cells.push_back({cell_key(0, p, 0), 0, i, j});
       }
     std::sort(cells.begin(), cells.end());
     for (size_t q = 0; q < cells.size(); q++) {
@@ -341,21 +344,33 @@ void terrain_grid_2d_3d(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
     glDepthMask(GL_FALSE);
     static const float st_alpha[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     // Overlay 1 of a cell whenever present, 2 and 3 while the ones before
-    // them are present from 2 on.
+    // them are present from 2 on. Overlays blend over one another, so a
+    // cell's own overlays must keep their layer order. They are drawn
+    // grouped by texture and mask, each group bound once, wherever that
+    // order already holds within the cell (its overlays' texture and mask
+    // rise with the layer); the few cells where it would not are drawn
+    // after them layer by layer.
+    constexpr int IN_LAYER_ORDER = 1;
     cells.clear();
     for (int i = i1; i <= i2; i++)
       for (int j = j1; j <= j2; j++) {
         if (!visible(i, j) || PLOT_planetex[i][j] < BORDER_QUAD) continue;
+        const size_t first = cells.size();
+        bool rising = true;
         for (int k = 1; k < 4; k++) {
           const int slot = BORD_planetex[i][j][k];
           if (k > 1 && slot >= NO_LAYER) break;
           if (slot >= NO_LAYER) continue;
-          cells.push_back({cell_key(k, slot, BORD_alphatex[i][j][k]), i, j});
+          const uint64_t key = cell_key(0, slot, BORD_alphatex[i][j][k]);
+          if (cells.size() > first && key < cells.back().key) rising = false;
+          cells.push_back({key, k, i, j});
         }
+        if (!rising)
+          for (size_t q = first; q < cells.size(); q++) cells[q].key |= cell_key(IN_LAYER_ORDER + cells[q].k, 0, 0);
       }
     std::sort(cells.begin(), cells.end());
     for (size_t q = 0; q < cells.size(); q++) {
-      const int i = cells[q].i, j = cells[q].j, k = (int)(cells[q].key >> 48);
+      const int i = cells[q].i, j = cells[q].j, k = cells[q].k;
       const int slot = BORD_planetex[i][j][k];
       const float tl = (slot < 49 && ren.tex_tiles[slot] > 0.0f) ? ren.tex_tiles[slot] : 1.0f;
       const float r = 1.0f / tl;

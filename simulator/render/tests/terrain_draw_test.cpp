@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -33,7 +35,7 @@ constexpr int I0 = 100, J0 = 100, NI = 8, NJ = 6, PX = 128;
 constexpr float CELL = 100.0f, EYE_Y = 1000.0f;
 
 // Texture names of the fixture besides the slots (1 and 2 are the land slots).
-constexpr int SEA = 251, CUSTOM = 1500, MASK = 600, SHADOW = 700, LITE_MAP = 224, REFLECTION = 227;
+constexpr int SEA = 251, CUSTOM = 1500, MASK = 600, HALF_MASK = 601, SHADOW = 700, LITE_MAP = 224, REFLECTION = 227;
 
 const rgb LAND1 = {60, 170, 50}, LAND2 = {210, 130, 40}, CUSTOM_RGB = {100, 60, 220};
 const rgb WATER = {0.2f, 0.4f, 0.6f};  // ren.wat_rgb
@@ -88,6 +90,17 @@ void mask_texture() {
     for (int x = 0; x < MASK_W; x++) px[y * MASK_W + x] = (unsigned char)std::lround(255.0f * mask_alpha((x + 0.5f) / MASK_W));
   glBindTexture(GL_TEXTURE_2D, MASK);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, MASK_W, 4, 0, GL_ALPHA, GL_UNSIGNED_BYTE, px);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+// A second mask, half opaque all over.
+constexpr float HALF = 128.0f / 255.0f;
+void half_mask_texture() {
+  unsigned char px[4 * 4];
+  std::memset(px, 128, sizeof px);
+  glBindTexture(GL_TEXTURE_2D, HALF_MASK);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, 4, 4, 0, GL_ALPHA, GL_UNSIGNED_BYTE, px);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
@@ -199,6 +212,7 @@ class TerrainDraw : public ::testing::TestWithParam<std::tuple<int, int>> {
     solid_texture(REFLECTION, {REFLECT_GREY, REFLECT_GREY, REFLECT_GREY});
     custom_texture();
     mask_texture();
+    half_mask_texture();
     glBindTexture(GL_TEXTURE_2D, 0);
   }
 
@@ -356,6 +370,55 @@ TEST_P(TerrainDraw, StripsRunAlongRowsAndCloseWhereTheSlotChanges) {
   EXPECT_EQ(tris[0].v.size(), 6u);
   // each water slot moved the sea on by one step
   EXPECT_NEAR(water_phase(), 0.1f, 1e-6f);
+}
+
+// A cell's transition overlays blend over one another, so they are drawn in
+// their layer order; across cells they are grouped by texture and mask, so
+// that each texture is bound once in the pass. P's second overlay is R's
+// first: drawn layer by layer, slot 1 would be bound again after Q's slot 2.
+// F's overlays run against the grouping (slot 2 under slot 1) and still
+// keep their order.
+TEST_P(TerrainDraw, TransitionOverlaysKeepTheirOrderAndBindEachTextureOnce) {
+  struct overlay {
+    int slot, mask;
+  };
+  auto transition = [](cell c, std::initializer_list<overlay> layers) {
+    const int i = I0 + c.a, j = J0 + c.b;
+    PLOT_planetex[i][j] = 7000;
+    BORD_planetex[i][j][0] = 1;
+    int k = 1;
+    for (const overlay& o : layers) {
+      BORD_planetex[i][j][k] = (uint16_t)o.slot;
+      BORD_alphatex[i][j][k++] = (uint16_t)o.mask;
+    }
+  };
+  // on slot 1, these transition cells alone and no region texture
+  for (const cell c : {CUSTOM_CELL, BORDER_CELL}) PLOT_planetex[I0 + c.a][J0 + c.b] = 1;
+  constexpr cell P{2, 4}, Q{3, 4}, R{4, 4}, F{3, 5};
+  transition(P, {{1, MASK}, {1, HALF_MASK}});
+  transition(Q, {{2, HALF_MASK}});
+  transition(R, {{1, HALF_MASK}});
+
+  gl_record::start();
+  draw();
+  const gl_record::log& got = gl_record::got();
+  size_t overlays_from = 0;  // the strips come first
+  for (size_t p = 0; p < got.prims.size(); p++)
+    if (got.prims[p].mode == GL_TRIANGLE_STRIP) overlays_from = p + 1;
+  std::map<unsigned, int> binds;
+  for (const auto& b : got.bound)
+    if (b[1] >= overlays_from) binds[b[0]]++;
+  EXPECT_EQ(binds, (std::map<unsigned, int>{{1, 1}, {2, 1}, {MASK, 1}, {HALF_MASK, 1}}));
+
+  const rgb land1 = times(LAND1, LIT), land2 = times(LAND2, LIT);
+  EXPECT_RGB(at(P), land1, "P: slot 1 over slot 1");
+  EXPECT_RGB(at(Q), mix(land1, land2, HALF), "Q");
+  EXPECT_RGB(at(R), land1, "R");
+
+  transition(F, {{2, HALF_MASK}, {1, HALF_MASK}});
+  draw();
+  EXPECT_RGB(at(F), mix(mix(land1, land2, HALF), land1, HALF), "F: slot 1 over slot 2");
+  EXPECT_RGB(at(Q), mix(land1, land2, HALF), "Q beside it");
 }
 
 // With the radial fog distance the ground visibility bounds the cells in
