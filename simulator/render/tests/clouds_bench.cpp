@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_grids.h"
@@ -22,13 +23,23 @@
 #include "simulator/render/puffs.h"
 #include "simulator/render/terrain.h"
 
+#ifndef AVIORA_RUN_DIR
+#error "the data tree's folder is needed"
+#endif
+
 namespace {
 
 bool ready() {
   static int state = 0;
   if (state) return state > 0;
   state = -1;
-  if (!drawkit_support::have_display() || !drawkit_support::open_window()) return false;
+  // The window from the data tree, as the program opens it, and the cloud
+  // images it loads at start: the puffs draw with their own picture.
+  if (drawkit_support::open_window_in(AVIORA_RUN_DIR) != nullptr) return false;
+  mnw.tex_res = 3;
+  OGL_texbmp(tex_load, 205, -107, "world:clouds:cld_ocast_1.bmp");
+  OGL_texbmp(tex_load, 206, -112, "world:clouds:cld_puff_1.bmp");
+  cloud_puff_image_read();
   init_rand_rat();
   con.fttomtrs = 0.3048f;
   con.planet_rad = 6378145.0f;
