@@ -4,12 +4,13 @@
 // walk (aim 1 ms at most), the cloud pass of two volumetric layers at
 // 1024 x 768 beside the terrain pass of the same view (aim at most twice),
 // and advancing and drawing 10,000 live puffs 2 to 5 km ahead (aim 2 ms at
-// most).
+// most). The ratios to the peers (x_clearing, x_terrain) are on CPU time.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 
 #include <cstring>
+#include <ctime>
 
 #include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
@@ -28,6 +29,11 @@
 #endif
 
 namespace {
+
+// Process CPU time (the rasteriser draws in this thread), seconds.
+double cpu_sec() { return (double)std::clock() / CLOCKS_PER_SEC; }
+// The peers' CPU time an iteration, from their runs before.
+double clearing_cpu = 0.0, terrain_cpu = 0.0;
 
 bool ready() {
   static int state = 0;
@@ -106,16 +112,21 @@ void view() {
 }
 
 void BM_ClearTheVolume(benchmark::State& st) {
+  const double c0 = cpu_sec();
   for (auto _ : st) {
     std::memset(parcel_rho, 0, sizeof parcel_rho);
     benchmark::ClobberMemory();
   }
+  clearing_cpu = (cpu_sec() - c0) / (double)st.iterations();
 }
 BENCHMARK(BM_ClearTheVolume)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildTheVolumeAndPuffs(benchmark::State& st) {
   if (!ready()) return st.SkipWithError("no display");
+  const double c0 = cpu_sec();
   for (auto _ : st) cloud_reset_geo();
+  const double cpu = (cpu_sec() - c0) / (double)st.iterations();
+  if (clearing_cpu > 0.0) st.counters["x_clearing"] = cpu / clearing_cpu;
 }
 BENCHMARK(BM_RebuildTheVolumeAndPuffs)->Unit(benchmark::kMillisecond);
 
@@ -134,22 +145,27 @@ BENCHMARK(BM_OneColourStage)->Unit(benchmark::kMillisecond);
 
 void BM_TerrainPass(benchmark::State& st) {
   if (!ready()) return st.SkipWithError("no display");
+  const double c0 = cpu_sec();
   for (auto _ : st) {
     view();
     terrain_grid_2d_3d(planexyz, 3, 1, 0);
     glFinish();
   }
+  terrain_cpu = (cpu_sec() - c0) / (double)st.iterations();
 }
 BENCHMARK(BM_TerrainPass)->Unit(benchmark::kMillisecond);
 
 void BM_CloudPassTwoLayers(benchmark::State& st) {
   if (!ready()) return st.SkipWithError("no display");
   double drawn = 0;
+  const double c0 = cpu_sec();
   for (auto _ : st) {
     view();
     cloud_plot();
     glFinish();
   }
+  const double cpu = (cpu_sec() - c0) / (double)st.iterations();
+  if (terrain_cpu > 0.0) st.counters["x_terrain"] = cpu / terrain_cpu;
   // the puffs drawn in the view: each a blended square
   const float vis2 = atm.vis_sky * atm.vis_sky;
   for (auto& row : puff_buck)
