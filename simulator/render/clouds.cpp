@@ -30,11 +30,16 @@ int cloud_trunc(float v) {
   return (int)v;
 }
 
-void cloud_cell(float X, float Z, float h, int* i, int* j, int* k) {
+namespace {
+// The volume cell of a point, inline for the rebuild's draws.
+inline void cell_of(float X, float Z, float h, int* i, int* j, int* k) {
   *i = ren.all_bucs_dx > 0 ? cloud_mod(cloud_trunc(255.0f * X / ren.all_bucs_dx), 256) : 127;
   *k = ren.all_bucs_dz > 0 ? cloud_mod(cloud_trunc(255.0f * -Z / ren.all_bucs_dz), 256) : 127;
   *j = ren.all_bucs_dh > 0 ? intlim(cloud_trunc(63.0f * h / ren.all_bucs_dh), 0, 63) : 31;
 }
+}  // namespace
+
+void cloud_cell(float X, float Z, float h, int* i, int* j, int* k) { cell_of(X, Z, h, i, j, k); }
 
 float cloud_ratio(float r) { return std::isfinite(r) ? fltlim(r, 0.01f, 9.99f) : 1.0f; }
 
@@ -79,19 +84,21 @@ void noise_lattice(int o, int s, octave* q) {
     for (int x = 0; x <= q->f + 1 && x < 66; x++) q->lat[z][x] = randrat[cloud_mod(z * 8932 + x + s, 10000)];
 }
 
-// The octave added to row `out` (x cell i) of a sheet.
+// The octave added to row `out` (x cell i) of a sheet. The row crosses
+// the lattice along one column: its values there, blended across x, are
+// worked out once a lattice point instead of twice a cell.
 void add_noise_row(float* out, int i, const octave& q) {
   const int f = q.f;
   const float fx = (float)(i * f) / 256.0f;
   const int x1 = (int)fx;
   const float tx = fx - (float)x1;
+  float col[66];
+  for (int z = 0; z <= f + 1 && z < 66; z++) col[z] = (1 - tx) * q.lat[z][x1] + tx * q.lat[z][x1 + 1];
   for (int k = 0; k < 256; k++) {
     const float fz = (float)(k * f) / 256.0f;
     const int z1 = (int)fz;
     const float tz = fz - (float)z1;
-    const float lo = (1 - tx) * q.lat[z1][x1] + tx * q.lat[z1][x1 + 1];
-    const float hi = (1 - tx) * q.lat[z1 + 1][x1] + tx * q.lat[z1 + 1][x1 + 1];
-    const float v = (1 - tz) * lo + tz * hi;
+    const float v = (1 - tz) * col[z1] + tz * col[z1 + 1];
     out[k] += q.a * (2 * v - 1);
   }
 }
@@ -356,7 +363,7 @@ void cloud_reset_geo() {
         const float h = dh * frand(&draws);
         const float z = -dz + dz * frand(&draws);
         int i, j, k;
-        cloud_cell(bi * dx + x, -bj * dz + z, h, &i, &j, &k);
+        cell_of(bi * dx + x, -bj * dz + z, h, &i, &j, &k);
         if (!sheets || !dense(i, j, k)) continue;
         puff_struct p = zero_puff;
         p.xyzr[0] = x;
