@@ -86,7 +86,7 @@ bool ready() {
   return true;
 }
 
-// A cleared frame and a level look east from 3,000 m through both layers,
+// A cleared frame (colour and depth) and a level look east from 3,000 m through both layers,
 // with the camera's matrices set as the frame sets them.
 void view() {
   ren.view_xyz[0] = 20000;
@@ -101,7 +101,12 @@ void view() {
     ren.xyz_hi_cone_sky[a] = ren.view_xyz[a] + 20000;
   }
   glViewport(0, 0, 1024, 768);
+  // The clear reaches the depth buffer only while depth writes are on, and
+  // the cloud pass leaves them off: without this the depth a pass before
+  // left behind (or none at all) would decide what the next one draws.
+  glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  OGL_state_changed();
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glFrustum(-1, 1, -0.75, 0.75, 1, 60000);
