@@ -53,6 +53,14 @@ double terrain_cpu = 0.0;
 // Process CPU time (the rasteriser draws in this thread), seconds.
 double cpu_sec() { return (double)std::clock() / CLOCKS_PER_SEC; }
 
+// A cleared frame, colour and depth: a clear reaches the depth buffer only
+// while depth writes are on, which the passes may leave off.
+void clear_frame() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  OGL_state_changed();
+}
+
 // The world camera the last frame drew with: its passes are timed where
 // they draw, not through whatever matrices the frame's overlay left.
 void frame_camera() {
@@ -95,7 +103,7 @@ long samples_drawn(void (*f)()) {
   constexpr GLenum SAMPLES_PASSED = 0x8914, QUERY_RESULT = 0x8866;
   GLuint q = 0, n = 0;
   gen(1, &q);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  clear_frame();
   frame_camera();
   terrain_grid_2d_3d(planexyz, 3, 0, 1);
   frame_camera();
@@ -116,7 +124,7 @@ void BM_TerrainPass(benchmark::State& state) {
   glFinish();
   const double c0 = cpu_sec();
   for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clear_frame();
     frame_camera();
     terrain_grid_2d_3d(planexyz, 3, 0, 1);
     glFinish();
@@ -138,7 +146,7 @@ void BM_AutogenPass(benchmark::State& state) {
   const long before = g_allocations.load();
   const double c0 = cpu_sec();
   for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clear_frame();
     frame_camera();
     ren.car_size = 0;
     plot_cus_spec();
@@ -169,7 +177,7 @@ void step(benchmark::State& state, void (*f)()) {
     return;
   }
   for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clear_frame();
     frame_camera();
     ren.car_size = 0;
     ag_tally = autogen_tally{};
