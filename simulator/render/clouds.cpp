@@ -297,9 +297,6 @@ void cloud_reset_geo() {
   ren.parcel_dz = ren.all_bucs_dz / 256.0f;
   ren.cld_buc00_origin_x = ren.cld_buc00_origin_z = 0.0f;
 
-  // Dense cells grow into towers, thin ones die out within a few levels.
-  // Below the lowest sheet the volume is empty; each level is limited to
-  // 0..1 once it has given its unlimited value to the level above.
   const int seed = (unsigned char)atm.weather_seed;
   static octave noise[2][4];
   int jc[2] = {0, 0};
@@ -337,6 +334,9 @@ void cloud_reset_geo() {
       for (const octave& q : noise[L]) add_noise_row(parcel_rho[i][jc[L]], i, q);
       shape_row(parcel_rho[i][jc[L]], i, atm.cld_type[L]);
     }
+    // Dense cells grow into towers, thin ones die out within a few levels;
+    // each level is limited to 0..1 once it has given its unlimited value
+    // to the level above.
     std::memset(dense_map[i], 0, sizeof dense_map[i][0] * (size_t)j0);
     for (int j = j0; j < 63; j++) {
       if (sheet_row[j + 1])
