@@ -18,4 +18,6 @@ int HL_rand() {
   return (int)((next / 65536ul) % 32768ul);
 }
 
+uint32_t HL_rand_state() { return (uint32_t)g_next.load(std::memory_order_relaxed); }
+
 void HL_srand(unsigned seed) { g_next.store(seed, std::memory_order_relaxed); }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "platform/hl_inline.h"
 
@@ -124,6 +126,24 @@ TEST(Random, GeneratorSequenceAndRatioTable) {
   init_rand_rat();
   EXPECT_TRUE(std::equal(first, first + 10000, randrat));
   for (float r : randrat) ASSERT_TRUE(r >= 0.0f && r <= 0.9999f);
+}
+
+// Stepping a copy of the state gives the numbers the shared generator
+// gives, over a run long enough to wrap the state, and the shared one goes
+// on from where the copy is handed back.
+TEST(Random, AStepOnACopyOfTheStateDrawsAsTheGeneratorDoes) {
+  for (unsigned seed : {1u, 0u, 0xFFFFFFFFu, 2147483648u}) {
+    HL_srand(seed);
+    std::vector<int> want(100000);
+    for (int& w : want) w = HL_rand();
+    const int after = HL_rand();
+    HL_srand(seed);
+    uint32_t s = HL_rand_state();
+    ASSERT_EQ(s, seed);
+    for (size_t n = 0; n < want.size(); n++) ASSERT_EQ(HL_rand_step(&s), want[n]) << seed << " draw " << n;
+    HL_srand(s);
+    EXPECT_EQ(HL_rand(), after) << seed;
+  }
 }
 
 TEST(Random, DrawsStayInRange) {

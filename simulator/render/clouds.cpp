@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -29,11 +30,16 @@ int cloud_trunc(float v) {
   return (int)v;
 }
 
-void cloud_cell(float X, float Z, float h, int* i, int* j, int* k) {
+namespace {
+// The volume cell of a point, inline for the rebuild's draws.
+inline void cell_of(float X, float Z, float h, int* i, int* j, int* k) {
   *i = ren.all_bucs_dx > 0 ? cloud_mod(cloud_trunc(255.0f * X / ren.all_bucs_dx), 256) : 127;
   *k = ren.all_bucs_dz > 0 ? cloud_mod(cloud_trunc(255.0f * -Z / ren.all_bucs_dz), 256) : 127;
   *j = ren.all_bucs_dh > 0 ? intlim(cloud_trunc(63.0f * h / ren.all_bucs_dh), 0, 63) : 31;
 }
+}  // namespace
+
+void cloud_cell(float X, float Z, float h, int* i, int* j, int* k) { cell_of(X, Z, h, i, j, k); }
 
 float cloud_ratio(float r) { return std::isfinite(r) ? fltlim(r, 0.01f, 9.99f) : 1.0f; }
 
@@ -63,28 +69,37 @@ void set_geometry() {
   ren.all_bucs_dh = ren.cld_buc_dh;
 }
 
-// Value noise of one octave added to a sheet of the volume. The lattice
-// values an octave reads (at most 65 x 65 points) are looked up once.
-void add_noise(int jc, int o, int s) {
-  const int f = 1 << o;
-  const float a = std::pow(0.8f, (float)o);
-  static float lat[66][66];
-  for (int z = 0; z <= f + 1 && z < 66; z++)
-    for (int x = 0; x <= f + 1 && x < 66; x++) lat[z][x] = randrat[cloud_mod(z * 8932 + x + s, 10000)];
-  for (int i = 0; i < 256; i++) {
-    const float fx = (float)(i * f) / 256.0f;
-    const int x1 = (int)fx;
-    const float tx = fx - (float)x1;
-    float* out = parcel_rho[i][jc];
-    for (int k = 0; k < 256; k++) {
-      const float fz = (float)(k * f) / 256.0f;
-      const int z1 = (int)fz;
-      const float tz = fz - (float)z1;
-      const float lo = (1 - tx) * lat[z1][x1] + tx * lat[z1][x1 + 1];
-      const float hi = (1 - tx) * lat[z1 + 1][x1] + tx * lat[z1 + 1][x1 + 1];
-      const float v = (1 - tz) * lo + tz * hi;
-      out[k] += a * (2 * v - 1);
-    }
+// Value noise of one octave: the lattice values it reads (at most 65 x 65
+// points), looked up once a rebuild, and their weight.
+struct octave {
+  int f = 1;
+  float a = 1.0f;
+  float lat[66][66];
+};
+
+void noise_lattice(int o, int s, octave* q) {
+  q->f = 1 << o;
+  q->a = std::pow(0.8f, (float)o);
+  for (int z = 0; z <= q->f + 1 && z < 66; z++)
+    for (int x = 0; x <= q->f + 1 && x < 66; x++) q->lat[z][x] = randrat[cloud_mod(z * 8932 + x + s, 10000)];
+}
+
+// The octave added to row `out` (x cell i) of a sheet. The row crosses
+// the lattice along one column: its values there, blended across x, are
+// worked out once a lattice point instead of twice a cell.
+void add_noise_row(float* out, int i, const octave& q) {
+  const int f = q.f;
+  const float fx = (float)(i * f) / 256.0f;
+  const int x1 = (int)fx;
+  const float tx = fx - (float)x1;
+  float col[66];
+  for (int z = 0; z <= f + 1 && z < 66; z++) col[z] = (1 - tx) * q.lat[z][x1] + tx * q.lat[z][x1 + 1];
+  for (int k = 0; k < 256; k++) {
+    const float fz = (float)(k * f) / 256.0f;
+    const int z1 = (int)fz;
+    const float tz = fz - (float)z1;
+    const float v = (1 - tz) * col[z1] + tz * col[z1 + 1];
+    out[k] += q.a * (2 * v - 1);
   }
 }
 
@@ -94,7 +109,9 @@ float edge_fade(int n) {
   return 1.0f;
 }
 
-void shape_sheet(int jc, int type) {
+// A sheet's row (x cell i) shaped by its cloud type and faded at the edges
+// of the field.
+void shape_row(float* row, int i, int type) {
   const float r = atm.rain_set, t = atm.tstm_set;
   float basic, slope;
   if (type == 3) {
@@ -107,18 +124,71 @@ void shape_sheet(int jc, int type) {
     basic = 0.2f * r + 0.2f;
     slope = 0.1f * r + 0.3f + 0.4f * t;
   }
-  for (int i = 0; i < 256; i++)
-    for (int k = 0; k < 256; k++)
-      parcel_rho[i][jc][k] = (slope * parcel_rho[i][jc][k] + basic) * edge_fade(i) * edge_fade(k);
+  for (int k = 0; k < 256; k++) row[k] = (slope * row[k] + basic) * edge_fade(i) * edge_fade(k);
 }
 
-float frand() { return (float)HL_rand() / 32767.0f; }
+// A draw of the rebuild's run, stepped on its own copy of the generator.
+float frand(uint32_t* state) { return (float)HL_rand_step(state) / 32767.0f; }
 
-// Whether the volume may hold anything. It starts as empty air, and only a
-// rebuild with a sheet (or a caller through cloud_volume_written) fills it:
-// without one the rebuild neither clears nor scans it, so its 16 MiB do not
-// become resident (reading untouched memory makes it so too).
-bool volume_filled = false;
+// A level's growth into the one above: dense cells carry most of their
+// density up, thin ones little; the level is then limited to 0..1. Every
+// value is worked out and then chosen (the limits as selects), so the
+// compiler may take the row a few cells at a time with the same results.
+// A level above the sheets starts as empty air: it is given what grows
+// into it (fresh), not added to what it held.
+template <bool fresh>
+void grow_level(float* __restrict lo, float* __restrict up) {
+  // What each cell would carry up, worked out for every cell first: a
+  // product left inside the choice below would keep the loop a cell at a time.
+  float g[256];
+  for (int k = 0; k < 256; k++) {
+    const float rho = lo[k];
+    const float a = 0.8f + (rho - 0.75f) * 1.2666669f;
+    const float m0 = a < 0.8f ? 0.8f : a;
+    const float m = m0 > 0.99f ? 0.99f : m0;
+    g[k] = m * rho;
+  }
+  for (int k = 0; k < 256; k++) {
+    const float rho = lo[k];
+    if (fresh)
+      up[k] = rho > 0 ? g[k] : 0.0f;
+    else
+      up[k] += rho > 0 ? g[k] : 0.0f;
+    const float l0 = rho < 0.0f ? 0.0f : rho;
+    lo[k] = l0 > 1.0f ? 1.0f : l0;
+  }
+}
+
+// Which cells of the volume are denser than the threshold the puffs stand
+// on, a bit a cell ([x][level][north / 64], north % 64): the rebuild's
+// draws look cells up at random, and this map stays in the cache where the
+// volume itself does not.
+uint64_t dense_map[256][64][4];
+
+void map_level(int i, int j, float thr) {
+  const float* v = parcel_rho[i][j];
+  unsigned char d[256];
+  for (int k = 0; k < 256; k++) d[k] = v[k] <= thr ? 0 : 1;
+  // Eight cells' bytes of 0 or 1 into eight bits, the first cell lowest.
+  for (int w = 0; w < 4; w++) {
+    uint64_t bits = 0;
+    for (int b = 0; b < 8; b++) {
+      uint64_t x;
+      std::memcpy(&x, d + w * 64 + b * 8, 8);
+      bits |= ((x * 0x0102040810204080ull) >> 56) << (b * 8);
+    }
+    dense_map[i][j][w] = bits;
+  }
+}
+
+bool dense(int i, int j, int k) { return (dense_map[i][j][k >> 6] >> (k & 63)) & 1u; }
+
+// The lowest level of the volume that may hold anything, 64 when it is all
+// empty air. It starts so, and only a rebuild with a sheet (or a caller
+// through cloud_volume_written) fills it: the rebuild clears no more than
+// that and scans nothing without a sheet, so the volume's 16 MiB do not
+// become resident for nothing (reading untouched memory makes it so too).
+int filled_from = 64;
 
 void quad_st(float x0, float y0, float x1, float y1) {
   glTexCoord2f(0, 0);
@@ -196,7 +266,7 @@ void shadow_target_off() {
 
 }  // namespace
 
-void cloud_volume_written() { volume_filled = true; }
+void cloud_volume_written() { filled_from = 0; }
 
 void cloud_forget() {
   target_holds_build = false;
@@ -226,44 +296,61 @@ void cloud_reset_geo() {
   ren.parcel_dh = ren.all_bucs_dh / 64.0f;
   ren.parcel_dz = ren.all_bucs_dz / 256.0f;
   ren.cld_buc00_origin_x = ren.cld_buc00_origin_z = 0.0f;
-  if (volume_filled) std::memset(parcel_rho, 0, sizeof parcel_rho);
-  volume_filled = false;
 
   const int seed = (unsigned char)atm.weather_seed;
-  for (int L = 0; L < 2; L++) {
-    if (!volumetric(atm.cld_type[L])) continue;
-    const int jc = intlim(cloud_trunc(63.0f * (atm.base_h_MSL[L] + ren.act_puf_rad) / ren.all_bucs_dh), 0, 63);
-    for (int o = 3; o <= 6; o++) add_noise(jc, o, seed + L + o);
-    shape_sheet(jc, atm.cld_type[L]);
-  }
-
-  // Dense cells grow into towers, thin ones die out within a few levels.
-  // Below the lowest sheet the volume is empty; each level is limited to
-  // 0..1 once it has given its unlimited value to the level above.
+  static octave noise[2][4];
+  int jc[2] = {0, 0};
   int j0 = 63;
   bool sheets = false;
   for (int L = 0; L < 2; L++)
     if (volumetric(atm.cld_type[L])) {
-      sheets = volume_filled = true;
-      j0 = intmin2(j0, intlim(cloud_trunc(63.0f * (atm.base_h_MSL[L] + ren.act_puf_rad) / ren.all_bucs_dh), 0, 63));
+      sheets = true;
+      jc[L] = intlim(cloud_trunc(63.0f * (atm.base_h_MSL[L] + ren.act_puf_rad) / ren.all_bucs_dh), 0, 63);
+      j0 = intmin2(j0, jc[L]);
+      for (int o = 3; o <= 6; o++) noise_lattice(o, seed + L + o, &noise[L][o - 3]);
     }
-  // Without a sheet the volume stays empty air and is left untouched.
-  for (int i = 0; sheets && i < 256; i++) {
+  // The volume is built one x slab (64 levels of 256 cells) at a time, from
+  // clearing to the dense map, so each slab is worked on while it is in the
+  // cache. Below the lowest sheet the volume is empty air, and no cell there
+  // is dense; the sheets start empty before their noise; every level above
+  // the lowest sheet and not a sheet itself is written whole by what grows
+  // into it. Without a sheet the volume is emptied of what it held, if
+  // anything.
+  const float thr = (atm.cld_type[0] == 5 || atm.cld_type[1] == 5) ? 0.2f : 0.08f;
+  const int was_from = filled_from;
+  filled_from = sheets ? j0 : 64;
+  bool sheet_row[64] = {};
+  for (int L = 0; L < 2; L++)
+    if (volumetric(atm.cld_type[L])) sheet_row[jc[L]] = true;
+  for (int i = 0; i < 256 && (sheets || was_from < 64); i++) {
+    const int clear_to = sheets ? j0 : 64;
+    if (was_from < clear_to)
+      std::memset(parcel_rho[i][was_from], 0, sizeof parcel_rho[i][0] * (size_t)(clear_to - was_from));
+    if (!sheets) continue;
+    for (int j = j0; j < 64; j++)
+      if (sheet_row[j]) std::memset(parcel_rho[i][j], 0, sizeof parcel_rho[i][j]);
+    for (int L = 0; L < 2; L++) {
+      if (!volumetric(atm.cld_type[L])) continue;
+      for (const octave& q : noise[L]) add_noise_row(parcel_rho[i][jc[L]], i, q);
+      shape_row(parcel_rho[i][jc[L]], i, atm.cld_type[L]);
+    }
+    // Dense cells grow into towers, thin ones die out within a few levels;
+    // each level is limited to 0..1 once it has given its unlimited value
+    // to the level above.
+    std::memset(dense_map[i], 0, sizeof dense_map[i][0] * (size_t)j0);
     for (int j = j0; j < 63; j++) {
-      float* lo = parcel_rho[i][j];
-      float* up = parcel_rho[i][j + 1];
-      for (int k = 0; k < 256; k++) {
-        const float rho = lo[k];
-        const float m = fltlim(0.8f + (rho - 0.75f) * 1.2666669f, 0.8f, 0.99f);
-        up[k] += rho > 0 ? m * rho : 0.0f;
-        lo[k] = fltlim(rho, 0.0f, 1.0f);
-      }
+      if (sheet_row[j + 1])
+        grow_level<false>(parcel_rho[i][j], parcel_rho[i][j + 1]);
+      else
+        grow_level<true>(parcel_rho[i][j], parcel_rho[i][j + 1]);
+      map_level(i, j, thr);
     }
     for (int k = 0; k < 256; k++) parcel_rho[i][63][k] = fltlim(parcel_rho[i][63][k], 0.0f, 1.0f);
+    map_level(i, 63, thr);
   }
 
-  const float thr = (atm.cld_type[0] == 5 || atm.cld_type[1] == 5) ? 0.2f : 0.08f;
   const float dx = ren.cld_buc_dx, dz = ren.cld_buc_dz, dh = ren.cld_buc_dh;
+  uint32_t draws = HL_rand_state();
   for (int bi = 0; bi < 8; bi++)
     for (int bj = 0; bj < 8; bj++) {
       puff_buck_struct& b = puff_buck[bi][bj];
@@ -272,23 +359,24 @@ void cloud_reset_geo() {
       b.view_index.clear();
       b.shad_index.clear();
       for (int n = 0; n < ren.max_puf_num; n++) {
-        const float x = dx * frand();
-        const float h = dh * frand();
-        const float z = -dz + dz * frand();
+        const float x = dx * frand(&draws);
+        const float h = dh * frand(&draws);
+        const float z = -dz + dz * frand(&draws);
         int i, j, k;
-        cloud_cell(bi * dx + x, -bj * dz + z, h, &i, &j, &k);
-        if (!sheets || parcel_rho[i][j][k] <= thr) continue;
+        cell_of(bi * dx + x, -bj * dz + z, h, &i, &j, &k);
+        if (!sheets || !dense(i, j, k)) continue;
         puff_struct p = zero_puff;
         p.xyzr[0] = x;
         p.xyzr[1] = h;
         p.xyzr[2] = z;
-        p.xyzr[3] = ren.act_puf_rad * (frand() + 0.5f);
+        p.xyzr[3] = ren.act_puf_rad * (frand(&draws) + 0.5f);
         b.puff.push_back(p);
         b.puff_number = (int)b.puff.size();
         b.view_index.push_back(b.puff_number - 1);
         b.shad_index.push_back(b.puff_number - 1);
       }
     }
+  HL_srand(draws);
   radar_tex_update();
 }
 

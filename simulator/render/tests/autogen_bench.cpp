@@ -1,13 +1,15 @@
 // The autogen pass over the default region at San Bernardino at 1024 x 768,
 // at density 2 and a reach of 6 cells (up to 169 cells), beside the terrain
-// pass of the same view in the same run. Aim: the autogen pass at most half
-// the terrain pass, and no allocation in a frame's pass once the vehicle
-// list is as long as it needs to be.
+// pass of the same view in the same run, both drawn through the camera of
+// the frame that set the view up and compared on CPU time. Aim: the autogen
+// pass at most half the terrain pass, and no allocation in a frame's pass
+// once the vehicle list is as long as it needs to be.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 
 #include <atomic>
+#include <ctime>
 #include <cstdlib>
 #include <new>
 
@@ -15,6 +17,7 @@
 #include "platform/hl_grids.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os.h"
 #include "simulator/render/autogen.h"
 #include "simulator/render/frame.h"
 #include "simulator/render/render_services.h"
@@ -45,7 +48,28 @@ namespace {
 // little down, so the basin fills the frame.
 constexpr double kLat = 34.080, kLon = -117.255;
 
-double terrain_sec = 0.0;
+double terrain_cpu = 0.0;
+
+// Process CPU time (the rasteriser draws in this thread), seconds.
+double cpu_sec() { return (double)std::clock() / CLOCKS_PER_SEC; }
+
+// A cleared frame, colour and depth: a clear reaches the depth buffer only
+// while depth writes are on, which the passes may leave off.
+void clear_frame() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  OGL_state_changed();
+}
+
+// The world camera the last frame drew with: its passes are timed where
+// they draw, not through whatever matrices the frame's overlay left.
+void frame_camera() {
+  glViewport(frame_last.viewport[0], frame_last.viewport[1], frame_last.viewport[2], frame_last.viewport[3]);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(frame_last.projection);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixd(frame_last.modelview);
+}
 
 bool setup() {
   static int made = 0;
@@ -64,20 +88,48 @@ bool setup() {
   return true;
 }
 
+// The pixels f draws over the terrain in the frame's view, counted by the
+// graphics library: the pass is timed where it shows.
+long samples_drawn(void (*f)()) {
+  using gen_t = void (*)(GLsizei, GLuint*);
+  using begin_t = void (*)(GLenum, GLuint);
+  using end_t = void (*)(GLenum);
+  using get_t = void (*)(GLuint, GLenum, GLuint*);
+  auto gen = reinterpret_cast<gen_t>(OS_gl_proc_address("glGenQueries"));
+  auto begin = reinterpret_cast<begin_t>(OS_gl_proc_address("glBeginQuery"));
+  auto end = reinterpret_cast<end_t>(OS_gl_proc_address("glEndQuery"));
+  auto get = reinterpret_cast<get_t>(OS_gl_proc_address("glGetQueryObjectuiv"));
+  if (!gen || !begin || !end || !get) return -1;
+  constexpr GLenum SAMPLES_PASSED = 0x8914, QUERY_RESULT = 0x8866;
+  GLuint q = 0, n = 0;
+  gen(1, &q);
+  clear_frame();
+  frame_camera();
+  terrain_grid_2d_3d(planexyz, 3, 0, 1);
+  frame_camera();
+  begin(SAMPLES_PASSED, q);
+  f();
+  end(SAMPLES_PASSED);
+  get(q, QUERY_RESULT, &n);
+  return (long)n;
+}
+
 void BM_TerrainPass(benchmark::State& state) {
   if (!setup()) {
     state.SkipWithError("no X display");
     return;
   }
+  frame_camera();
   terrain_grid_2d_3d(planexyz, 3, 0, 1);  // warm
   glFinish();
-  const double t0 = time_sec();
+  const double c0 = cpu_sec();
   for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clear_frame();
+    frame_camera();
     terrain_grid_2d_3d(planexyz, 3, 0, 1);
     glFinish();
   }
-  terrain_sec = (time_sec() - t0) / (double)state.iterations();
+  terrain_cpu = (cpu_sec() - c0) / (double)state.iterations();
   state.SetLabel("reference: the terrain pass of the same view");
 }
 BENCHMARK(BM_TerrainPass)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
@@ -87,24 +139,30 @@ void BM_AutogenPass(benchmark::State& state) {
     state.SkipWithError("no X display");
     return;
   }
+  frame_camera();
   ren.car_size = 0;
   plot_cus_spec();  // warm: the vehicle list as long as it needs to be
   const autogen_tally drawn = ag_tally;
   const long before = g_allocations.load();
-  const double t0 = time_sec();
+  const double c0 = cpu_sec();
   for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clear_frame();
+    frame_camera();
     ren.car_size = 0;
     plot_cus_spec();
     glFinish();
   }
-  const double sec = (time_sec() - t0) / (double)state.iterations();
+  const double cpu = (cpu_sec() - c0) / (double)state.iterations();
   state.counters["allocations"] = (double)(g_allocations.load() - before);
   state.counters["objects"] = drawn.objects;
   state.counters["trees"] = drawn.trees;
   state.counters["forests"] = drawn.forests;
   state.counters["cars"] = ren.car_size;
-  if (terrain_sec > 0.0) state.counters["x_terrain"] = sec / terrain_sec;
+  state.counters["pixels"] = (double)samples_drawn([] {
+    ren.car_size = 0;
+    plot_cus_spec();
+  });
+  if (terrain_cpu > 0.0) state.counters["x_terrain"] = cpu / terrain_cpu;
   state.SetLabel("the project's autogen pass, density 2, reach 6");
 }
 BENCHMARK(BM_AutogenPass)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
@@ -119,7 +177,8 @@ void step(benchmark::State& state, void (*f)()) {
     return;
   }
   for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clear_frame();
+    frame_camera();
     ren.car_size = 0;
     ag_tally = autogen_tally{};
     f();

@@ -4,13 +4,15 @@
 // walk (aim 1 ms at most), the cloud pass of two volumetric layers at
 // 1024 x 768 beside the terrain pass of the same view (aim at most twice),
 // and advancing and drawing 10,000 live puffs 2 to 5 km ahead (aim 2 ms at
-// most).
+// most). The ratios to the peers (x_clearing, x_terrain) are on CPU time.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 
 #include <cstring>
+#include <ctime>
 
+#include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
 #include "frame/tests/drawkit_support.h"
 #include "platform/hl_grids.h"
@@ -22,13 +24,28 @@
 #include "simulator/render/puffs.h"
 #include "simulator/render/terrain.h"
 
+#ifndef AVIORA_RUN_DIR
+#error "the data tree's folder is needed"
+#endif
+
 namespace {
+
+// Process CPU time (the rasteriser draws in this thread), seconds.
+double cpu_sec() { return (double)std::clock() / CLOCKS_PER_SEC; }
+// The peers' CPU time an iteration, from their runs before.
+double clearing_cpu = 0.0, terrain_cpu = 0.0;
 
 bool ready() {
   static int state = 0;
   if (state) return state > 0;
   state = -1;
-  if (!drawkit_support::have_display() || !drawkit_support::open_window()) return false;
+  // The window from the data tree, as the program opens it, and the cloud
+  // images it loads at start: the puffs draw with their own picture.
+  if (drawkit_support::open_window_in(AVIORA_RUN_DIR) != nullptr) return false;
+  mnw.tex_res = 3;
+  OGL_texbmp(tex_load, 205, -107, "world:clouds:cld_ocast_1.bmp");
+  OGL_texbmp(tex_load, 206, -112, "world:clouds:cld_puff_1.bmp");
+  cloud_puff_image_read();
   init_rand_rat();
   con.fttomtrs = 0.3048f;
   con.planet_rad = 6378145.0f;
@@ -69,7 +86,7 @@ bool ready() {
   return true;
 }
 
-// A cleared frame and a level look east from 3,000 m through both layers,
+// A cleared frame (colour and depth) and a level look east from 3,000 m through both layers,
 // with the camera's matrices set as the frame sets them.
 void view() {
   ren.view_xyz[0] = 20000;
@@ -84,7 +101,12 @@ void view() {
     ren.xyz_hi_cone_sky[a] = ren.view_xyz[a] + 20000;
   }
   glViewport(0, 0, 1024, 768);
+  // The clear reaches the depth buffer only while depth writes are on, and
+  // the cloud pass leaves them off: without this the depth a pass before
+  // left behind (or none at all) would decide what the next one draws.
+  glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  OGL_state_changed();
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glFrustum(-1, 1, -0.75, 0.75, 1, 60000);
@@ -95,16 +117,21 @@ void view() {
 }
 
 void BM_ClearTheVolume(benchmark::State& st) {
+  const double c0 = cpu_sec();
   for (auto _ : st) {
     std::memset(parcel_rho, 0, sizeof parcel_rho);
     benchmark::ClobberMemory();
   }
+  clearing_cpu = (cpu_sec() - c0) / (double)st.iterations();
 }
 BENCHMARK(BM_ClearTheVolume)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildTheVolumeAndPuffs(benchmark::State& st) {
   if (!ready()) return st.SkipWithError("no display");
+  const double c0 = cpu_sec();
   for (auto _ : st) cloud_reset_geo();
+  const double cpu = (cpu_sec() - c0) / (double)st.iterations();
+  if (clearing_cpu > 0.0) st.counters["x_clearing"] = cpu / clearing_cpu;
 }
 BENCHMARK(BM_RebuildTheVolumeAndPuffs)->Unit(benchmark::kMillisecond);
 
@@ -123,22 +150,27 @@ BENCHMARK(BM_OneColourStage)->Unit(benchmark::kMillisecond);
 
 void BM_TerrainPass(benchmark::State& st) {
   if (!ready()) return st.SkipWithError("no display");
+  const double c0 = cpu_sec();
   for (auto _ : st) {
     view();
     terrain_grid_2d_3d(planexyz, 3, 1, 0);
     glFinish();
   }
+  terrain_cpu = (cpu_sec() - c0) / (double)st.iterations();
 }
 BENCHMARK(BM_TerrainPass)->Unit(benchmark::kMillisecond);
 
 void BM_CloudPassTwoLayers(benchmark::State& st) {
   if (!ready()) return st.SkipWithError("no display");
   double drawn = 0;
+  const double c0 = cpu_sec();
   for (auto _ : st) {
     view();
     cloud_plot();
     glFinish();
   }
+  const double cpu = (cpu_sec() - c0) / (double)st.iterations();
+  if (terrain_cpu > 0.0) st.counters["x_terrain"] = cpu / terrain_cpu;
   // the puffs drawn in the view: each a blended square
   const float vis2 = atm.vis_sky * atm.vis_sky;
   for (auto& row : puff_buck)

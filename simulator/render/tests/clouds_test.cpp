@@ -225,6 +225,72 @@ TEST_F(CloudVolume, OneSeedOneFieldAndPuffsOnlyWhereDense) {
     }
 }
 
+// A rebuild keeps nothing of the weather before it: its volume and puffs
+// are those of the same rebuild after one that emptied the volume, whatever
+// stood where (a sheet lower or higher, two sheets, cells written from
+// outside), down to the generator's next draw.
+TEST_F(CloudVolume, ARebuildLeavesNothingOfTheWeatherBefore) {
+  struct Weather {
+    int type0, type1;
+    float base0, base1;
+  };
+  const Weather after = {4, 5, 3000, 7000};
+  struct Result {
+    std::vector<float> volume;
+    std::vector<std::vector<float>> puffs;
+    int next_draw;
+  };
+  auto rebuild = [](const Weather& w) {
+    atm.cld_type[0] = w.type0;
+    atm.cld_type[1] = w.type1;
+    atm.base_h_MSL[0] = w.base0;
+    atm.base_h_MSL[1] = w.base1;
+    HL_srand(11);
+    cloud_reset_geo();
+  };
+  auto result = [] {
+    const float* v = &parcel_rho[0][0][0];
+    Result r{std::vector<float>(v, v + sizeof parcel_rho / sizeof(float)), {}, 0};
+    for (auto& row : puff_buck)
+      for (auto& b : row) {
+        std::vector<float> xyzr;
+        for (const puff_struct& p : b.puff) xyzr.insert(xyzr.end(), p.xyzr, p.xyzr + 4);
+        r.puffs.push_back(xyzr);
+      }
+    r.next_draw = HL_rand();
+    return r;
+  };
+  rebuild({0, 0, 0, 0});
+  rebuild(after);
+  const Result want = result();
+  const struct {
+    Weather before;
+    bool written;
+    const char* what;
+  } cases[] = {
+      {{3, 0, 500, 0}, false, "a lower sheet"},
+      {{3, 0, 9000, 0}, false, "a higher sheet"},
+      {{5, 3, 6900, 700}, false, "two sheets, the second lowest"},
+      {{0, 0, 0, 0}, true, "cells written from outside"},
+      {after, true, "the same weather and cells written from outside"},
+  };
+  for (const auto& c : cases) {
+    rebuild(c.before);
+    if (c.written) {
+      parcel_rho[3][0][9] = 0.9f;
+      parcel_rho[200][20][100] = 1.0f;
+      parcel_rho[255][63][255] = -0.0f;
+      cloud_volume_written();
+    }
+    rebuild(after);
+    const Result got = result();
+    EXPECT_TRUE(std::memcmp(got.volume.data(), want.volume.data(), want.volume.size() * sizeof(float)) == 0)
+        << c.what;
+    EXPECT_EQ(got.puffs, want.puffs) << c.what;
+    EXPECT_EQ(got.next_draw, want.next_draw) << c.what;
+  }
+}
+
 TEST_F(CloudVolume, TwoLayersOnOneLevelAreShapedTwice) {
   // Layer 1 draws its noise with the seed one above layer 0's, so a lone
   // layer 0 with that seed shows layer 1's noise shaped once.
