@@ -20,6 +20,8 @@ namespace {
 int use_tex1 = 0, use_tex2 = 0;
 int current_state = -1;
 int corner = -1;
+// A list's line primitive is open: its polygon switches wait on the stack.
+bool lines_open = false;
 
 // A run: instances of one model's LOD drawn one after another inside a
 // batch. Once the first has set the state up, the next need only their
@@ -120,7 +122,17 @@ void tex_coord(float s, float t) {
 void emit(const vec_act_struct& a) {
   const float* d = a.dat;
   switch (a.act) {
-    case 2: OBJ_setstate(2); glBegin(GL_LINES); break;
+    case 2:
+      // A polygon offset moves no line, but the rasteriser builds a
+      // triangle set-up of its own for every offset it draws under, lines
+      // included: lines go without one, so that they share the set-up of
+      // the lines drawn outside the offset passes.
+      OBJ_setstate(2);
+      glPushAttrib(GL_POLYGON_BIT);
+      glDisable(GL_POLYGON_OFFSET_FILL);
+      lines_open = true;
+      glBegin(GL_LINES);
+      break;
     case 3: OBJ_setstate(3); glBegin(GL_TRIANGLES); break;
     case 4:
     case 5: OBJ_setstate(a.act); glBegin(GL_QUADS); break;
@@ -138,7 +150,11 @@ void emit(const vec_act_struct& a) {
       glVertex3f(d[0], d[1], d[2]);
       break;
     case 19:
-    case 21: glEnd(); break;
+    case 21:
+      glEnd();
+      if (lines_open) glPopAttrib();
+      lines_open = false;
+      break;
     case 22: glShadeModel(GL_FLAT); break;
     case 23: glShadeModel(GL_SMOOTH); break;
     case 24: material(GL_AMBIENT, d); break;
@@ -172,9 +188,17 @@ void compile(int M, int L, int nite) {
     mod.vec_lod[L].dl_day = name;
   glNewList((GLuint)name, GL_COMPILE);
   texture_state();
+  lines_open = false;
   const std::vector<vec_act_struct>& a = mod.vec_lod[L].vec_act;
   for (int C = 0; C < (int)a.size(); C++)
     if (cmd_is_DIS(M, L, C)) emit(a[C]);
+  // The list leaves the attribute stack as it found it, even when its
+  // commands never closed their lines.
+  if (lines_open) {
+    glEnd();
+    glPopAttrib();
+    lines_open = false;
+  }
   if (use_tex1 || use_tex2) glDisable(GL_ALPHA_TEST);
   glEndList();
   // What the list set was recorded, not done.

@@ -781,6 +781,42 @@ TEST_F(ObjectDraw, TheLaterLevelOfDetailWinsAtTheSharedDistance) {
   }
 }
 
+// A list's lines go without the polygon offset of the pass that draws them
+// (it moves no line); the list hands the pass its offset back as it found
+// it, on or off, however often it is called, and the lines still show.
+TEST_F(ObjectDraw, ListLinesHandThePassItsPolygonOffsetBack) {
+  const int M = load("mast.obj",
+                     "A\n700\nx\nnone\nline\n0 0 0 10 10 10\n0 20 0 10 10 10\n"
+                     "quad\n-5 0 0 0 0\n-5 5 0 0 1\n5 5 0 1 1\n5 0 0 1 0\nend\n");
+  ASSERT_GE(M, 0);
+  // A first call outside the checks: the fixture's very first instance
+  // comes out dark, lines or not.
+  plot_build_obj(M, 0, 0, 50, 0, 0, 0, 0, 0, 1, 0);
+  GLint stack_before = 0;
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &stack_before);
+  for (const bool offset : {true, false}) {
+    OGL_poly_offset(offset ? 2 : 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (int call = 0; call < 2; call++) plot_build_obj(M, 0, 0, 50, 0, 0, 0, 0, 0, 1, 0);
+    glFinish();
+    EXPECT_EQ(glIsEnabled(GL_POLYGON_OFFSET_FILL) == GL_TRUE, offset);
+    GLfloat factor = 0.0f;
+    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &factor);
+    EXPECT_FLOAT_EQ(factor, -10.0f) << "offset " << offset;
+    GLint stack_after = -1;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &stack_after);
+    EXPECT_EQ(stack_after, stack_before) << "offset " << offset;
+    // The mast's middle, 10 m up from the object's 50 m.
+    const auto w = project(0, 60, 0);
+    int brightest = 0;
+    for (int dx = -1; dx <= 1; dx++)
+      for (int dy = -1; dy <= 1; dy++) brightest = std::max(brightest, (int)drawkit_support::pixel(w[0] + dx, w[1] + dy)[0]);
+    EXPECT_GT(brightest, 40) << "offset " << offset;
+  }
+  OGL_poly_offset(0);
+  EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
 TEST_F(ObjectDraw, FlashingAndTrafficLights) {
   const int M = load("lights.obj", "A\n700\nx\nnone\nlight\n0 1 0 -10 -5 0\nend\n");
   ASSERT_GE(M, 0);
