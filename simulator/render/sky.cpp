@@ -173,17 +173,26 @@ void sky_compute_colors(float view_sig_earth_rat, float view_sig_planet_rat, flo
   // as always; the texels are walked all together for each condition, in
   // the order the tables hold them (column, row, channel), so that the work
   // runs along memory and on vector registers.
+  // A condition of weight 0 adds nothing to any sum while the frames' ratios
+  // are finite (no term is negative), so it is left out: most skies have
+  // two or three conditions.
   constexpr int kTexels = 64 * 16 * 3;
   float sums[kTexels];
+  const bool finite_ratios = std::isfinite(fr1) && std::isfinite(fr2);
+  bool started = false;
   for (int k = 0; k < 5; k++) {
+    const float wk = w[k];
+    if (wk == 0.0f && finite_ratios) continue;
     const unsigned char* a = &ren.raw_sky_256[k][f1][0][0][0];
     const unsigned char* b = &ren.raw_sky_256[k][f2][0][0][0];
-    const float wk = w[k];
-    if (k == 0)
+    if (!started)
       for (int e = 0; e < kTexels; e++) sums[e] = 0.0f + wk * (fr1 * (float)a[e] + fr2 * (float)b[e]);
     else
       for (int e = 0; e < kTexels; e++) sums[e] += wk * (fr1 * (float)a[e] + fr2 * (float)b[e]);
+    started = true;
   }
+  if (!started)
+    for (float& sum : sums) sum = 0.0f;
   const float clear = 1.0f - socked;
   float fog[3];
   for (int c = 0; c < 3; c++) fog[c] = 255.0f * socked * ren.fog_rgb[c];
