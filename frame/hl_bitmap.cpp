@@ -8,6 +8,9 @@
 
 #include <GL/gl.h>
 #include <png.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -352,22 +355,60 @@ void put_le(unsigned char* p, uint32_t v, int n) {
   for (int k = 0; k < n; k++) p[k] = (unsigned char)(v >> (8 * k));
 }
 
+// n texels of a BMP row into 4-byte texels, colours corrected and swapped,
+// each texel's alpha by the rule given, from its red, green and blue in the
+// low three bytes of a word; col holds each texel's byte in the row.
+template <typename Alpha>
+void rgba_row(unsigned char* out, const unsigned char* src_row, const int* col, int n, Alpha alpha) {
+  for (int i = 0; i < n; i++, out += 4) {
+    const unsigned char* src = src_row + col[i];
+    const uint32_t rgb = (uint32_t)win_gamma[src[2]] | (uint32_t)win_gamma[src[1]] << 8 |
+                         (uint32_t)win_gamma[src[0]] << 16;
+    const uint32_t texel = rgb | alpha(rgb) << 24;
+    // Little-endian: red first in memory.
+    std::memcpy(out, &texel, 4);
+  }
+}
+
 bool is_magenta(const unsigned char* t) { return t[0] == 255 && t[1] == 0 && t[2] == 255; }
 
 // ---- upload ---------------------------------------------------------------------------
 
+// Whether any of the n RGBA texels at q has alpha 0: sixteen texels a step
+// on vector registers where there are any, one by one after that.
+bool any_clear(const unsigned char* q, int n) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 16 <= n; x += 16) {
+    const __m128i* v = reinterpret_cast<const __m128i*>(q + (std::size_t)x * 4);
+    const __m128i z = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(v), zero), _mm_cmpeq_epi8(_mm_loadu_si128(v + 1), zero)),
+        _mm_or_si128(_mm_cmpeq_epi8(_mm_loadu_si128(v + 2), zero), _mm_cmpeq_epi8(_mm_loadu_si128(v + 3), zero)));
+    if (_mm_movemask_epi8(z) & 0x8888) return true;
+  }
+#endif
+  for (; x < n; x++)
+    if (q[(std::size_t)x * 4 + 3] == 0) return true;
+  return false;
+}
+
 // Gives each fully transparent texel the mean colour of the visible texels
 // within two texels of it, so that filtering does not pull a foreign colour
 // in at the edges of the visible parts. Alpha stays 0.
+//
+// Visible texels are never written, so every transparent texel's mean is
+// the same whichever way it is found: a row with a few transparent texels
+// adds up their 25 neighbours each; a row with many uses colour sums and
+// counts down each column over the rows within two of it, kept as the rows
+// go by, so that a texel adds up five columns. Most images have no
+// transparent texel, or a handful: they cost one look at each alpha.
 void fill_transparent_colours(unsigned char* a, int w, int h) {
-  // The visible texels' colour sums and count down each column, over the
-  // rows within two of the row being filled, moved along with it: a
-  // transparent texel then adds up five columns instead of 25 texels.
-  // Visible texels are never written, so a row taken out again takes out
-  // what it put in.
-  std::vector<int> columns((std::size_t)w * 4, 0);
+  const std::size_t stride = (std::size_t)w * 4;
+  std::vector<int> columns;
+  int lo = 0, hi = -1;  // the rows the column sums hold
   auto add_row = [&](int y, int sign) {
-    const unsigned char* q = a + (std::size_t)y * w * 4;
+    const unsigned char* q = a + (std::size_t)y * stride;
     int* c = columns.data();
     for (int x = 0; x < w; x++, q += 4, c += 4) {
       if (q[3] == 0) continue;
@@ -377,20 +418,47 @@ void fill_transparent_colours(unsigned char* a, int w, int h) {
       c[3] += sign;
     }
   };
-  for (int y = 0; y < std::min(h, 2); y++) add_row(y, 1);
+  // The sums moved on to rows new_lo..new_hi (never back).
+  auto move_sums = [&](int new_lo, int new_hi) {
+    if (columns.empty() || new_lo > hi) {
+      columns.assign((std::size_t)w * 4, 0);
+      lo = new_lo;
+      hi = new_lo - 1;
+    }
+    for (; lo < new_lo; lo++) add_row(lo, -1);
+    for (; hi < new_hi; hi++) add_row(hi + 1, 1);
+  };
   for (int y = 0; y < h; y++) {
-    if (y + 2 < h) add_row(y + 2, 1);
-    if (y - 3 >= 0) add_row(y - 3, -1);
-    unsigned char* t = a + (std::size_t)y * w * 4;
+    unsigned char* row = a + (std::size_t)y * stride;
+    if (!any_clear(row, w)) continue;
+    int n_clear = 0;
+    for (int x = 0; x < w; x++) n_clear += row[(std::size_t)x * 4 + 3] == 0;
+    const int y0 = std::max(0, y - 2), y1 = std::min(h - 1, y + 2);
+    const bool by_columns = (std::size_t)n_clear * 20 > (std::size_t)w * 2;
+    if (by_columns) move_sums(y0, y1);
+    unsigned char* t = row;
     for (int x = 0; x < w; x++, t += 4) {
       if (t[3] != 0) continue;
       int sr = 0, sg = 0, sb = 0, n = 0;
       const int x0 = std::max(0, x - 2), x1 = std::min(w - 1, x + 2);
-      for (const int* c = columns.data() + (std::size_t)x0 * 4; c <= columns.data() + (std::size_t)x1 * 4; c += 4) {
-        sr += c[0];
-        sg += c[1];
-        sb += c[2];
-        n += c[3];
+      if (by_columns) {
+        for (const int* c = columns.data() + (std::size_t)x0 * 4; c <= columns.data() + (std::size_t)x1 * 4; c += 4) {
+          sr += c[0];
+          sg += c[1];
+          sb += c[2];
+          n += c[3];
+        }
+      } else {
+        for (int yy = y0; yy <= y1; yy++) {
+          const unsigned char* q = a + (std::size_t)yy * stride + (std::size_t)x0 * 4;
+          for (int xx = x0; xx <= x1; xx++, q += 4) {
+            if (q[3] == 0) continue;
+            sr += q[0];
+            sg += q[1];
+            sb += q[2];
+            n++;
+          }
+        }
       }
       if (n) {
         t[0] = (unsigned char)(sr / n);
@@ -693,8 +761,18 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
   const float factor = get_scale(path, index, type, w, h, os_x, os_y, full_width);
   const float r = 1.0f / factor;
   const bool composite = type == tex_panel_slot || type == tex_overlay;
-  // A texture is uploaded with its padding: that is cleared.
-  if (type == tex_load || type == tex_scaled) clear_texture_area(index, full_width, bytes);
+  // A texture is uploaded with its padding: that is cleared. Rows as wide
+  // as the texture are written whole below, so only what lies past them is.
+  if (type == tex_load || type == tex_scaled) {
+    if (w == full_width && os_x == 0 && os_y == 0) {
+      const std::size_t used = (std::size_t)full_width * h * bytes;
+      const std::size_t area = std::min((std::size_t)IMAGE_BUFFER_BYTES,
+                                        (std::size_t)full_width * (std::size_t)ren.tex_dy_tot[index] * bytes);
+      if (area > used) OS_clear_bytes(scratch_array + used, area - used);
+    } else {
+      clear_texture_area(index, full_width, bytes);
+    }
+  }
 
   // The columns that land inside the image's rows, and the file texel each
   // takes: the same for every row.
@@ -705,6 +783,15 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
   const std::size_t buffer_texels = (std::size_t)IMAGE_BUFFER_BYTES / (std::size_t)bytes;
   const bool keyed = composite && bytes == 4;
 
+  // The alpha a 4-byte texel gets from its colour. Outside a composite every
+  // texel of the image is written here, so the rule is applied as the texel
+  // is, instead of in a second pass over the image.
+  int kind = filter_type;
+  if (index >= 424 && index <= 467) kind = filt_magenta_key;  // aircraft paint
+  const bool key = bytes == 4 && (kind == filt_magenta_key || kind == filt_magenta_key_mip);
+  const bool bright = bytes == 4 && (kind == filt_bright_alpha || kind == filt_bright_alpha_mip);
+  const bool alpha_in_rows = bytes == 4 && !composite;
+
   for (int jj = 0; jj < h && i0 < i1; jj++) {
     const int sr = std::min((int)(jj * r), file_h - 1);
     const int dr = os_y + jj;
@@ -714,6 +801,16 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
     const int end = (int)std::min<std::size_t>((std::size_t)i1, buffer_texels - row_at - os_x);
     const unsigned char* src_row = d + pixels_at + (std::size_t)sr * row_len;
     unsigned char* out = scratch_array + (row_at + os_x + i0) * bytes;
+    if (alpha_in_rows) {
+      if (key)
+        rgba_row(out, src_row, src_col, end - i0, [](uint32_t rgb) { return rgb == 0xFF00FFu ? 0u : 255u; });
+      else if (bright)
+        rgba_row(out, src_row, src_col, end - i0,
+                 [](uint32_t rgb) { return ((rgb & 255u) + (rgb >> 8 & 255u) + (rgb >> 16)) / 3u; });
+      else
+        rgba_row(out, src_row, src_col, end - i0, [](uint32_t) { return 255u; });
+      continue;
+    }
     for (int i = i0; i < end; i++, out += bytes) {
       const unsigned char* src = src_row + src_col[i - i0];
       if (keyed && src[2] == 255 && src[1] == 0 && src[0] == 255) continue;
@@ -733,11 +830,7 @@ int load_bmp_into_scratch(const std::string& hard_path, int index, int type, int
     }
   }
 
-  if (bytes == 4) {
-    int kind = filter_type;
-    if (index >= 424 && index <= 467) kind = filt_magenta_key;  // aircraft paint
-    const bool key = kind == filt_magenta_key || kind == filt_magenta_key_mip;
-    const bool bright = kind == filt_bright_alpha || kind == filt_bright_alpha_mip;
+  if (bytes == 4 && !alpha_in_rows) {
     if (key || bright) {
       // The image as placed: at the lower-left corner, or where a composite put it.
       const int x0 = composite ? std::max(os_x, 0) : 0;

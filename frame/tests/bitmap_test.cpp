@@ -338,6 +338,14 @@ TEST_F(Loader, BmpTexelsGammaAndDerivedAlpha) {
   ASSERT_EQ(OGL_texbmp(tex_scaled, 500, filt_linear, "b.bmp"), 1);
   EXPECT_EQ(ren.tex_dx_tot[500], 4.0f);
   EXPECT_EQ(std::vector<int>(scratch_array + 9, scratch_array + 13), (std::vector<int>{0, 0, 0, 0x55}));
+  // Rows as wide as the texture: the padding rows above them are cleared.
+  write_file(file("w.bmp"), make_bmp(4, 3, std::vector<unsigned char>(36, 90)));
+  std::memset(scratch_array, 0x55, IMAGE_BUFFER_BYTES);
+  ASSERT_EQ(OGL_texbmp(tex_scaled, 500, filt_linear, "w.bmp"), 1);
+  ASSERT_EQ(ren.tex_dy_tot[500], 4.0f);
+  EXPECT_EQ(scratch_array[35], corrected(90));
+  EXPECT_EQ(std::vector<int>(scratch_array + 36, scratch_array + 48), std::vector<int>(12, 0));
+  EXPECT_EQ(scratch_array[48], 0x55);
   write_file(file("c.bmp"), make_bmp(3, 1, bgr));
   // A PNG of the same name wins whatever extension is asked for; a PNG of
   // seven bytes or fewer counts as missing.

@@ -159,36 +159,56 @@ TEST_F(Upload, TransparentTexelsTakeTheColourOfVisibleNeighbours) {
   EXPECT_NE(filled, image());
 }
 
-// On a larger image with visible and transparent texels scattered up to
-// every edge, each transparent texel gets the truncated mean of the visible
-// texels within two texels of it, each way, as counted one by one.
+// Transparent texels scattered up to every edge, densely, sparsely, and in
+// rows of both kinds among rows with none: each transparent texel gets the
+// truncated mean of the visible texels within two texels of it, each way,
+// as counted one by one.
 TEST_F(Upload, EveryTransparentTexelTakesTheMeanOfTheVisibleOnesWithinTwo) {
-  const int w = 32, h = 16;
-  std::vector<unsigned char> img((std::size_t)w * h * 4);
-  unsigned seed = 12345;
-  for (std::size_t k = 0; k < img.size(); k++) {
-    seed = seed * 1103515245u + 12345u;
-    img[k] = (unsigned char)(seed >> 16);
-  }
-  for (std::size_t k = 3; k < img.size(); k += 4) img[k] = img[k] % 3 == 0 ? img[k] : 0;
-  std::vector<unsigned char> want = img;
-  for (int y = 0; y < h; y++)
-    for (int x = 0; x < w; x++) {
-      unsigned char* t = &want[((std::size_t)y * w + x) * 4];
-      if (t[3] != 0) continue;
-      int sum[3] = {}, n = 0;
-      for (int yy = std::max(0, y - 2); yy <= std::min(h - 1, y + 2); yy++)
-        for (int xx = std::max(0, x - 2); xx <= std::min(w - 1, x + 2); xx++) {
-          const unsigned char* q = &img[((std::size_t)yy * w + xx) * 4];
-          if (q[3] == 0) continue;
-          for (int k = 0; k < 3; k++) sum[k] += q[k];
-          n++;
-        }
-      for (int k = 0; k < 3 && n; k++) t[k] = (unsigned char)(sum[k] / n);
+  const int w = 64, h = 32;
+  struct pattern {
+    const char* name;
+    bool (*clear)(int x, int y, unsigned char r);
+  };
+  const pattern patterns[] = {
+      {"dense", [](int, int, unsigned char r) { return r % 3 != 0; }},
+      {"sparse", [](int, int, unsigned char r) { return r % 29 == 0; }},
+      {"a handful", [](int x, int y, unsigned char) { return (x == 0 && y == 31) || (x == 37 && y == 5) || (x == 63 && y == 6); }},
+      {"mixed rows", [](int, int y, unsigned char r) {
+         return y % 9 == 1 || y % 9 == 2 || y % 9 == 8 ? r % 3 != 0 : y % 9 == 5 && r % 40 == 0;
+       }},
+  };
+  for (const pattern& p : patterns) {
+    SCOPED_TRACE(p.name);
+    std::vector<unsigned char> img((std::size_t)w * h * 4);
+    unsigned seed = 12345;
+    for (std::size_t k = 0; k < img.size(); k++) {
+      seed = seed * 1103515245u + 12345u;
+      img[k] = (unsigned char)(seed >> 16);
     }
-  ASSERT_NE(want, img);
-  upload(500, w, h, filt_linear, GL_RGBA, img.data());
-  EXPECT_EQ(img, want);
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++) {
+        unsigned char& alpha = img[((std::size_t)y * w + x) * 4 + 3];
+        alpha = p.clear(x, y, alpha) ? 0 : std::max<unsigned char>(alpha, 1);
+      }
+    std::vector<unsigned char> want = img;
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++) {
+        unsigned char* t = &want[((std::size_t)y * w + x) * 4];
+        if (t[3] != 0) continue;
+        int sum[3] = {}, n = 0;
+        for (int yy = std::max(0, y - 2); yy <= std::min(h - 1, y + 2); yy++)
+          for (int xx = std::max(0, x - 2); xx <= std::min(w - 1, x + 2); xx++) {
+            const unsigned char* q = &img[((std::size_t)yy * w + xx) * 4];
+            if (q[3] == 0) continue;
+            for (int k = 0; k < 3; k++) sum[k] += q[k];
+            n++;
+          }
+        for (int k = 0; k < 3 && n; k++) t[k] = (unsigned char)(sum[k] / n);
+      }
+    ASSERT_NE(want, img);
+    upload(500, w, h, filt_linear, GL_RGBA, img.data());
+    EXPECT_EQ(img, want);
+  }
 }
 
 TEST_F(Upload, WrapFilterAndAnisotropyByIndex) {

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -92,25 +97,102 @@ void geo_draw_shadow(int p, int dim, unsigned char* rgba) {
 void geo_smooth_alpha(unsigned char* rgba, int dim) {
   if (dim < 3) return;
   // Column by column, each column from its first row up, in place: a pixel
-  // sees its already smoothed neighbours to the left and below. Four columns
-  // are walked together, each two rows behind the one to its left: a pixel
-  // still finds its left neighbours smoothed and its right ones not, the
-  // four running sums do not wait on one another, and the rows they touch
-  // stay in the cache.
-  auto a = [&](int i, int j) -> unsigned char& { return rgba[((std::size_t)j * dim + i) * 4 + 3]; };
-  constexpr int K = 4;
-  for (int i0 = 1; i0 <= dim - 2; i0 += K) {
-    const int kn = std::min(K, dim - 1 - i0);
-    int below[K];  // the smoothed pixel under the current one, per column
-    for (int k = 0; k < kn; k++) below[k] = a(i0 + k, 0);
-    for (int t = 1; t <= dim - 2 + 2 * (kn - 1); t++) {
-      for (int k = 0; k < kn; k++) {
-        const int j = t - 2 * k, i = i0 + k;
-        if (j < 1 || j > dim - 2) continue;
-        const int sum = a(i - 1, j - 1) + a(i - 1, j) + a(i - 1, j + 1) + below[k] + a(i, j) + a(i, j + 1) +
-                        a(i + 1, j - 1) + a(i + 1, j) + a(i + 1, j + 1);
-        below[k] = sum / 9;
-        a(i, j) = (unsigned char)below[k];
+  // sees its already smoothed neighbours to the left and below, and the
+  // others as they were. Pixel (i, j) needs column i - 1 done up to row
+  // j + 1 and its own column up to row j - 1, so the pixels of a diagonal
+  // s = j + 2i can all be smoothed at once, one diagonal after the other.
+  //
+  // The columns go in bands of kBand. A band, with the finished column to
+  // its left and the untouched one to its right, is copied out sheared:
+  // column c0 - 1 + q of row j to row j + 2q, place q of the copy. A
+  // diagonal is then a row of the copy, and each neighbour of its pixels
+  // lies at a fixed place in the rows s - 3 ... s + 3, so a diagonal is a
+  // few vector steps. The copy stays in the cache; the band is written
+  // back when done.
+  constexpr int kBand = 16;  // columns smoothed together
+  constexpr int kLead = 7;   // place q of a copied row is at index q + kLead
+  constexpr int kRow = 32;   // indices a copied row: a vector step past the band's right
+  constexpr int kOff = 3;    // row s of the copy is at s + kOff: row s - 3 exists from s = 0
+  constexpr int kAhead = 16; // image rows fetched ahead of their copying out
+  const int rows = dim + 2 * (kBand + 1) + 2 * kOff + 1;
+  std::vector<uint16_t> copy((std::size_t)rows * kRow, 0);
+  auto sheared = [&](int s) { return copy.data() + (std::size_t)(s + kOff) * kRow; };  // index 0 is place -kLead
+  auto alpha = [&](int i, int j) -> unsigned char& { return rgba[((std::size_t)j * dim + i) * 4 + 3]; };
+  for (int c0 = 1; c0 <= dim - 2; c0 += kBand) {
+    const int nq = std::min(kBand, dim - 1 - c0);  // the band is columns c0 ... c0 + nq - 1
+    // Image rows are copied out just before the diagonals need them and
+    // written back as soon as they are done, so that each stays in the
+    // cache in between.
+    int copied = 0;  // image rows copied out
+    auto copy_out_to = [&](int last) {
+      for (; copied <= std::min(last, dim - 1); copied++) {
+        const unsigned char* a = &alpha(c0 - 1, copied);
+        // Rows lie a page or so apart, too far for the hardware to guess:
+        // the band's part of a row some rows ahead is asked for now.
+        if (copied + kAhead < dim) {
+          const unsigned char* ahead = a + (std::size_t)kAhead * dim * 4;
+          __builtin_prefetch(ahead);
+          __builtin_prefetch(ahead + 4 * (nq + 1));
+        }
+        for (int q = 0; q <= nq + 1; q++) sheared(copied + 2 * q)[kLead + q] = a[4 * q];
+      }
+    };
+    // Place q of diagonal s is pixel (c0 - 1 + q, s - 2q): inner for
+    // 1 <= q <= nq and 1 <= s - 2q <= dim - 2.
+#if defined(__SSE2__)
+    // The truncated ninth of a sum up to 2295 is its product with 7282 over 65536.
+    const __m128i ninth = _mm_set1_epi16(7282);
+    const __m128i places[2] = {_mm_setr_epi16(1, 2, 3, 4, 5, 6, 7, 8), _mm_setr_epi16(9, 10, 11, 12, 13, 14, 15, 16)};
+    const __m128i in_band[2] = {_mm_cmpgt_epi16(_mm_set1_epi16((short)(nq + 1)), places[0]),
+                                _mm_cmpgt_epi16(_mm_set1_epi16((short)(nq + 1)), places[1])};
+    const __m128i top = _mm_set1_epi16((short)(dim - 1)), zero = _mm_setzero_si128();
+    auto at = [](const uint16_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); };
+    auto at_u = [](const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+#endif
+    for (int s = 3; s <= dim - 2 + 2 * nq; s++) {
+      // Diagonal s takes image rows up to s + 3.
+      copy_out_to(s + 3);
+      const uint16_t *m3 = sheared(s - 3), *m2 = sheared(s - 2), *m1 = sheared(s - 1);
+      const uint16_t *p1 = sheared(s + 1), *p2 = sheared(s + 2), *p3 = sheared(s + 3);
+      uint16_t* c = sheared(s);
+#if defined(__SSE2__)
+      // The three left neighbours of place q are place q - 1 of the rows
+      // below: their sums at every place, moved up one place.
+      __m128i left_sum[3];
+      for (int v = 0; v < 3; v++) left_sum[v] = _mm_add_epi16(_mm_add_epi16(at(m3 + 8 * v), at(m2 + 8 * v)), at(m1 + 8 * v));
+      // Every place of a whole band is inner away from the image's first
+      // and last rows: the mean is stored as it is.
+      const bool all_inner = nq == kBand && s >= 2 * kBand + 1 && s <= dim;
+      const __m128i rows_s = _mm_set1_epi16((short)s);
+      for (int v = 1; v <= 2; v++) {
+        const __m128i left = _mm_or_si128(_mm_slli_si128(left_sum[v], 2), _mm_srli_si128(left_sum[v - 1], 14));
+        const __m128i own = _mm_add_epi16(_mm_add_epi16(at(m1 + 8 * v), at(c + 8 * v)), at(p1 + 8 * v));
+        const __m128i right =
+            _mm_add_epi16(_mm_add_epi16(at_u(p1 + 8 * v + 1), at_u(p2 + 8 * v + 1)), at_u(p3 + 8 * v + 1));
+        const __m128i mean = _mm_mulhi_epu16(_mm_add_epi16(_mm_add_epi16(left, own), right), ninth);
+        if (all_inner) {
+          _mm_store_si128(reinterpret_cast<__m128i*>(c + 8 * v), mean);
+          continue;
+        }
+        const __m128i j = _mm_sub_epi16(rows_s, _mm_add_epi16(places[v - 1], places[v - 1]));
+        const __m128i inner =
+            _mm_and_si128(in_band[v - 1], _mm_and_si128(_mm_cmpgt_epi16(j, zero), _mm_cmpgt_epi16(top, j)));
+        const __m128i old = at(c + 8 * v);
+        _mm_store_si128(reinterpret_cast<__m128i*>(c + 8 * v),
+                        _mm_or_si128(_mm_and_si128(inner, mean), _mm_andnot_si128(inner, old)));
+      }
+#else
+      for (int q = std::max(1, (s - dim + 3) / 2); q <= std::min(nq, (s - 1) / 2); q++) {
+        const int k = kLead + q;
+        c[k] = (uint16_t)((m3[k - 1] + m2[k - 1] + m1[k - 1] + m1[k] + c[k] + p1[k] + p1[k + 1] + p2[k + 1] +
+                           p3[k + 1]) / 9);
+      }
+#endif
+      // Image row s - 2nq is done: its last column was on this diagonal.
+      const int j = s - 2 * nq;
+      if (j >= 1) {
+        unsigned char* a = &alpha(c0, j);
+        for (int q = 1; q <= nq; q++) a[4 * (q - 1)] = (unsigned char)sheared(j + 2 * q)[kLead + q];
       }
     }
   }

@@ -169,15 +169,41 @@ void sky_compute_colors(float view_sig_earth_rat, float view_sig_planet_rat, flo
   const float socked = interp(1.0f, 1.0f, 5.0f, 0.0f, vis_nm, 0);
   const float top = interp(0.0f, 0.0f, 0.35f, 1.0f, view_sig_planet_rat, 0);
   const float bot = interp(0.0f, 0.0f, 0.15f, 1.0f, view_sig_planet_rat, 0);
+  // Each texel's sum over the conditions, added up in the conditions' order
+  // as always; the texels are walked all together for each condition, in
+  // the order the tables hold them (column, row, channel), so that the work
+  // runs along memory and on vector registers.
+  // A condition of weight 0 adds nothing to any sum while the frames' ratios
+  // are finite (no term is negative), so it is left out: most skies have
+  // two or three conditions.
+  constexpr int kTexels = 64 * 16 * 3;
+  float sums[kTexels];
+  const bool finite_ratios = std::isfinite(fr1) && std::isfinite(fr2);
+  bool started = false;
+  for (int k = 0; k < 5; k++) {
+    const float wk = w[k];
+    if (wk == 0.0f && finite_ratios) continue;
+    const unsigned char* a = &ren.raw_sky_256[k][f1][0][0][0];
+    const unsigned char* b = &ren.raw_sky_256[k][f2][0][0][0];
+    if (!started)
+      for (int e = 0; e < kTexels; e++) sums[e] = 0.0f + wk * (fr1 * (float)a[e] + fr2 * (float)b[e]);
+    else
+      for (int e = 0; e < kTexels; e++) sums[e] += wk * (fr1 * (float)a[e] + fr2 * (float)b[e]);
+    started = true;
+  }
+  if (!started)
+    for (float& sum : sums) sum = 0.0f;
+  const float clear = 1.0f - socked;
+  float fog[3];
+  for (int c = 0; c < 3; c++) fog[c] = 255.0f * socked * ren.fog_rgb[c];
   for (int j = 0; j < 16; j++) {
     const float r = interp(15.0f, top, 0.0f, bot, (float)j, 0);
     for (int i = 0; i < 64; i++)
       for (int c = 0; c < 3; c++) {
-        float sum = 0.0f;
-        for (int k = 0; k < 5; k++)
-          sum += w[k] * (fr1 * ren.raw_sky_256[k][f1][i][j][c] + fr2 * ren.raw_sky_256[k][f2][i][j][c]);
-        const float v = r * (255.0f * socked * ren.fog_rgb[c] + (1.0f - socked) * sum);
-        ren.sky_256[j][i][c] = (unsigned char)lim(v, 0.0f, 255.0f);
+        const float v = r * (fog[c] + clear * sums[(i * 16 + j) * 3 + c]);
+        // Held to 0..255, a non-finite value taken as 0, without branches.
+        const float above = v > 0.0f ? v : 0.0f;
+        ren.sky_256[j][i][c] = (unsigned char)(above < 255.0f ? above : 255.0f);
       }
   }
 }

@@ -110,15 +110,21 @@ void SmoothingBesideCopy(benchmark::State& state) {
   double smooth = 0.0, plain = 0.0;
   // Thread CPU time: both sides are plain computation on this thread, and a
   // busy machine would otherwise weigh on whichever runs when it is busiest.
+  // Reading that clock costs some microseconds, as much as a good part of
+  // one copy: the copy is timed kCopies times a reading.
+  constexpr int kCopies = 8;
   for (auto _ : state) {
     const double t0 = OS_thread_cpu_sec();
     geo_smooth_alpha(img.data(), dim);
     const double t1 = OS_thread_cpu_sec();
-    std::memcpy(copy.data(), img.data(), img.size());
+    for (int k = 0; k < kCopies; k++) {
+      std::memcpy(copy.data(), img.data(), img.size());
+      benchmark::DoNotOptimize(copy.data());
+      benchmark::ClobberMemory();
+    }
     const double t2 = OS_thread_cpu_sec();
-    benchmark::DoNotOptimize(copy.data());
     smooth += t1 - t0;
-    plain += t2 - t1;
+    plain += (t2 - t1) / kCopies;
   }
   const double n = (double)state.iterations();
   state.counters["smooth_us"] = smooth / n * 1e6;

@@ -244,26 +244,32 @@ TEST_F(PaintMapping, BodyWithoutSpreadMapsToTheMiddle) {
 }
 
 // The shadow's smoothing: every inner pixel the truncated mean of its 3 x 3
-// block, column by column and up each column, in place.
+// block, column by column and up each column, in place; at sizes from the
+// smallest with an inner pixel to ones with a partial vector step.
 TEST(ShadowSmoothing, InPlaceColumnByColumn) {
-  const int dim = 37;
-  std::vector<unsigned char> img((std::size_t)dim * dim * 4), want;
-  unsigned seed = 7;
-  for (auto& b : img) {
-    seed = seed * 1103515245u + 12345u;
-    b = (unsigned char)(seed >> 16);
-  }
-  want = img;
-  auto a = [&](int i, int j) -> unsigned char& { return want[((std::size_t)j * dim + i) * 4 + 3]; };
-  for (int i = 1; i <= dim - 2; i++)
-    for (int j = 1; j <= dim - 2; j++) {
-      int sum = 0;
-      for (int di = -1; di <= 1; di++)
-        for (int dj = -1; dj <= 1; dj++) sum += a(i + di, j + dj);
-      a(i, j) = (unsigned char)(sum / 9);
+  for (const int dim : {3, 4, 9, 37, 70}) {
+    SCOPED_TRACE(dim);
+    std::vector<unsigned char> img((std::size_t)dim * dim * 4), want;
+    unsigned seed = 7;
+    for (auto& b : img) {
+      seed = seed * 1103515245u + 12345u;
+      b = (unsigned char)(seed >> 16);
     }
-  geo_smooth_alpha(img.data(), dim);
-  EXPECT_EQ(img, want);
+    // Full alpha in a corner: the largest sums.
+    for (int j = 0; j < std::min(dim, 5); j++)
+      for (int i = 0; i < std::min(dim, 5); i++) img[((std::size_t)j * dim + i) * 4 + 3] = 255;
+    want = img;
+    auto a = [&](int i, int j) -> unsigned char& { return want[((std::size_t)j * dim + i) * 4 + 3]; };
+    for (int i = 1; i <= dim - 2; i++)
+      for (int j = 1; j <= dim - 2; j++) {
+        int sum = 0;
+        for (int di = -1; di <= 1; di++)
+          for (int dj = -1; dj <= 1; dj++) sum += a(i + di, j + dj);
+        a(i, j) = (unsigned char)(sum / 9);
+      }
+    geo_smooth_alpha(img.data(), dim);
+    EXPECT_EQ(img, want);
+  }
 }
 
 }  // namespace

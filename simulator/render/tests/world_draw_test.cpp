@@ -887,6 +887,45 @@ TEST(StarCatalogue, StarsGoToTheirBandsAndTheCatalogueEndsWhereItSays) {
   EXPECT_FALSE(l.made[0]);
 }
 
+// Tables that differ at every condition, frame, column, row and channel:
+// each texel of the sky blends its own column, row and channel of the two
+// frames of the time of day, over the weighted conditions.
+TEST(SkyColours, EachTexelBlendsItsOwnPlaceOfTheTables) {
+  static unsigned char saved[5][16][64][16][3];
+  std::memcpy(saved, ren.raw_sky_256, sizeof saved);
+  for (int k = 0; k < 5; k++)
+    for (int f = 0; f < 16; f++)
+      for (int i = 0; i < 64; i++)
+        for (int j = 0; j < 16; j++)
+          for (int c = 0; c < 3; c++)
+            ren.raw_sky_256[k][f][i][j][c] = (unsigned char)((k * 71 + f * 37 + i * 13 + j * 29 + c * 101) % 256);
+  // morning, half hazy, half cloudless, no fog blended in
+  mnw.locl_time = mnw.zulu_time = 8 * 3600.0f;
+  mnw.locl_date_jan1 = 172;
+  flt[0].dob_lat = 34.0;
+  flt[0].dob_lon = 0.0;
+  atm.cld_type[0] = atm.cld_type[1] = 0;
+  ren.view_ele = 100;
+  sky_compute_positions(1.0f);
+  sky_compute_colors(0.375f, 1.0f, 7.5f);
+  int f1, f2;
+  float fr1, fr2;
+  get_time_frames(&f1, &f2, &fr1, &fr2, sky_pos.the[0]);
+  ASSERT_GT(fr1 * fr2, 0.0f);
+  int weighted = 0;
+  for (float w : sky_cond_weight) weighted += w > 0.0f;
+  ASSERT_GE(weighted, 2);
+  for (int j = 0; j < 16; j++)
+    for (int i = 0; i < 64; i++)
+      for (int c = 0; c < 3; c++) {
+        float want = 0.0f;
+        for (int k = 0; k < 5; k++)
+          want += sky_cond_weight[k] * (fr1 * ren.raw_sky_256[k][f1][i][j][c] + fr2 * ren.raw_sky_256[k][f2][i][j][c]);
+        ASSERT_NEAR(ren.sky_256[j][i][c], std::min(want, 255.0f), 1.0f) << i << "," << j << "," << c;
+      }
+  std::memcpy(ren.raw_sky_256, saved, sizeof saved);
+}
+
 TEST(SkyColours, VisibilityBlendsCleanAndFoggyAndFillsTheSkyWithFogAtOneMile) {
   // clean sky all 40, foggy all 200, the rest 0: the blend is plain to see
   static unsigned char saved[5][16][64][16][3];
