@@ -200,7 +200,11 @@ void load_sounds() {
       {44, "weather:", "hail_impact.wav"}, {28, "weather:", "hail.wav"}, {27, "weather:", "rain.wav"},
       {29, "weather:", "thunder.wav"}, {26, "weather:", "wind.wav"},
   };
-  for (const slot_file& f : fixed) SOUND_fill_buffer(f.slot, f.folder, f.file);
+  {
+    // The engines' loops above are read now; the rest when first played.
+    const SOUND_read_at_first_play later;
+    for (const slot_file& f : fixed) SOUND_fill_buffer(f.slot, f.folder, f.file);
+  }
   SOUND_start_stop(1);
 }
 
