@@ -42,8 +42,10 @@ std::string less_ext(const std::string& p) { return p.size() > 4 ? p.substr(0, p
 // folder, when that has a cockpit folder (every instrument image lies
 // below one); else "" and only the program's images are read. Most
 // aircraft bring none, and each image looked for in vain costs a start a
-// walk through the folders.
+// walk through the folders. A folder named relative to no place on the
+// disk (the image loader would look for it in the bitmaps folder) is kept.
 std::string own_images_folder(const std::string& folder) {
+  if (folder.empty() || folder[0] != '/') return folder;
   std::string cockpit = folder + "cockpit";
   set_dir_chars(cockpit);
   return OS_find_path(cockpit).empty() ? std::string() : folder;
