@@ -1,6 +1,11 @@
 // An 8-bit RGBA PNG written by the data tools, rows from the top, with the
 // gAMA chunk the program's image loader expects (1/2.2 unless told); and
 // any PNG read back as 8-bit RGBA for the checks of what they wrote.
+//
+// The images are written for reading speed, not size: every start decodes
+// well over a hundred of them, and rows stored unfiltered at the fastest
+// deflate level inflate several times faster than the smallest encoding
+// (the files grow by a fraction, the pixels are the same).
 #pragma once
 
 #include <png.h>
@@ -24,6 +29,8 @@ inline bool write_rgba_png_file(const std::string& path, int w, int h, const uns
   png_set_IHDR(png, info, (png_uint_32)w, (png_uint_32)h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_gAMA_fixed(png, info, gamma_times_100000);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
   png_write_info(png, info);
   for (int y = 0; y < h; y++) png_write_row(png, const_cast<png_bytep>(rgba + (std::size_t)y * w * 4));
   png_write_end(png, info);

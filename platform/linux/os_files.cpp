@@ -70,11 +70,14 @@ std::string best_match(const std::vector<std::string>& names, const std::string&
 
 // The entry of `dir` ("." when empty) whose name matches `name` ignoring
 // case, from the kept listing while it holds; "" when none does or the
-// folder cannot be read.
-std::string match_in_folder(const std::string& dir, const std::string& name) {
+// folder cannot be read. *no_folder tells whether `dir` itself is missing:
+// the stat that checks the kept listing answers that at no extra cost.
+std::string match_in_folder(const std::string& dir, const std::string& name, bool* no_folder = nullptr) {
   const std::string key = dir.empty() ? "." : dir;
   struct stat st;
-  if (stat(key.c_str(), &st) != 0) return std::string();
+  const bool missing = stat(key.c_str(), &st) != 0;
+  if (no_folder) *no_folder = missing;
+  if (missing) return std::string();
   {
     std::lock_guard<std::mutex> hold(listings_lock);
     auto it = listings.find(key);
@@ -102,35 +105,64 @@ std::string match_in_folder(const std::string& dir, const std::string& name) {
   return best;
 }
 
+// A name in a folder ("" for the current one).
+std::string join(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+// The entry a listing matched, when it can be reached (a link may point
+// nowhere).
+std::string reachable(const std::string& dir, const std::string& found) {
+  if (found.empty()) return found;
+  const std::string p = join(dir, found);
+  return exists(p) ? p : std::string();
+}
+
+// `path` (no '/' at its end) found ignoring case; `known_missing` when a
+// stat has already failed on it as given. A start asks for hundreds of
+// optional files that are not there, nearly all in folders that are: such a
+// miss costs the stat of the path and the one of its folder, whatever the
+// depth, and only a folder that is missing too is looked for in its own.
+std::string find_ignoring_case(const std::string& path, bool known_missing) {
+  if (!known_missing && exists(path)) return path;
+  const std::size_t cut = path.rfind('/');
+  const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  std::string dir;
+  if (cut != std::string::npos) {
+    std::size_t end = cut;
+    while (end > 0 && path[end - 1] == '/') end--;
+    dir = end == 0 ? std::string("/") : path.substr(0, end);
+  }
+  bool no_folder = false;
+  std::string found;
+  if (name != "." && name != "..") {
+    found = match_in_folder(dir, name, &no_folder);
+    if (!no_folder) return reachable(dir, found);
+  }
+  // The folder is not there as named (or the name steps through it): find
+  // the folder first, then the name in it, the exact name first.
+  const std::string folder = dir.empty() || dir == "/" ? dir : find_ignoring_case(dir, no_folder);
+  if (folder.empty() && !dir.empty()) return std::string();
+  const std::string exact = join(folder, name);
+  if (exists(exact)) return exact;
+  if (name == "." || name == "..") return std::string();
+  return reachable(folder, match_in_folder(folder, name));
+}
+
 }  // namespace
 
 std::string OS_find_path(const std::string& path) {
   if (path.empty()) return std::string();
   if (exists(path)) return path;
-
-  std::vector<std::string> parts;
-  std::size_t pos = 0;
-  while (pos <= path.size()) {
-    std::size_t next = path.find('/', pos);
-    if (next == std::string::npos) next = path.size();
-    if (next > pos) parts.push_back(path.substr(pos, next - pos));
-    pos = next + 1;
-  }
-  std::string cur = (path[0] == '/') ? "/" : "";
-  for (std::size_t k = 0; k < parts.size(); k++) {
-    const std::string& part = parts[k];
-    std::string exact = cur + part;
-    if (part == "." || part == ".." || exists(exact)) {
-      cur = exact;
-    } else {
-      std::string found = match_in_folder(cur, part);
-      if (found.empty()) return std::string();
-      cur += found;
-    }
-    if (k + 1 < parts.size()) cur += '/';
-  }
-  if (path.back() == '/' && !cur.empty() && cur.back() != '/') cur += '/';
-  return exists(cur) ? cur : std::string();
+  std::size_t end = path.size();
+  while (end > 0 && path[end - 1] == '/') end--;
+  if (end == 0) return std::string();
+  std::string found = find_ignoring_case(path.substr(0, end), end == path.size());
+  if (found.empty() || end == path.size()) return found;
+  // A path that ends in '/' names a folder: the answer does too.
+  found += '/';
+  return exists(found) ? found : std::string();
 }
 
 std::string OS_path_for_writing(const std::string& path) {

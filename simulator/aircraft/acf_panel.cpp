@@ -17,6 +17,7 @@
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
+#include "platform/linux/os_files.h"
 #include "platform/linux/os_memory.h"
 #include "simulator/aircraft/acf_geo.h"
 #include "simulator/io/sound.h"
@@ -36,6 +37,19 @@ std::string folder_of(const std::string& p) {
 }
 
 std::string less_ext(const std::string& p) { return p.size() > 4 ? p.substr(0, p.size() - 4) : p; }
+
+// The folder an aircraft's own instrument images are looked for in: its
+// folder, when that has a cockpit folder (every instrument image lies
+// below one); else "" and only the program's images are read. Most
+// aircraft bring none, and each image looked for in vain costs a start a
+// walk through the folders. A folder named relative to no place on the
+// disk (the image loader would look for it in the bitmaps folder) is kept.
+std::string own_images_folder(const std::string& folder) {
+  if (folder.empty() || folder[0] != '/') return folder;
+  std::string cockpit = folder + "cockpit";
+  set_dir_chars(cockpit);
+  return OS_find_path(cockpit).empty() ? std::string() : folder;
+}
 
 // A file the panel needs and could not read: one line in the error log for
 // each file, however often the aircraft is loaded again.
@@ -83,7 +97,8 @@ struct scratch_kept {
   ~scratch_kept() { scratch_array = scratch; }
 };
 
-void compose_panels(const std::string& folder) {
+// `own`: the aircraft's folder when it may hold instrument images, else "".
+void compose_panels(const std::string& own) {
   veh_struct& v = veh[0];
   // Each view is composed straight into its buffer instead of in the
   // scratch image and copied over: a buffer never written is clear, and one
@@ -122,7 +137,7 @@ void compose_panels(const std::string& folder) {
         v.ins_y[slot] += offset;
         if (t < 0 || t >= INS_TYPES) continue;
         if (!ren.view_bmp_avail[0] && !drawn_at_run_time(t)) {
-          if (!OGL_texbmp(tex_panel_slot, 7942 + slot, filt_magenta_key, folder + ins_path[t]) &&
+          if ((own.empty() || !OGL_texbmp(tex_panel_slot, 7942 + slot, filt_magenta_key, own + ins_path[t])) &&
               !OGL_texbmp(tex_panel_slot, 7942 + slot, filt_magenta_key, bmp_path + ins_path[t]))
             missing(bmp_path + ins_path[t], "the instrument is drawn without it.");
         }
@@ -142,7 +157,7 @@ void compose_panels(const std::string& folder) {
 // A slot's layers are the files of its instrument type, so every slot of a
 // type shows the textures the type's first slot loaded (an engine gauge
 // repeated for each engine is read and uploaded once).
-void load_layers(const std::string& folder) {
+void load_layers(const std::string& own_folder) {
   static const char* suffix[5] = {"", "-1.png", "-2.png", "-3.png", "-4.png"};
   int first_of_type[INS_TYPES];
   std::fill(first_of_type, first_of_type + INS_TYPES, -1);
@@ -157,8 +172,8 @@ void load_layers(const std::string& folder) {
     first_of_type[t] = slot;
     for (int n = 1; n <= 4; n++) {
       const int index = PANEL_LAYER_TEX[n] + slot;
-      const std::string own = less_ext(folder + ins_path[t]) + suffix[n];
-      if (!OGL_texbmp(tex_load, index, filt_bright_alpha, own))
+      const std::string own = own_folder.empty() ? "" : less_ext(own_folder + ins_path[t]) + suffix[n];
+      if (own.empty() || !OGL_texbmp(tex_load, index, filt_bright_alpha, own))
         OGL_texbmp(tex_load, index, filt_bright_alpha, less_ext(bmp_path + ins_path[t]) + suffix[n]);
     }
   }
@@ -200,7 +215,11 @@ void load_sounds() {
       {44, "weather:", "hail_impact.wav"}, {28, "weather:", "hail.wav"}, {27, "weather:", "rain.wav"},
       {29, "weather:", "thunder.wav"}, {26, "weather:", "wind.wav"},
   };
-  for (const slot_file& f : fixed) SOUND_fill_buffer(f.slot, f.folder, f.file);
+  {
+    // The engines' loops above are read now; the rest when first played.
+    const SOUND_read_at_first_play later;
+    for (const slot_file& f : fixed) SOUND_fill_buffer(f.slot, f.folder, f.file);
+  }
   SOUND_start_stop(1);
 }
 
@@ -262,7 +281,7 @@ void panel_path(int t, int view_sel, std::string* path) {
 }
 
 void load_panel_images() {
-  const std::string folder = folder_of(aircraft_path());
+  const std::string folder = own_images_folder(folder_of(aircraft_path()));
   {
     // An instrument image at several slots (an engine gauge for each
     // engine) is read once for the panel and dropped after.

@@ -34,6 +34,11 @@ int snd_loops[SOUND_SLOTS];
 float sound_duration[SOUND_SLOTS];
 float prev_frq[SOUND_SLOTS], prev_vol[SOUND_SLOTS];
 float chan_expiration[CHANNELS];
+// A slot whose file is found but not yet read: its platform path, read at
+// the slot's first play (or when another slot takes its recording).
+std::string unread_file[SOUND_SLOTS];
+// While a SOUND_read_at_first_play lives, filled slots are left unread.
+int g_read_later = 0;
 
 sound_mixer g_mixer;
 
@@ -140,6 +145,9 @@ SOUND_load_batch::~SOUND_load_batch() {
   g_batch = nullptr;
 }
 
+SOUND_read_at_first_play::SOUND_read_at_first_play() { g_read_later++; }
+SOUND_read_at_first_play::~SOUND_read_at_first_play() { g_read_later--; }
+
 sound_mixer& SOUND_mixer() { return g_mixer; }
 void SOUND_use_voices(sound_voices* voices) { g_voices = voices ? voices : &g_locked; }
 
@@ -158,6 +166,7 @@ int snd_to_cha(int snd_en) {
 void SOUND_reset_slots() {
   for (int s = 0; s < SOUND_SLOTS; s++) {
     buffer_inited[s] = buffer_playing[s] = 0;
+    unread_file[s].clear();
     sound_duration[s] = prev_frq[s] = prev_vol[s] = 0.0f;
     snd_loops[s] = (s <= 15) || (s >= 24 && s <= 28) || (s >= 30 && s <= 37);
   }
@@ -239,6 +248,18 @@ void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& fi
   }
   const int holder = batch_slot_of(found);
   batch_forget_slot(snd_en);
+  unread_file[snd_en].clear();
+  if (g_read_later > 0) {
+    // Found now, so a missing file still shows at the start; read when first
+    // played, which replaces whatever recording the slot held.
+    g_voices->stop(snd_en);
+    unread_file[snd_en] = found;
+    buffer_inited[snd_en] = 1;
+    buffer_playing[snd_en] = 0;
+    sound_duration[snd_en] = 0.0f;
+    prev_frq[snd_en] = prev_vol[snd_en] = -1.0f;
+    return;
+  }
   if (holder >= 0 && holder != snd_en) {
     SOUND_share_buffer(snd_en, holder);
     g_batch->emplace_back(found, snd_en);
@@ -261,9 +282,37 @@ void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& fi
   if (g_batch) g_batch->emplace_back(found, snd_en);
 }
 
+namespace {
+
+// Reads the file of a slot left unread; false when it no longer reads (it
+// changed or went since it was found), which empties the slot with one line
+// in the error log: the flight goes on without that sound.
+bool read_if_unread(int snd_en) {
+  if (unread_file[snd_en].empty()) return true;
+  const std::string path = std::move(unread_file[snd_en]);
+  unread_file[snd_en].clear();
+  wav_data wav;
+  std::string lines[4];
+  if (!wav_read(path, &wav, lines)) {
+    buffer_inited[snd_en] = 0;
+    if (xer) {
+      std::fprintf(xer, "Sound slot %d is left empty: %s (%s)\n", snd_en, lines[0].c_str(), path.c_str());
+      std::fflush(xer);
+    }
+    return false;
+  }
+  sound_duration[snd_en] = (float)wav.data.size() / (float)wav.bytes_per_sec;
+  g_voices->load(snd_en, std::move(wav.data), wav.channels, wav.bits);
+  return true;
+}
+
+}  // namespace
+
 void SOUND_share_buffer(int snd_en, int from) {
   if (!checkrange(snd_en) || !checkrange(from)) return;
   if (!buffer_inited[from] || snd_en == from) return;
+  if (!read_if_unread(from)) return;
+  unread_file[snd_en].clear();
   g_voices->stop(snd_en);
   g_voices->share(snd_en, from);
   buffer_inited[snd_en] = 1;
@@ -294,6 +343,7 @@ void SOUND_play_buffer(int snd_en, float frq_rat, float vol_rat) {
   const int loop = snd_loops[snd_en];
   if (!mnw.sound_on || !mnw.sound_avail || !buffer_inited[snd_en]) return;
   if (loop && buffer_playing[snd_en]) return;
+  if (!read_if_unread(snd_en)) return;
   buffer_playing[snd_en] = 1;
   if (!loop) {
     if (mnw.real_time < chan_expiration[c]) return;

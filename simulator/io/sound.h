@@ -32,6 +32,18 @@ class SOUND_load_batch {
  private:
   bool owner_;  // a batch opened inside another leaves it to the outer one
 };
+// While one is alive, SOUND_fill_buffer finds the file (a missing one is
+// refused as ever) but reads it only when the slot is first played: most
+// one-shots (warnings, impacts, thunder) are never heard in a flight, and
+// the start need not read them. A file that no longer reads by then leaves
+// the slot empty, with one line in the error log.
+class SOUND_read_at_first_play {
+ public:
+  SOUND_read_at_first_play();
+  ~SOUND_read_at_first_play();
+  SOUND_read_at_first_play(const SOUND_read_at_first_play&) = delete;
+  SOUND_read_at_first_play& operator=(const SOUND_read_at_first_play&) = delete;
+};
 // Plays a slot at a frequency ratio (1 = recorded speed) and volume ratio.
 void SOUND_play_buffer(int snd_en, float frq_rat, float vol_rat);
 // Changes the pitch and volume of a slot that has been started.

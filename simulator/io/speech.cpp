@@ -21,10 +21,13 @@ void to_mixer(const int16_t* samples, int n) {
 
 }  // namespace
 
+// The synthesiser is started by the first message spoken, not at the
+// program's start: loading it and its voice costs a start tens of
+// milliseconds, and many flights never speak. Until a message fails to
+// start it, speech counts as available.
 int SPEECH_init() {
   MACIBM_showinit("Will init speech synthesis.");
-  if (!OS_speech_start(to_mixer)) return 0;
-  MACIBM_showinit("Did init speech synthesis.");
+  MACIBM_showinit("Speech synthesis starts with the first message.");
   return 1;
 }
 
@@ -49,6 +52,11 @@ void SPEECH_speakstring(const std::string& text, int can_write) {
       utf8 += (char)(0xC0 | (c >> 6));
       utf8 += (char)(0x80 | (c & 0x3F));
     }
+  }
+  if (!OS_speech_start(to_mixer)) {
+    // No voice after all: speech is off from now on, and the text stays shown.
+    mnw.voice_avail = mnw.voice_on = 0;
+    return;
   }
   // A new message cuts off the one being spoken.
   OS_speech_cancel();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -51,6 +52,42 @@ TEST(FolderLookup, ASettledFolderAnswersAlikeEveryTime) {
   ASSERT_NE(cut, std::string::npos);
   const std::string asked = self.substr(0, cut + 1) + upper(self.substr(cut + 1));
   for (int k = 0; k < 3; k++) EXPECT_EQ(OS_find_path(asked), self);
+}
+
+// Folders are matched like names, at any depth, and a missing folder ends
+// the look-up; a path ending in '/' names a folder, "." and ".." are taken
+// as they stand, and a link that points nowhere is not found.
+TEST(FolderLookup, FoldersAnyCaseAndPathsThatStepOrEndInASlash) {
+  char pattern[] = "/tmp/os-files-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string root = std::string(pattern) + "/";
+  ASSERT_EQ(mkdir((root + "Aircraft").c_str(), 0777), 0);
+  ASSERT_EQ(mkdir((root + "Aircraft/General").c_str(), 0777), 0);
+  make_file(root + "Aircraft/General/Trainer.acf");
+  ASSERT_EQ(symlink("nowhere", (root + "Aircraft/General/Gone.wav").c_str()), 0);
+  const struct {
+    std::string asked, found;
+  } cases[] = {
+      {"Aircraft/General/Trainer.acf", "Aircraft/General/Trainer.acf"},
+      {"aircraft/GENERAL/trainer.ACF", "Aircraft/General/Trainer.acf"},
+      {"Aircraft/general/Trainer.acf", "Aircraft/General/Trainer.acf"},
+      {"Aircraft/General/missing.wav", ""},
+      {"aircraft/general/cockpit/panel/missing.png", ""},
+      {"AIRCRAFT/General//trainer.acf", "Aircraft/General/Trainer.acf"},
+      {"aircraft/general/", "Aircraft/General/"},
+      {"aircraft/general", "Aircraft/General"},
+      {"Aircraft/General/Trainer.acf/", ""},
+      {"Aircraft/General/trainer.acf/x", ""},
+      {"aircraft/../AIRCRAFT/general/./trainer.acf", "Aircraft/../Aircraft/General/./Trainer.acf"},
+      {"Aircraft/General/gone.wav", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(OS_find_path(root + c.asked), c.found.empty() ? "" : root + c.found) << c.asked;
+  unlink((root + "Aircraft/General/Gone.wav").c_str());
+  unlink((root + "Aircraft/General/Trainer.acf").c_str());
+  rmdir((root + "Aircraft/General").c_str());
+  rmdir((root + "Aircraft").c_str());
+  rmdir(pattern);
 }
 
 // Files on both sides of the line between reading and mapping, held two at

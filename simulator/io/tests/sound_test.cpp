@@ -205,6 +205,59 @@ TEST_F(SoundWav, APeersBadFileIsOneLogLineAndAnEmptySlot) {
   }
 }
 
+// The fixed sounds are found at the load and read at their first play: a
+// missing file is refused at once as ever, a file that is there is read
+// once, when first played; one that no longer reads by then (removed or
+// damaged since) leaves its slot silent with one log line and no alert.
+TEST_F(SoundWav, SlotsFoundAtTheLoadAreReadAtTheirFirstPlay) {
+  std::filesystem::create_directories(sounds() + "weather");
+  const std::string thunder = sounds() + "weather/thunder.wav";
+  const auto put = [&] { write_file(thunder, wav_bytes({}, std::vector<unsigned char>(22050, 0))); };
+  put();
+  {
+    const SOUND_read_at_first_play later;
+    EXPECT_EQ(testkit::fatal_lines([] { SOUND_fill_buffer(29, "weather:", "THUNDER.WAV"); }),
+              std::vector<std::string>{"no alert"});
+    EXPECT_EQ(testkit::fatal_lines([] { SOUND_fill_buffer(44, "weather:", "hail_impact.wav"); }),
+              (std::vector<std::string>{"Cannot open a certain sound file!", sounds() + "weather/hail_impact.wav",
+                                        "", ""}));
+  }
+  EXPECT_EQ(rec.count('l', 29), 0) << "nothing read at the load";
+  EXPECT_EQ(SOUND_slot_inited(29), 1);
+  SOUND_play_buffer(29, 1.0f, 1.0f);
+  SOUND_play_buffer(29, 1.0f, 1.0f);
+  EXPECT_EQ(rec.of('l'), (std::vector<event>{{'l', 29, 22050}}));
+  EXPECT_EQ(rec.count('p', 29), 1) << "the second play falls in the first one's channel time";
+  EXPECT_FLOAT_EQ(SOUND_slot_duration(29), 0.5f);
+
+  const struct {
+    const char* name;
+    bool remove;  // else damaged
+  } cases[] = {{"removed", true}, {"damaged", false}};
+  for (const auto& c : cases) {
+    put();
+    {
+      const SOUND_read_at_first_play later;
+      SOUND_fill_buffer(29, "weather:", "thunder.wav");
+    }
+    if (c.remove)
+      std::filesystem::remove(thunder);
+    else
+      write_file(thunder, "RIFF, but no sound");
+    rec.events.clear();
+    mnw.real_time += 10.0f;
+    std::string log = testkit::logged([&] {
+      EXPECT_EQ(testkit::fatal_lines([] { SOUND_play_buffer(29, 1.0f, 1.0f); }), std::vector<std::string>{"no alert"})
+          << c.name;
+      SOUND_play_buffer(29, 1.0f, 1.0f);
+    });
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.name << ": " << log;
+    EXPECT_NE(log.find("29"), std::string::npos) << c.name << ": " << log;
+    EXPECT_EQ(rec.count('p', 29), 0) << c.name;
+    EXPECT_EQ(SOUND_slot_inited(29), 0) << c.name;
+  }
+}
+
 // ---- what the engine sends --------------------------------------------------------
 
 class SoundEngine : public ::testing::Test {

@@ -135,13 +135,23 @@ TEST_F(SpeechVoice, Latin1BecomesUtf8AndLongTextsAreCut) {
   EXPECT_EQ(stl.verbal_string, long_text);
 }
 
-TEST(SpeechVoiceMissing, WithoutVoiceDataSpeechIsOffAndTheProgramGoesOn) {
+// The synthesiser starts with the first message: until then speech counts as
+// available, and a first message that cannot start it turns speech off for
+// good while its text is still shown.
+TEST(SpeechVoiceMissing, WithoutVoiceDataTheFirstMessageTurnsSpeechOff) {
   const std::string empty = testkit::scratch_folder();
   setenv("ESPEAK_DATA_PATH", empty.c_str(), 1);
-  EXPECT_EQ(SPEECH_init(), 0);
-  mnw.voice_avail = mnw.voice_on = 0;
+  g_spoken.clear();
+  mnw.voice_avail = mnw.voice_on = SPEECH_init();
+  EXPECT_EQ(mnw.voice_avail, 1);
   SPEECH_speakstring("still shown", 1);
   EXPECT_EQ(stl.verbal_string, "still shown");
+  EXPECT_EQ(mnw.voice_avail, 0);
+  EXPECT_EQ(mnw.voice_on, 0);
+  SPEECH_speakstring("shown again", 1);
+  EXPECT_EQ(stl.verbal_string, "shown again");
+  EXPECT_TRUE(g_spoken.empty());
+  unsetenv("ESPEAK_DATA_PATH");
 }
 
 }  // namespace

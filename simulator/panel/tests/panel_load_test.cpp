@@ -209,6 +209,8 @@ class PanelLoad : public ::testing::Test {
     app_path = std::filesystem::current_path().string() + "/";
     bmp_path = app_path + "Resources:bitmaps:";
     set_path(app_path + "Aircraft:Test:plane.acf");
+    // The aircraft's own images are looked for only where it has a cockpit folder.
+    std::filesystem::create_directories("Aircraft/Test/cockpit");
     veh[0].cockpit_type = 1;
     for (int n = 0; n < 300; n++) {
       veh[0].ins_type[n] = -1;
@@ -318,6 +320,21 @@ TEST_F(PanelLoad, LayersLoadPerSlotAndLayer) {
   ASSERT_EQ(layers.size(), 8u);  // four layers, own folder then the program's
   EXPECT_EQ(layers[4].index, 8547);
   EXPECT_EQ(layers[5].path, bmp_path + "cockpit:compass:compass_GA-3.png");
+}
+
+// An aircraft without a cockpit folder brings no instrument images: only
+// the program's are tried, for the panel and for the layers alike.
+TEST_F(PanelLoad, WithoutACockpitFolderOnlyTheProgramsImagesAreTried) {
+  std::filesystem::remove_all("Aircraft/Test/cockpit");
+  image_exists = [](const std::string& p) { return p == "cockpit:-panels-:Panel_Airliner.png"; };
+  veh[0].ins_type[3] = 110;
+  veh[0].ins_type[5] = 106;
+  load_plane_panel_and_sounds(0);
+  const auto blends = of_type(-103), layers = of_type(-100);
+  ASSERT_EQ(blends.size(), 2u);
+  ASSERT_EQ(layers.size(), 8u);  // two types, four layers each
+  for (const auto& calls : {blends, layers})
+    for (const texbmp_call& c : calls) EXPECT_EQ(c.path.rfind(bmp_path, 0), 0u) << c.path;
 }
 
 // A gauge repeated for each engine is one instrument type in several slots:
