@@ -6,9 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/linux/tests/program_runs.h"
@@ -52,6 +54,11 @@ inline std::string folder() {
     remove(tree);
     return "";
   }
+  // A user's tree was laid out long before it is started, and a start keeps
+  // a folder's listing for its case-blind lookups only once the folder has
+  // stood unchanged for a few seconds: the fresh copy is given that time, or
+  // the first runs would list every folder again at each lookup.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
   return tree;
 }
 
