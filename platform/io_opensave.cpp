@@ -28,12 +28,17 @@ constexpr int kTerrainTextures = 18;
 constexpr int kInstrumentImages = 19;
 
 // The kind the last four characters of the name give, 0 for none.
+// A listing asks this of every entry: the four characters are compared in
+// place, with no string made for them.
 int kind_of_name(const std::string& name) {
   if (name.size() < 4) return 0;
-  std::string tail = name.substr(name.size() - 4);
-  for (char& c : tail) xchr_to_upper(&c);
+  char tail[4];
+  for (int i = 0; i < 4; i++) {
+    tail[i] = name[name.size() - 4 + (std::size_t)i];
+    xchr_to_upper(&tail[i]);
+  }
   for (const ext_kind& k : kKinds)
-    if (tail == k.ext) return k.kind;
+    if (tail[0] == k.ext[0] && tail[1] == k.ext[1] && tail[2] == k.ext[2] && tail[3] == k.ext[3]) return k.kind;
   return 0;
 }
 
