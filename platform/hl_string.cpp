@@ -1,5 +1,6 @@
 #include "platform/hl_string.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/hl_alert.h"
@@ -118,24 +119,26 @@ void get_path_with_path(std::string& file, const std::string& path) {
 }
 
 namespace {
-void lower_copy(const char* src, char* dst) {
-  C_to_C(src, dst);
-  for (char* p = dst; *p; p++) *p = xchr_to_lower(*p);
+// Compares in place, as strcmp would compare the lower-cased strings, up to
+// `limit` characters: a name or path of any length (a deep folder, a long
+// file name from a listing) compares without a copy into a fixed buffer. A
+// null string compares as the empty one.
+int lower_compare(const char* str1, const char* str2, std::size_t limit) {
+  const char* a = str1 ? str1 : "";
+  const char* b = str2 ? str2 : "";
+  for (std::size_t k = 0; k < limit; k++) {
+    const unsigned char x = (unsigned char)xchr_to_lower(a[k]), y = (unsigned char)xchr_to_lower(b[k]);
+    if (x != y) return x < y ? -1 : 1;
+    if (x == 0) break;
+  }
+  return 0;
 }
 }  // namespace
 
-int lo_case_strcmp(const char* str1, const char* str2) {
-  char a[C_STR_LEN] = {0}, b[C_STR_LEN] = {0};
-  lower_copy(str1, a);
-  lower_copy(str2, b);
-  return std::strcmp(a, b);
-}
+int lo_case_strcmp(const char* str1, const char* str2) { return lower_compare(str1, str2, SIZE_MAX); }
 
 int lo_case_strcmp_len(const char* str1, const char* str2, int len) {
-  char a[C_STR_LEN] = {0}, b[C_STR_LEN] = {0};
-  lower_copy(str1, a);
-  lower_copy(str2, b);
-  return std::strncmp(a, b, (std::size_t)(len < 0 ? 0 : len));
+  return lower_compare(str1, str2, len < 0 ? 0 : (std::size_t)len);
 }
 
 int find_str(const std::string& look_for, const std::string& source_str) {

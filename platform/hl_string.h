@@ -42,6 +42,8 @@ int nuke_ext(char* path);
 void get_path_with_path(std::string& file, const std::string& path);
 
 inline char xchr_to_lower(char c) { return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c; }
+// strcmp / strncmp of the strings with A-Z lowered, of any length; a null
+// string compares as the empty one.
 int lo_case_strcmp(const char* str1, const char* str2);
 int lo_case_strcmp_len(const char* str1, const char* str2, int len);
 

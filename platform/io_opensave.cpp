@@ -28,12 +28,17 @@ constexpr int kTerrainTextures = 18;
 constexpr int kInstrumentImages = 19;
 
 // The kind the last four characters of the name give, 0 for none.
+// A listing asks this of every entry: the four characters are compared in
+// place, with no string made for them.
 int kind_of_name(const std::string& name) {
   if (name.size() < 4) return 0;
-  std::string tail = name.substr(name.size() - 4);
-  for (char& c : tail) xchr_to_upper(&c);
+  char tail[4];
+  for (int i = 0; i < 4; i++) {
+    tail[i] = name[name.size() - 4 + (std::size_t)i];
+    xchr_to_upper(&tail[i]);
+  }
   for (const ext_kind& k : kKinds)
-    if (tail == k.ext) return k.kind;
+    if (tail[0] == k.ext[0] && tail[1] == k.ext[1] && tail[2] == k.ext[2] && tail[3] == k.ext[3]) return k.kind;
   return 0;
 }
 
@@ -48,13 +53,19 @@ bool tail_begins(const std::string& path, const char* const (&heads)[4]) {
   return false;
 }
 
-// The panel folder of the bitmaps folder and everything in it: its path less
-// the last three characters, compared in the platform's separators.
-bool in_panel_folder(std::string path) {
+// The panel folder of the bitmaps folder, in the platform's separators, less
+// its last three characters: the prefix of every path in it. Worked out once
+// for a listing, not for each of its entries.
+std::string panel_prefix() {
   std::string panels = bmp_path + "cockpit:-PANELS-:";
   set_dir_chars(panels);
-  set_dir_chars(path);
   panels.resize(panels.size() - 3);
+  return panels;
+}
+
+// The panel folder and everything in it, compared in the platform's separators.
+bool in_panel_folder(std::string path, const std::string& panels) {
+  set_dir_chars(path);
   return lo_case_strcmp_len(path.c_str(), panels.c_str(), (int)panels.size()) == 0;
 }
 
@@ -71,13 +82,15 @@ bool plain_name(const std::string& name) {
 namespace {
 
 // Whether a listing of file_type keeps the entry, its kind set from its name
-// (*kind holds 1 for a folder, else 0, on entry).
-int keeps(const std::string& name, const std::string& path, int* kind_io, int file_type) {
+// (*kind holds 1 for a folder, else 0, on entry). `panels` is panel_prefix(),
+// asked only by the instrument images' listings.
+int keeps(const std::string& name, const std::string& path, int* kind_io, int file_type,
+          const std::string& panels) {
   const int kind = kind_of_name(name);
   if (kind != 0) *kind_io = kind;
 
   if (file_type == kInstrumentImages) {
-    if (in_panel_folder(path)) return 0;
+    if (in_panel_folder(path, panels)) return 0;
     static const char* const layers[4] = {"-1.", "-2.", "-3.", "-4."};
     if (tail_begins(path, layers)) return 0;
   }
@@ -98,7 +111,8 @@ int keeps(const std::string& name, const std::string& path, int* kind_io, int fi
 
 int opensave_takeit(int n_ret, int file_type) {
   if (n_ret < 0 || n_ret >= G_FILE_MAX) return 0;
-  return keeps(g_file[n_ret], g_path[n_ret], &g_file_type[n_ret], file_type);
+  return keeps(g_file[n_ret], g_path[n_ret], &g_file_type[n_ret], file_type,
+               file_type == kInstrumentImages ? panel_prefix() : std::string());
 }
 
 std::vector<opensave_item> opensave_list_tree_level(const std::string& wrk, int file_type) {
@@ -106,13 +120,14 @@ std::vector<opensave_item> opensave_list_tree_level(const std::string& wrk, int 
   if (wrk.empty() || !is_a_dir_char(wrk.back())) return out;
   std::string folder = wrk;
   set_dir_chars(folder);
+  const std::string panels = file_type == kInstrumentImages ? panel_prefix() : std::string();
   for (const OS_folder_entry& e : OS_list_folder(folder)) {
     if (e.is_folder && e.is_link) continue;
     if (!plain_name(e.name)) continue;
     opensave_item item{e.name, wrk + e.name + (e.is_folder ? "/" : ""),
                        e.is_folder ? OPENSAVE_FOLDER : 0};
     if ((int)item.path.size() >= C_STR_LEN) continue;
-    if (keeps(item.file, item.path, &item.type, file_type)) out.push_back(std::move(item));
+    if (keeps(item.file, item.path, &item.type, file_type, panels)) out.push_back(std::move(item));
   }
   std::sort(out.begin(), out.end(),
             [](const opensave_item& a, const opensave_item& b) { return a.file < b.file; });
@@ -130,6 +145,7 @@ int opensave_getitems(int file_type) {
   std::string folder = wrk_path;
   set_dir_chars(folder);
   const std::vector<OS_folder_entry> entries = OS_list_folder(folder);
+  const std::string panels = file_type == kInstrumentImages ? panel_prefix() : std::string();
 
   int count = 0;
   for (const OS_folder_entry& e : entries) {
@@ -142,7 +158,7 @@ int opensave_getitems(int file_type) {
     g_file[count] = e.name;
     g_path[count] = path;
     g_file_type[count] = e.is_folder ? OPENSAVE_FOLDER : 0;
-    if (opensave_takeit(count, file_type))
+    if (keeps(g_file[count], g_path[count], &g_file_type[count], file_type, panels))
       count++;
     else
       g_file[count].clear();

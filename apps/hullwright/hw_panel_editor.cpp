@@ -66,6 +66,25 @@ std::string comparable(std::string p) {
   return p;
 }
 
+// Whether comparable(p) == want, without building comparable(p): the
+// palette weighs every instrument type's path against the chosen image
+// each frame.
+bool comparable_equals(const std::string& p, const std::string& want) {
+  std::size_t len = p.size();
+  const std::size_t dot = p.find_last_of('.');
+  if (dot != std::string::npos) {
+    bool folder_after = false;
+    for (std::size_t k = dot + 1; k < p.size() && !folder_after; k++) folder_after = is_a_dir_char(p[k]);
+    if (!folder_after) len = dot;
+  }
+  if (len != want.size()) return false;
+  for (std::size_t k = 0; k < len; k++) {
+    const char c = is_a_dir_char(p[k]) ? '/' : (char)std::tolower((unsigned char)p[k]);
+    if (c != want[k]) return false;
+  }
+  return true;
+}
+
 bool has_image_ext(const std::string& name) {
   if (name.size() < 4) return false;
   std::string tail = name.substr(name.size() - 4);
@@ -333,7 +352,7 @@ void palette_follow() {
   const int n = opensave_getitems(INSTRUMENT_IMAGES);
   const std::string want = comparable(path);
   for (int i = 0; i < n; i++)
-    if (comparable(g_path[i]) == want) {
+    if (comparable_equals(g_path[i], want)) {
       ins_list_loc = i;
       ins_wrk_path = folder;
     }
@@ -430,7 +449,7 @@ void draw_box(const box_place& b) {
           comparable(g_path[ins_list_loc].substr(std::min(bmp_path.size(), g_path[ins_list_loc].size())));
       ins_type_glo = 0;
       for (int t = 0; t < INS_TYPES; t++)
-        if (comparable(ins_path[t]) == want) ins_type_glo = t;
+        if (comparable_equals(ins_path[t], want)) ins_type_glo = t;
     }
   }
   // The type may have changed: the preview has the new type's size.

@@ -94,11 +94,15 @@ struct byte_reader {
   }
 };
 
+// The file's bytes, built in one buffer reserved for the whole file before
+// the first byte: a tile is some 300 KB, and growing a string a byte at a
+// time copied it again and again.
 struct byte_writer {
   std::string b;
   void i32(int v) {
     const uint32_t u = (uint32_t)v;
-    for (int k = 0; k < 4; k++) b.push_back((char)(u >> (8 * k)));
+    const char bytes[4] = {(char)u, (char)(u >> 8), (char)(u >> 16), (char)(u >> 24)};
+    b.append(bytes, 4);
   }
   void f32(float f) {
     int v;
@@ -108,9 +112,9 @@ struct byte_writer {
   void byte(int v) { b.push_back((char)v); }
   // Zero-terminated within its field: a longer name is cut.
   void name(const std::string& s) {
-    char field[kNameBytes] = {};
-    std::memcpy(field, s.data(), std::min<std::size_t>(s.size(), kNameBytes - 1));
-    b.append(field, kNameBytes);
+    const std::size_t n = std::min<std::size_t>(s.size(), kNameBytes - 1);
+    b.append(s.data(), n);
+    b.append(kNameBytes - n, '\0');
   }
 };
 
@@ -411,6 +415,10 @@ int save_env() {
 
   const int P = planet_index();
   byte_writer w;
+  std::size_t size = 5 + 10 * (std::size_t)(file_imax[P] + 1) * (std::size_t)(file_jmax[P] + 1) + 4 +
+                     (16 + kNameBytes) * buc[0][0].vec_ins.size() + 6 * 4 + ENV_TEX_SLOTS * kNameBytes;
+  for (int k = 0; k < 6; k++) size += 9 * vector_list(k)->size();
+  w.b.reserve(size);
   w.byte('i');
   w.i32(650);
   for (int j = 0; j <= file_jmax[P]; j++)

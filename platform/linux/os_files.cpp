@@ -404,27 +404,67 @@ void OS_save_abort(OS_save_file& s) {
   s.final_path.clear();
 }
 
+namespace {
+
+// A folder's entries as last listed, kept on the same terms as the names
+// above: an editor lists its open folder every frame, and a folder of a
+// thousand images costs the system far more to read than to stat. Entries
+// whose kind came from what a link points at (or from a stat of their own)
+// could change without the folder changing: such a listing is never kept.
+struct kept_entries {
+  dev_t dev;
+  ino_t ino;
+  timespec mtime, ctime;
+  std::vector<OS_folder_entry> entries;
+};
+std::unordered_map<std::string, kept_entries> entry_listings;
+
+}  // namespace
+
 std::vector<OS_folder_entry> OS_list_folder(const std::string& path) {
   std::vector<OS_folder_entry> out;
   std::string dir = OS_find_path(path);
   if (dir.empty()) return out;
   if (dir.back() != '/') dir += '/';
+  struct stat folder;
+  const bool known = stat(dir.c_str(), &folder) == 0;
+  if (known) {
+    std::lock_guard<std::mutex> hold(listings_lock);
+    auto it = entry_listings.find(dir);
+    if (it != entry_listings.end() && it->second.dev == folder.st_dev && it->second.ino == folder.st_ino &&
+        same_time(it->second.mtime, folder.st_mtim) && same_time(it->second.ctime, folder.st_ctim))
+      return it->second.entries;
+  }
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
   DIR* d = opendir(dir.c_str());
   if (!d) return out;
+  bool keepable = known;
   while (dirent* e = readdir(d)) {
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;
-    bool folder = e->d_type == DT_DIR;
+    bool is_folder = e->d_type == DT_DIR;
     bool link = e->d_type == DT_LNK;
     if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+      keepable = false;
       struct stat st;
-      folder = stat((dir + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+      is_folder = stat((dir + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
       if (e->d_type == DT_UNKNOWN)
         link = lstat((dir + name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
     }
-    out.push_back({name, folder, link});
+    out.push_back({name, is_folder, link});
   }
   closedir(d);
+  const bool settled = keepable && folder.st_mtim.tv_sec + kSettledSeconds < now.tv_sec &&
+                       folder.st_ctim.tv_sec + kSettledSeconds < now.tv_sec;
+  std::lock_guard<std::mutex> hold(listings_lock);
+  if (settled) {
+    if (entry_listings.size() >= kKeptListings && entry_listings.find(dir) == entry_listings.end())
+      entry_listings.clear();
+    entry_listings[dir] = kept_entries{folder.st_dev, folder.st_ino, folder.st_mtim, folder.st_ctim, out};
+  } else {
+    entry_listings.erase(dir);
+  }
   return out;
 }
 

@@ -111,8 +111,27 @@ TEST(Compare, CaseBlind) {
   EXPECT_EQ(lo_case_strcmp("Plane.ACF", "plane.acf"), 0);
   EXPECT_LT(lo_case_strcmp("a", "B"), 0);
   EXPECT_EQ(lo_case_strcmp_len("HELLO", "help", 3), 0);
+  EXPECT_LT(lo_case_strcmp_len("HELLO", "help", 4), 0);
+  EXPECT_EQ(lo_case_strcmp_len("abc", "xyz", 0), 0);
+  EXPECT_EQ(lo_case_strcmp_len("abc", "xyz", -1), 0);
+  EXPECT_LT(lo_case_strcmp("ab", "abc"), 0);
+  EXPECT_EQ(lo_case_strcmp(nullptr, ""), 0);
   EXPECT_EQ(find_str("lo W", "Hello World"), 1);
   EXPECT_EQ(find_str("xyz", "Hello"), 0);
+}
+
+// Long paths (a deep folder) compare whole, past any fixed buffer's size,
+// and a difference far in still counts.
+TEST(Compare, CaseBlindLongStrings) {
+  const std::string deep = "/home/" + std::string(700, 'd') + "/Aircraft/";
+  std::string upper = deep;
+  for (char& c : upper) c = (char)std::toupper((unsigned char)c);
+  EXPECT_EQ(lo_case_strcmp(deep.c_str(), upper.c_str()), 0);
+  EXPECT_LT(lo_case_strcmp(deep.c_str(), (upper + "X").c_str()), 0);
+  const std::string later = "/home/" + std::string(699, 'd') + "e/Aircraft/";
+  EXPECT_LT(lo_case_strcmp(deep.c_str(), later.c_str()), 0);
+  EXPECT_EQ(lo_case_strcmp_len((deep + "plane.acf").c_str(), upper.c_str(), (int)upper.size()), 0);
+  EXPECT_NE(lo_case_strcmp_len(later.c_str(), upper.c_str(), (int)upper.size()), 0);
 }
 
 TEST(Format, LiteralFormats) {

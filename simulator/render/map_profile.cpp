@@ -89,12 +89,18 @@ void plot_approach_profile() {
   glLineWidth(2.0f);
   glBegin(GL_LINE_STRIP);
   const float sh = std::sin(t.h_base * kDeg), ch = std::cos(t.h_base * kDeg);
+  // The reference latitude's sines are the same for every snapshot: taken
+  // once, the conversion of each is the very same as the full one's.
+  const double lat0 = hl_ref_lat() * HL_DEGTORAD;
+  const double sp0 = std::sin(lat0), cp0 = std::cos(lat0);
   for (int c = 0; c < PATH_SNAPS; c++) {
     const double* p = pat.snap[c].lat_lon_ele;
     float hx = 0.0f, hy = 0.0f;
     if (pat.snap[c].chr_dat[0] != 0) {
       double x, y, z;
-      xdob_xyz_with_latlonel(&x, &y, &z, p[0], p[1], p[2]);
+      const double phi = p[0] * HL_DEGTORAD, lam = hl_lam_from_ref(p[1]);
+      xdob_xyz_with_sines(&x, &y, &z, std::sin(phi), std::cos(phi), std::sin(lam), std::cos(lam), sp0, cp0,
+                          p[2]);
       const float hgt = ((float)y - t.y) * 6.0f * s;
       const float del = (sh * (t.x - (float)x) - ch * (t.z - (float)z)) * s;
       hx = x1_gs + (on_left ? del : -del);

@@ -1,5 +1,6 @@
 #include "simulator/world/metar.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -85,17 +86,20 @@ bool find_nearest(float lat_des, float lon_des, nearest* best) {
   line_buf line;
   size_t n;
   while ((n = std::fread(block, 1, sizeof block, f)) > 0) {
-    for (size_t i = 0; i < n; i++) {
-      const char ch = block[i];
-      if (ch == '\r' || ch == '\n') {
-        examine(line, lat_des, lon_des, best);
-        line.len = 0;
-        line.too_long = false;
-      } else if (line.len < kLineMax) {
-        line.c[line.len++] = ch;
-      } else {
-        line.too_long = true;
-      }
+    // Each stretch up to a line end is copied whole: what does not fit in
+    // the line makes it too long.
+    for (size_t i = 0; i < n;) {
+      size_t end = i;
+      while (end < n && block[end] != '\r' && block[end] != '\n') end++;
+      const size_t take = std::min(end - i, (size_t)(kLineMax - line.len));
+      std::memcpy(line.c + line.len, block + i, take);
+      line.len += (int)take;
+      if (end - i > take) line.too_long = true;
+      if (end == n) break;
+      examine(line, lat_des, lon_des, best);
+      line.len = 0;
+      line.too_long = false;
+      i = end + 1;
     }
   }
   // The last line counts without a line end after it.

@@ -1,9 +1,9 @@
 // A full smoothing of the 20 x 18 fuselage with its undo step beside taking
 // the undo snapshot of the fuselage window alone, and their ratio. The aim:
-// at most 5 times the snapshot.
+// at most 5 times the snapshot. Both are timed in the thread's CPU time: on
+// a machine shared with other work, wall time counts the waits as well.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -11,6 +11,7 @@
 #include "apps/hullwright/hw_undo.h"
 #include "apps/hullwright/set_struct.h"
 #include "platform/hl_types.h"
+#include "platform/linux/os.h"
 
 // The editor's state record, as the program's start-up defines it.
 [[gnu::weak]] set_struct set;
@@ -30,9 +31,7 @@ void round_fuselage() {
   veh[0].body_r[44] = 10;
 }
 
-double seconds_since(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
+double seconds_since(double t0) { return OS_thread_cpu_sec() - t0; }
 
 void BM_SmoothFuselageBesideSnapshot(benchmark::State& state) {
   mnw.top_win = 611;  // the fuselage window: its body is what a step keeps
@@ -41,11 +40,11 @@ void BM_SmoothFuselageBesideSnapshot(benchmark::State& state) {
   for (auto _ : state) {
     round_fuselage();
     UNDO_PurgeUndo();
-    auto t0 = std::chrono::steady_clock::now();
+    double t0 = OS_thread_cpu_sec();
     for (int k = 0; k < kRounds; k++) smoothit_main(44, 1, 0);
     const double a = seconds_since(t0);
     UNDO_PurgeUndo();
-    t0 = std::chrono::steady_clock::now();
+    t0 = OS_thread_cpu_sec();
     for (int k = 0; k < kRounds; k++) {
       xundo_t u;
       APPLICATION_saveundo(&u);
@@ -61,7 +60,7 @@ void BM_SmoothFuselageBesideSnapshot(benchmark::State& state) {
   state.counters["smooth_us"] = smooth / n * 1e6;
   state.counters["snapshot_us"] = snap / n * 1e6;
   state.counters["x_snapshot"] = snap > 0 ? smooth / snap : 0.0;
-  state.SetLabel("time: a full smoothing of the fuselage with its undo step");
+  state.SetLabel("time: CPU of a full smoothing of the fuselage with its undo step");
 }
 BENCHMARK(BM_SmoothFuselageBesideSnapshot)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "apps/common/tests/editor_test_window.h"
 #include "apps/hullwright/hullwright.h"
@@ -48,6 +49,9 @@ bool ready() {
     }
     g_big = image_folder("panel_editor_bench_1000", 1000);
     g_small = image_folder("panel_editor_bench_10", 10);
+    // A user's palette folder has long been as it is: the system keeps the
+    // listing of a folder only once it has settled for a few seconds.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     mnw.top_win = 602;
     mnw.menu_up = -1;
     set.show_editor = set.show_panel = 1;

@@ -90,6 +90,55 @@ TEST(FolderLookup, FoldersAnyCaseAndPathsThatStepOrEndInASlash) {
   rmdir(pattern);
 }
 
+bool listed(const std::vector<OS_folder_entry>& entries, const std::string& name, bool* is_folder = nullptr) {
+  for (const OS_folder_entry& e : entries)
+    if (e.name == name) {
+      if (is_folder) *is_folder = e.is_folder;
+      return true;
+    }
+  return false;
+}
+
+// A listing kept once its folder has settled is given again only while the
+// folder is unchanged; a link is listed as what it points at now, even when
+// only its target changed.
+TEST(FolderLookup, KeptListingsFollowTheFolderAndItsLinks) {
+  char pattern[] = "/tmp/os-files-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string top = std::string(pattern) + "/";
+  const std::string plain = top + "plain/", linked = top + "linked/";
+  ASSERT_EQ(mkdir(plain.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(linked.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((top + "target").c_str(), 0700), 0);
+  make_file(plain + "a.png");
+  ASSERT_EQ(symlink("../target", (linked + "l").c_str()), 0);
+  // Only a folder unchanged for a few seconds has its listing kept.
+  sleep(3);
+  for (int k = 0; k < 2; k++) {
+    EXPECT_TRUE(listed(OS_list_folder(plain), "a.png"));
+    bool folder = false;
+    EXPECT_TRUE(listed(OS_list_folder(linked), "l", &folder));
+    EXPECT_TRUE(folder);
+  }
+  make_file(plain + "b.png");
+  unlink((plain + "a.png").c_str());
+  const std::vector<OS_folder_entry> now = OS_list_folder(plain);
+  EXPECT_TRUE(listed(now, "b.png"));
+  EXPECT_FALSE(listed(now, "a.png"));
+  // The link's folder is unchanged; what it points at is now a file.
+  ASSERT_EQ(rmdir((top + "target").c_str()), 0);
+  make_file(top + "target");
+  bool folder = true;
+  EXPECT_TRUE(listed(OS_list_folder(linked), "l", &folder));
+  EXPECT_FALSE(folder);
+  unlink((plain + "b.png").c_str());
+  unlink((linked + "l").c_str());
+  unlink((top + "target").c_str());
+  rmdir(plain.c_str());
+  rmdir(linked.c_str());
+  rmdir(pattern);
+}
+
 // Files on both sides of the line between reading and mapping, held two at
 // a time: each keeps its own bytes while the other is taken and given back,
 // and a file taken again after its buffer went back reads afresh.

@@ -94,6 +94,10 @@ void graph_frame(benchmark::State& state, bool traces) {
   mnw.win_dy = 768.0f;
   mnw.mx = mnw.my = 0.0f;
   set.datW_tab = 1;
+  // The window's first frame loads its fonts and images: not part of a frame
+  // like the others, nor of the graph's cost.
+  manage_dat();
+  glFinish();
   for (auto _ : state) {
     manage_dat();
     glFinish();
