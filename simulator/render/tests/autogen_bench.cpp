@@ -14,6 +14,7 @@
 #include <new>
 
 #include "frame/hl_graph.h"
+#include "frame/tests/gl_samples.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
@@ -91,27 +92,11 @@ bool setup() {
 // The pixels f draws over the terrain in the frame's view, counted by the
 // graphics library: the pass is timed where it shows.
 long samples_drawn(void (*f)()) {
-  using gen_t = void (*)(GLsizei, GLuint*);
-  using begin_t = void (*)(GLenum, GLuint);
-  using end_t = void (*)(GLenum);
-  using get_t = void (*)(GLuint, GLenum, GLuint*);
-  auto gen = reinterpret_cast<gen_t>(OS_gl_proc_address("glGenQueries"));
-  auto begin = reinterpret_cast<begin_t>(OS_gl_proc_address("glBeginQuery"));
-  auto end = reinterpret_cast<end_t>(OS_gl_proc_address("glEndQuery"));
-  auto get = reinterpret_cast<get_t>(OS_gl_proc_address("glGetQueryObjectuiv"));
-  if (!gen || !begin || !end || !get) return -1;
-  constexpr GLenum SAMPLES_PASSED = 0x8914, QUERY_RESULT = 0x8866;
-  GLuint q = 0, n = 0;
-  gen(1, &q);
   clear_frame();
   frame_camera();
   terrain_grid_2d_3d(planexyz, 3, 0, 1);
   frame_camera();
-  begin(SAMPLES_PASSED, q);
-  f();
-  end(SAMPLES_PASSED);
-  get(q, QUERY_RESULT, &n);
-  return (long)n;
+  return gl_samples::passed(f);
 }
 
 void BM_TerrainPass(benchmark::State& state) {

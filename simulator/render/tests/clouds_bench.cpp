@@ -15,6 +15,7 @@
 #include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
 #include "frame/tests/drawkit_support.h"
+#include "frame/tests/gl_samples.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
@@ -178,25 +179,9 @@ void BM_CloudPassTwoLayers(benchmark::State& st) {
       for (const puff_struct& p : b.puff) drawn += p.dis_sqr_view < vis2 ? 1 : 0;
   st.counters["blended_puffs"] = drawn;
   // and the blended pixels they cover, counted by the graphics library
-  using gen_t = void (*)(GLsizei, GLuint*);
-  using begin_t = void (*)(GLenum, GLuint);
-  using end_t = void (*)(GLenum);
-  using get_t = void (*)(GLuint, GLenum, GLuint*);
-  auto gen = reinterpret_cast<gen_t>(OS_gl_proc_address("glGenQueries"));
-  auto begin = reinterpret_cast<begin_t>(OS_gl_proc_address("glBeginQuery"));
-  auto end = reinterpret_cast<end_t>(OS_gl_proc_address("glEndQuery"));
-  auto get = reinterpret_cast<get_t>(OS_gl_proc_address("glGetQueryObjectuiv"));
-  if (gen && begin && end && get) {
-    constexpr GLenum SAMPLES_PASSED = 0x8914, QUERY_RESULT = 0x8866;
-    GLuint q = 0, pixels = 0;
-    gen(1, &q);
-    view();
-    begin(SAMPLES_PASSED, q);
-    cloud_plot();
-    end(SAMPLES_PASSED);
-    get(q, QUERY_RESULT, &pixels);
-    st.counters["blended_pixels"] = pixels;
-  }
+  view();
+  const long pixels = gl_samples::passed(cloud_plot);
+  if (pixels >= 0) st.counters["blended_pixels"] = pixels;
 }
 BENCHMARK(BM_CloudPassTwoLayers)->Unit(benchmark::kMillisecond);
 
