@@ -887,6 +887,18 @@ TEST(StarCatalogue, StarsGoToTheirBandsAndTheCatalogueEndsWhereItSays) {
   EXPECT_FALSE(l.made[0]);
 }
 
+// A midsummer sky at 34 degrees north at `hour` local time, no cloud layers,
+// seen from 100 m: the sun and moon placed for the colour tests.
+void clear_sky_at(int hour) {
+  mnw.locl_time = mnw.zulu_time = hour * 3600.0f;
+  mnw.locl_date_jan1 = 172;
+  flt[0].dob_lat = 34.0;
+  flt[0].dob_lon = 0.0;
+  atm.cld_type[0] = atm.cld_type[1] = 0;
+  ren.view_ele = 100;
+  sky_compute_positions(1.0f);
+}
+
 // Tables that differ at every condition, frame, column, row and channel:
 // each texel of the sky blends its own column, row and channel of the two
 // frames of the time of day, over the weighted conditions.
@@ -900,13 +912,7 @@ TEST(SkyColours, EachTexelBlendsItsOwnPlaceOfTheTables) {
           for (int c = 0; c < 3; c++)
             ren.raw_sky_256[k][f][i][j][c] = (unsigned char)((k * 71 + f * 37 + i * 13 + j * 29 + c * 101) % 256);
   // morning, half hazy, half cloudless, no fog blended in
-  mnw.locl_time = mnw.zulu_time = 8 * 3600.0f;
-  mnw.locl_date_jan1 = 172;
-  flt[0].dob_lat = 34.0;
-  flt[0].dob_lon = 0.0;
-  atm.cld_type[0] = atm.cld_type[1] = 0;
-  ren.view_ele = 100;
-  sky_compute_positions(1.0f);
+  clear_sky_at(8);
   sky_compute_colors(0.375f, 1.0f, 7.5f);
   int f1, f2;
   float fr1, fr2;
@@ -934,13 +940,7 @@ TEST(SkyColours, VisibilityBlendsCleanAndFoggyAndFillsTheSkyWithFogAtOneMile) {
   std::memset(ren.raw_sky_256[0], 40, sizeof ren.raw_sky_256[0]);
   std::memset(ren.raw_sky_256[2], 200, sizeof ren.raw_sky_256[2]);
   // midday, where no moonlight dims the fog
-  mnw.locl_time = mnw.zulu_time = 12 * 3600.0f;
-  mnw.locl_date_jan1 = 172;
-  flt[0].dob_lat = 34.0;
-  flt[0].dob_lon = 0.0;
-  atm.cld_type[0] = atm.cld_type[1] = 0;
-  ren.view_ele = 100;
-  sky_compute_positions(1.0f);
+  clear_sky_at(12);
   sky_compute_colors(1.0f, 1.0f, 7.5f);
   for (int j : {0, 7, 15})
     for (int c = 0; c < 3; c++) EXPECT_NEAR(ren.sky_256[j][10][c], 120, 2) << j;
