@@ -21,6 +21,28 @@ inline constexpr int GRID_NI = 451, GRID_NJ = 401;
 
 extern float planexyz[GRID_NI][GRID_NJ][3];
 extern float planest[GRID_NI][GRID_NJ][4][2];
+
+// Most vertices show their texture whole, corners in this order.
+inline constexpr float PLANEST_WHOLE[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+#if defined(HL_PROGRAM_SIMULATOR)
+// In the simulator a vertex's planest entry counts only where planest_own is
+// set; elsewhere it shows its texture whole. Clearing a region then clears
+// this byte grid instead of writing 5.8 MB of corners, most of which no
+// region ever reads.
+extern signed char planest_own[GRID_NI][GRID_NJ];
+inline const float (*planest_of(int i, int j))[2] { return planest_own[i][j] ? planest[i][j] : PLANEST_WHOLE; }
+inline float (*planest_set(int i, int j))[2] {
+  planest_own[i][j] = 1;
+  return planest[i][j];
+}
+inline void planest_reset(int i, int j) { planest_own[i][j] = 0; }
+#else
+inline const float (*planest_of(int i, int j))[2] { return planest[i][j]; }
+inline float (*planest_set(int i, int j))[2] { return planest[i][j]; }
+inline void planest_reset(int i, int j) {
+  for (int k = 0; k < 4; k++) planest[i][j][k][0] = PLANEST_WHOLE[k][0], planest[i][j][k][1] = PLANEST_WHOLE[k][1];
+}
+#endif
 extern uint16_t landuse[GRID_NI][GRID_NJ];
 extern signed char ter_body_id[GRID_NI][GRID_NJ];
 extern signed char is_apt[GRID_NI][GRID_NJ];

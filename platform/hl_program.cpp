@@ -65,6 +65,9 @@ float sqr_max_dis_lite = max_vis_ter_mtrs[0] * max_vis_ter_mtrs[0];
 #if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
 float planexyz[GRID_NI][GRID_NJ][3];
 float planest[GRID_NI][GRID_NJ][4][2];
+#if defined(HL_PROGRAM_SIMULATOR)
+signed char planest_own[GRID_NI][GRID_NJ];
+#endif
 uint16_t landuse[GRID_NI][GRID_NJ];
 signed char ter_body_id[GRID_NI][GRID_NJ];
 signed char is_apt[GRID_NI][GRID_NJ];

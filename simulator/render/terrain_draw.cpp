@@ -313,10 +313,10 @@ void terrain_grid_2d_3d(float (*grid)[GRID_NJ][3], int dimensions, int draw_all,
           float lst[2] = {0, 0};
           if (ren.shadow_final_tex) ret_shadow_st(planexyz[a][b], lst);
           if (ren.plot_lan_litemap) ret_lite_st(planexyz[a][b], lst);
-          glMultiTexCoord2fv(GL_TEXTURE0, planest[i][j][c]);
+          glMultiTexCoord2fv(GL_TEXTURE0, planest_of(i, j)[c]);
           glMultiTexCoord2fv(GL_TEXTURE1, lst);
         } else {
-          glTexCoord2f(planest[i][j][c][0], planest[i][j][c][1]);
+          glTexCoord2f(planest_of(i, j)[c][0], planest_of(i, j)[c][1]);
         }
         glNormal3fv(planenrml[a][b]);
         glVertex3fv(grid[a][b]);

@@ -268,11 +268,7 @@ void build_border_layers() {
         }
       }
       if (bp[1] == NO_LAYER) PLOT_planetex[i][j] = (uint16_t)base;
-      float(*st)[2] = planest[i][j];
-      st[0][0] = 0; st[0][1] = 0;
-      st[1][0] = 0; st[1][1] = 1;
-      st[2][0] = 1; st[2][1] = 1;
-      st[3][0] = 1; st[3][1] = 0;
+      planest_reset(i, j);
     }
   }
 }

@@ -59,7 +59,7 @@ bool plain_package_name(const std::string& name) {
 
 void set_planest(int i, int j, int orient, int d8, int d7, int d6) {
   const float p = (float)d6, u = (float)d8, v = (float)d7, d = 1.0f / (p + 1.0f);
-  float(*st)[2] = planest[i][j];
+  float(*st)[2] = planest_set(i, j);
   auto put = [st](int k, float s, float t) {
     st[k][0] = s;
     st[k][1] = t;

@@ -150,6 +150,7 @@ int MP_shift_and_clear(int typeshift) {
   // The grids become flat sea water at sea level.
   std::memset(is_apt, 0, sizeof is_apt);
   std::memset(ter_body_id, 0, sizeof ter_body_id);
+  std::memset(planest_own, 0, sizeof planest_own);  // every vertex shows its texture whole
   clear_region_buckets(GRID_NI, GRID_NJ);
   linear_lists_new_load();
   // Every row of the grid shares its latitude and every column its
@@ -167,11 +168,6 @@ int MP_shift_and_clear(int typeshift) {
     const double sl = std::sin(lam), cl = std::cos(lam);
     for (int j = 0; j <= regn_jmax[P]; j++) {
       landuse[i][j] = 15;
-      float(*st)[2] = planest[i][j];
-      st[0][0] = 0; st[0][1] = 0;
-      st[1][0] = 0; st[1][1] = 1;
-      st[2][0] = 1; st[2][1] = 1;
-      st[3][0] = 1; st[3][1] = 0;
       double x, y, z;
       xdob_xyz_with_sines(&x, &y, &z, sin_lat[j], cos_lat[j], sl, cl, sp0, cp0, 0.0);
       planexyz[i][j][0] = (float)x;

@@ -140,7 +140,7 @@ void make_flat_region() {
   auto [ci, cj] = at(CUSTOM_CELL);
   PLOT_planetex[ci][cj] = CUSTOM;
   const float st[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  std::memcpy(planest[ci][cj], st, sizeof st);
+  std::memcpy(planest_set(ci, cj), st, sizeof st);
   auto [bi, bj] = at(BORDER_CELL);
   PLOT_planetex[bi][bj] = 7000;
   BORD_planetex[bi][bj][0] = 1;

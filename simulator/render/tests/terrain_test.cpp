@@ -103,6 +103,7 @@ TEST(RegionMesh, BorderLayersPerCornerPatternAndBodyCode) {
   };
   for (const auto& c : cases) {
     quad(c.t[0], c.t[1], c.t[2], c.t[3], c.body);
+    planest_set(10, 10)[2][0] = 0.5f;  // a part of a texture the border layers must not keep
     build_border_layers();
     SCOPED_TRACE(::testing::Message() << c.t[0] << c.t[1] << c.t[2] << c.t[3] << " body " << c.body);
     EXPECT_EQ(PLOT_planetex[10][10], c.plot);
@@ -110,7 +111,7 @@ TEST(RegionMesh, BorderLayersPerCornerPatternAndBodyCode) {
       EXPECT_EQ(BORD_planetex[10][10][k], c.tex[k]) << k;
       EXPECT_EQ(BORD_alphatex[10][10][k], c.alpha[k]) << k;
     }
-    EXPECT_EQ(planest[10][10][2][0], 1.0f);
+    EXPECT_EQ(planest_of(10, 10)[2][0], 1.0f);
   }
   // Body 0 amid water keeps the diagonal whole.
   quad(A, B, A, B, 0);

@@ -160,15 +160,15 @@ TEST_F(Region, NodesObjectsAndTextureNamesReadInBothByteOrders) {
     EXPECT_EQ(landuse[0][0], 1000);
     const float want0[4][2] = {{0.5f, 0}, {0.5f, 0.5f}, {1, 0.5f}, {1, 0}};
     for (int k = 0; k < 4; k++)
-      for (int c = 0; c < 2; c++) EXPECT_FLOAT_EQ(planest[0][0][k][c], want0[k][c]);
+      for (int c = 0; c < 2; c++) EXPECT_FLOAT_EQ(planest_of(0, 0)[k][c], want0[k][c]);
     // 2,100,014: body 2, water, orientation 1 from the digits 0, 0, 2.
     EXPECT_EQ(ter_body_id[1][0], 2);
     EXPECT_EQ(landuse[1][0], 14);
     const float want1[4][2] = {{0, 1}, {1 / 3.f, 1}, {1 / 3.f, 2 / 3.f}, {0, 2 / 3.f}};
     for (int k = 0; k < 4; k++)
-      for (int c = 0; c < 2; c++) EXPECT_NEAR(planest[1][0][k][c], want1[k][c], 1e-6);
+      for (int c = 0; c < 2; c++) EXPECT_NEAR(planest_of(1, 0)[k][c], want1[k][c], 1e-6);
     // Below 100,000: the cleared corners stay.
-    EXPECT_FLOAT_EQ(planest[2][0][1][1], 1.0f);
+    EXPECT_FLOAT_EQ(planest_of(2, 0)[1][1], 1.0f);
     EXPECT_EQ(landuse[2][0], 8);
     EXPECT_EQ(ter_body_id[2][0], 3);
     EXPECT_EQ(landuse[3][0], 10) << "a code no table covers takes the default class";
@@ -189,6 +189,11 @@ TEST_F(Region, NodesObjectsAndTextureNamesReadInBothByteOrders) {
     EXPECT_EQ(obs_lis[2].typ, 8);
     EXPECT_EQ(obs_lis[2].basic_path, cus_path + "sheds/shed.obj");
     EXPECT_FLOAT_EQ(obs_lis[2].psi, 90.0f);
+
+    // The next region's clear gives every vertex its whole texture back.
+    MP_shift_and_clear(1);
+    for (int k = 0; k < 4; k++)
+      for (int c = 0; c < 2; c++) EXPECT_EQ(planest_of(0, 0)[k][c], PLANEST_WHOLE[k][c]);
   }
 }
 
