@@ -1,8 +1,11 @@
 // The scenery file reader: one square degree of nodes, objects, linear
 // features and custom texture names into its place in the region grids.
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/hl_alert.h"
 #include "platform/hl_grids.h"
@@ -266,8 +269,19 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
   }
   if (!found) return;
 
-  // 3. Nodes, south to north, west to east.
+  // 3. Nodes, south to north, west to east. A row's nodes mostly share
+  // their latitude and a column's their longitude: a sine is taken again
+  // only where the angle differs from the one before in the row (latitude)
+  // or the column (longitude), for the very same positions.
   bool odd_code = false;
+  const double lat0 = hl_ref_lat() * HL_DEGTORAD;
+  const double sp0 = std::sin(lat0), cp0 = std::cos(lat0);
+  struct angle_sines {
+    uint32_t bits = 0x7fc00000u;  // a NaN: no angle yet
+    double s = 0.0, c = 0.0;
+  };
+  angle_sines lat_sines;
+  std::vector<angle_sines> lon_sines((size_t)imax + 1);
   for (int b = 0; b <= jmax; b++) {
     for (int a = 0; a <= imax; a++) {
       const int i = i0 + a, j = j0 + b;
@@ -317,8 +331,17 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
       tex_use_is_other_quadrant[i][j] = 0;
       if (use >= 1000) ter_body_id[i][j] = 0;
 
+      if (std::bit_cast<uint32_t>(lat) != lat_sines.bits) {
+        const double phi = (double)lat * HL_DEGTORAD;
+        lat_sines = {std::bit_cast<uint32_t>(lat), std::sin(phi), std::cos(phi)};
+      }
+      angle_sines& lon_s = lon_sines[(size_t)a];
+      if (std::bit_cast<uint32_t>(lon) != lon_s.bits) {
+        const double lam = hl_lam_from_ref((double)lon);
+        lon_s = {std::bit_cast<uint32_t>(lon), std::sin(lam), std::cos(lam)};
+      }
       double x, y, z;
-      xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, elev);
+      xdob_xyz_with_sines(&x, &y, &z, lat_sines.s, lat_sines.c, lon_s.s, lon_s.c, sp0, cp0, elev);
       planexyz[i][j][0] = (float)x;
       planexyz[i][j][1] = (float)y;
       planexyz[i][j][2] = (float)z;

@@ -52,12 +52,18 @@ struct env_writer {
   void name(const std::string& s) {
     for (int k = 0; k < 150; k++) b.push_back(k < (int)s.size() ? (unsigned char)s[k] : 0);
   }
-  // 151 x 201 nodes on their grid positions; `state` and `elev` per node.
+  // 151 x 201 nodes on their grid positions, each moved by `nudge` (in
+  // position steps, latitude then longitude); `state` and `elev` per node.
   template <class State, class Elev>
   void nodes(State state, Elev elev) {
+    nodes(state, elev, [](int, int) { return std::pair<int, int>(0, 0); });
+  }
+  template <class State, class Elev, class Nudge>
+  void nodes(State state, Elev elev, Nudge nudge) {
     for (int j = 0; j <= 200; j++)
       for (int i = 0; i <= 150; i++) {
-        const int sl = (int)std::lround(j / 200.0 * 9999.0), so = (int)std::lround(i / 150.0 * 9999.0);
+        const auto [dl, dc] = nudge(i, j);
+        const int sl = (int)std::lround(j / 200.0 * 9999.0) + dl, so = (int)std::lround(i / 150.0 * 9999.0) + dc;
         i32(sl * 10000 + so);
         const auto e = elev(i, j);
         b.push_back(e.first);
@@ -195,6 +201,40 @@ TEST_F(Region, NodesObjectsAndTextureNamesReadInBothByteOrders) {
     for (int k = 0; k < 4; k++)
       for (int c = 0; c < 2; c++) EXPECT_EQ(planest_of(0, 0)[k][c], PLANEST_WHOLE[k][c]);
   }
+}
+
+// Every node lies where its own latitude, longitude and elevation put it,
+// also where a node is moved off its row or column and where the next node
+// goes back onto it.
+TEST_F(Region, NodesLieWhereTheirOwnPositionsPutThem) {
+  const int lat_file = 33, lon_file = -119;
+  auto nudge = [](int i, int j) {
+    return std::pair<int, int>((i % 7 == 3 && j > 0 && j < 200) ? (i % 2 ? 5 : -4) : 0,
+                               (j % 5 == 2 && i > 0 && i < 150) ? (j % 2 ? -3 : 6) : 0);
+  };
+  auto elev = [](int i, int j) {
+    return std::pair<unsigned char, unsigned char>(0x27, (unsigned char)(0x10 + (i * 7 + j * 3) % 200));
+  };
+  env_writer w(false);
+  w.nodes([](int, int) { return 8; }, elev, nudge);
+  w.ends();
+  for (int n = 0; n < 500; n++) w.name("");
+  w.save(file_path(lat_file, lon_file));
+  read_a_quadrant(lat_file, 0, lon_file, 0, 1);
+  ASSERT_EQ(testkit::alerts().size(), 0u);
+  int wrong = 0;
+  for (int j = 0; j <= 200; j++)
+    for (int i = 0; i <= 150; i++) {
+      const auto [dl, dc] = nudge(i, j);
+      const int sl = (int)std::lround(j / 200.0 * 9999.0) + dl, so = (int)std::lround(i / 150.0 * 9999.0) + dc;
+      const float lat = (float)lat_file + (float)sl / 9999.0f, lon = (float)lon_file + (float)so / 9999.0f;
+      const auto [hi, lo] = elev(i, j);
+      double x, y, z;
+      xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, (float)(256 * hi + lo) - 10000.0f);
+      const float* p = planexyz[i][j];
+      if (p[0] != (float)x || p[1] != (float)y || p[2] != (float)z) wrong++;
+    }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Region, MissingAndEmptyFilesLeaveFlatSea) {
