@@ -57,7 +57,7 @@ set(AVIORA_LIBRARY_UNITY_BATCHES
   "hl_acf_briefing:simulator/aircraft/acf_io.cpp,simulator/aircraft/acf_old.cpp,simulator/aircraft/acf_cockpit.cpp"
   "sim_acf_build:simulator/aircraft/acf_convert.cpp,simulator/aircraft/acf_wing.cpp,simulator/aircraft/acf_prop.cpp,simulator/aircraft/acf_mass.cpp,simulator/aircraft/acf_wash.cpp"
   "sim_acf_build:simulator/aircraft/acf_body.cpp,simulator/aircraft/acf_controls.cpp"
-  "sim_acf_geo:simulator/aircraft/acf_geo.cpp,simulator/aircraft/acf_paint_map.cpp,simulator/aircraft/acf_paint_outline.cpp,simulator/aircraft/acf_shadow.cpp"
+  "sim_acf_geo:simulator/aircraft/acf_geo.cpp,simulator/aircraft/acf_paint_map.cpp,simulator/aircraft/acf_paint_outline.cpp"
   "sim_acf_load:simulator/aircraft/acf_load.cpp,simulator/aircraft/acf_panel.cpp"
   "sim_http:simulator/io/http/net_socket.cpp,simulator/io/http/http_client.cpp"
   "sim_flight:simulator/flight/axis_shift.cpp,simulator/flight/electric_bus.cpp,simulator/flight/engine_controls.cpp,simulator/flight/fm_accumulators.cpp,simulator/flight/fm_airfoil.cpp,simulator/flight/fm_bodies.cpp,simulator/flight/fm_contact.cpp,simulator/flight/fm_controls.cpp"
