@@ -40,6 +40,12 @@ void SPEECH_speakstring(const std::string& text, int can_write) {
     stl.verbal_timeout = mnw.real_time + 6.0f + 0.125f * (float)text.size();
   }
   if (!mnw.voice_avail || !mnw.voice_on) return;
+  if (!OS_speech_start(to_mixer)) {
+    // No voice after all: speech is unavailable from now on, and the text
+    // stays shown. The user's choice (voice_on) is left as it is saved.
+    mnw.voice_avail = 0;
+    return;
+  }
   // The text's bytes are Latin-1 characters; the synthesiser reads UTF-8.
   std::string utf8;
   const size_t n = text.size() < SPOKEN_MAX ? text.size() : SPOKEN_MAX;
@@ -52,11 +58,6 @@ void SPEECH_speakstring(const std::string& text, int can_write) {
       utf8 += (char)(0xC0 | (c >> 6));
       utf8 += (char)(0x80 | (c & 0x3F));
     }
-  }
-  if (!OS_speech_start(to_mixer)) {
-    // No voice after all: speech is off from now on, and the text stays shown.
-    mnw.voice_avail = mnw.voice_on = 0;
-    return;
   }
   // A new message cuts off the one being spoken.
   OS_speech_cancel();

@@ -136,8 +136,8 @@ TEST_F(SpeechVoice, Latin1BecomesUtf8AndLongTextsAreCut) {
 }
 
 // The synthesiser starts with the first message: until then speech counts as
-// available, and a first message that cannot start it turns speech off for
-// good while its text is still shown.
+// available, and a first message that cannot start it makes speech
+// unavailable for good while its text is still shown.
 TEST(SpeechVoiceMissing, WithoutVoiceDataTheFirstMessageTurnsSpeechOff) {
   const std::string empty = testkit::scratch_folder();
   setenv("ESPEAK_DATA_PATH", empty.c_str(), 1);
@@ -147,7 +147,7 @@ TEST(SpeechVoiceMissing, WithoutVoiceDataTheFirstMessageTurnsSpeechOff) {
   SPEECH_speakstring("still shown", 1);
   EXPECT_EQ(stl.verbal_string, "still shown");
   EXPECT_EQ(mnw.voice_avail, 0);
-  EXPECT_EQ(mnw.voice_on, 0);
+  EXPECT_EQ(mnw.voice_on, 1) << "the user's choice, saved with the preferences, is kept";
   SPEECH_speakstring("shown again", 1);
   EXPECT_EQ(stl.verbal_string, "shown again");
   EXPECT_TRUE(g_spoken.empty());
