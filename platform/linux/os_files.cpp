@@ -37,26 +37,63 @@ bool exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-// A folder's names as last listed, kept while the folder is unchanged. A
-// start looks for hundreds of optional files in the same few folders; each
-// miss would list the folder again. The listing is reused only while the
-// folder's identity and change time are those seen at the listing and that
-// change time lay well before it: a folder changed since then shows a later
-// change time, however coarse the file system's clock.
-struct folder_listing {
-  dev_t dev;
-  ino_t ino;
-  timespec mtime, ctime;
-  std::vector<std::string> names;
-};
 constexpr time_t kSettledSeconds = 2;
 // The look-ups of a start come folder by folder: a few listings serve them,
 // and the memory of hundreds of listings would outlast the start.
 constexpr std::size_t kKeptListings = 8;
 std::mutex listings_lock;
-std::unordered_map<std::string, folder_listing> listings;
 
 bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// Folders' listings, kept while each folder is unchanged. A listing is
+// reused only while the folder's identity and change times are those seen
+// at the listing and those times lay well before it: a folder changed since
+// then shows a later change time, however coarse the file system's clock.
+template <class Listing>
+class kept_listings {
+ public:
+  // Calls with(listing) on the kept listing of `key` while the folder, as
+  // `st` shows it now, is the one listed; false when there is none.
+  template <class Use>
+  bool use(const std::string& key, const struct stat& st, Use&& with) {
+    std::lock_guard<std::mutex> hold(listings_lock);
+    auto it = kept_.find(key);
+    if (it == kept_.end() || it->second.dev != st.st_dev || it->second.ino != st.st_ino ||
+        !same_time(it->second.mtime, st.st_mtim) || !same_time(it->second.ctime, st.st_ctim))
+      return false;
+    with(it->second.listing);
+    return true;
+  }
+  // The listing of `key`, read at `listed_at` from the folder `st` showed
+  // before it: kept when the folder had settled by then (and `keepable`),
+  // else any listing kept of it is forgotten.
+  void keep(const std::string& key, const struct stat& st, const timespec& listed_at, Listing listing,
+            bool keepable = true) {
+    const bool settled = keepable && st.st_mtim.tv_sec + kSettledSeconds < listed_at.tv_sec &&
+                         st.st_ctim.tv_sec + kSettledSeconds < listed_at.tv_sec;
+    std::lock_guard<std::mutex> hold(listings_lock);
+    if (!settled) {
+      kept_.erase(key);
+      return;
+    }
+    if (kept_.size() >= kKeptListings && kept_.find(key) == kept_.end()) kept_.clear();
+    kept_[key] = entry{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, std::move(listing)};
+  }
+
+ private:
+  struct entry {
+    dev_t dev;
+    ino_t ino;
+    timespec mtime, ctime;
+    Listing listing;
+  };
+  std::unordered_map<std::string, entry> kept_;
+};
+
+// The names of a folder, for the case-blind look-ups: a start looks for
+// hundreds of optional files in the same few folders, and each miss would
+// list the folder again.
+kept_listings<std::vector<std::string>> names_kept;
 
 // The entry of `names` matching `name` ignoring case; the smallest such
 // name in byte order when several do, so the choice never depends on the
@@ -78,13 +115,9 @@ std::string match_in_folder(const std::string& dir, const std::string& name, boo
   const bool missing = stat(key.c_str(), &st) != 0;
   if (no_folder) *no_folder = missing;
   if (missing) return std::string();
-  {
-    std::lock_guard<std::mutex> hold(listings_lock);
-    auto it = listings.find(key);
-    if (it != listings.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino &&
-        same_time(it->second.mtime, st.st_mtim) && same_time(it->second.ctime, st.st_ctim))
-      return best_match(it->second.names, name);
-  }
+  std::string best;
+  if (names_kept.use(key, st, [&](const std::vector<std::string>& names) { best = best_match(names, name); }))
+    return best;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   DIR* d = opendir(key.c_str());
@@ -92,16 +125,8 @@ std::string match_in_folder(const std::string& dir, const std::string& name, boo
   std::vector<std::string> names;
   while (dirent* e = readdir(d)) names.emplace_back(e->d_name);
   closedir(d);
-  std::string best = best_match(names, name);
-  const bool settled =
-      st.st_mtim.tv_sec + kSettledSeconds < now.tv_sec && st.st_ctim.tv_sec + kSettledSeconds < now.tv_sec;
-  std::lock_guard<std::mutex> hold(listings_lock);
-  if (settled) {
-    if (listings.size() >= kKeptListings && listings.find(key) == listings.end()) listings.clear();
-    listings[key] = folder_listing{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, std::move(names)};
-  } else {
-    listings.erase(key);
-  }
+  best = best_match(names, name);
+  names_kept.keep(key, st, now, std::move(names));
   return best;
 }
 
@@ -411,13 +436,7 @@ namespace {
 // thousand images costs the system far more to read than to stat. Entries
 // whose kind came from what a link points at (or from a stat of their own)
 // could change without the folder changing: such a listing is never kept.
-struct kept_entries {
-  dev_t dev;
-  ino_t ino;
-  timespec mtime, ctime;
-  std::vector<OS_folder_entry> entries;
-};
-std::unordered_map<std::string, kept_entries> entry_listings;
+kept_listings<std::vector<OS_folder_entry>> entries_kept;
 
 }  // namespace
 
@@ -428,13 +447,8 @@ std::vector<OS_folder_entry> OS_list_folder(const std::string& path) {
   if (dir.back() != '/') dir += '/';
   struct stat folder;
   const bool known = stat(dir.c_str(), &folder) == 0;
-  if (known) {
-    std::lock_guard<std::mutex> hold(listings_lock);
-    auto it = entry_listings.find(dir);
-    if (it != entry_listings.end() && it->second.dev == folder.st_dev && it->second.ino == folder.st_ino &&
-        same_time(it->second.mtime, folder.st_mtim) && same_time(it->second.ctime, folder.st_ctim))
-      return it->second.entries;
-  }
+  if (known && entries_kept.use(dir, folder, [&](const std::vector<OS_folder_entry>& kept) { out = kept; }))
+    return out;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   DIR* d = opendir(dir.c_str());
@@ -455,16 +469,7 @@ std::vector<OS_folder_entry> OS_list_folder(const std::string& path) {
     out.push_back({name, is_folder, link});
   }
   closedir(d);
-  const bool settled = keepable && folder.st_mtim.tv_sec + kSettledSeconds < now.tv_sec &&
-                       folder.st_ctim.tv_sec + kSettledSeconds < now.tv_sec;
-  std::lock_guard<std::mutex> hold(listings_lock);
-  if (settled) {
-    if (entry_listings.size() >= kKeptListings && entry_listings.find(dir) == entry_listings.end())
-      entry_listings.clear();
-    entry_listings[dir] = kept_entries{folder.st_dev, folder.st_ino, folder.st_mtim, folder.st_ctim, out};
-  } else {
-    entry_listings.erase(dir);
-  }
+  if (known) entries_kept.keep(dir, folder, now, out, keepable);
   return out;
 }
 
