@@ -55,33 +55,33 @@ std::string text(int n) { return (n >= 0 && n < 1200) ? stl.text[n] : std::strin
 float image_w(int t) { return ren.tex_dx_vis[HW_INS_TEX + intlim(t, 0, INS_TYPES - 1)]; }
 float image_h(int t) { return ren.tex_dy_vis[HW_INS_TEX + intlim(t, 0, INS_TYPES - 1)]; }
 
-// A path with one separator kind, without its extension, in lower case:
-// the form two image paths are compared in.
-std::string comparable(std::string p) {
-  for (char& c : p)
-    if (is_a_dir_char(c)) c = '/';
-  const size_t dot = p.find_last_of('.');
-  if (dot != std::string::npos && p.find('/', dot) == std::string::npos) p.resize(dot);
-  for (char& c : p) c = (char)std::tolower((unsigned char)c);
-  return p;
+// Image paths are compared with one separator kind, without their
+// extension, in lower case. The length of p without its extension (a dot
+// in a folder's name starts none), and a character in the compared form:
+std::size_t stem_length(const std::string& p) {
+  const std::size_t dot = p.find_last_of('.');
+  if (dot == std::string::npos) return p.size();
+  for (std::size_t k = dot + 1; k < p.size(); k++)
+    if (is_a_dir_char(p[k])) return p.size();
+  return dot;
+}
+char comparable_char(char c) { return is_a_dir_char(c) ? '/' : (char)std::tolower((unsigned char)c); }
+
+// The form two image paths are compared in.
+std::string comparable(const std::string& p) {
+  std::string out(stem_length(p), '\0');
+  for (std::size_t k = 0; k < out.size(); k++) out[k] = comparable_char(p[k]);
+  return out;
 }
 
 // Whether comparable(p) == want, without building comparable(p): the
 // palette weighs every instrument type's path against the chosen image
 // each frame.
 bool comparable_equals(const std::string& p, const std::string& want) {
-  std::size_t len = p.size();
-  const std::size_t dot = p.find_last_of('.');
-  if (dot != std::string::npos) {
-    bool folder_after = false;
-    for (std::size_t k = dot + 1; k < p.size() && !folder_after; k++) folder_after = is_a_dir_char(p[k]);
-    if (!folder_after) len = dot;
-  }
+  const std::size_t len = stem_length(p);
   if (len != want.size()) return false;
-  for (std::size_t k = 0; k < len; k++) {
-    const char c = is_a_dir_char(p[k]) ? '/' : (char)std::tolower((unsigned char)p[k]);
-    if (c != want[k]) return false;
-  }
+  for (std::size_t k = 0; k < len; k++)
+    if (comparable_char(p[k]) != want[k]) return false;
   return true;
 }
 
