@@ -5,7 +5,7 @@
 // The images are written for reading speed, not size: every start decodes
 // well over a hundred of them, and rows stored unfiltered at the fastest
 // deflate level inflate several times faster than the smallest encoding
-// (the files grow by a fraction, the pixels are the same).
+// (the data tree's files came out no larger, the pixels are the same).
 #pragma once
 
 #include <png.h>
