@@ -19,6 +19,7 @@
 #ifndef HL_PROGRAM_AIRCRAFT_EDITOR
 #include "simulator/flight/electric_bus.h"
 #include "simulator/render/objects_draw.h"
+#include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/terrain_height.h"
 #endif
@@ -225,6 +226,9 @@ void engine_flame(int p, int en) {
     tex = 210;
   else if (en_is_jet(p, en))
     tex = v.max_mach_eff < 2.0f ? 209 : 208;
+#ifndef HL_PROGRAM_AIRCRAFT_EDITOR
+  need_texture(tex);
+#endif
   const float* xyz = f.POINT_XYZ[en];
   if (v.engn_type[en] == 7) {
     const float n = v.num_blades[en];
@@ -319,6 +323,7 @@ void plot_plane_3D(int p, int ren_type) {
   if (ren_type <= 2 && tot_volt_avail() > 0.1f) lights(p);
   if (full && p == 0 && set.jato_on) {
     const float T = std::sqrt(fltmax2(v.jato_thrust, 0.0f));
+    need_texture(211);
     draw_flame(211, 0, -1, 0.0f, v.jato_Y, v.jato_Z, v.jato_theta, 0.0f, 0.0f, 0.01f * T, 0.001f * T, 1.0f);
   }
 #else

@@ -20,6 +20,7 @@
 #include "simulator/render/render_services.h"
 #include "simulator/render/scenery.h"
 #include "simulator/render/terrain.h"
+#include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/runway_geo.h"
 #include "simulator/world/terrain_height.h"
@@ -190,6 +191,7 @@ void plot_snow(const vec_rwy_struct& R, const std::vector<vec_rwy_pol_struct>& p
   const int st = R.surf_tex;
   if ((st >= 164 && st <= 167) || st == 170 || st == 171) return;
   const int lm = ren.plot_lan_litemap ? 1 : 0;
+  need_texture(220);
   OGL_setstate(0, 1 + lm, 2, 5, 9, 11);
   if (lm) OGL_bind(224, 1);
   OGL_bind(220, 0);

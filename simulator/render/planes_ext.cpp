@@ -10,6 +10,7 @@
 #include "platform/hl_types.h"
 #include "simulator/render/acf_draw.h"
 #include "simulator/render/scenery.h"
+#include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 
@@ -55,6 +56,7 @@ void plot_chute(float* chute_xyz, float* chute_vec, float S, float rat) {
   glRotatef(-the, -1, 0, 0);
 
   // the canopy: a cap of a sphere centred half a riser beyond the confluence
+  need_texture(198);
   OGL_setstate(0, 1, 2, 4, 8, 10);
   OGL_bind(198, 0);
   glDisable(GL_CULL_FACE);

@@ -343,6 +343,7 @@ void draw_aurora(float brat_ab) {
     if (!std::isfinite(ar_mult)) ar_mult = 0.0f;
     const float alpha = ar_mult * a.al * brat_ab * 0.4f;
     const float sdx = -a.dx + 2.0f * a.dx * a.cx;
+    need_texture(212 + k);
     OGL_2dquad_state(212 + k, 45, alpha, 1, 5);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);

@@ -11,6 +11,7 @@
 #include "platform/hl_types.h"
 #include "simulator/render/puffs.h"
 #include "simulator/render/scenery.h"
+#include "simulator/render/world_rendering.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 
@@ -61,6 +62,12 @@ void plot_weapons() {
 }
 
 void plot_explosions() {
+  // Every pass binds the image; it is read only for a blast to draw.
+  for (int en = 0; en < 24; en++)
+    if (veh[0].wpn[en].type != 0 && veh[0].wpn[en].action_mode == 2) {
+      need_texture(222);
+      break;
+    }
   OGL_setstate(0, 1, 2, 5, 9, 9);
   OGL_poly_offset(3);
   OGL_bind(222, 0);

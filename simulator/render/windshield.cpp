@@ -14,6 +14,7 @@
 #include "platform/hl_types.h"
 #include "simulator/io/sound.h"
 #include "simulator/render/overlay.h"
+#include "simulator/render/world_rendering.h"
 
 namespace {
 
@@ -142,11 +143,13 @@ void OGL_windshield_effects(int is_frontview, float hail_rat, float ice_rat) {
     glPushMatrix();
     glTranslatef(marks.x[n], marks.y[n], 0.0f);
     glRotatef(marks.phi[n], 0, 0, 1);
+    need_texture(222);
     OGL_2dquad(222, 8, 1.0f, -sz, -sz, 0, 0, -sz, sz, 0, 1, sz, sz, 1, 1, sz, -sz, 1, 0, 1, 1);
     glPopMatrix();
   }
 
   if (ren.glare_rat > 0.01f) {
+    need_texture(219);
     OGL_assigncolor(92, ren.lgt_dir[0], ren.lgt_dir[1], ren.lgt_dir[2]);
     OGL_2dquad(219, 92, ren.glare_rat, x1, y1, 0, 0, x1, y2, 0, 10, x2, y2, 15, 10, x2, y1, 15, 0, 1, 1);
   }
@@ -155,6 +158,7 @@ void OGL_windshield_effects(int is_frontview, float hail_rat, float ice_rat) {
     // The frost keeps its crystals square: as many repeats down as the
     // view's shape asks for, worked out from the rectangle of this call.
     const float v = (x2 > x1) ? 3.0f * (y2 - y1) / (x2 - x1) : 3.0f;
+    need_texture(217);
     OGL_2dquad(217, 0, fltlim(std::sqrt(ice_rat), 0.0f, 1.0f), x1, y1, 0, 0, x1, y2, 0, v, x2, y2, 3, v, x2, y1, 3,
                0, 1, 1);
   }

@@ -114,8 +114,9 @@ void load_chatter() {
 int draw(int n) { return (int)((long)HL_rand() * n / (HL_RAND_MAX + 1L)); }
 
 // Images of which a frame shows few of many (the runways' markings and
-// numbers, the sea's states and frames, the moon's phases): their loads are
-// put off until one is first needed.
+// numbers, the sea's states and frames, the moon's phases), and those only
+// some flights show at all: their loads are put off until one is first
+// needed.
 struct later_load {
   int filter;
   std::string path;
@@ -172,17 +173,11 @@ void load_fixed_textures() {
       {192, -107, "world:buildings:deck.bmp"},      {193, -107, "world:buildings:surfaces.bmp"},
       {194, -107, "world:roads:cars.bmp"},          {195, -107, "world:person.bmp"},
       {196, -108, "world:HITS1.bmp"},               {197, -108, "world:HITS2.bmp"},
-      {198, -108, "world:chute.bmp"},               {199, -108, "world:balloons:balloon1.bmp"},
-      {200, -108, "world:balloons:balloon2.bmp"},   {201, -108, "world:balloons:balloon3.bmp"},
-      {202, -108, "world:balloons:balloon4.bmp"},   {205, -107, "world:clouds:cld_ocast_1.bmp"},
-      {207, -110, "world:fire:fire.bmp"},           {208, -110, "world:fire:flame_burner_fast.bmp"},
-      {209, -110, "world:fire:flame_burner_slow.bmp"}, {210, -110, "world:fire:flame_rocket_liq.bmp"},
-      {211, -110, "world:fire:flame_rocket_sol.bmp"}, {212, -110, "world:overlays:aurora_1.bmp"},
-      {213, -110, "world:overlays:aurora_2.bmp"},   {214, -110, "world:overlays:aurora_3.bmp"},
-      {215, -110, "world:overlays:aurora_4.bmp"},   {216, -112, "world:overlays:fence.bmp"},
-      {217, -110, "world:overlays:ice.bmp"},        {219, -110, "world:overlays:scratches.bmp"},
-      {220, -112, "world:overlays:snow.bmp"},       {221, -110, "world:overlays:wake.bmp"},
-      {222, -112, "world:overlays:win_damage.bmp"}, {223, -110, "world:overlays:static.bmp"},
+      {199, -108, "world:balloons:balloon1.bmp"},   {200, -108, "world:balloons:balloon2.bmp"},
+      {201, -108, "world:balloons:balloon3.bmp"},   {202, -108, "world:balloons:balloon4.bmp"},
+      {205, -107, "world:clouds:cld_ocast_1.bmp"},  {207, -110, "world:fire:fire.bmp"},
+      {216, -112, "world:overlays:fence.bmp"},      {221, -110, "world:overlays:wake.bmp"},
+      {223, -110, "world:overlays:static.bmp"},
       {224, -108, "world:lites:landing_light.bmp"}, {225, -110, "world:lites:lights.bmp"},
       {226, -112, "world:lites:sun_glow.bmp"},      {227, -112, "world:lites:sun_reflection.bmp"},
       {363, -108, "world:movie.bmp"},               {364, -111, "world:roads:highway.bmp"},
@@ -194,6 +189,19 @@ void load_fixed_textures() {
       {382, -111, "world:trees:tree1_2_0.bmp"},     {383, -111, "world:trees:tree1_3_0.bmp"},
       {384, -111, "world:trees:tree1_4_0.bmp"},     {385, -111, "world:trees:tree1_5_0.bmp"},
   };
+  // What a day's flight at an airport never shows (the chute, engine and
+  // rocket flames, the aurora, snow on the runways, the windshield's frost,
+  // scratches and cracks, blasts) waits for its first drawing.
+  static const Fixed put_off[] = {
+      {198, -108, "world:chute.bmp"},
+      {208, -110, "world:fire:flame_burner_fast.bmp"}, {209, -110, "world:fire:flame_burner_slow.bmp"},
+      {210, -110, "world:fire:flame_rocket_liq.bmp"}, {211, -110, "world:fire:flame_rocket_sol.bmp"},
+      {212, -110, "world:overlays:aurora_1.bmp"},   {213, -110, "world:overlays:aurora_2.bmp"},
+      {214, -110, "world:overlays:aurora_3.bmp"},   {215, -110, "world:overlays:aurora_4.bmp"},
+      {217, -110, "world:overlays:ice.bmp"},        {219, -110, "world:overlays:scratches.bmp"},
+      {220, -112, "world:overlays:snow.bmp"},       {222, -112, "world:overlays:win_damage.bmp"},
+  };
+  for (const Fixed& f : put_off) load_later(f.index, f.filter, f.path);
   for (const Fixed& f : fixed) OGL_texbmp(tex_load, f.index, f.filter, f.path);
   OGL_texbmp(tex_load, 203, -110, "world:clouds:cld_cirrus_" + std::to_string(draw(9) + 1) + ".bmp");
   OGL_texbmp(tex_load, 204, -110, "world:clouds:cld_stratus_" + std::to_string(draw(2) + 1) + ".bmp");
@@ -312,7 +320,14 @@ void need_texture(int index) {
   if (it == g_later.end()) return;
   const later_load l = it->second;
   g_later.erase(it);
+  // The load sets its own drawing state, and a drawing may carry on with
+  // the blending, colour and bindings the drawing before it left (the
+  // windshield's overlays do): all of it is put back as it was, and the kit
+  // told to set its state afresh.
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
   OGL_texbmp(tex_load, index, l.filter, l.path);
+  glPopAttrib();
+  OGL_state_changed();
 }
 
 void init_world_rendering(int type) {

@@ -14,8 +14,10 @@
 
 void init_world_rendering(int type);
 // Loads texture `index` now if its load was put off until it is first
-// needed (the runways', the sea's and the moon's many images); nothing
-// otherwise. Called before the texture's user sets its drawing state.
+// needed (the runways', the sea's and the moon's many images, and the
+// world's images a day at an airport never shows); nothing otherwise.
+// Called before the texture's user sets its drawing state, and never while
+// a display list is being compiled.
 void need_texture(int index);
 
 // The star catalogue at `path` into ren.DL_stars (needs a GL context); the

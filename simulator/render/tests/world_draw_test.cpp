@@ -27,6 +27,7 @@
 #include "frame/tests/gl_record.h"
 #include "simulator/render/camera.h"
 #include "simulator/render/frame.h"
+#include "simulator/render/overlay.h"
 #include "simulator/render/render_services.h"
 #include "simulator/render/terrain.h"
 #include "simulator/shell/world_pass.h"
@@ -282,6 +283,37 @@ TEST_F(WorldDraw, StartUpLoadsTheFixedTexturesStarsAndTables) {
   // night near black, day bright, for the clean sky's ambient light
   EXPECT_LT(ren.raw_sun_amb[0][0][2], 0.1f);
   EXPECT_GT(ren.raw_sun_amb[0][255][1], 0.3f);
+}
+
+// The images a day's flight at an airport never shows (the chute, flames,
+// the aurora, runway snow, the windshield's frost, scratches and cracks)
+// wait for the first drawing that shows one. Loaded there, in the
+// middle of the world's drawing, the image draws just as an image loaded
+// before would: its load leaves the state the drawing set up alone.
+TEST_F(WorldDraw, RarelyShownImagesWaitForTheDrawingThatShowsThem) {
+  const int put_off[] = {198, 208, 211, 212, 215, 217, 219, 220, 222};
+  fly(12.0f, 172, 0.0f, 0.0f);
+  for (int t : put_off) EXPECT_EQ(ren.tex_vram[t], 0) << t << " is not drawn by day";
+
+  auto frost = [] {
+    drawkit_support::fresh_frame();
+    glClear(GL_COLOR_BUFFER_BIT);
+    mnw.x1_pix = 0, mnw.y1_pix = 0, mnw.x2_pix = 1024, mnw.y2_pix = 768;
+    ren.glare_rat = 0.0f;
+    // the frost blends as the drawing before it left the blending
+    OGL_setstate(1, 0, 3, 5, 9, 11);
+    OGL_windshield_effects(1, 0.0f, 1.0f);
+    glFinish();
+    return drawkit_support::block(0, 0, 1024, 768);
+  };
+  const std::vector<unsigned char> loaded_there = frost();
+  EXPECT_GT(ren.tex_vram[217], 0) << "the frost's image";
+  EXPECT_EQ(ren.tex_vram[222], 0) << "no crack drawn, none loaded";
+  const std::vector<unsigned char> loaded_before = frost();
+  EXPECT_TRUE(loaded_there == loaded_before);
+  long lit = 0;
+  for (unsigned char c : loaded_there) lit += c > 0;
+  EXPECT_GT(lit, 1024 * 768) << "the frost covers the view";
 }
 
 TEST_F(WorldDraw, APlanetSwitchReloadsOnlyThePlanetImages) {
