@@ -812,6 +812,24 @@ TEST_F(WeatherRadar, StepsAndTheRepeatedPicture) {
   EXPECT_FLOAT_EQ(q[2].t, 1);
 }
 
+TEST_F(WeatherRadar, AnEmptiedVolumeShowsAClearPicture) {
+  // A sheet's echoes shown, then weather without one: the picture clears,
+  // whatever the image buffer held before (here an opaque white image).
+  atm.prim_layer = 0;
+  cloud_reset_geo();
+  atm.cld_type[0] = 0;
+  std::memset(scratch_array, 255, 256 * 256 * 4);
+  cloud_reset_geo();
+  static unsigned char tex[256 * 256 * 4];
+  std::memset(tex, 7, sizeof tex);
+  OGL_bind(RADAR_TEX, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, tex);
+  int lit = 0;
+  for (unsigned char b : tex) lit += b != 0;
+  EXPECT_EQ(lit, 0);
+}
+
 // ---- puffs --------------------------------------------------------------------------------
 
 class Puffs : public Clouds {
