@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "frame/hl_graph.h"
 #include "platform/hl_grids.h"
@@ -260,6 +261,9 @@ GLint saved_viewport[4];
 // night-vision white (green alone) need the image drawn.
 bool target_holds_build = false;
 
+// Whether the cloud shadow textures are made since the last cloud_init_once.
+bool shadow_textures_made = false;
+
 void shadow_target_off() {
   if (fb.ok) fb.bind_fb(FRAMEBUFFER, 0);
 }
@@ -276,11 +280,24 @@ void cloud_forget() {
 
 void cloud_init_once() {
   set_geometry();
+  shadow_textures_made = false;
+}
+
+void cloud_shadow_textures() {
+  if (shadow_textures_made) return;
+  shadow_textures_made = true;
+  // White, which shades nothing: the frame that first names a shadow draws
+  // the ground with it before the shadow is captured (the capture follows
+  // in the next frame's cloud check). A band of rows is written at a time.
+  constexpr int kBand = 16;
+  const std::vector<unsigned char> white((size_t)512 * kBand * 3, 255);
   OGL_setstate(1, 1, 3, 4, 9, 11);
   for (int t = CLOUD_SHADOW_BUILD_TEX; t <= CLOUD_SHEET_SHADOW_TEX; t++) {
     OGL_bind(t, 0);
     ren.tex_vram[t] = 786432;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 512, 512, 0, GL_RGB, GL_UNSIGNED_BYTE, scratch_array);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 512, 512, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    for (int y = 0; y < 512; y += kBand)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, 512, kBand, GL_RGB, GL_UNSIGNED_BYTE, white.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -434,6 +451,7 @@ void cloud_sort_puff(int stage_no, int bi, int bj) {
 // ---- colours and shadow --------------------------------------------------------------
 
 void shadow_cap1(int first_call) {
+  cloud_shadow_textures();
   glGetIntegerv(GL_VIEWPORT, saved_viewport);
   shadow_target_on();
   glViewport(0, 0, 512, 512);
@@ -465,6 +483,7 @@ void shadow_cap1(int first_call) {
 }
 
 void shadow_cap2(int final_call) {
+  cloud_shadow_textures();
   const bool cirrus = ren.shadow_final_tex == CLOUD_SHEET_SHADOW_TEX;
   if (!final_call && !cirrus) {
     OGL_setstate(1, 1, 3, 5, 9, 11);
@@ -892,7 +911,11 @@ void radar_tex_update() {
   const float h = atm.base_h_MSL[prim] + ren.act_puf_rad;
   const int k = ren.all_bucs_dh != 0 ? intlim(cloud_trunc(fltlim(h * 63.0f / ren.all_bucs_dh, 0, 63)), 0, 63) : 31;
   unsigned char* px = scratch_array;
-  for (int j = 0; j < 256; j++)
+  // A level below the lowest that may hold anything shows no echo: the
+  // picture is clear, and the volume is not read (its untouched pages, one
+  // per slab, would each cost a fault to read as zeros).
+  if (k < filled_from) std::memset(px, 0, 256 * 256 * 4);
+  for (int j = 0; j < 256 && k >= filled_from; j++)
     for (int i = 0; i < 256; i++) {
       const int s = radar_step(parcel_rho[i][k][j]);
       unsigned char* t = px + 4 * (j * 256 + i);

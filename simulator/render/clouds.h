@@ -45,8 +45,14 @@ void cloud_cell(float X, float Z, float h, int* i, int* j, int* k);
 // The clamped ratios the rebuild uses: 0.01..9.99, 1 when not finite.
 float cloud_ratio(float r);
 
-// Sets the bucket geometry and makes textures 421..423.
+// Sets the bucket geometry. The cloud shadow textures (421..423) are made
+// anew at their next use.
 void cloud_init_once();
+// Makes the cloud shadow textures, 512 x 512 each, unless they are made
+// already: whatever names one of them as a shadow texture calls this first.
+// Most flights never cast a cloud shadow, and each texture is a megabyte of
+// the driver's memory.
+void cloud_shadow_textures();
 // Rebuilds the density volume and every bucket's puffs from the settings,
 // puts the field back at the region origin and remakes the radar picture.
 void cloud_reset_geo();

@@ -181,6 +181,7 @@ void ground_light_maps() {
       ren.shad_yc = 0.5f * (atm.base_h_MSL[prim] + atm.tops_h_MSL[prim]);
     }
   }
+  if (ren.shadow_final_tex != 0) cloud_shadow_textures();
   ren.sha_or_lit_or_sun = (ren.shadow_final_tex != 0 || ren.plot_sun_reflect || ren.plot_lan_litemap) ? 1 : 0;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/hl_exception.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
+#include "platform/linux/os_memory.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
@@ -78,7 +79,10 @@ void init_sim() {
   atc = atc_struct();
   fpl = fpl_struct();
   reset_atc_module();
-  for (flt_struct& f : flt) std::memset((void*)&f, 0, sizeof f);
+  // Only the pages something wrote are cleared: at a start the records are
+  // as the program was loaded, zero and mostly untouched, and writing them
+  // all would make 700 KB resident that only the aircraft in use need.
+  OS_zero_memory((void*)flt, sizeof flt);
 
   MACIBM_init();
   if (g_done) return;

@@ -682,6 +682,24 @@ TEST_F(CloudColours, ElevenCoveringPuffsLeaveUnderOnePercent) {
   }
 }
 
+TEST_F(CloudColours, ShadowImagesShadeNothingBeforeTheirFirstCapture) {
+  // The frame that first names a shadow draws the ground with it before any
+  // capture: whatever an image buffer held then must not show on the ground.
+  std::memset(scratch_array, 0, (size_t)512 * 512 * 3);
+  cloud_shadow_textures();
+  static unsigned char tex[512 * 512 * 3];
+  for (int t = CLOUD_SHADOW_BUILD_TEX; t <= CLOUD_SHEET_SHADOW_TEX; t++) {
+    std::memset(tex, 0, sizeof tex);
+    OGL_bind(t, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, tex);
+    int white = 0;
+    for (unsigned char b : tex) white += b == 255;
+    EXPECT_EQ(white, (int)sizeof tex) << t;
+    EXPECT_EQ(ren.tex_vram[t], 786432) << t;
+  }
+}
+
 TEST_F(CloudColours, TheShadowImageShowsBlotsWhereThePuffsStand) {
   empty_sky_and_the_test_sun();
   // three puffs stacked over one spot of bucket (3, 2), one over bucket (6, 6)
@@ -810,6 +828,24 @@ TEST_F(WeatherRadar, StepsAndTheRepeatedPicture) {
   EXPECT_FLOAT_EQ(q[2].y, 250);
   EXPECT_FLOAT_EQ(q[2].s, 1);
   EXPECT_FLOAT_EQ(q[2].t, 1);
+}
+
+TEST_F(WeatherRadar, AnEmptiedVolumeShowsAClearPicture) {
+  // A sheet's echoes shown, then weather without one: the picture clears,
+  // whatever the image buffer held before (here an opaque white image).
+  atm.prim_layer = 0;
+  cloud_reset_geo();
+  atm.cld_type[0] = 0;
+  std::memset(scratch_array, 255, 256 * 256 * 4);
+  cloud_reset_geo();
+  static unsigned char tex[256 * 256 * 4];
+  std::memset(tex, 7, sizeof tex);
+  OGL_bind(RADAR_TEX, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, tex);
+  int lit = 0;
+  for (unsigned char b : tex) lit += b != 0;
+  EXPECT_EQ(lit, 0);
 }
 
 // ---- puffs --------------------------------------------------------------------------------
