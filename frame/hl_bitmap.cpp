@@ -25,6 +25,7 @@
 #include "frame/hl_graph.h"
 #include "frame/hl_mnw.h"
 #include "platform/hl_alert.h"
+#include "platform/hl_log_limit.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
@@ -45,9 +46,29 @@ constexpr int MAX_DIM = 1024;
 constexpr const char* SOURCE = "HL_BITMAP";
 
 // A fatal alert of this module: four lines and the line it is known by.
+// Set while OGL_texbmp_in_flight reads: a failure leaves the load by this.
+bool g_in_flight = false;
+struct image_refused {};
+
 void fatal(const std::string& l1, const std::string& l2, const std::string& l3,
            const std::string& l4, int line) {
-  __MACIBM_alert(0, l1, l2, l3, l4, ALERT_FATAL, SOURCE, line);
+  if (!g_in_flight) {
+    __MACIBM_alert(0, l1, l2, l3, l4, ALERT_FATAL, SOURCE, line);
+    return;
+  }
+  int held = 0;
+  if (xer && LOG_once_a_second("image " + l1, mnw.real_time, &held)) {
+    std::string what = l1;
+    for (const std::string* l : {&l2, &l3, &l4})
+      if (!l->empty()) what += " " + *l;
+    std::fprintf(xer, "An image is drawn without its file: %s", what.c_str());
+    if (held > 0) std::fprintf(xer, " (%d more like it since)", held);
+    std::fprintf(xer, "\n");
+    std::fflush(xer);
+  }
+  // The load goes no further, as after an alert that ends the program:
+  // nothing after a failed check may run.
+  throw image_refused{};
 }
 
 bool is_simulator() { return hl_program == PROGRAM_SIMULATOR; }
@@ -890,6 +911,22 @@ int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_pat
     OGL_load_tex(path, index, 0, filter_type, format, scratch_array);
     if (is_mip_filter(filter_type)) OGL_mini_me(path, index, filter_type, format, scratch_array);
   }
+  return read;
+}
+
+int OGL_texbmp_in_flight(int type, int index, int filter_type, const std::string& hard_path) {
+  if (g_in_flight) return OGL_texbmp(type, index, filter_type, hard_path);
+  g_in_flight = true;
+  int read = 0;
+  try {
+    read = OGL_texbmp(type, index, filter_type, hard_path);
+  } catch (const image_refused&) {
+    read = 0;
+  } catch (...) {
+    g_in_flight = false;
+    throw;
+  }
+  g_in_flight = false;
   return read;
 }
 

@@ -34,6 +34,13 @@ extern unsigned char scratch_array_temp[];
 // when neither exists; every other failure is a fatal alert.
 int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_path);
 
+// OGL_texbmp for an image read in flight: a file that cannot be read
+// (damaged, or of a size or kind no texture takes) is no alert but one line
+// in the error log, a kind a second at most, and 0: the image is drawn
+// without its texture, and a file gone bad since the start never ends the
+// flight. A missing file is 0, as with OGL_texbmp.
+int OGL_texbmp_in_flight(int type, int index, int filter_type, const std::string& hard_path);
+
 // The file's width and height in dx and dy, returned reduced by the
 // texture-resolution setting (simulator only); the instrument placement in
 // os_x/os_y (tex_panel_slot only) and the row width of the scratch image in

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "frame/hl_bitmap.h"
 #include "frame/hl_init.h"
+#include "frame/hl_mnw.h"
 #include "frame/tests/bitmap_files.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
@@ -604,6 +606,29 @@ TEST_F(Loader, FailuresStopWithTheirMessages) {
   ASSERT_TRUE(write_rgba_png(file("ok.png"), 1, 1, px, 1.0 / 2.2));
   EXPECT_EQ(OGL_texbmp(tex_scaled, 500, filt_linear, "ok.png"), 1);
   EXPECT_EQ(scratch_array[2], 3);
+
+  // Read in flight, the same files are refused in the error log, a kind a
+  // second at most, and the flight goes on; the next alert is an alert again.
+  FILE* const saved_log = xer;
+  xer = std::tmpfile();
+  ASSERT_NE(xer, nullptr);
+  mnw.real_time = 1000.0f;
+  testkit::clear_alerts();
+  for (const char* name : {"cut.png", "cut.png", "fake.png", "short.bmp", "wide.png"})
+    EXPECT_EQ(OGL_texbmp_in_flight(tex_load, 500, filt_linear, name), 0) << name;
+  EXPECT_EQ(OGL_texbmp_in_flight(tex_load, 500, filt_linear, "ok.png"), 1);
+  EXPECT_TRUE(testkit::alerts().empty());
+  std::rewind(xer);
+  std::vector<std::string> lines;
+  for (char line[512]; std::fgets(line, sizeof line, xer);) lines.push_back(line);
+  std::fclose(xer);
+  xer = saved_log;
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].rfind("An image is drawn without its file: PNG error!", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("cut.png"), std::string::npos);
+  EXPECT_NE(lines[3].find("greater than 1024"), std::string::npos) << lines[3];
+  EXPECT_THROW(OGL_texbmp(tex_scaled, 500, filt_linear, "cut.png"), XException);
+  EXPECT_EQ(last_fatal(), "PNG error!");
 
   // A texture booked at a size that is not a power of two is never uploaded.
   ren.tex_dx_tot[500] = 512;

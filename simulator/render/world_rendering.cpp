@@ -325,7 +325,7 @@ void need_texture(int index) {
   // windshield's overlays do): all of it is put back as it was, and the kit
   // told to set its state afresh.
   glPushAttrib(GL_ALL_ATTRIB_BITS);
-  OGL_texbmp(tex_load, index, l.filter, l.path);
+  OGL_texbmp_in_flight(tex_load, index, l.filter, l.path);
   glPopAttrib();
   OGL_state_changed();
 }
