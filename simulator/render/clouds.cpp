@@ -911,11 +911,7 @@ void radar_tex_update() {
   const float h = atm.base_h_MSL[prim] + ren.act_puf_rad;
   const int k = ren.all_bucs_dh != 0 ? intlim(cloud_trunc(fltlim(h * 63.0f / ren.all_bucs_dh, 0, 63)), 0, 63) : 31;
   unsigned char* px = scratch_array;
-  // A level below the lowest that may hold anything shows no echo: the
-  // picture is clear, and the volume is not read (its untouched pages, one
-  // per slab, would each cost a fault to read as zeros).
-  if (k < filled_from) std::memset(px, 0, 256 * 256 * 4);
-  for (int j = 0; j < 256 && k >= filled_from; j++)
+  for (int j = 0; j < 256; j++)
     for (int i = 0; i < 256; i++) {
       const int s = radar_step(parcel_rho[i][k][j]);
       unsigned char* t = px + 4 * (j * 256 + i);
