@@ -68,44 +68,30 @@ class buc_grid {
   const buc_struct& at(int i, int j) const {
     static const buc_struct empty{};
     if (i < 0 || i >= GRID_NI || j < 0 || j >= GRID_NJ || !cells_[i][j]) return empty;
-    return *pool_[cells_[i][j] - 1];
+    return *cells_[i][j];
   }
   // The cell's bucket, made empty when it has none yet. Made buckets stay
   // where they are until cleared, so references to them stay valid.
   buc_struct& make(int i, int j) {
-    uint32_t& c = cells_[i][j];
+    buc_struct*& c = cells_[i][j];
     if (!c) {
-      if (free_.empty()) {
-        pool_.push_back(new buc_struct());
-        c = (uint32_t)pool_.size();
-      } else {
-        c = free_.back() + 1;
-        free_.pop_back();
-      }
+      c = new buc_struct();
       made_.push_back(i * GRID_NJ + j);
     }
-    return *pool_[c - 1];
+    return *c;
   }
-  // Empties the buckets of rows i < ni and columns j < nj (their contents'
-  // memory is freed) and takes them from their cells.
+  // Frees the buckets of rows i < ni and columns j < nj.
   void clear(int ni, int nj);
   // Calls visit(bucket) for every cell that has one.
   template <class Visit>
   void each(Visit visit) {
-    for (const int k : made_) visit(*pool_[cells_[k / GRID_NJ][k % GRID_NJ] - 1]);
+    for (const int k : made_) visit(*cells_[k / GRID_NJ][k % GRID_NJ]);
   }
   // The number of cells that have a bucket.
   std::size_t made() const { return made_.size(); }
 
  private:
-  // 0 for a cell without a bucket, else 1 + the bucket's place in pool_:
-  // four bytes a cell rather than a pointer's eight, so that filling a
-  // region's buckets touches half as many pages of the table.
-  uint32_t cells_[GRID_NI][GRID_NJ] = {};
-  // Every bucket made; a cleared one is emptied and kept for the next cell.
-  // They last as long as the program, which leaves them to the system.
-  std::vector<buc_struct*> pool_;
-  std::vector<uint32_t> free_;  // places in pool_ of the cleared buckets
+  buc_struct* cells_[GRID_NI][GRID_NJ] = {};
   std::vector<int> made_;
 };
 extern buc_grid buc;

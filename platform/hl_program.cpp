@@ -99,10 +99,8 @@ void buc_grid::clear(int ni, int nj) {
   for (const int k : made_) {
     const int i = k / GRID_NJ, j = k % GRID_NJ;
     if (i < ni && j < nj) {
-      const uint32_t slot = cells_[i][j] - 1;
-      *pool_[slot] = buc_struct{};  // its vectors' memory goes now, as it did when buckets were freed
-      free_.push_back(slot);
-      cells_[i][j] = 0;
+      delete cells_[i][j];
+      cells_[i][j] = nullptr;
     } else {
       made_[kept++] = k;
     }

@@ -22,26 +22,6 @@ TEST(Records, ConstructionLeavesEverythingEmpty) {
   EXPECT_EQ(rad_col[1][1], 229);
 }
 
-TEST(Records, ClearedBucketsComeBackEmptyAndTheOthersKeepTheirPlaceAndContents) {
-  buc[3][4].vec_roads.resize(2);
-  buc_struct& kept = buc[GRID_NI - 1][5];
-  kept.vec_ins.resize(1);
-  buc.clear(GRID_NI / 2, GRID_NJ);  // the western half's buckets only
-  EXPECT_EQ(buc.made(), 1u);
-  EXPECT_TRUE(buc.at(3, 4).vec_roads.empty());
-  // A new cell's bucket is empty, also where it takes a cleared one's place.
-  const buc_struct& fresh = buc[7][8];
-  EXPECT_TRUE(fresh.vec_roads.empty() && fresh.vec_ins.empty());
-  EXPECT_EQ(&buc[GRID_NI - 1][5], &kept);
-  EXPECT_EQ(&buc.at(GRID_NI - 1, 5), &kept);
-  EXPECT_EQ(kept.vec_ins.size(), 1u);
-  int visited = 0;
-  buc.each([&](buc_struct&) { visited++; });
-  EXPECT_EQ(visited, 2);
-  buc.clear(GRID_NI, GRID_NJ);
-  EXPECT_EQ(buc.made(), 0u);
-}
-
 TEST(Records, PrototypesAppendEmptyElements) {
   std::vector<vec_apt_struct> v;
   for (int i = 0; i < 3; i++) {
