@@ -45,11 +45,12 @@ namespace {
 constexpr int MAX_DIM = 1024;
 constexpr const char* SOURCE = "HL_BITMAP";
 
-// A fatal alert of this module: four lines and the line it is known by.
 // Set while OGL_texbmp_in_flight reads: a failure leaves the load by this.
 bool g_in_flight = false;
 struct image_refused {};
 
+// A fatal alert of this module: four lines and the line it is known by.
+// In flight, a line in the error log instead, and the load is left.
 void fatal(const std::string& l1, const std::string& l2, const std::string& l3,
            const std::string& l4, int line) {
   if (!g_in_flight) {
@@ -915,19 +916,16 @@ int OGL_texbmp(int type, int index, int filter_type, const std::string& hard_pat
 }
 
 int OGL_texbmp_in_flight(int type, int index, int filter_type, const std::string& hard_path) {
-  if (g_in_flight) return OGL_texbmp(type, index, filter_type, hard_path);
-  g_in_flight = true;
-  int read = 0;
+  struct scope {
+    const bool outer = g_in_flight;
+    scope() { g_in_flight = true; }
+    ~scope() { g_in_flight = outer; }
+  } in_flight;
   try {
-    read = OGL_texbmp(type, index, filter_type, hard_path);
+    return OGL_texbmp(type, index, filter_type, hard_path);
   } catch (const image_refused&) {
-    read = 0;
-  } catch (...) {
-    g_in_flight = false;
-    throw;
+    return 0;
   }
-  g_in_flight = false;
-  return read;
 }
 
 // ---- writing BMP ----------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // ended, with their smoke.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/hl_graph.h"
@@ -62,12 +63,9 @@ void plot_weapons() {
 }
 
 void plot_explosions() {
+  const auto blasting = [](const wpn_struct& w) { return w.type != 0 && w.action_mode == 2; };
   // Every pass binds the image; it is read only for a blast to draw.
-  for (int en = 0; en < 24; en++)
-    if (veh[0].wpn[en].type != 0 && veh[0].wpn[en].action_mode == 2) {
-      need_texture(222);
-      break;
-    }
+  if (std::any_of(veh[0].wpn, veh[0].wpn + 24, blasting)) need_texture(222);
   OGL_setstate(0, 1, 2, 5, 9, 9);
   OGL_poly_offset(3);
   OGL_bind(222, 0);
@@ -75,7 +73,7 @@ void plot_explosions() {
   glNormal3f(0.0f, 1.0f, 0.0f);
   for (int en = 0; en < 24; en++) {
     const wpn_struct& w = veh[0].wpn[en];
-    if (w.type == 0 || w.action_mode != 2) continue;
+    if (!blasting(w)) continue;
     const float s = w.fuel_warhead_mass_max > 0.0f ? std::pow(w.fuel_warhead_mass_max, 0.33f) : 0.0f;
     glPushMatrix();
     glTranslatef(w.x, w.y, w.z);
