@@ -4,6 +4,7 @@
 #include "platform/hl_types.h"
 
 #include "platform/hl_inline.h"
+#include "platform/hl_units.h"
 
 veh_struct veh[ACF_COUNT];
 flt_struct flt[ACF_COUNT];
@@ -15,6 +16,54 @@ nav_struct nav;
 rel_struct rel;
 atm_struct atm;
 con_struct con;
+
+void set_unit_constants() {
+  con.pi = 3.1415927f;
+  con.pim2 = 6.2831855f;
+  con.pid2 = 1.5707964f;
+  con.R = 287.0f;
+  con.c = 299792458.0f;
+  con.g = (float)(3.986012e14 / (6378145.0 * 6378145.0));
+  con.lb_per_gallon_gas = 6.25f;
+  con.lbstokgs = 0.4535925f;
+  con.kgstolbs = 1.0f / con.lbstokgs;
+  con.fttomtrs = 0.3048f;
+  con.mtrstoft = 1.0f / con.fttomtrs;
+  con.hptowatt = 745.7f;
+  con.watttohp = 1.0f / con.hptowatt;
+  con.radtodeg = 180.0f / con.pi;
+  con.degtorad = 1.0f / con.radtodeg;
+  con.ktstofps = 1.6878098f;
+  con.fpstokts = 1.0f / con.ktstofps;
+  con.ktstomsc = con.ktstofps * con.fttomtrs;
+  con.msctokts = 1.0f / con.ktstomsc;
+  con.rpmtorsc = con.degtorad * 6.0f;
+  con.rsctorpm = 1.0f / con.rpmtorsc;
+  con.fpmtomsc = con.fttomtrs / 60.0f;
+  con.msctofpm = 1.0f / con.fpmtomsc;
+  con.nmtomtrs = con.fttomtrs * 6076.1155f;
+  con.mtrstonm = 1.0f / con.nmtomtrs;
+  con.sftosmtr = con.fttomtrs * con.fttomtrs;
+  con.smtrtosf = 1.0f / con.sftosmtr;
+  con.lbstontn = con.lbstokgs * con.g;
+  con.ntntolbs = 1.0f / con.lbstontn;
+  con.ftlbtonm = con.lbstontn * con.fttomtrs;
+  con.nmtoftlb = 1.0f / con.ftlbtonm;
+  con.endtomed = con.g * con.lbstokgs / (con.fttomtrs * con.fttomtrs * con.fttomtrs * con.fttomtrs);
+  con.medtoend = 1.0f / con.endtomed;
+  con.enptomep = con.lbstontn / con.sftosmtr;
+  con.meptoenp = 1.0f / con.enptomep;
+  con.enItomtI = con.sftosmtr * con.lbstokgs;
+  con.mtltoenl = 1.0f / con.enItomtI;
+  con.pasto_hg = 0.00029528743f;
+  con.hg_topas = 1.0f / con.pasto_hg;
+  con.milto_hg = 0.029528745f;
+  con.hg_tomil = 1.0f / con.milto_hg;
+  con.nm_to_sm = 1.1507795f;
+  con.sm_to_nm = 1.0f / con.nm_to_sm;
+  con.lbhtokgs = con.lbstokgs / 3600.0f;
+  con.kgstolbh = 1.0f / con.lbhtokgs;
+}
 env_struct env;
 fpl_struct fpl;
 atc_struct atc;

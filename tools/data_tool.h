@@ -1,6 +1,6 @@
 // The start every data-making tool shares: its one argument is the program
 // folder it fills, alerts go to the tool's own printer instead of a window,
-// and the angle constants the readers and writers use are set.
+// and the unit constants the programs start with are set.
 #pragma once
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
+#include "platform/hl_units.h"
 
 // False, with the usage printed, when the arguments are not one folder.
 inline bool data_tool_start(int argc, char** argv, const char* name, void (*sink)(const alert_record&)) {
@@ -16,9 +17,7 @@ inline bool data_tool_start(int argc, char** argv, const char* name, void (*sink
     return false;
   }
   ALERT_set_sink(sink);
-  con.pi = 3.1415927f;
-  con.radtodeg = 180.0f / con.pi;
-  con.degtorad = 1.0f / con.radtodeg;
+  set_unit_constants();
   app_path = std::string(argv[1]) + "/";
   return true;
 }

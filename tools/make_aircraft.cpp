@@ -2,11 +2,12 @@
 //
 //   make_aircraft <program folder>
 //
-// Each design is built in file units into slot 0, completed by the automatic
-// settings and written by the design file writer, as the aircraft editor
-// saves it; then it is read back as the aircraft editor reads it in batch
-// mode, with its airfoils, and must come back byte for byte. Any alert fails
-// the run.
+// Each design is built in file units into slot 0, completed by the aircraft
+// editor's own derivation (the automatic settings among it), which a second
+// run must leave as it is, and written by the design file writer, as the
+// aircraft editor saves it; then it is read back as the aircraft editor
+// reads it in batch mode, with its airfoils, and must come back byte for
+// byte. Any alert fails the run.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -54,8 +55,16 @@ int main(int argc, char** argv) {
     veh_struct& v = veh[0];
     std::memset(&v, 0, sizeof v);
     d.build(v);
-    ACF_autoset(0);
     set_slot_path(v, path, d.name);
+    // The design as the editor keeps it: opened and saved unedited, it
+    // must stay the file written here.
+    ACF_derive(0);
+    std::memcpy(&written, &veh_body(v), sizeof written);
+    ACF_derive(0);
+    if (std::memcmp(&written, &veh_body(v), sizeof written) != 0) {
+      std::fprintf(stderr, "make_aircraft: %s changes when derived again\n", d.path);
+      return 1;
+    }
     if (IO_acf(ACF_IO_WRITE, 0, 0) != 1 || alerts_seen) {
       std::fprintf(stderr, "make_aircraft: could not write %s\n", d.path);
       return 1;

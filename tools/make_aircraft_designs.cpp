@@ -119,6 +119,12 @@ void body(veh_struct& v, int part, point root, std::initializer_list<station> sh
 // A propeller or rotor of `blades` blades on thrust point en. With a
 // helical twist the blade keeps one geometric pitch (pitch75 at 75 % of the
 // radius); otherwise it is twisted linearly by `twist` from root to tip.
+// The file holds the twist as the aircraft editor derives it: each of ten
+// elements meets the air at the angle of a design aircraft speed against
+// its own turning speed, absolute on a fixed propeller (type 0) and
+// relative to the tip on the others, the pitch range counted from the tip.
+// The design speeds are chosen here to give the blade described; the design
+// blade speed lies above the tip's, so no element is swept.
 void propeller(veh_struct& v, int en, point hub, float blades, float radius, float croot, float ctip,
                float pitch_fine, float pitch_coarse, bool helical, float twist, const char* foil, float gear_ratio,
                int els) {
@@ -136,17 +142,36 @@ void propeller(veh_struct& v, int en, point hub, float blades, float radius, flo
   v.num_blades[en] = blades;
   v.prop_gear_rat[en] = gear_ratio;
   v.prop_dir[en] = 1.0f;
-  v.min_pitch[en] = pitch_fine;
-  v.max_pitch[en] = pitch_coarse;
-  const float r75 = 0.75f * radius;
-  const float lead = 2.0f * kPi * r75 * std::tan(rad(pitch_fine));
-  for (int el = 0; el < els; el++) {
-    const float r = radius * ((float)el + 0.5f) / (float)els;
-    if (helical)
-      v.incidence[en][el] = std::atan(lead / (2.0f * kPi * r)) * 180.0f / kPi - pitch_fine;
-    else
-      v.incidence[en][el] = twist * (r - r75) / radius;
+  // The editor's blade: element el's angle is atan(k / r) at its middle
+  // radius r, k the design speed over the turning rate (metres).
+  constexpr int kEls = 10;
+  const float r0 = 0.5f * radius / kEls, r_tip = 9.5f * radius / kEls, r75 = 0.75f * radius;
+  auto angle = [](float k, float r) { return std::atan2(k, r) * 180.0f / kPi; };
+  float k = 0.0f;
+  if (helical) {
+    k = r75 * std::tan(rad(pitch_fine));
+  } else if (twist < 0.0f) {
+    // The linear twist's fall from the root element to the tip's, matched.
+    const float want = twist * (r0 - r_tip) / radius;
+    float lo = 0.0f, hi = std::sqrt(r0 * r_tip);
+    for (int i = 0; i < 60; i++) {
+      const float mid = 0.5f * (lo + hi);
+      (angle(mid, r0) - angle(mid, r_tip) < want ? lo : hi) = mid;
+    }
+    k = 0.5f * (lo + hi);
   }
+  // The pitch range held at 75 % of the radius, where it was given: counted
+  // from the tip element, as the editor's relative blades are.
+  const float at75 = helical ? pitch_fine : angle(k, r75);
+  const float shift = angle(k, r_tip) - at75;
+  v.min_pitch[en] = pitch_fine + shift;
+  v.max_pitch[en] = pitch_coarse + shift;
+  const float rpm = 2000.0f, omega = rpm * 2.0f * kPi / 60.0f;
+  const float kts = 1.0f / (1852.0f / 3600.0f);
+  v.des_rpm_prp[en] = rpm;
+  v.des_kts_acf[en] = k * omega * kts;
+  v.des_kts_prp[en] = std::ceil(std::max(1.2f * std::hypot(omega * radius, k * omega) * kts,
+                                         std::max(400.0f, 1.1f * v.des_kts_acf[en])));
   foils(v, en, foil, foil);
 }
 
@@ -520,9 +545,6 @@ void build_trainer(veh_struct& v) {
   // it less, so the full-throttle run lifts off nearer the pilot's rotation.
   v.vert_cant_init[0] = -2.0f;
   v.starter_rat = 1.6f;
-  v.des_rpm_prp[0] = 2700.0f;
-  v.des_kts_prp[0] = 60.0f;
-  v.des_kts_acf[0] = 110.0f;
 
   // Nose wheel that steers, two main wheels on spring legs.
   // The nose wheel under the engine carries about a quarter of the weight.
@@ -1262,9 +1284,6 @@ void build_float_plane(veh_struct& v) {
   v.prop_type[0] = 1;
   // The governor's range: the lever from 2,200 to 2,700 rpm.
   governed_range(v, 2200.0f, 2700.0f);
-  v.des_rpm_prp[0] = 2700.0f;
-  v.des_kts_prp[0] = 70.0f;
-  v.des_kts_acf[0] = 120.0f;
 
   v.water_rud_longarm = 4.8f * FT;
   v.water_rud_area = 0.09f * FT * FT;

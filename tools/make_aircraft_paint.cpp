@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
     std::memset((void*)&v, 0, sizeof v);
     std::memset((void*)&flt[0], 0, sizeof flt[0]);
     d.build(v);
-    ACF_autoset(0);
+    ACF_derive(0);
     for (int en = 0; en < 73; en++) {
       const float dih = v.dihed1[en] * con.degtorad, swe = v.sweep1[en] * con.degtorad;
       flt[0].sin_act_dihed[en] = std::sin(dih);

@@ -57,6 +57,9 @@ void read_acf(int is_manual_sel, int is_batch_up);
 // everything that depends on it. A file that does not read leaves aircraft 0
 // untouched; 0 then.
 int HW_open_design(const std::string& name, const std::string& path, int is_batch_up);
+// A design that was not read (a new one): its saves write every field as
+// it is in memory.
+void HW_forget_read_design();
 // Tells the user the design file at `path` could not be opened.
 void HW_tell_unreadable(const std::string& path);
 // Writes aircraft 0, first asking for a name when force_new_name is set: 0
@@ -76,12 +79,15 @@ void batch_update();
 void handle_level(const std::string& folder);
 // The files the last batch could not read (and left alone).
 const std::vector<std::string>& HW_batch_skipped();
+// The files the last batch could not write (left as they were), each with
+// the system's reason.
+const std::vector<std::string>& HW_batch_unwritten();
 
 // ---- the design's derived quantities and the rules the windows share ---------------------
 // Brings the quantities of veh[0] that follow from its other fields in line:
-// part presence, gear stiffness and resting attitude (one bounded step a
-// call), blade sweep (one step) and pitch, engine speed marks, mirrored
-// airfoils, pylon, nacelle and fairing positions.
+// part presence, gear stiffness and resting attitude, blade sweep and
+// pitch, engine speed marks, mirrored airfoils, pylon, nacelle and fairing
+// positions, each settled within the call (ACF_derive).
 void update_plane_specs();
 // `label` ("line 1|line 2{ help") with line 1 and line 2 kept or emptied:
 // line 1 + "|" + line 2 + " { " + help.
@@ -93,8 +99,8 @@ const char* xyz_name(const std::string& label, char dir);
 // Whether the file is a 24-bit picture of at most 1024 by 1024 whose rows
 // all lie within it: the only pictures the tracing backdrops load.
 bool HW_picture_fits(std::string path);
-// Lifting part e2 (below 44) made a copy of e1, mirrored to the other side
-// (lateral arm negated) when opp is set.
+// Lifting part e2 (below 44) of veh[0] made a copy of e1, mirrored to the
+// other side (lateral arm negated) when opp is set (ACF_copy_foil).
 void copy_foil(int e1, int e2, int opp);
 // ret_gear_xnodef, ret_gear_ynodef, ret_gear_znodef: simulator/flight/acf_angles.h.
 

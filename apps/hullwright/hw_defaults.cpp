@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kBladeFoil = "Thin propeller.afl";
 constexpr const char* kWingFoil = "Light aircraft wing.afl";
 constexpr const char* kTailFoil = "Symmetric tail.afl";
+constexpr const char* kFinFoil = "NACA 0009 (symmetrical).afl";
 
 void set_foils(int en, const char* name) {
   veh_struct& v = veh[0];
@@ -125,6 +126,7 @@ void HW_new_tail_number(char* t) {
 }
 
 void setup_base_acf() {
+  HW_forget_read_design();
   set.acf_mod = 0;
   set.wpn_mod = 0;
   std::memset((void*)&veh[0], 0, sizeof veh[0]);
@@ -163,6 +165,9 @@ void setup_base_wpn(int w) {
   if (w < 0 || w > 24) return;
   if (w == 24) std::memset(set.weapn_name, 0, sizeof set.weapn_name);
   std::memset((void*)&veh[0].wpn[w], 0, sizeof veh[0].wpn[w]);
+  // The fins take a symmetric section, so the weapon flies straight with
+  // them neutral.
+  for (char(&foil)[40] : veh[0].wpn[w].mis_afl) std::strncpy(foil, kFinFoil, sizeof foil - 1);
   // A weapon's body: twelve stations of 18 points, stations 12..19 untouched.
   round_sections(w, 12, 18);
 }

@@ -28,7 +28,59 @@ namespace {
 constexpr int kReadSlot = 1;
 constexpr int kDesignFiles = 4;
 
-std::vector<std::string> g_skipped;
+std::vector<std::string> g_skipped, g_unwritten;
+
+// What the editor's own load fills in from the files around a design for
+// its drawing and panel (the drawn size, the cockpit model, the lit paint
+// and legacy panel sheets it found, the attached weapons' shapes in the
+// body slots of their stations), which every reader works out afresh: a
+// save writes them as the file held them, so a plain re-save changes
+// nothing but the path. A new design, never read, writes what it has.
+struct as_read {
+  bool valid = false;
+  veh_body_struct body;
+};
+as_read& read_body() {
+  static as_read r;
+  return r;
+}
+
+void keep_as_read(const std::string& path) {
+  as_read& r = read_body();
+  r.valid = ACF_read_body(path, kReadSlot) == 1;
+  if (r.valid) std::memcpy((void*)&r.body, &veh_body(veh[kReadSlot]), sizeof r.body);
+}
+
+void put_back_as_read(veh_struct& v) {
+  const as_read& r = read_body();
+  if (!r.valid) return;
+  const veh_body_struct& b = r.body;
+  v.size_x = b.size_x;
+  v.size_z = b.size_z;
+  v.size_tot = b.size_tot;
+  v.cockpit_M = b.cockpit_M;
+  v.has_litemap_tex_1 = b.has_litemap_tex_1;
+  v.has_litemap_tex_2 = b.has_litemap_tex_2;
+  v.old_cus_layers = b.old_cus_layers;
+  for (int w = 0; w < 24; w++) {
+    if (!v.wpn_name[w][0] || std::strncmp(v.wpn_name[w], b.wpn_name[w], sizeof v.wpn_name[w]) != 0) continue;
+    v.body_r[w] = b.body_r[w];
+    std::memcpy(v.body_X[w], b.body_X[w], sizeof v.body_X[w]);
+    std::memcpy(v.body_Y[w], b.body_Y[w], sizeof v.body_Y[w]);
+    std::memcpy(v.body_Z[w], b.body_Z[w], sizeof v.body_Z[w]);
+  }
+}
+
+// Writes aircraft 0 to its path with the loaded quantities as read; the
+// design in memory keeps what the editor shows.
+int write_design() {
+  static veh_body_struct shown;
+  std::memcpy((void*)&shown, &veh_body(veh[0]), sizeof shown);
+  put_back_as_read(veh[0]);
+  const int written = IO_acf(ACF_IO_WRITE, 0, 0);
+  std::memcpy((void*)&veh_body(veh[0]), &shown, sizeof shown);
+  return written;
+}
 
 std::string text_of(const char* field, size_t n) { return std::string(field, strnlen(field, n)); }
 
@@ -66,6 +118,8 @@ void write_weapon() {
 
 }  // namespace
 
+void HW_forget_read_design() { read_body().valid = false; }
+
 int HW_open_design(const std::string& name, const std::string& path, int is_batch_up) {
   if ((int)name.size() >= 500 || (int)path.size() >= 500) return 0;
   std::memset(veh[kReadSlot].name, 0, sizeof veh[kReadSlot].name);
@@ -74,6 +128,7 @@ int HW_open_design(const std::string& name, const std::string& path, int is_batc
   C_to_C(path.c_str(), veh[kReadSlot].path);
   if (IO_acf(ACF_IO_READ, kReadSlot, is_batch_up) == 0) return 0;
   veh[0] = veh[kReadSlot];
+  keep_as_read(path);
   after_read();
   return 1;
 }
@@ -110,6 +165,9 @@ int write_acf(int force_new_name) {
   // "Untitled.acf") is named first, never written into the working folder.
   if (force_new_name || !in_program_folder(path)) {
     if (!dialog_opensave(DIALOG_SAVE, kDesignFiles, &name, &path)) return 0;
+    // The name is the file's: with the extension it is saved under, as the
+    // preferences and the next start name it.
+    name = HW_with_acf_ext(name);
     if ((int)name.size() >= 500 || (int)HW_with_acf_ext(path).size() >= 500) {
       APP_alert("That name is too long for a design file.", name, "", "", ALERT_MESSAGE);
       return 0;
@@ -119,7 +177,7 @@ int write_acf(int force_new_name) {
   }
   std::memset(veh[0].path, 0, sizeof veh[0].path);
   C_to_C(HW_with_acf_ext(path).c_str(), veh[0].path);
-  return IO_acf(ACF_IO_WRITE, 0, 0);
+  return write_design();
 }
 
 int check_acf_save() {
@@ -142,14 +200,21 @@ int check_wpn_save() {
 
 void batch_update() {
   g_skipped.clear();
+  g_unwritten.clear();
   // The walk replaces the design in memory: unsaved work is asked about first.
   if (!check_acf_save() || !check_wpn_save()) return;
   handle_level(app_path + "Aircraft:");
-  if (g_skipped.empty()) return;
-  std::string list;
-  for (const std::string& s : g_skipped) list += (list.empty() ? "" : ", ") + s;
-  __MACIBM_alert(0, "These airplanes could not be read and were left as they were:", list, "", "",
-                 ALERT_MESSAGE, "PLN_MAIN", __LINE__);
+  auto listed = [](const std::vector<std::string>& items) {
+    std::string list;
+    for (const std::string& s : items) list += (list.empty() ? "" : ", ") + s;
+    return list;
+  };
+  if (!g_skipped.empty())
+    __MACIBM_alert(0, "These airplanes could not be read and were left as they were:", listed(g_skipped), "", "",
+                   ALERT_MESSAGE, "PLN_MAIN", __LINE__);
+  if (!g_unwritten.empty())
+    __MACIBM_alert(0, "These airplanes could not be saved and were left as they were:", listed(g_unwritten), "",
+                   "", ALERT_MESSAGE, "PLN_MAIN", __LINE__);
 }
 
 void handle_level(const std::string& folder) {
@@ -165,11 +230,16 @@ void handle_level(const std::string& folder) {
       g_skipped.push_back(item.path);
       continue;
     }
-    for (int en = 67; en <= 72; en++) veh[0].gearstatdef[en] = 0.0f;
     for (int k = 0; k < 100; k++) MACIBM_event_proc();
-    // Back to the file it came from, whatever the case of its extension.
-    IO_acf(ACF_IO_WRITE, 0, 0);
+    // Back to the file it came from, whatever the case of its extension. A
+    // write that fails leaves the old file whole (the writer replaces it
+    // only once the new one is complete) and is listed with its reason.
+    if (write_design() != 1) {
+      const std::string why = ouf.reason();
+      g_unwritten.push_back(item.path + " (" + (why.empty() ? std::string("the write did not complete") : why) + ")");
+    }
   }
 }
 
 const std::vector<std::string>& HW_batch_skipped() { return g_skipped; }
+const std::vector<std::string>& HW_batch_unwritten() { return g_unwritten; }

@@ -12,6 +12,7 @@
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
+#include "simulator/aircraft/acf_io.h"
 
 void label_part(const std::string& label, std::string* out, int keep1, int keep2) {
   std::string line1, line2, help;
@@ -46,62 +47,7 @@ const char* xyz_name(const std::string& label, char dir) {
   return xyz_buf;
 }
 
-namespace {
-// A 40-character name copied whole or up to its end, always terminated: a
-// name read from a design file may fill its field without an end.
-void copy_name(const char (&from)[40], char (&to)[40]) {
-  const size_t n = strnlen(from, sizeof from - 1);
-  std::memmove(to, from, n);
-  to[n] = 0;
-}
-}  // namespace
-
-void copy_foil(int e1, int e2, int opp) {
-  if (e1 < 0 || e1 >= 44 || e2 < 0 || e2 >= 44 || e1 == e2) return;
-  veh_struct& v = veh[0];
-  copy_name(v.Rafl0[e1], v.Rafl0[e2]);
-  copy_name(v.Rafl1[e1], v.Rafl1[e2]);
-  copy_name(v.Tafl0[e1], v.Tafl0[e2]);
-  copy_name(v.Tafl1[e1], v.Tafl1[e2]);
-  v.els[e2] = v.els[e1];
-  v.Xarm[e2] = opp ? -v.Xarm[e1] : v.Xarm[e1];
-  v.Yarm[e2] = v.Yarm[e1];
-  v.Zarm[e2] = v.Zarm[e1];
-  v.Croot[e2] = v.Croot[e1];
-  v.Ctip[e2] = v.Ctip[e1];
-  v.vardihed[e2] = v.vardihed[e1];
-  v.dihed1[e2] = v.dihed1[e1];
-  v.dihed2[e2] = v.dihed2[e1];
-  v.varsweep[e2] = v.varsweep[e1];
-  v.sweep1[e2] = v.sweep1[e1];
-  v.sweep2[e2] = v.sweep2[e1];
-  v.semilen_SEG[e2] = v.semilen_SEG[e1];
-  v.varinc[e2] = v.varinc[e1];
-  v.inc2[e2] = v.inc2[e1];
-  v.afl[e2].t_rat[0] = v.afl[e1].t_rat[0];
-  v.afl[e2].t_rat[1] = v.afl[e1].t_rat[1];
-  // The count comes from the design file: never more elements than a part has.
-  const int els = v.els[e1] < 0 ? 0 : (v.els[e1] > 10 ? 10 : v.els[e1]);
-  for (int c = 0; c < els; c++) {
-    v.incidence[e2][c] = v.incidence[e1][c];
-    v.ail1[e2][c] = v.ail1[e1][c];
-    v.ail2[e2][c] = v.ail2[e1][c];
-    v.spo1[e2][c] = v.spo1[e1][c];
-    v.spo2[e2][c] = v.spo2[e1][c];
-    v.yawb[e2][c] = v.yawb[e1][c];
-    v.elev[e2][c] = v.elev[e1][c];
-    v.rudd[e2][c] = v.rudd[e1][c];
-    v.flap[e2][c] = v.flap[e1][c];
-    v.slat[e2][c] = v.slat[e1][c];
-    v.sbrk[e2][c] = v.sbrk[e1][c];
-    v.inc_ail1[e2][c] = v.inc_ail1[e1][c];
-    v.inc_ail2[e2][c] = v.inc_ail2[e1][c];
-    v.inc_elev[e2][c] = v.inc_elev[e1][c];
-    v.inc_rudd[e2][c] = v.inc_rudd[e1][c];
-    v.inc_vect[e2][c] = v.inc_vect[e1][c];
-    v.inc_trim[e2][c] = v.inc_trim[e1][c];
-  }
-}
+void copy_foil(int e1, int e2, int opp) { ACF_copy_foil(0, e1, e2, opp); }
 
 namespace {
 // The leg's length less the strut's travel as far as the gear is retracted.

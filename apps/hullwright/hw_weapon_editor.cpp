@@ -14,6 +14,7 @@
 #include "frame/hl_dialog.h"
 #include "frame/hl_graph.h"
 #include "platform/hl_types.h"
+#include "platform/io_utils.h"
 #include "simulator/aircraft/acf_weapon.h"
 
 #define WPN_FIELD(field) [](wpn_struct& w) { return &w.field; }, nullptr, 0
@@ -82,6 +83,25 @@ bool keep_file(const std::string& file, const std::string& path) {
   return true;
 }
 
+// The folder of a path, its separators the platform's, ending in one.
+std::string folder_of(std::string path) {
+  set_dir_chars(path);
+  const size_t cut = path.find_last_of('/');
+  return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+// Where a weapon saved under `file` from folder `chosen_path` goes. The
+// attachment window finds weapons by name, in the design's own "weapons"
+// folder or the program's: saved anywhere else it could never be attached,
+// so it lands in the program's, where the next weapon dialog opens too.
+std::string weapon_home(const std::string& file, const std::string& chosen_path) {
+  const std::string chosen = folder_of(chosen_path);
+  const std::string own = folder_of(text_of(veh[0].path, sizeof veh[0].path)) + "weapons/";
+  if (!chosen.empty() && (chosen == folder_of(wpn_path + file) || chosen == own)) return chosen_path;
+  wrk_path = wpn_path;
+  return wpn_path + file;
+}
+
 void write_weapon() {
   IO_wpn(1, 0, 24, text_of(set.weapn_name, sizeof set.weapn_name), text_of(set.weapn_path, sizeof set.weapn_path), 1);
 }
@@ -93,8 +113,10 @@ void file_buttons() {
     std::string file = text_of(set.weapn_name, sizeof set.weapn_name);
     std::string path = text_of(set.weapn_path, sizeof set.weapn_path);
     // The name gets the weapon extension, or the file would not show among weapon files.
-    if (dialog_opensave(999, 3, &file, &path) && keep_file(HW_with_ext(file, ".wpn"), HW_with_ext(path, ".wpn")))
-      write_weapon();
+    if (dialog_opensave(999, 3, &file, &path)) {
+      file = HW_with_ext(file, ".wpn");
+      if (keep_file(file, weapon_home(file, HW_with_ext(path, ".wpn")))) write_weapon();
+    }
   }
   if (set.weapn_name[0] && BTN_action(kFileButton[SAVE].x, kFileButton[SAVE].y, 0, 0, HW_text(617))) write_weapon();
   if (BTN_action(kFileButton[OPEN].x, kFileButton[OPEN].y, 0, 0, HW_text(618))) {

@@ -68,6 +68,19 @@ int load_foil_for_part(const std::string& foil_name, int p, int en, int RT, int 
 // also sets the cockpit's equipment flags and handle centres in `set`.
 void ACF_autoset(int p);
 
+// Brings the quantities of design p that follow from its other fields in
+// line, as the aircraft editor keeps them after every pass and the data
+// tree's designs are written: part presence, the automatic settings, gear
+// stiffness and the resting attitude, blade sweep and pitch, engine speed
+// marks, mirrored airfoils, pylon, nacelle and fairing positions. The
+// resting attitude and the blade sweep are settled within the call, so a
+// second call changes nothing; gear the design does not have and engine
+// marks it leaves at 0 are not touched.
+void ACF_derive(int p);
+// Lifting part e2 (below 44) of design p made a copy of e1, mirrored to the
+// other side (lateral arm negated) when opp is set.
+void ACF_copy_foil(int p, int e1, int e2, int opp);
+
 // Tests the design in slot p and raises one alert for the first failed
 // check: a message in the simulator and the editors, fatal in batch mode.
 // Returns 1 when every check passed. In the simulator, for slot 0, it then

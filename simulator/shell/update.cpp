@@ -1,5 +1,6 @@
 #include "simulator/shell/update.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -7,9 +8,11 @@
 #include "frame/hl_app.h"
 #include "frame/hl_graph.h"
 #include "frame/hl_movie.h"
+#include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
+#include "simulator/aircraft/acf_load.h"
 #include "simulator/flight/flight_loop.h"
 #include "simulator/flight/world_step.h"
 #include "simulator/io/network.h"
@@ -187,6 +190,34 @@ void profile(const char* label) {
   if (mnw.track_cpu) profile_chart(label, 0);
 }
 
+// Whether the user's aircraft still has a place, a motion and an attitude
+// that are numbers: a design whose figures drive the flight model past what
+// it can take (a division by a derived quantity of 0, an overflow) turns
+// them into NaN or infinity, and from then on nothing in the flight means
+// anything.
+bool user_flight_finite() {
+  const flt_struct& f = flt[0];
+  const double at = f.dob_x + f.dob_y + f.dob_z;
+  const float motion = f.vx + f.vy + f.vz + f.the + f.psi + f.phi + f.Prad + f.Qrad + f.Rrad;
+  return std::isfinite(at) && std::isfinite(motion);
+}
+
+// The flight of a design that went out of numbers stops: the user is told
+// which design, and the default aircraft takes its place on the runway, so
+// the preferences written at the end name the default, not the design that
+// cannot fly.
+void leave_non_finite_flight() {
+  const std::string name(veh[0].name, strnlen(veh[0].name, sizeof veh[0].name));
+  const std::string path(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
+  __MACIBM_alert(0, "The flight of this aircraft went beyond what the flight model can compute, and has stopped:",
+                 path.empty() ? name : path, "Its motion is no longer a number; check its design in Hullwright.",
+                 "The default aircraft is loaded in its place.", ALERT_MESSAGE, "FLIGHT", __LINE__);
+  veh[0].path[0] = 0;
+  veh[0].name[0] = 0;
+  load_plane(0);
+  init_flt_0(START_AIRPORT, START_TAKEOFF);
+}
+
 // 4. The simulation step: the plug-ins, the world, every aircraft, the user's last.
 // A crash that resets the flight holds all of it still for a few seconds.
 void simulate() {
@@ -199,6 +230,7 @@ void simulate() {
     PLANE_math_in_flight(p);
     profile("plane");
   }
+  if (!user_flight_finite()) leave_non_finite_flight();
 }
 
 // 6. One more reload when the ground comes back into view after the region moved.

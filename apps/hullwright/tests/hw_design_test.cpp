@@ -12,16 +12,17 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "platform/hl_units.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_earth.h"
 #include "simulator/aircraft/acf_io.h"
 
 namespace {
 
+// The units the programs start with, as the shipped designs were derived in.
 void units() {
   testkit::earth_units();
-  con.ktstomsc = 1.6878098f * con.fttomtrs;
-  con.rpmtorsc = con.degtorad * 6.0f;
+  set_unit_constants();
 }
 
 const char* const kTrainer = "Aircraft/General Aviation/Trainer Four/Trainer Four.acf";
@@ -66,38 +67,60 @@ TEST_F(HullwrightDerived, WingsPylonsAndNacellesExistOnlyAsFarAsTheirLengthAndTh
   }
 }
 
-TEST_F(HullwrightDerived, GroundAttitudeMovesInBoundedStepsAndSettlesOnTheTricycle) {
-  // Both come to rest, the airliner's long, stiff gear too (a fixed bound
-  // on the step would leave its pitch stepping across its rest).
-  const struct {
-    const char* rel;
-    float band;
-  } designs[] = {{kTrainer, 1e-4f}, {kAirliner, 1e-4f}};
-  for (const auto& d : designs) {
-    SCOPED_TRACE(d.rel);
+TEST_F(HullwrightDerived, GroundAttitudeSettlesInOnePassOnTheTricycleAndASecondPassChangesNothing) {
+  // Both come to rest from the ground, the airliner's long, stiff gear too.
+  for (const char* rel : {kTrainer, kAirliner}) {
+    SCOPED_TRACE(rel);
     std::memset((void*)&veh[0], 0, sizeof veh[0]);
-    load(d.rel);
+    load(rel);
     veh_struct& v = veh[0];
     ASSERT_NE(v.has_gear, 0);
     v.h_eqlbm = 0.0f;
     v.the_eqlbm = 0.0f;
-    bool settled = false;
-    for (int pass = 0; pass < 5000 && !settled; pass++) {
-      const float h = v.h_eqlbm, th = v.the_eqlbm;
-      update_plane_specs();
-      ASSERT_LE(std::fabs(v.h_eqlbm - h), 0.05f + 1e-6f) << pass;
-      ASSERT_LE(std::fabs(v.the_eqlbm - th), 0.05f + 1e-6f) << pass;
-      settled = std::fabs(v.h_eqlbm - h) < 1e-4f && std::fabs(v.the_eqlbm - th) < d.band;
-    }
-    EXPECT_TRUE(settled) << v.h_eqlbm << " " << v.the_eqlbm;
+    update_plane_specs();
+    static veh_body_struct once;
+    std::memcpy(&once, &veh_body(v), sizeof once);
+    update_plane_specs();
+    EXPECT_EQ(std::memcmp(&once, &veh_body(v), sizeof once), 0);
     // At rest the aircraft stands on its wheels, above the ground, level
     // within a few degrees, the gear carrying its weight.
     EXPECT_GT(v.h_eqlbm, 0.5f);
     EXPECT_LT(std::fabs(v.the_eqlbm), 10.0f);
     float load_sum = 0.0f;
     for (int g = 67; g < 73; g++) load_sum += v.gearstatdef[g] * v.gearcon[g];
-    EXPECT_NEAR(load_sum, v.m_max, v.m_max * 0.05f);
+    EXPECT_NEAR(load_sum, v.m_max, v.m_max * 0.001f);
   }
+}
+
+TEST_F(HullwrightDerived, EveryShippedDesignIsLeftAsItIsAndWhatItDoesNotHaveIsNotTouched) {
+  for (const auto& rel : {kTrainer, kAirliner, "Aircraft/Business Jets/Twin Jet 9/Twin Jet 9.acf",
+                          "Aircraft/Helicopters/Rotor Utility/Rotor Utility.acf",
+                          "Aircraft/Seaplanes/Float Utility/Float Utility.acf"}) {
+    SCOPED_TRACE(rel);
+    std::memset((void*)&veh[0], 0, sizeof veh[0]);
+    load(rel);
+    veh_struct& v = veh[0];
+    static veh_body_struct shipped;
+    std::memcpy(&shipped, &veh_body(v), sizeof shipped);
+    update_plane_specs();
+    EXPECT_EQ(std::memcmp(&shipped, &veh_body(v), sizeof shipped), 0);
+  }
+  // Gear slots the trainer does not have and engine marks it leaves at 0
+  // keep what they hold.
+  std::memset((void*)&veh[0], 0, sizeof veh[0]);
+  load(kTrainer);
+  veh_struct& v = veh[0];
+  ASSERT_EQ(v.gear_type[71], 0);
+  v.gear_deploy[71] = 0.25f;
+  v.gearstatdef[71] = 0.5f;
+  v.Xarm[65] = 3.0f;
+  v.RSC_maxgreen_ENGN = v.RSC_redline_ENGN = v.RSC_mingreen_ENGN = v.RSC_idlespeed_ENGN = 0.0f;
+  update_plane_specs();
+  EXPECT_EQ(v.gear_deploy[71], 0.25f);
+  EXPECT_EQ(v.gearstatdef[71], 0.5f);
+  EXPECT_EQ(v.Xarm[65], 3.0f);
+  EXPECT_EQ(v.RSC_maxgreen_ENGN, 0.0f);
+  EXPECT_EQ(v.RSC_redline_ENGN, 0.0f);
 }
 
 TEST_F(HullwrightDerived, GearTallerThanLongRestsOnItsTailAndFourSkidsDoNotGive) {

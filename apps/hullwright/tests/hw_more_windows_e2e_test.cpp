@@ -1,8 +1,7 @@
-// The identity and weapon windows as a user works them, in the real program
-// driven by posted input. A tail number changed by one click in the identity
-// window is saved and shows on the aircraft's panel in Aviora; a weapon made
-// in the weapon editor is saved through the file dialog and attached in the
-// attachment window, and both files hold what was chosen.
+// The identity window as a user works it, in the real program driven by
+// posted input: a tail number changed by one click is saved and shows on
+// the aircraft's panel in Aviora. (The weapon windows' files are the
+// WeaponFiles suite's.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,53 +62,6 @@ TEST_F(MoreWindowsEndToEnd, ATailNumberChangedByOneClickIsSavedAndShowsOnTheSimu
   std::string read = hw_program::plate_text(shot, PLATE_X, PLATE_Y);
   std::replace(read.begin(), read.end(), 'O', '0');
   EXPECT_EQ(read, "N301TF");
-}
-
-// The name a weapon file needs to be the entry the open dialog starts on
-// (the middle one) in a folder listing `entries` (its folders and weapon files).
-std::string middle_name(std::vector<std::string> entries) {
-  std::sort(entries.begin(), entries.end());
-  const size_t k = (entries.size() + 1) / 2;
-  const std::string before = k > 0 ? entries[k - 1] : "";
-  for (const char* tail : {"x", "0", "~", "A"}) {
-    const std::string name = before + tail;
-    std::vector<std::string> all = entries;
-    all.push_back(name + ".wpn");
-    std::sort(all.begin(), all.end());
-    if (all[all.size() / 2] == name + ".wpn") return name;
-  }
-  return "";
-}
-
-TEST_F(MoreWindowsEndToEnd, AWeaponMadeSavedAndAttachedIsInBothFiles) {
-  namespace fs = std::filesystem;
-  const std::string tree = f_->path();
-  // Return leaves a window for the main view, and confirms a dialog. Both
-  // dialogs start in the program folder: the weapon is named to be the
-  // entry the open dialog starts on, so Return picks it.
-  std::vector<std::string> entries;
-  for (const fs::directory_entry& e : fs::directory_iterator(tree)) {
-    const std::string n = e.path().filename().string();
-    const bool weapon = n.size() > 4 && (n.substr(n.size() - 4) == ".wpn" || n.substr(n.size() - 4) == ".WPN");
-    if (n[0] != '.' && ((e.is_directory() && !e.is_symlink()) || weapon)) entries.push_back(n);
-  }
-  const std::string name = middle_name(entries);
-  ASSERT_FALSE(name.empty());
-
-  using namespace hw_weapons;
-  const hw_kind& missile = kKind[4];
-  ASSERT_EQ(missile.type, 8);
-  const hw_spot file = slot_spot(0, 0, WEAPON_FILE);
-  const std::string script =
-      "wait 10\npick 908\nwait 3\nclick " + hw_program::at(kFileButton[NEW].x, kFileButton[NEW].y) + "\nwait 3\nclick " +
-      hw_program::at(kKindX, missile.y + 4.0f) + "\nwait 3\nclick " + hw_program::at(kFileButton[SAVE_AS].x, kFileButton[SAVE_AS].y) + "\n" +
-      "wait 10\nkey 8 20\ntype " + name + "\nkey 13\nwait 10\nkey 13\nwait 3\npick 907\nwait 3\nclick " +
-      hw_program::at(file.x - 17.0f, file.y + 3.0f) + "\nwait 10\nkey 13\nwait 10\nkey 13\nwait 3\npick 302\nwait 5\npick 305\n"
-      "wait 10\nquit\n";
-  ASSERT_EQ(f_->run_thin(script), 0) << f_->error_log();
-
-  EXPECT_EQ(hw_program::weapon_kind(tree + name + ".wpn"), 8);
-  EXPECT_EQ(text_field(hw_program::design_fields(tree + hw_program::kTrainerDesign), "wpn_name"), name + ".wpn");
 }
 
 }  // namespace

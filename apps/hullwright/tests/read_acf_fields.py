@@ -11,7 +11,9 @@ ins_y) arrays and the first weapon slot's file name (wpn_name). Given a
 weapon file instead (--weapon), it holds the file's kind, the first int of
 its body after the 5-byte header. Given Hullwright's main
 preference file instead (--prefs), it holds the design's name and path
-stored after the 16,900-byte settings block."""
+stored after the 16,900-byte settings block. Given two design files instead
+(--differ <a> <b> <json out>), it names the fields whose bytes differ
+between them ("differ") and the path each holds ("path_a", "path_b")."""
 import json
 import os
 import struct
@@ -45,7 +47,28 @@ def weapon():
         json.dump({'size': len(data), 'type': struct.unpack_from('<i', data, 5)[0]}, f)
 
 
+def differ():
+    a = open(sys.argv[2], 'rb').read()
+    b = open(sys.argv[3], 'rb').read()
+    out = {'size_a': len(a), 'size_b': len(b), 'differ': []}
+    if a[:HEADER] != b[:HEADER]:
+        out['differ'].append('header')
+    ends = [offset for offset, _, _, _ in FIELDS[1:]] + [len(a) - HEADER]
+    for (offset, name, kind, count), end in zip(FIELDS, ends):
+        at, to = HEADER + offset, HEADER + end
+        if a[at:to] != b[at:to]:
+            out['differ'].append(name)
+        if name == 'path':
+            out['path_a'] = a[at:to].split(b'\0')[0].decode('latin-1')
+            out['path_b'] = b[at:to].split(b'\0')[0].decode('latin-1')
+    with open(sys.argv[4], 'w') as f:
+        json.dump(out, f)
+
+
 def main():
+    if sys.argv[1] == '--differ':
+        differ()
+        return
     if sys.argv[1] == '--prefs':
         prefs()
         return

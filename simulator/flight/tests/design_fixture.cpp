@@ -51,9 +51,10 @@ void load(void (*build)(veh_struct&)) {
   std::memset(static_cast<void*>(&v), 0, sizeof v);
   build(v);
   // The sections first: the automatic settings and the build-up derive blade
-  // masses and inertias from their thickness.
+  // masses and inertias from their thickness. The design is the one the
+  // data tree holds: derived as the aircraft editor derives it.
   load_airfoils(v);
-  ACF_autoset(0);
+  ACF_derive(0);
   acf_build_up(0);
   // As a flight that starts on the ground: the handle down, every leg out.
   flt[0].gear_handle = 1.0f;
