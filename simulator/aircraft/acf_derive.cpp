@@ -178,6 +178,9 @@ void gear(deriving& d) {
     for (int g = 67; g <= 70; g++) v.gearstatdef[g] = 0.0f;
 }
 
+// A craft without gear rests on the lowest point of its bodies. The body
+// points lie about their part's place: a float hung below the fuselage
+// reaches down by its own place as well as by its shape.
 void height_without_gear(deriving& d) {
   veh_struct& v = d.v;
   const float th = v.the_eqlbm * con.degtorad, s = std::sin(th), c = std::cos(th);
@@ -185,7 +188,8 @@ void height_without_gear(deriving& d) {
   for (int p = 0; p < 73; p++) {
     if (!d.exists(p)) continue;
     for (int st = 0; st < 20; st++)
-      for (int r = 0; r < 18; r++) h = std::max(h, v.body_Z[p][st][r] * s - v.body_Y[p][st][r] * c);
+      for (int r = 0; r < 18; r++)
+        h = std::max(h, (v.body_Z[p][st][r] + v.Zarm[p]) * s - (v.body_Y[p][st][r] + v.Yarm[p]) * c);
   }
   v.h_eqlbm = h + v.cgY * c - v.cgZ * s;
 }

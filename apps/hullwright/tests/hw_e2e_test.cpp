@@ -48,11 +48,12 @@ TEST_F(HullwrightEndToEnd, ANewDesignSavedAsFromTheMenusReadsBackAndIsOpenAtTheN
   for (int en = 67; en <= 69; en++) EXPECT_EQ(json_int(json, "gear_type", en), 2) << en;
   EXPECT_TRUE(hw_program::simulator_reads(f_->path(), saved, false))
       << testkit::read_file(f_->path() + "sim_reads.log");
-  // The preference file names the design, at the offsets after the settings block.
+  // The preference file names the design by its file name, at the offsets
+  // after the settings block.
   const std::string prefs =
       hw_program::prefs_design(f_->path() + "Resources/Preferences/Solvanes 7 Hullwright.prf");
   EXPECT_NE(prefs.find("\"size\": 17941"), std::string::npos) << prefs;
-  EXPECT_NE(prefs.find("\"name\": \"Mine\""), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("\"name\": \"Mine.acf\""), std::string::npos) << prefs;
   ASSERT_TRUE(std::regex_search(prefs, m, std::regex("\"path\": \"([^\"]*)\"")));
   std::string platform = m[1].str();
   set_dir_chars(platform);
@@ -63,7 +64,7 @@ TEST_F(HullwrightEndToEnd, ANewDesignSavedAsFromTheMenusReadsBackAndIsOpenAtTheN
   ASSERT_EQ(f_->run_thin("wait 10\nkey 13\nwait 5\nkey 13\nwait 5\nkey 13\nwait 5\nmenu 305\nwait 10\nquit\n"), 0)
       << f_->error_log();
   EXPECT_NE(hw_program::prefs_design(f_->path() + "Resources/Preferences/Solvanes 7 Hullwright.prf")
-                .find("\"name\": \"Mine\""),
+                .find("\"name\": \"Mine.acf\""),
             std::string::npos);
 }
 

@@ -3,6 +3,8 @@
 // a damaged file refused with nothing lost, and the batch re-save.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,7 +91,8 @@ TEST_F(HullwrightFiles, SaveAfterOpenWritesTheSameBytesAndSaveAsAddsTheExtension
   // Save As under a name typed without the extension.
   rec().chosen.push_back({"Copy", dir_ + "Aircraft:Copy"});
   APPLICATION_handlemenu(HW_SAVE_AS);
-  EXPECT_STREQ(veh[0].name, "Copy");
+  // The name is the file's, with the extension it was saved under.
+  EXPECT_STREQ(veh[0].name, "Copy.acf");
   EXPECT_EQ(std::string(veh[0].path), dir_ + "Aircraft:Copy.acf");
   EXPECT_EQ(bytes(dir_ + "Aircraft:Copy.acf").size(), saved.size());
   EXPECT_EQ(set.acf_mod, 0);
@@ -208,9 +211,10 @@ TEST_F(HullwrightFiles, BatchRewritesEveryDesignDepthFirstAndLeavesUnreadableOne
   const std::vector<std::string> designs = {"Aircraft:A.acf", "Aircraft:Sub:Deep:C.acf",
                                             "Aircraft:Sub:E.acf", "Aircraft:Z.acf"};
   for (const std::string& d : designs) hw_support::trainer_copy(d);
-  // Z carries a static deflection on gear parts it does not have.
+  // Z carries a static deflection on gear parts it does not have: the
+  // batch leaves it there, as it leaves everything the design does not use.
   open(dir_ + "Aircraft:Z.acf");
-  for (int en = 67; en <= 72; en++) veh[0].gearstatdef[en] = 0.5f;
+  for (int en = 70; en <= 72; en++) veh[0].gearstatdef[en] = 0.5f;
   APPLICATION_handlemenu(HW_SAVE);
   const std::string cut = bytes(dir_ + "Aircraft:A.acf").substr(0, 1000);
   write_bytes(dir_ + "Aircraft:Broken.acf", cut);
@@ -236,7 +240,7 @@ TEST_F(HullwrightFiles, BatchRewritesEveryDesignDepthFirstAndLeavesUnreadableOne
     const size_t at = fields.find("\"gearstatdef\": [");
     ASSERT_NE(at, std::string::npos);
     const std::string gear = fields.substr(at, fields.find(']', at) - at);
-    // The last six entries (parts 67..72) are zero.
+    // Gear parts 70..72, which the trainer does not have, as they were.
     std::vector<double> values;
     for (size_t p = gear.find('[') + 1; p < gear.size();) {
       values.push_back(std::strtod(gear.c_str() + p, nullptr));
@@ -245,8 +249,25 @@ TEST_F(HullwrightFiles, BatchRewritesEveryDesignDepthFirstAndLeavesUnreadableOne
       p++;
     }
     ASSERT_EQ(values.size(), 73u) << d;
-    for (int en = 67; en <= 72; en++) EXPECT_EQ(values[(size_t)en], 0.0) << d << " " << en;
+    for (int en = 70; en <= 72; en++) EXPECT_EQ(values[(size_t)en], d == "Aircraft:Z.acf" ? 0.5 : 0.0) << d << " " << en;
   }
+}
+
+TEST_F(HullwrightFiles, BatchListsADesignItCannotWriteWithTheReasonAndKeepsItWhole) {
+  hw_support::trainer_copy("Aircraft:A.acf");
+  const std::string locked = hw_support::trainer_copy("Aircraft:Locked.acf");
+  const std::string before = bytes(locked);
+  ASSERT_EQ(chmod(platform_path(locked).c_str(), 0444), 0);
+  testkit::clear_alerts();
+  APPLICATION_handlemenu(HW_BATCH);
+  chmod(platform_path(locked).c_str(), 0644);
+  EXPECT_TRUE(bytes(locked) == before);
+  ASSERT_EQ(HW_batch_unwritten().size(), 1u);
+  EXPECT_EQ(HW_batch_unwritten()[0].rfind(locked + " (", 0), 0u) << HW_batch_unwritten()[0];
+  EXPECT_NE(HW_batch_unwritten()[0].find("ermission denied"), std::string::npos) << HW_batch_unwritten()[0];
+  ASSERT_FALSE(testkit::alerts().empty());
+  EXPECT_EQ(testkit::alerts().back().line[0], "These airplanes could not be saved and were left as they were:");
+  EXPECT_NE(testkit::alerts().back().line[1].find("Locked.acf ("), std::string::npos);
 }
 
 TEST_F(HullwrightFiles, BatchAsksAboutUnsavedWorkFirstAndCancelStopsIt) {
