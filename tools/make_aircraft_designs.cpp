@@ -766,7 +766,10 @@ void build_glider(veh_struct& v) {
   // point, with the pilot aboard.
   cg_at_mean_chord(v, 0.50f);
   rest_on_ground(v, 0.05f, 0.0f);
-  contact_springs(v, 7.0f);
+  // No warning angle of its own: the simulator takes it from the laminar
+  // section's lift curve, whose flat top a fixed angle near the stall
+  // reaches only a knot before it.
+  contact_springs(v, 0.0f);
   // Radii of gyration entered, not estimated. The estimate spreads the empty
   // mass over the wetted area, which loads the long slender fuselage and tail
   // boom, and gives the pilot and the water ballast, who sit within about a
@@ -976,7 +979,12 @@ void build_twin_jet(veh_struct& v) {
         {8.0f, 0.85f, 0.95f, 0.1f}, {11.0f, 0.65f, 0.75f, 0.25f}, {13.5f, 0.35f, 0.45f, 0.45f},
         {15.0f, 0.12f, 0.20f, 0.6f}});
 
-  const char* wing = "Cambered wing.afl";
+  // A business jet's wing carries an aft-loaded, flat-topped section whose
+  // drag diverges near Mach 0.8 across its 20 degrees of sweep: a light
+  // aircraft's cambered section, diverging at 0.72 at zero lift and some
+  // 0.63 at its cruise lift, held it below Mach 0.73 at full thrust at
+  // 35,000 ft, short of its own maximum operating Mach number.
+  const char* wing = "Transport wing.afl";
   const float cos_sw = std::cos(rad(20.0f));
   point root{0.0f, -0.65f, 5.6f};
   root = panel_pair(v, 8, root, 2.4f / cos_sw, 2.6f, 2.0f, 4.0f, 20.0f, 3, 2.0f, 1.5f, wing, 7.9f / cos_sw);

@@ -100,6 +100,14 @@ TEST(FlightCards, AirlinerCruisesAtMach085AndCannotPassMach092Level) {
   EXPECT_LT(top, 0.92f);
 }
 
+// The twin jet at its maximum mass holds its maximum operating Mach
+// number of 0.78 level at 35,000 ft within its full thrust, as a business
+// jet cruising at Mach 0.75 to 0.80 does.
+TEST(FlightCards, TwinJetHoldsMach078LevelAt35000Feet) {
+  const float cd = flight_test::drag_coefficient_at(aircraft_designs::build_twin_jet, 9000.0f, 0.78f, 35000.0f);
+  EXPECT_GT(cd, 0.0f) << "full thrust short of Mach 0.78";
+}
+
 // With full flaps and slats at 150 KIAS and 285 t, down a 3-degree glide
 // path, the airliner flies the nose-up attitude of its class, trimmed as
 // its class is, by its stabiliser nose up of neutral and short of its
@@ -138,6 +146,9 @@ const warning_case kWarningCases[] = {
     {"trainer flaps 30", build_trainer, 1.0f, 0.0f, 1.3f},
     {"float plane clean", aircraft_designs::build_float_plane, 0.0f, 1.45f, 0.0f},
     {"float plane full flaps", aircraft_designs::build_float_plane, 1.0f, 0.0f, 1.3f},
+    // Its warning angle taken from its laminar section's flat-topped lift
+    // curve; gliding at 1.3 times the stall it is silent.
+    {"sailplane", aircraft_designs::build_glider, 0.0f, 1.3f, 0.0f},
     {"twin jet clean", aircraft_designs::build_twin_jet, 0.0f, 1.4f, 0.0f},
     {"twin jet full flaps", aircraft_designs::build_twin_jet, 1.0f, 0.0f, 1.3f},
     {"airliner clean", aircraft_designs::build_jumbo, 0.0f, 1.3f, 0.0f},
