@@ -417,6 +417,15 @@ climb best_climb(build_fn build) {
   return {t.value, t.speed / KT};
 }
 
+float full_throttle_rpm(build_fn build, float kcas_held, float ft) {
+  load(build, 0.0f, 0.5f, true);
+  isa(ft * FT);
+  set_flaps(0.0f);
+  set_throttle(1.0f);
+  place_aloft(kcas_held * KT / std::sqrt(con.lcl_sig), 2.0f);
+  return hold(kcas_held * KT, 20.0f, 10.0f).rpm;
+}
+
 // Level at 8,000 ft, the throttle set for 75 % of rated power.
 float cruise_ktas(build_fn build) {
   load(build, 0.0f, 0.5f, true);
@@ -525,38 +534,70 @@ void vmax(build_fn build, card& c) {
   c.vmax_power = (float)(pw / n);
 }
 
-// From rest on a flat paved runway at sea level: full throttle with the
-// brakes set for the static rpm, then brakes off; the nose raised at 1.15
-// times the stall; the distance rolled until the last wheel leaves.
+// On a flat paved runway `field_ft` above the sea. First the static rpm:
+// full throttle with the brakes set for ten seconds. Where the brakes hold
+// it, the roll starts there as they come off, the engines at full power.
+// A light aircraft's brakes need not hold its full power (the trainer's
+// slide): its roll starts again from rest, full throttle as the brakes
+// come off. The pedals hold the runway's heading and the nose is raised
+// to 10 degrees once the speed passes 1.1 times the stall. The ground
+// roll is the distance along the ground from rest to the last wheel's
+// leaving for good (two seconds clear of the runway: a wheel that skips
+// off and touches again is still rolling).
 void take_off(build_fn build, float flap, card& c, float field_ft = 0.0f) {
-  load(build, 0.0f, 0.5f, false);
-  isa(field_ft * FT);
-  set_flaps(flap);
+  auto from_rest = [&] {
+    load(build, 0.0f, 0.5f, false);
+    isa(field_ft * FT);
+    set_flaps(flap);
+  };
+  from_rest();
   const veh_struct& v = veh[0];
   flt[0].parkbrake = 1.0f;
   set_throttle(1.0f);
-  pilot p;
   float rpm = 0.0f;
   for (int i = 0; i < (int)(10.0f / kPeriod); i++) {
     step();
     rpm = shaft_rpm();
   }
   c.static_rpm = is_jet(v) ? 0.0f : rpm;
+  if (flt[0].AV_msc > 0.5f) from_rest();
   flt[0].parkbrake = 0.0f;
-  const double z0 = flt[0].dob_z;
+  set_throttle(1.0f);
+  pilot p;
+  const double x0 = flt[0].dob_x, z0 = flt[0].dob_z;
+  const float psi0 = flt[0].psi;
   const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
   const float vr = 1.1f * vs;
   bool rotating = false;
+  float airborne = 0.0f, roll_m = 0.0f, lift_off_kias = 0.0f;
   for (int i = 0; i < (int)(120.0f / kPeriod); i++) {
     if (flt[0].AV_msc > vr) rotating = true;
     p.the_cmd = rotating ? 10.0f : v.the_eqlbm;
-    if (rotating) p.hold_pitch(kPeriod);
-    else mnw.YK_ptch = 0.0f;
+    if (rotating) {
+      p.hold_pitch(kPeriod);
+    } else {
+      mnw.YK_ptch = 0.0f;
+      p.wings_level(kPeriod);
+    }
+    // On the runway the pedals (and the nose wheel) keep its heading.
+    if (flt[0].onground_any) {
+      const float err = fltwrap(psi0 - flt[0].psi, -180.0f, 180.0f);
+      mnw.YK_hdng = clampf(0.1f * err - 0.1f * flt[0].Rrad * 57.3f, -1.0f, 1.0f);
+    }
     step();
     if (rotating && !flt[0].onground_any) {
-      c.ground_roll_ft = (float)(z0 - flt[0].dob_z) / FT;
-      c.liftoff_kias = kcas();
-      return;
+      if (airborne == 0.0f) {
+        roll_m = (float)std::hypot(flt[0].dob_x - x0, flt[0].dob_z - z0);
+        lift_off_kias = kcas();
+      }
+      airborne += kPeriod;
+      if (airborne >= 2.0f) {
+        c.ground_roll_ft = roll_m / FT;
+        c.liftoff_kias = lift_off_kias;
+        return;
+      }
+    } else {
+      airborne = 0.0f;
     }
   }
 }
@@ -838,6 +879,8 @@ card fly_card(const aircraft_designs::design& d) {
     c.cruise_ktas = cruise_ktas(d.build);
     c.cruise_fuel_gph = flt[0].ENGN_FF_kgs[0] * 3600.0f / kPetrolKgPerGal;
     c.cruise_rpm = shaft_rpm();
+    c.cruise_power = flt[0].ENGN_power[0] / rated_power_w();
+    c.cruise_throttle = flt[0].CONT_thro_use[0];
     vmax(d.build, c);
   } else {
     thrust_margin(d.build, c);
@@ -901,8 +944,11 @@ std::string print(const card& c, kind k) {
     add("  best rate of climb     %5.0f ft/min at %.0f KIAS, full throttle, sea level\n", c.climb_fpm,
         c.climb_kias);
     add("  best-climb speed       %5.0f KIAS\n", c.climb_kias);
-    add("  cruise, 75 %% power     %5.0f KTAS   level at 8,000 ft, %.0f rpm, %.1f US gal/h, leaned to best power\n", c.cruise_ktas,
-        c.cruise_rpm, c.cruise_fuel_gph);
+    // The throttle is set for 75 % of rated power; where full throttle
+    // gives less, the line says what it flew at.
+    add("  cruise, 75 %% power     %5.0f KTAS   level at 8,000 ft, %.0f %% of rated power%s, %.0f rpm, %.1f US gal/h, leaned to best power\n",
+        c.cruise_ktas, 100.0f * c.cruise_power, c.cruise_throttle > 0.995f ? " at full throttle" : "", c.cruise_rpm,
+        c.cruise_fuel_gph);
     add("  maximum level speed    %5.0f KTAS   full throttle, sea level, %.0f rpm, %.0f %% of rated power\n",
         c.vmax_ktas, c.vmax_rpm, 100.0f * c.vmax_power);
   } else {

@@ -26,6 +26,8 @@ struct card {
   float cruise_ktas = 0;      // level at 75 % of rated power, 8,000 ft
   float cruise_fuel_gph = 0;  // fuel flow there, US gallons of petrol an hour
   float cruise_rpm = 0;
+  float cruise_power = 0;     // share of rated power flown there (less than 0.75 where full throttle gives less)
+  float cruise_throttle = 0;
   float glide_ratio = 0;      // best glide ratio, power idle
   float glide_kias = 0;       // and its speed
   float glide_mass_kg = 0;
@@ -101,6 +103,10 @@ struct curve_top {
 };
 curve_top top_of_curve(const std::function<float(float)>& at, float from, float to, float step, float h);
 float cruise_ktas(void (*build)(veh_struct&));
+// At full throttle and `ft` feet, the speed held at `kcas` on the
+// elevator (climbing or descending as the power gives): the engine's
+// mean rpm.
+float full_throttle_rpm(void (*build)(veh_struct&), float kcas, float ft = 0.0f);
 struct glide {
   float ratio, kias, min_sink_fpm, min_sink_kias;
 };
