@@ -460,15 +460,17 @@ void build_trainer(veh_struct& v) {
         {7.40f, 0.14f, 0.24f, 0.30f}, {8.20f, 0.08f, 0.20f, 0.35f}});
 
   // Wing: an inner panel of constant chord and a tapered outer panel,
-  // 3 degrees of washout over the outer panel. Set at 3.5 degrees, the
-  // fuselage meets the air close to its axis from cruise to the best climb
-  // speed, where the drag of its cross flow would otherwise take a tenth
-  // of the climb.
+  // 5 degrees of washout over the outer panel: the root stalls first and
+  // the ailerons' panel, some degrees short of its stall, still damps the
+  // roll, so that the stall with the yoke held back drops a wing gently.
+  // Set at 3.5 degrees, the fuselage meets the air close to its axis from
+  // cruise to the best climb speed, where the drag of its cross flow would
+  // otherwise take a tenth of the climb.
   const char* wing = "Strut-braced wing.afl";
   point root{0.0f, 0.85f, 1.75f};
   const float wi = 3.5f;
   root = panel_pair(v, 8, root, 2.5f, 1.63f, 1.63f, 1.7f, 0.0f, 4, wi, wi, wing, 5.5f);
-  panel_pair(v, 10, root, 3.0f, 1.63f, 1.05f, 1.7f, 0.0f, 5, wi, wi - 3.0f, wing, 5.5f);
+  panel_pair(v, 10, root, 3.0f, 1.63f, 1.05f, 1.7f, 0.0f, 5, wi, wi - 5.0f, wing, 5.5f);
   // Slotted flaps from the fuselage to the ailerons.
   for (int part : {10, 11}) fill(v.ail1, part, 2, 4);
   for (int part : {8, 9}) fill(v.flap, part, 0, 3);
@@ -505,14 +507,16 @@ void build_trainer(veh_struct& v) {
   // The cruise propeller takes more torque at idle than a climb propeller:
   // a richer idle stop keeps the engine near its 650 rpm at closed throttle.
   v.idle_rat[1] = 1.15f;
-  // A fixed-pitch propeller of 1.9 m pitched for cruise: some 2,450 rpm
-  // at full throttle in the climb and in the cruise at 8,000 ft. Its wide
-  // blades, on a section whose drag climbs steeply once it stalls, hold the
-  // engine some 350 rpm below its red line at full throttle with the
-  // brakes set, for some 3,480 N of thrust, as a fixed-pitch trainer's
-  // static run does. The blades, stalled at rest, take more torque to turn
-  // at cranking speed than a climb propeller's: a stronger starter.
-  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.25f, 0.185f, 22.0f, 22.0f, true, 0.0f,
+  // A fixed-pitch propeller of 1.9 m, 20 degrees at three-quarters of
+  // its radius (some 1.6 m of pitch), pitched for a cruise near the red
+  // line: it unloads as the airspeed grows, from some 2,400 rpm with the
+  // brakes set through 2,450 in the climb to 2,650 level at 8,000 ft on
+  // 75 % of the power. At rest its blades run stalled, on a section whose
+  // drag climbs steeply once it stalls and stays low below: the engine
+  // turns no faster standing than in the climb. The blades, stalled at
+  // rest, take more torque to turn at cranking speed than a climb
+  // propeller's: a stronger starter.
+  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.22f, 0.165f, 20.0f, 20.0f, true, 0.0f,
             "Fixed-pitch propeller.afl", 1.0f, 6);
   // The engine sits with 2 degrees of down-thrust, as a high-wing
   // trainer's does: its thrust line, well below the high wing's drag,
@@ -1008,7 +1012,9 @@ void build_twin_jet(veh_struct& v) {
   surface(v, 18, {0.0f, 0.9f, 12.0f}, fin_len, 2.9f, 1.6f, 90.0f, 40.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", fin_len);
   fill(v.rudd, 18, 0, 2);
   const float fin_top_z = 12.0f + 0.25f * 2.9f + fin_len * std::sin(rad(40.0f)) - 0.25f * 1.5f;
-  panel_pair(v, 16, {0.0f, 3.2f, fin_top_z}, 2.5f / std::cos(rad(25.0f)), 1.4f, 0.7f, 0.0f, 25.0f, 3, 2.15f, 2.15f,
+  // The tailplane set at 2.6 degrees, against the aft-loaded section's
+  // nose-down moment, trims the cruise with the elevator neutral.
+  panel_pair(v, 16, {0.0f, 3.2f, fin_top_z}, 2.5f / std::cos(rad(25.0f)), 1.4f, 0.7f, 0.0f, 25.0f, 3, 2.6f, 2.6f,
              "NACA 0009 (symmetrical).afl", 2.5f / std::cos(rad(25.0f)));
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
 

@@ -319,6 +319,65 @@ kind kind_of(const aircraft_designs::design& d) {
 
 float stall_kcas(build_fn build, float flap_ratio, bool forward_cg) { return stall(build, flap_ratio, forward_cg); }
 
+stall_departure stall_and_recover(build_fn build) {
+  load(build, 0.0f, 0.5f, true);
+  isa(0.0f);
+  set_flaps(0.0f);
+  set_throttle(0.0f);
+  const veh_struct& v = veh[0];
+  const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
+  const float start = 1.35f * vs;
+  place_aloft(start, 2.0f);
+  pilot p;
+  stall_departure r{0.0f, 0.0f, false};
+  // The deceleration, 1 kt a second: the break is where the speed will
+  // come down no further, a second past its least with the command below.
+  float least = 1e9f, since_least = 0.0f, cmd = start;
+  for (int i = 0; i < (int)(90.0f / kPeriod) && !r.broke; i++) {
+    if (i * kPeriod > 5.0f) cmd -= KT * kPeriod;
+    p.hold_speed(cmd, kPeriod);
+    step();
+    if (kcas() < least) {
+      least = kcas();
+      since_least = 0.0f;
+    } else {
+      since_least += kPeriod;
+    }
+    r.broke = since_least > 1.0f && cmd / KT < least - 1.0f;
+  }
+  if (!r.broke) return r;
+  // Five seconds with the yoke held fully back, the ailerons left alone
+  // and the rudder keeping the ball centred.
+  const double y_break = flt[0].dob_y;
+  for (int i = 0; i < (int)(5.0f / kPeriod); i++) {
+    mnw.YK_ptch = 1.0f;
+    p.wings_level(kPeriod);
+    mnw.YK_roll = 0.0f;
+    step();
+    r.max_bank_deg = std::max(r.max_bank_deg, std::fabs(flt[0].phi));
+  }
+  // The recovery: the yoke eased forward to a nose a little low, full
+  // throttle and the wings levelled, then level flight once the speed is
+  // back above 1.3 times the stall; the height lost to the lowest point.
+  set_throttle(1.0f);
+  double lowest = flt[0].dob_y;
+  bool flying = false;
+  p.the_int = p.spd_int = 0.0f;
+  for (int i = 0; i < (int)(30.0f / kPeriod); i++) {
+    if (!flying && flt[0].AV_msc * std::sqrt(con.lcl_sig) > 1.3f * vs) flying = true;
+    if (flying) {
+      p.hold_level(kPeriod);
+    } else {
+      p.the_cmd = -5.0f;
+      p.hold_pitch(kPeriod);
+    }
+    step();
+    lowest = std::min(lowest, flt[0].dob_y);
+  }
+  r.height_lost_ft = (float)(y_break - lowest) / FT;
+  return r;
+}
+
 stall_warning_run stall_with_warning(build_fn build, float flap_ratio, float mass) {
   const float least = stall(build, flap_ratio, false, mass);
   return {least, first_warning_kcas};

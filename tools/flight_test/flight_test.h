@@ -77,6 +77,16 @@ inline constexpr float kPeriod = 0.02f;
 // Single figures, for tests that need one.
 // At the design's centre of gravity, or at its forward limit.
 float stall_kcas(void (*build)(veh_struct&), float flap_ratio, bool forward_cg = false);
+// The stall flown as above, flaps up at the maximum mass, then the yoke
+// held fully back for five seconds past the break with the ailerons left
+// alone and the rudder keeping the ball centred: the most bank it reached
+// there, and the height lost from the break until the recovery (yoke eased
+// forward, full throttle, wings levelled) has it flying level again.
+struct stall_departure {
+  float max_bank_deg, height_lost_ft;
+  bool broke;
+};
+stall_departure stall_and_recover(void (*build)(veh_struct&));
 // The stall flown as above with the flaps (and slats) at `flap_ratio` at
 // `mass` kg (0: the maximum): the least speed and the speed the stall
 // warning first sounded at (0: never), KCAS.
