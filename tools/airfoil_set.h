@@ -56,11 +56,15 @@ inline constexpr section kSections[] = {
     // it: its least drag raised by the drag of what hangs in the free stream
     // along the span rather than in the slipstream or on the fuselage's
     // angle (the wing struts and their fittings, the main gear legs and
-    // wheel fairings, the step), spread over the wing's area.
+    // wheel fairings, the step), spread over the wing's area: some 0.018
+    // of its 0.024. Past its stall its lift falls away gently, as a
+    // trainer's thick cambered section's does (some 0.3 in the 3 degrees
+    // beyond), not at once: a wing that stalls first on one side still
+    // holds most of its lift, and the wing drops gently.
     {"Strut-braced wing.afl", false,
      3.0f, 0.12f, 0.72f, 0.106f, 0.25f, -15.0f, 17.0f,
-     10.0f, 1.4f, 1.72f, 0.12f, 1.4f, 0.7f,
-     0.020f, 0.25f, 0.0246f, 2.3f,
+     10.0f, 1.4f, 1.72f, 0.03f, 1.2f, 0.25f,
+     0.024f, 0.25f, 0.0286f, 2.3f,
      0.3f, 0.4f, 0.0012f, 2.0f,
      -10.0f, 15.0f, 0.02f, -0.055f, -0.05f, -0.09f},
     // A transport's supercritical wing section of eleven percent thickness
@@ -100,20 +104,23 @@ inline constexpr section kSections[] = {
      -8.0f, 10.0f, 0.0f, -0.075f, -0.07f, -0.1f},
     // The thin propeller section as a fixed-pitch propeller's blades meet
     // the air at rest: past its stall the flow leaves the thin, cambered
-    // upper surface and the drag climbs several times over (some 0.07 at
-    // 12 degrees, 0.10 at 14) while the lift only levels off, so a blade
+    // upper surface and the drag climbs many times over (some 0.10 at 12
+    // degrees, 0.22 at 14) while the lift only levels off, so a blade
     // pitched for cruise absorbs its engine's power at rest at a low speed
-    // and for little thrust. Its drag is least at a lift of 0.05, 3 degrees
-    // below the thin section's, and a trough round -20 degrees keeps it
-    // near the thin section's from -14 to -26: a windmilling blade, whose
+    // and for little thrust; below the stall it stays near the thin
+    // section's (under 0.01 at 5 degrees), so that, unstalled in the climb,
+    // the blade takes less torque than at rest and the engine speeds up.
+    // Its drag is least at a lift of 0.05, 3 degrees below the thin
+    // section's, and a trough round -22 degrees keeps it near the thin
+    // section's from -16 to -28: a windmilling blade, whose
     // air meets the cambered lower surface there, keeps the drag of the
     // thin section (some 0.02 to 0.05) and still turns the engine in a
     // descent and a glide.
     {"Fixed-pitch propeller.afl", false,
      1.2f, 0.06f, 0.84f, 0.1f, 0.35f, -9.0f, 11.0f,
      6.0f, 1.6f, 1.25f, 0.2f, 1.4f, 0.5f,
-     0.0068f, 0.05f, 0.043f, 3.7f,
-     -1.65f, 0.6f, 0.05f, 2.0f,
+     0.0068f, 0.05f, 0.043f, 6.6f,
+     -1.85f, 0.6f, 0.215f, 2.0f,
      -8.0f, 10.0f, 0.0f, -0.075f, -0.07f, -0.1f},
 };
 

@@ -485,15 +485,17 @@ void build_trainer(veh_struct& v) {
         {7.40f, 0.14f, 0.24f, 0.30f}, {8.20f, 0.08f, 0.20f, 0.35f}});
 
   // Wing: an inner panel of constant chord and a tapered outer panel,
-  // 3 degrees of washout over the outer panel. Set at 3.5 degrees, the
-  // fuselage meets the air close to its axis from cruise to the best climb
-  // speed, where the drag of its cross flow would otherwise take a tenth
-  // of the climb.
+  // 5 degrees of washout over the outer panel: the root stalls first and
+  // the ailerons' panel, some degrees short of its stall, still damps the
+  // roll, so that the stall with the yoke held back drops a wing gently.
+  // Set at 3.5 degrees, the fuselage meets the air close to its axis from
+  // cruise to the best climb speed, where the drag of its cross flow would
+  // otherwise take a tenth of the climb.
   const char* wing = "Strut-braced wing.afl";
   point root{0.0f, 0.85f, 1.75f};
   const float wi = 3.5f;
   root = panel_pair(v, 8, root, 2.5f, 1.63f, 1.63f, 1.7f, 0.0f, 4, wi, wi, wing, 5.5f);
-  panel_pair(v, 10, root, 3.0f, 1.63f, 1.05f, 1.7f, 0.0f, 5, wi, wi - 3.0f, wing, 5.5f);
+  panel_pair(v, 10, root, 3.0f, 1.63f, 1.05f, 1.7f, 0.0f, 5, wi, wi - 5.0f, wing, 5.5f);
   // Slotted flaps from the fuselage to the ailerons.
   for (int part : {10, 11}) fill(v.ail1, part, 2, 4);
   for (int part : {8, 9}) fill(v.flap, part, 0, 3);
@@ -530,14 +532,16 @@ void build_trainer(veh_struct& v) {
   // The cruise propeller takes more torque at idle than a climb propeller:
   // a richer idle stop keeps the engine near its 650 rpm at closed throttle.
   v.idle_rat[1] = 1.15f;
-  // A fixed-pitch propeller of 1.9 m pitched for cruise: some 2,450 rpm
-  // at full throttle in the climb and in the cruise at 8,000 ft. Its wide
-  // blades, on a section whose drag climbs steeply once it stalls, hold the
-  // engine some 350 rpm below its red line at full throttle with the
-  // brakes set, for some 3,480 N of thrust, as a fixed-pitch trainer's
-  // static run does. The blades, stalled at rest, take more torque to turn
-  // at cranking speed than a climb propeller's: a stronger starter.
-  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.25f, 0.185f, 22.0f, 22.0f, true, 0.0f,
+  // A fixed-pitch propeller of 1.9 m, 20 degrees at three-quarters of
+  // its radius (some 1.6 m of pitch), pitched for a cruise near the red
+  // line: it unloads as the airspeed grows, from some 2,400 rpm with the
+  // brakes set through 2,450 in the climb to 2,650 level at 8,000 ft on
+  // 75 % of the power. At rest its blades run stalled, on a section whose
+  // drag climbs steeply once it stalls and stays low below: the engine
+  // turns no faster standing than in the climb. The blades, stalled at
+  // rest, take more torque to turn at cranking speed than a climb
+  // propeller's: a stronger starter.
+  propeller(v, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.95f, 0.22f, 0.165f, 20.0f, 20.0f, true, 0.0f,
             "Fixed-pitch propeller.afl", 1.0f, 6);
   // The engine sits with 2 degrees of down-thrust, as a high-wing
   // trainer's does: its thrust line, well below the high wing's drag,
@@ -788,7 +792,10 @@ void build_glider(veh_struct& v) {
   // point, with the pilot aboard.
   cg_at_mean_chord(v, 0.50f);
   rest_on_ground(v, 0.05f, 0.0f);
-  contact_springs(v, 7.0f);
+  // No warning angle of its own: the simulator takes it from the laminar
+  // section's lift curve, whose flat top a fixed angle near the stall
+  // reaches only a knot before it.
+  contact_springs(v, 0.0f);
   // Radii of gyration entered, not estimated. The estimate spreads the empty
   // mass over the wetted area, which loads the long slender fuselage and tail
   // boom, and gives the pilot and the water ballast, who sit within about a
@@ -998,7 +1005,12 @@ void build_twin_jet(veh_struct& v) {
         {8.0f, 0.85f, 0.95f, 0.1f}, {11.0f, 0.65f, 0.75f, 0.25f}, {13.5f, 0.35f, 0.45f, 0.45f},
         {15.0f, 0.12f, 0.20f, 0.6f}});
 
-  const char* wing = "Cambered wing.afl";
+  // A business jet's wing carries an aft-loaded, flat-topped section whose
+  // drag diverges near Mach 0.8 across its 20 degrees of sweep: a light
+  // aircraft's cambered section, diverging at 0.72 at zero lift and some
+  // 0.63 at its cruise lift, held it below Mach 0.73 at full thrust at
+  // 35,000 ft, short of its own maximum operating Mach number.
+  const char* wing = "Transport wing.afl";
   const float cos_sw = std::cos(rad(20.0f));
   point root{0.0f, -0.65f, 5.6f};
   root = panel_pair(v, 8, root, 2.4f / cos_sw, 2.6f, 2.0f, 4.0f, 20.0f, 3, 2.0f, 1.5f, wing, 7.9f / cos_sw);
@@ -1022,7 +1034,9 @@ void build_twin_jet(veh_struct& v) {
   surface(v, 18, {0.0f, 0.9f, 12.0f}, fin_len, 2.9f, 1.6f, 90.0f, 40.0f, 3, 0.0f, 0.0f, "Symmetric tail.afl", fin_len);
   fill(v.rudd, 18, 0, 2);
   const float fin_top_z = 12.0f + 0.25f * 2.9f + fin_len * std::sin(rad(40.0f)) - 0.25f * 1.5f;
-  panel_pair(v, 16, {0.0f, 3.2f, fin_top_z}, 2.5f / std::cos(rad(25.0f)), 1.4f, 0.7f, 0.0f, 25.0f, 3, 2.15f, 2.15f,
+  // The tailplane set at 2.6 degrees, against the aft-loaded section's
+  // nose-down moment, trims the cruise with the elevator neutral.
+  panel_pair(v, 16, {0.0f, 3.2f, fin_top_z}, 2.5f / std::cos(rad(25.0f)), 1.4f, 0.7f, 0.0f, 25.0f, 3, 2.6f, 2.6f,
              "NACA 0009 (symmetrical).afl", 2.5f / std::cos(rad(25.0f)));
   for (int part : {16, 17}) fill(v.elev, part, 0, 2);
 

@@ -57,6 +57,44 @@ float asin_deg(int p, float num, float den, const char* what) {
   return std::asin(arg) * con.radtodeg;
 }
 
+// The fuselage's width where a near-horizontal surface's root meets it:
+// the widest of body 44's stations between the root's leading and
+// trailing edges whose section reaches the root's height (within a tenth
+// of the chord). 0 where the root lies clear of the fuselage (a T-tail on
+// its fin, a wing on pylons).
+float fuselage_width_at(int p, float y_root, float z_root, float c_root) {
+  const veh_struct& v = veh[p];
+  if (!have_this_part(p, 44, 6)) return 0.0f;
+  const int ns = f_body_s_DIM(p, 44, 0), nr = f_body_r_DIM(44, 0);
+  const float le = z_root - 0.25f * c_root, te = z_root + 0.75f * c_root, reach = 0.1f * c_root;
+  float width = 0.0f;
+  for (int s = 0; s < ns; s++) {
+    const float z = v.body_Z[44][s][0] + v.Zarm[44];
+    if (z < le || z > te) continue;
+    float half = 0.0f, lo = 1e9f, hi = -1e9f;
+    for (int r = 0; r < nr; r++) {
+      half = fltmax2(half, std::fabs(v.body_X[44][s][r] + v.Xarm[44]));
+      const float y = v.body_Y[44][s][r] + v.Yarm[44];
+      lo = fltmin2(lo, y);
+      hi = fltmax2(hi, y);
+    }
+    if (y_root >= lo - reach && y_root <= hi + reach) width = fltmax2(width, 2.0f * half);
+  }
+  return width;
+}
+
+// The share of the profile drag that grows with the square of the lift
+// over the span, in the span efficiency's terms.
+constexpr float kViscousLiftDrag = 0.38f;
+
+// A section's least drag between -10 and +10 degrees, root set at the low
+// Reynolds number (the table the wing's elements read first).
+float least_drag(const airfoil_struct& a) {
+  float cd = 1e9f;
+  for (int i = 260; i <= 460; i++) cd = fltmin2(cd, a.cd[0][0][i]);
+  return cd < 1e8f ? cd : 0.0f;
+}
+
 }  // namespace
 
 float ret_e(float aspec, float washo, float sweep, float taper) {
@@ -188,6 +226,15 @@ void acf_build_wings(int p) {
 
     const float washout = (en < 8) ? 0.0f : inc_root - inc_tip;
     v.e[en] = ret_e(v.AR[en], washout, sweep_25_mac, c_tip / c_root);
+    // The planform's efficiency is the ideal of a lone wing; the span's
+    // loading falls short of it where a fuselage crosses the root of a
+    // near-horizontal surface, carrying less lift than the wing it
+    // replaces: the efficiency loses 2 (d/b)^2, d the fuselage's width
+    // there and b the span.
+    if (en >= 8 && std::fabs(v.dihed1[en]) < 45.0f && v.semilen_JND[en] > 0.0f) {
+      const float db = fuselage_width_at(p, y_root, z_root, c_root) / (2.0f * v.semilen_JND[en]);
+      v.e[en] *= fltmax2(1.0f - 2.0f * db * db, 0.5f);
+    }
 
     if (en >= 8 && en <= 27) {
       for (int sen = 8; sen <= 27; sen++) {
@@ -222,8 +269,20 @@ void acf_build_wings(int p) {
       v.AR[en] *= 10.0f;
     }
 
+    // The lift slope follows the span's loading. The drag that grows with
+    // the lift is more than the loading's alone: the profile drag grows
+    // with the lift over the span too, and 1/e gains 0.38 cd0 pi AR (the
+    // standard estimate from the geometry), cd0 the section's least drag
+    // (a strut-braced wing's carries its struts' and gear's). A
+    // sailplane's clean laminar wing keeps near its loading's efficiency,
+    // a braced trainer's falls well below.
+    const float e_loading = v.e[en];
+    if (en >= 8) {
+      const float cd0 = least_drag(v.afl[en]);
+      if (cd0 > 0.0f) v.e[en] = 1.0f / (1.0f / e_loading + kViscousLiftDrag * cd0 * con.pi * v.AR[en]);
+    }
     // 18/pi per radian: a section lift slope of 0.1 per degree.
-    const float ls_D_ls0 = 1.0f / (1.0f + (18.0f / con.pi) / (con.pi * v.e[en] * v.AR[en]));
+    const float ls_D_ls0 = 1.0f / (1.0f + (18.0f / con.pi) / (con.pi * e_loading * v.AR[en]));
     v.cl_D_cl0[en] = (1.0f + std::sqrt(1.0f + 8.0f * ls_D_ls0)) / 4.0f;
     v.al_D_al0[en] = ls_D_ls0 / v.cl_D_cl0[en];
     const float cs = std::cos(sweep_25_mac * con.degtorad);

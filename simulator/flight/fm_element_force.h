@@ -108,6 +108,22 @@ inline shared_sets sets_shared(int en) {
   *cm = a.cm[RT][Re][lo] * lo_ratio + a.cm[RT][Re][hi] * hi_ratio;
   if (*cd < 0.0f) *cd = 0.0f;
   if (slat) *cl *= slat_effect;
+  // A propeller blade's section past its stall keeps more of its lift the
+  // nearer the hub it turns: the spinning boundary layer is flung outward
+  // and the flow stays on, by 3 (c/r)^2 of the lift the stall took (Snel's
+  // stall delay). At rest the blade of a fixed-pitch propeller runs
+  // stalled; without the delay its torque falls there and the engine turns
+  // faster standing than at the climb speed. Rotors and lift fans keep the
+  // section's own stall, their designs matched to it.
+  if (en < 8) {
+    const int pt = v.prop_type[en];
+    const float lin = clM * (r - al_zero_l);
+    if (pt != 3 && pt != 5 && pt != 6 && pt != 7 && lin > *cl && *cl > 0.0f) {
+      const float radius = ((float)el + 0.5f) * v.element_len[en];
+      const float cr = radius > 0.0f ? v.mac[en][el] / radius : 0.0f;
+      *cl += fminf(3.0f * cr * cr, 1.0f) * (lin - *cl);
+    }
+  }
 
   f.stalled[en] = (v.alpha_max[en] * slat_effect < r) ? 1 : 0;
 }

@@ -233,16 +233,49 @@ void sub_step(int i) {
 
 }  // namespace
 
+// The share of its greatest lift the first element to stall reaches where
+// the warning starts: it flies some 5 % above its own stalling speed, and
+// the wing, whose other elements lag it, some 5 to 10 % above the wing's.
+constexpr float kWarningLiftShare = 0.9f;
+
 float stall_warning_angle(const veh_struct& v) {
   if (v.stall_warn_aoa > 0.0f) return v.stall_warn_aoa;
-  // A design that sets no angle warns three degrees before the first of
-  // its main wing's panels stalls: the aircraft's angle of attack there is
-  // the panel's stalling angle less its root incidence. Warning at zero
-  // would sound through every climb.
-  float stall = 99.0f;
-  for (int p = 8; p <= 15; p++)
-    if (v.part_eq[p] && v.alpha_max[p] > 0.0f) stall = fltmin2(stall, v.alpha_max[p] - v.incidence[p][0]);
-  return stall < 99.0f ? stall - 3.0f : 12.0f;
+  // A design that sets no angle warns where the first element of its main
+  // wing, read off its own section's lift curve, reaches that share of its
+  // greatest lift: a wing whose lift curve rounds off early (a laminar
+  // section's flat top) warns that many degrees sooner than one that
+  // climbs straight to a sharp stall. The aircraft's angle there is the
+  // element's less its incidence; the element meets its section's table
+  // at the angle the finite wing reduces its own to, about the zero lift.
+  float warn = 99.0f;
+  for (int p = 8; p <= 15; p++) {
+    if (!v.part_eq[p] || !(v.al_D_al0[p] > 0.01f)) continue;
+    const airfoil_struct& a = v.afl[p];
+    for (int rt = 0; rt < 2; rt++) {
+      const float clM = a.clM[rt][0];
+      const float al0 = std::fabs(clM) < 1e-6f ? 0.0f : -a.clB[rt][0] / clM;
+      // The greatest lift between -20 and +40 degrees, then the first
+      // angle from zero lift up where the curve reaches the share of it.
+      int top = 160;
+      for (int i = 160; i <= 580; i++)
+        if (a.cl[rt][0][i] > a.cl[rt][0][top]) top = i;
+      const float target = kWarningLiftShare * a.cl[rt][0][top];
+      if (!(target > 0.0f)) continue;
+      float section = 99.0f;
+      for (int i = 161; i <= top; i++) {
+        const float lo = a.cl[rt][0][i - 1], hi = a.cl[rt][0][i];
+        if (hi >= target && lo < target) {
+          const float row = (float)(i - 1) + (target - lo) / (hi - lo);
+          section = row <= 560.0f ? -20.0f + (row - 160.0f) / 10.0f : 20.0f + (row - 560.0f);
+          break;
+        }
+      }
+      if (section > 90.0f) continue;
+      const float element = al0 + (section - al0) / v.al_D_al0[p];
+      for (int el = 0; el < v.els[p] && el < 10; el++) warn = fltmin2(warn, element - v.incidence[p][el]);
+    }
+  }
+  return warn < 90.0f ? warn : 12.0f;
 }
 
 namespace {

@@ -52,9 +52,11 @@ TEST(FlightCards, TrainerGlidesFarthestAtItsClasssSpeed) {
 }
 
 // Its best rate of climb, at its class's best-climb speed of 70 to 80
-// KIAS, and its cruise at 75 % of its power at 8,000 ft. A propeller whose
-// efficiency still climbs steeply with speed there holds the best climb's
-// speed above the range.
+// KIAS, and its cruise at 75 % of its power at 8,000 ft, which its
+// fixed-pitch propeller lets the engine reach below or at full throttle
+// (turning near its red line there, as the class's cruise table has it).
+// A propeller whose efficiency still climbs steeply with speed there
+// holds the best climb's speed above the range.
 TEST(FlightCards, TrainerClimbsAndCruisesAsItsClassDoes) {
   const flight_test::climb c = flight_test::best_climb(build_trainer);
   EXPECT_GT(c.fpm, 690.0f) << "at " << c.kias << " KIAS";
@@ -62,8 +64,22 @@ TEST(FlightCards, TrainerClimbsAndCruisesAsItsClassDoes) {
   EXPECT_GE(c.kias, 70.0f) << c.fpm << " ft/min";
   EXPECT_LE(c.kias, 80.0f) << c.fpm << " ft/min";
   const float cruise = flight_test::cruise_ktas(build_trainer);
+  const float power = flt[0].ENGN_power[0] / veh[0].power_max;
   EXPECT_GT(cruise, 118.0f);
   EXPECT_LT(cruise, 127.0f);
+  EXPECT_NEAR(power, 0.75f, 0.01f) << "throttle " << flt[0].CONT_thro_use[0];
+}
+
+// Full throttle, its fixed-pitch propeller unloads as the airspeed grows:
+// the engine turns faster at every higher speed held, from its static rpm
+// with the brakes set through the climb to the cruise.
+TEST(PropellerCurve, TrainersRpmRisesFromItsStaticRpmWithTheAirspeed) {
+  float rpm = flight_test::lift_off(build_trainer, 0.0f, 0.0f).static_rpm;
+  for (const float kcas : {60.0f, 80.0f, 100.0f, 120.0f}) {
+    const float at = flight_test::full_throttle_rpm(build_trainer, kcas);
+    EXPECT_GT(at, rpm) << kcas << " KCAS";
+    rpm = at;
+  }
 }
 
 // The card's search for the best climb, on curves whose top lies midway
@@ -90,6 +106,17 @@ TEST(FlightCards, TrainerStaticRpmStaysBelowTheRedLineAsAFixedPitchTrainersDoes)
   EXPECT_LT(r.static_rpm, 0.94f * redline_rpm) << "red line " << redline_rpm;
 }
 
+// Stalled with the yoke held fully back for five seconds past the break,
+// the ball centred and the ailerons left alone, the trainer drops a wing
+// gently, its root stalling first; eased forward with full throttle it
+// flies level again within 300 ft of the break.
+TEST(StallDeparture, TrainerDropsAWingGentlyAndRecoversWithin300Feet) {
+  const flight_test::stall_departure r = flight_test::stall_and_recover(build_trainer);
+  ASSERT_TRUE(r.broke);
+  EXPECT_LT(r.max_bank_deg, 30.0f) << r.height_lost_ft << " ft lost";
+  EXPECT_LT(r.height_lost_ft, 300.0f) << r.max_bank_deg << " degrees of bank";
+}
+
 // The airliner at cruise holds Mach 0.85 at 35,000 ft and 300 t with
 // thrust to spare, and its drag rise past divergence stops it short of
 // Mach 0.92 at full thrust.
@@ -98,6 +125,14 @@ TEST(FlightCards, AirlinerCruisesAtMach085AndCannotPassMach092Level) {
   const float top = flight_test::max_level_mach(aircraft_designs::build_jumbo, 300000.0f, 35000.0f);
   EXPECT_GT(top, 0.87f);
   EXPECT_LT(top, 0.92f);
+}
+
+// The twin jet at its maximum mass holds its maximum operating Mach
+// number of 0.78 level at 35,000 ft within its full thrust, as a business
+// jet cruising at Mach 0.75 to 0.80 does.
+TEST(FlightCards, TwinJetHoldsMach078LevelAt35000Feet) {
+  const float cd = flight_test::drag_coefficient_at(aircraft_designs::build_twin_jet, 9000.0f, 0.78f, 35000.0f);
+  EXPECT_GT(cd, 0.0f) << "full thrust short of Mach 0.78";
 }
 
 // With full flaps and slats at 150 KIAS and 285 t, down a 3-degree glide
@@ -138,6 +173,9 @@ const warning_case kWarningCases[] = {
     {"trainer flaps 30", build_trainer, 1.0f, 0.0f, 1.3f},
     {"float plane clean", aircraft_designs::build_float_plane, 0.0f, 1.45f, 0.0f},
     {"float plane full flaps", aircraft_designs::build_float_plane, 1.0f, 0.0f, 1.3f},
+    // Its warning angle taken from its laminar section's flat-topped lift
+    // curve; gliding at 1.3 times the stall it is silent.
+    {"sailplane", aircraft_designs::build_glider, 0.0f, 1.3f, 0.0f},
     {"twin jet clean", aircraft_designs::build_twin_jet, 0.0f, 1.4f, 0.0f},
     {"twin jet full flaps", aircraft_designs::build_twin_jet, 1.0f, 0.0f, 1.3f},
     {"airliner clean", aircraft_designs::build_jumbo, 0.0f, 1.3f, 0.0f},

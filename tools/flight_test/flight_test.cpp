@@ -319,6 +319,65 @@ kind kind_of(const aircraft_designs::design& d) {
 
 float stall_kcas(build_fn build, float flap_ratio, bool forward_cg) { return stall(build, flap_ratio, forward_cg); }
 
+stall_departure stall_and_recover(build_fn build) {
+  load(build, 0.0f, 0.5f, true);
+  isa(0.0f);
+  set_flaps(0.0f);
+  set_throttle(0.0f);
+  const veh_struct& v = veh[0];
+  const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
+  const float start = 1.35f * vs;
+  place_aloft(start, 2.0f);
+  pilot p;
+  stall_departure r{0.0f, 0.0f, false};
+  // The deceleration, 1 kt a second: the break is where the speed will
+  // come down no further, a second past its least with the command below.
+  float least = 1e9f, since_least = 0.0f, cmd = start;
+  for (int i = 0; i < (int)(90.0f / kPeriod) && !r.broke; i++) {
+    if (i * kPeriod > 5.0f) cmd -= KT * kPeriod;
+    p.hold_speed(cmd, kPeriod);
+    step();
+    if (kcas() < least) {
+      least = kcas();
+      since_least = 0.0f;
+    } else {
+      since_least += kPeriod;
+    }
+    r.broke = since_least > 1.0f && cmd / KT < least - 1.0f;
+  }
+  if (!r.broke) return r;
+  // Five seconds with the yoke held fully back, the ailerons left alone
+  // and the rudder keeping the ball centred.
+  const double y_break = flt[0].dob_y;
+  for (int i = 0; i < (int)(5.0f / kPeriod); i++) {
+    mnw.YK_ptch = 1.0f;
+    p.wings_level(kPeriod);
+    mnw.YK_roll = 0.0f;
+    step();
+    r.max_bank_deg = std::max(r.max_bank_deg, std::fabs(flt[0].phi));
+  }
+  // The recovery: the yoke eased forward to a nose a little low, full
+  // throttle and the wings levelled, then level flight once the speed is
+  // back above 1.3 times the stall; the height lost to the lowest point.
+  set_throttle(1.0f);
+  double lowest = flt[0].dob_y;
+  bool flying = false;
+  p.the_int = p.spd_int = 0.0f;
+  for (int i = 0; i < (int)(30.0f / kPeriod); i++) {
+    if (!flying && flt[0].AV_msc * std::sqrt(con.lcl_sig) > 1.3f * vs) flying = true;
+    if (flying) {
+      p.hold_level(kPeriod);
+    } else {
+      p.the_cmd = -5.0f;
+      p.hold_pitch(kPeriod);
+    }
+    step();
+    lowest = std::min(lowest, flt[0].dob_y);
+  }
+  r.height_lost_ft = (float)(y_break - lowest) / FT;
+  return r;
+}
+
 stall_warning_run stall_with_warning(build_fn build, float flap_ratio, float mass) {
   const float least = stall(build, flap_ratio, false, mass);
   return {least, first_warning_kcas};
@@ -415,6 +474,15 @@ climb best_climb(build_fn build) {
   };
   const curve_top t = top_of_curve(fpm_at, 1.2f * vs, 2.1f * vs, 0.15f * vs, 0.06f * vs);
   return {t.value, t.speed / KT};
+}
+
+float full_throttle_rpm(build_fn build, float kcas_held, float ft) {
+  load(build, 0.0f, 0.5f, true);
+  isa(ft * FT);
+  set_flaps(0.0f);
+  set_throttle(1.0f);
+  place_aloft(kcas_held * KT / std::sqrt(con.lcl_sig), 2.0f);
+  return hold(kcas_held * KT, 20.0f, 10.0f).rpm;
 }
 
 // Level at 8,000 ft, the throttle set for 75 % of rated power.
@@ -525,38 +593,70 @@ void vmax(build_fn build, card& c) {
   c.vmax_power = (float)(pw / n);
 }
 
-// From rest on a flat paved runway at sea level: full throttle with the
-// brakes set for the static rpm, then brakes off; the nose raised at 1.15
-// times the stall; the distance rolled until the last wheel leaves.
+// On a flat paved runway `field_ft` above the sea. First the static rpm:
+// full throttle with the brakes set for ten seconds. Where the brakes hold
+// it, the roll starts there as they come off, the engines at full power.
+// A light aircraft's brakes need not hold its full power (the trainer's
+// slide): its roll starts again from rest, full throttle as the brakes
+// come off. The pedals hold the runway's heading and the nose is raised
+// to 10 degrees once the speed passes 1.1 times the stall. The ground
+// roll is the distance along the ground from rest to the last wheel's
+// leaving for good (two seconds clear of the runway: a wheel that skips
+// off and touches again is still rolling).
 void take_off(build_fn build, float flap, card& c, float field_ft = 0.0f) {
-  load(build, 0.0f, 0.5f, false);
-  isa(field_ft * FT);
-  set_flaps(flap);
+  auto from_rest = [&] {
+    load(build, 0.0f, 0.5f, false);
+    isa(field_ft * FT);
+    set_flaps(flap);
+  };
+  from_rest();
   const veh_struct& v = veh[0];
   flt[0].parkbrake = 1.0f;
   set_throttle(1.0f);
-  pilot p;
   float rpm = 0.0f;
   for (int i = 0; i < (int)(10.0f / kPeriod); i++) {
     step();
     rpm = shaft_rpm();
   }
   c.static_rpm = is_jet(v) ? 0.0f : rpm;
+  if (flt[0].AV_msc > 0.5f) from_rest();
   flt[0].parkbrake = 0.0f;
-  const double z0 = flt[0].dob_z;
+  set_throttle(1.0f);
+  pilot p;
+  const double x0 = flt[0].dob_x, z0 = flt[0].dob_z;
+  const float psi0 = flt[0].psi;
   const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
   const float vr = 1.1f * vs;
   bool rotating = false;
+  float airborne = 0.0f, roll_m = 0.0f, lift_off_kias = 0.0f;
   for (int i = 0; i < (int)(120.0f / kPeriod); i++) {
     if (flt[0].AV_msc > vr) rotating = true;
     p.the_cmd = rotating ? 10.0f : v.the_eqlbm;
-    if (rotating) p.hold_pitch(kPeriod);
-    else mnw.YK_ptch = 0.0f;
+    if (rotating) {
+      p.hold_pitch(kPeriod);
+    } else {
+      mnw.YK_ptch = 0.0f;
+      p.wings_level(kPeriod);
+    }
+    // On the runway the pedals (and the nose wheel) keep its heading.
+    if (flt[0].onground_any) {
+      const float err = fltwrap(psi0 - flt[0].psi, -180.0f, 180.0f);
+      mnw.YK_hdng = clampf(0.1f * err - 0.1f * flt[0].Rrad * 57.3f, -1.0f, 1.0f);
+    }
     step();
     if (rotating && !flt[0].onground_any) {
-      c.ground_roll_ft = (float)(z0 - flt[0].dob_z) / FT;
-      c.liftoff_kias = kcas();
-      return;
+      if (airborne == 0.0f) {
+        roll_m = (float)std::hypot(flt[0].dob_x - x0, flt[0].dob_z - z0);
+        lift_off_kias = kcas();
+      }
+      airborne += kPeriod;
+      if (airborne >= 2.0f) {
+        c.ground_roll_ft = roll_m / FT;
+        c.liftoff_kias = lift_off_kias;
+        return;
+      }
+    } else {
+      airborne = 0.0f;
     }
   }
 }
@@ -838,6 +938,8 @@ card fly_card(const aircraft_designs::design& d) {
     c.cruise_ktas = cruise_ktas(d.build);
     c.cruise_fuel_gph = flt[0].ENGN_FF_kgs[0] * 3600.0f / kPetrolKgPerGal;
     c.cruise_rpm = shaft_rpm();
+    c.cruise_power = flt[0].ENGN_power[0] / rated_power_w();
+    c.cruise_throttle = flt[0].CONT_thro_use[0];
     vmax(d.build, c);
   } else {
     thrust_margin(d.build, c);
@@ -901,8 +1003,11 @@ std::string print(const card& c, kind k) {
     add("  best rate of climb     %5.0f ft/min at %.0f KIAS, full throttle, sea level\n", c.climb_fpm,
         c.climb_kias);
     add("  best-climb speed       %5.0f KIAS\n", c.climb_kias);
-    add("  cruise, 75 %% power     %5.0f KTAS   level at 8,000 ft, %.0f rpm, %.1f US gal/h, leaned to best power\n", c.cruise_ktas,
-        c.cruise_rpm, c.cruise_fuel_gph);
+    // The throttle is set for 75 % of rated power; where full throttle
+    // gives less, the line says what it flew at.
+    add("  cruise, 75 %% power     %5.0f KTAS   level at 8,000 ft, %.0f %% of rated power%s, %.0f rpm, %.1f US gal/h, leaned to best power\n",
+        c.cruise_ktas, 100.0f * c.cruise_power, c.cruise_throttle > 0.995f ? " at full throttle" : "", c.cruise_rpm,
+        c.cruise_fuel_gph);
     add("  maximum level speed    %5.0f KTAS   full throttle, sea level, %.0f rpm, %.0f %% of rated power\n",
         c.vmax_ktas, c.vmax_rpm, 100.0f * c.vmax_power);
   } else {

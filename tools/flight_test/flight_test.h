@@ -26,6 +26,8 @@ struct card {
   float cruise_ktas = 0;      // level at 75 % of rated power, 8,000 ft
   float cruise_fuel_gph = 0;  // fuel flow there, US gallons of petrol an hour
   float cruise_rpm = 0;
+  float cruise_power = 0;     // share of rated power flown there (less than 0.75 where full throttle gives less)
+  float cruise_throttle = 0;
   float glide_ratio = 0;      // best glide ratio, power idle
   float glide_kias = 0;       // and its speed
   float glide_mass_kg = 0;
@@ -75,6 +77,16 @@ inline constexpr float kPeriod = 0.02f;
 // Single figures, for tests that need one.
 // At the design's centre of gravity, or at its forward limit.
 float stall_kcas(void (*build)(veh_struct&), float flap_ratio, bool forward_cg = false);
+// The stall flown as above, flaps up at the maximum mass, then the yoke
+// held fully back for five seconds past the break with the ailerons left
+// alone and the rudder keeping the ball centred: the most bank it reached
+// there, and the height lost from the break until the recovery (yoke eased
+// forward, full throttle, wings levelled) has it flying level again.
+struct stall_departure {
+  float max_bank_deg, height_lost_ft;
+  bool broke;
+};
+stall_departure stall_and_recover(void (*build)(veh_struct&));
 // The stall flown as above with the flaps (and slats) at `flap_ratio` at
 // `mass` kg (0: the maximum): the least speed and the speed the stall
 // warning first sounded at (0: never), KCAS.
@@ -101,6 +113,10 @@ struct curve_top {
 };
 curve_top top_of_curve(const std::function<float(float)>& at, float from, float to, float step, float h);
 float cruise_ktas(void (*build)(veh_struct&));
+// At full throttle and `ft` feet, the speed held at `kcas` on the
+// elevator (climbing or descending as the power gives): the engine's
+// mean rpm.
+float full_throttle_rpm(void (*build)(veh_struct&), float kcas, float ft = 0.0f);
 struct glide {
   float ratio, kias, min_sink_fpm, min_sink_kias;
 };

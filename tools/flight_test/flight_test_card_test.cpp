@@ -22,9 +22,14 @@ TEST(TrainerCard, ClimbsAbout730FeetAMinuteAtSeaLevel) {
   EXPECT_NEAR(c.fpm, 730.0f, 0.05f * 730.0f) << "at " << c.kias << " KIAS";
 }
 
-TEST(TrainerCard, GlidesBestAbout68Kias) {
+// Some 9 to 1, its windmilling propeller and the drag its braced wing
+// makes with the lift taken in, at 68 to 72 KIAS (its class's figures run
+// from 65 to 76 KIAS, its maximum mass the heaviest of them).
+TEST(TrainerCard, GlidesAbout9To1At68To72Kias) {
   const flight_test::glide g = flight_test::best_glide(build_trainer, 0.0f);
-  EXPECT_NEAR(g.kias, 68.0f, 0.05f * 68.0f) << g.ratio << " : 1";
+  EXPECT_NEAR(g.ratio, 9.0f, 0.05f * 9.0f) << "at " << g.kias << " KIAS";
+  EXPECT_GT(g.kias, 68.0f) << g.ratio << " : 1";
+  EXPECT_LT(g.kias, 72.0f) << g.ratio << " : 1";
 }
 
 TEST(TrainerCard, CruisesAt75PercentPowerAnd8000FeetAbout122Ktas) {

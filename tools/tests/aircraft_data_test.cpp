@@ -56,7 +56,7 @@ TEST(AircraftData, TheTrainerIsAFourSeatHighWingTrainer) {
   EXPECT_NEAR(aircraft_designs::wing_span_m(v), 11.0f, 0.05f);
   EXPECT_NEAR(aircraft_designs::wing_area_m2(v), 16.2f, 0.1f);
   EXPECT_FLOAT_EQ(v.dihed1[10], 1.7f);
-  EXPECT_NEAR(v.incidence[8][0] - v.incidence[10][4], 3.0f * 0.9f, 0.01f);  // washout, element centres
+  EXPECT_NEAR(v.incidence[8][0] - v.incidence[10][4], 5.0f * 0.9f, 0.01f);  // washout, element centres
   EXPECT_NEAR(v.m_empty * LB, 760.0f, 0.5f);
   EXPECT_NEAR(v.m_max * LB, 1157.0f, 0.5f);
   EXPECT_NEAR(v.power_max * 0.7457f, 134.0f, 0.5f);

@@ -57,6 +57,35 @@ TEST_F(Wings, FiniteWingFactors) {
   EXPECT_NEAR(1.0f / (1.0f + (18.0f / con.pi) / (con.pi * 0.9f * 8.0f)), 0.79789f, 1e-5f);
 }
 
+// The span's loading falls short of the planform's where a fuselage
+// crosses the root (2 (d/b)^2 of it; a root clear of the body, as a T-tail
+// on its fin, keeps the planform's), and the drag that grows with the lift
+// more so: 1/e gains 0.38 cd0 pi AR, cd0 the section's least drag. The
+// lift slope follows the loading alone.
+TEST_F(Wings, SpanEfficiencyFromTheFuselageAndTheSectionsDrag) {
+  struct root_case {
+    float root_y, cd0;
+    float loading;  // share of the planform's efficiency
+  };
+  const float db = 1.5f / 12.0f, fuselage = 1.0f - 2.0f * db * db;
+  const root_case cases[] = {
+      {0.0f, 0.0f, fuselage}, {0.7f, 0.0f, fuselage}, {3.0f, 0.0f, 1.0f}, {0.0f, 0.02f, fuselage}, {3.0f, 0.006f, 1.0f}};
+  for (const root_case& c : cases) {
+    acf_test::reset(1);
+    add_surface(1, 9, 0.0f, c.root_y, 0.0f, 1.5f, 1.5f, 6.0f, 2);
+    acf_test::add_cylinder(1, 44, 0.0f, 0.0f, -2.0f, 0.75f, 8.0f);  // 1.5 m wide
+    for (float& cd : veh[1].afl[9].cd[0][0]) cd = c.cd0;
+    veh[1].afl[9].cd[0][0][400] = c.cd0 + 0.01f;  // not the least
+    build_wings(1);
+    const veh_struct& v = veh[1];
+    const float loading = c.loading * ret_e(8.0f, 0.0f, 0.0f, 1.0f);
+    const float e = 1.0f / (1.0f / loading + 0.38f * c.cd0 * con.pi * 8.0f);
+    EXPECT_NEAR(v.e[9], e, 1e-5f) << "root at " << c.root_y << " m, cd0 " << c.cd0;
+    const float ls = 1.0f / (1.0f + (18.0f / con.pi) / (con.pi * loading * 8.0f));
+    EXPECT_NEAR(v.cl_D_cl0[9] * v.al_D_al0[9], ls, 1e-5f) << "root at " << c.root_y << " m, cd0 " << c.cd0;
+  }
+}
+
 TEST_F(Wings, JoiningWithinATenthOfTheChord) {
   struct join_case {
     float gap_in_chords;

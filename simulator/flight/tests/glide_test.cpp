@@ -181,10 +181,11 @@ TEST(Glide, TrainerWithItsEngineOffSettlesIntoASteadyGlide) {
   // release, and what is left of the larger phugoid at 100-120 s still
   // leans the mean by about half a degree (it is gone by 220 s).
   EXPECT_NEAR(path_error / n, 0.0, 0.6);
-  // A light aircraft's glide with its propeller windmilling: a
-  // lift-to-drag ratio in the teens, at about the speed it was trimmed for.
+  // A light aircraft's glide with its propeller windmilling, at about the
+  // speed it was trimmed for: a trainer whose best glide is some 9 to 1
+  // glides some 7 to 1 at half as fast again.
   const sample& last = s.back();
-  EXPECT_GT(last.lift / last.drag, 8.0f);
+  EXPECT_GT(last.lift / last.drag, 6.0f);
   EXPECT_LT(last.lift / last.drag, 18.0f);
   EXPECT_NEAR(speed / n / kTrainer.cruise_ms, 1.0f, 0.1f);
 }

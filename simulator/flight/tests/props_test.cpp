@@ -62,14 +62,15 @@ TEST(PropellerOnStand, SteadyRpmAgreesWithMomentumTheory) {
 }
 
 // The trainer's engine at full throttle on the ground turns its fixed-pitch
-// propeller to the static thrust of a real trainer of its power.
+// propeller to the static thrust of a real trainer of its power: its
+// stalled blades' figure of merit some 0.7 on 120 kW, up to some 3,700 N.
 TEST(PropellerOnStand, TrainerStaticThrustAtFullThrottle) {
   trainer_running(1.0f, 0.0f, 200.0f);
   flt[0].POINT_pitch_deg_use[0] = veh[0].min_pitch[0];
   run(30.0f);
   const flt_struct& f = flt[0];
   EXPECT_GT(f.POINT_thrust[0], 2500.0f);
-  EXPECT_LT(f.POINT_thrust[0], 3500.0f);
+  EXPECT_LT(f.POINT_thrust[0], 3800.0f);
   // The engine holds the propeller near its red line.
   EXPECT_GT(f.POINT_tac_rad[0], 0.7f * veh[0].RSC_redline_ENGN);
   EXPECT_LT(f.POINT_tac_rad[0], 1.1f * veh[0].RSC_redline_ENGN);
