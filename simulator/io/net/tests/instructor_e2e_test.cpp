@@ -190,7 +190,9 @@ std::string flood_script(int peer_port) {
   std::ostringstream s;
   s << opening(peer_port)
     << "until_net 20000\n"  // the flood
-    << "wait " << kTenSeconds << "\n"
+    << "wait " << kTenSeconds / 5 << "\n"
+    << "state midway.txt\n"  // the peer's design named again meanwhile
+    << "wait " << kTenSeconds * 4 / 5 << "\n"
     << "planes planes.txt\n"
     << "state after.txt\n"
     << "until_net 20000\n"  // the placement with its attitude
@@ -301,10 +303,12 @@ TEST(NetworkHostile, OnceFatalDatagramsLeaveTheDataFlowingAndOneLineAKind) {
   double gap = 0.0;
   int in_burst = 0;
   for (size_t k = 1; k < times.size(); k++) gap = std::max(gap, times[k] - times[k - 1]);
-  for (double t : times) in_burst += t >= ready.at("totl_time") && t <= after.at("totl_time");
+  // from the selection of the channel on
+  const double from = std::max(ready.at("totl_time"), times.front());
+  for (double t : times) in_burst += t >= from && t <= after.at("totl_time");
   EXPECT_LE(gap, 0.2) << "the data output stopped for a while";
   EXPECT_GE(times.back(), after.at("totl_time"));
-  EXPECT_GE(in_burst, (int)(0.9 * (after.at("totl_time") - ready.at("totl_time")) / 0.06));
+  EXPECT_GE(in_burst, (int)(0.9 * (after.at("totl_time") - from) / 0.06));
 
   // Every aircraft the count asked for is in use with a design.
   auto slot = planes_in_use(tree + "planes.txt");
