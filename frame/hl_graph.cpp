@@ -1,5 +1,6 @@
 #include "frame/hl_graph.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -926,6 +927,9 @@ void OGL_string(int color, float x, float y, const std::string& input, float dx,
   glEnd();
 }
 
+// The widest field a number has: its digits' places reach 10^10.
+constexpr int kNumberMaxDigits = 11;
+
 void OGL_number(int color, float x, float y, float input, int dig, int dec, int charset) {
   if (charset != 101 && charset != 102) {
     __MACIBM_alert(0, "Numbers must be mono-spaced!",
@@ -940,6 +944,9 @@ void OGL_number(int color, float x, float y, float input, int dig, int dec, int 
   auto glyph = [&](float gx, float gy, char c) { OGL_char(gx, gy, s1, t1, ds, dt, c, charset); };
   glBegin(GL_QUADS);
 
+  // A wider field, or more decimals, cannot be shown.
+  dig = std::clamp(dig, 0, kNumberMaxDigits);
+  dec = std::clamp(dec, 0, kNumberMaxDigits);
   const bool negative = input < 0.0f;
   float a = flt_abs(input);
   // A value gone infinite or undefined shows as the largest number there is,
@@ -950,6 +957,9 @@ void OGL_number(int color, float x, float y, float input, int dig, int dec, int 
                                 999999.0f, 9999999.0f, 99999999.0f, 999999999.0f};
   int n = 1;
   while (n < 10 && scaled > need[n - 1]) n++;
+  // Ten and eleven positions hold values up to 10^dig only; beyond that
+  // (or once the decimals have made the value infinite) the exponent form.
+  if (!std::isfinite(scaled) || (dig >= 10 && (double)scaled >= std::pow(10.0, dig))) n = dig + 1;
   if (negative && scaled > 0.1) glyph(x0 - p + 1.0f, y0, '-');
 
   // The glyphs in reading order. In the wide set a digit cell has room to

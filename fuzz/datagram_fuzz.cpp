@@ -1,8 +1,9 @@
 // Bursts of peer datagrams through the receive ring and the dispatch. The
 // input is a run of datagrams, each preceded by its length as two
 // big-endian bytes; the ring is applied after every 100 of them, as a pass
-// would. A fatal alert raised by the network itself is a finding: a bad
-// datagram is only ever dropped.
+// would. A fatal alert raised by the network itself, or by what a datagram
+// reaches (the sounds it loads, the region it moves, the string checks),
+// is a finding: a bad datagram is only ever dropped.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -19,7 +20,8 @@ bool g_network_fatal = false;
 
 void sink(const alert_record& a) {
   if (a.type == ALERT_FATAL) {
-    if (a.file.find("io/net/") != std::string::npos) g_network_fatal = true;
+    for (const char* reached : {"io/net/", "io/sound", "io/dataout/", "INITNAV", "hl_string"})
+      if (a.file.find(reached) != std::string::npos) g_network_fatal = true;
     throw XException();
   }
 }
@@ -32,6 +34,13 @@ int SHELL_peer_message(const char*, const char*, int) { return 1; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ALERT_set_sink(sink);
+  // The sounds folder as long as the program's usually is.
+  static const bool ready = [] {
+    app_path = fuzz::work_folder();
+    wav_path = app_path + "Resources:sounds:";
+    return true;
+  }();
+  (void)ready;
   NET_reset_for_tests();
   set.numacf = 1;
   net.auto_set_mp = 1;

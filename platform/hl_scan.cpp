@@ -132,9 +132,17 @@ int eowd(char letter) {
   return (eoln(letter) || letter == 9 || letter == ' ' || letter == ',') ? 1 : 0;
 }
 
+namespace {
+constinit thread_local int refusing_reads = 0;
+}  // namespace
+
+scan_refusals::scan_refusals() { refusing_reads++; }
+scan_refusals::~scan_refusals() { refusing_reads--; }
+
 int check_scan(const std::string& fname) {
   hl_ifstream& in = current();
   if (!in.fail()) return 1;
+  if (refusing_reads > 0) return 0;
   if (fname == "prefs" || fname == "checklist") {
     in.close();
     return 0;

@@ -32,6 +32,17 @@ int eowd(char letter);
 // the program with the "File-scanning error!" alert naming the file. 0.
 int check_scan(const std::string& fname);
 
+// While one is held on a thread, a failed read there is not that alert:
+// check_scan gives 0, the stream stays failed, and the reader (of a file
+// from outside, which must not end the program) refuses the file itself.
+class scan_refusals {
+ public:
+  scan_refusals();
+  ~scan_refusals();
+  scan_refusals(const scan_refusals&) = delete;
+  scan_refusals& operator=(const scan_refusals&) = delete;
+};
+
 // One value: binary files 4 (or 8) raw bytes, reversed when rev_inf_bin is
 // set; text files a number after any white space. Then check_scan(fname).
 int int_scan(const std::string& fname);

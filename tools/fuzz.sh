@@ -7,6 +7,9 @@
 #
 #   bash tools/fuzz.sh [seconds per target, default 60] [target...]
 #
+# CMAKE_ARGS is handed to the configure step (continuous integration gives
+# -DAVIORA_DATA_TREE_FROM=build/run, so the data tree's generators are not
+# built and run a second time).
 # Needs clang and its runtime libraries (Debian: clang libclang-rt-14-dev).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +23,7 @@ if [ ! -e "$BUILD/CMakeCache.txt" ] && command -v ninja >/dev/null; then GEN=(-G
 # tests) is used as it is.
 if ! grep -q "^AVIORA_FUZZ:BOOL=ON" "$BUILD/CMakeCache.txt" 2>/dev/null; then
   CC=clang CXX=clang++ cmake -S . -B "$BUILD" "${GEN[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DAVIORA_FUZZ=ON -DAVIORA_TESTS=OFF -DAVIORA_BENCHMARKS=OFF >/dev/null
+    -DAVIORA_FUZZ=ON -DAVIORA_TESTS=OFF -DAVIORA_BENCHMARKS=OFF ${CMAKE_ARGS:-} >/dev/null
 fi
 
 targets=("$@")
@@ -29,7 +32,9 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 build_targets=()
 for t in "${targets[@]}"; do build_targets+=("${t}_fuzz"); done
-cmake --build "$BUILD" -j"$(nproc)" --target "${build_targets[@]}"
+# The data tree's generators run during the build (for the seeds); what they
+# leave to the end of their short lives is not a fault of the programs.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$BUILD" -j"$(nproc)" --target "${build_targets[@]}"
 
 status=0
 for t in "${targets[@]}"; do

@@ -240,6 +240,11 @@ TEST(Numbers, FieldsShowWhatTheyShould) {
       {1.9f, 5, 3, "01.900"},         // and its axis labels
       {0.0f, 3, 3, ".000"},           // no whole places
       {-0.125f, 4, 4, "-.1250"},
+      {4294967296.0f, 11, 0, "04,294,967,296"},  // the widest field there is
+      {1e30f, 11, 0, "1.00x0"},          // beyond it
+      {1e30f, 40, 30, "1.00x0"},         // more places than a field has: as many as it has
+      {-INFINITY, 40, 30, "-3.40x0"},
+      {123.0f, 40, 0, "00,000,000,123"},
   };
   for (const auto& c : cases) {
     std::vector<glyph> g = drawn([&] { OGL_number(45, 0.0f, 0.0f, c.value, c.dig, c.dec, 101); });

@@ -160,7 +160,9 @@ void gear_travel(int p) {
   if (!v.gear_retract) return;
   for (int g = 67; g <= 72; g++) {
     if (!have_this_part(p, g, 5) || f.fail_stat[g - 35] == 6) continue;
-    const int seed = (int)(mnw.totl_time + (float)g);
+    // A clock beyond the int range (or none) draws from the table's start.
+    const float clock = mnw.totl_time + (float)g;
+    const int seed = clock > -2.0e9f && clock < 2.0e9f ? (int)clock : 0;
     const float r = randrat[randrat_index(seed)];
     const float step = ((v.gear_cyctim[g] > 0.0f) ? mnw.prd_FM / v.gear_cyctim[g] : 9.9e9f) * (r + 0.5f);
     v.gear_deploy[g] = fltlim(v.gear_deploy[g] + ((f.gear_handle != 0.0f) ? step : -step), 0.0f, 1.0f);

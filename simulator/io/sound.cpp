@@ -13,6 +13,7 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
+#include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
 #include "platform/linux/os_audio.h"
@@ -133,6 +134,13 @@ std::string existing(std::string mixed) {
   return OS_find_path(mixed);
 }
 
+// A peer's file name with a folder in front can be longer than any path the
+// program opens: such a place holds no file of the peer's.
+std::string existing_for(int snd_en, const std::string& mixed) {
+  if (peer_slot(snd_en) && mixed.size() >= (size_t)C_STR_LEN) return "";
+  return existing(mixed);
+}
+
 }  // namespace
 
 SOUND_load_batch::SOUND_load_batch() : owner_(g_batch == nullptr) {
@@ -232,14 +240,18 @@ void SOUND_fill_buffer(int snd_en, const std::string& dir, const std::string& fi
   // folder neither is looked for.
   if (!existing(own_sounds_folder()).empty()) {
     UTIL_try_path(snd_en, dir, file, &own);
-    found = existing(own);
+    found = existing_for(snd_en, own);
     if (found.empty()) {
       UTIL_try_path(snd_en, "", file, &own);
-      found = existing(own);
+      found = existing_for(snd_en, own);
     }
   }
   std::string last = wav_path + dir + file;
-  set_dir_chars(last);
+  if (peer && last.size() >= (size_t)C_STR_LEN) {
+    if (found.empty()) return log_refused(snd_en, "the path is too long with the sounds folder before it", file);
+  } else {
+    set_dir_chars(last);
+  }
   if (found.empty()) found = OS_find_path(last);
   if (found.empty()) {
     if (peer) return log_refused(snd_en, "no such file", file);

@@ -32,11 +32,20 @@ kw keyword_of(const std::string& w) {
   return kw::none;
 }
 
-void out_of_range(const char* line1, const std::string& path) {
-  APP_alert(line1, "Ratio must be 0 to 1!",
-            "If you do not do this, then objects will be off the edge of the polygon they are supposed to be "
-            "within, thus confusing you when they are at the wrong elevation!",
-            path, ALERT_FATAL);
+// Why the file being read is refused; empty while it reads well. The first
+// fault counts: the reading stops there.
+std::string g_refusal;
+
+void refuse(const std::string& why) {
+  if (g_refusal.empty()) g_refusal = why;
+}
+
+// The values of an entry were all there and read as numbers (a failed read
+// leaves the stream failed).
+bool values_read() {
+  if (!inf[inf_use].fail()) return true;
+  refuse("an entry is cut short or has a value that is no number");
+  return false;
 }
 
 bool in_unit(float v) { return v >= 0.0f && v <= 1.0f; }
@@ -48,13 +57,13 @@ ag_obj_struct read_place(const std::string& path) {
   e.rat_z = flt_scan(path);
   e.ran_xz = flt_scan(path);
   e.chance = flt_scan(path);
-  if (!in_unit(e.rat_x) || !in_unit(e.rat_z))
-    out_of_range("Out of range x/z ratio in custom texture spec file!", path);
-  if (!in_unit(e.ran_xz)) out_of_range("Out of range ran disp  in custom texture spec file!", path);
-  if (!in_unit(e.chance)) out_of_range("Out of range ran chanc in custom texture spec file!", path);
+  if (!values_read()) return e;
+  if (!in_unit(e.rat_x) || !in_unit(e.rat_z)) refuse("an x or z ratio outside 0 to 1");
+  if (!in_unit(e.ran_xz)) refuse("a random displacement outside 0 to 1");
+  if (!in_unit(e.chance)) refuse("a chance outside 0 to 1");
   if (!in_unit(e.rat_x + e.ran_xz) || !in_unit(e.rat_z + e.ran_xz) || !in_unit(e.rat_x - e.ran_xz) ||
       !in_unit(e.rat_z - e.ran_xz))
-    out_of_range("After the random offset is added, out of range x/z ratio in custom texture spec file!", path);
+    refuse("an x or z ratio outside 0 to 1 once the random displacement is added");
   return e;
 }
 
@@ -65,7 +74,7 @@ int load_object(const std::string& name) {
   const bool plain = !name.empty() && name.find_first_of(":/\\") == std::string::npos &&
                      name.find("..") == std::string::npos;
   const int M = plain ? build_obs(0.0f, 0.0f, 0.0f, 0.0f, path, OBJ_TYPE_FILE, OBJ_BUILD_AUTOGEN) : -1;
-  if (M < 0) APP_alert("Auto-Gen object not found!", path, "", "", ALERT_FATAL);
+  if (M < 0) refuse("the autogen object " + shown_path(path) + " is not found");
   return M;
 }
 
@@ -103,10 +112,17 @@ void grab_tex_specs(const std::string& list_path, int t) {
   }
   if (t < 0) return;
   for (ag_struct& a : ag[t]) a.obj.clear();
+  // The file comes with the scenery: what it gets wrong refuses it, and the
+  // land of its texture is drawn without autogen.
+  const scan_refusals quiet;
+  g_refusal.clear();
   inf_use = 0;
-  if (!inf_open(list_path, 0, 1, 1)) {
+  if (!inf_open(list_path, 0, 1, 0)) {
+    // No file is no autogen; a file that is there has the wrong header.
+    if (inf[0].is_open()) refuse("its header is not that of a version 1 text file");
     inf[0].close();
     inf[0].clear();
+    if (!g_refusal.empty()) log_fault("refused (" + g_refusal + "); its land is drawn without autogen", list_path);
     return;
   }
   std::vector<ag_obj_struct>& roads = ag[t][AG_ROADS].obj;
@@ -127,6 +143,7 @@ void grab_tex_specs(const std::string& list_path, int t) {
       case kw::obj: {
         ag_obj_struct e = read_place(list_path);
         e.psi = flt_scan(list_path);
+        if (!values_read()) break;
         e.index1 = e.index2 = load_object(rest_of_line());
         ag[t][AG_OBJECTS].obj.push_back(e);
         after_obj = true;
@@ -145,6 +162,7 @@ void grab_tex_specs(const std::string& list_path, int t) {
       case kw::for_: {
         ag_obj_struct e = read_place(list_path);
         e.tre_type = int_scan(list_path);
+        if (!values_read()) break;
         lin_scan(list_path);
         ag[t][k == kw::tre ? AG_TREES : AG_FOREST].obj.push_back(e);
         break;
@@ -155,6 +173,7 @@ void grab_tex_specs(const std::string& list_path, int t) {
         e.r = flt_scan(list_path) * 0.1f;
         e.g = flt_scan(list_path) * 0.1f;
         e.b = flt_scan(list_path) * 0.1f;
+        if (!values_read()) break;
         lin_scan(list_path);
         ag[t][AG_LIGHTS].obj.push_back(e);
         break;
@@ -162,6 +181,7 @@ void grab_tex_specs(const std::string& list_path, int t) {
       case kw::car: {
         ag_obj_struct e = read_place(list_path);
         e.psi = flt_scan(list_path);
+        if (!values_read()) break;
         lin_scan(list_path);
         ag[t][AG_CARS].obj.push_back(e);
         break;
@@ -169,6 +189,7 @@ void grab_tex_specs(const std::string& list_path, int t) {
       case kw::roa:
       case kw::ret: {
         ag_obj_struct e = read_place(list_path);
+        if (!values_read()) break;
         lin_scan(list_path);
         const int n = (int)roads.size();
         if (k == kw::ret && n == 0) {
@@ -185,7 +206,14 @@ void grab_tex_specs(const std::string& list_path, int t) {
       case kw::end:
         break;
     }
-    if (!good) break;
+    if (!good || !g_refusal.empty()) break;
+  }
+  if (!g_refusal.empty()) {
+    for (ag_struct& a : ag[t]) a.obj.clear();
+    log_fault("refused (" + g_refusal + "); its land is drawn without autogen", list_path);
+    inf[0].close();
+    inf[0].clear();
+    return;
   }
   // A chain the file leaves open would send its last car to a point that
   // does not exist: it is closed on its first point.

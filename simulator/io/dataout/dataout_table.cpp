@@ -31,6 +31,7 @@ constexpr lim kSwitch{0.0f, 1.0f};               // off or on
 constexpr lim kAxis{-1.0f, 1.0f};                // yoke, stick and pedal travel, trims
 constexpr lim kRatio{0.0f, 1.0f};                // levers and ratios
 constexpr lim kPositive{0.0f, DATA_CLAMP};       // masses, flows, times
+constexpr lim kClock{0.0f, 1.0e6f};              // the flight's clocks: eleven days, still in steps of a pass
 constexpr lim kElevationFt{-3300.0f, 3.3e7f};    // -1,000 m to 9,999,999 m in feet
 constexpr lim kFreq{0.0f, 99999.0f};             // radio frequencies, 10 kHz steps
 constexpr lim kDots{-2.5f, 2.5f};                // needle deflection
@@ -63,7 +64,8 @@ data_slot S(int& field, lim r = kSwitch) {
   s.hi = r.hi;
   return s;
 }
-// A float field that holds a whole number (the gear handle): sent as it is,
+// A float field that holds a whole number (the gear handle, the region's
+// corner, which the scenery files are named by): sent as it is,
 // taken whole.
 data_slot W(float& field, lim r) {
   data_slot s = S(field, r);
@@ -127,7 +129,7 @@ const data_channel* table() {
       // 0-19: the user's flight state
       ch(409, 8, nullptr, "........", {rate(), S(mnw.rt_rat_FM)}),
       ch(410, 8, nullptr, "........",
-         {S(mnw.totl_time, kPositive), S(mnw.timr_time, kPositive),
+         {S(mnw.totl_time, kClock), S(mnw.timr_time, kClock),
           S(mnw.locl_time, constant(1.0f / 3600.0f), {0.0f, 24.0f}),
           S(mnw.zulu_time, constant(1.0f / 3600.0f), {0.0f, 24.0f}), E, E, E, S(mnw.paused)}),
       ch(411, 8, nullptr, "........",
@@ -176,7 +178,7 @@ const data_channel* table() {
       ch(427, 8, nullptr, "........",
          {S(a.dat_lat, kLat), S(a.dat_lon, kLon), S(a.dat_ele, times(&con.mtrstoft), kElevationFt),
           S(a.y_agl_mtr, times(&con.mtrstoft), kElevationFt), E, S(a.h_ind_ft, kElevationFt),
-          S(env.lat_sou, kLat), S(env.lon_wes, kLon)}),
+          W(env.lat_sou, kLat), W(env.lon_wes, kLon)}),
       ch(428, 8, &net.getting_loc_0, "xxx.....",
          {S(a.dat_x), S(a.dat_y), S(a.dat_z), E, E, E, S(mnw.dis_travelled, times(&con.mtrstoft), kPositive),
           S(mnw.dis_travelled, times(&con.mtrstonm), kPositive)}),

@@ -307,6 +307,7 @@ void NET_listen() {
   if (mnw.top_win == 996 || g_listening) return;
   g_listening = 1;
   g_applied = 0;
+  net_next_aircraft_pass();
   for (int b = 0; b < NET_RING; b++) {
     if (g_net.data_read[b][0] == 0) continue;
     g_net.applying_slot = b;

@@ -233,6 +233,9 @@ void handle_SOUN() {
   const char* path = net_soun.path;
   if (!plain_relative_path(path, sizeof net_soun.path))
     return net_log("SOUN", "its path is not a plain path inside the program folder");
+  // The file is opened by the sounds folder and this path together.
+  if (wav_path.size() + strnlen(path, sizeof net_soun.path) >= (size_t)C_STR_LEN)
+    return net_log("SOUN", "its path is too long with the sounds folder before it");
   if (mnw.track_net && xer)
     std::fprintf(xer, "OK we have received a request to play the following sound: %s\n", path);
   int index = -1;

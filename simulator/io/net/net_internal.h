@@ -26,8 +26,11 @@ void net_log(const char* label, const char* reason);
 
 // Raises the count of aircraft in use to `count` (10 at most); each one
 // brought into use gets a design and flies as traffic. A lower count
-// changes nothing.
+// changes nothing. One design is read a pass: the rest of the aircraft
+// come into use in the passes after, one each.
 void net_raise_aircraft_count(int count);
+// A new pass: the next aircraft asked for comes into use.
+void net_next_aircraft_pass();
 
 // Host-order numbers read from a payload at a byte offset.
 int net_i32(const unsigned char* p, int at);

@@ -200,7 +200,12 @@ void handle_STAT(int seltype_from) {
   }
   if (!from_mult) {
     mnw.paused = (unsigned char)s.chr_dat[0];
-    set.numacf = (unsigned char)s.chr_dat[1];
+    // More aircraft come into use one design a pass.
+    const int count = (unsigned char)s.chr_dat[1];
+    if (count > set.numacf)
+      net_raise_aircraft_count(count);
+    else
+      set.numacf = count;
     for (int k = 0; k < 3; k++) flt[0].m_fuel[k] = s.m_fuel[k];
     flt[0].m_fixed = s.m_fixed;
     flt[0].m_jettison = s.m_jettison;

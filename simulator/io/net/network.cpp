@@ -53,9 +53,19 @@ void net_log(const char* label, const char* reason) {
 }
 
 
+namespace {
+// The count of aircraft peers have asked for, and how many designs may
+// still be loaded in this pass: each design read holds the pass, so a
+// message that raises the count to ten brings one aircraft into use a pass.
+int g_asked_count = 0;
+int g_loads_left = 1;
+}  // namespace
+
 void NET_reset_for_tests() {
   for (auto& slot : g_net.data_read) slot[0] = 0;
   g_net.buffer_filled = 0;
+  g_asked_count = 0;
+  g_loads_left = 1;
   for (int p = 0; p < 10; p++) flt[p].ip_from_int = 0;
 }
 
@@ -221,6 +231,8 @@ int p_them_to_p_us(int seltype_from, int ip_add_from_int, int p_them) {
   }
   if (p_us < 0) return -1;
   net_raise_aircraft_count(p_us + 1);
+  // An aircraft still waiting for its design takes no message yet.
+  if (p_us >= set.numacf) return -1;
   if (seltype_from <= 13 || seltype_from == 18)
     flt[p_us].update_type = 2;
   else if (seltype_from == 17)
@@ -230,15 +242,29 @@ int p_them_to_p_us(int seltype_from, int ip_add_from_int, int p_them) {
 
 void net_raise_aircraft_count(int count) {
   if (count > 10) count = 10;
-  const int before = set.numacf;
-  if (count <= before) return;
-  set.numacf = count;
+  if (count > g_asked_count) g_asked_count = count;
   // Every aircraft newly in use flies as traffic until a peer takes it over:
   // only the user's aircraft may be flown by the full flight model.
-  for (int p = before > 1 ? before : 1; p < count; p++) {
-    if (veh[p].name[0] == 0) get_random_plane(p);
+  while (set.numacf < g_asked_count) {
+    const int p = set.numacf;
+    if (p < 1) {  // the user's own aircraft is always in use
+      set.numacf = 1;
+      continue;
+    }
+    if (veh[p].name[0] == 0) {
+      if (g_loads_left <= 0) break;
+      get_random_plane(p);
+      g_loads_left--;
+    }
+    set.numacf = p + 1;
     init_flt_p_other_ai(p);
   }
+  if (set.numacf >= g_asked_count) g_asked_count = 0;
+}
+
+void net_next_aircraft_pass() {
+  g_loads_left = 1;
+  net_raise_aircraft_count(0);
 }
 
 int has_multiplayer() {

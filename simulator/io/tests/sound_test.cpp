@@ -205,6 +205,24 @@ TEST_F(SoundWav, APeersBadFileIsOneLogLineAndAnEmptySlot) {
   }
 }
 
+// A peer's name that is too long with the aircraft's or the program's sounds
+// folder before it names no file there: one line, no alert.
+TEST_F(SoundWav, APeersNameTooLongWithTheFolderIsOneLogLine) {
+  std::filesystem::create_directories(dir + "Aircraft/Test/sounds");
+  for (size_t n : {490u, 499u}) {
+    const std::string name(n, 's');
+    mnw.real_time += 2.0f;  // past the last line's second
+    std::string log = testkit::logged([&] {
+      EXPECT_EQ(testkit::fatal_lines([&] { SOUND_fill_buffer(151, "", name); }), std::vector<std::string>{"no alert"});
+    });
+    EXPECT_NE(log.find("Sound slot 151 is left empty: the path is too long with the sounds folder before it"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(SOUND_slot_inited(151), 0);
+  }
+}
+
 // The fixed sounds are found at the load and read at their first play: a
 // missing file is refused at once as ever, a file that is there is read
 // once, when first played; one that no longer reads by then (removed or

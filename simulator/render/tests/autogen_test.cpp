@@ -220,41 +220,9 @@ TEST_F(AutogenSpec, FaultsTheFileCannotMeanAreLoggedAndMended) {
   }
 }
 
+// A damaged file is refused with a line (the AutogenDamaged tests of the
+// reader); only a slot the program itself gets wrong is fatal.
 TEST_F(AutogenSpec, FatalFaults) {
-  const std::string tail =
-      "If you do not do this, then objects will be off the edge of the polygon they are supposed to be within, thus "
-      "confusing you when they are at the wrong elevation!";
-  const std::string spec = app_path + "agtest:spec.txt";
-  const std::string objs = aut_path + "custom objects:";
-  struct row {
-    const char* what;
-    const char* body;
-    std::vector<std::string> lines;
-  };
-  const row rows[] = {
-      {"x ratio", "tre 1.5 0.5 0 1 0\n",
-       {"Out of range x/z ratio in custom texture spec file!", "Ratio must be 0 to 1!", tail, spec}},
-      {"z ratio", "car -0.1 0.5 0 1 0\n",
-       {"Out of range x/z ratio in custom texture spec file!", "Ratio must be 0 to 1!", tail, spec}},
-      {"random shift", "for 0.5 0.5 2 1 0\n",
-       {"Out of range ran disp  in custom texture spec file!", "Ratio must be 0 to 1!", tail, spec}},
-      {"chance", "roa 0.5 0.5 0 1.5\n",
-       {"Out of range ran chanc in custom texture spec file!", "Ratio must be 0 to 1!", tail, spec}},
-      {"in range alone, not with the shift", "tre 0.9 0.5 0.2 1 0\n",
-       {"After the random offset is added, out of range x/z ratio in custom texture spec file!",
-        "Ratio must be 0 to 1!", tail, spec}},
-      {"a missing object", "obj 0.5 0.5 0 1 0 castle\n",
-       {"Auto-Gen object not found!", objs + "castle.obj", "", ""}},
-      {"an alternative outside the object folder", "obj 0.5 0.5 0 1 0 house\nran ..:..:house\n",
-       {"Auto-Gen object not found!", objs + "..:..:house.obj", "", ""}},
-      {"a malformed number", "lit 0.5 0.5 0 1 x 1 1 1\n", {"File-scanning error!"}},
-  };
-  for (const row& r : rows) {
-    SCOPED_TRACE(r.what);
-    std::vector<std::string> got = testkit::fatal_lines([&] { grab(r.body); });
-    if (r.lines.size() == 1) got.resize(1);
-    EXPECT_EQ(got, r.lines);
-  }
   EXPECT_EQ(testkit::fatal_lines([] { grab_tex_specs(app_path + "agtest:spec.txt", 49); }),
             (std::vector<std::string>{"Too large a tex_index!", "", "", ""}));
   EXPECT_EQ(tex_list_path("terrain:town x:town0_000.bmp"), bmp_path + "terrain:town x:town0_000.txt");

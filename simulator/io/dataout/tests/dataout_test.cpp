@@ -165,6 +165,29 @@ TEST_F(DataChannels, GearRecordSetsTheHandleWholeAndRaisesItsFlagUntilARecordCar
   EXPECT_EQ(net.getting_gearbrake, 0);
 }
 
+// What a sender may set is what the program can keep: the flight's clocks
+// within eleven days (beyond, a float clock stalls and its whole seconds
+// leave the int range), the region's corner in whole degrees (the scenery
+// files are named by them).
+TEST_F(DataChannels, ClocksAndTheRegionCornerTakeOnlyWhatTheProgramKeeps) {
+  mnw.totl_time = mnw.timr_time = 5.0f;
+  receive(1, {2147483648.0f, 3e9f});
+  EXPECT_EQ(mnw.totl_time, 5.0f);
+  EXPECT_EQ(mnw.timr_time, 5.0f);
+  receive(1, {100.0f, 20.0f});
+  EXPECT_EQ(mnw.totl_time, 100.0f);
+  EXPECT_EQ(mnw.timr_time, 20.0f);
+  int region = -1;
+  for (int c = 0; c < DATA_CHANNELS; c++)
+    if (DATA_channel(c)->v[6].f == &env.lat_sou) region = c;
+  ASSERT_EQ(region, 18);
+  env.lat_sou = 33.0f;
+  env.lon_wes = -118.0f;
+  receive(region, {kNo, kNo, kNo, kNo, kNo, kNo, 34.5f, -117.5f});
+  EXPECT_EQ(env.lat_sou, 34.0f);
+  EXPECT_EQ(env.lon_wes, -117.0f);
+}
+
 TEST_F(DataChannels, RecordsApplyToTheirFieldsOnlyWhereTheyHaveOne) {
   // all eight latitudes, no input flag
   receive(20, {10, 11, 12, 13, 14, 15, 16, 17});

@@ -142,6 +142,28 @@ def seeds():
                        datagram('PMAP', 17, pmap(95, 0, 90, 1000, 100, 0)),
                        datagram('PMAP', 17, b'12345'),
                        datagram('MESS', 17, b'%s%n' * 400)],
+        # Each once ended the program or held its loop: a sound path too
+        # long with the sounds folder before it, the aircraft count raised
+        # to ten, a snapshot for aircraft 3 from the external visual's
+        # slot, the flight clock near 2^31 s, a region corner off the whole
+        # degree followed by a placement.
+        'hostile': [datagram('SOUN', 17, soun('s' * 400)), datagram('SOUN', 17, soun('s' * 490)),
+                    datagram('SOUN', 17, soun('s' * 499)),
+                    datagram('GSET', 17, gset(5, 3.0)), datagram('GSET', 17, gset(5, 10.0)),
+                    datagram('SNAP', 19, snap(3, 34.2, -117.2, 2000.0)),
+                    datagram('DATA', 20, data([(1, [2.2e9, 2.2e9] + [-999.0] * 6)])),
+                    datagram('DATA', 20, data([(18, [-999.0] * 6 + [33.5, -117.5])])),
+                    datagram('PMAP', 17, pmap(34.0, -117.0, 90, 1000, 100, 0))],
+        # Region moves: the planet switched there and back, special starts,
+        # placements on the edges of scenery squares and of the region.
+        'region': [datagram('MENU', 17, b'617\0'), datagram('PMAP', 17, pmap(89.0, 179.0, 90, 1000, 100, 0)),
+                   datagram('MENU', 17, b'616\0'), datagram('PAPT', 17, papt('KSBD', 601, 0, 0)),
+                   datagram('VEH1', 17, veh1(0, 35.0, -117.0, 3000.0, 90.0, 0.0, 0.0)),
+                   datagram('VEH1', 17, veh1(0, -34.0, 180.0, 3000.0, 90.0, 0.0, 0.0)),
+                   datagram('PMAP', 17, pmap(-89.0, -180.0, 0, 1000, 100, 0)),
+                   datagram('DATA', 20, data([(18, [-999.0] * 6 + [-33.25, 179.75])])),
+                   datagram('PMAP', 17, pmap(34.0, -117.0, 90, 1000, 100, 0)),
+                   datagram('PAPT', 17, papt('KSBD', 600, 0, 1))],
         'mixed': [datagram('SNAP', 0, snap(0, 34.1, -117.3, 700.0)),
                   datagram('STAT', 2, default_stat()),
                   datagram('VEHN', 9, vehn(3, '../outside.acf'))],

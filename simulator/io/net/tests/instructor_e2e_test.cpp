@@ -7,6 +7,7 @@
 // datagrams that once ended it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -49,8 +50,10 @@ int free_port() {
 // Runs Aviora headless in its test mode on `script_text`, beside the Python
 // peer `station` (of this folder) on port `theirs`, until both have ended,
 // and checks what every such run ends in: the program's exit without an
-// alert, and one QUIT back at the peer. The program's error log.
-std::string run_beside(const std::string& tree, const std::string& script_text, int theirs, const char* station) {
+// alert, and a QUIT back at the peer for each slot it has there. The
+// program's error log.
+std::string run_beside(const std::string& tree, const std::string& script_text, int theirs, const char* station,
+                       int slots = 1) {
   const int own = free_port();
   if (own <= 0 || theirs <= 0 || own == theirs) {
     ADD_FAILURE() << "no free ports";
@@ -76,22 +79,34 @@ std::string run_beside(const std::string& tree, const std::string& script_text, 
   const std::string log = testkit::read_file(tree + "Error.out");
   EXPECT_EQ(testkit::read_file(tree + "exit.txt"), "0\n") << log;
   EXPECT_EQ(log.find("alert "), std::string::npos) << log;
-  EXPECT_EQ(testkit::read_file(tree + "peer.txt"), "quits 1\n")
-      << "the peer gets one QUIT back\n" << testkit::read_file(tree + "station.log");
+  EXPECT_EQ(testkit::read_file(tree + "peer.txt"), "quits " + std::to_string(slots) + "\n")
+      << "the peer gets a QUIT back for each slot\n" << testkit::read_file(tree + "station.log");
   return log;
 }
 
-// The trainer on the runway at San Bernardino in calm air, with slot 17 at
-// the peer; ready.txt tells the peer to begin.
-std::string opening(int peer_port) {
+// The trainer on the runway at San Bernardino in calm air, with slot 17
+// (and the `more` slots) at the peer; ready.txt tells the peer to begin.
+std::string opening(int peer_port, std::initializer_list<int> more = {}) {
   std::ostringstream s;
   s << "plane Aircraft:General Aviation:Trainer Four:Trainer Four.acf\n"
     << "calm\n"
     << "start KSBD 0 601\n"
     << "wait 10\n"
-    << "peer 17 127.0.0.1 " << peer_port << "\n"
-    << "state ready.txt\n";
+    << "peer 17 127.0.0.1 " << peer_port << "\n";
+  for (int slot : more) s << "peer " << slot << " 127.0.0.1 " << peer_port << "\n";
+  s << "state ready.txt\n";
   return s.str();
+}
+
+// The aircraft in use from a "planes" file: update type and design name by index.
+std::map<int, std::pair<int, std::string>> planes_in_use(const std::string& file) {
+  std::istringstream planes(testkit::read_file(file));
+  int p = 0, type = 0;
+  double lat, lon, ele;
+  std::string name;
+  std::map<int, std::pair<int, std::string>> slot;
+  while (planes >> p >> type >> lat >> lon >> ele && std::getline(planes, name)) slot[p] = {type, name};
+  return slot;
 }
 
 std::string script(int instructor_port) {
@@ -175,7 +190,9 @@ std::string flood_script(int peer_port) {
   std::ostringstream s;
   s << opening(peer_port)
     << "until_net 20000\n"  // the flood
-    << "wait " << kTenSeconds << "\n"
+    << "wait " << kTenSeconds / 5 << "\n"
+    << "state midway.txt\n"  // the peer's design named again meanwhile
+    << "wait " << kTenSeconds * 4 / 5 << "\n"
     << "planes planes.txt\n"
     << "state after.txt\n"
     << "until_net 20000\n"  // the placement with its attitude
@@ -216,12 +233,7 @@ TEST(PeerInputSafety, AFloodOfOnceFatalDatagramsLeavesTheProgramFlying) {
   // traffic or as the peer's; the peer's design is in slot 2.
   const auto after = testkit::read_state(tree + "after.txt");
   ASSERT_FALSE(after.empty()) << log;
-  std::istringstream planes(testkit::read_file(tree + "planes.txt"));
-  int p = 0, type = 0;
-  double lat, lon, ele;
-  std::string name;
-  std::map<int, std::pair<int, std::string>> slot;
-  while (planes >> p >> type >> lat >> lon >> ele && std::getline(planes, name)) slot[p] = {type, name};
+  auto slot = planes_in_use(tree + "planes.txt");
   for (int k = 1; k <= 3; k++) {
     ASSERT_TRUE(slot.count(k)) << k;
     EXPECT_NE(slot[k].first, 0) << "aircraft " << k << " is left to the user's flight model";
@@ -246,6 +258,105 @@ TEST(PeerInputSafety, AFloodOfOnceFatalDatagramsLeavesTheProgramFlying) {
   EXPECT_NEAR(veh1.at("the"), 10.0, 0.1);
   EXPECT_NEAR(veh1.at("phi"), 20.0, 0.1);
   EXPECT_NEAR(veh1.at("lat"), 34.3, 0.001);
+  OS_remove_tree(tree);
+}
+
+// Aviora under datagrams that each once ended it or held its loop: sound
+// paths of 400, 490 and 499 characters (the last two too long with the
+// sounds folder before them), the aircraft count raised to 3 and 10, a
+// snapshot for aircraft 3 from the external visual's slot, the flight clock
+// set near 2^31 s, a region corner off the whole degree and then a
+// placement. Its data output to the sender goes on at its rate throughout;
+// each kind refused is one line in the error log.
+std::string hostile_script(int peer_port) {
+  std::ostringstream s;
+  s << opening(peer_port, {20})
+    << "until_net 20000\n"  // the burst
+    << "wait " << kTenSeconds << "\n"
+    << "planes planes.txt\n"
+    << "state after.txt\n"
+    << "until_net 20000\n"  // quit: the program ends in that pass
+    << "wait 3000\n"
+    << "quit\n";
+  return s.str();
+}
+
+TEST(NetworkHostile, OnceFatalDatagramsLeaveTheDataFlowingAndOneLineAKind) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
+  ASSERT_FALSE(tree.empty());
+  const int theirs = free_port();
+  const std::string log = run_beside(tree, hostile_script(theirs), theirs, "hostile.py", 2);
+
+  const auto ready = testkit::read_state(tree + "ready.txt");
+  const auto after = testkit::read_state(tree + "after.txt");
+  ASSERT_FALSE(ready.empty()) << log;
+  ASSERT_FALSE(after.empty()) << log;
+  // The clock the sender tried to set is refused, and the data comes at its
+  // rate until the end, with no gap: twenty a second falls due every third
+  // pass of 0.02 s of the flight's clock.
+  EXPECT_LT(after.at("totl_time"), 1000.0);
+  std::istringstream in(testkit::read_file(tree + "data.txt"));
+  std::vector<double> times;
+  for (double t; in >> t;) times.push_back(t);
+  ASSERT_GE(times.size(), 50u) << log;
+  double gap = 0.0;
+  int in_burst = 0;
+  for (size_t k = 1; k < times.size(); k++) gap = std::max(gap, times[k] - times[k - 1]);
+  // from the selection of the channel on
+  const double from = std::max(ready.at("totl_time"), times.front());
+  for (double t : times) in_burst += t >= from && t <= after.at("totl_time");
+  EXPECT_LE(gap, 0.2) << "the data output stopped for a while";
+  EXPECT_GE(times.back(), after.at("totl_time"));
+  EXPECT_GE(in_burst, (int)(0.9 * (after.at("totl_time") - from) / 0.06));
+
+  // Every aircraft the count asked for is in use with a design.
+  auto slot = planes_in_use(tree + "planes.txt");
+  for (int k = 1; k <= 9; k++) {
+    ASSERT_TRUE(slot.count(k)) << k << "\n" << log;
+    EXPECT_NE(slot[k].second, " -") << "aircraft " << k << " has no design";
+  }
+
+  const auto kinds = refusals(log);
+  for (const auto& [kind, lines] : kinds) EXPECT_EQ(lines, 1) << kind << "\n" << log;
+  for (const char* expected : {"Network message SOUN dropped: its path is too long with the sounds folder before it",
+                               "Network message DATA dropped: a value is outside what its field accepts"})
+    EXPECT_EQ(kinds.count(expected), 1u) << expected << "\n" << log;
+  // The 400-character name is looked for, and is no file.
+  EXPECT_NE(log.find("Sound slot 120 is left empty: no such file"), std::string::npos) << log;
+  OS_remove_tree(tree);
+}
+
+// The scenery region moved about by an instructor: to Mars and back,
+// special starts, placements on the corners of scenery squares and on the
+// region's edge, a region corner off the whole degree and a move after it.
+// The flight goes on after each, and ends where the last start put it.
+std::string region_script(int peer_port) {
+  std::ostringstream s;
+  // an external visual at the same peer: the planet switch then shows no message
+  s << opening(peer_port, {14});
+  for (int n = 0; n < 8; n++) s << "state step" << n << ".txt\nuntil_net 20000\nwait 20\n";
+  s << "state after.txt\n"
+    << "until_net 20000\n"  // quit: the program ends in that pass
+    << "wait 3000\n"
+    << "quit\n";
+  return s.str();
+}
+
+TEST(RegionMoves, PlanetSwitchesStartsAndEdgePlacementsLeaveTheFlightGoing) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
+  ASSERT_FALSE(tree.empty());
+  const int theirs = free_port();
+  const std::string log = run_beside(tree, region_script(theirs), theirs, "region_moves.py", 2);
+  // Back on Earth, at San Bernardino's first runway, flying on.
+  const auto after = testkit::read_state(tree + "after.txt");
+  ASSERT_FALSE(after.empty()) << log;
+  EXPECT_NEAR(after.at("lat"), 34.1, 0.1) << log;
+  EXPECT_NEAR(after.at("lon"), -117.25, 0.1) << log;
+  const auto mars = testkit::read_state(tree + "step1.txt");
+  ASSERT_FALSE(mars.empty()) << log;
+  EXPECT_GT(after.at("totl_time"), mars.at("totl_time"));
   OS_remove_tree(tree);
 }
 

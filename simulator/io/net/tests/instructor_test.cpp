@@ -443,6 +443,27 @@ TEST_F(InstructorCommands, EachSoundLoadsOnceAndAHundredAtMost) {
   EXPECT_EQ(g.fills.size(), 1u);
 }
 
+// The file is opened by the sounds folder and the path together: a path
+// that makes that too long is refused with a line, and takes no entry.
+TEST_F(InstructorCommands, ASoundPathTooLongWithTheSoundsFolderIsRefused) {
+  for (auto& s : sound_string) s.clear();
+  wav_path = app_path + "Resources:sounds:";  // 23 characters
+  for (int n : {400, 476, 477, 490, 499}) {
+    bytes path(500, 0);
+    std::memset(path.data(), 's', (size_t)n);
+    receive("SOUN", path);
+  }
+  ASSERT_EQ(g.fills.size(), 2u);
+  EXPECT_EQ(g.fills[1].second.size(), 476u);
+  EXPECT_EQ(g.plays.size(), 2u);
+  EXPECT_TRUE(sound_string[2].empty());
+  const std::string log = log_text();
+  const std::string line = "SOUN dropped: its path is too long with the sounds folder before it";
+  EXPECT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos) << "one line a second\n" << log;
+  wav_path.clear();
+}
+
 TEST_F(InstructorCommands, FailuresAndTheReplayFollowTheLabel) {
   struct c {
     const char* label;

@@ -335,7 +335,11 @@ TEST_F(UdpSlots, AddressesReadAsTheClassicParserReadsThem) {
 }
 
 TEST_F(UdpSlots, PeersGetAircraftOneToNineInTheOrderHeard) {
-  for (int k = 1; k <= 10; k++) EXPECT_EQ(p_them_to_p_us(0, (int)loopback(10 + k), 0), k <= 9 ? k : -1);
+  // each heard in a pass of its own
+  for (int k = 1; k <= 10; k++) {
+    NET_listen();
+    EXPECT_EQ(p_them_to_p_us(0, (int)loopback(10 + k), 0), k <= 9 ? k : -1);
+  }
   EXPECT_EQ(p_them_to_p_us(4, (int)loopback(13), 7), 3) << "a peer keeps its aircraft";
   EXPECT_EQ(set.numacf, 10);
   for (auto& f : flt) f = flt_struct{};
@@ -429,9 +433,36 @@ bytes snap_payload(double lat) {
   return s;
 }
 
+// A message that raises the count of aircraft brings one into use a pass,
+// each with its design: a pass never waits for more than one design. The
+// message for an aircraft not yet in use is dropped; the peer sends again.
+TEST_F(UdpState, AircraftComeIntoUseOneDesignAPass) {
+  receive(datagram("GSET", 17, {0, 0, 0, 5, 0x41, 0x20, 0, 0}));  // 10.0
+  EXPECT_EQ(set.numacf, 2);
+  EXPECT_EQ(g_random, 1);
+  for (int pass = 3; pass <= 10; pass++) {
+    NET_listen();
+    EXPECT_EQ(set.numacf, pass);
+    EXPECT_EQ(g_random, pass - 1);
+  }
+  NET_listen();
+  EXPECT_EQ(set.numacf, 10);
+  for (int p = 1; p <= 9; p++) EXPECT_EQ(flt[p].update_type, 1) << p;
+
+  // Aircraft that have their design come into use at once.
+  set.numacf = 1;
+  receive(datagram("SNAP", 19, snap_payload(45.5)));
+  EXPECT_EQ(set.numacf, 4);
+  EXPECT_EQ(g_random, 9);
+  EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0);
+}
+
 TEST_F(UdpState, SnapLatitudeIsTakenByItsWholePartShortOfThePoles) {
   set.numacf = 1;
   receive(datagram("SNAP", 200, snap_payload(45.5)));
+  EXPECT_EQ(set.numacf, 2) << "one design a pass";
+  NET_listen();
+  NET_listen();
   EXPECT_EQ(set.numacf, 4);
   // Aircraft 1 to 3 come into use as traffic: none is left to the user's
   // flight model.

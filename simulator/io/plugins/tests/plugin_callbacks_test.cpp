@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -220,6 +221,36 @@ TEST(PluginBounds, CountsBeyondWhatCanBeDrawnAreRefusedAtOnce) {
       << log;
   // one line for each callback within the second
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+}
+
+// Numbers no field can hold, and fields wider than any the drawers have, are
+// drawn in the drawers' short form (or as many places as they have), never
+// reaching a conversion of an infinite quotient. A NaN is refused unseen.
+TEST(PluginDrawBounds, HugeValuesAndFieldsDrawInTheShortForm) {
+  float red[3] = {1, 0, 0};
+  const struct {
+    double value;
+    int digits, decimals;
+  } cases[] = {{1e30, 5, 0},      {1e30, 40, 30},    {1e30, 64, 64},    {INFINITY, 40, 30},
+               {-INFINITY, 5, 2}, {-1e30, 40, 0},    {123.0, 40, 0},    {1.0, 11, 11},
+               {DBL_MAX, 12, 0},  {-DBL_MAX, 64, 64}};
+  for (int font : {0, 4}) {  // the frame's number drawer; the legacy panel's bounds its own
+    for (const auto& c : cases) {
+      gl_record::start();
+      const std::string log =
+          testkit::logged([&] { AVDrawNumber(red, 10, 10, c.value, c.digits, c.decimals, 1, font); });
+      EXPECT_EQ(log, "") << c.value << " in " << c.digits << "." << c.decimals << ", font " << font;
+      size_t quads = 0;
+      for (const auto& prim : gl_record::got().prims)
+        if (prim.mode == GL_QUADS) quads += prim.v.size() / 4;
+      // sign, eleven places, point and three commas at the most
+      EXPECT_GE(quads, 5u) << c.value << ", font " << font;
+      EXPECT_LE(quads, 16u) << c.value << " in " << c.digits << "." << c.decimals << ", font " << font;
+    }
+  }
+  gl_record::start();
+  testkit::logged([&] { AVDrawNumber(red, 10, 10, NAN, 40, 30, 0, 0); });
+  EXPECT_TRUE(gl_record::got().prims.empty());
 }
 
 class PluginCallbacksGL : public ::testing::Test {
