@@ -19,6 +19,7 @@
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
+#include "platform/hl_log_limit.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
 #include "platform/io_opensave.h"
@@ -185,6 +186,14 @@ bool try_open(const std::string& program_path, found_file& f) {
   }
   if (version != 650 && version != 631 && version != 61) {
     OS_unmap_file(data, size);
+    // Not a scenery file this editor reads: passed over, with a line.
+    int held = 0;
+    if (size > 0 && LOG_once_a_second("scenery header " + path, time_sec(), &held)) {
+      std::FILE* out = xer ? xer : stderr;
+      std::fprintf(out, "Scenery file %s: its header names no version this editor reads; it was passed over.\n",
+                   path.c_str());
+      std::fflush(out);
+    }
     return false;
   }
   f.data = data;

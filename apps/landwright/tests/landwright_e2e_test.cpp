@@ -104,9 +104,10 @@ int run_landwright(const std::string& dir) {
                         90.0);
 }
 
-// The simulator's scenery loader on the square (lat, lon) of the program
-// folder, its packages searched first; the alerts cleared before.
-void load_square_as_simulator(const std::string& dir, int lat, int lon) {
+// The simulator's scenery loader set for the square (lat, lon) of the
+// program folder, its packages searched first; the alerts cleared. And the
+// loader run on it.
+void simulator_on_square(const std::string& dir, int lat, int lon) {
   testkit::earth_units();
   app_path.clear();
   ear_path = dir + "Resources:Earth nav data:";
@@ -115,6 +116,9 @@ void load_square_as_simulator(const std::string& dir, int lat, int lon) {
   env.lon_wes = (float)lon;
   ren.ground_is_vis = 0;
   testkit::clear_alerts();
+}
+void load_square_as_simulator(const std::string& dir, int lat, int lon) {
+  simulator_on_square(dir, lat, lon);
   read_a_quadrant(lat, 0, lon, 0, 1);
 }
 
@@ -329,7 +333,7 @@ std::string with_objects(const std::string& bytes, const std::vector<object_rec>
 // the airport KSBD of its database as the region's only airport: the lines
 // it wrote into the error log.
 std::string load_ksbd_square_as_simulator(const std::string& dir) {
-  load_square_as_simulator(dir, 34, -118);  // the settings, then the airport for the real read
+  simulator_on_square(dir, 34, -118);
   vec_apt.clear();
   if (!IO_apt(0, "")) return "no airport database";
   apt_lcl_max = -1;
@@ -453,6 +457,30 @@ TEST(AirportModeView, TheAirportAndNavaidModesOpenOnTheirTarget) {
   ASSERT_TRUE(start.load(dir + "start.bmp"));
   ASSERT_TRUE(airport.load(dir + "airport.bmp"));
   ASSERT_TRUE(navaid.load(dir + "navaid.bmp"));
+  // Pixels of the box x1..x2, y1..y2 within `tol` levels of a colour, or
+  // (r < 0) brighter than 200 in every channel.
+  auto count = [](const testkit::bitmap24& b, int x1, int y1, int x2, int y2, int r, int g, int bl, int tol) {
+    int n = 0;
+    for (int y = y1; y <= y2; y++)
+      for (int x = x1; x <= x2; x++) {
+        int pr, pg, pb;
+        b.rgb(x, y, &pr, &pg, &pb);
+        if (r < 0 ? std::min({pr, pg, pb}) > 200
+                  : std::abs(pr - r) <= tol && std::abs(pg - g) <= tol && std::abs(pb - bl) <= tol)
+          n++;
+      }
+    return n;
+  };
+  // The map rectangle of the two modes is x 336..1009; y 231..701 with the
+  // airport fields below it, 25..701 for the navaids. Outside the loaded
+  // square it shows the flat backdrop, as east of the first square at zoom 1.
+  EXPECT_GT(count(start, 830, 100, 1000, 600, 33, 37, 45, 0), 10000);
+  EXPECT_EQ(count(airport, 341, 236, 1004, 696, 33, 37, 45, 0), 0) << "the airport's square is shown";
+  EXPECT_EQ(count(navaid, 341, 30, 1004, 696, 33, 37, 45, 0), 0) << "the navaid's square is shown";
+  // The runway outlines (colour 48, a pale yellow) cross the map's middle,
+  // (672, 466); the VOR's symbol, white, stands in the middle, (672, 363).
+  EXPECT_GT(count(airport, 622, 416, 722, 516, 255, 255, 153, 8), 50);
+  EXPECT_GT(count(navaid, 652, 343, 692, 383, -1, 0, 0, 0), 20);
   OS_remove_tree(dir);
 }
 

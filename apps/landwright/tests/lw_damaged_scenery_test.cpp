@@ -48,9 +48,10 @@ struct DamagedScenery : LandwrightFixture {
     testkit::clear_alerts();
     set.env_dirty = 0;  // nothing to ask about: the clicks of the last round changed nothing
     LW_forget_position();
-    move_to_right_file(34.5f, -117.5f);
+    log = testkit::logged([] { move_to_right_file(34.5f, -117.5f); });
     ALERT_set_sink(g_recorder);
   }
+  std::string log;  // what the open wrote into the error log
 };
 
 TEST_F(DamagedScenery, EachFileIsReadOrRefusedWithANoticeAndTheEditorGoesOn) {
@@ -59,6 +60,7 @@ TEST_F(DamagedScenery, EachFileIsReadOrRefusedWithANoticeAndTheEditorGoesOn) {
   ASSERT_GT(whole.size(), 303515u) << seeds;
   open(whole);
   EXPECT_EQ(testkit::alerts().size(), 0u);
+  EXPECT_EQ(log, "");
   const std::size_t objects = buc[0][0].vec_ins.size();
   ASSERT_GT(objects, 0u) << "the square around the airport has objects";
 
@@ -72,8 +74,10 @@ TEST_F(DamagedScenery, EachFileIsReadOrRefusedWithANoticeAndTheEditorGoesOn) {
     const std::string bytes = fixtures::read_file(seeds + "/" + name + ".env");
     ASSERT_FALSE(bytes.empty());
     open(bytes);
-    // Whatever is wrong was said in a notice; nothing ended the editor.
-    EXPECT_GE(testkit::count_alerts(ALERT_MESSAGE), 1);
+    // Whatever is wrong was said, in a notice or (for a file that names no
+    // version, which is passed over as if missing) in the error log;
+    // nothing ended the editor.
+    EXPECT_TRUE(testkit::count_alerts(ALERT_MESSAGE) >= 1 || log.find("+34-118.env") != std::string::npos);
     EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0);
     for (const alert_view& v : g_views) {
       EXPECT_GE(v.zoom, 1.0f) << "the map had no zoom while an alert was up";
