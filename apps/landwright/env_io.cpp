@@ -265,7 +265,8 @@ bool read_body(byte_reader& r, int version, env_extras& x) {
     if (type == 8) o.name = r.name();
     if (r.short_read) return false;
     if (SCENERY_object_ignored(type)) continue;
-    if (const char* fault = SCENERY_object_fault(type, o.lat, o.lon, o.value, (int)env.lat_sou, (int)env.lon_wes))
+    const char* fault = SCENERY_object_fault(type, o.lat, o.lon, o.value, (int)env.lat_sou, (int)env.lon_wes);
+    if (fault)
       x.left.push_back({n, o, fault});
     else
       x.objects.push_back(o);
@@ -401,8 +402,10 @@ int load_env() {
     for (const env_extras::left_out& l : x.left)
       SCENERY_log_skipped_object(f.path, l.n, l.o.type, l.o.lat, l.o.lon, l.o.value, l.fault);
     if (!x.left.empty())
-      APP_alert(std::to_string(x.left.size()) + " object(s) of this scenery file were left out, as the simulator leaves them out:",
-                f.path, "the first " + std::string(x.left[0].fault) + ".", "The error log names each one.", ALERT_MESSAGE);
+      APP_alert(std::to_string(x.left.size()) +
+                    " object(s) of this scenery file were left out, as the simulator leaves them out:",
+                f.path, "the first " + std::string(x.left[0].fault) + ".", "The error log names each one.",
+                ALERT_MESSAGE);
     if (x.clamped)
       APP_alert("A linear feature of this scenery file lay outside its square;", f.path,
                 "it was moved onto the square's edge.", "", ALERT_MESSAGE);
