@@ -19,11 +19,13 @@
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
+#include "platform/hl_log_limit.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
 #include "platform/io_opensave.h"
 #include "platform/io_utils.h"
 #include "platform/linux/os_files.h"
+#include "simulator/world/scenery_objects.h"
 
 std::string texpath[ENV_TEX_SLOTS];
 bool (*ENV_load_texture)(int slot, const std::string& path) = nullptr;
@@ -184,6 +186,14 @@ bool try_open(const std::string& program_path, found_file& f) {
   }
   if (version != 650 && version != 631 && version != 61) {
     OS_unmap_file(data, size);
+    // Not a scenery file this editor reads: passed over, with a line.
+    int held = 0;
+    if (size > 0 && LOG_once_a_second("scenery header " + path, time_sec(), &held)) {
+      std::FILE* out = xer ? xer : stderr;
+      std::fprintf(out, "Scenery file %s: its header names no version this editor reads; it was passed over.\n",
+                   path.c_str());
+      std::fflush(out);
+    }
     return false;
   }
   f.data = data;
@@ -218,6 +228,14 @@ struct env_extras {
     std::string name;
   };
   std::vector<object> objects;
+  // Objects the simulator could not place, left out as it leaves them out:
+  // their number in the file's list and what is wrong with them.
+  struct left_out {
+    int n;
+    object o;
+    const char* fault;
+  };
+  std::vector<left_out> left;
   std::vector<vec_lin_struct> lists[6];
   std::string names[ENV_TEX_SLOTS];
   bool clamped = false;
@@ -239,14 +257,19 @@ bool read_body(byte_reader& r, int version, env_extras& x) {
     }
   if (r.short_read) return false;
 
-  for (;;) {
+  for (int n = 0;; n++) {
     const int type = r.i32();
     if (r.short_read) return false;
     if (type == kEndGroup) break;
     env_extras::object o{type, r.f32(), r.f32(), r.f32(), {}};
     if (type == 8) o.name = r.name();
     if (r.short_read) return false;
-    if (type >= 2 && type <= 8 && type != 4) x.objects.push_back(o);
+    if (SCENERY_object_ignored(type)) continue;
+    const char* fault = SCENERY_object_fault(type, o.lat, o.lon, o.value, (int)env.lat_sou, (int)env.lon_wes);
+    if (fault)
+      x.left.push_back({n, o, fault});
+    else
+      x.objects.push_back(o);
   }
 
   const int n_lists = version == 650 ? 6 : version == 631 ? 5 : 4;
@@ -305,11 +328,24 @@ void load_textures() {
   }
 }
 
+// The map on the whole square at zoom 1. Set before anything of the load
+// can raise an alert: the map may be drawn while one is up.
+void map_on_square() {
+  env.lo_x = env.lon_wes;
+  env.hi_x = env.lon_wes + 1.0f;
+  env.lo_z = env.lat_sou;
+  env.hi_z = env.lat_sou + 1.0f;
+  mnw.map_zoom = 1.0f;
+  mnw.map_os_x = env.lon_wes;
+  mnw.map_os_z = env.lat_sou;
+}
+
 int load_env() {
   for (int k = 0; k < 6; k++) vector_list(k)->clear();
   vec_mod.clear();
   buc[0][0].vec_ins.clear();
   mark_nearby();
+  map_on_square();
 
   stl.custom_scene_path.clear();
   std::string rel;
@@ -334,15 +370,16 @@ int load_env() {
     r.c = 5;
     r.big = f.big;
     read = read_body(r, f.version, x);
-    if (!read)
-      APP_alert("This scenery file is damaged: it ends before its last list.", f.path,
-                "The square is shown without it; saving puts it aside as \".damaged\" first.", "",
-                ALERT_MESSAGE);
   }
   refused_path = found && !read ? f.path : std::string();
   env_version_read = read ? f.version : 0;
   env_path_read = read ? f.path : std::string();
   if (!read) default_grid();
+  // The default grid is in place before the user is told why.
+  if (found && !read)
+    APP_alert("This scenery file is damaged: it ends before its last list.", f.path,
+              "The square is shown without it; saving puts it aside as \".damaged\" first.", "",
+              ALERT_MESSAGE);
   check_env();
 
   for (int k = 0; k < ENV_TEX_SLOTS; k++) texpath[k] = "Untitled";
@@ -362,19 +399,20 @@ int load_env() {
     }
     for (int k = 0; k < 6; k++) *vector_list(k) = std::move(x.lists[k]);
     for (int k = 0; k < ENV_TEX_SLOTS; k++) texpath[k] = x.names[k];
+    for (const env_extras::left_out& l : x.left)
+      SCENERY_log_skipped_object(f.path, l.n, l.o.type, l.o.lat, l.o.lon, l.o.value, l.fault);
+    if (!x.left.empty())
+      APP_alert(std::to_string(x.left.size()) +
+                    " object(s) of this scenery file were left out, as the simulator leaves them out:",
+                f.path, "the first " + std::string(x.left[0].fault) + ".", "The error log names each one.",
+                ALERT_MESSAGE);
     if (x.clamped)
       APP_alert("A linear feature of this scenery file lay outside its square;", f.path,
                 "it was moved onto the square's edge.", "", ALERT_MESSAGE);
     load_textures();
   }
 
-  env.lo_x = env.lon_wes;
-  env.hi_x = env.lon_wes + 1.0f;
-  env.lo_z = env.lat_sou;
-  env.hi_z = env.lat_sou + 1.0f;
-  mnw.map_zoom = 1.0f;
-  mnw.map_os_x = env.lon_wes;
-  mnw.map_os_z = env.lat_sou;
+  map_on_square();
   set.map_tex_app = -49;
   set.vec_typ_sel = 0;
   set.vec_ind_sel = 0;
@@ -438,11 +476,16 @@ int save_env() {
     // user may add the file later. One whose name left the package was never
     // taken (no path) and is dropped.
     const int type = m.mod_type == -1 && !m.path.empty() ? 8 : m.mod_type;
-    if (type < 2 || type > 8) continue;
-    const float lat = in.xyzpsi[2], lon = in.xyzpsi[0];
-    if (!(lat >= env.lat_sou - 0.1f && lat <= env.lat_sou + 1.1f && lon >= env.lon_wes - 0.1f &&
-          lon <= env.lon_wes + 1.1f))
+    // Only what the simulator places: it would leave anything else out.
+    if (!SCENERY_object_placed(type)) continue;
+    float lat = in.xyzpsi[2], lon = in.xyzpsi[0];
+    // An object off the square is stored on its edge, where the simulator
+    // can place it, and the user is told.
+    if (!(lat >= env.lat_sou && lat <= env.lat_sou + 1.0f && lon >= env.lon_wes && lon <= env.lon_wes + 1.0f)) {
       far_object = true;
+      lat = std::isfinite(lat) ? fltlim(lat, env.lat_sou, env.lat_sou + 1.0f) : env.lat_sou;
+      lon = std::isfinite(lon) ? fltlim(lon, env.lon_wes, env.lon_wes + 1.0f) : env.lon_wes;
+    }
     w.i32(type);
     w.f32(lat);
     w.f32(lon);
@@ -454,8 +497,8 @@ int save_env() {
     }
   }
   if (far_object)
-    APP_alert("Object latitude and longitude out of the scenery file area!", "", "", "",
-              ALERT_MESSAGE);
+    APP_alert("Object latitude and longitude out of the scenery file area!",
+              "Each such object was stored on the nearest edge of the square.", "", "", ALERT_MESSAGE);
   w.i32(kEndGroup);
 
   for (int k = 0; k < 6; k++) {
@@ -505,9 +548,7 @@ int save_env() {
   }
   if (!(OS_save_begin(out, s) && OS_save_write(s, w.b.data(), w.b.size()) && OS_save_commit(s))) {
     OS_save_abort(s);
-    APP_alert("Could not save the file!",
-              "Could you be missing the folder that this ENV file must sit inside?", path,
-              s.reason, ALERT_MESSAGE);
+    IO_alert_save_failed(out, s.reason);
     return 0;
   }
   return 1;

@@ -182,16 +182,19 @@ int handle_save(int type, int dirty, int can_cancel) {
 void move_to_right_file(float lat, float lon) {
   const bool same = std::fabs(lat - o_lat) <= 0.02f && std::fabs(lon - o_lon) <= 0.02f && o_pla == env.planet;
   if (!same && handle_save(0, set.env_dirty, 0)) {
-    const float old_ppd = mnw.map_pix_per_meter > 0.0f ? mnw.map_pix_per_meter : map_pix_per_degree();
     env.lat_sou = round_away(lat - 0.5f);
     env.lon_wes = round_away(lon - 0.5f);
     set.tex_list_os = -97;
     IO_env(0);
     init_world_rendering(4);
     if (set.mainW_tab == 3 || set.mainW_tab == 4) {
+      // The airport or navaid in the middle of the map, at the scale of the
+      // new zoom (the old one's would put the view a zoom's ratio away).
       mnw.map_zoom = 20.0f;
-      mnw.map_os_x = lon - 0.5f * (mnw.map_x2_pix - mnw.map_x1_pix) / old_ppd;
-      mnw.map_os_z = lat - 0.5f * (mnw.map_y2_pix - mnw.map_y1_pix) / old_ppd;
+      const float ppd = map_pix_per_degree();
+      const float ppd_x = ppd * fltmax2(std::cos(lat * 0.017453292f), 1e-3f);
+      mnw.map_os_x = lon - 0.5f * (mnw.map_x2_pix - mnw.map_x1_pix) / ppd_x;
+      mnw.map_os_z = lat - 0.5f * (mnw.map_y2_pix - mnw.map_y1_pix) / ppd;
     } else {
       mnw.map_zoom = 1.0f;
       mnw.map_os_x = env.lon_wes;

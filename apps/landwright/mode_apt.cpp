@@ -219,10 +219,9 @@ void handle_apt() {
   unpack_rwy_feet(w.blast, &blast1, &blast2);
   float f_disp[2] = {(float)disp1, (float)disp2}, f_blast[2] = {(float)blast1, (float)blast2};
 
-  // The designator as three characters; they are folded onto the cells' codes below.
-  char des[4] = {w.num_str[0], w.num_str[1], w.num_str[2], 0};
-  BTN_enterstring(270.0f, 145.0f, des, 4, 1000, stl.text[37]);
-  for (int k = 0; k < 3; k++) w.num_str[k] = des[k];
+  // The designator's three character cells, stepped by clicks; a step is
+  // folded onto the designator codes below.
+  BTN_chars(270.0f, 145.0f, w.num_str, 3, stl.text[37]);
   BTN_flt(210.0f, 95.0f, &w.lon, 9, 6, 1, stl.text[36]);
   BTN_flt(220.0f, 45.0f, &w.lat, 8, 6, 1, stl.text[35]);
   BTN_flt_range(360.0f, 145.0f, &w.psi_true, 5, 2, 0.0f, 360.0f, stl.text[38]);

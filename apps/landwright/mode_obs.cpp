@@ -20,6 +20,7 @@
 #include "platform/hl_math_fun.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os_files.h"
+#include "simulator/world/scenery_objects.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void handle_obs() {
   if (!click) return;
   if (set.obj_mode == -2 && found) {
     ins.erase(ins.begin() + set.ins_index);
-  } else if (set.obj_mode >= 2 && set.obj_mode <= 8) {
+  } else if (SCENERY_object_placed(set.obj_mode)) {  // a tool the buttons offer
     const int tool = set.obj_mode;
     if (tool == 8) {
       std::string path = "un-selected";

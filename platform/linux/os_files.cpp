@@ -361,6 +361,9 @@ bool OS_save_begin(const std::string& path, OS_save_file& s) {
   std::string dir = (cut == std::string::npos) ? "" : target.substr(0, cut + 1);
   std::string name = (cut == std::string::npos) ? target : target.substr(cut + 1);
   if (name.empty()) return failed(s, EISDIR);
+  // Nor is anything saved into a folder flagged read-only.
+  if (stat(dir.empty() ? "." : dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 0222) == 0)
+    return failed(s, EACCES);
 
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; attempt++) {

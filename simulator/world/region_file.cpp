@@ -20,6 +20,7 @@
 #include "platform/io_utils.h"
 #include "simulator/world/region.h"
 #include "simulator/world/runways.h"
+#include "simulator/world/scenery_objects.h"
 
 namespace {
 
@@ -112,10 +113,6 @@ const char* const kCutShort = "is cut short";
 const char* scenery_fault(const unsigned char* MAP_add, int c, int c_max, int lat_file, int lon_file,
                           int imax, int jmax) {
   auto room = [&](int n) { return c >= 0 && c_max - c >= n; };
-  auto in_square = [&](float lat, float lon) {
-    return (float)lat_file <= lat && lat <= (float)lat_file + 1.0f && (float)lon_file <= lon &&
-           lon <= (float)lon_file + 1.0f;
-  };
   for (int b = 0; b <= jmax; b++)
     for (int a = 0; a <= imax; a++) {
       if (!room(10)) return kCutShort;
@@ -133,11 +130,8 @@ const char* scenery_fault(const unsigned char* MAP_add, int c, int c_max, int la
     const int type = BIN_MAP_int_scan(MAP_add, c, c_max);
     if (type == 99) break;
     if (!room(12)) return kCutShort;
-    const float lat = BIN_MAP_flt_scan(MAP_add, &c, c_max);
-    const float lon = BIN_MAP_flt_scan(MAP_add, &c, c_max);
-    c += 4;
-    if (!in_square(lat, lon)) return "has an object outside its square degree";
-    if (type < 1 || type > 8 || type == 7) return "has an object of an unknown type";
+    c += 12;
+    // A bad object is passed over alone when the file is read.
     if (type == 8) {
       if (!room(NAME_BYTES)) return kCutShort;
       c += NAME_BYTES;
@@ -393,22 +387,24 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
   // 6. Level ground under the runways of the region's airports.
   flatten_runways_of_file(lat_file, lat_os, lon_file, lon_os);
 
-  // 7. Objects, until type 99. A file cut short was turned away above.
-  for (;;) {
+  // 7. Objects, until type 99. A file cut short was turned away above; an
+  // object of no type this program places, or out of its square, or with a
+  // value no object has, is passed over alone, with a line in the error log.
+  for (int n = 0;; n++) {
     const int type = BIN_MAP_int_scan(MAP_add, c_use, c_max);
     if (type == 99) break;
     const float lat = BIN_MAP_flt_scan(MAP_add, &c_use, c_max);
     const float lon = BIN_MAP_flt_scan(MAP_add, &c_use, c_max);
     const float v = BIN_MAP_flt_scan(MAP_add, &c_use, c_max);
-    if (!((float)lat_file <= lat && lat <= (float)lat_file + 1.0f && (float)lon_file <= lon &&
-          lon <= (float)lon_file + 1.0f)) {
-      fatal("Found an object outside of the ENV file!", "This is not acceptable!", "The file is",
-            env_path, 522);
-      return;
+    std::string name;
+    if (type == 8) name = read_name(MAP_add, c_use, c_max);
+    if (SCENERY_object_ignored(type)) continue;
+    if (const char* fault = SCENERY_object_fault(type, lat, lon, v, lat_file, lon_file)) {
+      SCENERY_log_skipped_object(env_path, n, type, lat, lon, v, fault);
+      continue;
     }
     std::string path;
     if (type == 8) {
-      std::string name = read_name(MAP_add, c_use, c_max);
       if (!plain_package_name(name)) continue;
       rel_abs_custom_file_path(5, &name, &path, 1);
       if (path.empty()) continue;
@@ -417,9 +413,6 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
     xdob_xyz_with_latlonel(&x, &y, &z, lat, lon, 0.0);
     const float fx = (float)x, fz = (float)z, dh = v * con.fttomtrs;
     switch (type) {
-      case 1:
-      case 4:
-        break;
       case 2:
         if (v < 300.0f)
           MPSP_manage_obs_lis(fx, fz, 0, dh, "block", 2, 1);
@@ -438,9 +431,6 @@ void read_a_quadrant(int lat_file, int lat_os, int lon_file, int lon_os, int for
       case 8:
         MPSP_manage_obs_lis(fx, fz, v, 0, path, 8, 1);
         break;
-      default:
-        fatal("Bad object type!", "", "", "", 547);
-        return;
     }
   }
 

@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "apps/landwright/env_io.h"
+#include "apps/landwright/lw_shell.h"
 #include "apps/landwright/set_struct.h"
+#include "frame/hl_app.h"
 #include "platform/hl_grids.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
@@ -414,18 +417,49 @@ TEST_F(SceneryReaderWriter, UnusedTextureSlotsBecomeUntitled) {
   EXPECT_EQ(texpath[1], "Untitled");
 }
 
-TEST_F(SceneryReaderWriter, ObjectsOutsideTheSquare) {
-  struct { float south; int notices; } cases[] = {{0.05f, 0}, {0.2f, 1}};
+// The simulator places no object off its file's square: one there is
+// stored on the square's nearest edge, with a notice.
+// A save into a folder flagged read-only: the old file stays whole, the
+// square stays marked changed, and the message names the folder and the
+// system's reason.
+TEST_F(SceneryReaderWriter, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
+  IO_env(0);
+  ASSERT_EQ(IO_env(1), 1);
+  const std::string path = pkg_file("New Custom Scenery");
+  const std::string before = fixtures::read_file(path), folder = path.substr(0, path.rfind('/') + 1);
+  namespace fs = std::filesystem;
+  const fs::perms was = fs::status(folder).permissions();
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  planexyz[3][3][1] = 250.0f;
+  set.env_dirty = 1;
+  testkit::clear_alerts();
+  APPLICATION_handlemenu(LW_SAVE_ENV);
+  fs::permissions(folder, was);
+  EXPECT_EQ(set.env_dirty, 1);
+  EXPECT_EQ(fixtures::read_file(path), before);
+  ASSERT_EQ(testkit::count_alerts(ALERT_MESSAGE), 1);
+  const alert_record& a = testkit::alerts()[0];
+  EXPECT_NE(a.line[1].find("+33-119.env"), std::string::npos) << a.line[1];
+  EXPECT_NE(a.line[2].find("Permission denied"), std::string::npos) << a.line[2];
+  EXPECT_NE(a.line[3].find(folder), std::string::npos) << a.line[3];
+}
+
+TEST_F(SceneryReaderWriter, ObjectsOutsideTheSquareAreStoredOnItsEdge) {
+  struct { float lat, lon; int notices; float saved_lat, saved_lon; } cases[] = {
+      {33.0f, -118.0f, 0, 33.0f, -118.0f}, {32.95f, -118.5f, 1, 33.0f, -118.5f},
+      {32.8f, -118.5f, 1, 33.0f, -118.5f}, {33.5f, -117.9f, 1, 33.5f, -118.0f}};
   for (const auto& c : cases) {
     IO_env(0);
     buc[0][0].vec_ins.clear();
-    build_obs(-118.5f, 33.0f - c.south, 200.0f, 0.0f, "2", 2, 10);
+    build_obs(c.lon, c.lat, 200.0f, 0.0f, "2", 2, 10);
     testkit::clear_alerts();
     ASSERT_EQ(IO_env(1), 1);
-    EXPECT_EQ(testkit::count_alerts(ALERT_MESSAGE), c.notices) << c.south;
+    EXPECT_EQ(testkit::count_alerts(ALERT_MESSAGE), c.notices) << c.lat << " " << c.lon;
     ASSERT_EQ(IO_env(0), 1);
     ASSERT_EQ(buc[0][0].vec_ins.size(), 1u);
-    EXPECT_EQ(buc[0][0].vec_ins[0].xyzpsi[2], 33.0f - c.south);
+    EXPECT_EQ(buc[0][0].vec_ins[0].xyzpsi[2], c.saved_lat);
+    EXPECT_EQ(buc[0][0].vec_ins[0].xyzpsi[0], c.saved_lon);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_earth.h"
 #include "platform/testkit/testkit_program.h"
+#include "simulator/world/nav_db.h"
 #include "simulator/world/region.h"
 #include "platform/hl_math_fun.h"
 
@@ -102,9 +104,10 @@ int run_landwright(const std::string& dir) {
                         90.0);
 }
 
-// The simulator's scenery loader on the square (lat, lon) of the program
-// folder, its packages searched first; the alerts cleared before.
-void load_square_as_simulator(const std::string& dir, int lat, int lon) {
+// The simulator's scenery loader set for the square (lat, lon) of the
+// program folder, its packages searched first; the alerts cleared. And the
+// loader run on it.
+void simulator_on_square(const std::string& dir, int lat, int lon) {
   testkit::earth_units();
   app_path.clear();
   ear_path = dir + "Resources:Earth nav data:";
@@ -113,6 +116,9 @@ void load_square_as_simulator(const std::string& dir, int lat, int lon) {
   env.lon_wes = (float)lon;
   ren.ground_is_vis = 0;
   testkit::clear_alerts();
+}
+void load_square_as_simulator(const std::string& dir, int lat, int lon) {
+  simulator_on_square(dir, lat, lon);
   read_a_quadrant(lat, 0, lon, 0, 1);
 }
 
@@ -282,6 +288,199 @@ TEST(EditModesEndToEnd, AnObjectPlacedOnTheMapStandsInTheSimulatorsScenery) {
     if (std::sqrt(dn * dn + de * de) < 15.0) queued = true;
   }
   EXPECT_TRUE(queued);
+  OS_remove_tree(dir);
+}
+
+// ---- the object types both programs agree on ---------------------------------
+
+// Behind the 99 that ends the object list of a whole little-endian file.
+std::size_t objects_end(const std::string& bytes) {
+  std::size_t at = 5 + 10u * NODES;
+  while (at + 4 <= bytes.size()) {
+    uint32_t type = 0;
+    for (int k = 3; k >= 0; k--) type = type << 8 | (unsigned char)bytes[at + k];
+    at += 4;
+    if (type == 99) break;
+    at += 12 + (type == 8 ? 150 : 0);
+  }
+  return at;
+}
+
+// The file with its objects replaced by `objects`; a custom object is named
+// "sheds/barn".
+std::string with_objects(const std::string& bytes, const std::vector<object_rec>& objects) {
+  std::string b = bytes.substr(0, 5 + 10u * NODES);
+  auto put = [&](uint32_t v) {
+    for (int k = 0; k < 4; k++) b.push_back((char)(v >> (8 * k)));
+  };
+  auto put_float = [&](float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, 4);
+    put(v);
+  };
+  for (const object_rec& o : objects) {
+    put((uint32_t)o.type);
+    put_float(o.lat);
+    put_float(o.lon);
+    put_float(o.value);
+    if (o.type == 8) b += std::string("sheds/barn") + std::string(140, '\0');
+  }
+  put(99);
+  return b + bytes.substr(objects_end(bytes));
+}
+
+// The simulator's loader on the square (34, -118) of the program folder, with
+// the airport KSBD of its database as the region's only airport: the lines
+// it wrote into the error log.
+std::string load_ksbd_square_as_simulator(const std::string& dir) {
+  simulator_on_square(dir, 34, -118);
+  vec_apt.clear();
+  if (!IO_apt(0, "")) return "no airport database";
+  apt_lcl_max = -1;
+  for (int k = 0; k < (int)vec_apt.size(); k++)
+    if (std::strncmp(vec_apt[k].apt_id, "KSBD", 4) == 0) apt_lcl_to_wrl[++apt_lcl_max] = k;
+  std::memset(is_apt, 0, sizeof is_apt);
+  MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
+  testkit::clear_alerts();
+  return testkit::logged([] { read_a_quadrant(34, 0, -118, 0, 1); });
+}
+
+// KSBD's first runway stands on levelled ground of the loaded square, and
+// the square's terrain is the file's: every node's land use as the file has it.
+void expect_airport_and_terrain(const tile& t) {
+  ASSERT_EQ(apt_lcl_max, 0) << "KSBD is in the airport database";
+  const vec_rwy_struct& r = vec_apt[apt_lcl_to_wrl[0]].rwy[0];
+  EXPECT_EQ(is_apt[intround((r.lon + 118.0f) * NI)][intround((r.lat - 34.0f) * NJ)], 1);
+  int differ = 0;
+  for (int i = 0; i <= NI; i += 5)
+    for (int j = 0; j <= NJ; j += 5) {
+      const int use = t.word[t.at(i, j)] % 100000;
+      if (use < 80 && use != 1 && landuse[i][j] != use) differ++;  // urban codes grow when read
+    }
+  EXPECT_EQ(differ, 0);
+}
+
+std::vector<std::string> lines_of(const std::string& log) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0, end; (end = log.find('\n', at)) != std::string::npos; at = end + 1)
+    out.push_back(log.substr(at, end - at));
+  return out;
+}
+
+// A file with one object of every type 0 to 9 and 105 to 107: the simulator
+// places the five it has models for, passes over 1 and 4 and leaves the
+// others out with a line each, loading the package's terrain and airport
+// all the same. Landwright opens it (saying what it left out) and saves only
+// the five, which the simulator then loads whole.
+TEST(SceneryAgreement, WhatLandwrightSavesTheSimulatorLoadsWhole) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string dir = program_folder();
+  ASSERT_FALSE(dir.empty());
+  const std::string generated = testkit::read_file(dir + "Resources/Earth nav data/+30-120/+34-118.env");
+  tile grid;
+  ASSERT_TRUE(grid.read(generated));
+  const std::vector<int> types = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 105, 106, 107};
+  const std::vector<int> placed = {2, 3, 5, 6, 8};
+  std::vector<object_rec> objects;
+  for (std::size_t k = 0; k < types.size(); k++)
+    objects.push_back({types[k], 34.2f + 0.02f * (float)k, -117.8f + 0.03f * (float)k, 40.0f + 10.0f * (float)k});
+  const std::string pkg_file = dir + "Custom Scenery/Agreement/Earth nav data/+30-120/+34-118.env";
+  std::filesystem::create_directories(std::filesystem::path(pkg_file).parent_path());
+  std::ofstream(pkg_file, std::ios::binary) << with_objects(generated, objects);
+
+  // The simulator on the file as it was made.
+  {
+    const std::vector<std::string> lines = lines_of(load_ksbd_square_as_simulator(dir));
+    EXPECT_EQ(testkit::alerts().size(), 0u);
+    EXPECT_NE(stl.custom_scene_path.find("Agreement"), std::string::npos) << "the package is read";
+    std::vector<int> left_out;
+    for (int t : types)
+      if (t != 1 && t != 4 && std::find(placed.begin(), placed.end(), t) == placed.end()) left_out.push_back(t);
+    ASSERT_EQ(lines.size(), left_out.size());
+    for (std::size_t k = 0; k < lines.size(); k++)
+      EXPECT_NE(lines[k].find("(type " + std::to_string(left_out[k]) + " at "), std::string::npos) << lines[k];
+    ASSERT_EQ(obs_lis.size(), placed.size());
+    for (std::size_t k = 0; k < placed.size(); k++) EXPECT_EQ(obs_lis[k].typ, placed[k]);
+    expect_airport_and_terrain(grid);
+  }
+
+  // Landwright opens the square (34, -118), the notice about what it left
+  // out acknowledged with Return, saves it and quits.
+  std::ofstream(dir + "script.txt") << "wait 15\nclick 75 691\nwait 5\nclick 75 641\nwait 5\nkey 13\nwait 5\n"
+                                       "pick 303\nwait 3\npick 307\nwait 5\n";
+  ASSERT_EQ(run_landwright(dir), 0) << testkit::read_file(dir + "Error.out");
+  const std::string log = testkit::read_file(dir + "Error.out");
+  for (int t : {0, 7, 9, 105, 106, 107})
+    EXPECT_NE(log.find("(type " + std::to_string(t) + " at "), std::string::npos) << t << "\n" << log;
+  const std::vector<object_rec> saved = objects_of(testkit::read_file(pkg_file));
+  ASSERT_EQ(saved.size(), placed.size());
+  for (std::size_t k = 0; k < saved.size(); k++) {
+    EXPECT_EQ(saved[k].type, placed[k]);
+    const std::size_t at = std::find(types.begin(), types.end(), placed[k]) - types.begin();
+    EXPECT_EQ(saved[k].lat, objects[at].lat);
+    EXPECT_EQ(saved[k].lon, objects[at].lon);
+    EXPECT_EQ(saved[k].value, objects[at].value);
+  }
+
+  // The simulator loads the saved file whole.
+  EXPECT_EQ(load_ksbd_square_as_simulator(dir), "");
+  EXPECT_EQ(testkit::alerts().size(), 0u);
+  ASSERT_EQ(obs_lis.size(), placed.size());
+  for (std::size_t k = 0; k < placed.size(); k++) EXPECT_EQ(obs_lis[k].typ, placed[k]);
+  EXPECT_NE(obs_lis[4].basic_path.find("Agreement"), std::string::npos) << obs_lis[4].basic_path;
+  EXPECT_NE(obs_lis[4].basic_path.find("sheds/barn.obj"), std::string::npos) << obs_lis[4].basic_path;
+  expect_airport_and_terrain(grid);
+  OS_remove_tree(dir);
+}
+
+// ---- the airport and navaid modes open on their target -------------------------
+
+// Landwright started on its first square at zoom 1. The Airports tab, with
+// KSBD chosen by typing its identifier into the list's identifier field,
+// shows the airport's runways in the middle of the map and its square's
+// terrain around them; back on the first tab (zoom 1 again), the Navaids
+// tab with the VOR AV2 chosen the same way shows the VOR's symbol there.
+TEST(AirportModeView, TheAirportAndNavaidModesOpenOnTheirTarget) {
+  TESTKIT_NEED_DISPLAY();
+  const std::string dir = program_folder();
+  ASSERT_FALSE(dir.empty());
+  // Tab k at x 62 + 88 k, y 730; the name list's identifier field at
+  // (280, 408); the VOR button at (26, 320). Quit's questions about the
+  // databases the clicks marked changed: Don't Save.
+  std::ofstream(dir + "script.txt") << "wait 15\nshot start.bmp\nclick 326 730\nwait 5\nclick 280 408\nwait 2\n"
+                                       "type KSBD\nwait 10\nshot airport.bmp\n"
+                                       "click 62 730\nwait 5\nclick 414 730\nwait 5\nclick 26 320\nwait 3\n"
+                                       "click 280 408\nwait 2\ntype AV2\nwait 10\nshot navaid.bmp\n"
+                                       "pick 307\nwait 5\nclick 80 25\nwait 5\nclick 80 25\nwait 5\n";
+  ASSERT_EQ(run_landwright(dir), 0) << testkit::read_file(dir + "Error.out");
+  testkit::bitmap24 start, airport, navaid;
+  ASSERT_TRUE(start.load(dir + "start.bmp"));
+  ASSERT_TRUE(airport.load(dir + "airport.bmp"));
+  ASSERT_TRUE(navaid.load(dir + "navaid.bmp"));
+  // Pixels of the box x1..x2, y1..y2 within `tol` levels of a colour, or
+  // (r < 0) brighter than 200 in every channel.
+  auto count = [](const testkit::bitmap24& b, int x1, int y1, int x2, int y2, int r, int g, int bl, int tol) {
+    int n = 0;
+    for (int y = y1; y <= y2; y++)
+      for (int x = x1; x <= x2; x++) {
+        int pr, pg, pb;
+        b.rgb(x, y, &pr, &pg, &pb);
+        if (r < 0 ? std::min({pr, pg, pb}) > 200
+                  : std::abs(pr - r) <= tol && std::abs(pg - g) <= tol && std::abs(pb - bl) <= tol)
+          n++;
+      }
+    return n;
+  };
+  // The map rectangle of the two modes is x 336..1009; y 231..701 with the
+  // airport fields below it, 25..701 for the navaids. Outside the loaded
+  // square it shows the flat backdrop, as east of the first square at zoom 1.
+  EXPECT_GT(count(start, 830, 100, 1000, 600, 33, 37, 45, 0), 10000);
+  EXPECT_EQ(count(airport, 341, 236, 1004, 696, 33, 37, 45, 0), 0) << "the airport's square is shown";
+  EXPECT_EQ(count(navaid, 341, 30, 1004, 696, 33, 37, 45, 0), 0) << "the navaid's square is shown";
+  // The runway outlines (colour 48, a pale yellow) cross the map's middle,
+  // (672, 466); the VOR's symbol, white, stands in the middle, (672, 363).
+  EXPECT_GT(count(airport, 622, 416, 722, 516, 255, 255, 153, 8), 50);
+  EXPECT_GT(count(navaid, 652, 343, 692, 383, -1, 0, 0, 0), 20);
   OS_remove_tree(dir);
 }
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "apps/common/hl_editor.h"
 #include "apps/landwright/lw_modes.h"
 #include "apps/landwright/tests/lw_fixture.h"
 #include "platform/hl_math_fun.h"
+#include "platform/testkit/testkit_program.h"
+#include "platform/tests/file_fixtures.h"
 
 namespace {
 
@@ -127,6 +130,54 @@ TEST_F(AirportMode, SavedDatabaseReadsBackWithTheEdit) {
   EXPECT_EQ(std::string(vec_apt[0].rwy[0].num_str, 3), "09L");
   ASSERT_EQ(vec_apt[0].sta.size(), 1u);
   EXPECT_EQ(vec_apt[0].sta[0].sta_name, "Ramp");
+}
+
+// The runway designator is three character cells at (270, 145), 10 units
+// a cell: a click on a cell's upper half steps its character one code down,
+// on its lower half one code up, and a step is folded onto the designator
+// codes. Saved, the airport database holds the stepped designator, as a
+// Python reader of its lines finds it.
+using RunwayDesignator = AirportMode;
+
+TEST_F(RunwayDesignator, CellsSteppedByClicksSaveAndReadBackByPython) {
+  if (!window) GTEST_SKIP() << testkit::window_error();
+  adddel_apt(1);
+  std::memcpy(vec_apt[0].apt_id, "QXRD", 4);
+  rwy(0).lat = 33.5f;
+  rwy(0).lon = -118.5f;
+  std::memcpy(rwy(0).num_str, "09R", 3);
+  rwy(0).len = 8000.0f;
+  pass_at(0, 0, 0);
+  const float middle = 285.0f, last = 295.0f, upper = 155.0f, lower = 135.0f;
+  const struct {
+    float x, y;
+    const char* after;
+  } clicks[] = {
+      {middle, upper, "08R"}, {middle, upper, "07R"}, {middle, lower, "08R"},  // lower half: up
+      {middle, upper, "07R"}, {middle, upper, "06R"},
+      {last, upper, "06L"},   // R steps to Q, which is folded onto L
+  };
+  for (const auto& c : clicks) {
+    click(c.x, c.y);
+    EXPECT_EQ(des(0), c.after);
+  }
+  APPLICATION_handlemenu(LW_SAVE_APT);
+  EXPECT_EQ(set.apt_dirty, 0);
+
+  const std::string script = root + "designators.py", out = root + "designators.txt";
+  fixtures::write_file(script,
+                       "import sys\n"
+                       "airport = None\n"
+                       "for line in open(sys.argv[1], encoding='latin-1'):\n"
+                       "    f = line.split()\n"
+                       "    if len(f) >= 5 and f[0] == '1':\n"
+                       "        airport = f[4]\n"
+                       "    elif len(f) >= 4 and f[0] == '10' and airport == 'QXRD':\n"
+                       "        print(f[3])\n");
+  const std::string command =
+      testkit::python() + " '" + script + "' '" + root + "Earth nav data/apt.dat' > '" + out + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_EQ(fixtures::read_file(out), "06L\n");
 }
 
 }  // namespace

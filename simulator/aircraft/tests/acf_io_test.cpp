@@ -463,4 +463,25 @@ TEST_F(AcfIo, FailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(IO_acf(ACF_IO_READ, 10, 0), 0);
 }
 
+// A design saved into a folder flagged read-only: the old file stays whole,
+// and the message names the folder and the system's reason.
+TEST_F(AcfIo, SaveIntoAReadOnlyFolderNamesTheFolderAndTheReason) {
+  const std::string path = trainer();
+  const std::string file = platform(path), folder = file.substr(0, file.rfind('/') + 1);
+  const std::string before = read_file(file);
+  namespace fs = std::filesystem;
+  const fs::perms was = fs::status(folder).permissions();
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  veh[0].Vno_kts = 1.0f;
+  testkit::clear_alerts();
+  EXPECT_EQ(IO_acf(ACF_IO_WRITE, 0, 0), 0);
+  fs::permissions(folder, was);
+  EXPECT_EQ(read_file(file), before);
+  ASSERT_EQ(testkit::count_alerts(ALERT_MESSAGE), 1);
+  const alert_record& a = testkit::alerts()[0];
+  EXPECT_NE(a.line[2].find("Permission denied"), std::string::npos) << a.line[2];
+  EXPECT_NE(a.line[3].find(folder), std::string::npos) << a.line[3];
+}
+
 }  // namespace

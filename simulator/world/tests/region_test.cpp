@@ -283,21 +283,11 @@ TEST_F(Region, DamagedFilesSkipTheirPackageOrStopWithTheirFault) {
   };
   const std::vector<unsigned char> whole = good(46).b;
   const size_t after_nodes = 5 + 151 * 201 * 10;
-  auto with_object = [&](int type, float lat, float lon) {
-    std::vector<unsigned char> b(whole.begin(), whole.begin() + (long)after_nodes);
-    env_writer o(false);
-    o.b.clear();
-    o.i32(type), o.f32(lat), o.f32(lon), o.f32(10.0f);
-    b.insert(b.end(), o.b.begin(), o.b.end());
-    b.insert(b.end(), whole.begin() + (long)after_nodes, whole.end());
-    return b;
-  };
   std::vector<unsigned char> noise(whole.size());
   unsigned state = 12345;
   for (unsigned char& c : noise) c = (unsigned char)((state = state * 1103515245u + 12345u) >> 16);
   std::vector<unsigned char> other_version = whole;
   other_version[1] = 0x8B;  // 651
-  std::vector<unsigned char> infinite = with_object(2, INFINITY, -118.5f);
   const struct {
     const char* name;
     std::vector<unsigned char> bytes;
@@ -313,11 +303,6 @@ TEST_F(Region, DamagedFilesSkipTheirPackageOrStopWithTheirFault) {
        "This scenery file is damaged: it is not a scenery file of this version."},
       {"another version", other_version, "is not a scenery file of this version",
        "This scenery file is damaged: it is not a scenery file of this version."},
-      {"object outside", with_object(2, 35.5f, -118.5f), "has an object outside its square degree",
-       "Found an object outside of the ENV file!"},
-      {"infinite latitude", infinite, "has an object outside its square degree",
-       "Found an object outside of the ENV file!"},
-      {"unknown object", with_object(7, 33.5f, -118.5f), "has an object of an unknown type", "Bad object type!"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -341,6 +326,61 @@ TEST_F(Region, DamagedFilesSkipTheirPackageOrStopWithTheirFault) {
     const alert_record& a = testkit::alerts().back();
     EXPECT_EQ(a.line[0], c.fatal);
     if (a.line[0].rfind("This scenery file", 0) == 0) EXPECT_EQ(a.line[1], file_path(33, -119));
+  }
+}
+
+// An object that cannot stand in its file (a type the simulator has no
+// model for, a place outside the square or not a number, a height no object
+// has) is left out alone, with one line naming the file and the object: the
+// package's terrain and its other objects load, in a package and in the
+// default scenery alike.
+TEST_F(Region, BadObjectsAreLeftOutAloneWithALineEach) {
+  const struct {
+    int type;
+    float lat, lon, value;
+    const char* fault;
+  } bad[] = {
+      {7, 33.5f, -118.5f, 10.0f, "is of no type the simulator places"},
+      {105, 33.5f, -118.5f, 10.0f, "is of no type the simulator places"},
+      {2, 35.5f, -118.5f, 10.0f, "lies outside its square degree"},
+      {3, INFINITY, -118.5f, 10.0f, "lies outside its square degree"},
+      {5, 33.5f, NAN, 10.0f, "lies outside its square degree"},
+      {6, 33.5f, -118.5f, 1e38f, "has a height or heading no object has"},
+      {8, 33.5f, -118.5f, -INFINITY, "has a height or heading no object has"},
+  };
+  for (const bool in_package : {true, false}) {
+    SCOPED_TRACE(in_package ? "in a package" : "in the default scenery");
+    SetUp();
+    env_writer w(false);
+    w.nodes([](int, int) { return 46; }, [](int, int) { return std::pair<unsigned char, unsigned char>(0x27, 0x10); });
+    w.i32(3), w.f32(33.25f), w.f32(-118.75f), w.f32(120.0f);
+    for (const auto& b : bad) {
+      w.i32(b.type), w.f32(b.lat), w.f32(b.lon), w.f32(b.value);
+      if (b.type == 8) w.name("sheds/shed");
+    }
+    w.i32(1), w.f32(33.5f), w.f32(-118.5f), w.f32(0.0f);  // stands for nothing: no line
+    w.i32(6), w.f32(33.75f), w.f32(-118.25f), w.f32(80.0f);
+    w.ends();
+    const std::string path =
+        in_package ? root + "Custom Scenery/a package/Earth nav data/+30-120/+33-119.env" : file_path(33, -119);
+    w.save(path);
+    MPSP_manage_obs_lis(0, 0, 0, 0, "", 0, 0);
+    const std::string log = testkit::logged([] { read_a_quadrant(33, 0, -119, 0, 1); });
+    EXPECT_EQ(testkit::alerts().size(), 0u);
+    EXPECT_EQ(landuse[10][10], 46);
+    EXPECT_EQ(!stl.custom_scene_path.empty(), in_package);
+    ASSERT_EQ(obs_lis.size(), 2u);
+    EXPECT_EQ(obs_lis[0].typ, 3);
+    EXPECT_EQ(obs_lis[1].typ, 6);
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = log.find('\n', at)) != std::string::npos; at = end + 1)
+      lines.push_back(log.substr(at, end - at));
+    ASSERT_EQ(lines.size(), std::size(bad)) << log;
+    for (size_t k = 0; k < std::size(bad); k++) {
+      EXPECT_EQ(lines[k].rfind("Scenery file " + path + ": object " + std::to_string(k + 1) + " (type " +
+                                   std::to_string(bad[k].type) + " at ", 0), 0u) << lines[k];
+      EXPECT_NE(lines[k].find(std::string(bad[k].fault) + "; it was left out."), std::string::npos) << lines[k];
+    }
   }
 }
 
