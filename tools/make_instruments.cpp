@@ -2693,7 +2693,10 @@ void draw_orbiter_display(const entry& e, const look& L) {
   save(c, e.type, 0);
   if (e.frames[2] > 0) text_grid(e.type, 3);
   if (e.type == 188) {
-    digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+    // Cells of 6: the primary display's read-outs stand 30 units apart, and
+    // the angle of attack's four places (with its point) end a cell before
+    // the airspeed's first. Leading zeros are blank, as on the glass.
+    digit_grid(e.type, kGlassFont, 4, digit_rows(e.type), 6);
     return;
   }
   strip(e.type, 1, e.frames[0], 16, 16, [&](canvas& s, int k) {
