@@ -1478,9 +1478,11 @@ void legacy_special_trainer(veh_struct& v, int first) {
 void build_trainer_legacy(veh_struct& v) {
   build_trainer(v);
   clear_panel(v);
+  // The magnetic compass at twice its size on top of the glare shield,
+  // clear of the autopilot row: its card's numbers read through the window.
   lay_out_panel(v, {
       {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 40, 262, 0.75f}, {338, 160, 110, 0.8f},
-      {106, 512, 350, 2.0f}, {213, 700, 300, 1.0f}, {339, 700, 262, 1.0f}, {354, 925, 185, 1.0f},
+      {106, 512, 420, 2.0f}, {213, 700, 300, 1.0f}, {339, 700, 262, 1.0f}, {354, 925, 185, 1.0f},
       {377, 925, 145, 1.0f}, {379, 925, 118, 1.0f}, {0, 985, 40, 1.0f},
                        });
   legacy_gauges_trainer(v, 11);
@@ -1539,8 +1541,9 @@ void legacy_special_jumbo(veh_struct& v, int first) {
 void build_jumbo_legacy(veh_struct& v) {
   build_jumbo(v);
   clear_panel(v);
+  // The magnetic compass at twice its size above the autopilot row.
   lay_out_panel(v, {
-      {102, 218, 84, 0.5f}, {105, 218, 42, 0.5f}, {108, 512, 350, 2.0f}, {214, 290, 98, 1.0f},
+      {102, 218, 84, 0.5f}, {105, 218, 42, 0.5f}, {108, 512, 462, 2.0f}, {214, 290, 98, 1.0f},
       {329, 106, 55, 0.4f}, {330, 410, 105, 0.3f}, {342, 290, 42, 1.0f}, {36, 502, 42, 1.0f},
       {36, 530, 42, 1.0f}, {36, 502, 16, 1.0f}, {36, 530, 16, 1.0f}, {445, 184, 276, 1.0f},
       {0, 951, 22, 1.0f},
