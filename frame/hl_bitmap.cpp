@@ -492,7 +492,9 @@ void fill_transparent_colours(unsigned char* a, int w, int h) {
 }
 
 bool wraps(int index) {
-  static const int ranges[][2] = {{0, 48},    {50, 175},  {196, 198}, {203, 206}, {208, 211},
+  // The exhaust flames (208-211) clamp: their tail at s = 1 would take in
+  // the white nozzle at s = 0 as a pale ring.
+  static const int ranges[][2] = {{0, 48},    {50, 175},  {196, 198}, {203, 206},
                                   {216, 217}, {219, 220}, {223, 223}, {251, 376}, {378, 378},
                                   {380, 385}, {400, 410}, {421, 423}, {477, 477}, {500, 999}};
   for (const auto& r : ranges)
@@ -972,7 +974,10 @@ void OGL_load_tex(const std::string& path, int index, int reduction, int filter_
   check_dx(w, path);
   check_dy(h, path);
 
-  if (bytes == 4 && index != 480 && !(index >= 180 && index <= 190))
+  // The fire's flame cards (207) add their colour to the scene whatever
+  // its alpha: their clear texels stay black, or the next frame's base
+  // would show as a pale line along the top of every card.
+  if (bytes == 4 && index != 480 && index != 207 && !(index >= 180 && index <= 190))
     fill_transparent_colours(array, w, h);
 
   const int level_bytes = w * h * bytes;

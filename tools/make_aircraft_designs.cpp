@@ -951,22 +951,24 @@ void twin_jet_panel(veh_struct& v) {
 }
 
 // The twin jet's systems display at the panel's left edge, in the first
-// free slots: the display with its page buttons, and right of the glass
-// windows the engine page's gauges, an N1 and an EGT gauge for each
-// engine, which show only while the engine page is selected.
+// free slots: the display with its page buttons, and on its screen the
+// engine page's gauges, an N1 (top) and an EGT gauge for each engine (left
+// and right), which show only while the engine page is selected.
 void twin_jet_ecam(veh_struct& v) {
   int used = 0;
   while (v.ins_type[used] >= 0) used++;
-  lay_out_panel(v, {{194, 74, 165, 0.9f}, {198, 755, 110, 0.4f}, {198, 819, 110, 0.4f},
-                    {205, 755, 66, 0.4f}, {205, 819, 66, 0.4f}}, used);
+  lay_out_panel(v, {{194, 74, 165, 0.9f}, {198, 42, 218, 0.6f}, {198, 106, 218, 0.6f},
+                    {205, 42, 158, 0.6f}, {205, 106, 158, 0.6f}}, used);
 }
 
 // The twin jet's head-up display: a glass in the windscreen above the glare
 // shield, centred where the forward view is centred (the middle of a
-// 1024 x 768 window) so that its horizon lies on the outside horizon; its
-// twenty slots round that centre inside the glass, the HUD switch on the
-// face beside the avionics switch and the terrain inset right of the glass
-// windows.
+// 1024 x 768 window) so that its horizon lies on the outside horizon. The
+// glare shield stands some 45 units below that centre in the forward view
+// with the panel, so the glass hangs above it and every box sits on the
+// glass above it: the tapes a little high, the read-outs in rows over
+// them, the heading tape on top between them; the HUD switch on the face beside the avionics switch and the
+// terrain inset right of the glass windows.
 void twin_jet_hud(veh_struct& v) {
   v.has_HOOPS_HUD = 1;
   v.HUD_ctr_x = 512.0f;
@@ -977,11 +979,11 @@ void twin_jet_hud(veh_struct& v) {
   while (v.ins_type[used] >= 0) used++;
   lay_out_panel(v, {
       {2, 120, 40, 1.0f}, {191, 787, 200, 0.6f},
-      {553, 512, 384, 1.0f}, {554, 512, 384, 1.0f}, {555, 400, 384, 0.8f}, {556, 625, 384, 0.8f},
-      {557, 512, 318, 0.45f}, {558, 512, 466, 1.0f}, {559, 512, 356, 0.8f}, {560, 578, 384, 0.8f},
-      {561, 432, 384, 1.0f}, {562, 410, 300, 0.8f}, {563, 410, 466, 0.8f}, {564, 615, 466, 0.8f},
-      {565, 615, 300, 0.8f}, {566, 615, 318, 0.8f}, {567, 455, 300, 0.6f}, {568, 410, 318, 0.8f},
-      {569, 440, 440, 0.8f}, {570, 440, 426, 0.8f}, {571, 440, 412, 0.8f}, {572, 585, 440, 0.8f},
+      {553, 512, 446, 1.0f}, {554, 512, 384, 1.0f}, {555, 400, 404, 0.75f}, {556, 625, 404, 0.75f},
+      {558, 512, 466, 1.0f}, {559, 512, 356, 0.8f}, {560, 578, 394, 0.8f},
+      {561, 432, 404, 1.0f}, {562, 410, 504, 0.8f}, {563, 410, 486, 0.8f}, {564, 615, 486, 0.8f},
+      {565, 615, 522, 0.8f}, {566, 615, 504, 0.8f}, {567, 470, 504, 0.6f}, {568, 410, 522, 0.8f},
+      {569, 455, 440, 0.8f}, {570, 455, 426, 0.8f}, {571, 455, 412, 0.8f}, {572, 548, 430, 0.8f},
                        }, used);
 }
 
@@ -1509,9 +1511,11 @@ void legacy_special_trainer(veh_struct& v, int first) {
 void build_trainer_legacy(veh_struct& v) {
   build_trainer(v);
   clear_panel(v);
+  // The magnetic compass at twice its size on top of the glare shield,
+  // clear of the autopilot row: its card's numbers read through the window.
   lay_out_panel(v, {
       {101, 290, 117, 1.0f}, {103, 290, 30, 1.0f}, {340, 40, 262, 0.75f}, {338, 160, 110, 0.8f},
-      {106, 512, 350, 1.0f}, {213, 700, 300, 1.0f}, {339, 700, 262, 1.0f}, {354, 925, 185, 1.0f},
+      {106, 512, 420, 2.0f}, {213, 700, 300, 1.0f}, {339, 700, 262, 1.0f}, {354, 925, 185, 1.0f},
       {377, 925, 145, 1.0f}, {379, 925, 118, 1.0f}, {0, 985, 40, 1.0f},
                        });
   legacy_gauges_trainer(v, 11);
@@ -1570,8 +1574,9 @@ void legacy_special_jumbo(veh_struct& v, int first) {
 void build_jumbo_legacy(veh_struct& v) {
   build_jumbo(v);
   clear_panel(v);
+  // The magnetic compass at twice its size above the autopilot row.
   lay_out_panel(v, {
-      {102, 218, 84, 0.5f}, {105, 218, 42, 0.5f}, {108, 512, 350, 1.0f}, {214, 290, 98, 1.0f},
+      {102, 218, 84, 0.5f}, {105, 218, 42, 0.5f}, {108, 512, 462, 2.0f}, {214, 290, 98, 1.0f},
       {329, 106, 55, 0.4f}, {330, 410, 105, 0.3f}, {342, 290, 42, 1.0f}, {36, 502, 42, 1.0f},
       {36, 530, 42, 1.0f}, {36, 502, 16, 1.0f}, {36, 530, 16, 1.0f}, {445, 184, 276, 1.0f},
       {0, 951, 22, 1.0f},

@@ -2693,7 +2693,10 @@ void draw_orbiter_display(const entry& e, const look& L) {
   save(c, e.type, 0);
   if (e.frames[2] > 0) text_grid(e.type, 3);
   if (e.type == 188) {
-    digit_grid(e.type, e.fam, 4, digit_rows(e.type));
+    // Cells of 6: the primary display's read-outs stand 30 units apart, and
+    // the angle of attack's four places (with its point) end a cell before
+    // the airspeed's first. Leading zeros are blank, as on the glass.
+    digit_grid(e.type, kGlassFont, 4, digit_rows(e.type), 6);
     return;
   }
   strip(e.type, 1, e.frames[0], 16, 16, [&](canvas& s, int k) {
@@ -2755,34 +2758,39 @@ void glass_box(int type, int layer, int frames, int w, int h, const std::vector<
 // The heading strip: 2 units a degree from -35 at the left edge to 395 at
 // the right, ticks every 5, numbers every 30 in tens of degrees.
 void glass_heading_tape(const entry& e) {
+  // The head-up display's tape is only its lit marks over the outside view.
+  const bool hud = e.type == 558;
   glass_screen(e);
   const int w = 860, h = 28;
   canvas c(w, h);
   c.origin(0, h * 0.5f);
-  c.rect(0, -h * 0.5f, (float)w, h * 0.5f, kTapeGrey);
+  if (!hud) c.rect(0, -h * 0.5f, (float)w, h * 0.5f, kTapeGrey);
+  const rgba ink = hud ? kHudGreen : kWhite;
   for (int d = -35; d <= 395; d += 5) {
     const float x = (d + 35) * 2.0f;
-    c.rect(x - 0.7f, -h * 0.5f, x + 0.7f, -h * 0.5f + (d % 10 ? 4.0f : 7.0f), kWhite);
+    c.rect(x - 0.7f, -h * 0.5f, x + 0.7f, -h * 0.5f + (d % 10 ? 4.0f : 7.0f), ink);
     if (d % 30 == 0) {
       const int shown = ((d % 360) + 360) % 360 / 10;
-      c.text(num(shown), x, -3.0f, 9.0f, 1.3f, kWhite);
+      c.text(num(shown), x, -3.0f, 9.0f, 1.3f, ink);
     }
   }
   save(c, e.type, 1);
   strip(e.type, 2, 3, 12, h, [&](canvas& m, int k) {
-    if (k == 0) m.polygon({{0, -h * 0.5f + 1}, {4, -h * 0.5f + 6}, {0, -h * 0.5f + 11}, {-4, -h * 0.5f + 6}}, kWhite);
+    if (k == 0) m.polygon({{0, -h * 0.5f + 1}, {4, -h * 0.5f + 6}, {0, -h * 0.5f + 11}, {-4, -h * 0.5f + 6}}, ink);
     else if (k == 1) m.polygon({{-5, h * 0.5f}, {5, h * 0.5f}, {5, h * 0.5f - 6}, {2, h * 0.5f - 6}, {0, h * 0.5f - 3},
-                                {-2, h * 0.5f - 6}, {-5, h * 0.5f - 6}}, kMagenta);
-    else m.polygon({{0, h * 0.5f - 1}, {4, h * 0.5f - 8}, {-4, h * 0.5f - 8}}, kGreenGlass);
+                                {-2, h * 0.5f - 6}, {-5, h * 0.5f - 6}}, hud ? ink : kMagenta);
+    else m.polygon({{0, h * 0.5f - 1}, {4, h * 0.5f - 8}, {-4, h * 0.5f - 8}}, hud ? ink : kGreenGlass);
   });
   // The window: an outline with the lubber line at its centre.
   canvas win(120, h);
   win.centre();
-  win.rect(-60, -h * 0.5f, 60, h * 0.5f, kScreenEdge);
-  win.rect(-59, -h * 0.5f + 1, 59, h * 0.5f - 1, kScreen);
-  win.rect(-0.8f, -h * 0.5f, 0.8f, -h * 0.5f + 12, kYellow);
+  if (!hud) {
+    win.rect(-60, -h * 0.5f, 60, h * 0.5f, kScreenEdge);
+    win.rect(-59, -h * 0.5f + 1, 59, h * 0.5f - 1, kScreen);
+  }
+  win.rect(-0.8f, -h * 0.5f, 0.8f, -h * 0.5f + 12, hud ? kHudGreen : kYellow);
   save(win, e.type, 3);
-  digit_grid(e.type, kGlassFont, 4, digit_rows(e.type));
+  digit_grid(e.type, hud ? kHudFont : kGlassFont, 4, digit_rows(e.type));
 }
 
 // The rose's card, its nine moving frames and the window or cover; the
@@ -2829,8 +2837,11 @@ void glass_rose(const entry& e) {
     const float ww = 200, wh = 120;
     canvas win((int)ww, (int)wh);
     win.centre();
-    win.rect(-ww * 0.5f, -wh * 0.5f, ww * 0.5f, wh * 0.5f, kScreen);
-    win.polygon({{0, cy + R - 1}, {5, cy + R + 8}, {-5, cy + R + 8}}, kYellow);
+    // The head-up display's rose has no screen behind it: only its lit
+    // marks lie over the outside view.
+    const bool hud = e.type == 557;
+    if (!hud) win.rect(-ww * 0.5f, -wh * 0.5f, ww * 0.5f, wh * 0.5f, kScreen);
+    win.polygon({{0, cy + R - 1}, {5, cy + R + 8}, {-5, cy + R + 8}}, hud ? kHudGreen : kYellow);
     win.rect(-0.8f, cy + 4, 0.8f, std::min(cy + 20, wh * 0.5f - 1), kWhite);
     win.rect(-10, cy + 10, 10, cy + 12, kWhite);
     save(win, e.type, 3);
@@ -2846,8 +2857,9 @@ void glass_rose(const entry& e) {
     cov.rect(-12, 0, 12, 2, kWhite);
     save(cov, e.type, 3);
   }
-  // The heading read-out stands above the window.
-  digit_grid(e.type, kGlassBoxed, 4, digit_rows(e.type));
+  // The heading read-out stands above the window; the head-up display's
+  // in its own font, with no box behind it.
+  digit_grid(e.type, e.type == 557 ? kHudFont : kGlassBoxed, 4, digit_rows(e.type));
 }
 
 // The speed and altitude tapes: the drum wheels the counter files name, the

@@ -375,7 +375,7 @@ void heading_strip(sheet_art& sh, const texel_rect& r, float s0, float k, int ti
     if (s < r.s1 - 1 || s > r.s2 + 1) continue;
     const float len = h % 10 == 0 ? tick_long : tick_short;
     stroke(sh, r, s, r.t1, s, r.t1 + len, 0.9f, WHITE);
-    if (h % 30 == 0) {
+    if (h % 30 == 0 && glyph_h > 0) {
       const std::string l = heading_label(h);
       text_centred(sh, l, s, r.t2 - glyph_h * 0.5f - 0.7f, l.size() > 1 ? 2.6f : 3.4f, glyph_h, 0.8f, WHITE);
     }
@@ -470,7 +470,9 @@ sheet_art linear_sheet() {
   for (int k = 0; k < NEEDLE_KINDS; k++) needle(sh, NEEDLES[k], NEEDLES[k].glass);
   ball(sh);
   drum_strip(sh);
-  heading_strip(sh, COMPASS_STRIP, 164, -0.4f, 10, 3, 3, 5);
+  // The compass card's numbers are too small for its ten texels: the
+  // compass prints them in the panel's font over the ticks.
+  heading_strip(sh, COMPASS_STRIP, 164, -0.4f, 10, 2, 1, 0);
   heading_strip(sh, HEADING_STRIP, 41, 1.2f, 5, 5, 3, 6);
   compass_card(sh, CARD_1, (CARD_1.s1 + CARD_1.s2) * 0.5f, (CARD_1.t1 + CARD_1.t2) * 0.5f, 59, false);
   compass_card(sh, CARD_2, (CARD_2.s1 + CARD_2.s2) * 0.5f, (CARD_2.t1 + CARD_2.t2) * 0.5f, 59, false);

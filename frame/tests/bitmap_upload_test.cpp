@@ -147,8 +147,9 @@ TEST_F(Upload, TransparentTexelsTakeTheColourOfVisibleNeighbours) {
   EXPECT_EQ(px(3, 0), (std::vector<int>{0, 51, 0, 0}));    // only one within reach
   EXPECT_EQ(px(4, 4), (std::vector<int>{1, 0, 0, 0}));     // none within reach: unchanged
   EXPECT_EQ(px(0, 0), (std::vector<int>{100, 0, 0, 255}));
-  // The window background and the aircraft textures keep their colours.
-  for (int index : {480, 180, 190}) {
+  // The window background, the aircraft textures and the fire's flame
+  // cards (drawn adding their colour, alpha or not) keep their colours.
+  for (int index : {480, 180, 190, 207}) {
     std::vector<unsigned char> kept = image();
     upload(index, 8, 8, filt_linear, GL_RGBA, kept.data());
     EXPECT_EQ(kept, image()) << index;
@@ -223,7 +224,9 @@ TEST_F(Upload, WrapFilterAndAnisotropyByIndex) {
       {0, filt_mipmap, 1, R, M, L, false},     {48, filt_linear, 1, R, L, L, false},
       {49, filt_linear, 1, C, L, L, false},    {50, filt_mipmap, 1, R, M, L, true},
       {175, filt_linear, 1, R, L, L, true},    {176, filt_linear, 1, C, L, L, true},
-      {203, filt_alpha_mip, 1, R, M, L, false}, {230, filt_linear, 1, C, L, L, false},
+      {203, filt_alpha_mip, 1, R, M, L, false}, {206, filt_linear, 1, R, L, L, false},
+      {208, filt_bright_alpha, 1, C, L, L, false}, {211, filt_bright_alpha, 1, C, L, L, false},
+      {230, filt_linear, 1, C, L, L, false},
       {300, filt_linear, 1, R, L, L, false},   {364, filt_mipmap, 1, R, M, L, true},
       {376, filt_linear, 1, R, L, L, true},    {377, filt_linear, 1, C, L, L, false},
       {468, filt_bright_alpha, 1, C, N, N, false}, {470, filt_mipmap, 1, C, N, N, false},

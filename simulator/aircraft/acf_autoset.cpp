@@ -172,17 +172,22 @@ void panel_flags(veh_struct& v) {
     if (t == 32) set.inverter_EQ = 1;
     if (t == 33) set.fuelpump_EQ = 1;
     if (t == 188) {
-      // The orbiter's primary display brings its horizon, HSI and Mach elements.
+      // The orbiter's primary display brings its horizon, HSI and Mach
+      // elements, sized to the room its tapes leave them and scaled with
+      // it: the horizon between the upper tapes' read-outs, the HSI below
+      // it clear of the deceleration tape and inside the display's foot,
+      // the Mach window between the two.
       const float x = v.ins_x[i], y = v.ins_y[i];
+      const float k = v.ins_size[i] > 0.0f && std::isfinite(v.ins_size[i]) ? v.ins_size[i] : 1.0f;
       const struct {
         int slot, type;
-        float x, y;
-      } added[3] = {{299, 166, x, y + 70.0f}, {298, 169, x, y - 70.0f}, {297, 180, x - 60.0f, y - 10.0f}};
+        float dx, dy, size;
+      } added[3] = {{299, 166, 0.0f, 70.0f, 0.8f}, {298, 169, 0.0f, -80.0f, 0.7f}, {297, 180, 0.0f, 2.0f, 0.8f}};
       for (const auto& a : added) {
         v.ins_type[a.slot] = a.type;
-        v.ins_size[a.slot] = 1.0f;
-        v.ins_x[a.slot] = a.x;
-        v.ins_y[a.slot] = a.y;
+        v.ins_size[a.slot] = a.size * k;
+        v.ins_x[a.slot] = x + a.dx * k;
+        v.ins_y[a.slot] = y + a.dy * k;
       }
     }
 #endif

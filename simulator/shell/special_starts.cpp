@@ -18,6 +18,7 @@
 #include "platform/hl_types.h"
 #include "simulator/aircraft/acf_load.h"
 #include "simulator/io/network.h"
+#include "simulator/panel/gps_fms.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/world/atmosphere.h"
@@ -221,6 +222,9 @@ bool place_shuttle(int code, start_placement& pl, double lat0, double lon0) {
   msc.loc_apt_wrl = apt;
   nav.gps_type = 1;
   nav.gps_use_index = nav.gps_apt_index = apt;
+  // The identifier goes with the destination: the entry displays print it
+  // by the touchdown point, and the orbiter carries no GPS head to set it.
+  gps_copy_record_id(1, apt);
   nav.HSIsel = 2;
   msc.lcl_rwy_ram = 6;
   const vec_rwy_struct& r = vec_apt[(size_t)apt].rwy[6];

@@ -50,6 +50,46 @@ void combiner_glass() {
   glEnd();
 }
 
+// The glass's rectangle while it hangs fully down in a panel view: the
+// first combiner slot of the aircraft, whose texture gives its size. False
+// when the aircraft has no glass (or no image for it).
+bool glass_rect(float& x1, float& y1, float& x2, float& y2) {
+  for (int n = 0; n < 300; n++) {
+    if (veh[0].ins_type[n] != 553) continue;
+    const int t = 7942 + n;
+    const float s = veh[0].ins_size[n];
+    if (!tex_loaded(t) || !(s > 0.0f) || !std::isfinite(s)) return false;
+    const float w = ren.tex_dx_vis[t] * s, h = ren.tex_dy_vis[t] * s;
+    const float x = veh[0].ins_x[n], y = veh[0].ins_y[n] - mnw.look_up;
+    x1 = x - 0.5f * w, x2 = x + 0.5f * w, y1 = y - 0.5f * h, y2 = y + 0.5f * h;
+    return std::isfinite(x1) && std::isfinite(x2) && std::isfinite(y1) && std::isfinite(y2);
+  }
+  return false;
+}
+
+// Seen from the panel view the symbols show only on the glass: the four
+// edges of its rectangle clip them, so none lies over the glare shield or
+// the panel below it. The planes hold in the drawing units of the slots.
+struct clipped_to_glass {
+  bool on = false;
+  explicit clipped_to_glass(bool panel) {
+    float x1, y1, x2, y2;
+    if (!panel || !glass_rect(x1, y1, x2, y2)) return;
+    const GLdouble planes[4][4] = {{1, 0, 0, -x1}, {-1, 0, 0, x2}, {0, 1, 0, -y1}, {0, -1, 0, y2}};
+    for (int k = 0; k < 4; k++) {
+      glClipPlane(GL_CLIP_PLANE0 + k, planes[k]);
+      glEnable(GL_CLIP_PLANE0 + k);
+    }
+    on = true;
+  }
+  ~clipped_to_glass() {
+    if (on)
+      for (int k = 0; k < 4; k++) glDisable(GL_CLIP_PLANE0 + k);
+  }
+  clipped_to_glass(const clipped_to_glass&) = delete;
+  clipped_to_glass& operator=(const clipped_to_glass&) = delete;
+};
+
 }  // namespace
 
 float hud_offset(float a_deg) {
@@ -94,6 +134,7 @@ void HUD_reg_plot(int n) {
     return;
   }
   if (!plot_elems) return;
+  const clipped_to_glass clip(vt == 1500);
   if (ins_type == 554) {
     hud_horizon();
   } else if (ins_type >= 555 && ins_type <= 572) {

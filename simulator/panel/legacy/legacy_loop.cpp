@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "frame/hl_graph.h"
 #include "platform/hl_inline.h"
@@ -80,6 +81,20 @@ void compass(float x, float y) {
   const float t1 = COMPASS_MASK_T1 / TEXELS, t2 = COMPASS_MASK_T2 / TEXELS;
   OGL_2dquad(BLEND_TEX, 15, 1.0f, (x - 21) * s, (y - 6) * s, s1, t1, (x - 21) * s, (y + 6) * s, s1, t2, (x + 21) * s,
              (y + 6) * s, s2, t2, (x + 21) * s, (y - 6) * s, s2, t1, 1, 5);
+  // The card's numbers every 30 degrees (N, E, S, W at the points) in the
+  // panel's font, where the strip puts them (0.4 units a degree, higher
+  // headings to the left, as on a compass card seen from behind), each
+  // whole inside the window's 29 clear units, over the mask's edge.
+  const float psi = std::isfinite(flt[0].com_ind_mag) ? flt[0].com_ind_mag : 0.0f;
+  const int first = (int)std::floor((psi - 45.0f) / 30.0f) * 30;
+  for (int h = first; h <= first + 120; h += 30) {
+    const int shown = ((h % 360) + 360) % 360;
+    const std::string label = shown % 90 == 0 ? std::string(1, "NESW"[shown / 90]) : std::to_string(shown / 10);
+    const float half = 3.0f * (float)label.size();
+    const float cx = (x - 0.4f * ((float)h - psi)) * s;
+    if (std::fabs(cx - x * s) + half > 14.5f * s) continue;
+    OLD_OGL_string(45, cx - half, y * s - 3.0f, label.c_str(), 9999, 110);
+  }
 }
 
 void marker_lamps() {

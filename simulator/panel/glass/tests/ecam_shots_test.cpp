@@ -130,16 +130,12 @@ TEST(EcamShots, ButtonsSwitchBetweenTheEnginePageAndTheFuelPage) {
   const std::vector<box> gauges = gauge_boxes();
   ASSERT_EQ(gauges.size(), 4u);
 
-  // The engine page: the gauges draw; the display's page area shows only
-  // its own art.
+  // The engine page: the gauges draw (the page names them, as
+  // EcamEngPage reads).
   const frame eng = draw();
   keep(eng, "ecam_twin_jet_eng");
   const frame no_gauges = drawn_without({198, 205});
   for (const box& g : gauges) EXPECT_GT(differing(eng, no_gauges, g), 100);
-  const frame no_display = drawn_without({194});
-  const auto lo = on_display(-75.0f, -55.0f), hi = on_display(75.0f, 95.0f);
-  const box page_area{(int)lo[0], (int)lo[1], (int)hi[0], (int)hi[1]};
-  EXPECT_EQ(differing(eng, no_display, page_area), 0);
 
   // A click on FUEL: its page, and the engine gauges gone.
   const frame fuel = click_button(-30.0f);
@@ -169,6 +165,59 @@ TEST(EcamShots, ButtonsSwitchBetweenTheEnginePageAndTheFuelPage) {
   EXPECT_EQ(nav.mode_ecam, 0);
   const frame back = draw();
   for (const box& g : gauges) EXPECT_GT(differing(back, no_gauges, g), 100);
+}
+
+// The twin jet's engine page as its panel lays it out at 1,024 x 768: on
+// the display's screen, above its buttons, an N1 and an EGT gauge for each
+// engine, each named under it, their read-outs showing the engines' values.
+TEST(EcamEngPage, TheTwinJetShowsN1AndEgtForEachEngineOnTheDisplay) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  ASSERT_EQ(std::system("command -v tesseract >/dev/null"), 0) << "tesseract is missing: bash tools/install-deps.sh";
+  load(aircraft_designs::kTwinJetPath, "twin jet");
+  ren.ins_brt = 0.75f;
+  flt[0].ENGN_N1_[0] = 85.0f, flt[0].ENGN_N1_[1] = 62.0f;
+  flt[0].ENGN_EGT[0] = 600.0f, flt[0].ENGN_EGT[1] = 450.0f;
+  const frame f = draw();
+  keep(f, "ecam_twin_jet_eng_page");
+  const frame blank = drawn_without({198, 205});
+
+  // The display's screen above its button row: 160 x 200 units about its
+  // centre at its size, less the row 62..82 units down.
+  const auto c = slot_of(194);
+  const float k = display_size();
+  const box screen{(int)(c[0] - 80 * k), (int)(c[1] - 60 * k), (int)(c[0] + 80 * k), (int)(c[1] + 100 * k)};
+  struct gauge {
+    int type;
+    float x, y, size;
+  };
+  std::vector<gauge> found;
+  for (int s = 0; s < 300; s++)
+    if (veh[0].ins_type[s] == 198 || veh[0].ins_type[s] == 205)
+      found.push_back({veh[0].ins_type[s], veh[0].ins_x[s], veh[0].ins_y[s], veh[0].ins_size[s]});
+  ASSERT_EQ(found.size(), 4u);
+  std::vector<std::vector<text_box>> names;
+  for (const gauge& g : found) {
+    const float r = 40.0f * g.size;
+    SCOPED_TRACE(g.type);
+    EXPECT_TRUE(g.x - r >= screen.x0 && g.x + r <= screen.x1 && g.y - r >= screen.y0 && g.y + r <= screen.y1)
+        << "gauge at " << g.x << "," << g.y << " off the display's screen";
+    const box face{(int)(g.x - r), (int)(g.y - r), (int)(g.x + r), (int)(g.y + r)};
+    EXPECT_GT(differing(f, blank, face), 100) << "nothing drawn at " << g.x << "," << g.y;
+    // The name under the face: 12 units of text from 11 units below it.
+    const int bottom = (int)std::floor(g.y - r - 11.0f * k) - 2, top = (int)std::ceil(g.y - r + k) + 2;
+    names.push_back({{&f, (int)g.x - 14, bottom, (int)g.x + 14, top}});
+  }
+  const std::vector<std::string> read = read_pages(names, 4, "N1EGT");
+  std::vector<std::string> want;
+  for (const gauge& g : found) want.push_back(g.type == 198 ? "N1" : "EGT");
+  EXPECT_EQ(read, want);
+  // On another page their names are gone (the gauges too, as EcamShots
+  // shows), the page's own text in their place.
+  nav.mode_ecam = 1;
+  const frame fuel = draw();
+  for (auto& n : names) n[0].f = &fuel;
+  const std::vector<std::string> on_fuel = read_pages(names, 4, "N1EGT");
+  for (size_t n = 0; n < want.size(); n++) EXPECT_NE(on_fuel[n], want[n]);
 }
 
 TEST(EcamShots, AFailedFlapBringsUpTheFailuresPageInAmber) {

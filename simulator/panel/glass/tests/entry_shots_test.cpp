@@ -93,3 +93,50 @@ TEST(EntryShots, FinalGlideShowsTheEntryDisplaysAndSteers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The orbiter on an 8 nm final to Edwards (the last entry start), drawn at
+// 1,024 x 768: the horizontal display names the touchdown point with the
+// destination the start set, and the primary display's tape read-outs,
+// labels and Mach window each read whole, none under the horizon or HSI
+// its loading adds.
+TEST(EntryLabels, TheFinalStartsDisplaysReadTheirDestinationAndReadOuts) {
+  TESTKIT_NEED_DISPLAY();
+  ASSERT_EQ(std::system("command -v tesseract >/dev/null"), 0) << "tesseract is missing: bash tools/install-deps.sh";
+  const std::string tree = testkit::program_folder(AVIORA_RUN_DIR, {"Aviora", "Aircraft", "Airfoils"});
+  ASSERT_FALSE(tree.empty());
+  std::ofstream(tree + "script.txt") << "calm\nmenu 4810\nwait 10\nkey 80\nwait 2\nstate " << tree
+                                     << "state.txt\nshot " << tree << "shot.bmp\nquit\n";
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy",
+                                        "AVIORA_TEST_SCRIPT=" + tree + "script.txt", "AVIORA_TEST_PERIOD=0.05"};
+  ASSERT_EQ(OS_run_program(tree + "Aviora", tree, env, 240.0), 0) << testkit::read_file(tree + "Error.out");
+  if (const char* d = std::getenv("AVIORA_SHOT_DIR")) OS_copy_file(tree + "shot.bmp", std::string(d) + "/entry_final.bmp");
+  testkit::bitmap24 shot;
+  ASSERT_TRUE(shot.load(tree + "shot.bmp"));
+  ASSERT_EQ(shot.w, 1024);
+
+  // The horizontal display (centre 512, 156): on the final the approach
+  // fits 25 units a mile (the circle 4.6 nm left of the centre line), so
+  // touchdown, 8 nm ahead, stands 200 units above the vehicle at -115, its
+  // name 11 units left of it and 12 below.
+  EXPECT_EQ(read_box(shot, 512 - 14, 156 + 73 - 3, 512 + 16, 156 + 73 + 11), "KEDW");
+
+  // The primary display (centre 240, 156): the top row's blocks at 70 up,
+  // labels 60 above a block, read-outs of 6-unit cells from 9 left of it
+  // about 56 above; the airspeed's apart from the angle of attack's.
+  const int top = 156 + 70;
+  EXPECT_EQ(read_box(shot, 240 - 84, top + 58, 240 - 56, top + 72), "KIAS");
+  EXPECT_EQ(read_box(shot, 240 + 56, top + 58, 240 + 84, top + 72), "VERT");
+  const std::map<std::string, double> st = state(tree + "state.txt");
+  ASSERT_TRUE(st.count("kias"));
+  const std::string kias = read_box(shot, 240 - 70 - 11, top + 48, 240 - 70 + 12, top + 61);
+  EXPECT_EQ(kias, std::to_string((int)st.at("kias"))) << "the airspeed read-out";
+  // The Mach window between the horizon and the HSI, 2 units above the
+  // centre: three places of the Mach number after the point.
+  const std::string mach = read_box(shot, 240 - 6, 156 - 6, 240 + 28, 156 + 11);
+  EXPECT_EQ(mach.size(), 3u) << mach;
+  OS_remove_tree(tree);
+}
+
+}  // namespace
