@@ -38,7 +38,7 @@ bool simulator() { return hl_program == PROGRAM_SIMULATOR; }
 // A blinking text cursor: a vertical line at x from y1 to y2.
 void text_cursor(int color, float x, float y1, float y2) {
   OGL_line(color, mnw.pulse_alpha, x, y1, x, y2);
-  MNW_keep_awake();
+  MNW_caret_blinks();
 }
 
 void cut(char* text, int len) {

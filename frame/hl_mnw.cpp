@@ -55,6 +55,7 @@ struct pass_state {
   bool scripted = false;
   bool pace_started = false;
   double awake_at = 0.0;      // the last input or animation
+  double input_at = 0.0;      // the last input
   double pass_began_at = 0.0;  // a resting companion's last pass
   double swapped_at = 0.0;    // the simulator's last pass end
   bool drew_nothing = false;  // this pass's drawing left out (a minimised window)
@@ -124,7 +125,7 @@ void rest_before_pass() {
   const double now = g_pace.now();
   if (!g.pace_started) {
     g.pace_started = true;
-    g.awake_at = now;
+    g.awake_at = g.input_at = now;
   }
   const double due = g.pass_began_at + REST_PERIOD_SEC;
   if (now - g.awake_at < REST_AFTER_SEC || now >= due) {
@@ -305,6 +306,12 @@ void MNW_keep_awake() {
   if (g.pacing == MNW_PACE_REST) g.awake_at = g_pace.now();
 }
 
+void MNW_caret_blinks() {
+  if (g.pacing != MNW_PACE_REST) return;
+  const double now = g_pace.now();
+  if (now - g.input_at < CARET_BLINK_SEC) g.awake_at = now;
+}
+
 void MNW_set_pace_io(const mnw_pace_io* io) { g_pace = io ? *io : platform_pace_io; }
 
 void MACIBM_run_pass() {
@@ -403,7 +410,8 @@ void MACIBM_event_proc() {
 
 void IBM_handlewin(const os_event& ev) {
   const bool sim = is_simulator();
-  if (ev.type >= OS_EV_KEYDOWN && ev.type <= OS_EV_TEXT) MNW_keep_awake();  // input
+  if (ev.type >= OS_EV_KEYDOWN && ev.type <= OS_EV_TEXT && g.pacing == MNW_PACE_REST)
+    g.awake_at = g.input_at = g_pace.now();
   switch (ev.type) {
     case OS_EV_CREATE:
       g.have_created_ibm_win = 1;

@@ -84,9 +84,14 @@ void MNW_set_pacing(mnw_pacing pacing);
 // number of passes) keeps the full rate whatever the pacing: its passes are
 // counted, not timed.
 void MNW_set_scripted(bool scripted);
-// Something on the screen moves by itself in this pass (a spin, a blinking
-// text cursor): the full rate holds for another REST_AFTER_SEC.
+// Something on the screen moves by itself in this pass (a spin, the drawn
+// controls swinging): the full rate holds for another REST_AFTER_SEC.
 void MNW_keep_awake();
+// A text cursor blinks in this pass: it keeps the full rate as long as input
+// came within CARET_BLINK_SEC, and after that blinks at the rest rate (a
+// search field that is always being edited would otherwise never rest).
+inline constexpr double CARET_BLINK_SEC = 10.0;
+void MNW_caret_blinks();
 // What the pacing measures and waits with: the platform's clock, its wait
 // for input and its sleep, and the display's refresh rate (0 unknown). Tests
 // give their own; null puts the platform's back.

@@ -85,6 +85,20 @@ TEST_F(RestRate, ACompanionLeftAloneRunsFivePassesASecondUnlessSomethingMoves) {
   }
 }
 
+// A text cursor blinks at the full rate for a while after the last input,
+// then at the rest rate: a field that is always being edited still rests.
+TEST_F(RestRate, ABlinkingTextCursorKeepsTheFullRateForAWhileAfterInput) {
+  MNW_set_pacing(MNW_PACE_REST);
+  const auto blink = [] { MNW_caret_blinks(); };
+  EXPECT_NEAR(passes_per_second(0.01f, 2.0f, 20, blink), 100.0, 1.0);
+  EXPECT_NEAR(passes_per_second(0.01f, (float)CARET_BLINK_SEC + 1.0f, 10, blink), 5.0, 0.05);
+  OS_post_key(0x41, true, false, false);
+  OS_post_key(0x41, false, false, false);
+  pass(0.01f);
+  EXPECT_EQ(mnw.key_hit, 1);
+  EXPECT_NEAR(passes_per_second(0.01f, now + 2.0f, 20, blink), 100.0, 1.0);
+}
+
 TEST_F(RestRate, AClickEndsTheRestAndIsAnsweredInThatPass) {
   MNW_set_pacing(MNW_PACE_REST);
   ASSERT_NEAR(passes_per_second(0.01f, 2.0f, 5), 5.0, 0.05);
