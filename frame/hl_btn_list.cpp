@@ -8,6 +8,7 @@
 #include "frame/hl_btn.h"
 #include "frame/hl_graph.h"
 #include "frame/hl_menu.h"
+#include "frame/hl_mnw.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
@@ -37,6 +38,7 @@ bool simulator() { return hl_program == PROGRAM_SIMULATOR; }
 // A blinking text cursor: a vertical line at x from y1 to y2.
 void text_cursor(int color, float x, float y1, float y2) {
   OGL_line(color, mnw.pulse_alpha, x, y1, x, y2);
+  MNW_caret_blinks();
 }
 
 void cut(char* text, int len) {

@@ -165,6 +165,7 @@ int dialog_opensave(int open_save, int file_type, std::string* file, std::string
       OGL_string(40, 25.0f, 49.0f, name, 510.0f, 100);
       const float w = str_dx(name);
       OGL_line(40, mnw.pulse_alpha, w + 26.0f, 48.0f, w + 26.0f, 55.0f);
+      MNW_caret_blinks();
     } else if (count > 0) {
       OGL_string(40, 25.0f, 49.0f, g_file[file_selected], 510.0f, 100);
     }

@@ -14,6 +14,7 @@
 #include "frame/hl_graph.h"
 #include "frame/hl_menu.h"
 #include "frame/hl_movie.h"
+#include "frame/hl_test_script.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_math_fun.h"
 #include "platform/hl_thread.h"
@@ -47,9 +48,23 @@ struct pass_state {
   float startup_drawn_at = 0.0f;
   bool startup_drawn = false;
   int full_passes = 0;
+  long passes_done = 0;  // full passes, whatever the run
   int close_asked = 0;  // a close request waits for the program's own loop
+  // Pacing, on the pace clock (seconds).
+  mnw_pacing pacing = MNW_PACE_FREE;
+  bool scripted = false;
+  bool pace_started = false;
+  double awake_at = 0.0;      // the last input or animation
+  double input_at = 0.0;      // the last input
+  double pass_began_at = 0.0;  // a resting companion's last pass
+  double swapped_at = 0.0;    // the simulator's last pass end
+  bool drew_nothing = false;  // this pass's drawing left out (a minimised window)
 };
 pass_state g;
+
+double os_now() { return OS_clock_sec(); }
+const mnw_pace_io platform_pace_io = {os_now, OS_wait_events, OS_sleep_sec, OS_display_refresh_hz};
+mnw_pace_io g_pace = platform_pace_io;
 
 mnw_clock g_clock = time_sec;
 mnw_pass_hook g_pass_hook = nullptr;
@@ -73,6 +88,79 @@ int test_fatal_pass() {
 }
 
 bool is_simulator() { return hl_program == PROGRAM_SIMULATOR; }
+
+// The pacing in force: scripted runs and runs that end after a number of
+// passes keep the full rate.
+mnw_pacing pacing() {
+  if (g.scripted || test_passes() > 0 || test_fatal_pass() > 0) return MNW_PACE_FREE;
+  return g.pacing;
+}
+
+// The simulator's frame rate: the display's refresh.
+double target_hz() {
+  const double hz = g_pace.refresh_hz();
+  return hz > 0.0 ? hz : DISPLAY_HZ_UNKNOWN;
+}
+
+// AVIORA_PASS_LOG=FILE: once a second the file is replaced by one line, the
+// full passes so far and the pass clock, for a benchmark that watches a
+// program left alone (the file is its only reader).
+void pass_log(long passes) {
+  static const char* const path = std::getenv("AVIORA_PASS_LOG");
+  if (!path || !*path || !mnw.puff1) return;
+  const std::string file = path, part = file + ".part";
+  std::FILE* f = std::fopen(part.c_str(), "w");
+  if (!f) return;
+  // The simulator's frame-rate target after them (0 for a companion).
+  const double hz = pacing() == MNW_PACE_DISPLAY ? target_hz() : 0.0;
+  std::fprintf(f, "%ld %.4f %.1f\n", passes, (double)mnw.real_time, hz);
+  if (std::fclose(f) == 0) std::rename(part.c_str(), file.c_str());
+}
+
+// A resting companion waits, before its pass, for input or for the rest
+// period since its last pass. The wait is not pass time: the governor's
+// periods leave it out, as they leave out time spent in another window.
+void rest_before_pass() {
+  if (pacing() != MNW_PACE_REST || !g.have_done_first_update) return;
+  const double now = g_pace.now();
+  if (!g.pace_started) {
+    g.pace_started = true;
+    g.awake_at = g.input_at = now;
+  }
+  const double due = g.pass_began_at + REST_PERIOD_SEC;
+  if (now - g.awake_at < REST_AFTER_SEC || now >= due) {
+    g.pass_began_at = now;
+    return;
+  }
+  g_pace.wait_input(due - now);
+  const double after = g_pace.now();
+  g.last_time_FM += (float)(after - now);
+  g.last_time_UI += (float)(after - now);
+  // A rest pass counts from when it was due: a wake-up a little late does
+  // not slow the rate, one far behind starts the count afresh.
+  g.pass_began_at = (after >= due && after < due + REST_PERIOD_SEC) ? due : after;
+}
+
+// After its swap, a simulator pass that came back early waits out the rest
+// of the display's period.
+void pace_after_swap() {
+  if (pacing() != MNW_PACE_DISPLAY) return;
+  const double period = 1.0 / target_hz();
+  double now = g_pace.now();
+  // Less than half a millisecond short is on time: a swap that waited for
+  // the display comes back within that of its period.
+  if (g.pace_started && now - g.swapped_at < period - 0.0005) {
+    g_pace.sleep(period - (now - g.swapped_at));
+    now = g_pace.now();
+  }
+  g.pace_started = true;
+  g.swapped_at = now;
+}
+
+// Input, a drag, a held key or a recording keep a companion at its full rate.
+void note_awake_state() {
+  if (mnw.now_dragging || mnw.any_key_is_down || mnw.movie_in_prog) MNW_keep_awake();
+}
 
 // The pointer in the current window's units, from window pixels.
 void pointer_to_window() {
@@ -210,6 +298,22 @@ void MNW_reset_pass_state() { g = pass_state(); }
 
 void MNW_set_close_hook(mnw_close_hook hook) { g_close_hook = hook; }
 
+void MNW_set_pacing(mnw_pacing pacing) { g.pacing = pacing; }
+
+void MNW_set_scripted(bool scripted) { g.scripted = scripted; }
+
+void MNW_keep_awake() {
+  if (g.pacing == MNW_PACE_REST) g.awake_at = g_pace.now();
+}
+
+void MNW_caret_blinks() {
+  if (g.pacing != MNW_PACE_REST) return;
+  const double now = g_pace.now();
+  if (now - g.input_at < CARET_BLINK_SEC) g.awake_at = now;
+}
+
+void MNW_set_pace_io(const mnw_pace_io* io) { g_pace = io ? *io : platform_pace_io; }
+
 void MACIBM_run_pass() {
   MACIBM_event_proc();
   if (!g.close_asked || g_done) return;
@@ -224,6 +328,7 @@ void MACIBM_run_pass() {
 }
 
 void MACIBM_event_proc() {
+  rest_before_pass();
   if (g_pass_hook) g_pass_hook();
   interval_flags();
   profile("init", 0);
@@ -271,6 +376,11 @@ void MACIBM_event_proc() {
   mnw.pulse_alpha = p;
   menu_hover();
 
+  // A minimised window shows nothing: the pass runs all of its drawing with
+  // the rasteriser left out, and nothing is swapped.
+  g.drew_nothing = pacing() != MNW_PACE_FREE && !mnw.movie_in_prog && OS_window_minimised();
+  if (g.drew_nothing) TEST_thin_drawing(true);
+
   profile("menu", 0);
   if (!frame_window(mnw.top_win)) {
     APPLICATION_update();
@@ -282,8 +392,12 @@ void MACIBM_event_proc() {
   profile("help", 0);
   cursor();
   OGL_sbuf();
+  if (g.drew_nothing) TEST_thin_drawing(false);
   if (mnw.movie_in_prog) MOV_addframe();
   APP_pass_end();
+  note_awake_state();
+  pass_log(++g.passes_done);
+  pace_after_swap();
   profile("end", 1);
 
   if (test_passes() > 0 || test_fatal_pass() > 0) {
@@ -296,6 +410,8 @@ void MACIBM_event_proc() {
 
 void IBM_handlewin(const os_event& ev) {
   const bool sim = is_simulator();
+  if (ev.type >= OS_EV_KEYDOWN && ev.type <= OS_EV_TEXT && g.pacing == MNW_PACE_REST)
+    g.awake_at = g.input_at = g_pace.now();
   switch (ev.type) {
     case OS_EV_CREATE:
       g.have_created_ibm_win = 1;

@@ -14,7 +14,9 @@
 inline constexpr const char* WINDOW_CLASS = "Solvanes";
 
 // One pass: pump, clock, governor, mouse state, the program's update, menus,
-// help balloon, cursor, swap. Never sleeps.
+// help balloon, cursor, swap. Before it a resting companion waits for input,
+// after the swap the simulator waits out the display's period (see
+// mnw_pacing); with the free pacing it never sleeps.
 void MACIBM_event_proc();
 // The window procedure: every message of the window comes through here.
 void IBM_handlewin(const os_event& ev);
@@ -58,6 +60,48 @@ void MNW_set_pass_hook(mnw_pass_hook hook);
 // unsaved changes can ask about them; the program ends only if it sets g_done.
 using mnw_close_hook = void (*)();
 void MNW_set_close_hook(mnw_close_hook hook);
+// How often a pass runs while nothing happens. Every pass still runs whole;
+// only the time between passes changes.
+enum mnw_pacing {
+  // A pass follows the previous one at once: tests driving passes themselves.
+  MNW_PACE_FREE,
+  // The companion programs: left alone (no input for REST_AFTER_SEC, nothing
+  // animating) a pass runs every REST_PERIOD_SEC, waiting for input in
+  // between; the first input ends the wait and is answered in that pass.
+  MNW_PACE_REST,
+  // The simulator: a pass every frame, but a pass whose swap came back before
+  // the display's refresh period waits out the rest of it, so the program
+  // never draws faster than the display shows (DISPLAY_HZ_UNKNOWN where the
+  // display does not say).
+  MNW_PACE_DISPLAY,
+};
+inline constexpr double REST_AFTER_SEC = 1.0;
+inline constexpr double REST_PERIOD_SEC = 0.2;
+inline constexpr double DISPLAY_HZ_UNKNOWN = 60.0;
+// Set by the program's loop before its first pass; free until then.
+void MNW_set_pacing(mnw_pacing pacing);
+// A scripted run (the end-to-end tests' input, a run asked to end after a
+// number of passes) keeps the full rate whatever the pacing: its passes are
+// counted, not timed.
+void MNW_set_scripted(bool scripted);
+// Something on the screen moves by itself in this pass (a spin, the drawn
+// controls swinging): the full rate holds for another REST_AFTER_SEC.
+void MNW_keep_awake();
+// A text cursor blinks in this pass: it keeps the full rate as long as input
+// came within CARET_BLINK_SEC, and after that blinks at the rest rate (a
+// search field that is always being edited would otherwise never rest).
+inline constexpr double CARET_BLINK_SEC = 10.0;
+void MNW_caret_blinks();
+// What the pacing measures and waits with: the platform's clock, its wait
+// for input and its sleep, and the display's refresh rate (0 unknown). Tests
+// give their own; null puts the platform's back.
+struct mnw_pace_io {
+  double (*now)();
+  bool (*wait_input)(double sec);  // true when input came before the time ran out
+  void (*sleep)(double sec);
+  double (*refresh_hz)();
+};
+void MNW_set_pace_io(const mnw_pace_io* io);
 // One pass of the program's own loop: MACIBM_event_proc, then the program's
 // answer to a close request that came in. Modal loops call MACIBM_event_proc.
 void MACIBM_run_pass();

@@ -8,6 +8,9 @@
 #include "platform/hl_types.h"
 
 int MACIBM_run(void (*before_init)(), void (*after_init)()) {
+  // Left alone, a companion program rests between passes (a scripted run
+  // does not: its input installs before the frame starts and says so).
+  MNW_set_pacing(MNW_PACE_REST);
   try {
     if (before_init) before_init();
     MACIBM_init();

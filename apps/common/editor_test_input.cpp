@@ -38,7 +38,10 @@ int g_draw_every = 1;  // AVIORA_TEST_DRAW_EVERY: only every Nth pass rasterised
 // tests share), landing between a scripted move and its click. Only a script
 // turns this on; without one the user's pointer is the pointer.
 void take_pointer_from_script() {
-  if (!g.steps.empty()) OS_pointer_from_posts_only(true);
+  if (g.steps.empty()) return;
+  OS_pointer_from_posts_only(true);
+  // A script's steps are counted in passes: the program never rests under it.
+  MNW_set_scripted(true);
 }
 
 void load_from_environment() {
@@ -162,6 +165,8 @@ void script_pass() {
 void EDITOR_test_input_install() {
   g_draw_every = TEST_draw_every();
   MNW_set_pass_hook(EDITOR_test_input_pass);
+  const char* script = std::getenv("AVIORA_TEST_SCRIPT");
+  if ((script && *script) || g_draw_every > 1) MNW_set_scripted(true);
 }
 
 void EDITOR_test_input_set(const std::string& script) {

@@ -147,6 +147,7 @@ void HW_rebuild_design() {
     const float swing = std::sin(2.0f * mnw.real_time);
     f.FC_ptch = f.FC_roll = f.FC_hdng = swing;
     f.flap_rqst = 0.5f + 0.5f * swing;
+    MNW_keep_awake();
   }
   acf_draw_sw = {set.move_cons, set.draw_wire, set.lite_tex};
   f.swdi_rat = 0.0f;
@@ -174,6 +175,7 @@ void HW_main_screen() {
     }
   }
   if (set.rotate < set.rotate_max) {
+    MNW_keep_awake();
     set.rotate += 60.0f * mnw.prd_FM;
     flt[0].the = 0.0f;
     // The views all show the aircraft at heading 270: the spin turns it from there.

@@ -62,6 +62,10 @@ bool OS_events_start();
 // Removes every waiting message and hands each to the window procedure.
 // Does nothing while no event queue exists.
 void OS_pump_events();
+// Waits up to `sec` seconds for a message, without handing it on (the next
+// pump does). True when one came (or was already waiting), false when the
+// time ran out; without an event queue it only sleeps.
+bool OS_wait_events(double sec);
 // Shift and Ctrl as they were when the key message being handled was made.
 bool OS_shift_down();
 bool OS_ctrl_down();
@@ -101,6 +105,10 @@ bool OS_make_gl_current();
 bool OS_window_exists();
 int OS_gl_depth_bits();
 void OS_swap_window();
+// The display's refresh rate in frames a second, 0 when it does not say.
+double OS_display_refresh_hz();
+// Whether the window is minimised (nothing of it is shown).
+bool OS_window_minimised();
 void OS_destroy_window();
 // Address of an OpenGL entry point, null when the driver has none.
 void* OS_gl_proc_address(const char* name);

@@ -38,6 +38,8 @@
   X(SDL_GL_SwapWindow)            \
   X(SDL_GL_GetProcAddress)        \
   X(SDL_PollEvent)                \
+  X(SDL_WaitEventTimeout)         \
+  X(SDL_GetWindowFlags)           \
   X(SDL_PushEvent)                \
   X(SDL_GetModState)              \
   X(SDL_GetKeyFromScancode)       \

@@ -22,6 +22,9 @@ bool g_video = false;        // SDL's video subsystem is running
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
 std::deque<os_event> g_pending;  // messages made here rather than by SDL
+// An event taken from SDL's queue by a wait, not yet handed on.
+SDL_Event g_waited{};
+bool g_has_waited = false;
 Uint16 g_key_mods = 0;           // modifiers of the key message being handled
 // Alt and Caps Lock held, from the key messages handled so far (posted ones
 // included): a posted press changes no keyboard state SDL keeps.
@@ -221,10 +224,29 @@ void OS_pump_events() {
   }
   if (!g_events) return;
   SDL_Event e;
+  if (g_has_waited) {
+    g_has_waited = false;
+    os_event ev;
+    if (translate(g_waited, ev)) dispatch(ev);
+  }
   while (OS_sdl().SDL_PollEvent(&e)) {
     os_event ev;
     if (translate(e, ev)) dispatch(ev);
   }
+}
+
+bool OS_wait_events(double sec) {
+  if (!g_pending.empty() || g_has_waited) return true;
+  if (!g_events) {
+    OS_sleep_sec(sec);
+    return false;
+  }
+  // SDL sleeps on the display's connection until something comes or the
+  // time is up. The event it hands over is the first of the next pump.
+  const int ms = sec > 0.0 ? (int)(sec * 1000.0 + 0.5) : 0;
+  if (OS_sdl().SDL_WaitEventTimeout(&g_waited, ms) != 1) return false;
+  g_has_waited = true;
+  return true;
 }
 
 bool OS_shift_down() { return (g_key_mods & KMOD_SHIFT) != 0; }
@@ -401,6 +423,17 @@ void OS_swap_window() {
   if (g_window) OS_sdl().SDL_GL_SwapWindow(g_window);
 }
 
+double OS_display_refresh_hz() {
+  if (!g_window) return 0.0;
+  SDL_DisplayMode m;
+  if (OS_sdl().SDL_GetCurrentDisplayMode(0, &m) != 0 || m.refresh_rate <= 0) return 0.0;
+  return (double)m.refresh_rate;
+}
+
+bool OS_window_minimised() {
+  return g_window && (OS_sdl().SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 void OS_destroy_window() {
   if (g_window && g_mode_switched) OS_sdl().SDL_SetWindowFullscreen(g_window, 0);
   g_mode_switched = false;
@@ -409,6 +442,7 @@ void OS_destroy_window() {
   g_context = nullptr;
   g_window = nullptr;
   g_pending.clear();
+  g_has_waited = false;
 }
 
 void* OS_gl_proc_address(const char* name) {

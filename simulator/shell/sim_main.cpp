@@ -132,6 +132,9 @@ int WinMain(void* instance, void* prev_instance, const char*, int show) {
   active_windstyle = show;
   if (prev_instance) return 0;
   try {
+    // A pass every frame, never more often than the display shows them
+    // (the test mode runs free).
+    MNW_set_pacing(MNW_PACE_DISPLAY);
     SIM_test_mode_prepare();
     init_sim();
     while (!g_done) MACIBM_run_pass();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/hl_init.h"
+#include "frame/hl_mnw.h"
 #include "platform/hl_alert.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
@@ -53,6 +54,9 @@ void SIM_set_test_mode(int on) { g_mode = on ? 1 : 0; }
 
 void SIM_test_mode_prepare() {
   if (!SIM_test_mode()) return;
+  // Test runs are counted in passes, most at a fixed pass period: they run
+  // unthrottled, as fast as they draw.
+  MNW_set_scripted(true);
   ALERT_set_sink(answer);
   SIM_flight_test_input_install();
   // The paths as the frame will set them; it sets them again itself.
