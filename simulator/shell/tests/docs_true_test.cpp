@@ -403,7 +403,8 @@ void paths_found(const std::string& run) {
           name = name.substr(std::strlen(runner));
           command = true;
         }
-      if (command || name.rfind("build/", 0) == 0 || name.rfind("tools/", 0) == 0) name = name.substr(0, name.find(' '));
+      if (command || name.rfind("build/", 0) == 0 || name.rfind("tools/", 0) == 0)
+        name = name.substr(0, name.find_first_of(" \n"));
       // Settings, options, patterns, placeholders and the system's devices are no paths here.
       if (name.find_first_of("*<=$|\"") != std::string::npos || name[0] == '-' || name[0] == '/' ||
           (name[0] == '.' && name.rfind(".ci/", 0) != 0) || name.rfind("cmake ", 0) == 0)

@@ -398,7 +398,8 @@ bool walkthrough_as_written(const std::vector<std::string>& lines, const std::st
       R"(the trainer lifts off at about (\d+) KIAS\.)");
   const std::regex climb(
       R"(4\. As the nose comes up through (\d+) degrees press keypad 5 \(rudder centred\), keypad 8 )"
-      R"((once|twice|\d+ times) \(the yoke back to neutral\), Shift\+L \(wing leveller\) and Shift\+X \(pitch hold\)\.)");
+      R"((once|twice|\d+ times) \(the yoke back to neutral\), Shift\+L \(wing leveller\) and )"
+      R"(Shift\+X \(pitch hold\)\.)");
   const std::regex away(R"(5\. It climbs away at about (\d+) KIAS and (\d+) ft/min\.)");
   EXPECT_EQ(lines.size(), 5u) << "the README's first flight in five numbered lines";
   if (lines.size() != 5) return false;
