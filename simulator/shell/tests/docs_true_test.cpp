@@ -26,6 +26,7 @@
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
+#include "simulator/shell/tests/key_records.h"
 #include "simulator/ui/set_struct.h"
 #include "tools/png_file.h"
 
@@ -192,12 +193,7 @@ TEST(DocsTrue, EveryKeyOfTheKeyMapTableIsTypedAsTheManualSays) {
 // ---- the keys built into the program --------------------------------------------------
 
 void fresh() {
-  std::memset((void*)&veh[0], 0, sizeof veh[0]);
-  std::memset((void*)&flt[0], 0, sizeof flt[0]);
-  std::memset((void*)&set, 0, sizeof set);
-  std::memset((void*)&nav, 0, sizeof nav);
-  std::memset((void*)&mnw, 0, sizeof mnw);
-  atc = atc_struct();
+  clear_key_records();
   stl.show_text_disp = stl.show_checklist = 0;
   rel.fail_key_hit = 0;
   veh[0].num_engines = veh[0].num_thrustpoints = 1;
