@@ -483,12 +483,13 @@ void MACIBM_handlekey(unsigned param) {
     case 0xBF: chr = '?'; break;
     case 0xC0: chr = '`'; break;
     case 0xDC: chr = '\\'; break;
+    case 0xDE: chr = '"'; break;
     default: break;
   }
   if (mnw.lang == FRENCH && param == 0x36) chr = '_';
   const bool shift = OS_shift_down();
   if (!shift) {
-    static const char from[] = "_+{}:<>?~|", to[] = "-=[];,./`\\";
+    static const char from[] = "_+{}:<>?~|\"", to[] = "-=[];,./`\\'";
     if (chr >= 'A' && chr <= 'Z') chr += 'a' - 'A';
     for (int k = 0; from[k]; k++)
       if (chr == from[k]) {

@@ -515,6 +515,8 @@ TEST(Keys, KindsCodesAndTypedText) {
           {'5', true, false, {{0, '%'}}, "ab%"},
           {0xC0, true, false, {{0, '~'}}, "ab~"},
           {0xDB, false, false, {{0, '['}}, "ab["},
+          {0xDE, false, false, {{0, '\''}}, "ab"},  // the apostrophe key: heard, not typed
+          {0xDE, true, false, {{0, '"'}}, "ab"},
           {0xBB, false, false, {{0, '='}}, "ab"},  // '=' ends an entry, types nothing
           {0x20, false, false, {{0, ' '}}, "ab "},
           {0x1B, false, false, {{0, 0x1B}}, "ab"},  // Escape: heard, not typed

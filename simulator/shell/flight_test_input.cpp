@@ -312,6 +312,7 @@ void write_state(const std::string& file) {
                 {"off_line", off_line()},                {"off_line_max", g.line_off_max},
                 {"on_ground", (double)f.onground_any},  {"yoke_hdng", mnw.YK_hdng},
                 {"hdg_hold", nav.hdg_hold_mag},
+                {"key_pressed", (double)mnw.key_pressed},
                 {"gps_crs", nav.gps_crnt_course_true + env.mag_var},
                 {"over_carr", (double)env.over_carr},    {"over_frig", (double)env.over_frig},
                 {"wired", (double)set.wired},            {"cat_waiting", (double)set.cat_waiting},

@@ -1,5 +1,5 @@
-// The pilot's side of the radio: the request menu drawn over the lower part
-// of the view, its main list of calls and its seven facility lists.
+// The pilot's side of the radio: the request menu drawn over the top of the view,
+// its rows down from the top: its main list of calls and its seven facility lists.
 #include <cmath>
 #include <cstring>
 #include <string>

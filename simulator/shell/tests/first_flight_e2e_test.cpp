@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,8 +31,8 @@
 #include "platform/testkit/testkit.h"
 #include "tools/scenery_surface.h"
 
-#ifndef AVIORA_RUN_DIR
-#error "the data tree's folder is needed"
+#if !defined(AVIORA_RUN_DIR) || !defined(AVIORA_SOURCE_DIR)
+#error "the data tree's folder and the source folder are needed"
 #endif
 
 namespace {
@@ -350,54 +352,110 @@ TEST_F(FirstFlight, TheTrainerTakesOffTheSameWayAtEveryFramePeriod) {
   OS_remove_tree(tree);
 }
 
-// The README's take-off in the trainer, its words turned into keys one for
-// one: brakes off, full throttle, the centre line kept with the rudder a
-// press at a time, the yoke back kRotateSteps steps at kRotateKias; once off
-// the ground, as the nose comes up through kClimbPitch degrees, the rudder
-// centred, the yoke back to neutral, the wing leveller and the pitch hold.
-// The default weather's wind blows from the left of the runway, so the
-// rudder has the engine's swing and the weathercock to hold.
-constexpr float kRotateKias = 55.0f, kClimbPitch = 8.0f;
-constexpr int kRotateSteps = 2;
+// The README's take-off in the trainer, read from the README itself: each
+// numbered line of its first flight must be one of the lines below, word
+// for word but for its figures, and is flown as it says (brakes off, full
+// throttle, the centre line kept with the rudder a press at a time, the yoke
+// back at the rotation speed; once off the ground, as the nose comes up
+// through the climb attitude, the rudder centred, the yoke back to neutral,
+// the wing leveller and the pitch hold). The lift-off and climb it states
+// are then measured. The default weather's wind blows from the left of the
+// runway, so the rudder has the engine's swing and the weathercock to hold.
 constexpr int kRudderCentre = 0x65;  // keypad 5: roll and rudder centred
 
-std::string walkthrough_as_written(const std::string& tag) {
+std::vector<std::string> readme_first_flight() {
+  std::vector<std::string> out;
+  std::istringstream in(testkit::read_file(AVIORA_SOURCE_DIR "/README.md"));
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("## ", 0) == 0) inside = line == "## First flight";
+    if (inside && !line.empty() && std::isdigit((unsigned char)line[0])) out.push_back(line);
+  }
+  return out;
+}
+
+// "once", "twice" or "N times" as a count; 0 for anything else.
+int times(const std::string& words) {
+  if (words == "once") return 1;
+  if (words == "twice") return 2;
+  return std::atoi(words.c_str());
+}
+
+struct written_flight {
+  std::string script;
+  float liftoff_kias = 0.0f, climb_kias = 0.0f, climb_fpm = 0.0f;
+};
+
+// The script the README's lines describe, or a failure naming the line
+// the test cannot fly.
+bool walkthrough_as_written(const std::vector<std::string>& lines, const std::string& tag, written_flight* w) {
+  const std::regex throttle(R"(1\. Press `b` to release the brakes and `F2` (\d+) times for full throttle\.)");
+  const std::regex roll(
+      R"(2\. On the roll keep the nose on the centre line with the rudder, a press at a time: keypad 3 while the )"
+      R"(nose points or swings left of the line, keypad 1 while it points or swings right\.)");
+  const std::regex rotate(
+      R"(3\. At (\d+) KIAS press keypad 2 (once|twice|\d+ times) \(the yoke (one step|two steps|\d+ steps) back\): )"
+      R"(the trainer lifts off at about (\d+) KIAS\.)");
+  const std::regex climb(
+      R"(4\. As the nose comes up through (\d+) degrees press keypad 5 \(rudder centred\), keypad 8 )"
+      R"((once|twice|\d+ times) \(the yoke back to neutral\), Shift\+L \(wing leveller\) and )"
+      R"(Shift\+X \(pitch hold\)\.)");
+  const std::regex away(R"(5\. It climbs away at about (\d+) KIAS and (\d+) ft/min\.)");
+  EXPECT_EQ(lines.size(), 5u) << "the README's first flight in five numbered lines";
+  if (lines.size() != 5) return false;
+  std::smatch m[5];
+  const std::regex* forms[5] = {&throttle, &roll, &rotate, &climb, &away};
+  for (int i = 0; i < 5; i++)
+    if (!std::regex_match(lines[(size_t)i], m[i], *forms[i])) {
+      ADD_FAILURE() << "the README's line is not one the test flies:\n" << lines[(size_t)i];
+      return false;
+    }
+  const int pull = times(m[2][2]);
+  const std::string steps = m[2][3];
+  EXPECT_EQ(pull, steps == "one step" ? 1 : steps == "two steps" ? 2 : std::atoi(steps.c_str())) << "presses and steps";
+  EXPECT_EQ(times(m[3][2]), pull) << "the yoke back to neutral";
+  w->liftoff_kias = std::stof(m[2][4]);
+  w->climb_kias = std::stof(m[4][1]);
+  w->climb_fpm = std::stof(m[4][2]);
   std::ostringstream s;
   s << "wait 25\n"
     << "key " << kBrakeKey << "\n"
-    << "key " << kThrottleUp << " 20\n"
+    << "key " << kThrottleUp << " " << m[0][1] << "\n"
     << "keep_line\n"
-    << "until_kias " << kRotateKias << " " << passes(90.0f) << "\n"
-    << "key " << kPitchUp << " " << kRotateSteps << "\n"
+    << "until_kias " << m[2][1] << " " << passes(90.0f) << "\n"
+    << "key " << kPitchUp << " " << pull << "\n"
     << "until_airborne " << passes(60.0f) << "\n"
     << "state " << tag << "_liftoff.txt\n"
-    << "until_pitch_up " << kClimbPitch << " " << passes(15.0f) << "\n"
+    << "until_pitch_up " << m[3][1] << " " << passes(15.0f) << "\n"
     << "key " << kRudderCentre << "\n"
-    << "key " << kPitchDown << " " << kRotateSteps << "\n"
+    << "key " << kPitchDown << " " << times(m[3][2]) << "\n"
     << "shiftkey " << kWingLeveller << "\n"
     << "shiftkey " << kPitchHold << "\n"
     << "wait " << passes(60.0f) << "\n"
     << "state " << tag << "_climb.txt\n"
     << "quit\n";
-  return s.str();
+  w->script = s.str();
+  return true;
 }
 
 TEST(WalkthroughAsWritten, TheTrainerKeepsTheCentreLineAndClimbsAway) {
   TESTKIT_NEED_DISPLAY();
+  written_flight w;
+  ASSERT_TRUE(walkthrough_as_written(readme_first_flight(), "written", &w));
   const std::string tree = folder_flying(kTrainer.design);
   ASSERT_FALSE(tree.empty());
-  ASSERT_TRUE(run(tree, walkthrough_as_written("written"), "written"));
+  ASSERT_TRUE(run(tree, w.script, "written"));
   const auto lift = testkit::read_state(tree + "written_liftoff.txt");
   const auto climb = testkit::read_state(tree + "written_climb.txt");
   ASSERT_FALSE(lift.empty() || climb.empty());
   EXPECT_EQ(lift.at("on_ground"), 0.0) << "off the ground";
   EXPECT_LT(lift.at("off_line_max"), 15.0) << "metres off the centre line on the roll";
   EXPECT_LT(std::fabs(lift.at("off_line")), 15.0) << "metres off the centre line at lift-off";
-  EXPECT_GT(lift.at("kias"), 65.0) << "lift-off speed";
-  EXPECT_LT(lift.at("kias"), 85.0) << "lift-off speed";
-  EXPECT_GT(climb.at("kias"), 70.0) << "climb speed a minute later";
-  EXPECT_LT(climb.at("kias"), 80.0) << "climb speed a minute later";
-  EXPECT_GT(climb.at("vvi_fpm"), 300.0) << "climbing";
+  // "About": the default weather's gusts move the lift-off by a few knots
+  // from build to build.
+  EXPECT_NEAR(lift.at("kias"), w.liftoff_kias, 8.0) << "lift-off speed";
+  EXPECT_NEAR(climb.at("kias"), w.climb_kias, 5.0) << "climb speed a minute later";
+  EXPECT_NEAR(climb.at("vvi_fpm"), w.climb_fpm, 0.3 * w.climb_fpm) << "rate of climb a minute later";
   EXPECT_GT(climb.at("agl"), lift.at("agl") + 100.0) << "climbing";
   std::printf("lift-off at %.1f KIAS, pitch %.1f, %.1f m off the line (at most %.1f on the roll), heading %.1f; "
               "a minute later %.1f KIAS, %.0f ft/min, %.0f m up, pitch %.1f, bank %.1f\n",

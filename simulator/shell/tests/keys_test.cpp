@@ -11,6 +11,7 @@
 #include "platform/hl_types.h"
 #include "simulator/shell/peer_messages.h"
 #include "simulator/shell/update.h"
+#include "simulator/shell/tests/key_records.h"
 #include "simulator/ui/set_struct.h"
 
 namespace {
@@ -18,12 +19,7 @@ namespace {
 // A key map with slot k on the character 33 + k (slots 0 to 93), so each
 // slot has its own letter.
 void fresh() {
-  std::memset((void*)&veh[0], 0, sizeof veh[0]);
-  std::memset((void*)&flt[0], 0, sizeof flt[0]);
-  std::memset((void*)&set, 0, sizeof set);
-  std::memset((void*)&nav, 0, sizeof nav);
-  std::memset((void*)&mnw, 0, sizeof mnw);
-  atc = atc_struct();
+  clear_key_records();
   for (int k = 0; k < 94; k++) mnw.key[k] = (signed char)(33 + k);
   ren.view_type_act = 0;
   veh[0].num_engines = veh[0].num_thrustpoints = 4;
