@@ -39,21 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every design file below the folder's "Aircraft", depth first in listing
-// order.
-std::vector<opensave_item> designs_in(const std::string& tree) {
-  std::vector<opensave_item> found;
-  std::function<void(const std::string&)> walk = [&](const std::string& folder) {
-    for (const opensave_item& item : opensave_list_tree_level(folder, 4))
-      if (item.type == OPENSAVE_FOLDER)
-        walk(item.path);
-      else
-        found.push_back(item);
-  };
-  walk(tree + "Aircraft/");
-  return found;
-}
-
 // The fields in which two design files differ, as the layout reader names
 // them, and the path each file holds; "<unread>" when they were not read.
 struct difference {
@@ -133,7 +118,7 @@ std::vector<std::map<std::string, double>> fly(const std::string& tree, const st
 class HullwrightRoundTrip : public hw_program::on_trainer_with_simulator {};
 
 TEST_F(HullwrightRoundTrip, EveryShippedDesignSavedUneditedTwiceKeepsEveryByteButItsPath) {
-  const std::vector<opensave_item> designs = designs_in(f_->path());
+  const std::vector<opensave_item> designs = hw_program::designs_in(f_->path());
   ASSERT_GE(designs.size(), 13u);
   for (int round = 1; round <= 2; round++) {
     SCOPED_TRACE("save " + std::to_string(round));
