@@ -160,12 +160,20 @@ void propeller(veh_struct& v, int en, point hub, float blades, float radius, flo
     }
     k = 0.5f * (lo + hi);
   }
-  // The pitch range held at 75 % of the radius, where it was given: counted
-  // from the tip element, as the editor's relative blades are.
+  // A fixed blade (one pitch) keeps its angles as given, which the editor
+  // makes absolute; an adjustable one has its pitch range, given at 75 % of
+  // the radius, counted from the tip element, as the editor's relative
+  // blades are. The elements as the build enters them hold the same blade.
   const float at75 = helical ? pitch_fine : angle(k, r75);
-  const float shift = angle(k, r_tip) - at75;
+  const bool fixed = pitch_fine == pitch_coarse;
+  const float shift = fixed ? 0.0f : angle(k, r_tip) - at75;
   v.min_pitch[en] = pitch_fine + shift;
   v.max_pitch[en] = pitch_coarse + shift;
+  for (int el = 0; el < els; el++) {
+    const float r = radius * ((float)el + 0.5f) / (float)els;
+    const float from75 = helical ? angle(k, r) - pitch_fine : twist * (r - r75) / radius;
+    v.incidence[en][el] = from75 - shift;
+  }
   const float rpm = 2000.0f, omega = rpm * 2.0f * kPi / 60.0f;
   const float kts = 1.0f / (1852.0f / 3600.0f);
   v.des_rpm_prp[en] = rpm;

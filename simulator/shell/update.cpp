@@ -207,6 +207,20 @@ bool user_flight_finite() {
 // the preferences written at the end name the default, not the design that
 // cannot fly.
 void leave_non_finite_flight() {
+  // What went out of numbers may have reached the world's state too: when
+  // the default aircraft cannot fly either, the simulation holds still,
+  // said once, until the program is started again (on the default, as
+  // the preferences now name it).
+  static bool replaced = false;
+  if (replaced) {
+    if (!mnw.paused)
+      __MACIBM_alert(0, "The default aircraft cannot fly in this session either.", "The simulation is paused.",
+                     "Quit and start the program again: it starts on the default aircraft.", "", ALERT_MESSAGE,
+                     "FLIGHT", __LINE__);
+    mnw.paused = 1;
+    return;
+  }
+  replaced = true;
   const std::string name(veh[0].name, strnlen(veh[0].name, sizeof veh[0].name));
   const std::string path(veh[0].path, strnlen(veh[0].path, sizeof veh[0].path));
   __MACIBM_alert(0, "The flight of this aircraft went beyond what the flight model can compute, and has stopped:",
@@ -215,6 +229,13 @@ void leave_non_finite_flight() {
   veh[0].path[0] = 0;
   veh[0].name[0] = 0;
   load_plane(0);
+  // The new flight keeps the fuel and payload of the last and starts from
+  // where it was: what of that went out of numbers starts empty.
+  flt_struct& f = flt[0];
+  for (float* x : {&f.m_fuel[0], &f.m_fuel[1], &f.m_fuel[2], &f.m_fixed, &f.m_jettison, &f.psi, &f.V_msc})
+    if (!std::isfinite(*x)) *x = 0.0f;
+  for (double* x : {&f.dob_lat, &f.dob_lon, &f.dob_ele})
+    if (!std::isfinite(*x)) *x = 0.0;
   init_flt_0(START_AIRPORT, START_TAKEOFF);
 }
 

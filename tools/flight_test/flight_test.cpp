@@ -40,7 +40,8 @@ bool is_jet(const veh_struct& v) { return v.num_engines > 0 && (v.engn_type[0] =
 }  // namespace
 
 void load(build_fn build, float mass, float fuel_share, bool aloft) {
-  design_fixture::load(build);
+  // The design as the data tree holds it, derived as the editor keeps it.
+  design_fixture::load(build, true);
   veh_struct& v = veh[0];
   flt_struct& f = flt[0];
   for (int en = 0; en < v.num_engines && en < 8; en++)

@@ -74,15 +74,7 @@ TEST_F(HullwrightEndToEnd, TheBatchReSavesTheAircraftFolderAndEveryDesignStillRe
                                 300.0);
   ASSERT_EQ(code, 0) << f_->error_log();
   // Depth first in listing order, as the batch walks: it ends on the last.
-  std::vector<opensave_item> designs;
-  std::function<void(const std::string&)> walk = [&](const std::string& folder) {
-    for (const opensave_item& item : opensave_list_tree_level(folder, 4))
-      if (item.type == OPENSAVE_FOLDER)
-        walk(item.path);
-      else
-        designs.push_back(item);
-  };
-  walk(f_->path() + "Aircraft/");
+  const std::vector<opensave_item> designs = hw_program::designs_in(f_->path());
   ASSERT_GE(designs.size(), 8u);
   for (const opensave_item& d : designs) {
     EXPECT_TRUE(hw_program::simulator_reads(f_->path(), d.path, true)) << d.path;

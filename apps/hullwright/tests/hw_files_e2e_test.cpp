@@ -39,21 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every design file below the folder's "Aircraft", depth first in listing
-// order.
-std::vector<opensave_item> designs_in(const std::string& tree) {
-  std::vector<opensave_item> found;
-  std::function<void(const std::string&)> walk = [&](const std::string& folder) {
-    for (const opensave_item& item : opensave_list_tree_level(folder, 4))
-      if (item.type == OPENSAVE_FOLDER)
-        walk(item.path);
-      else
-        found.push_back(item);
-  };
-  walk(tree + "Aircraft/");
-  return found;
-}
-
 // The fields in which two design files differ, as the layout reader names
 // them, and the path each file holds; "<unread>" when they were not read.
 struct difference {
@@ -133,7 +118,7 @@ std::vector<std::map<std::string, double>> fly(const std::string& tree, const st
 class HullwrightRoundTrip : public hw_program::on_trainer_with_simulator {};
 
 TEST_F(HullwrightRoundTrip, EveryShippedDesignSavedUneditedTwiceKeepsEveryByteButItsPath) {
-  const std::vector<opensave_item> designs = designs_in(f_->path());
+  const std::vector<opensave_item> designs = hw_program::designs_in(f_->path());
   ASSERT_GE(designs.size(), 13u);
   for (int round = 1; round <= 2; round++) {
     SCOPED_TRACE("save " + std::to_string(round));
@@ -276,6 +261,39 @@ TEST_F(EditedDesignsFly, ADesignHoldingANumberThatIsNoNumberIsRefusedNamingTheFi
   const std::string log = testkit::read_file(f_->path() + "sim_reads.log");
   EXPECT_NE(log.find("not finite"), std::string::npos) << log;
   EXPECT_NE(log.find("power_max"), std::string::npos) << log;
+}
+
+// What the editor's blade derivation used to save for the trainer after a
+// while open with its power raised: the blade elements swept back to 90
+// degrees, folded onto the hub. Flown, the design's motion goes out of
+// numbers: Aviora stops that flight, says so once, and the preferences it
+// leaves name the default aircraft, on which the next start flies.
+TEST_F(EditedDesignsFly, AFlightThatGoesOutOfNumbersStopsAndTheNextStartFliesTheDefault) {
+  const std::string dir = f_->path() + "Aircraft/General Aviation/Trainer Four/";
+  std::string bytes = testkit::read_file(dir + "Trainer Four.acf");
+  ASSERT_GT(bytes.size(), 100000u);
+  const float folded = 90.0f, power = 379.7f;
+  for (int el = 0; el < 10; el++)
+    std::memcpy(&bytes[5 + offsetof(veh_body_struct, bladesweep) + 4 * el], &folded, 4);
+  std::memcpy(&bytes[5 + offsetof(veh_body_struct, power_max)], &power, 4);
+  std::ofstream(dir + "Folded.acf", std::ios::binary) << bytes;
+  fly(f_->path(), {"Aircraft:General Aviation:Trainer Four:Folded.acf"}, "folded", 10);
+  const std::string log = testkit::read_file(f_->path() + "Error.out");
+  const size_t said = log.find("went beyond what the flight model can compute");
+  ASSERT_NE(said, std::string::npos) << log;
+  EXPECT_NE(log.find("Folded.acf", said), std::string::npos);
+  EXPECT_EQ(log.find("went beyond", said + 1), std::string::npos) << "said more than once";
+
+  // The next start, on whatever the preferences name.
+  const std::string script = f_->path() + "next.script";
+  std::ofstream(script) << "menu 1525\nwait 25\ncalm\nwait 3\nkey 66\nkey 113 20\nwait 250\nstate next.txt\nquit\n";
+  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02",
+                                        testkit::kThinDrawing, "AVIORA_TEST_SCRIPT=" + script};
+  ASSERT_EQ(OS_run_program(f_->path() + "Aviora", f_->path(), env, 300.0), 0);
+  const auto st = testkit::read_state(f_->path() + "next.txt");
+  ASSERT_FALSE(st.empty());
+  for (const auto& [name, value] : st) EXPECT_TRUE(std::isfinite(value)) << name;
+  EXPECT_GT(st.at("N2"), 10.0);
 }
 
 class WeaponFiles : public hw_program::on_trainer_with_simulator {};

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "apps/common/tests/editor_test_window.h"
 #include "apps/hullwright/set_struct.h"
@@ -132,6 +133,19 @@ double json_at(const std::string& json, const std::string& field, int i) {
   at = json.find('[', at) + 1;
   for (int k = 0; k < i; k++) at = json.find(',', at) + 1;
   return std::atof(json.c_str() + at);
+}
+
+std::vector<opensave_item> designs_in(const std::string& tree) {
+  std::vector<opensave_item> found;
+  std::function<void(const std::string&)> walk = [&](const std::string& folder) {
+    for (const opensave_item& item : opensave_list_tree_level(folder, 4))
+      if (item.type == OPENSAVE_FOLDER)
+        walk(item.path);
+      else
+        found.push_back(item);
+  };
+  walk(tree + "Aircraft/");
+  return found;
 }
 
 std::string at(float x, float y) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io_opensave.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
 
@@ -43,6 +44,10 @@ class folder {
   int run_with(const std::string& script, double timeout, const std::vector<std::string>& more_env);
   std::string dir_;
 };
+
+// Every design file below the program folder `tree`'s "Aircraft", depth
+// first in listing order, as the batch re-save walks them.
+std::vector<opensave_item> designs_in(const std::string& tree);
 
 // The trainer's design file, relative to a program folder.
 inline constexpr const char* kTrainerDesign = "Aircraft/General Aviation/Trainer Four/Trainer Four.acf";

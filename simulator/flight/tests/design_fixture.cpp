@@ -44,17 +44,19 @@ void load_airfoils(veh_struct& v) {
   }
 }
 
-void load(void (*build)(veh_struct&)) {
+void load(void (*build)(veh_struct&), bool as_written) {
   ALERT_set_sink(ignore_alert);
   fm_harness::init();
   veh_struct& v = veh[0];
   std::memset(static_cast<void*>(&v), 0, sizeof v);
   build(v);
   // The sections first: the automatic settings and the build-up derive blade
-  // masses and inertias from their thickness. The design is the one the
-  // data tree holds: derived as the aircraft editor derives it.
+  // masses and inertias from their thickness.
   load_airfoils(v);
-  ACF_derive(0);
+  if (as_written)
+    ACF_derive(0);
+  else
+    ACF_autoset(0);
   acf_build_up(0);
   // As a flight that starts on the ground: the handle down, every leg out.
   flt[0].gear_handle = 1.0f;

@@ -13,7 +13,10 @@ namespace design_fixture {
 void load_airfoils(veh_struct& v);
 
 // fm_harness::init, then the design built into aircraft 0 and made ready.
-void load(void (*build)(veh_struct&));
+// `as_written`: derived as the aircraft editor derives it, which is the
+// design the data tree holds and the flight cards fly; otherwise as its
+// build enters it, with the automatic settings alone.
+void load(void (*build)(veh_struct&), bool as_written = false);
 
 // Engine `en` of the loaded design running at speed w (rad/s) on both wing
 // tanks (60 kg each), battery on, clutch in, mixture rich, throttle as given.
