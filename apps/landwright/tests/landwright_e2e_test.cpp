@@ -445,12 +445,15 @@ TEST(AirportModeView, TheAirportAndNavaidModesOpenOnTheirTarget) {
   const std::string dir = program_folder();
   ASSERT_FALSE(dir.empty());
   // Tab k at x 62 + 88 k, y 730; the name list's identifier field at
-  // (280, 408); the VOR button at (26, 320). Quit's questions about the
-  // databases the clicks marked changed: Don't Save.
-  std::ofstream(dir + "script.txt") << "wait 15\nshot start.bmp\nclick 326 730\nwait 5\nclick 280 408\nwait 2\n"
-                                       "type KSBD\nwait 10\nshot airport.bmp\n"
+  // (280, 408); the VOR button at (26, 320). Before each shot the pointer
+  // moves to the empty end of the tab row, where no help balloon comes up
+  // however long it rests. Quit's questions about the databases the clicks
+  // marked changed: Don't Save.
+  std::ofstream(dir + "script.txt") << "move 1015 745\nwait 15\nshot start.bmp\n"
+                                       "click 326 730\nwait 5\nclick 280 408\nwait 2\n"
+                                       "type KSBD\nmove 1015 745\nwait 10\nshot airport.bmp\n"
                                        "click 62 730\nwait 5\nclick 414 730\nwait 5\nclick 26 320\nwait 3\n"
-                                       "click 280 408\nwait 2\ntype AV2\nwait 10\nshot navaid.bmp\n"
+                                       "click 280 408\nwait 2\ntype AV2\nmove 1015 745\nwait 10\nshot navaid.bmp\n"
                                        "pick 307\nwait 5\nclick 80 25\nwait 5\nclick 80 25\nwait 5\n";
   ASSERT_EQ(run_landwright(dir), 0) << testkit::read_file(dir + "Error.out");
   testkit::bitmap24 start, airport, navaid;
