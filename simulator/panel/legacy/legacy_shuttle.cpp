@@ -113,15 +113,16 @@ void predict(float t, float v, float a, float& p) {
   if (std::isfinite(next)) p = next;
 }
 
-// The heading-up map: the aircraft at (0, -100), s display units a metre.
+// The heading-up map: the aircraft at (0, -100), s display units a metre,
+// the whole plan scaled by the slot's size k (its words keep theirs).
 struct map_frame {
-  float s;
+  float s, k = 1;
   float right(point p) const { return p.x * flt[0].cos_psi + p.z * flt[0].sin_psi; }
   float back(point p) const { return p.z * flt[0].cos_psi - p.x * flt[0].sin_psi; }
   // Held within a million units, so a wild position from a peer stays a
   // number the drawing kit can take.
-  float X(point p) const { return lim(right(p) * s, -1.0e6f, 1.0e6f); }
-  float Y(point p) const { return lim(-back(p) * s - 100, -1.0e6f, 1.0e6f); }
+  float X(point p) const { return lim(right(p) * s * k, -1.0e6f, 1.0e6f); }
+  float Y(point p) const { return lim((-back(p) * s - 100) * k, -1.0e6f, 1.0e6f); }
 };
 
 void approach_point(const map_frame& m, point p, bool passed, const char* name) {
@@ -286,7 +287,7 @@ void OLD_update_orb_prim() {
 }
 
 void OLD_update_orb_horz() {
-  text(GREEN, -64, 130, "Horizontal Situation 1");
+  text(GREEN, -64, 130 * legacy_scale(), "Horizontal Situation 1");
   const vec_apt_struct* apt = destination();
   if (!apt) return;
   rwy_wrl = (int)std::min<size_t>(6, apt->rwy.size() - 1);
@@ -344,9 +345,13 @@ void OLD_update_orb_horz() {
   const float zlo = fltlim(fltmin3(m.back(td), m.back(fa), m.back(cn) - R), -9.9e9f, -1);
   m.s = fltmin4(110 / xhi, -110 / xlo, -200 / zlo, 200 / (10 * n));
   if (!std::isfinite(m.s)) m.s = 200 / (10 * n);
+  // The plan, its clip and its symbols shrink with a smaller slot, so the
+  // circle stays inside the display's frame.
+  const float k = legacy_scale();
+  m.k = k;
 
-  OGL_scissors(-115, -115, 230, 230);
-  OGL_framecircle(DARK_GREEN, m.X(cn), m.Y(cn), R * m.s);
+  OGL_scissors(-115 * k, -115 * k, 230 * k, 230 * k);
+  OGL_framecircle(DARK_GREEN, m.X(cn), m.Y(cn), R * m.s * k);
   OGL_line(DARK_GREEN, 1.0f, m.X(fa), m.Y(fa), m.X(td), m.Y(td));
   approach_point(m, f1, o.has_HACfix1, "1");
   approach_point(m, f2, o.has_HACfix2, "2");
@@ -357,9 +362,9 @@ void OLD_update_orb_horz() {
   for (point p : {point{o.x3_in20sec, o.z3_in20sec}, point{o.x3_in40sec, o.z3_in40sec},
                   point{o.x3_in60sec, o.z3_in60sec}})
     sprite(m.X(p), m.Y(p), 0, PREDICTOR);
-  sprite(0, -100, 0, OWNSHIP);
-  text(BRIGHT_GREEN, -66, -103, "G-Load:");
-  number(BRIGHT_GREEN, -24, -103, f.g_nrml, 2, 1, 1);
+  sprite(0, -100 * k, 0, OWNSHIP);
+  text(BRIGHT_GREEN, -66, -103 * k, "G-Load:");
+  number(BRIGHT_GREEN, -24, -103 * k, f.g_nrml, 2, 1, 1);
   OGL_scissors_end();
 }
 
