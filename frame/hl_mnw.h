@@ -90,7 +90,7 @@ void MNW_keep_awake();
 // A text cursor blinks in this pass: it keeps the full rate as long as input
 // came within CARET_BLINK_SEC, and after that blinks at the rest rate (a
 // search field that is always being edited would otherwise never rest).
-inline constexpr double CARET_BLINK_SEC = 10.0;
+inline constexpr double CARET_BLINK_SEC = 5.0;
 void MNW_caret_blinks();
 // What the pacing measures and waits with: the platform's clock, its wait
 // for input and its sleep, and the display's refresh rate (0 unknown). Tests
