@@ -298,7 +298,8 @@ int BTN_tab(int tab_this, int row, int* tab_variable, std::string label) {
 int BTN_action(float x_center, float y_center, int pressed, int show_press, std::string label0) {
   std::string label1, label2, help;
   label0to12h(label0, &label1, &label2, &help);
-  const float text_dx = str_dx(label0);
+  // The button holds the label it shows, not its help text.
+  const float text_dx = str_dx(label1);
   const float width = text_dx + 21.0f;
   auto face = [&](int type) {
     BTN_frame1(type, x_center, y_center, width, 0);

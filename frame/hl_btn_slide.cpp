@@ -33,7 +33,8 @@ int BTN_slide_scale(float x, float y, float dx_max, int col, float data1, float 
   const float text_x = reads_as_number(overwrite)
                            ? x + dx_max - str_dx(overwrite)
                            : x + dx_max * 0.5f - str_dx(overwrite) * 0.5f + 5.0f;
-  OGL_string(39, text_x, y + 10.0f, overwrite, 9999.0f, 100);
+  // Above the thumb's reach when there is a thumb, so it never covers the text.
+  OGL_string(39, text_x, y + (allow_change ? 15.0f : 10.0f), overwrite, 9999.0f, 100);
 
   // The fill and the thumb show the value as it came in; a drag shows from the next pass.
   const float fill = data1 == data2

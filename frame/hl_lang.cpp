@@ -49,7 +49,7 @@ void LANG_read_texts(const std::string& path) {
   for (int i = 0; i < kTexts && lowest_free == kNoFreeText; i++)
     if (stl.text[i].empty()) lowest_free = i;
   if (xer) {
-    std::fprintf(xer, "%s lowest free text index=%d\n", path.c_str(), lowest_free);
+    std::fprintf(xer, "%s lowest free text index=%d\n", shown_path(path).c_str(), lowest_free);
     std::fflush(xer);
   }
 }

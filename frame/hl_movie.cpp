@@ -2,14 +2,23 @@
 // buffer swap of a take the frame just shown is copied into a texture, drawn
 // back scaled to the movie's size and upside down, read back top row first
 // and handed to the platform's movie writer, at no more than the chosen
-// frame rate. Every failure of the writer ends the take with a message and
-// leaves what was recorded as a playable file: the flight goes on.
+// frame rate. Each frame is stamped by the program clock it was shown at and
+// lasts until the next one was shown (the last until the take ends), so a
+// take plays as long as it was recorded: a pass the machine was late with
+// shows the frame before it longer, and nothing is stretched or squeezed.
+// Every failure of the writer ends the take with a message and leaves what
+// was recorded as a playable file: the flight goes on.
 #include "frame/hl_movie.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "frame/hl_btn.h"
 #include "frame/hl_graph.h"
@@ -25,11 +34,20 @@ namespace {
 constexpr int kCaptureTex = 420;      // receives the screen
 constexpr int kCaptureSize = 1024;    // its width and height
 constexpr int kTimeScale = 600;       // a frame's duration counts in 1/600 s
-constexpr int kLongestFrame = 60;     // 0.1 s
+constexpr float kNoteSeconds = 8.0f;  // how long the screen names a written take
 
 os_movie* g_movie = nullptr;  // the take being recorded
 int g_dx = 0, g_dy = 0;       // its size, fixed when it starts
-float g_old_time = 0.0f;      // mnw.real_time when the last frame was added
+float g_start = 0.0f;         // mnw.real_time of the take's first frame
+// The last frame shown, held until the next one (or the take's end) tells
+// how long it lasted, and its stamp in 1/600 s from the first.
+std::vector<uint8_t> g_held;
+bool g_have_held = false;
+long g_held_stamp = 0;
+// The last take written, named on the screen until mnw.real_time passes
+// g_note_until.
+std::string g_note;
+float g_note_until = -1.0f;
 
 // The drawing state of the capture: no fog, one texture unit, no lighting,
 // blending, alpha test, depth test or depth writes.
@@ -102,19 +120,57 @@ void MOV_startrecord() {
   }
   make_capture_texture();
   mnw.movie_in_prog = 1;
-  g_old_time = mnw.real_time;
+  g_have_held = false;
+  g_held.assign((size_t)g_dx * (size_t)g_dy * 4, 0);
 }
+
+namespace {
+
+// The program clock's time since the take's first frame, in 1/600 s.
+long stamp_now() {
+  return std::lround(((double)mnw.real_time - (double)g_start) * kTimeScale);
+}
+
+// The shortest time between two frames at the chosen frame rate, in 1/600 s.
+long frame_gap() {
+  return std::lround(kTimeScale / (double)fltlim(mnw.movie_framerate, 10.0f, 99.0f));
+}
+
+// Hands the held frame to the writer, lasting until `until`; false when the
+// writer failed (the take is then ended).
+bool write_held(long until) {
+  if (!g_have_held) return true;
+  g_have_held = false;
+  std::string err;
+  if (OS_movie_add(g_movie, g_held.data(), (int)(until - g_held_stamp), &err)) return true;
+  writer_failed("Could not add a frame to the movie.", err);
+  return false;
+}
+
+}  // namespace
 
 void MOV_stoprecord() {
   if (!g_movie) {
     APP_alert("Cannot finish record of a movie that was not started!", "", "", "", ALERT_MESSAGE);
     return;
   }
+  // The last frame lasts until the take ends, and at least a frame's time.
+  if (g_have_held && !write_held(std::max(stamp_now(), g_held_stamp + frame_gap()))) return;
   std::string err;
   const bool ok = OS_movie_close(g_movie, &err);
   g_movie = nullptr;
   mnw.movie_in_prog = 0;
-  if (!ok) APP_alert("Could not finish the movie file.", stl.movie_actual_path, err, "", ALERT_MESSAGE);
+  if (!ok) {
+    APP_alert("Could not finish the movie file.", stl.movie_actual_path, err, "", ALERT_MESSAGE);
+    return;
+  }
+  g_note = "Movie written to " + stl.movie_actual_path;
+  g_note_until = mnw.real_time + kNoteSeconds;
+}
+
+const std::string& MOV_note() {
+  static const std::string none;
+  return mnw.real_time >= g_note_until || mnw.real_time < g_note_until - kNoteSeconds ? none : g_note;
 }
 
 namespace {
@@ -187,19 +243,20 @@ void MOV_toggle() {
 
 void MOV_addframe() {
   if (!g_movie) return;
-  // Only passes that add a frame capture and compress one.
-  const float delta = mnw.real_time - g_old_time;
-  const float rate = fltlim(mnw.movie_framerate, 10.0f, 99.0f);
-  if (!(delta >= 1.0f / rate)) return;
-  g_old_time = mnw.real_time;
-  // A hair added before the cut: three passes of 0.02 s on a float clock
-  // give 36, not 35, also an hour into a flight, when the clock's last bit
-  // is a few microseconds.
-  const int duration = intlim((int)(delta * kTimeScale + 0.01f), 1, kLongestFrame);
+  // Only passes that add a frame capture and compress one: the first pass
+  // of the take, then those at least a frame's time after the last frame.
+  long stamp = 0;
+  if (g_have_held) {
+    stamp = stamp_now();
+    if (stamp - g_held_stamp < frame_gap()) return;
+  } else {
+    g_start = mnw.real_time;
+  }
   capture_frame();
-  std::string err;
-  if (!OS_movie_add(g_movie, scratch_array, duration, &err))
-    writer_failed("Could not add a frame to the movie.", err);
+  if (!write_held(stamp)) return;
+  std::memcpy(g_held.data(), scratch_array, g_held.size());
+  g_held_stamp = stamp;
+  g_have_held = true;
 }
 
 void MOV_close() {

@@ -1,6 +1,8 @@
 // Movie recording.
 #pragma once
 
+#include <string>
+
 // Prepares recording at start-up: sets mnw.has_QT_movie when it is possible.
 void MOV_init();
 // Adds the frame just shown to the take being recorded.
@@ -13,5 +15,8 @@ void MOV_toggle();
 void MOV_startrecord();
 // Ends the take and finishes its file.
 void MOV_stoprecord();
+// For a few seconds after a take was written, the line that names its file
+// for the screen; empty otherwise.
+const std::string& MOV_note();
 // The movie settings window (window 12).
 void manage_mov();

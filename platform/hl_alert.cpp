@@ -6,6 +6,7 @@
 #include "platform/hl_exception.h"
 #include "platform/hl_thread.h"
 #include "platform/hl_types.h"
+#include "platform/io_utils.h"
 #include "platform/linux/os.h"
 
 namespace {
@@ -60,7 +61,13 @@ void __MACIBM_alert(int close_to, const std::string& line1, const std::string& l
   // travels to the main thread as an exception, which the pool throws there.
   if (THREAD_IsInited() && !THREAD_IsMainThread())
     throw XException(line1, line2, line3, line4, file ? file : "", line);
-  alert_record rec{close_to, {line1, line2, line3, line4}, type, file ? file : "", line};
+  // A file is named to the user by its real path, never the program's own
+  // form with ':' between folders.
+  alert_record rec{close_to,
+                   {shown_paths_in(line1), shown_paths_in(line2), shown_paths_in(line3), shown_paths_in(line4)},
+                   type,
+                   file ? file : "",
+                   line};
   g_alerts_raised++;
   if (g_sink) {
     g_sink(rec);

@@ -89,6 +89,18 @@ std::string shown_path(std::string path) {
   return path;
 }
 
+std::string shown_paths_in(std::string line) {
+  if (app_path.empty()) return line;
+  for (std::size_t at = line.find(app_path); at != std::string::npos; at = line.find(app_path, at)) {
+    at += app_path.size();
+    for (std::size_t i = at; i < line.size(); i++) {
+      const bool ends_phrase = line[i] == ':' && (i + 1 == line.size() || line[i + 1] == ' ');
+      if (is_a_dir_char(line[i]) && !ends_phrase) line[i] = '/';
+    }
+  }
+  return line;
+}
+
 bool IO_make_folder(std::string folder) {
   set_dir_chars(folder);
   return OS_make_folders(folder);

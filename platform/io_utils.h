@@ -42,6 +42,11 @@ void set_dir_chars(char* path);
 void set_dir_chars(std::string& path);
 // The path as a message shows it: its relative part with '/' between names.
 std::string shown_path(std::string path);
+// A line of a message with every path in it that begins with the program
+// folder shown as shown_path shows it: after the folder, each '\\' and each
+// ':' that does not end a phrase (one followed by a blank or ending the
+// line) becomes '/'.
+std::string shown_paths_in(std::string line);
 
 // Opens `path` for reading on the input stream `inf[inf_use]` and checks its
 // header. `version` 0 or less checks only the letter. A wrong version returns

@@ -268,8 +268,13 @@ void APPLICATION_update() {
     int tab = set.mainW_tab;
     if (BTN_tab(k, 0, &tab, stl.text[100 + k])) setup_for_mode(k);
   }
-  if (BTN_action(868.0f, 10.0f, 0, 0, stl.text[339])) set.has_overlay = 0;
-  if (BTN_action(953.0f, 10.0f, 0, 0, stl.text[340])) {
+  // The two overlay buttons side by side at the window's right edge, each
+  // as wide as its label.
+  const auto button_w = [](const std::string& label) { return str_dx(label.substr(0, label.find('{'))) + 21.0f; };
+  const float load_x = mnw.win_dx - 10.0f - button_w(stl.text[340]) * 0.5f;
+  const float remove_x = load_x - button_w(stl.text[340]) * 0.5f - 6.0f - button_w(stl.text[339]) * 0.5f;
+  if (BTN_action(std::round(remove_x), 10.0f, 0, 0, stl.text[339])) set.has_overlay = 0;
+  if (BTN_action(std::round(load_x), 10.0f, 0, 0, stl.text[340])) {
     std::string file, path;
     if (dialog_opensave(DIALOG_OPEN, 16, &file, &path))
       set.has_overlay = OGL_texbmp(-100, kOverlayTex, -111, path);
@@ -280,8 +285,9 @@ void APPLICATION_update() {
   plot_2d_map(1);
   if (map_modes) {
     float lat = env.lat_sou, lon = env.lon_wes;
-    BTN_flt_range(60.0f, 679.0f, &lat, 2, 0, -90.0f, 89.0f, stl.text[70]);
-    BTN_flt_range(50.0f, 629.0f, &lon, 3, 0, -180.0f, 179.0f, stl.text[71]);
+    // Far enough in that their labels, to the left, stay whole.
+    BTN_flt_range(kLatLonX, 679.0f, &lat, 2, 0, -90.0f, 89.0f, stl.text[70]);
+    BTN_flt_range(kLatLonX, 629.0f, &lon, 3, 0, -180.0f, 179.0f, stl.text[71]);
     move_to_right_file(lat + 0.5f, lon + 0.5f);
     BTN_pan_zoom(190.0f, 671.0f);
     draw_mouse_position();

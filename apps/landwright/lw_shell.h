@@ -8,6 +8,9 @@ inline constexpr int LW_ABOUT = 0, LW_EARTH = 300, LW_MARS = 301, LW_SAVE_ENV = 
                      LW_SAVE_APT = 304, LW_SAVE_NAV = 305, LW_QUIT = 307, LW_PICK_LANDUSE = 620,
                      LW_NEXT_TOOL = 621, LW_FLATTEN = 623;
 
+// The left edge of the latitude and longitude fields of the map modes.
+inline constexpr float kLatLonX = 80.0f;
+
 // The start after the frame's: the defaults, the preferences, the planet's
 // databases and the scenery file they lead to, the map for the mode.
 void LW_start();

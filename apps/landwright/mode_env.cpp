@@ -245,7 +245,7 @@ const char* ENV_landuse_name(int code) { return code >= 0 && code < 97 ? kLandUs
 void handle_env() {
   const int imax = file_imax[P()], jmax = file_jmax[P()];
   static const float kToolY[7] = {590, 570, 550, 520, 500, 470, 450};
-  for (int k = 0; k < 7; k++) BTN_is_int(26.0f, kToolY[k], &set.map_mode, k, stl.text[9 + k]);
+  for (int k = 0; k < 7; k++) BTN_is_int(26.0f, kToolY[k], &set.map_mode, k, "|-" + stl.text[9 + k]);
   for (int k = 1; k <= 10; k++) {
     const float x = k == 10 ? 392.0f : 26.0f + 40.0f * (k - 1);
     const std::string label = std::to_string(k) + "x" + std::to_string(k);

@@ -79,7 +79,7 @@ void handle_nav() {
   static const struct { int type; float y; int label; } kTypes[] = {
       {2, 340, 47}, {3, 320, 48}, {4, 300, 49}, {5, 280, 50}, {6, 260, 51},
       {7, 240, 52}, {8, 220, 53}, {9, 200, 54}, {12, 180, 55}};
-  for (const auto& t : kTypes) BTN_is_int(26.0f, t.y, &mnw.search_type, t.type, stl.text[t.label]);
+  for (const auto& t : kTypes) BTN_is_int(26.0f, t.y, &mnw.search_type, t.type, "|-" + stl.text[t.label]);
   const int type = mnw.search_type;
   int lo = -1, hi = -1;
   for (int k = 0; k < count; k++)

@@ -90,7 +90,7 @@ void handle_obs() {
       {-2, 580, 18}, {-1, 540, 19}, {0, 500, 20}, {2, 420, 21},
       {3, 380, 22},  {5, 340, 23},  {6, 300, 24}, {8, 260, 25}};
   for (const auto& t : kTools) {
-    BTN_is_int(26.0f, t.y, &set.obj_mode, t.tool, stl.text[t.label]);
+    BTN_is_int(26.0f, t.y, &set.obj_mode, t.tool, "|-" + stl.text[t.label]);
     if (t.tool >= 2) plot_icon(10.0f, t.y + 4.0f, 39, t.tool, -1);
   }
   const float lat = ret_lat(mnw.my), lon = ret_lon(mnw.mx, mnw.my);

@@ -76,7 +76,7 @@ void handle_vec() {
       {7, 580, 79},  {8, 540, 72},   {9, 500, 2},   {10, 420, 73}, {11, 380, 74},
       {12, 340, 75}, {13, 300, 76}, {14, 260, 77}, {15, 220, 78}};
   // Entries 0 and 1 of a text table are not labels: move and insert have their own.
-  for (const auto& t : kTools) BTN_is_int(26.0f, t.y, &set.vec_mode, t.tool, stl.text[t.label]);
+  for (const auto& t : kTools) BTN_is_int(26.0f, t.y, &set.vec_mode, t.tool, "|-" + stl.text[t.label]);
   BTN_frame2(15, 10.0f, 120.0f, 231.0f, 76.0f, "");
   for (int k = 0; k < 6; k++) OGL_string(42, 20.0f, 180.0f - 10.0f * k, stl.text[3 + k], 9999.0f, 100);
 

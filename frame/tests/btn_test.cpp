@@ -425,8 +425,8 @@ TEST(Buttons, FaceAndLabelAroundTheCentre) {
   const std::vector<line> text = lines_of(log);
   ASSERT_EQ(text.size(), 1u);
   EXPECT_EQ(text[0].text, "Apply");
-  // Centred by the width of the whole label string.
-  EXPECT_FLOAT_EQ(text[0].x, std::round(300 - str_dx("Apply|ignored{ Help not shown") / 2));
+  // Centred by the width of the label shown, not of its help text.
+  EXPECT_FLOAT_EQ(text[0].x, std::round(300 - str_dx("Apply") / 2));
   EXPECT_EQ(quads_from(log, 304, 486), 1);
   EXPECT_EQ(quads_from(log, 304, 459), 0);
 }

@@ -70,12 +70,13 @@ void BM_AddFrameBesideEncodingAlone(benchmark::State& state) {
 BENCHMARK(BM_AddFrameBesideEncodingAlone)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RecordingPassWithoutFrameBesidePlainPass(benchmark::State& state) {
-  // The take's last frame lies in the future of the passes' clock: no pass
-  // adds one.
+  // The take's first frame lies in the future of the passes' clock: no pass
+  // adds another.
   if (!start_take(1e6f)) {
     state.SkipWithError("no X display or no movie writer");
     return;
   }
+  MOV_addframe();
   double recording = 0.0, plain = 0.0;
   for (auto _ : state) {
     mnw.movie_in_prog = 0;

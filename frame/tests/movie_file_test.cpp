@@ -68,14 +68,17 @@ TEST(MovieFile, ATakeIsAMovOfJpegFramesAtTheirDurationsTheRightWayUp) {
   mnw.real_time = 10.0f;
   MOV_toggle();
   ASSERT_EQ(mnw.movie_in_prog, 1);
+  // Each frame lasts until the next is shown; the last, stopped in its own
+  // pass, a frame's time at 20 frames a second.
   std::vector<int> want;
   for (int k = 0; k < 30; k++) {
     paint();
     const bool late = k % 3 == 0;
     mnw.real_time += late ? 0.1f : 0.06f;
-    want.push_back(late ? 60 : 36);
+    if (k > 0) want.push_back(late ? 60 : 36);
     MOV_addframe();
   }
+  want.push_back(30);
   MOV_toggle();
   ASSERT_EQ(mnw.movie_in_prog, 0);
   const std::string file = dir + "/untitled take-1.mov";

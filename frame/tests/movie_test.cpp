@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
+#include "platform/testkit/testkit_program.h"
 
 #ifndef AVIORA_RUN_DIR
 #error "the data tree's folder is needed"
@@ -138,7 +140,7 @@ class Movie : public ::testing::Test {
 
 using MovieTiming = Movie;
 
-TEST_F(MovieTiming, FramesFollowTheFrameRateAndLastTheTimeSinceTheLast) {
+TEST_F(MovieTiming, FramesLastFromTheirShowingToTheNextAndTheTakeItsRecordingTime) {
   mnw.real_time = 100.0f;
   MOV_toggle();
   ASSERT_EQ(mnw.movie_in_prog, 1);
@@ -146,19 +148,78 @@ TEST_F(MovieTiming, FramesFollowTheFrameRateAndLastTheTimeSinceTheLast) {
   EXPECT_EQ(g_takes[0].path, "/prog/untitled take-1.mov");
   EXPECT_EQ(g_takes[0].w, 320);
   EXPECT_EQ(g_takes[0].h, 240);
-  // At 20 frames a second and 50 passes a second every third pass adds a
-  // frame of 36/600 s.
+  // At 20 frames a second and 50 passes a second every third pass shows a
+  // frame, from the take's first pass on; each is written when the next is
+  // shown, lasting 36/600 s.
+  passes(1, 0.02f);
+  const float first = mnw.real_time;
   passes(30, 0.02f);
   EXPECT_EQ(g_takes[0].durations, std::vector<int>(10, 36));
-  // A late pass gives a tenth of a second at most; so does a long stall.
-  g_takes[0].durations.clear();
+  // A late pass and a long stall: the frame before lasts as long as it was
+  // on the screen; the last one until the take ends.
   passes(1, 0.15f);
   passes(1, 2.0f);
-  EXPECT_EQ(g_takes[0].durations, (std::vector<int>{60, 60}));
+  mnw.real_time += 0.5f;
+  const float stop = mnw.real_time;
+  EXPECT_TRUE(MOV_note().empty());
   MOV_toggle();
   EXPECT_EQ(mnw.movie_in_prog, 0);
   EXPECT_TRUE(g_takes[0].closed);
+  const std::vector<int>& d = g_takes[0].durations;
+  ASSERT_EQ(d.size(), 13u);
+  EXPECT_EQ(std::vector<int>(d.end() - 3, d.end()), (std::vector<int>{90, 1200, 300}));
+  int sum = 0;
+  for (int v : d) sum += v;
+  EXPECT_EQ(sum, std::lround((stop - first) * 600.0));
   EXPECT_TRUE(testkit::alerts().empty());
+  // The screen says where the take went, for a few seconds.
+  EXPECT_EQ(MOV_note(), "Movie written to /prog/untitled take-1.mov");
+  mnw.real_time += 10.0f;
+  EXPECT_TRUE(MOV_note().empty());
+
+  // Stopped in the pass of its last frame, that frame still lasts a frame's time.
+  MOV_toggle();
+  passes(1, 0.02f);
+  MOV_toggle();
+  EXPECT_EQ(g_takes[1].durations, std::vector<int>{30});
+}
+
+// A real take on a pass clock slower than the frame rate (7.7 passes a
+// second against 20 frames): as long as its recording, its stamps rising.
+TEST_F(MovieTiming, ATakeOnASlowClockLastsItsRecordingTime) {
+  const std::string dir = OS_make_temp_dir();
+  ASSERT_FALSE(dir.empty());
+  movie_support::first_start_settings(dir + "/");
+  g_record = false;
+  mnw.real_time = 50.0f;
+  MOV_toggle();
+  ASSERT_EQ(mnw.movie_in_prog, 1);
+  passes(1, 0.13f);
+  const float first = mnw.real_time;
+  passes(76, 0.13f);
+  MOV_toggle();
+  const float recorded = mnw.real_time - first;
+  ASSERT_NEAR(recorded, 9.88f, 0.01f);
+  ASSERT_TRUE(testkit::alerts().empty()) << testkit::alerts()[0].line[0];
+  const std::string file = dir + "/untitled take-1.mov";
+  const std::string out = dir + "/probe.txt";
+  std::system(("ffprobe -v error -show_entries format=duration -show_entries packet=pts -of csv=p=0 '" + file +
+               "' > '" + out + "' 2>&1")
+                  .c_str());
+  std::istringstream lines(testkit::read_file(out));
+  std::vector<double> numbers;
+  for (std::string l; std::getline(lines, l);)
+    if (!l.empty()) numbers.push_back(std::stod(l));
+  ASSERT_EQ(numbers.size(), 78u) << testkit::read_file(out);  // 77 frames and the duration
+  const double duration = numbers.back();
+  EXPECT_NEAR(duration, recorded, 0.05 * recorded);
+  for (size_t k = 1; k + 1 < numbers.size(); k++) EXPECT_GT(numbers[k], numbers[k - 1]) << k;
+  // Played through, the file gives no warning about its timestamps.
+  std::system(("ffmpeg -v warning -i '" + file + "' -f null - > '" + out + "' 2>&1").c_str());
+  const std::string played = testkit::read_file(out);
+  EXPECT_EQ(played.find("onoton"), std::string::npos) << played;
+  EXPECT_EQ(played.find("DTS"), std::string::npos) << played;
+  OS_remove_tree(dir);
 }
 
 TEST_F(MovieTiming, TakesAreNumberedAndAChosenFileStartsAgain) {
@@ -199,9 +260,10 @@ TEST_F(MovieTiming, MisusesAreRefusedWithAMessageAndChangeNothing) {
   mnw.movie_dy = 480;
   passes(3, 0.05f);
   EXPECT_EQ(g_takes[0].w, 320);
-  EXPECT_EQ(g_takes.back().durations.size(), 3u);
+  EXPECT_EQ(g_takes.back().durations.size(), 2u) << "the last frame shown waits for the next";
   // Without a recorder the key does nothing.
   MOV_toggle();
+  EXPECT_EQ(g_takes.back().durations.size(), 3u);
   mnw.has_QT_movie = 0;
   MOV_toggle();
   EXPECT_EQ(mnw.movie_in_prog, 0);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/hl_alert.h"
 #include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
@@ -239,6 +240,26 @@ TEST(Paths, SetDirCharsConvertsOnlyTheRelativePart) {
   std::string too_long(500, 'a');
   EXPECT_THROW(set_dir_chars(too_long), XException);
   EXPECT_EQ(testkit::alerts().back().line[0], "String too long!");
+}
+
+// What the user reads names a file by its real path: every line of an alert
+// with a path under the program folder in it, however the caller formed it.
+TEST(Paths, MessagesShowRealPaths) {
+  app_path = "/opt/avi:ora/";
+  struct { const char* in; const char* want; } cases[] = {
+      {"/opt/avi:ora/Resources:text:english:Aviora.txt", "/opt/avi:ora/Resources/text/english/Aviora.txt"},
+      {"file: /opt/avi:ora/Aircraft:Heavy Metal:J.acf", "file: /opt/avi:ora/Aircraft/Heavy Metal/J.acf"},
+      {"/opt/avi:ora/Output:a.fms: the plan is empty", "/opt/avi:ora/Output/a.fms: the plan is empty"},
+      {"Note: nothing here", "Note: nothing here"},
+      {"/elsewhere:x", "/elsewhere:x"},
+  };
+  for (auto& c : cases) EXPECT_EQ(shown_paths_in(c.in), c.want) << c.in;
+  testkit::clear_alerts();
+  APP_alert("Could not open text file!", "/opt/avi:ora/Resources:text:x.txt", "", "", ALERT_MESSAGE);
+  ASSERT_EQ(testkit::alerts().size(), 1u);
+  EXPECT_EQ(testkit::alerts()[0].line[1], "/opt/avi:ora/Resources/text/x.txt");
+  app_path.clear();
+  EXPECT_EQ(shown_paths_in("Resources:text:x.txt"), "Resources:text:x.txt") << "no program folder, no path to find";
 }
 
 TEST(MappedFile, MapsWholeFilesAndNothingForEmptyOrMissingOnes) {

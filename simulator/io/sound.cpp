@@ -42,6 +42,10 @@ std::string unread_file[SOUND_SLOTS];
 int g_read_later = 0;
 
 sound_mixer g_mixer;
+// The stream rendered by the passes (SOUND_follow_pass_clock), and the
+// frames a pass owed but could not yet render whole.
+bool g_follow_passes = false;
+double g_frames_owed = 0.0;
 
 // The mixer behind the device's lock, as the main thread must reach it.
 struct locked_voices final : sound_voices {
@@ -191,8 +195,21 @@ int SOUND_init() {
     return 0;
   }
   MACIBM_showinit("Will start the sound mixer.");
-  OS_audio_pause(false);
+  if (!g_follow_passes) OS_audio_pause(false);
   return 1;
+}
+
+void SOUND_follow_pass_clock(bool on) {
+  g_follow_passes = on;
+  g_frames_owed = 0.0;
+}
+
+void SOUND_render_pass(float seconds) {
+  if (!g_follow_passes || !OS_audio_is_open() || !(seconds > 0.0f)) return;
+  g_frames_owed += (double)seconds * OS_AUDIO_RATE;
+  const int frames = (int)g_frames_owed;
+  g_frames_owed -= frames;
+  if (frames > 0) OS_audio_render(frames);
 }
 
 void SOUND_close() {
@@ -308,7 +325,7 @@ bool read_if_unread(int snd_en) {
   if (!wav_read(path, &wav, lines)) {
     buffer_inited[snd_en] = 0;
     if (xer) {
-      std::fprintf(xer, "Sound slot %d is left empty: %s (%s)\n", snd_en, lines[0].c_str(), path.c_str());
+      std::fprintf(xer, "Sound slot %d is left empty: %s (%s)\n", snd_en, lines[0].c_str(), shown_path(path).c_str());
       std::fflush(xer);
     }
     return false;

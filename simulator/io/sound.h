@@ -12,6 +12,15 @@
 int SOUND_init();
 // Ends the speech voice (when there is one) and closes the device.
 void SOUND_close();
+// With `on`, set before SOUND_init, the stream follows the pass clock
+// instead of the wall clock: the device's own thread stays held and each
+// pass renders its own period's frames (SOUND_render_pass), so a run with a
+// fixed pass period hears, and captures, the same sound however fast the
+// machine runs its passes.
+void SOUND_follow_pass_clock(bool on);
+// Renders `seconds` of the stream when it follows the pass clock (the
+// fraction of a frame is carried to the next call); nothing otherwise.
+void SOUND_render_pass(float seconds);
 // Loads a WAV file into a slot: the aircraft's own version first (in
 // "sounds" beside the aircraft file, in `dir` and then directly), else the
 // program's sound folder + dir + file.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "frame/hl_graph.h"
 #include "platform/hl_alert.h"
@@ -24,6 +25,12 @@
 map_grid_window map_grid;
 
 namespace {
+
+// The small type's character pitch and the gap between a label's identifier
+// and its frequency.
+constexpr float kDigitPitch = 6.0f, kLabelGap = 6.0f;
+// The navaid label boxes drawn so far this frame.
+std::vector<map_label_box> g_labels;
 
 constexpr int kSheet = 468;  // the interface sprite sheet, 512 x 512 texels
 constexpr float kTexel = 0.001953125f;
@@ -294,19 +301,52 @@ void plot_nav(float x, float y, int color, int obj_type, int I) {
   const bool labelled = obj_type == 2 || obj_type == 3 || obj_type == 12 || (chart && (obj_type == 4 || obj_type == 5));
   if (!labelled) return;
   const float d = chart ? 30.0f : (obj_type == 2 ? 20.0f : 40.0f);
-  const float bx = x + d, by = y - d;
+  // The box holds the whole name, and the identifier and frequency beside
+  // each other; a box that would cover one already drawn this frame moves
+  // down until it is clear.
+  const std::string id(n.nav_id, strnlen(n.nav_id, sizeof n.nav_id));
+  const map_label_box box = map_place_label(x + d, y - d, n.nav_name, id, obj_type == 2 ? 3 : 6);
+  const float bx = box.x1 + 13.0f, by = box.y1 + 10.0f;
   if (chart) {
     const float o = (obj_type == 4 || obj_type == 5) ? 0.0f : 8.0f;
     OGL_line(color, 1.0f, x + o, y - o, bx, by);
   }
-  if (chart || set.mapW_tab == 0 || set.mapW_tab == 1) OGL_fillrect(51, 0.5f, bx - 13.0f, by - 10.0f, 63.0f, 20.0f);
-  OGL_framerect(color, 1.0f, bx - 13.0f, by - 10.0f, 63.0f, 20.0f);
-  OGL_string(color, bx - 11.0f, by + 1.0f, n.nav_name.substr(0, 10), 9999.0f, 100);
-  OGL_string(color, bx - 11.0f, by - 8.0f, std::string(n.nav_id, strnlen(n.nav_id, sizeof n.nav_id)), 9999.0f, 100);
+  const float bw = box.x2 - box.x1, bh = box.y2 - box.y1;
+  if (chart || set.mapW_tab == 0 || set.mapW_tab == 1) OGL_fillrect(51, 0.5f, box.x1, box.y1, bw, bh);
+  OGL_framerect(color, 1.0f, box.x1, box.y1, bw, bh);
+  OGL_string(color, bx - 11.0f, by + 1.0f, n.nav_name, 9999.0f, 100);
+  OGL_string(color, bx - 11.0f, by - 8.0f, id, 9999.0f, 100);
+  const float fx = bx - 11.0f + str_dx(id) + kLabelGap;
   if (obj_type == 2)
-    OGL_number(color, bx + 19.0f, by - 8.0f, (float)n.frq, 3, 0, 101);
+    OGL_number(color, fx, by - 8.0f, (float)n.frq, 3, 0, 101);
   else
-    OGL_number(color, bx + 19.0f, by - 8.0f, (float)n.frq / 100.0f, 5, 2, 101);
+    OGL_number(color, fx, by - 8.0f, (float)n.frq / 100.0f, 5, 2, 101);
+}
+
+void map_forget_labels() { g_labels.clear(); }
+
+map_label_box map_place_label(float bx, float by, const std::string& name, const std::string& id, int freq_chars) {
+  // Two lines of the small type, 2 units in from the box's left, 4 clear at its right.
+  const float w = std::max({63.0f, str_dx(name) + 6.0f, str_dx(id) + kLabelGap + kDigitPitch * (float)freq_chars + 6.0f});
+  map_label_box b{bx - 13.0f, by - 10.0f, bx - 13.0f + w, by + 10.0f};
+  // A box that would run past the map's right edge, where it would be cut,
+  // comes back inside it.
+  const float over = b.x2 - (mnw.map_x2_pix - 2.0f);
+  if (over > 0.0f && mnw.map_x2_pix > mnw.map_x1_pix) {
+    b.x1 -= over;
+    b.x2 -= over;
+  }
+  const auto clear = [&] {
+    for (const map_label_box& o : g_labels)
+      if (b.x1 < o.x2 && o.x1 < b.x2 && b.y1 < o.y2 && o.y1 < b.y2) return false;
+    return true;
+  };
+  for (int k = 0; k < 8 && !clear(); k++) {
+    b.y1 -= 22.0f;
+    b.y2 -= 22.0f;
+  }
+  g_labels.push_back(b);
+  return b;
 }
 
 void plot_icon(float x, float y, int color, int obj_type, int I) {
@@ -388,6 +428,7 @@ void plot_2d_map(int do_borders) {
     }
   }
   // 7. Navaids.
+  map_forget_labels();
   if (draw_nav) {
     for (nav_wrl = 0; nav_wrl < (int)vec_nav.size(); nav_wrl++) {
       const vec_nav_struct& n = vec_nav[nav_wrl];

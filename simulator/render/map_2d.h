@@ -3,12 +3,24 @@
 // radar picture, the flown path, every aircraft and a distance scale.
 #pragma once
 
+#include <string>
+
 // Draws the map into the map rectangle of the open map window; do_borders
 // goes to the textured terrain of tab 4.
 void plot_2d_map(int do_borders);
 // One navaid of vec_nav (index I, kind obj_type) at the window-relative
 // map point (x, y): its symbol, a localizer's course feather, its label.
 void plot_nav(float x, float y, int color, int obj_type, int I);
+// A navaid label's box in window units, lower-left to upper-right.
+struct map_label_box {
+  float x1, y1, x2, y2;
+};
+// The box of a label meant for (bx - 13, by - 10) upwards: wide enough for
+// the whole name, and for the identifier, a gap and `freq_chars` characters
+// of frequency; moved down, a box height at a time, off every label placed
+// since the last map_forget_labels (which each map frame starts with).
+map_label_box map_place_label(float bx, float by, const std::string& name, const std::string& id, int freq_chars);
+void map_forget_labels();
 // One point symbol (icon 3, 97..104) at (x, y); 99 draws aircraft I.
 void plot_icon(float x, float y, int color, int obj_type, int I);
 // Adds snapshot c of the replay record at (x, y) to the open line strip.

@@ -14,6 +14,7 @@
 
 namespace {
 constexpr float kDeg = 0.017453292f;
+constexpr float kProfileDigitPitch = 6.0f;  // the small type's (font 101) character pitch
 float wrap180(float d) {
   while (d > 180.0f) d -= 360.0f;
   while (d < -180.0f) d += 360.0f;
@@ -76,11 +77,17 @@ void plot_approach_profile() {
   const float per_ft = con.fttomtrs * 6.0f * s;
   int alt = div;
   float y_hline = y1 + (float)div * per_ft;
+  // The heights right-aligned in the small type, whose thousands separator
+  // takes a place of its own ("10,000" is six), a blank before "AGL" and
+  // the line after it.
+  const float pitch = kProfileDigitPitch;
+  const float num_right = x1 + 3.0f + 6.0f * pitch, agl_x = num_right + pitch;
   while (y_hline < y2 && per_ft > 0.0f) {
     const int dig = alt >= 10000 ? 5 : (alt >= 1000 ? 4 : 3);
-    OGL_number(42, x1 + 3.0f + (float)(5 - dig) * 5.0f, y_hline - 3.0f, (float)alt, dig, 0, 101);
-    OGL_string(42, x1 + 33.0f, y_hline - 3.0f, "AGL", 9999.0f, 101);
-    OGL_line(42, 1.0f, x1 + 51.0f, y_hline, x2, y_hline);
+    const int places = dig + (dig - 1) / 3;
+    OGL_number(42, num_right - (float)places * pitch, y_hline - 3.0f, (float)alt, dig, 0, 101);
+    OGL_string(42, agl_x, y_hline - 3.0f, "AGL", 9999.0f, 101);
+    OGL_line(42, 1.0f, agl_x + 3.0f * pitch + 4.0f, y_hline, x2, y_hline);
     alt += spacing;
     y_hline += (float)spacing * per_ft;
   }

@@ -8,6 +8,7 @@
 
 #include "frame/hl_btn_list.h"
 #include "frame/hl_graph.h"
+#include "frame/hl_movie.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_rand.h"
@@ -227,6 +228,8 @@ void WORLD_scene_2d_overlay() {
     if (flt[0].over_vfe) line(382, 898, y_top - 90);
     if (flt[0].over_vle) line(383, 898, y_top - 100);
   }
+  // Where the take just finished was written, for a few seconds.
+  if (!filled && !MOV_note().empty()) gray_string(71, 512, y_top - 40, MOV_note());
   if (set.cat_waiting) line(565, 512, y_top - 50);
   if (set.tow_waiting) line(566, 512, y_top - 60);
   if (set.tow_inprog) line(567, 512, y_top - 70);

@@ -280,7 +280,7 @@ bool load_sky_condition(int k, const std::string& sky_path, const std::string& l
   static unsigned char sky[16][64][16][3];
   if (!OGL_texbmp(tex_plain, 0, -107, sky_path) || ren.tex_dx_vis[0] < 64 ||
       ren.tex_dy_vis[0] < 256) {
-    if (xer) std::fprintf(xer, "Sky colours not loaded: %s\n", sky_path.c_str());
+    if (xer) std::fprintf(xer, "Sky colours not loaded: %s\n", shown_path(sky_path).c_str());
     return false;
   }
   for (int f = 0; f < 16; f++)
@@ -291,7 +291,7 @@ bool load_sky_condition(int k, const std::string& sky_path, const std::string& l
       }
   if (!OGL_texbmp(tex_plain, 0, -107, light_path) || ren.tex_dx_vis[0] < 39 ||
       ren.tex_dy_vis[0] < 512) {
-    if (xer) std::fprintf(xer, "Light colours not loaded: %s\n", light_path.c_str());
+    if (xer) std::fprintf(xer, "Light colours not loaded: %s\n", shown_path(light_path).c_str());
     return false;
   }
   std::memcpy(ren.raw_sky_256[k], sky, sizeof sky);

@@ -27,6 +27,7 @@
 #include "simulator/io/joystick.h"
 #include "simulator/io/network.h"
 #include "simulator/io/plugins.h"
+#include "simulator/io/sound.h"
 #include "simulator/panel/switches.h"
 #include "simulator/flight/fm_water.h"
 #include "simulator/flight/world_step.h"
@@ -631,6 +632,9 @@ void SIM_flight_test_input_install() {
   if (period && std::atof(period) > 0.0) {
     g_period = (float)std::atof(period);
     MNW_set_clock(fixed_clock);
+    // The sound follows the same clock, so that what is heard in a pass does
+    // not depend on how long the machine took to run it.
+    SOUND_follow_pass_clock(true);
   }
   g_draw_every = TEST_draw_every();
   if ((script && *script) || g_period > 0.0f || g_draw_every > 1) MNW_set_pass_hook(SIM_flight_test_input_pass);
@@ -873,6 +877,7 @@ void SIM_flight_test_input_pass() {
   // pass before a screenshot is always drawn whole.
   if (g.discarding) thin_drawing(false);
   script_pass();
+  if (g_period > 0.0f && !mnw.first_miss_cycle) SOUND_render_pass(g_period);
   if (g_draw_every > 1 && !mnw.first_miss_cycle && g.passes % g_draw_every != 0 && !shot_next_pass())
     thin_drawing(true);
 }

@@ -16,6 +16,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
+#include "platform/io_utils.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 #include "simulator/ui/text_format.h"
@@ -125,7 +126,10 @@ void aircraft_preview() {
   OGL_string(42, x1 + 10.0f, y2 - 25.0f,
              author ? field_text(veh[0].author, sizeof veh[0].author) : field_text(veh[0].descrip, sizeof veh[0].descrip),
              275.0f, 100);
-  OGL_string(42, x1 + 10.0f, y1 + 25.0f, field_text(veh[0].path, sizeof veh[0].path), 275.0f, 100);
+  // The design's file on one line above the type code: its real path, the
+  // front dropped for "..." when the whole does not fit the frame.
+  OGL_string(42, x1 + 10.0f, y1 + 25.0f,
+             tail_that_fits(shown_path(field_text(veh[0].path, sizeof veh[0].path)), x2 - x1 - 20.0f), 9999.0f, 100);
   OGL_string(42, x1 + 10.0f, y1 + 15.0f, field_text(veh[0].ICAO, sizeof veh[0].ICAO), 275.0f, 100);
   f.dob_x = sx;
   f.dob_y = sy;

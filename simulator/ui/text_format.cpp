@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frame/hl_graph.h"
+
 namespace {
 // Skips a width or precision; more than three digits is no sane field.
 bool digits(const std::string& text, size_t* i) {
@@ -40,3 +42,11 @@ std::string format_floats(const std::string& text, const char* builtin, int coun
 }
 
 std::string field_text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+std::string tail_that_fits(const std::string& text, float width) {
+  if (str_dx(text) <= width) return text;
+  const float room = width - str_dx("...");
+  size_t from = 0;
+  while (from < text.size() && str_dx(text.substr(from)) > room) from++;
+  return "..." + text.substr(from);
+}

@@ -24,3 +24,7 @@ template <size_t N>
 std::string field_text(const char (&field)[N]) {
   return field_text(field, N);
 }
+
+// The end of `text` that fits `width` window units in the program's type,
+// behind "..." when its front had to go; the whole text when it fits.
+std::string tail_that_fits(const std::string& text, float width);

@@ -201,16 +201,27 @@ void manage_map() {
   float hi_v_kts = con.msctokts * std::sqrt(con.planet_mu / (set.cus_alt + con.planet_rad));
   const float sigma = std::clamp(find_standard_rho(env.planet, set.cus_alt) / 1.225f, 0.01f, 1.0f);
   if (sigma > 0.01f) hi_v_kts = std::min(hi_v_kts, veh[0].Vne_kts * 1.5f / std::sqrt(sigma));
-  BTN_flt_range(mnw.win_dx - 47.0f, mnw.win_dy - 85.0f, &set.cus_psi, 3, 0, 0.0f, 360.0f, stl.text[0]);
+  // They sit in the column right of the map, which is too narrow for a
+  // label beside a field: each field's label is above its arrows, and each
+  // aircraft's to the right of its button.
+  const float col_x = mnw.win_dx - map_border_rigt * 0.5f;
+  const auto field_label = [&](float y, const std::string& label0) {
+    const std::string text = label0.substr(0, label0.find('{'));
+    if (!text.empty()) OGL_string(42, col_x - str_dx(text) * 0.5f, y + 28.0f, text, 9999.0f, 100);
+  };
+  BTN_flt_range(mnw.win_dx - 47.0f, mnw.win_dy - 90.0f, &set.cus_psi, 3, 0, 0.0f, 360.0f, "");
+  field_label(mnw.win_dy - 90.0f, stl.text[0]);
   float y = set.cus_alt * con.mtrstoft;
-  BTN_flt(mnw.win_dx - 77.0f, mnw.win_dy - 135.0f, &y, 6, 0, 1, stl.text[1]);
+  BTN_flt(mnw.win_dx - 77.0f, mnw.win_dy - 150.0f, &y, 6, 0, 1, "");
+  field_label(mnw.win_dy - 150.0f, stl.text[1]);
   set.cus_alt = y * con.fttomtrs;
   float v = set.cus_v * con.msctokts;
-  BTN_flt_range(mnw.win_dx - 67.0f, mnw.win_dy - 185.0f, &v, 5, 0, lo_v_kts, hi_v_kts, stl.text[2]);
+  BTN_flt_range(mnw.win_dx - 67.0f, mnw.win_dy - 210.0f, &v, 5, 0, lo_v_kts, hi_v_kts, "");
+  field_label(mnw.win_dy - 210.0f, stl.text[2]);
   set.cus_v = v * con.ktstomsc;
   for (int n = 0; n < set.numacf; n++)
-    BTN_is_int(mnw.win_dx - 101.0f, mnw.win_dy - 225.0f - 20.0f * (float)n, &set.cus_acf_to_place, n,
-               n == 0 ? stl.text[530] : map_aircraft_label(stl.text[626], n));
+    BTN_is_int(mnw.win_dx - map_border_rigt + 12.0f, mnw.win_dy - 250.0f - 20.0f * (float)n, &set.cus_acf_to_place,
+               n, "|-" + (n == 0 ? stl.text[530] : map_aircraft_label(stl.text[626], n)));
   // 6. The instructor's panel.
   if (is_ios) instructor_panel();
   // 7. The view rules.

@@ -254,7 +254,7 @@ TEST(EditModesEndToEnd, AnObjectPlacedOnTheMapStandsInTheSimulatorsScenery) {
   const float map_x = 600.0f, map_y = 400.0f;
   const float hx = 75.0f * 0.5f + 75.0f - 10.0f * 4.0f + 15.0f, hy = 50.0f * 3.0f + 25.0f + 12.0f;
   std::ofstream(dir + "script.txt")
-      << "wait 15\nclick 75 691\nwait 5\nclick 75 641\nwait 5\nclick " << tab_x << " " << tab_y
+      << "wait 15\nclick 95 691\nwait 5\nclick 105 641\nwait 5\nclick " << tab_x << " " << tab_y
       << "\nwait 5\nclick 26 344\nwait 3\nclick " << map_x << " " << map_y << "\nwait 3\nclick " << hx
       << " " << hy << "\nwait 3\npick 303\nwait 3\npick 307\nwait 5\n";
   const int code = run_landwright(dir);

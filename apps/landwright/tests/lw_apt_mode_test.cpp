@@ -34,7 +34,7 @@ struct AirportMode : LandwrightFixture {
 };
 
 TEST_F(AirportMode, AddOnAnEmptyDatabaseMakesAnAirportWithATaxiway) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   pass_at(0, 0, 0);
   click(60.0f, 689.0f);
   ASSERT_EQ(vec_apt.size(), 1u);
@@ -56,7 +56,7 @@ TEST_F(AirportMode, AddOnAnEmptyDatabaseMakesAnAirportWithATaxiway) {
 }
 
 TEST_F(AirportMode, RunwaysComeBeforeTaxiwaysLongestFirstAndCodesFold) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   adddel_apt(1);
   runway("xxx", 3000, 50);
   runway("09L", 8000, 150);
@@ -83,7 +83,7 @@ TEST_F(AirportMode, RunwaysComeBeforeTaxiwaysLongestFirstAndCodesFold) {
 }
 
 TEST_F(AirportMode, PackedEndsTaxiwayLightsAndShoulders) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   adddel_apt(1);
   rwy(0).lat = 33.5f;
   rwy(0).lon = -118.5f;
@@ -111,7 +111,7 @@ TEST_F(AirportMode, PackedEndsTaxiwayLightsAndShoulders) {
 }
 
 TEST_F(AirportMode, SavedDatabaseReadsBackWithTheEdit) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   adddel_apt(1);
   std::memcpy(vec_apt[0].apt_id, "QXLW", 4);
   rwy(0).lat = 33.5f;

@@ -31,7 +31,7 @@ struct LandUseMode : LandwrightFixture {
 };
 
 TEST_F(LandUseMode, MoveNodeKeepsEdgeNodesOnTheirEdge) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   set.map_mode = 1;
   struct { int i, j; bool lat_moves, lon_moves; } cases[] = {
       {0, 0, false, false}, {0, 100, true, false}, {150, 200, false, false}, {70, 200, false, true},
@@ -49,7 +49,7 @@ TEST_F(LandUseMode, MoveNodeKeepsEdgeNodesOnTheirEdge) {
 }
 
 TEST_F(LandUseMode, RestoreSpacingPicksOnlyInnerNodesAndRegridsThem) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   set.map_mode = 4;
   press_node(0, 0, 0, 0, 2);
   EXPECT_EQ(set.map_i_elev, 1);
@@ -66,7 +66,7 @@ TEST_F(LandUseMode, RestoreSpacingPicksOnlyInnerNodesAndRegridsThem) {
 }
 
 TEST_F(LandUseMode, PaintElevationTakesTheReferenceFirstAndPaintsAfterAQuarterSecond) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   set.map_mode = 3;
   // Released after 0.1 s, the pointer on the neighbour from 0.06 s: nothing
   // painted; held 0.3 s on the node first, then dragged over: painted.
@@ -83,7 +83,7 @@ TEST_F(LandUseMode, PaintElevationTakesTheReferenceFirstAndPaintsAfterAQuarterSe
 }
 
 TEST_F(LandUseMode, PaintCoversPatchesClippedAtTheEdgesAndSaves) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   set.map_mode = 6;
   texpath[7] = "fields";
   struct { int tex, size, i, j, code, polys, n_i, n_j, show_tex; } cases[] = {
@@ -132,7 +132,7 @@ TEST_F(LandUseMode, PaintCoversPatchesClippedAtTheEdgesAndSaves) {
 }
 
 TEST_F(LandUseMode, RotateTurnsAPatchFromItsSouthWestQuadAndAStandardQuadAlone) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   set.map_mode = 6;
   set.map_tex_app = 3;
   texpath[3] = "farm";
@@ -158,7 +158,7 @@ TEST_F(LandUseMode, RotateTurnsAPatchFromItsSouthWestQuadAndAStandardQuadAlone) 
 }
 
 TEST_F(LandUseMode, PickSelectsAndScrollsToTheLandUseUnderThePointer) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   struct { int code, row; } cases[] = {{1007, 7}, {30, 30 - 97}};
   for (const auto& c : cases) {
     landuse[33][44] = (uint16_t)c.code;

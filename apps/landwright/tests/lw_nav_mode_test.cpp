@@ -36,7 +36,7 @@ struct NavaidMode : LandwrightFixture {
 };
 
 TEST_F(NavaidMode, GlideSlopeFieldsEditThePackedAngleAndHeading) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   add(6, 33.4f, -118.6f, 10950, 300135.0f, "IQXA");
   set.nav_index = 0;
   mnw.search_type = 6;
@@ -53,7 +53,7 @@ TEST_F(NavaidMode, GlideSlopeFieldsEditThePackedAngleAndHeading) {
 }
 
 TEST_F(NavaidMode, AddKeepsTheRunsInTypeOrderAndSaves) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   add(2, 33.2f, -118.2f, 350, 0, "QX");
   add(3, 33.3f, -118.3f, 11370, 0, "QXV");
   add(3, 33.4f, -118.4f, 11420, 0, "QXW");
@@ -96,7 +96,7 @@ TEST_F(NavaidMode, AddKeepsTheRunsInTypeOrderAndSaves) {
 }
 
 TEST_F(NavaidMode, MapClickSelectsTheNearestOfTheSquare) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   add(2, 33.2f, -118.8f, 350, 0, "QX");
   add(3, 34.01f, -117.99f, 11370, 0, "QXV");  // beyond the square's corner
   add(12, 33.5f, -118.5f, 11420, 0, "QXW");
@@ -112,7 +112,7 @@ TEST_F(NavaidMode, MapClickSelectsTheNearestOfTheSquare) {
 }
 
 TEST_F(NavaidMode, AnEmptyDatabaseOffersAdd) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   mnw.search_type = 4;
   pass_at(0, 0, 0);
   click(70.0f, 664.0f);

@@ -35,7 +35,7 @@ struct ObjectMode : LandwrightFixture {
 };
 
 TEST_F(ObjectMode, WithoutObjectsSelectMoveAndDeleteDoNothing) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   set.ins_index = 3;
   for (int tool : {0, -1, -2}) {
     set.obj_mode = tool;
@@ -47,7 +47,7 @@ TEST_F(ObjectMode, WithoutObjectsSelectMoveAndDeleteDoNothing) {
 }
 
 TEST_F(ObjectMode, SelectsTheNearestTheEarlierOnATieAndMovesIt) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   add(33.5f, -118.49f, 100, 5);
   add(33.5f, -118.49f, 100, 6);  // as near as the one before it
   add(33.6f, -118.5f, 100, 2);
@@ -67,7 +67,7 @@ TEST_F(ObjectMode, SelectsTheNearestTheEarlierOnATieAndMovesIt) {
 }
 
 TEST_F(ObjectMode, PlacingTakesTheLastValueOrTheSelectedCustomFile) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   add(33.5f, -118.5f, 200, 5);
   set.obj_mode = 3;
   click_at(33.4f, -118.4f);
@@ -95,7 +95,7 @@ TEST_F(ObjectMode, PlacingTakesTheLastValueOrTheSelectedCustomFile) {
 }
 
 TEST_F(ObjectMode, DeletingTheLastMovesTheSelectionToTheNewLast) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   add(33.5f, -118.5f, 100, 5);
   add(33.45f, -118.45f, 100, 6);
   add(33.4f, -118.42f, 100, 2);
@@ -111,7 +111,7 @@ TEST_F(ObjectMode, DeletingTheLastMovesTheSelectionToTheNewLast) {
 }
 
 TEST_F(ObjectMode, ACustomObjectWithoutItsFileIsKeptAndSaved) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   std::string name = "gone", gone;
   rel_abs_custom_file_path(5, &name, &gone, 1);
   build_obs(-118.5f, 33.5f, 45.0f, 0.0f, gone, 8, 10);

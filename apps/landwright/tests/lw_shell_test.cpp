@@ -58,8 +58,8 @@ TEST_F(LandwrightShell, LatitudeFieldAsksWithoutCancelAndMoves) {
   set.env_dirty = 1;
   // The ones digit's up arrow, then Cancel's place (nothing there), then
   // Don't Save.
-  if (!run("wait 3\nclick 75 691\nwait 3\nclick -80 25\nwait 3\nclick 80 25\nwait 3\n"))
-    GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
+  ASSERT_TRUE(run("wait 3\nclick " + std::to_string((int)kLatLonX + 15) + " 691\nwait 3\nclick -80 25\nwait 3\nclick 80 25\nwait 3\n"));
   EXPECT_EQ(env.lat_sou, 34.0f);
   EXPECT_EQ(env.lon_wes, -119.0f);
   EXPECT_EQ(mnw.map_zoom, 1.0f);
@@ -72,8 +72,8 @@ TEST_F(LandwrightShell, QuitAsksForEachChangeAndCancelKeepsRunning) {
   set.env_dirty = 1;
   set.apt_dirty = 1;
   // Save for the scenery file, then Cancel for the airports.
-  if (!run("menu 307\nwait 3\nclick 80 60\nwait 3\nclick -80 25\nwait 3\n"))
-    GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
+  ASSERT_TRUE(run("menu 307\nwait 3\nclick 80 60\nwait 3\nclick -80 25\nwait 3\n"));
   EXPECT_EQ(g_done, 0);
   EXPECT_EQ(set.env_dirty, 0);
   EXPECT_EQ(set.apt_dirty, 1);

@@ -29,7 +29,7 @@ struct VectorMode : LandwrightFixture {
 };
 
 TEST_F(VectorMode, NewSegmentAndInsertOnTheEastSideOnly) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   // East of the upper point inserts the midpoint; west of it nothing.
   struct { float dlon; size_t points; } cases[] = {{0.01f, 3}, {-0.01f, 2}};
   for (const auto& c : cases) {
@@ -52,7 +52,7 @@ TEST_F(VectorMode, NewSegmentAndInsertOnTheEastSideOnly) {
 }
 
 TEST_F(VectorMode, InsertOnAWestEastChainGoesTowardsTheClickedSide) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   set.vec_mode = 8;
   struct { float dlon; float new_lon; int at; } cases[] = {{0.01f, -118.45f, 2}, {-0.01f, -118.55f, 1}};
   for (const auto& c : cases) {
@@ -67,7 +67,7 @@ TEST_F(VectorMode, InsertOnAWestEastChainGoesTowardsTheClickedSide) {
 }
 
 TEST_F(VectorMode, PointsStayInsideTheSquare) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   view(33.98f, -118.5f, 4.0f);
   chain(5, {{33.95f, -118.5f}, {33.9f, -118.5f}});
   set.vec_mode = 7;
@@ -82,7 +82,7 @@ TEST_F(VectorMode, PointsStayInsideTheSquare) {
 }
 
 TEST_F(VectorMode, DeletingKeepsChainsApartAndAnEmptyListIsLeftAlone) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   chain(1, {{33.5f, -118.6f}, {33.5f, -118.55f}, {33.5f, -118.5f}});
   chain(1, {{33.45f, -118.5f}, {33.45f, -118.4f}});
   set.vec_mode = 9;

@@ -14,6 +14,8 @@
 #include "frame/tests/drawkit_support.h"
 #include "frame/tests/gl_record.h"
 #include "platform/hl_grids.h"
+#include "platform/hl_inline.h"
+#include "platform/hl_inline_geo.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/render/map_2d.h"
@@ -486,6 +488,41 @@ TEST(MapTerrainGrid, TheVisibleWindowNarrowsOnlyWhenZoomedIn) {
   EXPECT_EQ(map_grid.j2, 213);
 }
 
+// Navaid labels on the map: each box holds its whole name and its
+// identifier beside the frequency, and two navaids side by side get two
+// boxes apart.
+using WindowLabels = MapGl;
+TEST_F(WindowLabels, MapNavaidBoxesHoldTheirWholeNamesApart) {
+  mnw.map_x1_pix = 15, mnw.map_x2_pix = 915;
+  map_forget_labels();
+  const map_label_box a = map_place_label(400, 300, "San Bernardino", "SBD", 6);
+  const map_label_box b = map_place_label(405, 296, "Tamarisk North", "TMN", 6);
+  const map_label_box c = map_place_label(405, 290, "Tamarisk Ridge", "TMR", 3);
+  const struct {
+    const map_label_box* box;
+    const char* name;
+  } placed[] = {{&a, "San Bernardino"}, {&b, "Tamarisk North"}, {&c, "Tamarisk Ridge"}};
+  for (const auto& p : placed) {
+    EXPECT_GE(p.box->x2 - p.box->x1, str_dx(p.name) + 6.0f) << p.name;
+    EXPECT_GE(p.box->x2 - p.box->x1, str_dx("TMN") + 6.0f + 6.0f * 3.0f + 6.0f) << p.name;
+    EXPECT_FLOAT_EQ(p.box->y2 - p.box->y1, 20.0f) << p.name;
+  }
+  EXPECT_GE(b.x2 - b.x1, str_dx("TMN") + 6.0f + 6.0f * 6.0f + 6.0f) << "six places of frequency";
+  const auto apart = [](const map_label_box& p, const map_label_box& q) {
+    return p.x2 <= q.x1 || q.x2 <= p.x1 || p.y2 <= q.y1 || q.y2 <= p.y1;
+  };
+  EXPECT_TRUE(apart(a, b));
+  EXPECT_TRUE(apart(a, c));
+  EXPECT_TRUE(apart(b, c));
+  EXPECT_FLOAT_EQ(a.x1, 387.0f) << "a label with room stays where it was meant";
+  EXPECT_FLOAT_EQ(a.y1, 290.0f);
+  // A new frame starts with no labels placed; a label at the map's right
+  // edge comes back inside it, where the map's clip would cut it.
+  map_forget_labels();
+  EXPECT_FLOAT_EQ(map_place_label(405, 296, "Tamarisk North", "TMN", 6).y1, 286.0f);
+  EXPECT_FLOAT_EQ(map_place_label(900, 100, "Tamarisk Regional", "TMR", 6).x2, 913.0f);
+}
+
 }  // namespace
 
 namespace {
@@ -523,6 +560,85 @@ TEST(ApproachProfile, TheBestAlignedEndAndItsTouchdown) {
   A.rwy.clear();
   const map_touchdown none = map_choose_touchdown(A, 90.0f);
   EXPECT_EQ(none.h_base + none.x + none.y + none.z, 0.0f);
+}
+
+// The profile as drawn: an aircraft that flew the 3-degree path down to the
+// touchdown point of runway 09, seen under a 900-unit-wide map.
+TEST(ApproachProfile, TheGlideLineRisesAtThreeDegreesClippedAtItsTopAndTheFlownPathFollowsIt) {
+  TESTKIT_NEED_WINDOW(drawkit_support::have_display() && drawkit_support::open_window());
+  env.planet = 0;
+  con.planet_rad = 6378145.0f;
+  con.fttomtrs = 0.3048f;
+  env.lat_sou = 34, env.lon_wes = -118;
+  vec_apt_struct A = zero_apt;
+  A.h = 300.0f;
+  vec_rwy_struct r = zero_rwy;
+  r.lat = 34.5f, r.lon = -117.5f, r.psi_true = 90, r.len = 3000;
+  std::memcpy(r.num_str, "09", 2);
+  A.rwy = {r};
+  vec_apt = {A};
+  msc.plt_apt_wrl = 0;
+  flt[0].psi = 85.0f;  // landing east: the touchdown point at the right
+  mnw.win_x = 3, mnw.win_y = 5;
+  mnw.map_x1_pix = 15, mnw.map_x2_pix = 915, mnw.map_os_x = 0, mnw.map_pix_per_meter = 0.009f;
+  const float s = mnw.map_pix_per_meter;
+  const map_touchdown t = map_choose_touchdown(A, flt[0].psi);
+  // Snapshots 100 to 199 on the 3-degree path, 8 km out to the touchdown.
+  std::memset(pat.snap, 0, sizeof pat.snap);
+  const double tan3 = std::tan(3.0 * 3.14159265358979 / 180.0);
+  for (int c = 100; c < 200; c++) {
+    const double d = 8000.0 * (199 - c) / 99.0;
+    double* lle = pat.snap[c].lat_lon_ele;
+    xdob_latlonel_with_xyz(&lle[0], &lle[1], &lle[2], t.x - d, t.y + d * tan3, t.z);
+    pat.snap[c].chr_dat[0] = 1;
+  }
+  gl_record::start();
+  plot_approach_profile();
+  const gl_record::log& got = gl_record::got();
+
+  // Everything drawn inside the profile area: 15 to 205 up, the map's width across.
+  ASSERT_FALSE(got.scissor.empty());
+  EXPECT_EQ(got.scissor[0], (std::array<int, 4>{15 + 3, 15 + 5, 900, 190}));
+  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST)) << "the clip ends with the profile";
+
+  // The glide line: from the touchdown point, 15 units in from the right,
+  // 1000 units to the left, rising at 3 degrees on the sixfold height scale.
+  const float tx = 915.0f - 15.0f + 3.0f + 0.5f, ty = 15.0f + 5.0f + 0.5f;
+  const gl_record::primitive* glide = nullptr;
+  for (const auto& p : got.prims)
+    if (p.mode == GL_LINES && p.v.size() == 2 && p.v[0].x == tx && p.v[0].y == ty) glide = &p;
+  ASSERT_NE(glide, nullptr);
+  EXPECT_FLOAT_EQ(glide->v[1].x, tx - 1000.0f);
+  EXPECT_NEAR((glide->v[1].y - ty) / 1000.0f, 6.0f * std::sin(3.0f * kPi / 180.0f), 1e-4f);
+
+  // The flown path: one strip of the 99 stretches, each point on the glide
+  // line, the last at the touchdown point.
+  std::vector<gl_record::vertex> path;
+  for (const auto& p : got.prims)
+    if (p.mode == GL_LINE_STRIP) path.insert(path.end(), p.v.begin(), p.v.end());
+  ASSERT_EQ(path.size(), 99u);
+  for (const auto& v : path)
+    EXPECT_NEAR(v.y - (ty - 0.5f), (tx - 0.5f - v.x) * 6.0f * tan3, 0.05f) << v.x;
+  EXPECT_NEAR(path.back().x, tx - 0.5f, 0.05f);
+  EXPECT_NEAR(path.front().x, tx - 0.5f - 8000.0f * 98.0f / 99.0f * s, 0.05f);
+
+  // Each height line: its number, a blank, "AGL", then the line, apart.
+  int rows = 0;
+  const auto& pr = got.prims;
+  for (size_t k = 1; k < pr.size(); k++) {
+    if (pr[k].mode != GL_QUADS || pr[k].v.size() != 12 || pr[k - 1].mode != GL_QUADS) continue;
+    float num_right = -1e9f, agl_left = 1e9f, agl_right = -1e9f;
+    for (const auto& v : pr[k - 1].v) num_right = std::max(num_right, v.x);
+    for (const auto& v : pr[k].v) agl_left = std::min(agl_left, v.x), agl_right = std::max(agl_right, v.x);
+    EXPECT_GE(agl_left - num_right, 2.0f) << "row " << rows;
+    ASSERT_LT(k + 1, pr.size());
+    ASSERT_EQ(pr[k + 1].mode, (GLenum)GL_LINES);
+    EXPECT_GE(pr[k + 1].v[0].x - agl_right, 2.0f) << "row " << rows;
+    EXPECT_LT(pr[k + 1].v[0].y, 205.0f + 5.0f) << "a line above the area is not drawn";
+    rows++;
+  }
+  EXPECT_GE(rows, 2);
+  vec_apt.clear();
 }
 
 TEST(ApproachProfile, HeightLineSpacing) {

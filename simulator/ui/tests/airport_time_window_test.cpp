@@ -74,7 +74,7 @@ vec_apt_struct airport(const char* id, const std::string& name, std::vector<vec_
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
     vec_apt.clear();
     msc.loc_apt_wrl = 0;

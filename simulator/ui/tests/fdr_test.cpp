@@ -16,6 +16,7 @@
 #include "frame/hl_init.h"
 #include "frame/tests/list_support.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
 #include "simulator/ui/fdr.h"
 #include "simulator/ui/set_struct.h"
@@ -290,7 +291,7 @@ TEST_F(FdrFile, OutsideValuesAreHeldOrRefused) {
 class FdrWindow : public FdrFile {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     FdrFile::SetUp();
     g_restored.clear();
     ls::set_page([] { manage_fdr(); });

@@ -14,6 +14,7 @@
 #include "platform/hl_inline.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os_joystick.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/io/joystick.h"
 #include "simulator/ui/joystick_window.h"
 #include "simulator/ui/set_struct.h"
@@ -43,7 +44,7 @@ namespace {
 class JoystickWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
     for (int i = 0; i < 15; i++) {
       mnw.joy_AXIS_use[i] = mnw.joy_rev_axis[i] = 0;

@@ -11,6 +11,7 @@
 #include "frame/hl_lang.h"
 #include "frame/tests/list_support.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/tests/drawn_texts.h"
 #include "simulator/ui/windows.h"
@@ -69,7 +70,7 @@ namespace {
 class RecordsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
     g_service.clear();
     g_dialog_modes.clear();

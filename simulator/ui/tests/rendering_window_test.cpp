@@ -14,6 +14,7 @@
 #include "frame/tests/list_support.h"
 #include "platform/hl_exception.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/ui/rendering_window.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/tests/drawn_texts.h"
@@ -50,7 +51,7 @@ class RenderingWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     set.numacf = 1;  // no traffic to load when the window opens
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
     app_path = std::string(AVIORA_RUN_DIR) + "/";
     men_path = app_path + "Resources:menus:";

@@ -15,6 +15,7 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_rand.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/tests/drawn_texts.h"
 #include "simulator/ui/tests/window_shot.h"
@@ -108,7 +109,7 @@ void close_page() {
 class WarningsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     for (int* o : options()) *o = 0;
     open_page(manage_wrn);
   }
@@ -143,7 +144,7 @@ TEST_F(WarningsWindow, EachBoxTogglesItsOwnOptionOnly) {
 class SpecialAircraftWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     std::snprintf(set.acf_path_shuttle, 500, "/acf/Shuttle/Orbiter.acf");
     std::snprintf(set.acf_path_tow, 500, "/acf/Tow/Tug.acf");
     std::snprintf(set.acf_path_ref_airforce, 500, "/acf/Heavy/Tanker 10.acf");
@@ -225,7 +226,7 @@ TEST_F(SpecialAircraftWindow, TheNumberFieldsHoldTheirRanges) {
 class FailuresWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     for (int c = 0; c < 167; c++) flt[0].fail_stat[c] = 0, flt[0].fail_tm_v[c] = 0.0f;
     flt[0].over_g = flt[0].over_vne = flt[0].over_vfe = flt[0].over_vle = 0;
     veh[0].num_engines = 2;
@@ -364,7 +365,7 @@ TEST_F(FailuresWindow, TheMeanTimeHoldsWholeHoursUpTo99999) {
 class FlightPlanWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     mnw.zulu_time = 14 * 3600 + 5 * 60 + 30;
     mnw.locl_time = 9 * 3600 + 5 * 60;
     fpl.ifr = 1, fpl.vfr = fpl.mr = fpl.mrs = 0;
@@ -512,7 +513,7 @@ TEST_F(FlightPlanWindow, TheArrivalsRunwaysStandThreeToAColumn) {
 class WeightWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     con.kgstolbs = 2.2046226f, con.mtrstoft = 3.2808399f, con.fttomtrs = 0.3048f, con.g = 9.8f;
     veh_struct& v = veh[0];
     v.m_empty = 500, v.m_max = 1000, v.m_fuel_tot = 800;

@@ -9,6 +9,7 @@
 #include "frame/hl_lang.h"
 #include "frame/tests/list_support.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/windows.h"
 
@@ -38,7 +39,7 @@ namespace {
 class SoundWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
     mnw.sound_on = mnw.headset_on = mnw.radio_chatter_on = mnw.voice_on = 0;
     set.warn_bb = set.text_out = 0;

@@ -78,7 +78,7 @@ constexpr field kWindAlt0{490, 575, 5, 0}, kWaveAmp{130, 215, 3, 1};
 class WeatherWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
     std::memset(&atm, 0, sizeof atm);
     atm.vis_rep = 10000.0f;

@@ -21,6 +21,7 @@
 #include "frame/tests/list_support.h"
 #include "platform/hl_types.h"
 #include "platform/records/snap.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/tests/window_shot.h"
 #include "simulator/ui/windows.h"
@@ -64,7 +65,7 @@ double rad(double d) { return d * M_PI / 180.0; }
 class WorldWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
     vec_apt.clear();
     std::memset(&pat, 0, sizeof pat);

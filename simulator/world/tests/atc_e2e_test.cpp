@@ -110,7 +110,7 @@ TEST(AtcEndToEnd, MenuAnswersTheWindCheckAndClearsAFiledPlan) {
   const std::string read = shot_text::read_light_line(shot, 5, 340, 712, 730, 500, true);
   if (const char* d = std::getenv("AVIORA_SHOT_DIR")) OS_copy_file(tree + "menu.bmp", std::string(d) + "/e2e_atc_menu.bmp");
   if (!HasFailure()) OS_remove_tree(tree);
-  if (read.empty()) GTEST_SKIP() << "the text recogniser did not run";
+  ASSERT_FALSE(read.empty()) << "the text recogniser read nothing from the list (is tesseract installed?)";
   std::string packed;  // the recogniser may not see the narrow gap between words
   for (char c : read)
     if (c != ' ') packed += c;

@@ -61,7 +61,7 @@ TEST(AtcSpeechEndToEnd, KsbdsBroadcastIsShownWithItsLetterTwice) {
   const std::string read = first_message_line(shot);
   if (const char* d = std::getenv("AVIORA_SHOT_DIR")) OS_copy_file(tree + "atis.bmp", std::string(d) + "/e2e_atis.bmp");
   OS_remove_tree(tree);
-  if (read.empty()) GTEST_SKIP() << "the text recogniser did not run";
+  ASSERT_FALSE(read.empty()) << "the text recogniser read nothing from the message (is tesseract installed?)";
   EXPECT_NE(read.find("information"), std::string::npos) << read;
 }
 

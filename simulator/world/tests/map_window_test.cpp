@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/hl_graph.h"
 #include "frame/hl_lang.h"
 #include "frame/tests/list_support.h"
 #include "platform/hl_types.h"
+#include "platform/testkit/testkit.h"
 #include "simulator/ui/set_struct.h"
+#include "simulator/ui/tests/drawn_texts.h"
 #include "simulator/world/map_window.h"
 
 #ifndef AVIORA_RUN_DIR
@@ -34,7 +37,7 @@ class MapWindow;
 class MapWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ls::open()) GTEST_SKIP() << "no X display";
+    TESTKIT_NEED_WINDOW(ls::open());
     list_win = mnw.top_win;
     LANG_read_texts(std::string(AVIORA_RUN_DIR) + "/Resources/text/english/Aviora.txt");
     MAP_set_hooks({[](int) {
@@ -103,6 +106,36 @@ TEST_F(MapWindow, TheThreeLayouts) {
     EXPECT_EQ(profiles_drawn > 0, l.profile) << l.win;
   }
   EXPECT_GT(maps_drawn, 0);
+}
+
+// The placement settings beside the local map: every label whole in the
+// column right of the map, none over another.
+using WindowLabels = MapWindow;
+TEST_F(WindowLabels, LocalMapPlacementLabelsBesideTheMapApart) {
+  set.numacf = 3;
+  open_map(16);
+  g_texts.clear();
+  ls::pass();
+  set.numacf = 1;
+  struct box {
+    std::string text;
+    float x1, y1, x2, y2;
+  };
+  std::vector<box> column;
+  for (const drawn_text& t : g_texts)
+    if (t.x + str_dx(t.text) > mnw.map_x2_pix && t.y > 300.0f)
+      column.push_back({t.text, t.x, t.y - 2.0f, t.x + str_dx(t.text), t.y + 8.0f});
+  for (const char* want : {"Heading", "Speed kt", "Your aircraft", "Aircraft 1", "Aircraft 2"}) {
+    const auto it = std::find_if(column.begin(), column.end(), [&](const box& b) { return b.text == want; });
+    ASSERT_NE(it, column.end()) << want;
+    EXPECT_GE(it->x1, mnw.map_x2_pix + 2.0f) << want << " begins over the map";
+    EXPECT_LE(it->x2, 1024.0f - 2.0f) << want << " runs past the window";
+  }
+  for (size_t a = 0; a < column.size(); a++)
+    for (size_t b = a + 1; b < column.size(); b++) {
+      const box &p = column[a], &q = column[b];
+      EXPECT_TRUE(p.x2 <= q.x1 || q.x2 <= p.x1 || p.y2 <= q.y1 || q.y2 <= p.y1) << p.text << " / " << q.text;
+    }
 }
 
 TEST_F(MapWindow, TheSpeedFieldStaysBelowTheLimit) {

@@ -58,8 +58,8 @@ int changed(const frame& a, const frame& b, const slot_point& p, float hw, float
 }
 
 // Whether the drawer behind a slot draws anything of its own: the slot
-// with the cockpit powered against the same slot dark. A program built
-// before that drawer draws only the face there, powered or not.
+// with the cockpit powered against the same slot dark. A drawer that draws
+// nothing leaves only the face there, powered or not.
 bool draws_its_own(const slot_point& p, float hw, float hh) {
   const frame on = draw();
   set.avionics = set.battery = 0;
@@ -128,7 +128,7 @@ TEST_F(LegacyAvionicsShots, TheTrainersGpsSelectsAVor) {
   facts_lists::earth_world_lists();
   testkit::earth_units();
   const slot_point gps = slot_at(232);
-  if (!draws_its_own(gps, 80, 45)) GTEST_SKIP() << "the legacy GPS drawer is not built in this program";
+  ASSERT_TRUE(draws_its_own(gps, 80, 45)) << "the legacy GPS drawer draws nothing";
   nav.gps_type = 1;
   const frame f = click(gps.x(64), gps.y(-4));
   EXPECT_EQ(nav.gps_type, 3);
@@ -159,7 +159,7 @@ TEST_F(LegacyAvionicsShots, TheAirlinersUnitKeysAnAirportAndSavesThePlan) {
   std::filesystem::create_directories(std::filesystem::current_path() / "Output" / "FMS plans");
   std::filesystem::remove("Output/FMS plans/Unitled.fms");
   const slot_point unit = slot_at(374);
-  if (!draws_its_own(unit, 85, 105)) GTEST_SKIP() << "the legacy flight-plan drawer is not built in this program";
+  ASSERT_TRUE(draws_its_own(unit, 85, 105)) << "the legacy flight-plan drawer draws nothing";
   const auto key = [&](float u, float v) { click(unit.x(u), unit.y(v)); };
   const auto board = [&](int col, int row) { key(17.0f * (float)col - 60, -26.0f - 15.0f * (float)row); };
   key(-56, 12);  // clear plan
