@@ -87,10 +87,8 @@ TEST(AircraftData, TheTrainerIsAFourSeatHighWingTrainer) {
   EXPECT_LT((v.cgZ - le_mac) / mac, 0.36f);
   EXPECT_NEAR((v.cgZ_fwd - le_mac) / mac, 0.15f, 0.01f);
   EXPECT_NEAR((v.cgZ_aft - le_mac) / mac, 0.36f, 0.01f);
-  // A stall horn, sounding where the simulator reads it off the wing's
-  // own lift curve: the design sets no angle of its own.
-  EXPECT_EQ(v.has_stallwarn, 1);
-  EXPECT_EQ(v.stall_warn_aoa, 0.0f);
+  // Every design sets where its stall warning sounds.
+  EXPECT_GT(v.stall_warn_aoa, 5.0f);
   EXPECT_LT(v.cgZ_fwd, v.cgZ);
   EXPECT_GT(v.cgZ_aft, v.cgZ);
   EXPECT_NEAR(v.Zarm[8] * FT - 0.25f * v.Croot[8] * FT, 1.75f, 0.01f);  // the leading edge at the root
