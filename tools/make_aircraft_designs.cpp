@@ -577,9 +577,11 @@ void build_trainer(veh_struct& v) {
   v.cgZ_fwd = (m.quarter_z - 0.10f * m.chord) * FT;
   v.cgZ_aft = (m.quarter_z + 0.11f * m.chord) * FT;
   rest_on_ground(v, 0.10f, 0.0f);
-  // The warning sounds some 3 degrees before the clean wing stalls, 5 to
-  // 10 % above the stalling speed; the flaps move it with the stall.
-  contact_springs(v, 11.5f);
+  // The horn's angle read off the wing's own lift curve, where its first
+  // element to stall reaches 90 % of its greatest lift (the rule the
+  // simulator keeps for a design that sets none): some 8 % above the
+  // stalling speed; the flaps move it with the stall.
+  contact_springs(v, 12.1f);
 
   v.pe_xyz[0] = -0.3f * FT;
   v.pe_xyz[1] = 0.55f * FT;
@@ -800,10 +802,12 @@ void build_glider(veh_struct& v) {
   // point, with the pilot aboard.
   cg_at_mean_chord(v, 0.50f);
   rest_on_ground(v, 0.05f, 0.0f);
-  // No warning angle of its own: the simulator takes it from the laminar
-  // section's lift curve, whose flat top a fixed angle near the stall
-  // reaches only a knot before it.
-  contact_springs(v, 0.0f);
+  // The horn's angle read off the wing's own lift curve, where its first
+  // element to stall reaches 90 % of its greatest lift (the rule the
+  // simulator keeps for a design that sets none): the laminar section's
+  // lift curve tops out flat, and a fixed angle near the stall reached it
+  // only a knot before the stall.
+  contact_springs(v, 5.3f);
   // Radii of gyration entered, not estimated. The estimate spreads the empty
   // mass over the wetted area, which loads the long slender fuselage and tail
   // boom, and gives the pilot and the water ballast, who sit within about a

@@ -101,6 +101,22 @@ void set_flaps(float r) {
   flt[0].slat_rat = r > 0.0f ? 1.0f : 0.0f;
 }
 
+// The design's marked stalling speed, m/s (its estimate where it marks
+// none).
+float marked_stall_speed() {
+  const veh_struct& v = veh[0];
+  return v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
+}
+
+// The design aloft at its maximum mass in the sea-level air, flaps up and
+// the throttle at `throttle`.
+void clean_at_sea_level(build_fn build, float throttle) {
+  load(build, 0.0f, 0.5f, true);
+  isa(0.0f);
+  set_flaps(0.0f);
+  set_throttle(throttle);
+}
+
 // Level at speed V (m/s, true) and pitch `the` degrees, wings level, heading north.
 void place_aloft(float V, float the) {
   fm_harness::place(0.0, kAloft, 0.0, 0.0f, the, 0.0f, 0.0f, 0.0f, -V);
@@ -321,12 +337,8 @@ kind kind_of(const aircraft_designs::design& d) {
 float stall_kcas(build_fn build, float flap_ratio, bool forward_cg) { return stall(build, flap_ratio, forward_cg); }
 
 stall_departure stall_and_recover(build_fn build) {
-  load(build, 0.0f, 0.5f, true);
-  isa(0.0f);
-  set_flaps(0.0f);
-  set_throttle(0.0f);
-  const veh_struct& v = veh[0];
-  const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
+  clean_at_sea_level(build, 0.0f);
+  const float vs = marked_stall_speed();
   const float start = 1.35f * vs;
   place_aloft(start, 2.0f);
   pilot p;
@@ -463,12 +475,8 @@ curve_top top_of_curve(const std::function<float(float)>& at, float from, float 
 // Full throttle at sea level: the best rate of climb over a sweep of speeds
 // from 1.2 times the stall, refined round the best.
 climb best_climb(build_fn build) {
-  load(build, 0.0f, 0.5f, true);
-  isa(0.0f);
-  set_flaps(0.0f);
-  set_throttle(1.0f);
-  const veh_struct& v = veh[0];
-  const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
+  clean_at_sea_level(build, 1.0f);
+  const float vs = marked_stall_speed();
   auto fpm_at = [](float V) {
     place_aloft(V, 5.0f);
     return hold(V, 20.0f, 10.0f).vy / FPM;
@@ -518,8 +526,7 @@ glide best_glide(build_fn build, float mass) {
   isa(0.0f);
   set_flaps(0.0f);
   set_throttle(0.0f);
-  const veh_struct& v = veh[0];
-  const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
+  const float vs = marked_stall_speed();
   glide g{0, 0, 1e9f, 0};
   // The glide ratio at V (m/s, equivalent); 0 where it does not sink.
   auto at = [&](float V) {
@@ -546,10 +553,7 @@ glide best_glide(build_fn build, float mass) {
 }
 
 float glide_shaft_kw(build_fn build, float kias) {
-  load(build, 0.0f, 0.5f, true);
-  isa(0.0f);
-  set_flaps(0.0f);
-  set_throttle(0.0f);
+  clean_at_sea_level(build, 0.0f);
   place_aloft(kias * KT, 0.0f);
   pilot p;
   p.the_cmd = flt[0].the;
@@ -570,10 +574,7 @@ namespace {
 
 // Level at sea level, full throttle: the speed it settles at.
 void vmax(build_fn build, card& c) {
-  load(build, 0.0f, 0.5f, true);
-  isa(0.0f);
-  set_flaps(0.0f);
-  set_throttle(1.0f);
+  clean_at_sea_level(build, 1.0f);
   const veh_struct& v = veh[0];
   place_aloft(std::max(60.0f, 0.6f * v.Vno_kts * KT), 0.5f);
   pilot p;
@@ -626,8 +627,7 @@ void take_off(build_fn build, float flap, card& c, float field_ft = 0.0f) {
   pilot p;
   const double x0 = flt[0].dob_x, z0 = flt[0].dob_z;
   const float psi0 = flt[0].psi;
-  const float vs = v.Vs_kts > 0 ? v.Vs_kts * KT : v.est_Vs_msc;
-  const float vr = 1.1f * vs;
+  const float vr = 1.1f * marked_stall_speed();
   bool rotating = false;
   float airborne = 0.0f, roll_m = 0.0f, lift_off_kias = 0.0f;
   for (int i = 0; i < (int)(120.0f / kPeriod); i++) {
