@@ -276,10 +276,17 @@ TEST(AcfAutoset, PanelFlagsOfTheUsersAircraftOnly) {
     EXPECT_EQ(set.avionics_EQ, 1);
     EXPECT_EQ(set.battery_EQ, 0);
     EXPECT_FLOAT_EQ(set.thro_x_ctr, 200.0f);
+    // The primary display's elements sized to their room: the horizon
+    // above its centre, the HSI below, the Mach window between.
     EXPECT_EQ(v.ins_type[299], 166);
     EXPECT_FLOAT_EQ(v.ins_y[299], 270.0f);
+    EXPECT_FLOAT_EQ(v.ins_size[299], 0.8f);
+    EXPECT_EQ(v.ins_type[298], 169);
+    EXPECT_FLOAT_EQ(v.ins_y[298], 120.0f);
+    EXPECT_FLOAT_EQ(v.ins_size[298], 0.7f);
     EXPECT_EQ(v.ins_type[297], 180);
-    EXPECT_FLOAT_EQ(v.ins_x[297], 340.0f);
+    EXPECT_FLOAT_EQ(v.ins_x[297], 400.0f);
+    EXPECT_FLOAT_EQ(v.ins_y[297], 202.0f);
   }
 }
 
