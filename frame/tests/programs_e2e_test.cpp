@@ -62,7 +62,7 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
                             "max texture size :"})
     EXPECT_NE(log.find(label), std::string::npos) << label;
   // The program's texts came from its file of the language chosen at the first start.
-  EXPECT_NE(log.find(":text:english:" + name + ".txt lowest free text index="), std::string::npos)
+  EXPECT_NE(log.find("/text/english/" + name + ".txt lowest free text index="), std::string::npos)
       << log;
   EXPECT_TRUE(exists(dir_ + "/Data.out"));
   EXPECT_EQ(exists(dir_ + "/Aviora.out"), name == "Aviora");
@@ -142,7 +142,7 @@ TEST_P(OwnTree, FirstStartThenFatalAlertsWithAndWithoutAnAlertUp) {
   ASSERT_EQ(run({"AVIORA_TEST_PASSES=30"}), 0) << testkit::read_file(tree_ + "Error.out");
   EXPECT_TRUE(has_prefs("Resolution"));
   EXPECT_TRUE(has_prefs(name));
-  EXPECT_NE(testkit::read_file(tree_ + "Error.out").find(":text:english:" + name + ".txt"), std::string::npos);
+  EXPECT_NE(testkit::read_file(tree_ + "Error.out").find("/text/english/" + name + ".txt"), std::string::npos);
 
   for (bool first_start : {false, true}) {
     std::remove((tree_ + "Resources/Preferences/Solvanes 7 " + name + ".prf").c_str());
@@ -179,7 +179,7 @@ TEST_P(OwnTree, NoDisplayLeavesThePreferencesAndABadLanguageIsAskedAgain) {
   ASSERT_EQ(run({"AVIORA_TEST_PASSES=30"}), 0) << testkit::read_file(tree_ + "Error.out");
   const std::string repaired = testkit::read_file(prefs_path("Resolution"));
   EXPECT_NE(repaired.find("     1     0     1 "), std::string::npos) << repaired;
-  EXPECT_NE(testkit::read_file(tree_ + "Error.out").find(std::string(":text:english:") + GetParam() + ".txt"),
+  EXPECT_NE(testkit::read_file(tree_ + "Error.out").find(std::string("/text/english/") + GetParam() + ".txt"),
             std::string::npos);
 }
 

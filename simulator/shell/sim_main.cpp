@@ -124,6 +124,7 @@ void init_sim() {
   SIM_ship_lists();
   SIM_radio_preset();
   SIM_terms_notice();
+  SHELL_watch_flight_numbers();
   if (mnw.start_qfl) mnw.top_win = 9;
 }
 

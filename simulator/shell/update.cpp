@@ -195,6 +195,8 @@ void profile(const char* label) {
 // it can take (a division by a derived quantity of 0, an overflow) turns
 // them into NaN or infinity, and from then on nothing in the flight means
 // anything.
+bool g_watch_numbers = false;
+
 bool user_flight_finite() {
   const flt_struct& f = flt[0];
   const double at = f.dob_x + f.dob_y + f.dob_z;
@@ -251,7 +253,7 @@ void simulate() {
     PLANE_math_in_flight(p);
     profile("plane");
   }
-  if (!user_flight_finite()) leave_non_finite_flight();
+  if (g_watch_numbers && !user_flight_finite()) leave_non_finite_flight();
 }
 
 // 6. One more reload when the ground comes back into view after the region moved.
@@ -351,6 +353,8 @@ void SHELL_vehN_wire(unsigned char out[VEHN_BYTES]) {
   std::memcpy(p, net_vehN.path, sizeof net_vehN.path);
   p[150] = p[151] = 0;
 }
+
+void SHELL_watch_flight_numbers() { g_watch_numbers = true; }
 
 void APPLICATION_update() {
   const bool sent_state = send_states();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io_utils.h"
 #include "platform/hl_string.h"
 #include "platform/testkit/testkit.h"
 #include "simulator/aircraft/acf_airfoil.h"
@@ -204,7 +205,7 @@ TEST_F(AcfIo, OtherVersionsAndShortFilesReadNothing) {
     if (r.messages) {
       // The message names the file that was read.
       EXPECT_NE(testkit::alerts()[0].line[0].find(r.says), std::string::npos) << testkit::alerts()[0].line[0];
-      EXPECT_EQ(testkit::alerts()[0].line[1], path) << r.what;
+      EXPECT_EQ(testkit::alerts()[0].line[1], shown_path(path)) << r.what;
     }
     // Nothing of the file and nothing of what the slot held before.
     EXPECT_EQ(veh[0].cockpit_M, -1) << r.what;
@@ -263,7 +264,7 @@ TEST_F(AcfIo, ValuesThatIndexArraysAreBroughtIntoRangeWithOneMessage) {
   ASSERT_EQ(testkit::alerts().size(), 1u);
   EXPECT_EQ(testkit::alerts()[0].type, ALERT_MESSAGE);
   // The file read, not the path the design stored when it was saved as Trainer.acf.
-  EXPECT_EQ(testkit::alerts()[0].line[1], path);
+  EXPECT_EQ(testkit::alerts()[0].line[1], shown_path(path));
   EXPECT_NE(testkit::alerts()[0].line[2].find("7 values"), std::string::npos) << testkit::alerts()[0].line[2];
 }
 
@@ -302,7 +303,7 @@ TEST_F(AcfIo, NumbersThatAreNotFiniteRefuseTheDesignNamingFileAndField) {
       ASSERT_EQ(testkit::alerts().size(), 1u);
       const alert_record& a = testkit::alerts()[0];
       EXPECT_EQ(a.type, ALERT_MESSAGE);
-      EXPECT_EQ(a.line[1], path);
+      EXPECT_EQ(a.line[1], shown_path(path));
       EXPECT_EQ(a.line[2], std::string("The field is ") + r.field + ".");
       EXPECT_EQ(veh[0].m_max, 0.0f);  // nothing of the design is kept
     }
@@ -348,7 +349,7 @@ TEST_F(HugeNumbers, TheAircraftFileRefusesThemNamingFileAndField) {
     const alert_record& a = testkit::alerts()[0];
     EXPECT_EQ(a.type, ALERT_MESSAGE);
     EXPECT_EQ(a.line[0], r.line0);
-    EXPECT_EQ(a.line[1], path);
+    EXPECT_EQ(a.line[1], shown_path(path));
     EXPECT_EQ(a.line[2], r.line2);
     if (r.read) EXPECT_EQ(veh[0].flap_detents, 0);
     else EXPECT_EQ(veh[0].m_max, 0.0f);  // nothing of the design is kept

@@ -41,7 +41,7 @@ TEST(Headless, StartsWithoutQuestionsRunsAndQuits) {
   ASSERT_EQ(code, 0) << log;
   // No alert came up: neither the language question nor the terms notice.
   EXPECT_EQ(log.find("alert "), std::string::npos) << log;
-  EXPECT_NE(log.find(":text:english:Aviora.txt"), std::string::npos) << log;
+  EXPECT_NE(log.find("/text/english/Aviora.txt"), std::string::npos) << log;
   // The default aircraft was read and built up: its printout opens the cycle dump.
   EXPECT_NE(testkit::read_file(tree + "Aviora.out").find("Jumbo-400.acf"), std::string::npos);
   const std::string prefs = tree + "Resources/Preferences/Solvanes 7 ";

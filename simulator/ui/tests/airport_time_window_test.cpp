@@ -16,6 +16,7 @@
 #include "frame/hl_mnw.h"
 #include "frame/tests/gl_record.h"
 #include "frame/tests/list_support.h"
+#include "platform/io_utils.h"
 #include "platform/hl_exception.h"
 #include "platform/hl_types.h"
 #include "platform/testkit/testkit.h"
@@ -352,7 +353,15 @@ TEST_F(QuickFlightWindow, ThePreviewTurnsTheAircraftAndPutsItBack) {
     EXPECT_EQ(flt[0].psi, 271.0f);
     EXPECT_EQ(flt[0].phi, -12.0f);
   }
-  EXPECT_EQ(text_at(677, 191), veh[0].path);
+  // The design's real path on one line, its front dropped where it does not fit.
+  {
+    const std::string shown = text_at(677, 191), whole = shown_path(veh[0].path);
+    ASSERT_GT(shown.size(), 3u);
+    const std::string tail = shown.rfind("...", 0) == 0 ? shown.substr(3) : shown;
+    ASSERT_LE(tail.size(), whole.size());
+    EXPECT_EQ(whole.substr(whole.size() - tail.size()), tail) << shown;
+    EXPECT_NE(tail.find("Trainer Four.acf"), std::string::npos) << shown;
+  }
   // The aircraft stands in the preview box: pixels there differ from the panel's.
   const std::vector<unsigned char> f = ls::frame_now();
   auto at = [&](int x, int y) {

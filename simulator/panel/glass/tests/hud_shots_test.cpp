@@ -129,7 +129,11 @@ TEST(HudCombiner, OnlyLitSymbolsOverTheOutsideViewAboveTheGlareShield) {
   for (int y = 250; y < 560; y++)
     for (int x = 300; x < 730; x++) symbols += hud_ink(hud, x, y, 40);
   EXPECT_GT(symbols, 1000) << "the HUD's symbols";
-  EXPECT_LT(darkened(hud, plain, 300, 250, 730, 560), 300);
+  // The two shots' outside views may differ along the horizon by a small
+  // pitch of the aircraft settling on its gear (some hundreds of pixels of
+  // the runway's far edge); an instrument's face left in the HUD darkens a
+  // disc of some ten thousand.
+  EXPECT_LT(darkened(hud, plain, 300, 250, 730, 560), 2000);
 
   // The forward view with the panel, the same outside view: the glass
   // (x 362..662, y 346..546) over it holds nothing opaque, and between the
