@@ -73,6 +73,9 @@ std::vector<label_line> lines() {
       {903, 0, 12, box_left(misc(hw_misc::REVT_ON_TD)), misc(hw_misc::REVT_ON_TD).y + 5, "reverserson"},
       {903, 0, 20, box_left(misc(hw_misc::BRAKE_Z)), misc(hw_misc::BRAKE_Z).y, "speedbrake"},
       {903, 0, 20, box_left(misc(hw_misc::CHUTE_Z)), misc(hw_misc::CHUTE_Z).y, "dragchute"},
+      // The gear window's type lists, from the panel's left edge.
+      {618, 0, 14, hw_gear::column_x(67) + hw_gear::kColumn[hw_gear::TYPE].x - 45, hw_gear::kColumn[hw_gear::TYPE].y,
+       "geartype"},
       {903, 0, 808, box_left(misc(hw_misc::MASS_SHIFT_DZ)), misc(hw_misc::MASS_SHIFT_DZ).y + 5, "movablemasstravel"},
   };
 }
