@@ -16,6 +16,7 @@
 #include "apps/hullwright/tests/hw_program.h"
 #include "frame/hl_app.h"
 #include "frame/hl_btn.h"
+#include "frame/hl_mnw.h"
 #include "platform/linux/os_files.h"
 #include "platform/testkit/testkit.h"
 #include "platform/testkit/testkit_program.h"
@@ -34,6 +35,17 @@ struct label_line {
   const char* words;
 };
 
+// The window's place on the screen: the program centres it.
+void window_origin(int win, float* ox, float* oy, float* dy) {
+  std::string title;
+  float dx = 0, h = 0;
+  *ox = *oy = 0;
+  *dy = 768;
+  if (win == 0 || !FRAME_window_entry(win, &title, &dx, &h)) return;
+  if (dx > 0) *ox = (1024.0f - dx) * 0.5f;
+  if (h > 0) *oy = (768.0f - h) * 0.5f, *dy = h;
+}
+
 // Where a field's box begins (its label ends a little before).
 float box_left(const hw_spot& s) { return s.x - 9.0f; }
 
@@ -45,6 +57,13 @@ std::vector<label_line> lines() {
   const hw_spot sl = kTab0[30].at, opt = kTab0[31].at, vac = kTab0[32].at;
   const hw_spot cg_fwd = hw_weight::kSpot[hw_weight::CG_FWD], cg = hw_weight::kSpot[hw_weight::CG];
   const hw_spot cg_aft = hw_weight::kSpot[hw_weight::CG_AFT], cg_y = hw_weight::kSpot[hw_weight::CG_Y];
+  // The airfoil window's first row, as it stands in that window.
+  float ox = 0, oy = 0, foil_dy = 0;
+  window_origin(900, &ox, &oy, &foil_dy);
+  const float win_dy = mnw.win_dy;
+  mnw.win_dy = foil_dy;
+  const float foil_y = hw_airfoils::row_y(0);
+  mnw.win_dy = win_dy;
   return {
       // The main screen's two picture buttons, from the window's left edge.
       {0, 0, 0, 90, 10, "HidePicture"},
@@ -76,19 +95,13 @@ std::vector<label_line> lines() {
       // The gear window's type lists, from the panel's left edge.
       {618, 0, 14, hw_gear::column_x(67) + hw_gear::kColumn[hw_gear::TYPE].x - 45, hw_gear::kColumn[hw_gear::TYPE].y,
        "geartype"},
+      // The airfoil rows' root and tip names, clear of the window's edge and the root's file name.
+      {900, 1, 12, hw_airfoils::kRow[hw_airfoils::ROOT0].x - 25, foil_y + hw_airfoils::kRow[hw_airfoils::ROOT0].y,
+       "rootairfoil"},
+      {900, 1, hw_airfoils::kRow[hw_airfoils::ROOT0].x + 295, hw_airfoils::kRow[hw_airfoils::TIP0].x - 25,
+       foil_y + hw_airfoils::kRow[hw_airfoils::TIP0].y, "tipairfoil"},
       {903, 0, 808, box_left(misc(hw_misc::MASS_SHIFT_DZ)), misc(hw_misc::MASS_SHIFT_DZ).y + 5, "movablemasstravel"},
   };
-}
-
-// The window's place on the screen: the program centres it.
-void window_origin(int win, float* ox, float* oy, float* dy) {
-  std::string title;
-  float dx = 0, h = 0;
-  *ox = *oy = 0;
-  *dy = 768;
-  if (win == 0 || !FRAME_window_entry(win, &title, &dx, &h)) return;
-  if (dx > 0) *ox = (1024.0f - dx) * 0.5f;
-  if (h > 0) *oy = (768.0f - h) * 0.5f, *dy = h;
 }
 
 // The line's span of the shot, four times enlarged, as black ink on white.
