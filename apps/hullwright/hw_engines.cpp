@@ -126,7 +126,7 @@ void tab0() {
     // unit into the label before it, leaving nothing to run into the next.
     std::string label1, label2, help;
     label0to12h(HW_text(kTab0[k].text), &label1, &label2, &help);
-    const std::string joined = label1 + (label2.empty() ? "" : " " + label2) + (help.empty() ? "" : "{" + help);
+    const std::string joined = label1 + (label2.empty() ? "" : " " + label2) + (help.empty() ? "" : "{ " + help);
     hw_row r = kTab0[k];
     r.text = -1;
     r.literal = joined.c_str();
