@@ -172,6 +172,17 @@ TEST_F(HullwrightWindowLabels, EveryNamedLabelReadsWholeInItsOwnRoom) {
     ASSERT_EQ(shot.h, 768);
     pages.push_back(page_of(shot, l));
   }
+  // The main screen's first button stands inside the window: its face does
+  // not reach the window's first column.
+  testkit::bitmap24 main;
+  ASSERT_TRUE(main.load(f_->path() + shot_name(0, 0)));
+  int r0, g0, b0;
+  main.rgb(0, 28, &r0, &g0, &b0);
+  for (int y = 4; y <= 24; y++) {
+    int r, g, b;
+    main.rgb(0, y, &r, &g, &b);
+    EXPECT_LT(std::abs(r - r0) + std::abs(g - g0) + std::abs(b - b0), 12) << "a button at the left edge, row " << y;
+  }
   if (const char* d = std::getenv("AVIORA_SHOT_DIR"))
     for (const auto& [win, tab] : views)
       OS_copy_file(f_->path() + shot_name(win, tab), std::string(d) + "/labels_" + shot_name(win, tab));
