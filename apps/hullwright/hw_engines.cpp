@@ -29,10 +29,10 @@ const char kFuelIntro[] =
 }  // namespace
 
 const hw_row kTab0[] = {
-    NUM(130, 615, 3, 2, 42, throt_max_FWD),
-    NUM(260, 615, 3, 2, 43, throt_max_REV),
-    NUM(130, 565, 3, 2, 345, idle_rat[0]),
-    NUM(260, 565, 3, 2, 346, idle_rat[1]),
+    NUM(118, 615, 3, 2, 42, throt_max_FWD),
+    NUM(262, 615, 3, 2, 43, throt_max_REV),
+    NUM(118, 565, 3, 2, 345, idle_rat[0]),
+    NUM(262, 565, 3, 2, 346, idle_rat[1]),
     BOX(145, 500, 90, nullptr, props_linked),
     BOX(145, 470, 146, nullptr, beta_prop_EQ),
     BOX(145, 440, 44, nullptr, auto_feather_EQ),
@@ -62,11 +62,11 @@ const hw_row kTab0[] = {
     NUM(620, 315, 5, 0, 55, crit_alt_jet),
     NUM(620, 265, 5, 2, 64, face_jet),
     NUM(640, 215, 3, 2, 95, lift_fan_rat),
-    NUM(400, 115, 8, 1, 67, rock_max_sl),
-    NUM(510, 115, 8, 1, 54, rock_max_opt),
-    NUM(620, 115, 8, 1, 68, rock_max_vac),
-    NUM(400, 65, 6, 0, 69, rock_h_opt),
-    NUM(620, 65, 4, 1, 70, face_rocket),
+    NUM(440, 115, 8, 1, 67, rock_max_sl),
+    NUM(650, 115, 8, 1, 54, rock_max_opt),
+    NUM(860, 115, 8, 1, 68, rock_max_vac),
+    NUM(440, 65, 6, 0, 69, rock_h_opt),
+    NUM(650, 65, 4, 1, 70, face_rocket),
     RNG(920, 615, 3, 1, 0.1f, 99.9f, -1, kFuelIntro, fuel_intro_time_prop),
     RNG(920, 565, 3, 1, 0.1f, 99.9f, 61, nullptr, throt_time_prop),
     RNG(920, 515, 3, 1, 0.1f, 99.9f, 65, nullptr, inertia_rat_prop),
@@ -75,6 +75,7 @@ const hw_row kTab0[] = {
     RNG(920, 215, 3, 1, 0.1f, 99.9f, 348, nullptr, spool_time_jet),
 };
 const int kTab0Rows = (int)(sizeof kTab0 / sizeof kTab0[0]);
+const int kThrottleRows = 4;
 
 const hw_row kTab2[] = {
     LNUM(200, 615, 4, 0, "redline ITT|(degrees C by default, but you may enter values here in any units you like)",
@@ -116,7 +117,21 @@ void tab0() {
   HW_panel(x2, -1, -1, 156, HW_text(408), &x3, &y3);
   HW_panel(x2, y3, -1, 190, HW_text(407), &x3, &y4);
   HW_panel(x2, y4, -1, -1, HW_text(406));
-  for (int k = 0; k < kTab0Rows; k++) HW_row(kTab0[k]);
+  for (int k = 0; k < kTab0Rows; k++) {
+    if (k >= kThrottleRows) {
+      HW_row(kTab0[k]);
+      continue;
+    }
+    // Two throttle fields share a row of the narrow panel: each takes its
+    // unit into the label before it, leaving nothing to run into the next.
+    std::string label1, label2, help;
+    label0to12h(HW_text(kTab0[k].text), &label1, &label2, &help);
+    const std::string joined = label1 + (label2.empty() ? "" : " " + label2) + (help.empty() ? "" : "{ " + help);
+    hw_row r = kTab0[k];
+    r.text = -1;
+    r.literal = joined.c_str();
+    HW_row(r);
+  }
 }
 
 void tab2() {

@@ -164,8 +164,9 @@ void HW_main_screen() {
   BTN_frame1(9, 898.0f, 13.0f, 230.0f, 0);
   OGL_string(40, 202.0f, 10.0f, veh[0].path, 9999.0f, 100);
   OGL_string(40, 792.0f, 10.0f, attitude, 9999.0f, 100);
-  if (BTN_action(32.0f, 14.0f, 0, 0, text_entry(315))) set.has_t_pln_totl_any = 0;
-  if (BTN_action(125.0f, 14.0f, 0, 0, text_entry(316))) {
+  // The two buttons stand whole inside the window's left edge, apart from each other and the path.
+  if (BTN_action(48.0f, 14.0f, 0, 0, text_entry(315))) set.has_t_pln_totl_any = 0;
+  if (BTN_action(138.0f, 14.0f, 0, 0, text_entry(316))) {
     std::string file, path;
     // A cancelled dialog leaves the picture and its flag as they were.
     if (dialog_opensave(998, 16, &file, &path)) {

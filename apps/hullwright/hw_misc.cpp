@@ -12,8 +12,8 @@
 namespace hw_misc {
 const hw_misc_row kRows[FIELDS] = {
     {{{905, 665, 6, 1}, 's', 0, 0, 436, HW_FIELD(mass_shift)}, 0},
-    {{{915, 615, 5, 2}, 's', 0, 0, 437, HW_FIELD(mass_shift_dx)}, 0},
-    {{{915, 565, 5, 2}, 's', 0, 0, 454, HW_FIELD(mass_shift_dz)}, 0},
+    {{{925, 615, 5, 2}, 's', 0, 0, 437, HW_FIELD(mass_shift_dx)}, 0},
+    {{{925, 565, 5, 2}, 's', 0, 0, 454, HW_FIELD(mass_shift_dz)}, 0},
     {{{915, 465, 5, 2}, 's', 0, 0, 499, HW_FIELD(wing_tilt_roll)}, 0},
     {{{915, 415, 5, 2}, 's', 0, 0, 522, HW_FIELD(wing_tilt_ptch)}, 0},
     {{{135, 665, 4, 1}, 's', 0, 0, 216, HW_FIELD(jato_Z)}, 'z'},
@@ -48,20 +48,20 @@ const hw_misc_row kRows[FIELDS] = {
     {{{690, 205, 0, 0}, 'b', 0, 0, 318, HW_IFIELD(phase_hdng_tvect_in_at_90)}, 0},
     {{{900, 315, 3, 1}, 'n', 0, 0, 434, HW_FIELD(flap_roll)}, 0},
     {{{900, 265, 3, 1}, 'n', 0, 0, 435, HW_FIELD(flap_ptch)}, 0},
-    {{{45, 330, 0, 0}, 'b', 0, 0, 234, HW_IFIELD(sbrk_on_td_EQ)}, 0},
-    {{{45, 300, 0, 0}, 'b', 0, 0, 235, HW_IFIELD(fbrk_on_td_EQ)}, 0},
-    {{{45, 270, 0, 0}, 'b', 0, 0, 326, HW_IFIELD(revt_on_td_EQ)}, 0},
-    {{{215, 330, 0, 0}, 'b', 0, 0, 236, HW_IFIELD(sweep_with_flaps_EQ)}, 0},
-    {{{215, 300, 0, 0}, 'b', 0, 0, -1, "|auto wing-sweep with vector", nullptr,
+    {{{120, 330, 0, 0}, 'b', 0, 0, 234, HW_IFIELD(sbrk_on_td_EQ)}, 0},
+    {{{120, 300, 0, 0}, 'b', 0, 0, 235, HW_IFIELD(fbrk_on_td_EQ)}, 0},
+    {{{120, 270, 0, 0}, 'b', 0, 0, 326, HW_IFIELD(revt_on_td_EQ)}, 0},
+    {{{275, 330, 0, 0}, 'b', 0, 0, 236, HW_IFIELD(sweep_with_flaps_EQ)}, 0},
+    {{{275, 300, 0, 0}, 'b', 0, 0, -1, "|auto wing-sweep with vector", nullptr,
       [](veh_struct& v) { return &v.sweep_with_vect_EQ; }}, 0},
-    {{{215, 270, 0, 0}, 'b', 0, 0, 325, HW_IFIELD(flaps_with_gear_EQ)}, 0},
-    {{{215, 240, 0, 0}, 'b', 0, 0, 329, HW_IFIELD(flaps_with_vec_EQ)}, 0},
-    {{{215, 210, 0, 0}, 'b', 0, 0, 237, HW_IFIELD(slat_with_stall_EQ)}, 0},
-    {{{385, 330, 0, 0}, 'b', 0, 0, 319, HW_IFIELD(auto_trim_EQ)}, 0},
-    {{{385, 300, 0, 0}, 'b', 0, 0, 238, HW_IFIELD(anti_ice_EQ)}, 0},
-    {{{385, 270, 0, 0}, 'b', 0, 0, 239, HW_IFIELD(arresting_EQ)}, 0},
-    {{{385, 240, 0, 0}, 'b', 0, 0, 241, HW_IFIELD(warn_gear_EQ)}, 0},
-    {{{385, 210, 0, 0}, 'b', 0, 0, 295, HW_IFIELD(warn_lorot_EQ)}, 0},
+    {{{275, 270, 0, 0}, 'b', 0, 0, 325, HW_IFIELD(flaps_with_gear_EQ)}, 0},
+    {{{275, 240, 0, 0}, 'b', 0, 0, 329, HW_IFIELD(flaps_with_vec_EQ)}, 0},
+    {{{275, 210, 0, 0}, 'b', 0, 0, 237, HW_IFIELD(slat_with_stall_EQ)}, 0},
+    {{{470, 330, 0, 0}, 'b', 0, 0, 319, HW_IFIELD(auto_trim_EQ)}, 0},
+    {{{470, 300, 0, 0}, 'b', 0, 0, 238, HW_IFIELD(anti_ice_EQ)}, 0},
+    {{{470, 270, 0, 0}, 'b', 0, 0, 239, HW_IFIELD(arresting_EQ)}, 0},
+    {{{470, 240, 0, 0}, 'b', 0, 0, 241, HW_IFIELD(warn_gear_EQ)}, 0},
+    {{{470, 210, 0, 0}, 'b', 0, 0, 295, HW_IFIELD(warn_lorot_EQ)}, 0},
     {{{160, 115, 4, 1}, 's', 0, 0, 242, HW_FIELD(brake_Z)}, 'z'},
     {{{160, 65, 4, 1}, 's', 0, 0, 243, HW_FIELD(chute_Z)}, 'z'},
     {{{220, 115, 4, 1}, 's', 0, 0, 244, HW_FIELD(brake_Y)}, 'y'},
@@ -85,9 +85,20 @@ void HW_misc_window() {
       HW_row(m.row);
       continue;
     }
-    // A position: its label names the axis.
+    // A position: its label names the axis. The second of a pair on one row
+    // (the speed brake's and the chute's heights) stands under the first's
+    // name, which would otherwise be drawn over the first's digits.
     hw_row r = m.row;
+    bool pair = false;
+    for (const hw_misc::hw_misc_row* p = hw_misc::kRows; p != &m; p++)
+      pair = pair || (p->axis && p->row.at.y == r.at.y && HW_text(p->row.text) == HW_text(r.text));
     r.literal = xyz_name(HW_text(r.text), m.axis);
+    std::string second;
+    if (pair) {
+      second = r.literal;
+      second.erase(0, second.find('|'));
+      r.literal = second.c_str();
+    }
     r.text = -1;
     HW_row(r);
   }

@@ -144,7 +144,8 @@ void HW_body_window(int win, int tab);
 // ---- landing gear (window 618) -------------------------------------------------------------
 namespace hw_gear {
 // Tab 0: one column per gear part 67 to 72, fields at x relative to it.
-inline float column_x(int n) { return 90.0f + 94.0f * (float)(n - 67); }
+// The first column stands far enough in for the type list's label.
+inline float column_x(int n) { return 115.0f + 94.0f * (float)(n - 67); }
 enum column_field {
   TYPE, ZARM, XARM, YARM, LAT_E, LON_E, LAT_R, LON_R, LEGLEN, TIRE_RADIUS, TIRE_WIDTH, AXI_R, STRUT_COMP,
   CYCLE_TIME, FAIRING, STEERS, COLUMN_FIELDS
