@@ -439,6 +439,14 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
     int slots = 0;
     std::vector<held> items;
     for (int s = 0; s < 300; s++) items.push_back({v.ins_type[s], v.ins_x[s], v.ins_y[s], v.ins_size[s]});
+    // The glass hangs where the first combiner slot stands (the HUD's
+    // centre where a design has none).
+    float glass_y = v.HUD_ctr_y[0];
+    for (int s = 0; s < 300; s++)
+      if (v.ins_type[s] == 553) {
+        glass_y = v.ins_y[s];
+        break;
+      }
     for (int s = 0; s < (int)items.size(); s++) {
       const int t = items[(std::size_t)s].type;
       if (t < 0) continue;
@@ -446,7 +454,7 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
       if (t >= 553 && t <= 572) {
         // A head-up slot stands in the windscreen, its centre inside the glass.
         EXPECT_LE(std::fabs(v.ins_x[s] - v.HUD_ctr_x), v.HUD_del_x) << a.panel << " slot " << s << " type " << t;
-        EXPECT_LE(std::fabs(v.ins_y[s] - v.HUD_ctr_y[0]), v.HUD_del_y) << a.panel << " slot " << s << " type " << t;
+        EXPECT_LE(std::fabs(v.ins_y[s] - glass_y), v.HUD_del_y) << a.panel << " slot " << s << " type " << t;
         continue;
       }
       image im;
@@ -473,7 +481,10 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
       if (on_glare_shield(t)) {
         // On the shield: down at its edge, at most a hand's width above it.
         EXPECT_GE(box.y0, high - 40) << a.panel << " slot " << s << " type " << t;
-        EXPECT_LE(box.y1, low + 64) << a.panel << " slot " << s << " type " << t;
+        // The magnetic compass, drawn at twice its size so that its card's
+        // numbers read, stands on the shield as tall as it is.
+        const bool compass = t == 106 || t == 108;
+        if (!compass) EXPECT_LE(box.y1, low + 64) << a.panel << " slot " << s << " type " << t;
       } else {
         EXPECT_LE(box.y1, low) << a.panel << " slot " << s << " type " << t;
       }
@@ -482,9 +493,12 @@ TEST(PanelLayout, EveryImageLiesOnTheFaceAndNoTwoOverlap) {
       for (int y = 0; y < im.h && clear; y++)
         for (int x = 0; x < im.w && clear; x++) clear = im.alpha(x, y) == 0;
       if (clear) continue;
-      for (const rect& q : placed)
+      for (const rect& q : placed) {
+        // The systems display's engine-page gauges stand on its screen.
+        if (v.ins_type[q.slot] == 194 && (t == 198 || t == 205)) continue;
         EXPECT_FALSE(box.x0 < q.x1 && q.x0 < box.x1 && box.y0 < q.y1 && q.y0 < box.y1)
             << a.panel << ": slot " << s << " (type " << t << ") covers slot " << q.slot;
+      }
       placed.push_back(box);
     }
     EXPECT_GE(slots, a.min_slots) << a.panel;

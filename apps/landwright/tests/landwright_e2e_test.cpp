@@ -406,7 +406,7 @@ TEST(SceneryAgreement, WhatLandwrightSavesTheSimulatorLoadsWhole) {
 
   // Landwright opens the square (34, -118), the notice about what it left
   // out acknowledged with Return, saves it and quits.
-  std::ofstream(dir + "script.txt") << "wait 15\nclick 75 691\nwait 5\nclick 75 641\nwait 5\nkey 13\nwait 5\n"
+  std::ofstream(dir + "script.txt") << "wait 15\nclick 95 691\nwait 5\nclick 105 641\nwait 5\nkey 13\nwait 5\n"
                                        "pick 303\nwait 3\npick 307\nwait 5\n";
   ASSERT_EQ(run_landwright(dir), 0) << testkit::read_file(dir + "Error.out");
   const std::string log = testkit::read_file(dir + "Error.out");
