@@ -140,7 +140,7 @@ TEST_F(AirportMode, SavedDatabaseReadsBackWithTheEdit) {
 using RunwayDesignator = AirportMode;
 
 TEST_F(RunwayDesignator, CellsSteppedByClicksSaveAndReadBackByPython) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   adddel_apt(1);
   std::memcpy(vec_apt[0].apt_id, "QXRD", 4);
   rwy(0).lat = 33.5f;

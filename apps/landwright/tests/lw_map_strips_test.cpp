@@ -39,7 +39,7 @@ int slot_of(int i, int j) {
 }
 
 TEST_F(MapStrips, LandTexturesFollowTheStripRule) {
-  if (!window) GTEST_SKIP() << testkit::window_error();
+  TESTKIT_NEED_WINDOW(window);
   MACIBM_read_land_use();   // as the frame's start-up reads it
   init_world_rendering(2);  // as the program's start loads the sea
   // Two land uses, west and east, with a transition between them, over a
