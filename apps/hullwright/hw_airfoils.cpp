@@ -16,7 +16,7 @@
 namespace hw_airfoils {
 const hw_spot kRow[ROW_FIELDS] = {
     {104, 25, 0, 0}, {104, 0, 0, 0}, {485, 25, 0, 0}, {485, 0, 0, 0},
-    {835, 34, 0, 0}, {835, 16, 0, 0}, {835, -2, 0, 0}, {920, 16, 0, 0},
+    {795, 34, 0, 0}, {795, 16, 0, 0}, {795, -2, 0, 0}, {960, 16, 0, 0},
 };
 namespace {
 int dis = -1;
@@ -64,14 +64,25 @@ void row(int tab, int b) {
     load_foil_for_part(name_of(v.Tafl0[en]), 0, en, 1, 0);
   if (tab == 0) return;
 
-  // One second angle for all rows: the kind last turned on.
-  if (BTN_bool(at_x(VARSWEEP), at_y(VARSWEEP), &v.varsweep[en], HW_text(212), 0) && v.varsweep[en]) dis = 0;
-  if (BTN_bool(at_x(VARDIHED), at_y(VARDIHED), &v.vardihed[en], HW_text(213), 0) && v.vardihed[en]) dis = 1;
-  if (BTN_bool(at_x(VARINC), at_y(VARINC), &v.varinc[en], HW_text(583), 0) && v.varinc[en]) dis = 2;
+  // One second angle for all rows: the kind last turned on. The boxes stand
+  // 18 apart, so each name keeps to one line; the angle's name and unit go
+  // in their words before the field, clear of them.
+  auto flag = [&](row_field f, int* var, int text) {
+    std::string line1, line2, help;
+    label0to12h(HW_text(text), &line1, &line2, &help);
+    return BTN_bool(at_x(f), at_y(f), var, "|-" + HW_caption(HW_text(text)) + "{ " + help, 0) && *var;
+  };
+  if (flag(VARSWEEP, &v.varsweep[en], 212)) dis = 0;
+  if (flag(VARDIHED, &v.vardihed[en], 213)) dis = 1;
+  if (flag(VARINC, &v.varinc[en], 583)) dis = 2;
   const float fx = at_x(SECOND_ANGLE), fy = at_y(SECOND_ANGLE);
-  if (v.varsweep[en] && dis == 0) BTN_flt_range(fx, fy, &v.sweep2[en], 3, 1, -90.0f, 90.0f, HW_text(214));
-  if (v.vardihed[en] && dis == 1) BTN_flt_range(fx, fy, &v.dihed2[en], 4, 1, -180.0f, 180.0f, HW_text(215));
-  if (v.varinc[en] && dis == 2) BTN_flt_range(fx, fy, &v.inc2[en], 3, 1, -90.0f, 90.0f, HW_text(582));
+  auto second = [&](float* var, int dig, float lim, int text) {
+    HW_caption_lines(fx - 12.0f, fy, HW_words(HW_caption(HW_text(text))));
+    BTN_flt_range(fx, fy, var, dig, 1, -lim, lim, HW_help(HW_text(text)));
+  };
+  if (v.varsweep[en] && dis == 0) second(&v.sweep2[en], 3, 90.0f, 214);
+  if (v.vardihed[en] && dis == 1) second(&v.dihed2[en], 4, 180.0f, 215);
+  if (v.varinc[en] && dis == 2) second(&v.inc2[en], 3, 90.0f, 582);
 }
 }  // namespace
 

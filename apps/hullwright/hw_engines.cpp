@@ -3,6 +3,7 @@
 // and thrust-point counts and one column per thrust point; tab 2 the red-line
 // temperatures, the speeds the engine sounds were recorded at and the smoke.
 #include <string>
+#include <vector>
 
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/hw_windows.h"
@@ -96,13 +97,14 @@ const hw_row kTab2[] = {
 };
 const int kTab2Rows = (int)(sizeof kTab2 / sizeof kTab2[0]);
 
-const hw_spot kEngines = {50, 665, 1, 0}, kThrustPoints = {50, 615, 1, 0};
+const hw_spot kEngines = {125, 672, 1, 0}, kThrustPoints = {300, 672, 1, 0};
+// Two fields share a row only where both fit the column's 108 units with
+// nothing between them; the lists stand on rows of their own.
 const hw_spot kColumn[COLUMN_FIELDS] = {
-    {6, 615, 0, 0},   {6, 665, 0, 0},   {-52, 565, 1, 0}, {-22, 565, 0, 0}, {20, 575, 0, 0},
-    {20, 555, 0, 0},  {-50, 515, 5, 3}, {10, 515, 3, 2},  {-10, 465, 5, 2}, {-10, 415, 5, 2},
-    {-10, 365, 5, 2}, {-40, 315, 4, 1}, {10, 315, 3, 1},  {-20, 265, 4, 1}, {35, 265, 0, 0},
-    {-30, 215, 3, 1}, {10, 215, 3, 1},  {-30, 165, 3, 1}, {10, 165, 3, 1},  {-10, 115, 5, 0},
-    {-40, 65, 3, 0},  {0, 65, 4, 0},
+    {43, 616, 0, 0}, {43, 638, 0, 0}, {9, 550, 1, 0}, {43, 594, 0, 0}, {90, 562, 0, 0}, {90, 542, 0, 0},
+    {9, 500, 5, 3},  {40, 550, 3, 2}, {9, 450, 5, 2}, {9, 400, 5, 2},  {9, 350, 5, 2},  {9, 300, 4, 1},
+    {66, 300, 3, 1}, {9, 250, 4, 1},  {75, 250, 0, 0}, {9, 200, 3, 1}, {56, 200, 3, 1}, {9, 150, 3, 1},
+    {56, 150, 3, 1}, {9, 100, 5, 0},  {9, 50, 3, 0},  {56, 50, 4, 0},
 };
 const float kDefaultSFC[9] = {0.44f, 0.40f, 0.702f, 0.0f, 0.85f, 0.55f, 9.97f, 13.5f, 0.604f};
 }  // namespace hw_engines
@@ -124,9 +126,7 @@ void tab0() {
     }
     // Two throttle fields share a row of the narrow panel: each takes its
     // unit into the label before it, leaving nothing to run into the next.
-    std::string label1, label2, help;
-    label0to12h(HW_text(kTab0[k].text), &label1, &label2, &help);
-    const std::string joined = label1 + (label2.empty() ? "" : " " + label2) + (help.empty() ? "" : "{ " + help);
+    const std::string joined = HW_caption(HW_text(kTab0[k].text)) + HW_help(HW_text(kTab0[k].text));
     hw_row r = kTab0[k];
     r.text = -1;
     r.literal = joined.c_str();
@@ -142,15 +142,20 @@ void tab2() {
   for (int k = 0; k < kTab2Rows; k++) HW_row(kTab2[k]);
 }
 
-// One thrust point's column. The flags say which kinds of field still wait
-// for their caption (the first column showing the kind draws it).
-struct label_flags {
-  int any = 1, fuel = 1, prop = 1, prop_not_fan = 1;
+// Each field's label text, and the rows of captions: the fields of a row
+// in the order their captions go down (the first field's baseline is the row's).
+const int kText[COLUMN_FIELDS] = {526, 527, 71, 40, 89, 92, 72, 91, 73, 74, 75,
+                                  76,  77,  78, 647, 79, 80, 81, 82, 83, 84, 85};
+const std::vector<std::vector<column_field>> kCaptionRows = {
+    {ENGN_TYPE}, {PROP_TYPE}, {DIRECTION}, {BLADES, GEAR_RAT, CLUTCH, DUCTED}, {SFC}, {ZARM}, {XARM}, {YARM},
+    {VERT_CANT, SIDE_CANT}, {SEMILEN, INC_VECT}, {CROOT, CTIP}, {MIN_PITCH, MAX_PITCH}, {DES_RPM},
+    {DES_KTS_ACF, DES_KTS_PRP},
 };
 
-void column(int e, label_flags& flags) {
+// One thrust point's column; `shown` gathers the fields any column drew, whose
+// captions then stand once before the first column.
+void column(int e, bool (&shown)[COLUMN_FIELDS]) {
   veh_struct& v = veh[0];
-  const bool last = e == v.num_thrustpoints - 1;
   const bool prop = have_this_part(0, e, 6) != 0;
   if (prop)
     v.prop_type[e] = intlim(v.prop_type[e], 0, 8);
@@ -161,67 +166,63 @@ void column(int e, label_flags& flags) {
   const bool engine = have_this_part(0, e, 0) != 0;
   const bool fuel = engine && v.engn_type[e] != 3;
   const bool fan = v.prop_type[e] == 6;
-  auto at = [&](column_field f) { return hw_spot{x + kColumn[f].x, kColumn[f].y, kColumn[f].dig, kColumn[f].dec}; };
-  auto label = [&](int text, int flag) {
-    std::string out;
-    label_part(HW_text(text), &out, flag, last ? 1 : 0);
-    return out;
+  auto at = [&](column_field f) {
+    shown[f] = true;
+    return hw_spot{x + kColumn[f].x, kColumn[f].y, kColumn[f].dig, kColumn[f].dec};
   };
-  auto flt = [&](column_field f, float* var, int sign, int text, int flag) {
+  auto help = [&](column_field f) { return HW_help(HW_text(kText[f])); };
+  auto flt = [&](column_field f, float* var, int sign) {
     const hw_spot s = at(f);
-    return BTN_flt(s.x, s.y, var, s.dig, s.dec, sign, label(text, flag));
+    return BTN_flt(s.x, s.y, var, s.dig, s.dec, sign, help(f));
   };
-  auto rng = [&](column_field f, float* var, float lo, float hi, int text, int flag) {
+  auto rng = [&](column_field f, float* var, float lo, float hi) {
     const hw_spot s = at(f);
-    return BTN_flt_range(s.x, s.y, var, s.dig, s.dec, lo, hi, label(text, flag));
+    return BTN_flt_range(s.x, s.y, var, s.dig, s.dec, lo, hi, help(f));
   };
-  auto box = [&](column_field f, int* var, int text, int flag) {
+  auto box = [&](column_field f, int* var) {
     const hw_spot s = at(f);
-    return BTN_bool(s.x, s.y, var, label(text, flag), 0);
+    return BTN_bool(s.x, s.y, var, help(f), 0);
+  };
+  auto list = [&](column_field f, int* var, int items) {
+    const hw_spot s = at(f);
+    return BTN_textlist(s.x, s.y, var, HW_list(items), help(f));
   };
 
-  if (prop) BTN_textlist(at(PROP_TYPE).x, at(PROP_TYPE).y, &v.prop_type[e], HW_list(294), HW_text(526));
+  if (prop) list(PROP_TYPE, &v.prop_type[e], 294);
   // A pick, even of the type already chosen, starts the fuel consumption afresh.
-  if (engine && BTN_textlist(at(ENGN_TYPE).x, at(ENGN_TYPE).y, &v.engn_type[e], HW_list(86), HW_text(527)))
-    v.SFC[e] = kDefaultSFC[intlim(v.engn_type[e], 0, 8)];
+  if (engine && list(ENGN_TYPE, &v.engn_type[e], 86)) v.SFC[e] = kDefaultSFC[intlim(v.engn_type[e], 0, 8)];
   // The chords are typed in inches and kept in feet.
   v.Croot[e] *= 12.0f;
   v.Ctip[e] *= 12.0f;
   int direction = v.prop_dir[e] < 0.0f ? 1 : 0;
   if (prop) {
-    rng(BLADES, &v.num_blades[e], 2.0f, 9.0f, 71, flags.prop);
-    BTN_textlist(at(DIRECTION).x, at(DIRECTION).y, &direction, HW_list(87), label(40, flags.prop));
-    if (!fan) box(CLUTCH, &v.prop_clutch_EQ[e], 89, flags.prop_not_fan);
-    box(DUCTED, &v.is_ducted[e], 92, flags.prop);
+    rng(BLADES, &v.num_blades[e], 2.0f, 9.0f);
+    list(DIRECTION, &direction, 87);
+    if (!fan) box(CLUTCH, &v.prop_clutch_EQ[e]);
+    box(DUCTED, &v.is_ducted[e]);
   }
-  if (fuel) flt(SFC, &v.SFC[e], 0, 72, flags.fuel);
-  if (prop && !fan) rng(GEAR_RAT, &v.prop_gear_rat[e], 0.01f, 9.99f, 91, flags.prop_not_fan);
-  {
-    std::string z, xx, y;
-    label_part(xyz_name(HW_text(73), 'z'), &z, flags.any, last ? 1 : 0);
-    label_part(xyz_name(HW_text(74), 'x'), &xx, flags.any, last ? 1 : 0);
-    label_part(xyz_name(HW_text(75), 'y'), &y, flags.any, last ? 1 : 0);
-    BTN_flt(at(ZARM).x, at(ZARM).y, &v.Zarm[e], 5, 2, 1, z);
-    BTN_flt(at(XARM).x, at(XARM).y, &v.Xarm[e], 5, 2, 1, xx);
-    BTN_flt(at(YARM).x, at(YARM).y, &v.Yarm[e], 5, 2, 1, y);
+  if (fuel) flt(SFC, &v.SFC[e], 0);
+  if (prop && !fan) rng(GEAR_RAT, &v.prop_gear_rat[e], 0.01f, 9.99f);
+  const char axes[3] = {'z', 'x', 'y'};
+  const column_field arms[3] = {ZARM, XARM, YARM};
+  float* const arm[3] = {&v.Zarm[e], &v.Xarm[e], &v.Yarm[e]};
+  for (int k = 0; k < 3; k++) {
+    const hw_spot s = at(arms[k]);
+    BTN_flt(s.x, s.y, arm[k], s.dig, s.dec, 1, HW_help(xyz_name(HW_text(kText[arms[k]]), axes[k])));
   }
-  flt(VERT_CANT, &v.vert_cant_init[e], 1, 76, flags.any);
-  flt(SIDE_CANT, &v.side_cant_init[e], 1, 77, flags.any);
-  if (prop) rng(SEMILEN, &v.semilen_SEG[e], 0.1f, 999.9f, 78, flags.prop);
-  box(INC_VECT, &v.inc_vect[e][0], 647, flags.any);
+  flt(VERT_CANT, &v.vert_cant_init[e], 1);
+  flt(SIDE_CANT, &v.side_cant_init[e], 1);
+  if (prop) rng(SEMILEN, &v.semilen_SEG[e], 0.1f, 999.9f);
+  box(INC_VECT, &v.inc_vect[e][0]);
   if (prop) {
-    rng(CROOT, &v.Croot[e], 0.1f, 99.9f, 79, flags.prop);
-    rng(CTIP, &v.Ctip[e], 0.1f, 99.9f, 80, flags.prop);
-    rng(MIN_PITCH, &v.min_pitch[e], -90.0f, 90.0f, 81, flags.prop);
-    rng(MAX_PITCH, &v.max_pitch[e], 0.0f, 90.0f, 82, flags.prop);
-    rng(DES_RPM, &v.des_rpm_prp[e], 100.0f, 99999.0f, 83, flags.prop);
-    flt(DES_KTS_ACF, &v.des_kts_acf[e], 1, 84, flags.prop);
-    rng(DES_KTS_PRP, &v.des_kts_prp[e], v_min, 9999.0f, 85, flags.prop);
+    rng(CROOT, &v.Croot[e], 0.1f, 99.9f);
+    rng(CTIP, &v.Ctip[e], 0.1f, 99.9f);
+    rng(MIN_PITCH, &v.min_pitch[e], -90.0f, 90.0f);
+    rng(MAX_PITCH, &v.max_pitch[e], 0.0f, 90.0f);
+    rng(DES_RPM, &v.des_rpm_prp[e], 100.0f, 99999.0f);
+    flt(DES_KTS_ACF, &v.des_kts_acf[e], 1);
+    rng(DES_KTS_PRP, &v.des_kts_prp[e], v_min, 9999.0f);
   }
-  flags.any = 0;
-  if (fuel) flags.fuel = 0;
-  if (prop) flags.prop = 0;
-  if (prop && !fan) flags.prop_not_fan = 0;
   v.Croot[e] /= 12.0f;
   v.Ctip[e] /= 12.0f;
   v.prop_dir[e] = direction == 1 ? -1.0f : 1.0f;
@@ -232,8 +233,15 @@ void tab1() {
   HW_panel(-1, -1, -1, -1, HW_text(409));
   BTN_int_range(kEngines.x, kEngines.y, &v.num_engines, 1, 0, 8, HW_text(39));
   BTN_int_range(kThrustPoints.x, kThrustPoints.y, &v.num_thrustpoints, 1, 0, 8, HW_text(52));
-  label_flags flags;
-  for (int e = 0; e < v.num_thrustpoints && e < 8; e++) column(e, flags);
+  bool shown[COLUMN_FIELDS] = {};
+  for (int e = 0; e < v.num_thrustpoints && e < 8; e++) column(e, shown);
+  // Each field's caption with its unit, once, while some column shows it.
+  for (const std::vector<column_field>& row : kCaptionRows) {
+    std::vector<std::string> lines;
+    for (column_field f : row)
+      if (shown[f]) lines.push_back(HW_caption(HW_text(kText[f])));
+    HW_caption_lines(kCaptionX, kColumn[row[0]].y, lines);
+  }
 }
 }  // namespace
 

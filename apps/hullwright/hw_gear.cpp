@@ -4,6 +4,8 @@
 // a small drawing.
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/hw_windows.h"
@@ -16,15 +18,18 @@
 #include "platform/hl_types.h"
 
 namespace hw_gear {
+// The digit rows 46 apart, each field's arrows just clear of the next row's.
 const hw_spot kColumn[COLUMN_FIELDS] = {
-    {8, 665, 0, 0},   {0, 615, 5, 2},   {0, 565, 5, 2},  {0, 515, 5, 2},  {20, 465, 3, 0},  {20, 415, 3, 0},
-    {20, 365, 3, 0},  {20, 315, 3, 0},  {10, 265, 4, 2}, {10, 215, 4, 2}, {10, 165, 4, 2},  {20, 115, 3, 0},
-    {70, 115, 2, 1},  {30, 65, 3, 1},   {45, 30, 0, 0},  {45, 15, 0, 0},
+    {8, 665, 0, 0},   {0, 625, 5, 2},   {0, 579, 5, 2},  {0, 533, 5, 2},  {20, 487, 3, 0}, {20, 441, 3, 0},
+    {20, 395, 3, 0},  {20, 349, 3, 0},  {10, 303, 4, 2}, {10, 257, 4, 2}, {10, 211, 4, 2}, {20, 165, 3, 0},
+    {20, 119, 2, 1},  {30, 73, 3, 1},   {45, 34, 0, 0},  {45, 15, 0, 0},
 };
+// The wheels' two friction fields share their panel's one row: their
+// captions, unit and all, stand before each in lines of their own.
 const hw_spot kRight[RIGHT_FIELDS] = {
     {820, 615, 3, 1}, {835, 665, 0, 0}, {820, 615, 3, 1}, {820, 515, 3, 1}, {820, 465, 3, 0},
     {820, 415, 3, 1}, {820, 365, 3, 0}, {820, 265, 4, 1}, {820, 215, 4, 1}, {830, 165, 3, 1},
-    {800, 65, 4, 3},  {860, 65, 3, 2},  {870, 25, 0, 0},
+    {800, 70, 4, 3},  {930, 70, 3, 2},  {870, 25, 0, 0},
 };
 const hw_spot kDoor[DOOR_FIELDS] = {
     {100, 252, 3, 1}, {45, 202, 4, 1}, {100, 202, 3, 1}, {145, 202, 3, 1},
@@ -134,8 +139,10 @@ void gear_tab() {
   right(WATER_RUD_AREA, &v.water_rud_area, 0, HW_text(186));
   right(WATER_RUD_MAXDEF, &v.water_rud_maxdef, 0, HW_text(187));
   if (gear) {
-    right(ROLL_CO, &v.roll_co, 0, HW_text(495));
-    right(BRAKE_CO, &v.brake_co, 0, HW_text(496));
+    for (const auto& [f, var, text] : {std::tuple{ROLL_CO, &v.roll_co, 495}, std::tuple{BRAKE_CO, &v.brake_co, 496}}) {
+      HW_caption_lines(kRight[f].x - 12.0f, kRight[f].y, HW_words(HW_caption(HW_text(text))));
+      right(f, var, 0, HW_help(HW_text(text)));
+    }
   }
   if (BTN_action(kRight[DEFAULT_SKIDS].x, kRight[DEFAULT_SKIDS].y, 0, 1, "set to default skids")) default_skids();
 }

@@ -1,6 +1,8 @@
 // What the design windows share: their texts and their titled panels.
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/hullwright/hullwright.h"
 #include "apps/hullwright/hw_windows.h"
@@ -54,4 +56,41 @@ int HW_name_chooser(float x, float y, char* name, size_t size, int file_type, co
     std::memcpy(name, file.data(), file.size());
   }
   return 1;
+}
+
+namespace {
+std::string trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+}  // namespace
+
+std::string HW_caption(const std::string& label) {
+  std::string line1, line2, help;
+  label0to12h(label, &line1, &line2, &help);
+  line1 = trimmed(line1);
+  line2 = trimmed(line2);
+  return line1 + (line1.empty() || line2.empty() ? "" : " ") + line2;
+}
+
+std::string HW_help(const std::string& label) {
+  std::string help;
+  label_part(label, &help, 0, 0);
+  return help;
+}
+
+void HW_caption_lines(float x, float y, const std::vector<std::string>& lines) {
+  float line_y = y + 5.0f * ((float)lines.size() - 1.0f);
+  for (const std::string& line : lines) {
+    // A leading '-' keeps the caption on its one line.
+    if (!line.empty()) BTN_util_draw_label(x, line_y, 0, "-" + line);
+    line_y -= 10.0f;
+  }
+}
+
+std::vector<std::string> HW_words(const std::string& caption) {
+  std::vector<std::string> words;
+  std::istringstream in(caption);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // A field's place: the left edge of its first digit column and its baseline
 // (a check box or list: its centre and baseline), digits and decimals.
@@ -53,6 +54,16 @@ void HW_panel(float x, float y, float dx, float dy, const std::string& title, fl
 // that does not fit is refused with a notice and the field keeps the name
 // it had. 1 when the chooser was pressed, whatever the dialog's answer.
 int HW_name_chooser(float x, float y, char* name, size_t size, int file_type, const std::string& label);
+// A label's caption with its unit ("name (unit)" from "name|(unit){ help"),
+// for a field whose caption stands apart from it; and the label's help
+// alone, for that field itself.
+std::string HW_caption(const std::string& label);
+std::string HW_help(const std::string& label);
+// Caption lines right-aligned at x, each on one line, the first at y + 5 ×
+// (lines - 1) and each next one 10 lower: centred on the baseline y.
+void HW_caption_lines(float x, float y, const std::vector<std::string>& lines);
+// The words of a caption, one a line, for a narrow room.
+std::vector<std::string> HW_words(const std::string& caption);
 
 // ---- weight and balance (window 620) --------------------------------------------------------
 namespace hw_weight {
@@ -75,7 +86,9 @@ extern const int kTab0Rows;
 extern const hw_row kTab2[];
 extern const int kTab2Rows;
 // Tab 1: the two counts, then the fields of one thrust point's column, their
-// x relative to the column's x.
+// x relative to the column's left edge. The captions stand once in a column
+// of their own before the first thrust point, one line a field, the fields
+// of a row from left to right as the lines go down.
 extern const hw_spot kEngines, kThrustPoints;
 enum column_field {
   PROP_TYPE, ENGN_TYPE, BLADES, DIRECTION, CLUTCH, DUCTED, SFC, GEAR_RAT, ZARM, XARM, YARM, VERT_CANT,
@@ -83,7 +96,9 @@ enum column_field {
   COLUMN_FIELDS
 };
 extern const hw_spot kColumn[COLUMN_FIELDS];
-inline float column_x(int e) { return 126.0f + 112.0f * (float)e; }
+inline float column_x(int e) { return 148.0f + 108.0f * (float)e; }
+// Where the captions end.
+inline constexpr float kCaptionX = 142.0f;
 // The fuel consumption an engine type starts with.
 extern const float kDefaultSFC[9];
 }  // namespace hw_engines
@@ -278,13 +293,18 @@ namespace hw_limits {
 inline constexpr int kInstruments = 26;
 // Each instrument's own values: digits and decimals.
 extern const int kDigits[kInstruments][2];
-// Instrument i's row: two columns of 13.
-inline float row_x(int i) { return 52.0f + 510.0f * (float)(i / 13); }
-inline float row_y(int i) { return 660.0f - 50.0f * (float)(i % 13); }
+// Instrument i's row: two columns of 13, x just inside the column's panel.
+// The name stands in lines of at most kNameDx before the row's check box.
+inline float row_x(int i) { return 18.0f + 504.0f * (float)(i / 13); }
+inline float row_y(int i) { return 640.0f - 50.0f * (float)(i % 13); }
+inline constexpr float kNameDx = 70.0f;
 enum gauge_field { USE, LO_VAL, HI_VAL, LO_ANG, HI_ANG, MIRROR, NON_LIN, LABEL, DOUB_VAL };
 enum readout_field { DIG_USE, OFFSET, SCALE, DIG, DEC };
 hw_spot gauge(int i, gauge_field f);
 hw_spot readout(int i, readout_field f);
+// Instrument i's name as it stands before its box: the name in lines that
+// fit kNameDx, then the "custom scale" words on a line of their own.
+std::vector<std::string> name_lines(int i);
 }  // namespace hw_limits
 void HW_limits_window(int tab);
 

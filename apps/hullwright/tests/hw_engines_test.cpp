@@ -106,20 +106,28 @@ TEST_F(EnginesWindow, ChordsAreTypedInInchesAndKeptInFeet) {
   EXPECT_FLOAT_EQ(v.Ctip[1], 0.1f / 12.0f);
 }
 
-TEST_F(EnginesWindow, CaptionsInTheFirstColumnOfAKindAndUnitsInTheLast) {
-  hw_drive::labels().clear();
-  hw_drive::pass(W);
-  const hw_spot z0 = at(0, ZARM), z1 = at(1, ZARM), r0 = at(0, SEMILEN), r1 = at(1, SEMILEN);
-  EXPECT_TRUE(hw_drive::units_of(z0.x, z0.y, z0.dig).empty());
-  EXPECT_EQ(hw_drive::units_of(z1.x, z1.y, z1.dig), std::vector<std::string>{"(ft)"});
-  EXPECT_EQ(hw_drive::units_of(r1.x, r1.y, r1.dig), std::vector<std::string>{"(ft)"});
-  // The last thrust point without a propeller: no propeller units at all.
+TEST_F(EnginesWindow, EachCaptionStandsOnceWithItsUnitWhileSomeColumnShowsItsField) {
+  auto count = [](const std::string& caption) {
+    hw_drive::labels().clear();
+    hw_drive::pass(W);
+    int n = 0;
+    for (const hw_drive::drawn_label& l : hw_drive::labels())
+      if (l.text == "-" + caption) n++;
+    return n;
+  };
+  EXPECT_EQ(count("radius (ft)"), 1);
+  EXPECT_EQ(count("position (ft)"), 3);
+  EXPECT_EQ(count("fuel use (lb/hp/hr)"), 1);
+  // Nothing beside the columns' fields.
+  for (int e = 0; e < 2; e++)
+    for (column_field f : {ZARM, SEMILEN, GEAR_RAT}) EXPECT_TRUE(hw_drive::units_of(at(e, f).x, at(e, f).y, at(e, f).dig).empty());
+  // One column still with a propeller keeps the propeller's captions; none, none.
   pick_engine(1, 4);
-  hw_drive::labels().clear();
-  hw_drive::pass(W);
-  EXPECT_TRUE(hw_drive::units_of(r0.x, r0.y, r0.dig).empty());
-  EXPECT_TRUE(hw_drive::units_of(r1.x, r1.y, r1.dig).empty());
-  EXPECT_EQ(hw_drive::units_of(z1.x, z1.y, z1.dig), std::vector<std::string>{"(ft)"});
+  EXPECT_EQ(count("radius (ft)"), 1);
+  pick_engine(0, 4);
+  EXPECT_EQ(count("radius (ft)"), 0);
+  EXPECT_EQ(count("position (ft)"), 3);
+  EXPECT_EQ(count("fuel use (lb/hp/hr)"), 1);
 }
 
 TEST_F(EnginesWindow, NoThrustPointsShowsOnlyTheTwoCounts) {

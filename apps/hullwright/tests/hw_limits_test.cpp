@@ -50,10 +50,10 @@ TEST_F(InstrumentLimitsWindow, TheHalvingValueShowsOnlyWithBothBoxes) {
 }
 
 TEST_F(InstrumentLimitsWindow, ValueFieldsEndAtAFixedColumn) {
-  // Instrument 2 has 5 digits: its low value starts 40 in, its high value 110.
-  EXPECT_EQ(gauge(2, LO_VAL).x, row_x(2) + 40);
-  EXPECT_EQ(gauge(2, HI_VAL).x, row_x(2) + 110);
-  EXPECT_EQ(gauge(2, LO_VAL).y, 560);
+  // Instruments 2 (5 digits) and 5 (3 digits) end their values together.
+  EXPECT_EQ(gauge(2, LO_VAL).x + 50, gauge(5, LO_VAL).x + 30);
+  EXPECT_EQ(gauge(2, HI_VAL).x + 50, gauge(5, HI_VAL).x + 30);
+  EXPECT_EQ(gauge(2, LO_VAL).y, 540);
   v.cus_rnd_use[2] = 1;
   v.cus_rnd_lo_val[2] = 0;
   hw_drive::digit(W, gauge(2, LO_VAL), 0, true);  // the ten-thousands

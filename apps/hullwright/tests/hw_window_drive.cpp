@@ -105,6 +105,10 @@ std::vector<std::string>& strings() {
   static std::vector<std::string> all;
   return all;
 }
+std::vector<drawn_text>& texts() {
+  static std::vector<drawn_text> all;
+  return all;
+}
 bool drew(const std::string& text) {
   for (const std::string& s : strings())
     if (s == text) return true;
@@ -120,6 +124,9 @@ void hw_drawn_string(int color, float x, float y, const std::string& input, floa
   auto& all = hw_drive::strings();
   if (all.size() > 100000) all.clear();  // a test reads what the passes since its clear drew
   if (!input.empty()) all.push_back(input);
+  auto& placed = hw_drive::texts();
+  if (placed.size() > 100000) placed.clear();
+  if (!input.empty()) placed.push_back({x, y, input, charset});
   hw_real_string(color, x, y, input, dx, charset);
 }
 

@@ -50,6 +50,14 @@ namespace hw_drive {
 // The texts drawn since the last clear (titles, descriptions, labels, numbers).
 std::vector<std::string>& strings();
 bool drew(const std::string& text);
+// The same with where each was drawn (its first glyph's baseline point in
+// window units) and in which character set.
+struct drawn_text {
+  float x, y;
+  std::string text;
+  int charset;
+};
+std::vector<drawn_text>& texts();
 }  // namespace hw_drive
 
 namespace hw_drive {

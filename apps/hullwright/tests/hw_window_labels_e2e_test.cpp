@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class HullwrightWindowLabels : public hw_program::on_trainer {};
 struct label_line {
   int win, tab;
   float x1, x2, base;
-  const char* words;
+  std::string words;
 };
 
 // The window's place on the screen: the program centres it.
@@ -51,20 +52,52 @@ float box_left(const hw_spot& s) { return s.x - 9.0f; }
 
 hw_spot misc(int field) { return hw_misc::kRows[field].row.at; }
 
+// The airfoil window's first row, as it stands in that window.
+float foil_row_y() {
+  float ox = 0, oy = 0, foil_dy = 0;
+  window_origin(900, &ox, &oy, &foil_dy);
+  const float win_dy = mnw.win_dy;
+  mnw.win_dy = foil_dy;
+  const float y = hw_airfoils::row_y(0);
+  mnw.win_dy = win_dy;
+  return y;
+}
+
+// What the user does in a window before its shot, so that the fields and
+// names the lines read show: the right column's first gauge and the first
+// readout turned on, eight engines on eight thrust points, the wing's sweep made variable.
+std::map<std::pair<int, int>, std::string> preparations() {
+  auto click = [](float x, float y) { return "click " + hw_program::at(x, y) + "\nwait 3\n"; };
+  auto up = [&](const hw_spot& s, int times) {
+    std::string out;
+    for (int k = 0; k < times; k++) out += click(s.x + 5, s.y + 10);
+    return out;
+  };
+  const hw_spot use = hw_limits::gauge(13, hw_limits::USE), dig_use = hw_limits::readout(0, hw_limits::DIG_USE);
+  const hw_spot sweep = hw_airfoils::kRow[hw_airfoils::VARSWEEP];
+  return {
+      {{601, 0}, click(use.x, use.y + 4)},
+      {{601, 1}, click(dig_use.x, dig_use.y + 4)},
+      {{604, 1}, up(hw_engines::kEngines, 7) + up(hw_engines::kThrustPoints, 7)},
+      {{900, 1}, click(sweep.x, foil_row_y() + sweep.y + 4)},
+  };
+}
+
 std::vector<label_line> lines() {
   using namespace hw_engines;
   const hw_spot fwd = kTab0[0].at, rev = kTab0[1].at, low = kTab0[2].at, high = kTab0[3].at;
   const hw_spot sl = kTab0[30].at, opt = kTab0[31].at, vac = kTab0[32].at;
   const hw_spot cg_fwd = hw_weight::kSpot[hw_weight::CG_FWD], cg = hw_weight::kSpot[hw_weight::CG];
   const hw_spot cg_aft = hw_weight::kSpot[hw_weight::CG_AFT], cg_y = hw_weight::kSpot[hw_weight::CG_Y];
-  // The airfoil window's first row, as it stands in that window.
-  float ox = 0, oy = 0, foil_dy = 0;
-  window_origin(900, &ox, &oy, &foil_dy);
-  const float win_dy = mnw.win_dy;
-  mnw.win_dy = foil_dy;
-  const float foil_y = hw_airfoils::row_y(0);
-  mnw.win_dy = win_dy;
-  return {
+  const float foil_y = foil_row_y();
+  using hw_limits::gauge, hw_limits::readout;
+  using enum hw_limits::gauge_field;
+  using enum hw_limits::readout_field;
+  using enum hw_airfoils::row_field;
+  auto foil_at = [&](hw_airfoils::row_field f) {
+    return hw_spot{hw_airfoils::kRow[f].x, foil_y + hw_airfoils::kRow[f].y, hw_airfoils::kRow[f].dig, 0};
+  };
+  std::vector<label_line> all = {
       // The main screen's two picture buttons, from the window's left edge.
       {0, 0, 0, 90, 10, "HidePicture"},
       {0, 0, 90, 190, 10, "LoadPicture"},
@@ -100,8 +133,76 @@ std::vector<label_line> lines() {
        "rootairfoil"},
       {900, 1, hw_airfoils::kRow[hw_airfoils::ROOT0].x + 295, hw_airfoils::kRow[hw_airfoils::TIP0].x - 25,
        foil_y + hw_airfoils::kRow[hw_airfoils::TIP0].y, "tipairfoil"},
+      // The variable-geometry boxes' names, each on its one line between its
+      // box and the second angle's name, which stands in its words before its field.
+      {900, 1, foil_at(VARSWEEP).x + 9, foil_at(SECOND_ANGLE).x - 60, foil_at(VARSWEEP).y, "variablesweep"},
+      {900, 1, foil_at(VARDIHED).x + 9, foil_at(SECOND_ANGLE).x - 60, foil_at(VARDIHED).y, "variabledihedral"},
+      {900, 1, foil_at(VARINC).x + 9, foil_at(SECOND_ANGLE).x - 60, foil_at(VARINC).y, "variableincidence"},
+      {900, 1, foil_at(SECOND_ANGLE).x - 58, box_left(foil_at(SECOND_ANGLE)), foil_at(SECOND_ANGLE).y + 10, "second"},
+      {900, 1, foil_at(SECOND_ANGLE).x - 58, box_left(foil_at(SECOND_ANGLE)), foil_at(SECOND_ANGLE).y, "sweep"},
       {903, 0, 808, box_left(misc(hw_misc::MASS_SHIFT_DZ)), misc(hw_misc::MASS_SHIFT_DZ).y + 5, "movablemasstravel"},
   };
+  // The instrument limits: names in their lines before the row's box, the
+  // value fields' names over the first row, the readout fields' after each.
+  for (int i : {0, 4, 13}) {
+    const std::vector<std::string> names = hw_limits::name_lines(i);
+    for (size_t k = 0; k < names.size(); k++) {
+      std::string words;
+      for (char c : names[k])
+        if (std::isalpha((unsigned char)c)) words += c;
+      all.push_back({601, 0, hw_limits::row_x(i) - 4, box_left(gauge(i, USE)),
+                     hw_limits::row_y(i) + 5.0f * (float)(names.size() - 1) - 10.0f * (float)k,
+                     words});
+    }
+  }
+  const float head = hw_limits::row_y(13) + 32;
+  all.insert(all.end(), {
+      {601, 0, gauge(13, USE).x + 9, gauge(13, LO_VAL).x + 10.0f * gauge(13, LO_VAL).dig, head, "low"},
+      {601, 0, gauge(13, LO_VAL).x + 10.0f * gauge(13, LO_VAL).dig, gauge(13, HI_VAL).x + 10.0f * gauge(13, HI_VAL).dig,
+       head, "high"},
+      {601, 0, gauge(13, LO_ANG).x - 8, gauge(13, HI_ANG).x - 2, head, "lowangle"},
+      {601, 0, gauge(13, HI_ANG).x - 2, gauge(13, HI_ANG).x + 92, head, "highangledeg"},
+      {601, 0, gauge(13, MIRROR).x + 9, box_left(gauge(13, DOUB_VAL)), gauge(13, MIRROR).y, "mirror"},
+      {601, 0, gauge(13, LABEL).x + 9, box_left(gauge(13, DOUB_VAL)), gauge(13, LABEL).y, "label"},
+      {601, 1, readout(0, OFFSET).x + 69, box_left(readout(0, SCALE)), readout(0, OFFSET).y, "offset"},
+      {601, 1, readout(0, SCALE).x + 69, box_left(readout(0, DIG)), readout(0, SCALE).y, "scale"},
+      {601, 1, readout(0, DIG).x + 19, box_left(readout(0, DEC)), readout(0, DIG).y, "digits"},
+      {601, 1, readout(0, DEC).x + 19, hw_limits::row_x(0) + 489, readout(0, DEC).y, "decimals"},
+  });
+  // The engines' counts, then the captions before the first of eight
+  // thrust points' columns, a row's fields' captions going down as its fields go right.
+  const float caption_x2 = hw_engines::column_x(0);
+  auto row = [&](column_field f, int lines, int k) { return kColumn[f].y + 5.0f * (float)(lines - 1) - 10.0f * (float)k; };
+  all.insert(all.end(), {
+      {604, 1, 12, box_left(kEngines), kEngines.y + 5, "numberof"},
+      {604, 1, 12, box_left(kEngines), kEngines.y - 5, "engines"},
+      {604, 1, kEngines.x + 20, box_left(kThrustPoints), kThrustPoints.y + 5, "numberof"},
+      {604, 1, kEngines.x + 20, box_left(kThrustPoints), kThrustPoints.y - 5, "thrustpoints"},
+      {604, 1, 12, caption_x2, row(ENGN_TYPE, 1, 0), "enginetype"},
+      {604, 1, 12, caption_x2, row(PROP_TYPE, 1, 0), "propellertype"},
+      {604, 1, 12, caption_x2, row(DIRECTION, 1, 0), "direction"},
+      {604, 1, 12, caption_x2, row(BLADES, 4, 0), "blades"},
+      {604, 1, 12, caption_x2, row(BLADES, 4, 1), "gearratioratio"},
+      {604, 1, 12, caption_x2, row(BLADES, 4, 2), "clutch"},
+      {604, 1, 12, caption_x2, row(BLADES, 4, 3), "ducted"},
+      {604, 1, 12, caption_x2, row(SFC, 1, 0), "fueluselbhphr"},
+      {604, 1, 12, caption_x2, row(VERT_CANT, 2, 0), "verticalcantdeg"},
+      {604, 1, 12, caption_x2, row(VERT_CANT, 2, 1), "sidecantdeg"},
+      {604, 1, 12, caption_x2, row(DES_KTS_ACF, 2, 0), "designaircraftspeedkt"},
+      {604, 1, 12, caption_x2, row(DES_KTS_ACF, 2, 1), "designbladespeedkt"},
+  });
+  // The gear's strut in its own row; the wheels' frictions, each before its field.
+  const hw_spot strut = {hw_gear::column_x(67) + hw_gear::kColumn[hw_gear::STRUT_COMP].x,
+                         hw_gear::kColumn[hw_gear::STRUT_COMP].y, 2, 1};
+  const hw_spot roll = hw_gear::kRight[hw_gear::ROLL_CO], brake = hw_gear::kRight[hw_gear::BRAKE_CO];
+  all.insert(all.end(), {
+      {618, 0, 14, box_left(strut), strut.y, "strut"},
+      {618, 0, 722, box_left(roll), roll.y + 10, "rolling"},
+      {618, 0, 722, box_left(roll), roll.y, "friction"},
+      {618, 0, roll.x + 48, box_left(brake), brake.y + 5, "braking"},
+      {618, 0, roll.x + 48, box_left(brake), brake.y - 5, "coefficient"},
+  });
+  return all;
 }
 
 // The line's span of the shot, four times enlarged, as black ink on white.
@@ -150,7 +251,9 @@ TEST_F(HullwrightWindowLabels, EveryNamedLabelReadsWholeInItsOwnRoom) {
   // Each window and tab once, in the order the lines name them.
   std::vector<std::pair<int, int>> views;
   for (const label_line& l : all)
-    if (views.empty() || views.back() != std::make_pair(l.win, l.tab)) views.emplace_back(l.win, l.tab);
+    if (std::find(views.begin(), views.end(), std::make_pair(l.win, l.tab)) == views.end())
+      views.emplace_back(l.win, l.tab);
+  const std::map<std::pair<int, int>, std::string> prepared = preparations();
   std::string script = "wait 15\n";
   for (const auto& [win, tab] : views) {
     if (win == 0) {
@@ -159,8 +262,10 @@ TEST_F(HullwrightWindowLabels, EveryNamedLabelReadsWholeInItsOwnRoom) {
     }
     float ox = 0, oy = 0, dy = 0;
     window_origin(win, &ox, &oy, &dy);
+    const auto prep = prepared.find({win, tab});
     script += "pick " + std::to_string(win) + "\nwait 3\nclick " + hw_program::at(BTN_tab_x(tab), BTN_tab_y(dy, 0)) +
-              "\nwait 3\nshot " + shot_name(win, tab) + "\nkey 13\nwait 3\n";
+              "\nwait 3\n" + (prep == prepared.end() ? "" : prep->second) + "shot " + shot_name(win, tab) +
+              "\nkey 13\nwait 3\n";
   }
   ASSERT_EQ(f_->run(script + "pick 302\nwait 5\npick 305\nwait 10\nquit\n"), 0) << f_->error_log();
 
