@@ -120,7 +120,8 @@ TEST_F(EnginesWindow, EachCaptionStandsOnceWithItsUnitWhileSomeColumnShowsItsFie
   EXPECT_EQ(count("fuel use (lb/hp/hr)"), 1);
   // Nothing beside the columns' fields.
   for (int e = 0; e < 2; e++)
-    for (column_field f : {ZARM, SEMILEN, GEAR_RAT}) EXPECT_TRUE(hw_drive::units_of(at(e, f).x, at(e, f).y, at(e, f).dig).empty());
+    for (column_field f : {ZARM, SEMILEN, GEAR_RAT})
+      EXPECT_TRUE(hw_drive::units_of(at(e, f).x, at(e, f).y, at(e, f).dig).empty());
   // One column still with a propeller keeps the propeller's captions; none, none.
   pick_engine(1, 4);
   EXPECT_EQ(count("radius (ft)"), 1);

@@ -171,26 +171,25 @@ std::vector<label_line> lines() {
   });
   // The engines' counts, then the captions before the first of eight
   // thrust points' columns, a row's fields' captions going down as its fields go right.
-  const float caption_x2 = hw_engines::column_x(0);
-  auto row = [&](column_field f, int lines, int k) { return kColumn[f].y + 5.0f * (float)(lines - 1) - 10.0f * (float)k; };
   all.insert(all.end(), {
       {604, 1, 12, box_left(kEngines), kEngines.y + 5, "numberof"},
       {604, 1, 12, box_left(kEngines), kEngines.y - 5, "engines"},
       {604, 1, kEngines.x + 20, box_left(kThrustPoints), kThrustPoints.y + 5, "numberof"},
       {604, 1, kEngines.x + 20, box_left(kThrustPoints), kThrustPoints.y - 5, "thrustpoints"},
-      {604, 1, 12, caption_x2, row(ENGN_TYPE, 1, 0), "enginetype"},
-      {604, 1, 12, caption_x2, row(PROP_TYPE, 1, 0), "propellertype"},
-      {604, 1, 12, caption_x2, row(DIRECTION, 1, 0), "direction"},
-      {604, 1, 12, caption_x2, row(BLADES, 4, 0), "blades"},
-      {604, 1, 12, caption_x2, row(BLADES, 4, 1), "gearratioratio"},
-      {604, 1, 12, caption_x2, row(BLADES, 4, 2), "clutch"},
-      {604, 1, 12, caption_x2, row(BLADES, 4, 3), "ducted"},
-      {604, 1, 12, caption_x2, row(SFC, 1, 0), "fueluselbhphr"},
-      {604, 1, 12, caption_x2, row(VERT_CANT, 2, 0), "verticalcantdeg"},
-      {604, 1, 12, caption_x2, row(VERT_CANT, 2, 1), "sidecantdeg"},
-      {604, 1, 12, caption_x2, row(DES_KTS_ACF, 2, 0), "designaircraftspeedkt"},
-      {604, 1, 12, caption_x2, row(DES_KTS_ACF, 2, 1), "designbladespeedkt"},
   });
+  const std::pair<column_field, std::vector<std::string>> captions[] = {
+      {ENGN_TYPE, {"enginetype"}},
+      {PROP_TYPE, {"propellertype"}},
+      {DIRECTION, {"direction"}},
+      {BLADES, {"blades", "gearratioratio", "clutch", "ducted"}},
+      {SFC, {"fueluselbhphr"}},
+      {VERT_CANT, {"verticalcantdeg", "sidecantdeg"}},
+      {DES_KTS_ACF, {"designaircraftspeedkt", "designbladespeedkt"}},
+  };
+  for (const auto& [f, words] : captions)
+    for (size_t k = 0; k < words.size(); k++)
+      all.push_back({604, 1, 12, hw_engines::column_x(0),
+                     kColumn[f].y + 5.0f * (float)(words.size() - 1) - 10.0f * (float)k, words[k]});
   // The gear's strut in its own row; the wheels' frictions, each before its field.
   const hw_spot strut = {hw_gear::column_x(67) + hw_gear::kColumn[hw_gear::STRUT_COMP].x,
                          hw_gear::kColumn[hw_gear::STRUT_COMP].y, 2, 1};

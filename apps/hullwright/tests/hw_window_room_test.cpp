@@ -122,7 +122,10 @@ const view kViews[] = {
        v.varinc[9] = 1;
      },
      // The first wing's sweep turned on last: its second angle shows.
-     [] { hw_drive::box(900, {hw_airfoils::kRow[hw_airfoils::VARSWEEP].x, hw_airfoils::row_y(0) + hw_airfoils::kRow[hw_airfoils::VARSWEEP].y, 0, 0}); }},
+     [] {
+       const hw_spot sweep = hw_airfoils::kRow[hw_airfoils::VARSWEEP];
+       hw_drive::box(900, {sweep.x, hw_airfoils::row_y(0) + sweep.y, 0, 0});
+     }},
 };
 
 TEST_F(HullwrightWindowLabels, NoTextRunsIntoAnotherOrIntoAFieldOrPastTheEdge) {
