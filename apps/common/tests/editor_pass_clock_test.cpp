@@ -26,14 +26,7 @@ namespace {
 // The frame's time at each of `passes` passes, the odd ones begun 30 ms late,
 // as a loaded machine runs them.
 std::vector<float> times_of_uneven_passes(int passes) {
-  OS_pump_events();
-  MNW_reset_pass_state();
-  mnw.top_win = -1;
-  mnw.menu_up = -1;
-  g_done = 0;
-  os_event paint;
-  paint.type = OS_EV_PAINT;
-  IBM_handlewin(paint);
+  EDITOR_test_frame_ready();
   EDITOR_test_input_set("wait 100\n");
   std::vector<float> t;
   for (int k = 0; k < passes; k++) {
