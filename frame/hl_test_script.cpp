@@ -73,6 +73,12 @@ void TEST_press_key(int vkey, bool shift, bool ctrl) {
   OS_post_key(vkey, false, shift, ctrl);
 }
 
+float TEST_pass_period() {
+  const char* period = std::getenv("AVIORA_TEST_PERIOD");
+  const double v = period ? std::atof(period) : 0.0;
+  return v > 0.0 ? (float)v : 0.0f;
+}
+
 int TEST_draw_every() {
   const char* every = std::getenv("AVIORA_TEST_DRAW_EVERY");
   return every ? intlim(std::atoi(every), 1, 1000) : 1;

@@ -30,6 +30,13 @@ void TEST_screenshot(const std::string& file);
 // A key pressed and released, as the user would, Shift or Ctrl held when asked.
 void TEST_press_key(int vkey, bool shift, bool ctrl = false);
 
+// The fixed pass period of a scripted run (AVIORA_TEST_PERIOD, seconds): the
+// pass clock then goes on by exactly that much a pass, so that whatever the
+// programs time (blinking, help balloons, a double click, a drag's start)
+// falls on the same pass however long the machine takes for each. 0 without
+// it (the program's own clock).
+float TEST_pass_period();
+
 // Thinned drawing of a scripted run (AVIORA_TEST_DRAW_EVERY=N, 1 to 1000):
 // only every Nth pass and the pass before each screenshot are rasterised;
 // the others run every line of their drawing, so what the program computes,

@@ -32,6 +32,10 @@ struct script_state {
 };
 script_state g;
 int g_draw_every = 1;  // AVIORA_TEST_DRAW_EVERY: only every Nth pass rasterised
+float g_period = 0.0f;  // AVIORA_TEST_PERIOD: the pass clock's step, 0 for the program's clock
+long g_clock_passes = 0;  // passes run, whatever script is set
+
+float pass_clock() { return (float)g_clock_passes * g_period; }
 
 // A script moves the pointer itself: the display's own pointer would move it
 // too whenever another window comes or goes over this one (on a display the
@@ -164,9 +168,11 @@ void script_pass() {
 
 void EDITOR_test_input_install() {
   g_draw_every = TEST_draw_every();
+  g_period = TEST_pass_period();
   MNW_set_pass_hook(EDITOR_test_input_pass);
+  if (g_period > 0.0f) MNW_set_clock(pass_clock);
   const char* script = std::getenv("AVIORA_TEST_SCRIPT");
-  if ((script && *script) || g_draw_every > 1) MNW_set_scripted(true);
+  if ((script && *script) || g_draw_every > 1 || g_period > 0.0f) MNW_set_scripted(true);
 }
 
 void EDITOR_test_input_set(const std::string& script) {
@@ -187,6 +193,7 @@ void EDITOR_test_input_pass() {
     TEST_thin_drawing(false);
     g.discarding = false;
   }
+  g_clock_passes++;
   script_pass();
   g.passes++;
   if (g_draw_every > 1 && g.passes % g_draw_every != 0 && !shot_next_pass()) {

@@ -32,6 +32,11 @@
 // Every step but wait takes no pass of its own: the steps up to the next wait
 // are done in one call.
 //
+// AVIORA_TEST_PERIOD=S (seconds) has the pass clock go on by S a pass: the
+// selected item's blinking, help balloons, double clicks and a drag's first
+// quarter second then fall on the same passes of a script however long the
+// machine takes for each, so that its shots are the same from run to run.
+//
 // AVIORA_TEST_DRAW_EVERY=N (testkit::kThinDrawing) has only every Nth pass
 // rasterised, and the pass before each screenshot: the others run all of
 // their drawing with the rasteriser left out, so what the program does and

@@ -628,9 +628,8 @@ void follow_atc() {
 
 void SIM_flight_test_input_install() {
   const char* script = std::getenv("AVIORA_TEST_SCRIPT");
-  const char* period = std::getenv("AVIORA_TEST_PERIOD");
-  if (period && std::atof(period) > 0.0) {
-    g_period = (float)std::atof(period);
+  g_period = TEST_pass_period();
+  if (g_period > 0.0f) {
     MNW_set_clock(fixed_clock);
     // The sound follows the same clock, so that what is heard in a pass does
     // not depend on how long the machine took to run it.

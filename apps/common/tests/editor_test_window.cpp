@@ -6,7 +6,19 @@
 #include "frame/hl_mnw.h"
 #include "platform/hl_types.h"
 #include "platform/io_prf.h"
+#include "platform/linux/os.h"
 #include "platform/testkit/testkit.h"
+
+void EDITOR_test_frame_ready() {
+  OS_pump_events();
+  MNW_reset_pass_state();
+  mnw.top_win = -1;
+  mnw.menu_up = -1;
+  g_done = 0;
+  os_event paint;
+  paint.type = OS_EV_PAINT;
+  IBM_handlewin(paint);
+}
 
 bool EDITOR_test_window(const std::string& texts) {
   static int made = 0;  // 1 made, -1 failed

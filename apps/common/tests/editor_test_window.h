@@ -10,6 +10,10 @@
 // test program. False when it could not be made.
 bool EDITOR_test_window(const std::string& texts);
 
+// The frame made ready for passes of the main window: its pass state as at
+// start, no menu open, the program not done and the window painted once.
+void EDITOR_test_frame_ready();
+
 // Writes the resolution preferences at `path` as a first start leaves them
 // once the language is chosen: 1,024 by 768 in 32 bits. 1 when written.
 int EDITOR_write_start_resolution(const std::string& path);

@@ -96,11 +96,12 @@ std::string program_folder(bool with_simulator = false) {
   return dir;
 }
 
-// Landwright run in `dir` on the script dir/script.txt; its exit code.
+// Landwright run in `dir` on the script dir/script.txt, its clock going by
+// 0.02 s a pass; its exit code.
 int run_landwright(const std::string& dir) {
   return OS_run_program(dir + "Landwright", dir,
                         {"AVIORA_TEST_SCRIPT=" + dir + "script.txt", "AVIORA_NO_MESSAGE_BOX=1",
-                         "SDL_AUDIODRIVER=dummy"},
+                         "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02"},
                         90.0);
 }
 
@@ -481,10 +482,19 @@ TEST(AirportModeView, TheAirportAndNavaidModesOpenOnTheirTarget) {
   EXPECT_EQ(count(airport, 341, 236, 1004, 696, 33, 37, 45, 0), 0) << "the airport's square is shown";
   EXPECT_EQ(count(navaid, 341, 30, 1004, 696, 33, 37, 45, 0), 0) << "the navaid's square is shown";
   // The runway outlines (colour 48, a pale yellow) cross the map's middle,
-  // (672, 466). (The VOR's white symbol in the middle of the navaid shot is
-  // not counted: on a machine with every core busy it was missing from the
-  // shot now and then, for a reason not yet found.)
+  // (672, 466); the VOR's symbol stands in the middle, (672, 363). The
+  // selected navaid blinks, its white symbol shaded from 40 to 100 %, so
+  // its pixels are counted as a pure grey of at least 100 whatever the
+  // phase of the blink at the shot.
   EXPECT_GT(count(airport, 622, 416, 722, 516, 255, 255, 153, 8), 50);
+  int grey = 0;
+  for (int y = 343; y <= 383; y++)
+    for (int x = 652; x <= 692; x++) {
+      int r, g, b;
+      navaid.rgb(x, y, &r, &g, &b);
+      grey += std::max({r, g, b}) - std::min({r, g, b}) <= 2 && std::min({r, g, b}) >= 100;
+    }
+  EXPECT_GT(grey, 20) << "the VOR's symbol";
   OS_remove_tree(dir);
 }
 

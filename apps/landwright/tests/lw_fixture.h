@@ -80,16 +80,9 @@ struct LandwrightFixture : ::testing::Test {
   }
   // The frame made ready for passes with posted input.
   void start_passes() {
-    OS_pump_events();
-    MNW_reset_pass_state();
+    EDITOR_test_frame_ready();
     MNW_set_clock(test_clock);
     mnw.prd_FM = mnw.prd_UI = 0.02f;
-    mnw.top_win = -1;
-    mnw.menu_up = -1;
-    g_done = 0;
-    os_event paint;
-    paint.type = OS_EV_PAINT;
-    IBM_handlewin(paint);
     MNW_set_pass_hook(nullptr);
     OS_pointer_from_posts_only(true);
   }
