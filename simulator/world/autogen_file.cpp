@@ -9,6 +9,7 @@
 #include "platform/hl_alert.h"
 #include "platform/hl_inline.h"
 #include "platform/hl_scan.h"
+#include "platform/hl_string.h"
 #include "platform/hl_types.h"
 #include "platform/io_utils.h"
 #include "simulator/render/autogen.h"
@@ -68,9 +69,14 @@ ag_obj_struct read_place(const std::string& path) {
 }
 
 // An object named by the file: the name becomes part of a path, so it must
-// be a plain name that stays inside the autogen object folder.
+// be a plain name that stays inside the autogen object folder, and the
+// whole path must fit what the file layer takes.
 int load_object(const std::string& name) {
   const std::string path = aut_path + "custom objects:" + name + ".obj";
+  if (path.size() >= (size_t)C_STR_LEN) {
+    refuse("an autogen object's name is too long with the autogen folder before it");
+    return -1;
+  }
   const bool plain = !name.empty() && name.find_first_of(":/\\") == std::string::npos &&
                      name.find("..") == std::string::npos;
   const int M = plain ? build_obs(0.0f, 0.0f, 0.0f, 0.0f, path, OBJ_TYPE_FILE, OBJ_BUILD_AUTOGEN) : -1;

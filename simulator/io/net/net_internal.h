@@ -31,6 +31,10 @@ void net_log(const char* label, const char* reason);
 void net_raise_aircraft_count(int count);
 // A new pass: the next aircraft asked for comes into use.
 void net_next_aircraft_pass();
+// Aircraft p, still waiting to come into use, has been given its design's
+// name and path by a peer: it comes into use with that design, read in its
+// turn, not with a random one.
+void net_design_named_for_waiting(int p);
 
 // Host-order numbers read from a payload at a byte offset.
 int net_i32(const unsigned char* p, int at);

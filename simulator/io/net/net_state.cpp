@@ -68,7 +68,9 @@ bool plain_relative_path(const char* path, size_t cap) {
 void handle_VEHN(int seltype_from, int ip_add_from_int) {
   if (!plain_relative_path(net_vehN.path, sizeof net_vehN.path))
     return net_log("VEHN", "its path is not a plain path inside the program folder");
-  const int p = p_them_to_p_us(seltype_from, ip_add_from_int, net_vehN.p);
+  int waiting = -1;
+  const int in_use = p_them_to_p_us(seltype_from, ip_add_from_int, net_vehN.p, &waiting);
+  const int p = in_use >= 0 ? in_use : waiting;
   if (p < 0) return;
   const std::string path(net_vehN.path);
   size_t cut = 0;
@@ -85,6 +87,9 @@ void handle_VEHN(int seltype_from, int ip_add_from_int) {
     return net_log("VEHN", "its path is too long");
   std::snprintf(veh[p].name, sizeof veh[p].name, "%s", name.c_str());
   std::snprintf(veh[p].path, sizeof veh[p].path, "%s", full.c_str());
+  // An aircraft not yet in use reads the design named in its turn, one
+  // design a pass as the others.
+  if (in_use < 0) return net_design_named_for_waiting(p);
   load_plane(p);
   if (p == 0) {
     init_flt_0(608, 601);

@@ -11,6 +11,7 @@
 #include "platform/hl_log_limit.h"
 #include "platform/hl_types.h"
 #include "platform/linux/os.h"
+#include "simulator/aircraft/acf_load.h"
 #include "simulator/io/net/net_internal.h"
 #include "simulator/shell/flight_start.h"
 #include "simulator/shell/test_mode.h"
@@ -59,6 +60,8 @@ namespace {
 // message that raises the count to ten brings one aircraft into use a pass.
 int g_asked_count = 0;
 int g_loads_left = 1;
+// Aircraft waiting to come into use whose design a peer has named.
+bool g_named[10] = {};
 }  // namespace
 
 void NET_reset_for_tests() {
@@ -66,6 +69,7 @@ void NET_reset_for_tests() {
   g_net.buffer_filled = 0;
   g_asked_count = 0;
   g_loads_left = 1;
+  for (bool& named : g_named) named = false;
   for (int p = 0; p < 10; p++) flt[p].ip_from_int = 0;
 }
 
@@ -215,7 +219,8 @@ void NET_send(const char* label, const char* data, int data_len, int ip_index_to
   }
 }
 
-int p_them_to_p_us(int seltype_from, int ip_add_from_int, int p_them) {
+int p_them_to_p_us(int seltype_from, int ip_add_from_int, int p_them, int* waiting) {
+  if (waiting) *waiting = -1;
   int p_us = -1;
   if (seltype_from >= 0 && seltype_from <= 8) {
     for (int p = 1; p <= 9 && p_us < 0; p++)
@@ -232,7 +237,10 @@ int p_them_to_p_us(int seltype_from, int ip_add_from_int, int p_them) {
   if (p_us < 0) return -1;
   net_raise_aircraft_count(p_us + 1);
   // An aircraft still waiting for its design takes no message yet.
-  if (p_us >= set.numacf) return -1;
+  if (p_us >= set.numacf) {
+    if (waiting) *waiting = p_us;
+    return -1;
+  }
   if (seltype_from <= 13 || seltype_from == 18)
     flt[p_us].update_type = 2;
   else if (seltype_from == 17)
@@ -251,15 +259,23 @@ void net_raise_aircraft_count(int count) {
       set.numacf = 1;
       continue;
     }
-    if (veh[p].name[0] == 0) {
+    if (veh[p].name[0] == 0 || g_named[p]) {
       if (g_loads_left <= 0) break;
-      get_random_plane(p);
+      if (g_named[p])
+        load_plane(p);
+      else
+        get_random_plane(p);
+      g_named[p] = false;
       g_loads_left--;
     }
     set.numacf = p + 1;
     init_flt_p_other_ai(p);
   }
   if (set.numacf >= g_asked_count) g_asked_count = 0;
+}
+
+void net_design_named_for_waiting(int p) {
+  if (p >= 1 && p < 10) g_named[p] = true;
 }
 
 void net_next_aircraft_pass() {

@@ -56,8 +56,10 @@ void rev_bytes(unsigned char* payload, int len, const char* label);
 // the error log and 0.
 int util_load_struct(const char* label, int len_int, int str_int);
 // The local aircraft for aircraft p_them of the sender, -1 when it has none;
-// also sets the aircraft's update type and raises the aircraft count.
-int p_them_to_p_us(int seltype_from, int ip_add_from_int, int p_them);
+// also sets the aircraft's update type and raises the aircraft count. An
+// aircraft still waiting for its design is -1 too; it is put in *waiting
+// when that is given (otherwise *waiting is -1).
+int p_them_to_p_us(int seltype_from, int ip_add_from_int, int p_them, int* waiting = nullptr);
 
 // Record handlers, run after the payload was taken into its record.
 void handle_VEHN(int seltype_from, int ip_add_from_int);

@@ -60,6 +60,8 @@ TEST_F(AutogenDamaged, EachIsRefusedWithOneLineAndTheSlotGrowsNothing) {
       {"a word for a number", "I\n1 version\nlit 0.5 0.5 0 1 x 1 1 1\n", "no number"},
       {"an unknown object", "I\n1 version\nobj 0.5 0.5 0 1 0 castle\n", "castle.obj is not found"},
       {"an object outside its folder", "I\n1 version\nobj 0.5 0.5 0 1 0 house\nran ..:..:house\n", "not found"},
+      {"an object's path too long for the file layer",
+       "I\n1 version\nobj 0.5 0.5 0 1 0 " + std::string(490, 'h') + "\n", "name is too long"},
       {"a ratio beyond the cell", "I\n1 version\ntre 1.5 0.5 0 1 0\n", "ratio outside 0 to 1"},
       {"a chance above one", "I\n1 version\nroa 0.5 0.5 0 1.5\n", "chance outside"},
       {"a displacement beyond the cell", "I\n1 version\nfor 0.5 0.5 2 1 0\n", "displacement outside"},

@@ -31,22 +31,15 @@ TABLE = [
 times = []
 
 
-def collect():
-    """Keeps the flight time of each DATA datagram; QUITs are counted."""
-    while True:
-        try:
-            data = station.sock.recv(4096)
-        except BlockingIOError:
-            return
-        if data[:4] == b'QUIT':
-            station.quits += 1
-        elif data[:4] == b'DATA':
-            for at in range(5, len(data) - 35, 36):
-                if struct.unpack('>i', data[at:at + 4])[0] == 1:
-                    times.append(struct.unpack('>f', data[at + 4:at + 8])[0])
+def collect(data):
+    """Keeps the flight time of each DATA datagram."""
+    if data[:4] == b'DATA':
+        for at in range(5, len(data) - 35, 36):
+            if struct.unpack('>i', data[at:at + 4])[0] == 1:
+                times.append(struct.unpack('>f', data[at + 4:at + 8])[0])
 
 
-station.drain = collect
+station.on_datagram = collect
 wait_for('ready.txt')
 send_raw(d.datagram('DSEL', 0, d.select([1])))
 for label, slot, payload in TABLE:
@@ -54,5 +47,5 @@ for label, slot, payload in TABLE:
 
 wait_for('after.txt')
 with open(os.path.join(FOLDER, 'data.txt'), 'w') as f:
-    f.write(''.join('%.3f\n' % t for t in times))
+    f.write(''.join('%.3f\n' % t for t in list(times)))
 station.quit_and_finish()

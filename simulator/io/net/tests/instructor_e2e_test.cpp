@@ -190,9 +190,7 @@ std::string flood_script(int peer_port) {
   std::ostringstream s;
   s << opening(peer_port)
     << "until_net 20000\n"  // the flood
-    << "wait " << kTenSeconds / 5 << "\n"
-    << "state midway.txt\n"  // the peer's design named again meanwhile
-    << "wait " << kTenSeconds * 4 / 5 << "\n"
+    << "wait " << kTenSeconds << "\n"
     << "planes planes.txt\n"
     << "state after.txt\n"
     << "until_net 20000\n"  // the placement with its attitude
@@ -239,11 +237,9 @@ TEST(PeerInputSafety, AFloodOfOnceFatalDatagramsLeavesTheProgramFlying) {
     EXPECT_NE(slot[k].first, 0) << "aircraft " << k << " is left to the user's flight model";
     EXPECT_NE(slot[k].second, " -") << "aircraft " << k << " has no design";
   }
-  // The design the peer names: its aircraft came into use with a random one
-  // first, and the name it sends again takes its place once read; on a busy
-  // machine the peer's last VEHN may come after the record was written.
-  EXPECT_TRUE(slot[2].second == " Trainer Four.acf" || slot[2].second.find(".acf") != std::string::npos)
-      << slot[2].second;
+  // The design the peer named once, in the burst, whether its aircraft
+  // still waited then for its turn to come into use or flew already.
+  EXPECT_EQ(slot[2].second, " Trainer Four.acf");
 
   // Each refusal a line, and no kind more than once in the burst.
   const auto kinds = refusals(log);
@@ -310,10 +306,7 @@ TEST(NetworkHostile, OnceFatalDatagramsLeaveTheDataFlowingAndOneLineAKind) {
   // from the selection of the channel on
   const double from = std::max(ready.at("totl_time"), times.front());
   for (double t : times) in_burst += t >= from && t <= after.at("totl_time");
-  // A pass that loads a design for a peer's aircraft may take long on a
-  // busy machine (a second was seen with every core loaded): one such pass,
-  // never the seconds of every design loaded at once.
-  EXPECT_LE(gap, 1.1) << "the data output stopped for a while";
+  EXPECT_LE(gap, 0.2) << "the data output stopped for a while";
   EXPECT_GE(times.back(), after.at("totl_time"));
   EXPECT_GE(in_burst, (int)(0.9 * (after.at("totl_time") - from) / 0.06));
 

@@ -457,6 +457,29 @@ TEST_F(UdpState, AircraftComeIntoUseOneDesignAPass) {
   EXPECT_EQ(testkit::count_alerts(ALERT_FATAL), 0);
 }
 
+// A design a peer names for an aircraft still waiting to come into use is
+// the one it comes into use with, read in its turn: no random one first,
+// whichever pass the name arrives in.
+TEST_F(UdpState, ADesignNamedForAWaitingAircraftIsReadInItsTurn) {
+  receive(datagram("GSET", 17, {0, 0, 0, 5, 0x40, 0x80, 0, 0}));  // 4.0
+  bytes v(156, 0);
+  const std::string path = "Aircraft/Heavy Metal/Jumbo 400/Jumbo-400.acf";
+  std::memcpy(v.data() + 4, path.data(), path.size());
+  v[3] = 3;
+  receive(datagram("VEHN", 9, v));  // the pass that brings aircraft 2 into use
+  EXPECT_EQ(set.numacf, 3);
+  EXPECT_EQ(g_loads, 0);
+  NET_listen();
+  EXPECT_EQ(set.numacf, 4);
+  EXPECT_EQ(g_random, 2) << "aircraft 1 and 2";
+  EXPECT_EQ(g_loads, 1);
+  EXPECT_STREQ(veh[3].name, "Jumbo-400.acf");
+  EXPECT_STREQ(veh[3].path, "/prog/Aircraft:Heavy Metal:Jumbo 400:Jumbo-400.acf");
+  receive(datagram("VEHN", 9, v));
+  EXPECT_EQ(g_loads, 1) << "named again, read once";
+  EXPECT_EQ(flt[3].update_type, 2) << "flown by the peer once in use";
+}
+
 TEST_F(UdpState, SnapLatitudeIsTakenByItsWholePartShortOfThePoles) {
   set.numacf = 1;
   receive(datagram("SNAP", 200, snap_payload(45.5)));

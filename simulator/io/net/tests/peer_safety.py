@@ -5,15 +5,10 @@
 
 Once the simulator writes FOLDER/ready.txt, it sends each datagram of the
 table five times in one burst, with twenty datagrams too short for their
-frame, then names aircraft 2's design every tenth of a second until
-FOLDER/midway.txt is written; once FOLDER/after.txt is written, it places
-the user's aircraft with an attitude; once FOLDER/veh1.txt is written, it
-sends QUIT. It ends by writing FOLDER/peer.txt: the number of "QUIT"
-datagrams it got back.
+frame; once FOLDER/after.txt is written, it places the user's aircraft with
+an attitude; once FOLDER/veh1.txt is written, it sends QUIT. It ends by
+writing FOLDER/peer.txt: the number of "QUIT" datagrams it got back.
 """
-import os
-import time
-
 import datagrams as d
 import station
 from station import send_raw, wait_for
@@ -41,13 +36,6 @@ for _ in range(5):
 for k in range(20):
     send_raw(b'PIN'[:k % 4])
 
-# A peer names its design again and again, as the simulator does its own:
-# the aircraft the burst asked for come into use one design a pass, and a
-# message for one not yet in use waits for the next.
-while not any(os.path.exists(os.path.join(station.FOLDER, f)) for f in ('midway.txt', 'exit.txt')):
-    send_raw(d.datagram('VEHN', 21, d.vehn(2, TRAINER)))
-    station.drain()
-    time.sleep(0.1)
 wait_for('after.txt')
 send_raw(d.datagram('VEH1', 17, d.veh1(0, 34.3, -117.3, 3000.0, 180.0, 10.0, 20.0)))
 
