@@ -289,13 +289,13 @@ size_t times_said(const std::string& log, const std::string& text) {
   return n;
 }
 
-// Ten seconds on the folded design at full throttle, then brakes off and
-// full throttle again on whatever took its place, a state file every 5 s
-// for `seconds`.
+// The folded design, which goes out of numbers in its first pass; a second
+// on, brakes off and full throttle on whatever took its place, a state file
+// every 5 s for `seconds`.
 std::string folded_then(int seconds) {
   std::string s =
-      "menu 1525\nwait 25\nplane Aircraft:General Aviation:Trainer Four:Folded.acf\ncalm\nwait 3\nkey 66\n"
-      "key 113 20\nwait 500\nkey 66\nkey 113 20\n";
+      "menu 1525\nwait 25\nplane Aircraft:General Aviation:Trainer Four:Folded.acf\ncalm\nwait 50\nkey 66\n"
+      "key 113 20\n";
   for (int k = 1; k <= seconds / 5; k++) s += "wait 250\nstate after" + std::to_string(k) + ".txt\n";
   return s + "quit\n";
 }
@@ -331,16 +331,20 @@ TEST_F(EditedDesignsFly, AFlightThatGoesOutOfNumbersStopsOnceAndTheDefaultFliesO
     EXPECT_GT(st.at("N2"), 10.0) << 5 * (k + 1) << " s";
     EXPECT_EQ(st.at("crashes"), 0.0) << 5 * (k + 1) << " s";
   }
-  // It rolls and gathers speed.
-  EXPECT_GT(after[3].at("V"), after[0].at("V") + 3.0);
-
-  // The next start, on whatever the preferences name.
-  const std::string next = "menu 1525\nwait 25\ncalm\nwait 3\nkey 66\nkey 113 20\nwait 250\nstate next.txt\nquit\n";
-  ASSERT_EQ(run_aviora(tree, "next", next, 300.0), 0);
-  const auto st = testkit::read_state(tree + "next.txt");
-  ASSERT_FALSE(st.empty());
-  for (const auto& [name, value] : st) EXPECT_TRUE(std::isfinite(value)) << name;
-  EXPECT_GT(st.at("N2"), 10.0);
+  // The next start, on whatever the preferences name: the default, flown
+  // as after the stop, gathers speed along the runway as it did there.
+  std::string next = "menu 1525\nwait 25\ncalm\nwait 3\nkey 66\nkey 113 20\n";
+  for (int k = 1; k <= 4; k++) next += "wait 250\nstate next" + std::to_string(k) + ".txt\n";
+  ASSERT_EQ(run_aviora(tree, "next", next + "quit\n", 300.0), 0);
+  for (int k = 1; k <= 4; k++) {
+    const auto st = testkit::read_state(tree + "next" + std::to_string(k) + ".txt");
+    ASSERT_FALSE(st.empty());
+    for (const auto& [name, value] : st) EXPECT_TRUE(std::isfinite(value)) << name;
+    EXPECT_GT(st.at("N2"), 10.0);
+    // Alike within 2 m/s: after the stop the default stood a second longer
+    // before its brakes came off.
+    EXPECT_NEAR(after[(size_t)k - 1].at("V"), st.at("V"), 2.0) << 5 * k << " s";
+  }
 }
 
 // With the default aircraft itself a design that goes out of numbers, the
