@@ -32,7 +32,7 @@ void update_engine_automation(int p);
 // mode selected. Looks at the modes only, not at power or failures.
 int otto_running();
 // The autopilot's mode copies, rate memories and integrators, and the
-// touchdown and idle memories, as at program start (for tests).
+// touchdown and idle memories, as at program start.
 void AUTOPILOT_reset();
 // The key commands by slot that the touchdown actions issue (1 reverse
 // thrust, 9 autopilot off); the shell installs its own.
@@ -48,7 +48,7 @@ void integ_weapons(int p);
 // The cockpit audio and warnings of the user's aircraft.
 void update_cockpit_audio();
 // Its memory (ident, chatter time, callout heights, lamps, horn) as at
-// program start (for tests).
+// program start.
 void COCKPIT_reset_audio();
 
 // The angle of attack (deg) above which the stall warning sounds: the
@@ -58,5 +58,13 @@ float stall_warning_angle(const veh_struct& v);
 
 // The two gyro systems' current pitch and roll failure offsets (for tests).
 void GYRO_test_offsets(float* the_err, float* phi_err);
-// The program pilot's throttle and timers back to their start (for tests).
+// The program pilot's throttle and timers back to their start.
 void PILOT_reset_program_pilot();
+// Everything the flight model and the flight loop carry from one pass of
+// the user's aircraft to the next, outside its flight record, as at program
+// start: the sub-step's prediction, the wind about the aircraft, the gear's
+// contact and touchdown memories, the water's anchor, the autopilot, the
+// program pilot, the aircraft's systems and its cockpit audio. A flight that
+// follows one gone out of numbers starts from these rather than from what
+// that flight left in them.
+void PLANE_forget_last_flight();

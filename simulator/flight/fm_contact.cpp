@@ -134,7 +134,7 @@ bool contact_out_of_reach(float reach) {
          flt_abs((float)f.dob_z - ceiling_z) + reach <= kReach;
 }
 
-void contact_reset_for_tests() {
+void contact_reset() {
   for (int k = 0; k < 6; k++) {
     gain[k] = 2.0f;
     o_slide_x_vel_tir[k] = o_slide_z_vel_tir[k] = 0.0f;

@@ -29,6 +29,6 @@ bool contact_out_of_reach(float reach);
 // on an affected patch.
 float contact_surface_factor(int rway_fric_code, float lcl_T_cel, bool on_patch);
 
-// Test hook: the six gears' slide slopes back to 2 and their remembered
-// slide speeds to 0, as at program start.
-void contact_reset_for_tests();
+// The six gears' slide slopes back to 2 and their remembered slide speeds
+// to 0, as at program start.
+void contact_reset();

@@ -145,7 +145,7 @@ void blown_tire_wobble(float blown, float turn_deg, float* fric_add, float* axle
   *axle_drop = (0.8f - 0.4f * ran_fac01) * blown;
 }
 
-void gear_reset_for_tests() {
+void gear_reset() {
   for (int& d : down) d = 0;
   braking_red = 0.0f;
   for (float& w : wheel_rotation) w = 0.0f;

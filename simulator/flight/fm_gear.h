@@ -27,6 +27,6 @@ float steering_input();
 // The time a catapult stroke takes, s.
 float catapult_stroke_time();
 
-// Test hook: the remembered touchdowns, the automatic-brake reduction, the
-// blown wheels' turn and the catapult's last offsets back to zero.
-void gear_reset_for_tests();
+// The remembered touchdowns, the automatic-brake reduction, the blown wheels'
+// turn and the catapult's last offsets back to zero.
+void gear_reset();

@@ -86,7 +86,7 @@ void overall_coefficients(flt_struct& f) {
 
 }  // namespace
 
-void fm_substep_reset_for_tests() { o_A = o_B = o_P = o_Q = o_R = btime1 = btime2 = btime3 = 0.0f; }
+void fm_substep_reset() { o_A = o_B = o_P = o_Q = o_R = btime1 = btime2 = btime3 = 0.0f; }
 
 void wrl_to_any(float x, float y, float z, float* xo, float* yo, float* zo, float sin_psi, float cos_psi,
                 float sin_the, float cos_the, float sin_phi, float cos_phi) {

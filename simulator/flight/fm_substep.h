@@ -24,6 +24,6 @@ inline void inc_v(float* vx, float* vy, float* vz, float x, float y, float z) {
 void wrl_to_any(float x, float y, float z, float* xo, float* yo, float* zo, float sin_psi, float cos_psi,
                 float sin_the, float cos_the, float sin_phi, float cos_phi);
 
-// Test hook: the sub-step's remembered values (the previous angles and rates
-// of the prediction, the buffet phases) back to zero, as at program start.
-void fm_substep_reset_for_tests();
+// The sub-step's remembered values (the previous angles and rates of the
+// prediction, the buffet phases) back to zero, as at program start.
+void fm_substep_reset();

@@ -186,4 +186,4 @@ void water_scoop_and_dump() {
   f.m_jettison = fltlim(f.m_jettison, 0.0f, C);
 }
 
-void water_reset_for_tests() { time_last_play = anchor_x = anchor_z = 0.0f; }
+void water_reset() { time_last_play = anchor_x = anchor_z = 0.0f; }

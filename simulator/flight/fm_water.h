@@ -26,5 +26,5 @@ void water_contact();
 // A water bomber scoops while its scoop is down on water and dumps its load.
 void water_scoop_and_dump();
 
-// Test hook: the water sound's last start and the anchor back to zero.
-void water_reset_for_tests();
+// The water sound's last start and the anchor back to zero.
+void water_reset();

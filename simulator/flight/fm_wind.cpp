@@ -124,7 +124,7 @@ bool over_valid_ = false;
 
 }  // namespace
 
-void wind_reset_for_tests() {
+void wind_reset() {
   std::memset(&s, 0, sizeof s);
   wx_.valid = wy_.valid = wz_.valid = false;
   over_valid_ = false;

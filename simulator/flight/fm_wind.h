@@ -118,5 +118,6 @@ struct wind_state {
 };
 const wind_state& wind_state_now();
 
-// Test hook: the state back to zero, as at program start.
-void wind_reset_for_tests();
+// The state back to zero, with the waves and the field about the aircraft
+// forgotten, as at program start.
+void wind_reset();

@@ -9,7 +9,13 @@
 #include "simulator/flight/acf_angles.h"
 #include "simulator/flight/electric_bus.h"
 #include "simulator/flight/flight_loop.h"
+#include "simulator/flight/fm_contact.h"
+#include "simulator/flight/fm_gear.h"
+#include "simulator/flight/fm_substep.h"
+#include "simulator/flight/fm_water.h"
+#include "simulator/flight/fm_wind.h"
 #include "simulator/flight/snap.h"
+#include "simulator/flight/world_step.h"
 #include "simulator/ui/set_struct.h"
 #include "simulator/ui/sim_hooks.h"
 #include "simulator/world/atmosphere.h"
@@ -241,4 +247,17 @@ void PLANE_math_in_flight(int p) {
   lights(p);
   rotors(p);
   if (p == 0) update_cockpit_audio();
+}
+
+void PLANE_forget_last_flight() {
+  fm_substep_reset();
+  wind_reset();
+  contact_reset();
+  contact_unbound_ground();
+  gear_reset();
+  water_reset();
+  AUTOPILOT_reset();
+  PILOT_reset_program_pilot();
+  SYSTEMS_reset();
+  COCKPIT_reset_audio();
 }

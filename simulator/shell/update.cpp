@@ -239,6 +239,11 @@ void leave_non_finite_flight() {
   for (double* x : {&f.dob_lat, &f.dob_lon, &f.dob_ele})
     if (!std::isfinite(*x)) *x = 0.0;
   init_flt_0(START_AIRPORT, START_TAKEOFF);
+  // The memories the flight model keeps from pass to pass hold the last
+  // flight's numbers (the wind's turbulence and lift about the aircraft were
+  // worked out from its height); the default aircraft's first pass would
+  // read them and go out of numbers too.
+  PLANE_forget_last_flight();
 }
 
 // 4. The simulation step: the plug-ins, the world, every aircraft, the user's last.

@@ -91,6 +91,16 @@ int batch(hw_program::folder& f, int more_returns = 0) {
   return f.run_thin(script + "menu 305\nwait 10\nquit\n", 300.0);
 }
 
+// Aviora in its test mode on the script `text`, saved as `name`.script.
+int run_aviora(const std::string& tree, const std::string& name, const std::string& text, double timeout) {
+  const std::string script = tree + name + ".script";
+  std::ofstream(script) << text;
+  return OS_run_program(tree + "Aviora", tree,
+                        {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02",
+                         testkit::kThinDrawing, "AVIORA_TEST_SCRIPT=" + script},
+                        timeout);
+}
+
 // Aviora on the design at `rel` (':' between folders) in calm air, brakes
 // off, full throttle, for `seconds` of simulated time at the fixed pass
 // period, a state file `tag`<k>.txt every 5 s; the states read back.
@@ -103,11 +113,7 @@ std::vector<std::map<std::string, double>> fly(const std::string& tree, const st
     for (int k = 1; k <= seconds / 5; k++) s << "wait 250\nstate " << tag << d << "_" << k << ".txt\n";
   }
   s << "quit\n";
-  const std::string script = tree + tag + ".script";
-  std::ofstream(script) << s.str();
-  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02",
-                                        testkit::kThinDrawing, "AVIORA_TEST_SCRIPT=" + script};
-  EXPECT_EQ(OS_run_program(tree + "Aviora", tree, env, 900.0), 0) << testkit::read_file(tree + "Error.out");
+  EXPECT_EQ(run_aviora(tree, tag, s.str(), 900.0), 0) << testkit::read_file(tree + "Error.out");
   std::vector<std::map<std::string, double>> states;
   for (size_t d = 0; d < rels.size(); d++)
     for (int k = 1; k <= seconds / 5; k++)
@@ -266,34 +272,93 @@ TEST_F(EditedDesignsFly, ADesignHoldingANumberThatIsNoNumberIsRefusedNamingTheFi
 // What the editor's blade derivation used to save for the trainer after a
 // while open with its power raised: the blade elements swept back to 90
 // degrees, folded onto the hub. Flown, the design's motion goes out of
-// numbers: Aviora stops that flight, says so once, and the preferences it
-// leaves name the default aircraft, on which the next start flies.
-TEST_F(EditedDesignsFly, AFlightThatGoesOutOfNumbersStopsAndTheNextStartFliesTheDefault) {
-  const std::string dir = f_->path() + "Aircraft/General Aviation/Trainer Four/";
-  std::string bytes = testkit::read_file(dir + "Trainer Four.acf");
+// numbers. Written at `path`.
+void write_folded_trainer(const std::string& tree, const std::string& path) {
+  std::string bytes = testkit::read_file(tree + "Aircraft/General Aviation/Trainer Four/Trainer Four.acf");
   ASSERT_GT(bytes.size(), 100000u);
   const float folded = 90.0f, power = 379.7f;
   for (int el = 0; el < 10; el++)
     std::memcpy(&bytes[5 + offsetof(veh_body_struct, bladesweep) + 4 * el], &folded, 4);
   std::memcpy(&bytes[5 + offsetof(veh_body_struct, power_max)], &power, 4);
-  std::ofstream(dir + "Folded.acf", std::ios::binary) << bytes;
-  fly(f_->path(), {"Aircraft:General Aviation:Trainer Four:Folded.acf"}, "folded", 10);
-  const std::string log = testkit::read_file(f_->path() + "Error.out");
-  const size_t said = log.find("went beyond what the flight model can compute");
-  ASSERT_NE(said, std::string::npos) << log;
-  EXPECT_NE(log.find("Folded.acf", said), std::string::npos);
-  EXPECT_EQ(log.find("went beyond", said + 1), std::string::npos) << "said more than once";
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
-  // The next start, on whatever the preferences name.
-  const std::string script = f_->path() + "next.script";
-  std::ofstream(script) << "menu 1525\nwait 25\ncalm\nwait 3\nkey 66\nkey 113 20\nwait 250\nstate next.txt\nquit\n";
-  const std::vector<std::string> env = {"AVIORA_TEST_MODE=1", "SDL_AUDIODRIVER=dummy", "AVIORA_TEST_PERIOD=0.02",
-                                        testkit::kThinDrawing, "AVIORA_TEST_SCRIPT=" + script};
-  ASSERT_EQ(OS_run_program(f_->path() + "Aviora", f_->path(), env, 300.0), 0);
-  const auto st = testkit::read_state(f_->path() + "next.txt");
-  ASSERT_FALSE(st.empty());
-  for (const auto& [name, value] : st) EXPECT_TRUE(std::isfinite(value)) << name;
-  EXPECT_GT(st.at("N2"), 10.0);
+size_t times_said(const std::string& log, const std::string& text) {
+  size_t n = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) n++;
+  return n;
+}
+
+// The folded design, which goes out of numbers in its first pass; a second
+// on, brakes off and full throttle on whatever took its place, a state file
+// every 5 s for `seconds`.
+std::string folded_then(int seconds) {
+  std::string s =
+      "menu 1525\nwait 25\nplane Aircraft:General Aviation:Trainer Four:Folded.acf\ncalm\nwait 50\nkey 66\n"
+      "key 113 20\n";
+  for (int k = 1; k <= seconds / 5; k++) s += "wait 250\nstate after" + std::to_string(k) + ".txt\n";
+  return s + "quit\n";
+}
+
+constexpr const char* kStopped = "went beyond what the flight model can compute";
+constexpr const char* kPaused = "cannot fly in this session either";
+
+// Aviora stops the folded flight, says so once, and the default aircraft
+// takes its place and flies on in the same session from a clean start, its
+// engine running; the preferences it leaves name the default, on which the
+// next start flies too.
+TEST_F(EditedDesignsFly, AFlightThatGoesOutOfNumbersStopsOnceAndTheDefaultFliesOnNowAndAtTheNextStart) {
+  const std::string tree = f_->path();
+  write_folded_trainer(tree, tree + "Aircraft/General Aviation/Trainer Four/Folded.acf");
+  ASSERT_EQ(run_aviora(tree, "folded", folded_then(60), 600.0), 0);
+  const std::string log = testkit::read_file(tree + "Error.out");
+  EXPECT_EQ(times_said(log, kStopped), 1u) << log;
+  EXPECT_NE(log.find("Folded.acf", log.find(kStopped)), std::string::npos) << log;
+  EXPECT_EQ(times_said(log, kPaused), 0u) << log;
+  std::string trace;
+  std::vector<std::map<std::string, double>> after;
+  for (int k = 1; k <= 12; k++) {
+    after.push_back(testkit::read_state(tree + "after" + std::to_string(k) + ".txt"));
+    const auto& st = after.back();
+    if (st.count("V") && st.count("N2"))
+      trace += " V " + std::to_string(st.at("V")) + " N2 " + std::to_string(st.at("N2")) + ";";
+  }
+  SCOPED_TRACE(trace);
+  for (int k = 0; k < 12; k++) {
+    const auto& st = after[(size_t)k];
+    ASSERT_FALSE(st.empty()) << k;
+    for (const auto& [name, value] : st) EXPECT_TRUE(std::isfinite(value)) << name << " at " << 5 * (k + 1) << " s";
+    EXPECT_GT(st.at("N2"), 10.0) << 5 * (k + 1) << " s";
+    EXPECT_EQ(st.at("crashes"), 0.0) << 5 * (k + 1) << " s";
+  }
+  // The next start, on whatever the preferences name: the default, flown
+  // as after the stop, gathers speed along the runway as it did there.
+  std::string next = "menu 1525\nwait 25\ncalm\nwait 3\nkey 66\nkey 113 20\n";
+  for (int k = 1; k <= 4; k++) next += "wait 250\nstate next" + std::to_string(k) + ".txt\n";
+  ASSERT_EQ(run_aviora(tree, "next", next + "quit\n", 300.0), 0);
+  for (int k = 1; k <= 4; k++) {
+    const auto st = testkit::read_state(tree + "next" + std::to_string(k) + ".txt");
+    ASSERT_FALSE(st.empty());
+    for (const auto& [name, value] : st) EXPECT_TRUE(std::isfinite(value)) << name;
+    EXPECT_GT(st.at("N2"), 10.0);
+    // Alike within 2 m/s: after the stop the default stood a second longer
+    // before its brakes came off.
+    EXPECT_NEAR(after[(size_t)k - 1].at("V"), st.at("V"), 2.0) << 5 * k << " s";
+  }
+}
+
+// With the default aircraft itself a design that goes out of numbers, the
+// simulation holds still after its flight, said once, and the program goes
+// on answering its input to the end.
+TEST_F(EditedDesignsFly, WhenTheDefaultGoesOutOfNumbersTooTheSimulationPausesSayingSoOnce) {
+  const std::string tree = f_->path();
+  write_folded_trainer(tree, tree + "Aircraft/General Aviation/Trainer Four/Folded.acf");
+  write_folded_trainer(tree, tree + "Aircraft/Heavy Metal/Jumbo 400/Jumbo-400.acf");
+  ASSERT_EQ(run_aviora(tree, "folded", folded_then(10), 600.0), 0);
+  const std::string log = testkit::read_file(tree + "Error.out");
+  EXPECT_EQ(times_said(log, kStopped), 1u) << log;
+  EXPECT_EQ(times_said(log, kPaused), 1u) << log;
+  EXPECT_FALSE(testkit::read_state(tree + "after2.txt").empty());
 }
 
 class WeaponFiles : public hw_program::on_trainer_with_simulator {};

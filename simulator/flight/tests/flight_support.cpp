@@ -66,7 +66,7 @@ void flight_fresh() {
   env.lon_wes = 8.0f;
   flat_ground(0.0f);
   flight_model_stub() = flight_model_stub_state();
-  wind_reset_for_tests();
+  wind_reset();
   puffs.clear();
   washes.clear();
   WORLD_reset_world_math();

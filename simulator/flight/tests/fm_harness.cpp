@@ -78,11 +78,11 @@ void init() {
   for (int k = 0; k < 73; k++) stl.text[820 + k] = "Part " + std::to_string(k);
   mnw.prd_FM = 1.0f / 30.0f;
   flat_ground(0.0f);
-  contact_reset_for_tests();
-  gear_reset_for_tests();
-  water_reset_for_tests();
-  fm_substep_reset_for_tests();
-  wind_reset_for_tests();
+  contact_reset();
+  gear_reset();
+  water_reset();
+  fm_substep_reset();
+  wind_reset();
   cyc_reset_for_tests();
   flt[0].cos_alph = flt[0].cos_beta = 1.0f;
   sines();
