@@ -113,7 +113,8 @@ TEST(FlightCards, TrainerStaticRpmStaysBelowTheRedLineAsAFixedPitchTrainersDoes)
 TEST(FlightCards, TrainerLiftsOffAtTheSameIndicatedSpeedFromAHighField) {
   const flight_test::take_off_run low = flight_test::lift_off(build_trainer, 1.0f / 3.0f, 0.0f);
   const flight_test::take_off_run high = flight_test::lift_off(build_trainer, 1.0f / 3.0f, 5000.0f);
-  EXPECT_NEAR(high.liftoff_kias, low.liftoff_kias, 1.5f) << low.ground_roll_ft << " and " << high.ground_roll_ft << " ft";
+  EXPECT_NEAR(high.liftoff_kias, low.liftoff_kias, 1.5f)
+      << low.ground_roll_ft << " and " << high.ground_roll_ft << " ft";
   EXPECT_GT(high.ground_roll_ft, 1.3f * low.ground_roll_ft) << high.liftoff_kias << " KIAS";
 }
 

@@ -998,7 +998,8 @@ std::string print(const card& c, kind k) {
     return s;
   }
   if (c.ground_roll_ft > 0.0f)
-    add("  take-off ground roll   %5.0f ft     sea level, paved, a third of full flaps, from brake release at full throttle, rotation at %.2f Vs, lift-off at %.0f KIAS\n",
+    add("  take-off ground roll   %5.0f ft     sea level, paved, a third of full flaps, from brake release at full "
+        "throttle, rotation at %.2f Vs, lift-off at %.0f KIAS\n",
         c.ground_roll_ft, k == kJet ? 1.1 : 1.15, c.liftoff_kias);
   else
     add("  take-off ground roll    none        no lift-off from a paved runway within two minutes\n");
