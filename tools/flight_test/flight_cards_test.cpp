@@ -106,6 +106,18 @@ TEST(FlightCards, TrainerStaticRpmStaysBelowTheRedLineAsAFixedPitchTrainersDoes)
   EXPECT_LT(r.static_rpm, 0.94f * redline_rpm) << "red line " << redline_rpm;
 }
 
+// The pilot raises the nose at the rotation speed on the airspeed
+// indicator, so the trainer lifts off at the same indicated speed from a
+// field 5,000 ft up as from one at the sea, after a longer roll in the
+// thinner air.
+TEST(FlightCards, TrainerLiftsOffAtTheSameIndicatedSpeedFromAHighField) {
+  const flight_test::take_off_run low = flight_test::lift_off(build_trainer, 1.0f / 3.0f, 0.0f);
+  const flight_test::take_off_run high = flight_test::lift_off(build_trainer, 1.0f / 3.0f, 5000.0f);
+  EXPECT_NEAR(high.liftoff_kias, low.liftoff_kias, 1.5f)
+      << low.ground_roll_ft << " and " << high.ground_roll_ft << " ft";
+  EXPECT_GT(high.ground_roll_ft, 1.3f * low.ground_roll_ft) << high.liftoff_kias << " KIAS";
+}
+
 // Stalled with the yoke held fully back for five seconds past the break,
 // the ball centred and the ailerons left alone, the trainer drops a wing
 // gently, its root stalling first; eased forward with full throttle it

@@ -595,25 +595,32 @@ void vmax(build_fn build, card& c) {
   c.vmax_power = (float)(pw / n);
 }
 
-// On a flat paved runway `field_ft` above the sea. First the static rpm:
-// full throttle with the brakes set for ten seconds. Where the brakes hold
-// it, the roll starts there as they come off, the engines at full power.
-// A light aircraft's brakes need not hold its full power (the trainer's
-// slide): its roll starts again from rest, full throttle as the brakes
-// come off. The pedals hold the runway's heading and the nose is raised
-// to 10 degrees once the speed passes 1.1 times the stall. The ground
-// roll is the distance along the ground from rest to the last wheel's
-// leaving for good (two seconds clear of the runway: a wheel that skips
-// off and touches again is still rolling).
+// On a flat paved runway `field_ft` above the sea, as a pilot's handbook
+// measures the ground roll. The engine settles at idle with the brakes set,
+// the throttle goes full and the static rpm is read after ten seconds; the
+// roll starts as the brakes come off. Where the brakes do not hold full
+// power (they slide), the run starts again from rest at idle, the throttle
+// opened as the brakes come off: the load leaves the engine at its red
+// line, and a propeller let go from there, or from a slide, starts with
+// speed the handbook's run does not have. The pedals hold the runway's
+// heading and the nose is raised to 10 degrees at the rotation speed: a
+// light aircraft's nose wheel comes up at 1.15 times its marked stall (55
+// KIAS on a 48 kt stall), a jet's at 1.1 times, its take-off flap already
+// lowering the stall. The ground roll is the distance along the ground from
+// the brakes' release to the wheels' leaving for good (two seconds clear of
+// the runway confirm it: a wheel that skips off and touches again is still
+// rolling; the distance is the one where they left).
 void take_off(build_fn build, float flap, card& c, float field_ft = 0.0f) {
-  auto from_rest = [&] {
+  auto at_idle = [&] {
     load(build, 0.0f, 0.5f, false);
     isa(field_ft * FT);
     set_flaps(flap);
+    flt[0].parkbrake = 1.0f;
+    set_throttle(0.0f);
+    for (int i = 0; i < (int)(5.0f / kPeriod); i++) step();
   };
-  from_rest();
+  at_idle();
   const veh_struct& v = veh[0];
-  flt[0].parkbrake = 1.0f;
   set_throttle(1.0f);
   float rpm = 0.0f;
   for (int i = 0; i < (int)(10.0f / kPeriod); i++) {
@@ -621,17 +628,19 @@ void take_off(build_fn build, float flap, card& c, float field_ft = 0.0f) {
     rpm = shaft_rpm();
   }
   c.static_rpm = is_jet(v) ? 0.0f : rpm;
-  if (flt[0].AV_msc > 0.5f) from_rest();
+  if (flt[0].AV_msc > 0.5f) {
+    at_idle();
+    set_throttle(1.0f);
+  }
   flt[0].parkbrake = 0.0f;
-  set_throttle(1.0f);
   pilot p;
   const double x0 = flt[0].dob_x, z0 = flt[0].dob_z;
   const float psi0 = flt[0].psi;
-  const float vr = 1.1f * marked_stall_speed();
+  const float vr = (is_jet(v) ? 1.1f : 1.15f) * marked_stall_speed();
   bool rotating = false;
   float airborne = 0.0f, roll_m = 0.0f, lift_off_kias = 0.0f;
   for (int i = 0; i < (int)(120.0f / kPeriod); i++) {
-    if (flt[0].AV_msc > vr) rotating = true;
+    if (kcas() * KT > vr) rotating = true;
     p.the_cmd = rotating ? 10.0f : v.the_eqlbm;
     if (rotating) {
       p.hold_pitch(kPeriod);
@@ -928,8 +937,9 @@ card fly_card(const aircraft_designs::design& d) {
     c.min_sink_kias = g.min_sink_kias;
     return c;
   }
-  // Jets take off with their take-off flap (a third of full) and slats.
-  take_off(d.build, k == kJet ? 1.0f / 3.0f : 0.0f, c);
+  // With the take-off flap of the handbook's normal take-off, a third of
+  // full: the trainer's 10 degrees, a jet's take-off setting with its slats.
+  take_off(d.build, 1.0f / 3.0f, c);
   // A float plane, with half its flap, from the water.
   if (veh[0].water_rud_area > 0.0f) water_take_off(d.build, 0.5f, c);
   if (k == kPiston) {
@@ -988,8 +998,9 @@ std::string print(const card& c, kind k) {
     return s;
   }
   if (c.ground_roll_ft > 0.0f)
-    add("  take-off ground roll   %5.0f ft     sea level, paved, full throttle, rotation at 1.1 Vs, lift-off at %.0f KIAS\n",
-        c.ground_roll_ft, c.liftoff_kias);
+    add("  take-off ground roll   %5.0f ft     sea level, paved, a third of full flaps, from brake release at full "
+        "throttle, rotation at %.2f Vs, lift-off at %.0f KIAS\n",
+        c.ground_roll_ft, k == kJet ? 1.1 : 1.15, c.liftoff_kias);
   else
     add("  take-off ground roll    none        no lift-off from a paved runway within two minutes\n");
   if (c.water_run_m > 0.0f)
