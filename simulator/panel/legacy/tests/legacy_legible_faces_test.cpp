@@ -1,7 +1,8 @@
 // The legacy faces at 1,024 x 768 as a pilot reads them: the magnetic
 // compass's card shows its numbers through its window on both legacy
 // designs, read by the text recogniser; the airliner's small engine dials
-// print numbers that stand apart.
+// print numbers that stand apart, and its small airspeed tape keeps to its
+// own window.
 #include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 
@@ -88,6 +89,42 @@ TEST_F(LegibleFaces, TheAirlinersSmallEngineDialsNumbersStandApart) {
       ASSERT_FALSE(widths.empty());
       for (int w : widths) EXPECT_LE(w, 16);
     }
+}
+
+// The airliner's standby airspeed tape at a third of its size: its figures
+// keep their size and spacing, and its window shrinks with its image, so
+// that a change of speed moves nothing on the instruments around it (at
+// full height its figures ran over the N1 tape above it), and the figures
+// it shows read whole.
+TEST_F(LegibleFaces, TheAirlinersSmallAirspeedTapeKeepsToItsWindow) {
+  load(aircraft_designs::kJumboLegacyPath, "legacy design");
+  const legacy_shots::slot_point tape = legacy_shots::slot_at(87);
+  ASSERT_LT(tape.size, 0.5f);
+  flt[0].v_ind_kts = 0;
+  const frame still = draw();
+  flt[0].v_ind_kts = 5;  // the figures ten pixels down
+  const frame moving = draw();
+  keep(moving, "legacy_airliner_airspeed_tape");
+  // The tape's image is 63 x 174 at full size; its figures start 13 left
+  // of its centre at any size.
+  const float right = 31.5f * tape.size, hh = 87.0f * tape.size;
+  int inside = 0, outside = 0;
+  for (int y = (int)tape.y(-90); y <= (int)tape.y(90); y++)
+    for (int x = (int)tape.x(-60); x <= (int)tape.x(60); x++) {
+      if (std::abs(lum(moving, x, y) - lum(still, x, y)) < 40) continue;
+      const float dx = x + 0.5f - tape.x(0);
+      const bool in = dx >= -14.0f && dx <= right && std::fabs(y + 0.5f - tape.y(0)) <= hh;
+      (in ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 20);
+  EXPECT_EQ(outside, 0);
+  ASSERT_EQ(std::system("command -v tesseract >/dev/null"), 0) << "tesseract is missing: bash tools/install-deps.sh";
+  // The figures above and below the pointer read whole.
+  const float x0 = tape.x(0) - 15, x1 = tape.x(0) + 6, y = tape.y(0);
+  const std::vector<std::string> read = read_pages(
+      {{{&moving, (int)x0, (int)y + 2, (int)x1, (int)y + 22}}, {{&moving, (int)x0, (int)y - 20, (int)x1, (int)y - 3}}},
+      3, "0123456789");
+  EXPECT_EQ(read, std::vector<std::string>({"010", "000"}));
 }
 
 }  // namespace
