@@ -289,13 +289,19 @@ void mark_quad(float x1, float y1, float x2, float y2, float x3, float y3, float
   glVertex2f(x4, y4);
 }
 
+// The figure a scale number of value v prints, and its digits.
+float scale_figure(float v, float units, bool hundredths) {
+  float N = v / units;
+  if (hundredths) N *= 100.0f;
+  return std::fabs(N);
+}
+int figure_digits(float N) { return N >= 100.0f ? 3 : N >= 10.0f ? 2 : 1; }
+
 void scale_number(const gauge& g, float v, float ax, float ay, float units, bool hundredths) {
   int x = intround(ax);
   const int y = intround(ay) - 5;
-  float N = v / units;
-  if (hundredths) N *= 100.0f;
-  N = std::fabs(N);
-  const int digits = N >= 100.0f ? 3 : N >= 10.0f ? 2 : 1;
+  const float N = scale_figure(v, units, hundredths);
+  const int digits = figure_digits(N);
   x -= digits == 3 ? 8 : digits == 2 ? 5 : 2;
   if (hundredths) OLD_OGL_char((float)(x + 2), (float)(y - 2), '.', g.font);
   const int h = digits == 3 ? legacy_int((N + 0.0001f) / 100.0f) : 0;
@@ -309,6 +315,41 @@ void scale_number(const gauge& g, float v, float ax, float ay, float units, bool
 
 bool units_are_ones(const gauge& g) {
   return g.is_asi || (g.fam == N1 || g.fam == MP || g.fam == EPR || g.fam == TRQ);
+}
+
+// Where the number of a mark at angle a stands: radius rn on a dial, right
+// of the marks on a tape.
+void number_anchor(const gauge& g, float a, float rn, float& ax, float& ay) {
+  if (g.is_round) {
+    const float r = a * con.degtorad;
+    ax = g.cx + rn * std::sin(r), ay = g.cy + rn * std::cos(r);
+  } else {
+    ax = g.cx + 16.0f * g.s, ay = g.cy + a;
+  }
+}
+
+// Whether the numbers every `modnum` from `first` up to `end` run into one
+// another. The digits keep their size on a shrunk gauge (smaller ones could
+// not be read) while the radius they stand at shrinks with it, so a small
+// dial numbered as a full-size one prints "4060". Two numbers are clear
+// with a space between them side by side or a gap between them one above
+// the other. (The two ends of a dial that goes nearly round may still
+// meet: no spacing of the numbers parts them.)
+bool numbers_collide(const gauge& g, float first, float end, float modnum, float rn, float units, bool hundredths) {
+  constexpr float PITCH = 5.0f, HEIGHT = 8.0f, SPACE = 3.0f, GAP = 2.0f;
+  gauge t = g;
+  t.lo_val = (float)intround(g.lo_val / modnum) * modnum;
+  float px = 0, py = 0, pw = 0;
+  for (int i = 0; i < MAX_MARKS; i++) {
+    const float v = first + (float)i * modnum;
+    if (!(v < end)) break;
+    float x, y;
+    number_anchor(t, angle_of(t, v, t.en), rn, x, y);
+    const float w = PITCH * (float)figure_digits(scale_figure(v, units, hundredths));
+    if (i > 0 && std::fabs(x - px) - (w + pw) * 0.5f < SPACE && std::fabs(y - py) - HEIGHT < GAP) return true;
+    px = x, py = y, pw = w;
+  }
+  return false;
 }
 
 void scale_pass(gauge& g) {
@@ -328,13 +369,21 @@ void scale_pass(gauge& g) {
   float range = (float)(hi_val_lab - lo_val_lab);
   if (g.is_round) range *= (float)(hi_ang_lab - lo_ang_lab) / 330.0f;
   range /= s;
-  const ladder_row* row = &LADDER[0];
-  for (const ladder_row& r : LADDER) {
-    row = &r;
-    if (range >= r.at_least) break;
-  }
-  const float step = row->step, modnum = row->modnum;
-  const float units = units_are_ones(g) ? 1.0f : row->units;
+  int row = 0;
+  while (row + 1 < (int)(sizeof LADDER / sizeof LADDER[0]) && !(range >= LADDER[row].at_least)) row++;
+  const float step = LADDER[row].step;
+  const float units = units_are_ones(g) ? 1.0f : LADDER[row].units;
+  const bool airspeed = g.is_asi || g.is_vvi;
+  const float r1 = (airspeed ? 42.0f : 15.0f) * s, r2 = r1 + (airspeed ? 15.0f : 10.0f) * s;
+  const float w = (airspeed ? 1.5f : 1.0f) * s, rn = (airspeed ? 35.0f : 27.0f) * s;
+  const bool hundredths = hi_val_lab < 10;
+  // A shrunk gauge keeps its marks but numbers them as sparsely as a
+  // coarser row of the ladder does, until its numbers stand apart.
+  float modnum = LADDER[row].modnum;
+  if (s < 1.0f)
+    while (row > 0 && numbers_collide(g, (float)legacy_int((float)intround((float)lo_val_lab / modnum) * modnum),
+                                      (float)hi_val_lab + step, modnum, rn, units, hundredths))
+      modnum = LADDER[--row].modnum;
 
   // The low end moves to a numbered value; every later angle uses it.
   g.lo_val = (float)intround(g.lo_val / modnum) * modnum;
@@ -346,10 +395,6 @@ void scale_pass(gauge& g) {
   OGL_setstate(1, 1, 3, 5, 9, 11);
   OGL_bind(lin_tex(), 0);
   OGL_setcolorINDEX(g.color, 1.0f);
-  const bool airspeed = g.is_asi || g.is_vvi;
-  const float r1 = (airspeed ? 42.0f : 15.0f) * s, r2 = r1 + (airspeed ? 15.0f : 10.0f) * s;
-  const float w = (airspeed ? 1.5f : 1.0f) * s, rn = (airspeed ? 35.0f : 27.0f) * s;
-  const bool hundredths = hi_val_lab < 10;
   const float spans = ((float)hi_val_lab - (float)lo_val_lab) / step + 1.0f;
   const int marks = std::clamp((int)std::ceil(std::min(spans, (float)MAX_MARKS) - 1.0e-3f), 0, MAX_MARKS);
   glBegin(GL_QUADS);
@@ -359,19 +404,20 @@ void scale_pass(gauge& g) {
     const float n = std::trunc(v < 0.0f ? q - 0.00001f : q + 0.00001f);
     const bool numbered = std::fabs(n - q) < 0.00002f;
     const float a = angle_of(g, v, g.en);
-    float ax, ay;
     if (g.is_round) {
       const float r = a * con.degtorad, ux = std::sin(r), uy = std::cos(r), nx = uy, ny = -ux;
       mark_quad(g.cx + r1 * ux - w * nx, g.cy + r1 * uy - w * ny, g.cx + r2 * ux - w * nx, g.cy + r2 * uy - w * ny,
                 g.cx + r2 * ux + w * nx, g.cy + r2 * uy + w * ny, g.cx + r1 * ux + w * nx, g.cy + r1 * uy + w * ny,
                 numbered);
-      ax = g.cx + rn * ux, ay = g.cy + rn * uy;
     } else {
       const float y = g.cy + a;
       mark_quad(g.cx + s, y - w, g.cx + s, y + w, g.cx + 11.0f * s, y + w, g.cx + 11.0f * s, y - w, numbered);
-      ax = g.cx + 16.0f * s, ay = y;
     }
-    if (numbered) scale_number(g, v, ax, ay, units, hundredths);
+    if (numbered) {
+      float ax, ay;
+      number_anchor(g, a, rn, ax, ay);
+      scale_number(g, v, ax, ay, units, hundredths);
+    }
   }
   glEnd();
 }

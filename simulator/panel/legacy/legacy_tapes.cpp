@@ -80,7 +80,12 @@ void ground_band(float x_num, float yctr, float dely, float pix_per_unit) {
 void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x_tic, float yctr, float dely,
                          float delyexc, float input, float step, int modnum, float pix_per_unit, int dir,
                          int colorcode, int font) {
-  if (colorcode == 2) ground_band(x_num, yctr, dely, pix_per_unit);
+  // The tape's figures keep their size on a shrunk slot, and so does its
+  // spacing; its window shrinks with the slot's image (and half a figure,
+  // so that a figure at the image's edge still reads), so that it shows
+  // less of the scale rather than run over the instruments around it.
+  const float window = std::min(dely, dely * legacy_scale() + 6.0f);
+  if (colorcode == 2) ground_band(x_num, yctr, window, pix_per_unit);
   const bool horizontal = dir == 0;
 
   // Marks at whole multiples of step over the window and 15 units beyond
@@ -107,9 +112,9 @@ void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x
   }
 
   if (horizontal)
-    OGL_scissors(yctr - dely, x_tic - 100.0f, 2.0f * dely, 200.0f);
+    OGL_scissors(yctr - window, x_tic - 100.0f, 2.0f * window, 200.0f);
   else
-    OGL_scissors(x_tic - 100.0f, yctr - dely, 200.0f, 2.0f * dely);
+    OGL_scissors(x_tic - 100.0f, yctr - window, 200.0f, 2.0f * window);
   OGL_setstate(1, 1, 3, 5, 9, 11);
   OGL_setcolorINDEX(disp_color, 1.0f);
   OGL_bind(near_tex(), 0);

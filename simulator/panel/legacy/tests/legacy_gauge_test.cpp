@@ -401,6 +401,12 @@ TEST_F(LegacyScales, LadderPicksMarksAndNumbers) {
       {"Mach 0..1", 86, 1, [] { veh[0].Mmo = 0.82f; }, 21, 0, -30, list(0, 100, 20), 6},
       {"EPR 1.0..2.4", 297, 1, [] { veh[0].thrust_max = 1.4f * 101325, veh[0].face_jet = 1; }, 21, -135,
        -135 + 270 / 1.4f, list(100, 200, 20), 6},
+      // A shrunk dial keeps its marks; its numbers, which keep their size,
+      // stand far enough apart to read ("40" and "60" would run together).
+      {"N1 at size 1", 295, 1, [] {}, 21, -135, 135, list(0, 100, 20), 0},
+      {"N1 at size 0.5", 295, 0.5f, [] {}, 21, -135, 135, list(0, 100, 50), 0},
+      {"EPR at size 0.5", 297, 0.5f, [] { veh[0].thrust_max = 1.4f * 101325, veh[0].face_jet = 1; }, 21, -135,
+       -135 + 270 / 1.4f, list(100, 200, 50), 3},
   };
   for (const row& w : rows) {
     reset();

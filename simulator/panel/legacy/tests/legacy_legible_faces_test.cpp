@@ -1,8 +1,12 @@
 // The legacy faces at 1,024 x 768 as a pilot reads them: the magnetic
 // compass's card shows its numbers through its window on both legacy
-// designs, read by the text recogniser.
+// designs, read by the text recogniser; the airliner's small engine dials
+// print numbers that stand apart, and its small airspeed tape keeps to its
+// own window.
 #include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 #include "simulator/panel/tests/panel_shots_support.h"
+
+#include <numeric>
 
 using namespace panel_shots;
 
@@ -34,6 +38,93 @@ TEST_F(LegibleFaces, TheCompassCardsNumbersReadThroughItsWindow) {
     const int y0 = (int)(c.y(face.y) - 2.0f), y1 = (int)(c.y(face.y) + 16.0f);
     EXPECT_EQ(read_box(f, x0, y0, x1, y1, 4, "0123456789NESW"), "12E");
   }
+}
+
+// The widths of the groups of bright ink in the upper half of a dial's ring
+// from radius r0 to r1 about (cx, cy): pixels a pixel or less apart join
+// one group, so each number is one group and two numbers that run
+// together are one wide group.
+std::vector<int> ink_group_widths(const frame& f, float cx, float cy, float r0, float r1) {
+  std::vector<std::array<int, 2>> ink;
+  for (int y = (int)cy + 1; y <= (int)(cy + r1); y++)
+    for (int x = (int)(cx - r1); x <= (int)(cx + r1); x++) {
+      const float r = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+      if (r >= r0 && r <= r1 && lum(f, x, y) >= 120) ink.push_back({x, y});
+    }
+  std::vector<std::size_t> group(ink.size());
+  std::iota(group.begin(), group.end(), 0);
+  const auto root = [&](std::size_t k) {
+    while (group[k] != k) k = group[k] = group[group[k]];
+    return k;
+  };
+  for (std::size_t a = 0; a < ink.size(); a++)
+    for (std::size_t b = a + 1; b < ink.size(); b++)
+      if (std::abs(ink[a][0] - ink[b][0]) <= 2 && std::abs(ink[a][1] - ink[b][1]) <= 2) group[root(a)] = root(b);
+  std::vector<int> lo(ink.size(), 1 << 20), hi(ink.size(), -(1 << 20)), widths;
+  for (std::size_t k = 0; k < ink.size(); k++) {
+    lo[root(k)] = std::min(lo[root(k)], ink[k][0]);
+    hi[root(k)] = std::max(hi[root(k)], ink[k][0]);
+  }
+  for (std::size_t k = 0; k < ink.size(); k++)
+    if (root(k) == k) widths.push_back(hi[k] - lo[k] + 1);
+  return widths;
+}
+
+// The N1 and fuel-flow dials at half size: their scale's digits keep their
+// size, so a dial numbered as a full-size one runs "40" into "60". Above
+// the marks each number is a group of its own, no wider than three digits.
+// (The text recogniser reads nothing of the scale font this small, even
+// apart, so the groups are measured.)
+TEST_F(LegibleFaces, TheAirlinersSmallEngineDialsNumbersStandApart) {
+  load(aircraft_designs::kJumboLegacyPath, "legacy design");
+  const frame f = draw();
+  keep(f, "legacy_airliner_engine_dials");
+  for (int type : {295, 299})
+    for (int n = 0; n < 4; n++) {
+      SCOPED_TRACE(std::to_string(type) + " #" + std::to_string(n));
+      const legacy_shots::slot_point c = legacy_shots::slot_at(type, n);
+      ASSERT_LT(c.size, 1.0f);
+      // Outside the marks (to radius 25 at size 1), as far as a number reaches.
+      const std::vector<int> widths = ink_group_widths(f, c.x(0), c.y(0), 25 * c.size + 0.5f, 27 * c.size + 9);
+      ASSERT_FALSE(widths.empty());
+      for (int w : widths) EXPECT_LE(w, 16);
+    }
+}
+
+// The airliner's standby airspeed tape at a third of its size: its figures
+// keep their size and spacing, and its window shrinks with its image, so
+// that a change of speed moves nothing on the instruments around it (at
+// full height its figures ran over the N1 tape above it), and the figures
+// it shows read whole.
+TEST_F(LegibleFaces, TheAirlinersSmallAirspeedTapeKeepsToItsWindow) {
+  load(aircraft_designs::kJumboLegacyPath, "legacy design");
+  const legacy_shots::slot_point tape = legacy_shots::slot_at(87);
+  ASSERT_LT(tape.size, 0.5f);
+  flt[0].v_ind_kts = 0;
+  const frame still = draw();
+  flt[0].v_ind_kts = 5;  // the figures ten pixels down
+  const frame moving = draw();
+  keep(moving, "legacy_airliner_airspeed_tape");
+  // The tape's image is 63 x 174 at full size; its figures start 13 left
+  // of its centre at any size.
+  const float right = 31.5f * tape.size, hh = 87.0f * tape.size;
+  int inside = 0, outside = 0;
+  for (int y = (int)tape.y(-90); y <= (int)tape.y(90); y++)
+    for (int x = (int)tape.x(-60); x <= (int)tape.x(60); x++) {
+      if (std::abs(lum(moving, x, y) - lum(still, x, y)) < 40) continue;
+      const float dx = x + 0.5f - tape.x(0);
+      const bool in = dx >= -14.0f && dx <= right && std::fabs(y + 0.5f - tape.y(0)) <= hh;
+      (in ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 20);
+  EXPECT_EQ(outside, 0);
+  ASSERT_EQ(std::system("command -v tesseract >/dev/null"), 0) << "tesseract is missing: bash tools/install-deps.sh";
+  // The figures above and below the pointer read whole.
+  const float x0 = tape.x(0) - 15, x1 = tape.x(0) + 6, y = tape.y(0);
+  const std::vector<std::string> read = read_pages(
+      {{{&moving, (int)x0, (int)y + 2, (int)x1, (int)y + 22}}, {{&moving, (int)x0, (int)y - 20, (int)x1, (int)y - 3}}},
+      3, "0123456789");
+  EXPECT_EQ(read, std::vector<std::string>({"010", "000"}));
 }
 
 }  // namespace

@@ -28,10 +28,11 @@ struct slot_point {
   float y(float v) const { return at[1] + v * size; }
 };
 
-// The first slot of `type` of the user's aircraft; a failure when it has none.
-inline slot_point slot_at(int type) {
+// The n-th slot of `type` of the user's aircraft in slot order; a failure
+// when it has none.
+inline slot_point slot_at(int type, int nth = 0) {
   for (int s = 0; s < 300; s++)
-    if (veh[0].ins_type[s] == type) return {{veh[0].ins_x[s], veh[0].ins_y[s]}, veh[0].ins_size[s]};
+    if (veh[0].ins_type[s] == type && nth-- == 0) return {{veh[0].ins_x[s], veh[0].ins_y[s]}, veh[0].ins_size[s]};
   ADD_FAILURE() << "no slot of type " << type;
   return {{0, 0}, 1};
 }
