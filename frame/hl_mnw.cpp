@@ -117,6 +117,18 @@ void pass_log(long passes) {
   if (std::fclose(f) == 0) std::rename(part.c_str(), file.c_str());
 }
 
+// AVIORA_START_LOG=FILE: each start-up screen message appends a line, the
+// pass clock, 1 when the screen was drawn for it (0 when only the bar moved)
+// and the message, for the tests that count the start's drawings.
+void start_log(float now, bool drawn, const std::string& message) {
+  static const char* const path = std::getenv("AVIORA_START_LOG");
+  if (!path || !*path) return;
+  std::FILE* f = std::fopen(path, "a");
+  if (!f) return;
+  std::fprintf(f, "%.4f %d %s\n", (double)now, drawn ? 1 : 0, message.c_str());
+  std::fclose(f);
+}
+
 // A resting companion waits, before its pass, for input or for the rest
 // period since its last pass. The wait is not pass time: the governor's
 // periods leave it out, as they leave out time spent in another window.
@@ -591,16 +603,22 @@ void MACIBM_update_back_texes() {
   OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, image);
 }
 
-void MACIBM_showinit(const std::string& init_string) {
-  if (!plot_init_lights) return;
+void MACIBM_showinit(const std::string& init_string) { MACIBM_showinit_steps(init_string, 1); }
+
+void MACIBM_showinit_steps(const std::string& init_string, int calls) {
+  if (!plot_init_lights || calls < 1) return;
   // Every message moves the bar on, but the screen is drawn again only a
   // fifth of a second after it last was: a start names some fifty steps,
   // most of them milliseconds apart, and each drawing is a whole frame the
   // rasteriser fills and the display takes in (some forty frames were a
   // sixth of a start's processor time).
-  const int counter_now = g.counter_now++;
+  const int counter_now = g.counter_now + calls - 1;
+  g.counter_now += calls;
   const float now = g_clock();
-  if (g.startup_drawn && now >= g.startup_drawn_at && now - g.startup_drawn_at < STARTUP_REDRAW_SEC) return;
+  const bool draw =
+      !g.startup_drawn || now < g.startup_drawn_at || now - g.startup_drawn_at >= STARTUP_REDRAW_SEC;
+  start_log(now, draw, init_string);
+  if (!draw) return;
   g.startup_drawn = true;
   g.startup_drawn_at = now;
   if (mnw.top_win == -1) {

@@ -44,6 +44,9 @@ void MACIBM_update_back_texes();
 // since): a call in between only moves the bar on for the next drawing.
 inline constexpr float STARTUP_REDRAW_SEC = 0.2f;
 void MACIBM_showinit(const std::string& init_string);
+// One loading step that moves the bar on by `calls` hundredths at once (as
+// that many calls of MACIBM_showinit would), drawn at most once.
+void MACIBM_showinit_steps(const std::string& init_string, int calls);
 
 // The pass clock (seconds); the program clock unless a test gives another.
 using mnw_clock = float (*)();

@@ -16,7 +16,7 @@ int quit_command = -1;
 
 void start() {
   // The start-up screen runs its bar to the end, as the other programs' do.
-  for (int k = 0; k < 201; k++) MACIBM_showinit("");
+  MACIBM_showinit_steps("", 201);
 }
 
 }  // namespace

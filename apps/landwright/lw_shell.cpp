@@ -244,7 +244,7 @@ void read_planet_nav() {
 void LW_start() {
   // Closing the window is Quit, with its questions about unsaved changes.
   MNW_set_close_hook([] { APPLICATION_handlemenu(LW_QUIT); });
-  for (int k = 0; k < 201; k++) MACIBM_showinit("");
+  MACIBM_showinit_steps("", 201);
   ENV_load_texture = load_custom_texture;
   set_defaults();
   handle_prefs(1, PRF_READ, gen_path);

@@ -96,7 +96,7 @@ void AFL_close_request() { APPLICATION_handlemenu(AFL_QUIT); }
 
 void AFL_start() {
   MNW_set_close_hook(AFL_close_request);
-  for (int k = 0; k < 201; k++) MACIBM_showinit("");
+  MACIBM_showinit_steps("", 201);
   // The default airfoil takes the linear range of the airfoil before it; at
   // the start there is none, and it gets the range older files are read with.
   if (edited()->Llinrange == 0.0f) edited()->Llinrange = 10.0f;

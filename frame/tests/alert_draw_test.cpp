@@ -160,6 +160,19 @@ TEST(AlertDrawing, AMessageTheAboutBoxAndTheLanguageChooser) {
   EXPECT_EQ(mnw.lang, 3);
 }
 
+// A pixel of the bar's row; and where the fill ends, the last column of the
+// fill's colour (taken from the middle of a first call's short fill: the bare
+// track is darker).
+std::array<int, 3> bar_pixel(const frame& row, int x) {
+  return {row[(size_t)x * 3], row[(size_t)x * 3 + 1], row[(size_t)x * 3 + 2]};
+}
+int bar_fill_end(const frame& row, const std::array<int, 3>& fill) {
+  int end = 0;
+  for (int x = 0; x < 1024; x++)
+    if (bar_pixel(row, x) == fill) end = x;
+  return end;
+}
+
 TEST(StartUpScreen, TheBarGrowsAHundredthACallFromTwoPercent) {
   TESTKIT_NEED_WINDOW(open_frame());
   MACIBM_startwind(-1, "initial init");
@@ -181,25 +194,35 @@ TEST(StartUpScreen, TheBarGrowsAHundredthACallFromTwoPercent) {
   save("startup_screen.png", first);
   ASSERT_EQ(bars.size(), 4u);
 
-  // The fill's colour, from the middle of the first call's short fill; the
-  // bare track is darker. Where the fill ends: its last column of that colour.
-  auto px = [](const frame& row, int x) {
-    return std::array<int, 3>{row[(size_t)x * 3], row[(size_t)x * 3 + 1], row[(size_t)x * 3 + 2]};
-  };
-  const std::array<int, 3> fill = px(bars[0], 18), track = px(bars[0], 600);
+  const std::array<int, 3> fill = bar_pixel(bars[0], 18), track = bar_pixel(bars[0], 600);
   ASSERT_NE(fill, track);
-  auto fill_end = [&](const frame& row) {
-    int end = 0;
-    for (int x = 0; x < 1024; x++)
-      if (px(row, x) == fill) end = x;
-    return end;
-  };
   // e = 8 + 1008 r: 28 at 2 % (never less), 512 at 50 %, 1016 full; the
   // fill's colour stops 4 columns short of e, at its rim.
-  EXPECT_EQ(fill_end(bars[0]), 24);
-  EXPECT_EQ(fill_end(bars[1]), 508);
-  EXPECT_EQ(fill_end(bars[2]), 1012);
+  EXPECT_EQ(bar_fill_end(bars[0], fill), 24);
+  EXPECT_EQ(bar_fill_end(bars[1], fill), 508);
+  EXPECT_EQ(bar_fill_end(bars[2], fill), 1012);
   EXPECT_EQ(bars[3], bars[2]) << "full from the 101st call on";
+}
+
+// A loading step worth many calls (an editor's start runs the bar to its end
+// in one) is drawn once, with the bar its last call would show.
+TEST(StartUpScreen, AStepOfManyCallsIsDrawnOnceWithItsBar) {
+  TESTKIT_NEED_WINDOW(open_frame());
+  MACIBM_startwind(-1, "initial init");
+  MNW_reset_pass_state();
+  std::vector<frame> bars;
+  g_at_swap = [&] { bars.push_back(drawkit_support::block(0, 15, 1024, 1)); };
+  MACIBM_showinit("first");
+  g_now += STARTUP_REDRAW_SEC;
+  MACIBM_showinit_steps("", 50);  // calls 2 to 51
+  ASSERT_EQ(bars.size(), 2u);
+  g_now += STARTUP_REDRAW_SEC;
+  MACIBM_showinit_steps("", 201);
+  g_at_swap = nullptr;
+  ASSERT_EQ(bars.size(), 3u) << "one drawing a step";
+  const std::array<int, 3> fill = bar_pixel(bars[0], 18);
+  EXPECT_EQ(bar_fill_end(bars[1], fill), 508);
+  EXPECT_EQ(bar_fill_end(bars[2], fill), 1012);
 }
 
 // Messages that come within the redraw interval of the last drawing are not

@@ -24,6 +24,13 @@ namespace {
 
 bool exists(const std::string& path) { return std::ifstream(path).good(); }
 
+// The language as chosen at an earlier start: the program starts without
+// asking for it.
+void language_chosen(const std::string& tree) {
+  std::ofstream(tree + "Resources/Preferences/Solvanes 7 Resolution.prf", std::ios::binary)
+      << "I\n740 version\n  1024   768    32     1     0     1    0.020000    0.020000";
+}
+
 class Program : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
@@ -68,6 +75,35 @@ TEST_P(Program, RunsItsPassesAndExitsCleanlyWhenClosed) {
   EXPECT_EQ(exists(dir_ + "/Aviora.out"), name == "Aviora");
 }
 
+// The start-up screen is drawn at most once for each loading step its start
+// names, and at most a few times a second of the start, however many steps
+// come close together; the first step is shown at once.
+TEST_P(Program, DrawsTheStartUpScreenOnceAStepAndAFewTimesASecond) {
+  const std::string name = GetParam();
+  const std::string log = dir_ + "/start.log";
+  language_chosen(tree_);
+  const int code = OS_run_program(tree_ + name, dir_,
+                                  {"AVIORA_TEST_PASSES=3", "AVIORA_START_LOG=" + log,
+                                   "AVIORA_NO_MESSAGE_BOX=1", "SDL_AUDIODRIVER=dummy"},
+                                  90.0);
+  ASSERT_EQ(code, 0) << name << " error log:\n" << testkit::read_file(dir_ + "/Error.out");
+  // A line a step: the pass clock, 1 when the step was drawn, its message.
+  std::istringstream lines(testkit::read_file(log));
+  std::vector<double> drawn;
+  int steps = 0;
+  double t = 0.0;
+  int was_drawn = 0;
+  for (std::string rest; lines >> t >> was_drawn && std::getline(lines, rest); steps++) {
+    if (steps == 0) EXPECT_EQ(was_drawn, 1) << name << ": the first step is shown";
+    if (was_drawn) drawn.push_back(t);
+  }
+  ASSERT_GT(steps, 0) << name;
+  // No second of the start holds more than five drawings.
+  for (size_t k = 5; k < drawn.size(); k++)
+    EXPECT_GE(drawn[k] - drawn[k - 5], 0.99) << name << ": drawings " << k - 5 << " to " << k;
+  std::printf("%s: %zu drawings for %d steps\n", name.c_str(), drawn.size(), steps);
+}
+
 // The editor whose own windows come later: the start-up screen runs to
 // its end, the window stays empty with working menus, a menu drops down
 // whole and leaves nothing behind when it closes, and File > Quit ends the
@@ -77,9 +113,7 @@ class EmptyEditor : public Program {};
 TEST_P(EmptyEditor, MenusDropDownWholeCloseCleanlyAndQuitEndsIt) {
   const std::string name = GetParam();
   const int quit = name == "Hullwright" ? 305 : 307;
-  // The language was chosen at an earlier start.
-  std::ofstream(tree_ + "Resources/Preferences/Solvanes 7 Resolution.prf", std::ios::binary)
-      << "I\n740 version\n  1024   768    32     1     0     1    0.020000    0.020000";
+  language_chosen(tree_);
   std::ofstream(dir_ + "/script.txt")
       << "wait 10\nshot empty.bmp\nmove 20 -3\nwait 3\nclick 20 -3\nwait 3\nshot menu.bmp\n"
          "click 600 300\nwait 3\nmove 600 300\nwait 3\nshot closed.bmp\npick "
