@@ -300,4 +300,36 @@ TEST_F(Upload, PngLoadsAsATextureWithItsMipmaps) {
   EXPECT_TRUE(testkit::alerts().empty());
 }
 
+// An image uploaded again over a texture: at the size and kind it had, or
+// at another, the texture then holds the new texels at the new size, every
+// mipmap level included.
+TEST_F(Upload, AnUploadAgainReplacesTheTexelsAtEitherSize) {
+  struct step {
+    int w, h, filter, format;
+    unsigned char value;
+  };
+  const step steps[] = {
+      {16, 16, filt_linear, GL_RGBA, 10},  {16, 16, filt_linear, GL_RGBA, 20},
+      {16, 16, filt_mipmap, GL_RGBA, 30},  {16, 16, filt_mipmap, GL_RGBA, 40},
+      {32, 8, filt_mipmap, GL_RGBA, 50},   {32, 8, filt_linear, GL_RGB, 60},
+      {32, 8, filt_linear, GL_RGB, 70},    {16, 16, filt_linear, GL_RGBA, 80},
+  };
+  for (const step& s : steps) {
+    SCOPED_TRACE(s.value);
+    const int bytes = s.format == GL_RGBA ? 4 : 3;
+    std::vector<unsigned char> img((std::size_t)s.w * s.h * bytes, s.value);
+    upload(480, s.w, s.h, s.filter, s.format, img.data());
+    EXPECT_EQ(level_width(480, 0), s.w);
+    const int levels = s.filter == filt_mipmap ? 5 : 1;
+    for (int level = 0, w = s.w, h = s.h; level < levels; level++) {
+      const std::vector<unsigned char> got = level_texels(480, level, w, h);
+      EXPECT_EQ(got[0], s.value) << level;
+      EXPECT_EQ(got[got.size() - 4], s.value) << level;
+      w = std::max(1, w / 2);
+      h = std::max(1, h / 2);
+    }
+  }
+  EXPECT_TRUE(testkit::alerts().empty());
+}
+
 }  // namespace
