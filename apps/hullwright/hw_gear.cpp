@@ -75,7 +75,7 @@ void gear_column(int n, int max_en) {
   const float x = column_x(n);
   std::string label;
   label_part(HW_text(167), &label, n == 67, n == 72);
-  BTN_textlist(x + kColumn[TYPE].x, kColumn[TYPE].y, &v.gear_type[n], HW_list(166), label);
+  BTN_textlist(x + kColumn[TYPE].x, type_y(n), &v.gear_type[n], HW_list(166), label);
   if (v.gear_type[n] <= 0) return;
   const int first = n == 67, last = n == max_en;
   auto lab = [&](const std::string& text) {
