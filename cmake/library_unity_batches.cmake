@@ -79,6 +79,7 @@ set(AVIORA_LIBRARY_UNITY_BATCHES
 )
 # Every symbol a test wraps, when the batches were worked out.
 set(AVIORA_LIBRARY_UNITY_WRAPPED
+  _Z10BTN_frame1ifffi
   _Z10OGL_2dquadiifffffffffffffffffii
   _Z10OGL_numberifffiii
   _Z10OGL_stringiffRKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEfi

@@ -4,6 +4,8 @@
 // the number fields, tabs and push buttons.
 #include "frame/hl_btn.h"
 
+#include <cmath>
+
 #include "frame/hl_graph.h"
 #include "frame/hl_ogl.h"
 #include "platform/hl_alert.h"
@@ -279,18 +281,47 @@ void BTN_zap_boxes(int pressed) {
 
 // ---- tabs and buttons ----------------------------------------------------------------
 
+namespace {
+// A caption starts 35 left of its tab's centre and must end before the next
+// tab, drawn over this one from 39 right of the centre.
+constexpr float kTabCaptionDx = 72.0f;
+// Per row of tabs: the last tab drawn, the window it was drawn in and how
+// far the captions too long for their tab have pushed the tabs after them.
+struct tab_row {
+  int last = -1, win = -1;
+  float shift = 0.0f;
+};
+tab_row g_tab_rows[4];
+}  // namespace
+
 int BTN_tab(int tab_this, int row, int* tab_variable, std::string label) {
-  const float x = BTN_tab_x(tab_this);
+  // A window draws its tabs left to right each pass: a tab no later than the
+  // last one drawn starts the row anew.
+  tab_row& r = g_tab_rows[intlim(row, 0, 3)];
+  if (tab_this <= r.last || r.win != mnw.top_win) r.shift = 0.0f;
+  r.last = tab_this;
+  r.win = mnw.top_win;
+  const float x = BTN_tab_x(tab_this) + r.shift;
   const float y = BTN_tab_y(mnw.win_dy, row);
+  // A caption longer than the tab widens it to the right, and the tabs
+  // after it move over by as much.
+  const float extra = fltmax2(0.0f, std::ceil(str_dx(label) - kTabCaptionDx));
+  r.shift += extra;
   int result = 0;
   // The hit area reaches further left than right, so a press near the
   // boundary belongs to the tab to the right, which is drawn over this one.
-  if (mnw.mouse_clicked && flt_box(mnw.mx, mnw.my, x - 50.0f, y - 13.0f, x + 40.0f, y + 13.0f)) {
+  if (mnw.mouse_clicked &&
+      flt_box(mnw.mx, mnw.my, x - 50.0f, y - 13.0f, x + 40.0f + extra, y + 13.0f)) {
     *tab_variable = tab_this;
     result = 1;
   }
   const bool selected = *tab_variable == tab_this;
-  BTN_util_element(x, y, 253, selected ? 499.0f : 472.0f, 49, 13, 0);
+  // A wide tab: the face drawn again further right, each copy over the last
+  // one's right edge.
+  for (float dx = 0.0f;; dx = fltmin2(dx + 80.0f, extra)) {
+    BTN_util_element(x + dx, y, 253, selected ? 499.0f : 472.0f, 49, 13, 0);
+    if (dx >= extra) break;
+  }
   OGL_string(selected ? 37 : 38, x - 35.0f, y - 4.0f, label, 9999.0f, 100);
   return result;
 }

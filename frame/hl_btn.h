@@ -66,7 +66,8 @@ void BTN_zap_boxes(int pressed);
 inline float BTN_tab_x(int tab) { return 62.0f + 88.0f * (float)tab; }
 inline float BTN_tab_y(float win_dy, int row) { return win_dy - 38.0f - 30.0f * (float)row; }
 // Tab tab_this of row `row` along the window's top; a press on it sets
-// *tab_variable. 1 in the pass it was pressed.
+// *tab_variable. 1 in the pass it was pressed. A caption too long for the
+// tab widens it to the right and moves the row's later tabs over as much.
 int BTN_tab(int tab_this, int row, int* tab_variable, std::string label);
 // A push button centred on (x_center, y_center); `pressed` shows it held.
 // A press while no menu is open returns 1; with show_press the pressed look

@@ -20,7 +20,7 @@
 namespace hw_gear {
 // The digit rows 46 apart, each field's arrows just clear of the next row's.
 const hw_spot kColumn[COLUMN_FIELDS] = {
-    {8, 665, 0, 0},   {0, 625, 5, 2},   {0, 579, 5, 2},  {0, 533, 5, 2},  {20, 487, 3, 0}, {20, 441, 3, 0},
+    {8, 660, 0, 0},   {0, 625, 5, 2},   {0, 579, 5, 2},  {0, 533, 5, 2},  {20, 487, 3, 0}, {20, 441, 3, 0},
     {20, 395, 3, 0},  {20, 349, 3, 0},  {10, 303, 4, 2}, {10, 257, 4, 2}, {10, 211, 4, 2}, {20, 165, 3, 0},
     {20, 119, 2, 1},  {30, 73, 3, 1},   {45, 34, 0, 0},  {45, 15, 0, 0},
 };
@@ -75,7 +75,7 @@ void gear_column(int n, int max_en) {
   const float x = column_x(n);
   std::string label;
   label_part(HW_text(167), &label, n == 67, n == 72);
-  BTN_textlist(x + kColumn[TYPE].x, kColumn[TYPE].y, &v.gear_type[n], HW_list(166), label);
+  BTN_textlist(x + kColumn[TYPE].x, type_y(n), &v.gear_type[n], HW_list(166), label);
   if (v.gear_type[n] <= 0) return;
   const int first = n == 67, last = n == max_en;
   auto lab = [&](const std::string& text) {

@@ -166,6 +166,9 @@ enum column_field {
   CYCLE_TIME, FAIRING, STEERS, COLUMN_FIELDS
 };
 extern const hw_spot kColumn[COLUMN_FIELDS];
+// The type lists are wider than a column: every second one stands a row
+// higher, so each has two columns' room.
+inline float type_y(int n) { return kColumn[TYPE].y + ((n - 67) % 2 ? 22.0f : 0.0f); }
 enum right_field {
   GROUND_ATTITUDE, RETRACT, DOOR_SIZE, STEER_LOW, STEER_CUTOFF, STEER_HIGH, SIDE_K, WATER_RUD_ARM,
   WATER_RUD_AREA, WATER_RUD_MAXDEF, ROLL_CO, BRAKE_CO, DEFAULT_SKIDS, RIGHT_FIELDS

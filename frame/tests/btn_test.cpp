@@ -374,6 +374,37 @@ TEST(Tabs, RowsAndTheNewSelectionShowInTheSamePass) {
   gallery::release();
 }
 
+TEST(Tabs, ALongCaptionWidensItsTabAndMovesOnlyTheTabsAfterIt) {
+  NEED_GALLERY();
+  const std::string wide = "A caption far too long for its tab";
+  // The caption starts 35 left of the centre; the next tab covers from 39 right.
+  const float overrun = std::ceil(str_dx(wide) - 72.0f);
+  ASSERT_GT(overrun, 0.0f);
+  int var = 0;
+  gallery::set_page([&] {
+    BTN_tab(0, 0, &var, "Zero");
+    BTN_tab(1, 0, &var, wide);
+    BTN_tab(2, 0, &var, "Two");
+  });
+  for (int round = 0; round < 2; round++) {  // the row starts anew each pass
+    gallery::pass();
+    gl_record::start();
+    gallery::pass();
+    std::vector<float> x;
+    for (const line& l : lines_of(gl_record::got())) x.push_back(l.x);
+    ASSERT_EQ(x.size(), 3u);
+    EXPECT_FLOAT_EQ(x[0], BTN_tab_x(0) - 35);
+    EXPECT_FLOAT_EQ(x[1], BTN_tab_x(1) - 35);
+    EXPECT_FLOAT_EQ(x[2], BTN_tab_x(2) - 35 + overrun);
+    EXPECT_LE(x[1] + str_dx(wide), x[2] - 14 - 2) << "the caption runs under the next tab";
+  }
+  // The widened part belongs to the wide tab, the moved tab's centre to it.
+  gallery::click(BTN_tab_x(1) + 40 + overrun / 2, 730);
+  EXPECT_EQ(var, 1);
+  gallery::click(BTN_tab_x(2) + overrun, 730);
+  EXPECT_EQ(var, 2);
+}
+
 TEST(Buttons, ActOnThePressUnlessAMenuIsOpen) {
   NEED_GALLERY();
   // "Set" is 15 units wide: the button is 36 wide, 282..318 by 390..410 around (300, 400).

@@ -64,7 +64,7 @@ TEST_F(GearWindow, ColumnsFollowTheGearTypeAndUnitsStandRightOfTheLastGear) {
   EXPECT_EQ(hw_drive::units_of(z68.x, z68.y, z68.dig), std::vector<std::string>{"(ft)"});
   EXPECT_EQ(hw_drive::units_of(t68.x, t68.y, t68.dig), std::vector<std::string>{"(ft)"});
   // A picked type shows the column.
-  hw_drive::pick(W, at(70, TYPE).x, at(70, TYPE).y, 1);
+  hw_drive::pick(W, at(70, TYPE).x, type_y(70), 1);
   EXPECT_EQ(v.gear_type[70], 1);
   EXPECT_TRUE(hw_drive::shows(W, at(70, LEGLEN), &v.gear_leglen[70]));
 }

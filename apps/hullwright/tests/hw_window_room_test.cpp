@@ -1,7 +1,8 @@
 // The design windows' layout as drawn: every line of text the widgets and
 // windows put down and every field's box, taken from one pass of a window
 // with all its fields showing. No text may run into another or into a field
-// it does not belong to, nor past the window's edge.
+// it does not belong to, nor past the window's edge, nor lie under a tab drawn
+// after it; no field, choice lists' bars too, may lie over another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "apps/hullwright/set_struct.h"
 #include "apps/hullwright/tests/hw_support.h"
 #include "apps/hullwright/tests/hw_window_drive.h"
+#include "frame/hl_btn.h"
 #include "frame/hl_graph.h"
 #include "frame/hl_mnw.h"
 #include "platform/hl_types.h"
@@ -66,6 +68,13 @@ void hw_noted_element(float xc, float yc, float sc, float tc, float sdx, float s
   // the middle of the cell.
   if (sdx == 9 && sdy == 9 && (sc == 148 || sc == 92)) add_field(xc - 7, yc - 7, xc + 7, yc + 7, "box");
   hw_real_element(xc, yc, sc, tc, sdx, sdy, color);
+}
+void hw_real_frame1(int, float, float, float, int) __asm__("__real__Z10BTN_frame1ifffi");
+void hw_noted_frame1(int, float, float, float, int) __asm__("__wrap__Z10BTN_frame1ifffi");
+void hw_noted_frame1(int type, float xc, float yc, float dx, int color) {
+  // A choice list's bar: its solid face, 10 below to 8 above its centre.
+  if (type == 10) add_field(xc - dx * 0.5f, yc - 10, xc + dx * 0.5f, yc + 8, "list");
+  hw_real_frame1(type, xc, yc, dx, color);
 }
 
 namespace {
@@ -142,12 +151,20 @@ TEST_F(HullwrightWindowLabels, NoTextRunsIntoAnotherOrIntoAFieldOrPastTheEdge) {
     ASSERT_GT(fields().size(), 10u);
     // Each line of the proportional type, from its first ink to its last.
     std::vector<rect> lines;
+    // A tab's face reaches 14 left and 84 right of its caption's start, and
+    // each tab is drawn over the texts before it.
+    const float tab_caption_y = BTN_tab_y(mnw.win_dy, 0) - 4.0f;
     for (const hw_drive::drawn_text& t : hw_drive::texts()) {
       if (t.charset != 100) continue;
       const size_t a = t.text.find_first_not_of(' '), b = t.text.find_last_not_of(' ');
       if (a == std::string::npos) continue;
       const float x1 = t.x + str_dx(t.text.substr(0, a));
-      lines.push_back({x1, t.y - 1.0f, x1 + str_dx(t.text.substr(a, b - a + 1)), t.y + 8.0f, t.text});
+      const rect line{x1, t.y - 1.0f, x1 + str_dx(t.text.substr(a, b - a + 1)), t.y + 8.0f, t.text};
+      if (t.y == tab_caption_y) {
+        const rect face{t.x - 14.0f, t.y - 9.0f, t.x + 84.0f, t.y + 17.0f, "tab of " + t.text};
+        for (const rect& before : lines) EXPECT_FALSE(face.meets(before)) << where(before) << " under " << where(face);
+      }
+      lines.push_back(line);
     }
     // A field's own text (a list's choice) stands inside it.
     std::erase_if(lines, [](const rect& l) {
