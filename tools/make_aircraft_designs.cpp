@@ -1408,7 +1408,7 @@ void legacy_gauges_jumbo(veh_struct& v, int first) {
       {85, 32, 268, 0.5f}, {86, 27, 152, 0.42f}, {440, 81, 152, 0.42f},
       {295, 742, 318, 0.5f}, {295, 780, 318, 0.5f}, {295, 818, 318, 0.5f}, {295, 856, 318, 0.5f},
       {299, 742, 280, 0.5f}, {299, 780, 280, 0.5f}, {299, 818, 280, 0.5f}, {299, 856, 280, 0.5f},
-      {309, 866, 225, 0.35f}, {316, 888, 26, 1.0f},
+      {309, 870, 162.5f, 0.35f}, {316, 888, 26, 1.0f},
                        }, first);
 }
 // The switches, levers, lamps and systems gauges, from slot 40 on. The
@@ -1429,14 +1429,15 @@ void legacy_controls_trainer(veh_struct& v, int first) {
 // The airliner's: the switch and lamp rows at the lower left with the
 // gear handle and its lamps beside them, the throttle quadrant under the
 // engine and systems display with the systems dials and read-outs beside
-// it, the fuel pressure lamps under the fuel flows.
+// it, the fuel pressure lamps stacked beside the engine dials' rows over
+// the flight-plan unit (the systems gauges under the dials need the room).
 void legacy_controls_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
       {21, 140, 69, 0.6f}, {23, 168, 90, 0.7f}, {23, 168, 70, 0.7f}, {23, 168, 50, 0.7f},
       {48, 576, 40, 0.6f}, {48, 596, 40, 0.6f}, {48, 616, 40, 0.6f}, {48, 636, 40, 0.6f},
       {56, 656, 40, 0.6f}, {64, 682, 34, 0.6f}, {453, 819, 34, 0.5f},
       {355, 20, 52, 0.7f}, {376, 57, 52, 0.7f},
-      {360, 742, 252, 0.5f}, {360, 780, 252, 0.5f}, {360, 818, 252, 0.5f}, {360, 856, 252, 0.5f},
+      {360, 889.5f, 328.5f, 0.45f}, {360, 889.5f, 318.5f, 0.45f}, {360, 889.5f, 308.5f, 0.45f}, {360, 889.5f, 298.5f, 0.45f},
       {29, 15, 20, 0.7f}, {30, 43, 20, 0.7f}, {31, 71, 20, 0.7f}, {31, 99, 20, 0.7f}, {31, 127, 20, 0.7f},
       {31, 155, 20, 0.7f}, {324, 717, 34, 0.5f}, {326, 751, 34, 0.5f}, {327, 785, 34, 0.5f},
       {350, 820, 66, 0.8f}, {351, 740, 66, 0.8f},
@@ -1462,7 +1463,7 @@ void legacy_horizon_jumbo(veh_struct& v, int first) { lay_out_panel(v, {{93, 92,
 // among the systems gauges, from slot `first` on.
 void legacy_heading_trainer(veh_struct& v, int first) { lay_out_panel(v, {{109, 420, 117, 1.0f}}, first); }
 void legacy_heading_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{121, 241, 168, 0.6f}, {87, 866, 172, 0.35f}}, first);
+  lay_out_panel(v, {{121, 241, 168, 0.6f}, {87, 782, 176, 0.35f}}, first);
 }
 // The radios, the transponder, the DME heads, the GPS, the flight-plan unit
 // and the autopilot: the trainer's radios stacked right of its six and its
@@ -1551,18 +1552,20 @@ namespace {
 void legacy_efis_elements_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
       {166, 241, 276, 0.8f}, {170, 156, 276, 0.8f}, {171, 336, 276, 0.8f}, {172, 398, 276, 0.8f},
-      {175, 758, 222, 0.9f}, {176, 158, 123, 0.8f}, {177, 158, 161, 0.8f}, {178, 158, 199, 0.8f},
+      {175, 756, 238, 0.9f}, {176, 158, 123, 0.8f}, {177, 158, 161, 0.8f}, {178, 158, 199, 0.8f},
       {179, 458, 96, 1.0f}, {180, 458, 117, 1.0f}, {182, 530, 96, 1.0f}, {183, 578, 108, 0.5f},
       {184, 1000, 34, 1.0f}, {451, 534, 70, 0.8f}, {452, 460, 135, 0.8f},
                        }, first);
 }
 // The legacy airliner's moving map, from slot `first` on: the tall map as
 // the navigation display beside the flight display, as tall as its tapes
-// and HSI, the layer buttons under it, the three-layout map among the
-// systems gauges and the radar display under the standby group, each at
-// half size.
+// and HSI, the layer buttons under it, the radar display at half size under
+// the standby group, and the three-layout map among the systems gauges,
+// right of the speed read-out: its layout buttons shrink with it while
+// their labels keep their size, so it is drawn large enough for "DP", "EN"
+// and "AR" to stand apart.
 void legacy_map_jumbo(veh_struct& v, int first) {
-  lay_out_panel(v, {{185, 490, 246, 0.7f}, {192, 490, 156, 0.8f}, {331, 824, 222, 0.5f}, {333, 84, 98, 0.55f}}, first);
+  lay_out_panel(v, {{185, 490, 246, 0.7f}, {192, 490, 156, 0.8f}, {331, 837, 223, 0.78f}, {333, 84, 98, 0.55f}}, first);
 }
 }  // namespace
 
@@ -1570,15 +1573,16 @@ namespace {
 // The airliner's radar altimeter, stopwatch, cabin-pressure controls and
 // gauges, knots/Mach button, cue lamps and lightning detector, from slot
 // `first` on: the cabin group right of the HSI, its setter and cabin
-// altimeter at read-out size over the two rate dials; the radar altimeter,
-// the lightning detector and the cue lamps in a row among the systems
-// gauges under the engine dials; the stopwatch by the clock at read-out
-// size; the knots/Mach button on the glare shield beside the speed hold.
+// altimeter at read-out size over the two rate dials; among the systems
+// gauges, the radar altimeter under the speed read-out, and the lightning
+// detector and the cue lamps under the map box beside the N1 tape; the
+// stopwatch by the clock at read-out size; the knots/Mach button on the
+// glare shield beside the speed hold.
 void legacy_special_jumbo(veh_struct& v, int first) {
   lay_out_panel(v, {
-      {334, 746, 169, 0.5f}, {346, 364, 28, 0.8f},
+      {334, 744, 186, 0.5f}, {346, 364, 28, 0.8f},
       {418, 318, 182, 0.8f}, {419, 318, 131, 0.5f}, {420, 375, 185, 0.8f}, {421, 375, 135, 0.5f},
-      {476, 205, 391, 0.9f}, {437, 836, 169, 0.7f}, {332, 797, 169, 0.45f},
+      {476, 205, 391, 0.9f}, {437, 850, 162, 0.7f}, {332, 816, 162, 0.37f},
                        }, first);
 }
 }  // namespace

@@ -1,8 +1,8 @@
 // The legacy faces at 1,024 x 768 as a pilot reads them: the magnetic
 // compass's card shows its numbers through its window on both legacy
 // designs, read by the text recogniser; the airliner's small engine dials
-// print numbers that stand apart, and its small airspeed tape keeps to its
-// own window.
+// print numbers that stand apart, its small airspeed tape keeps to its
+// own window, and its small map box's button labels read apart.
 #include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 
@@ -125,6 +125,38 @@ TEST_F(LegibleFaces, TheAirlinersSmallAirspeedTapeKeepsToItsWindow) {
       {{{&moving, (int)x0, (int)y + 2, (int)x1, (int)y + 22}}, {{&moving, (int)x0, (int)y - 20, (int)x1, (int)y - 3}}},
       3, "0123456789");
   EXPECT_EQ(read, std::vector<std::string>({"010", "000"}));
+}
+
+// The airliner's small map box: its three layout buttons shrink with the
+// slot while their labels keep their size, so on too small a slot "DP",
+// "EN" and "AR" run into one another.
+TEST_F(LegibleFaces, TheAirlinersMapBoxButtonLabelsReadApart) {
+  ASSERT_EQ(std::system("command -v tesseract >/dev/null"), 0) << "tesseract is missing: bash tools/install-deps.sh";
+  load(aircraft_designs::kJumboLegacyPath, "legacy design");
+  const frame f = draw();
+  keep(f, "legacy_airliner_map_box");
+  const legacy_shots::slot_point box = legacy_shots::slot_at(331);
+  // Each button's row, cut at the buttons' pitch of 15 slot units from
+  // their feet, set side by side on one page (labels read far better in a
+  // row than alone). The labels are green on dark green and grey, too close
+  // in brightness for the recogniser, so the page is their green ink, black
+  // on white.
+  const int scale = 5, cut = 20, step = cut + 4;
+  testkit::text_page page;
+  page.w = 3 * step * scale;
+  page.h = (int)(16 * box.size) * scale;
+  page.grey.assign((std::size_t)page.w * page.h, 255);
+  int left = 0;
+  for (float foot : {23.0f, 8.0f, -7.0f}) {
+    const int x0 = (int)box.x(30), y0 = (int)box.y(foot - 1), y1 = (int)box.y(foot + 14);
+    for (int y = 0; y < (y1 - y0) * scale && y < page.h; y++)
+      for (int x = 0; x < cut * scale; x++) {
+        const unsigned char* p = &f[((std::size_t)(y1 - 1 - y / scale) * W + x0 + x / scale) * 3];
+        if (p[1] >= 100 && p[1] >= p[0] + 50) page.grey[(std::size_t)y * page.w + left + x] = 0;
+      }
+    left += step * scale;
+  }
+  EXPECT_EQ(testkit::read_text_lines({page}, "ADENPR"), std::vector<std::string>({"DPENAR"}));
 }
 
 }  // namespace
