@@ -77,21 +77,22 @@ void hand_altimeter(float h) {
 void tape_altimeter(float h) {
   const bool efis = ins_type == 171;
   if (efis && !legacy_glass_live()) return;
-  if (efis)
-    OLD_plot_clear_tape(45, -1, -11, -18, 0, 62, 10, h / 100.0f, 1, 5, 10, 1, 0, 110);
-  else
-    OLD_plot_clear_tape(0, 1, -10, -14, 0, 58, -999, h / 100.0f, 1, 5, 10, 1, 0, 110);
+  if (!efis) {
+    // The linear altimeter's box is a counter of hundreds of feet: its tape
+    // rolls one figure per 100 ft through the box's 14-unit window, between
+    // the box's legends, so it keeps to its box; the figure in the window is
+    // the reading, so no index crosses it. The ground shows as a mark in the
+    // tick column while it is in the window.
+    OLD_plot_clear_tape(0, -1, -10, -14, 0, 7, -999, h / 100.0f, 1, 1, 14, 1, 0, 110);
+    const float g = -(flt[0].y_agl_mtr * con.mtrstoft) * 0.14f;
+    if (g >= -4.0f && g <= 4.0f) OGL_fillrect(1, 1, -18, g - 3, 4, 5);
+    return;
+  }
+  OLD_plot_clear_tape(45, -1, -11, -18, 0, 62, 10, h / 100.0f, 1, 5, 10, 1, 0, 110);
 
   // The ground's place on the tape, 10 units per 100 ft below the pointer.
   const float g = -(flt[0].y_agl_mtr * con.mtrstoft) / 10.0f;
-  const float reach = efis ? 60.0f : 56.0f;
-  if (g >= -reach && g <= reach) {
-    if (efis)
-      OGL_fillrect(53, 1, -21, g - 3, 4, 5);
-    else
-      OGL_fillrect(1, 1, -8, g - 3, 4, 5);
-  }
-  if (!efis) return;
+  if (g >= -60.0f && g <= 60.0f) OGL_fillrect(53, 1, -21, g - 3, 4, 5);
 
   // The altitude to the nearest 10 ft, halves away from zero, with a sign
   // cell so that the ground below sea level reads negative.

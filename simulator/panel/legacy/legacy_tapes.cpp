@@ -75,6 +75,14 @@ void ground_band(float x_num, float yctr, float dely, float pix_per_unit) {
   OGL_fillrect(66, 1.0f, x_num - 1.0f, yctr + y0, 19.0f, dely - y0);
 }
 
+// Whether a mark's figure at p along the tape lies wholly inside the window
+// of half-length `window` about yctr: 11 rows from 5 below the mark upright,
+// up to four 6-wide cells from 9 left of it sideways.
+bool whole_in(float p, bool horizontal, float yctr, float window) {
+  const float lo = horizontal ? p - 9.0f : p - 5.0f, hi = horizontal ? p + 15.0f : p + 6.0f;
+  return lo >= yctr - window && hi <= yctr + window;
+}
+
 }  // namespace
 
 void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x_tic, float yctr, float dely,
@@ -129,6 +137,9 @@ void OLD_plot_clear_tape(int disp_color, int pointer_color, float x_num, float x
     else
       glyph(x_tic - 3.0f, p - 2.0f, '_', font);
     if (pixloc >= zone_lo && pixloc <= zone_hi) continue;
+    // On a shrunk slot a figure the window would cut is left out: the
+    // window shows whole figures only.
+    if (window < dely && !whole_in(p, horizontal, yctr, window)) continue;
     const float a = std::fabs(v);
     const int k = legacy_int(a + 0.5f);
     if (!(std::fabs((float)k - a) < 0.01f) || modnum == 0 || k % modnum != 0) continue;

@@ -281,7 +281,7 @@ TEST_F(LegacyAltimeterVsi, BaroKnobsStepByClickAndByTimeHeldWithinTheirRange) {
 }
 
 TEST_F(LegacyAltimeterVsi, TapeAltimetersAndTheirGroundMarks) {
-  const tape_call want[2] = {{0, 1, -10, -14, 0, 58, -999, 123.4f, 1, 5, 10, 1, 0, 110},
+  const tape_call want[2] = {{0, -1, -10, -14, 0, 7, -999, 123.4f, 1, 1, 14, 1, 0, 110},
                              {45, -1, -11, -18, 0, 62, 10, 123.4f, 1, 5, 10, 1, 0, 110}};
   const int types[2] = {100, 171};
   for (int k = 0; k < 2; k++) {
@@ -291,8 +291,9 @@ TEST_F(LegacyAltimeterVsi, TapeAltimetersAndTheirGroundMarks) {
     ASSERT_EQ(tapes.size(), 1u);
     expect_tape(tapes[0], want[k]);
   }
-  // The ground's place: 10 units per 100 ft below the pointer, gone past
-  // 560 ft below (the plain tape) or 600 ft (the glass one).
+  // The ground's place below the pointer: on the plain tape 14 units per
+  // 100 ft in its tick column, gone past 28 ft off; on the glass one 10
+  // units per 100 ft, gone past 600 ft.
   struct mark {
     int type;
     float agl_ft;
@@ -300,9 +301,9 @@ TEST_F(LegacyAltimeterVsi, TapeAltimetersAndTheirGroundMarks) {
     rect_call r;
   };
   const mark marks[] = {
-      {100, 0, true, {1, 1, -8, -3, 4, 5}},       {100, 300, true, {1, 1, -8, -33, 4, 5}},
-      {100, 555, true, {1, 1, -8, -58.5f, 4, 5}}, {100, 565, false, {}},
-      {100, -300, true, {1, 1, -8, 27, 4, 5}},    {100, -565, false, {}},
+      {100, 0, true, {1, 1, -18, -3, 4, 5}},      {100, 25, true, {1, 1, -18, -6.5f, 4, 5}},
+      {100, 30, false, {}},                       {100, -25, true, {1, 1, -18, 0.5f, 4, 5}},
+      {100, -30, false, {}},                      {100, 300, false, {}},
       {171, 595, true, {53, 1, -21, -62.5f, 4, 5}}, {171, 605, false, {}},
       {171, 150, true, {53, 1, -21, -18, 4, 5}},
   };

@@ -1,8 +1,8 @@
 // The legacy faces at 1,024 x 768 as a pilot reads them: the magnetic
 // compass's card shows its numbers through its window on both legacy
 // designs, read by the text recogniser; the airliner's small engine dials
-// print numbers that stand apart, its small airspeed tape keeps to its
-// own window, and its small map box's button labels read apart.
+// print numbers that stand apart, its small tapes keep to their own room
+// and show whole figures, and its small map box's button labels read apart.
 #include "simulator/panel/legacy/tests/legacy_shot_slots.h"
 #include "simulator/panel/tests/panel_shots_support.h"
 
@@ -91,40 +91,85 @@ TEST_F(LegibleFaces, TheAirlinersSmallEngineDialsNumbersStandApart) {
     }
 }
 
-// The airliner's standby airspeed tape at a third of its size: its figures
-// keep their size and spacing, and its window shrinks with its image, so
-// that a change of speed moves nothing on the instruments around it (at
-// full height its figures ran over the N1 tape above it), and the figures
-// it shows read whole.
-TEST_F(LegibleFaces, TheAirlinersSmallAirspeedTapeKeepsToItsWindow) {
-  load(aircraft_designs::kJumboLegacyPath, "legacy design");
-  const legacy_shots::slot_point tape = legacy_shots::slot_at(87);
-  ASSERT_LT(tape.size, 0.5f);
-  flt[0].v_ind_kts = 0;
-  const frame still = draw();
-  flt[0].v_ind_kts = 5;  // the figures ten pixels down
-  const frame moving = draw();
-  keep(moving, "legacy_airliner_airspeed_tape");
-  // The tape's image is 63 x 174 at full size; its figures start 13 left
-  // of its centre at any size.
-  const float right = 31.5f * tape.size, hh = 87.0f * tape.size;
-  int inside = 0, outside = 0;
-  for (int y = (int)tape.y(-90); y <= (int)tape.y(90); y++)
-    for (int x = (int)tape.x(-60); x <= (int)tape.x(60); x++) {
-      if (std::abs(lum(moving, x, y) - lum(still, x, y)) < 40) continue;
-      const float dx = x + 0.5f - tape.x(0);
-      const bool in = dx >= -14.0f && dx <= right && std::fabs(y + 0.5f - tape.y(0)) <= hh;
-      (in ? inside : outside)++;
-    }
-  EXPECT_GT(inside, 20);
-  EXPECT_EQ(outside, 0);
+// The airliner's small tapes: the standby airspeed tape at a third of its
+// size and the g-meter's below it keep their figures' size and spacing
+// while their windows shrink with their images, showing only the figures
+// that fit whole (a figure cut in half at the window's edge misreads); the
+// linear altimeter's tape rolls through its box's counter window. A change
+// of each tape's value moves nothing outside its own room (at full height
+// the airspeed tape ran over the N1 tape above it, the altimeter's over the
+// gauges around its box), and the figures it shows read whole.
+TEST_F(LegibleFaces, TheAirlinersSmallTapesKeepToTheirWindowsAndReadWhole) {
   ASSERT_EQ(std::system("command -v tesseract >/dev/null"), 0) << "tesseract is missing: bash tools/install-deps.sh";
-  // The figures above and below the pointer read whole.
-  const float x0 = tape.x(0) - 15, x1 = tape.x(0) + 6, y = tape.y(0);
-  const std::vector<std::string> read = read_pages(
-      {{{&moving, (int)x0, (int)y + 2, (int)x1, (int)y + 22}}, {{&moving, (int)x0, (int)y - 20, (int)x1, (int)y - 3}}},
-      3, "0123456789");
-  EXPECT_EQ(read, std::vector<std::string>({"010", "000"}));
+  struct read_at {
+    int frame;     // 0 still, 1 moved
+    float y0, y1;  // screen pixels from the slot's centre, up
+    const char* text;  // none: no ink there
+  };
+  const struct {
+    int type;
+    float* value;
+    float still, moved;
+    // The tape's room: its image, widened to its figures' and ticks'
+    // column (they keep their size: 14 left of the slot's centre to 11
+    // right) on a small slot.
+    float left, right, half_h;
+    float x0, x1;  // the figures' column read, screen pixels from the centre
+    std::vector<read_at> reads;
+  } tapes[] = {
+      // 87 is 63 x 174 at full size, its figures 13 left of its centre.
+      {87, &flt[0].v_ind_kts, 0, 5, -14, 31.5f, 87, -15, 6, {{1, 2, 22, "010"}, {1, -20, -3, "000"}}},
+      // 330 is 64 x 176; at 0.9 g its window of +-23 would cut "002" in
+      // half above "001", at 0.5 g it holds "001" and "000" whole.
+      {330, &flt[0].g_nrml, 0.9f, 0.5f, -14, 32, 88, -15, 6,
+       {{0, 9, 24, nullptr}, {0, -24, -11, "000"}, {1, 3, 18, "001"}, {1, -17, -2, "000"}}},
+      // 100 is a 64 x 40 box; its counter window is 14 units tall.
+      {100, &flt[0].h_ind_ft, 0, 100, -32, 32, 20, -12, 10, {{0, -8, 8, "000"}, {1, -8, 8, "001"}}},
+  };
+  load(aircraft_designs::kJumboLegacyPath, "legacy design");
+  flt[0].v_ind_kts = 0, flt[0].g_nrml = 1, flt[0].h_ind_ft = 0;
+  std::vector<std::vector<text_box>> pages;
+  std::vector<std::string> want;
+  std::vector<frame> frames;
+  frames.reserve(2 * std::size(tapes));
+  for (const auto& t : tapes) {
+    SCOPED_TRACE(t.type);
+    const legacy_shots::slot_point tape = legacy_shots::slot_at(t.type);
+    *t.value = t.still;
+    frames.push_back(draw());
+    *t.value = t.moved;
+    frames.push_back(draw());
+    const frame &still = frames[frames.size() - 2], &moved = frames.back();
+    keep(moved, "legacy_airliner_tape_" + std::to_string(t.type));
+    *t.value = t.still;
+    const float cx = tape.x(0), cy = tape.y(0), right = std::max(t.right * tape.size, 11.0f);
+    int inside = 0, outside = 0;
+    for (int y = (int)(cy - 100); y <= (int)(cy + 100); y++)
+      for (int x = (int)(cx - 70); x <= (int)(cx + 70); x++) {
+        if (std::abs(lum(moved, x, y) - lum(still, x, y)) < 40) continue;
+        const float dx = x + 0.5f - cx;
+        const bool in = dx >= t.left && dx <= right && std::fabs(y + 0.5f - cy) <= t.half_h * tape.size;
+        (in ? inside : outside)++;
+      }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+    for (const read_at& r : t.reads) {
+      if (!r.text) {
+        // Short of the tick column.
+        int ink = 0;
+        for (int y = (int)(cy + r.y0); y <= (int)(cy + r.y1); y++)
+          for (int x = (int)(cx + t.x0); x < (int)(cx + t.x1 - 1); x++) ink += lum(still, x, y) >= 120;
+        EXPECT_EQ(ink, 0) << "a cut figure";
+        continue;
+      }
+      pages.push_back({{r.frame ? &moved : &still, (int)(cx + t.x0), (int)(cy + r.y0), (int)(cx + t.x1),
+                        (int)(cy + r.y1)}});
+      want.push_back(std::to_string(t.type) + " " + r.text);
+    }
+  }
+  std::vector<std::string> read = read_pages(pages, 3, "0123456789");
+  for (std::size_t k = 0; k < read.size() && k < want.size(); k++) read[k] = want[k].substr(0, want[k].find(' ') + 1) + read[k];
+  EXPECT_EQ(read, want);
 }
 
 // The airliner's small map box: its three layout buttons shrink with the
