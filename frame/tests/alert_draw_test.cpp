@@ -13,6 +13,7 @@
 
 #include "frame/hl_alert_window.h"
 #include "frame/hl_app.h"
+#include "frame/hl_bitmap.h"
 #include "frame/hl_graph.h"
 #include "frame/hl_lang.h"
 #include "frame/hl_mnw.h"
@@ -36,7 +37,17 @@ float test_clock() { return g_now; }
 // Runs at every buffer swap, before the frame is shown.
 std::function<void()> g_at_swap;
 
+// Every texture image sent to OpenGL, counted.
+int g_tex_images = 0;
+
 }  // namespace
+
+extern "C" void __real_glTexImage2D(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+extern "C" void __wrap_glTexImage2D(GLenum target, GLint level, GLint inner, GLsizei w, GLsizei h, GLint border,
+                                    GLenum format, GLenum type, const void* pixels) {
+  ++g_tex_images;
+  __real_glTexImage2D(target, level, inner, w, h, border, format, type, pixels);
+}
 
 extern "C" void __real__Z14OS_swap_windowv();
 extern "C" void __wrap__Z14OS_swap_windowv() {
@@ -252,6 +263,56 @@ TEST(StartUpScreen, MessagesWithinTheRedrawIntervalOnlyMoveTheBar) {
   MACIBM_showinit("after a switch");
   EXPECT_EQ(swaps, 3) << "a switched window's first message is drawn at once";
   g_at_swap = nullptr;
+}
+
+// Loading an aircraft composes its panel and asks for the view's background
+// anew, through the image buffer every load passes its pictures through:
+// while the start-up screen shows, its picture stays (it showed what was
+// left in the buffer, over the picture, for the rest of the start).
+TEST(StartUpScreen, ItsPictureStaysWhileTheLoadingUsesTheImageBuffer) {
+  TESTKIT_NEED_WINDOW(open_frame());
+  MACIBM_startwind(-1, "initial init");
+  MNW_reset_pass_state();
+  std::vector<frame> shots;
+  g_at_swap = [&] { shots.push_back(read_frame()); };
+  MACIBM_showinit("first");
+  for (int k = 0; k < IMAGE_BUFFER_BYTES; k++) scratch_array[k] = (unsigned char)(k % 4 == 3 ? 255 : 37 * (k % 7));
+  MACIBM_update_back_texes();
+  g_now += STARTUP_REDRAW_SEC;
+  MACIBM_showinit("second");
+  g_at_swap = nullptr;
+  ASSERT_EQ(shots.size(), 2u);
+  // Above the text box and the bar only the picture is drawn.
+  const size_t from = (size_t)260 * 1024 * 3;
+  EXPECT_TRUE(std::equal(shots[0].begin() + (long)from, shots[0].end(), shots[1].begin() + (long)from));
+}
+
+// The view's background is sent again when its image or the window's scale
+// changed, and only then; what the texture then holds is the image.
+TEST(Background, AChangedImageIsSentAgainAndAnUnchangedOneIsNot) {
+  TESTKIT_NEED_WINDOW(open_frame());
+  MACIBM_startwind(0, "main view");
+  unsigned char* image = APP_background_image();
+  for (int k = 0; k < IMAGE_BUFFER_BYTES; k++) image[k] = (unsigned char)(k * 13);
+  auto sends = [&] {
+    const int before = g_tex_images;
+    MACIBM_update_back_texes();
+    return g_tex_images - before;
+  };
+  EXPECT_EQ(sends(), 1);
+  EXPECT_EQ(sends(), 0) << "unchanged";
+  image[IMAGE_BUFFER_BYTES / 2 + 1] ^= 1;  // one texel's green, in the middle
+  EXPECT_EQ(sends(), 1) << "one texel changed";
+  std::vector<unsigned char> held(IMAGE_BUFFER_BYTES);
+  OGL_bind(480, 0);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, held.data());
+  EXPECT_TRUE(std::equal(held.begin(), held.end(), image));
+  const float scale = mnw.xy_scale;
+  mnw.xy_scale = 1.5f;
+  EXPECT_EQ(sends(), 1) << "the window's scale changes the filter";
+  mnw.xy_scale = scale;
+  EXPECT_EQ(sends(), 1);
+  EXPECT_EQ(sends(), 0);
 }
 
 }  // namespace
