@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/hl_types.h"
+#include "platform/linux/os_memory.h"
 
 #if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
 #include "platform/hl_grids.h"
@@ -63,7 +64,7 @@ float max_dis_traff = max_vis_ter_mtrs[0];
 float sqr_max_dis_lite = max_vis_ter_mtrs[0] * max_vis_ter_mtrs[0];
 
 #if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
-float planexyz[GRID_NI][GRID_NJ][3];
+alignas(OS_LARGE_PAGE_BYTES) float planexyz[GRID_NI][GRID_NJ][3];
 float planest[GRID_NI][GRID_NJ][4][2];
 #if defined(HL_PROGRAM_SIMULATOR)
 signed char planest_own[GRID_NI][GRID_NJ];
@@ -74,7 +75,7 @@ signed char is_apt[GRID_NI][GRID_NJ];
 // The buckets are never destroyed: the system takes their memory back at
 // exit, and a walk over them would only cost every process's end.
 constinit buc_grid buc;
-float planenrml[GRID_NI][GRID_NJ][3];
+alignas(OS_LARGE_PAGE_BYTES) float planenrml[GRID_NI][GRID_NJ][3];
 float plotxyz[GRID_NI][GRID_NJ][3];
 signed char ter_inrange[GRID_NI][GRID_NJ];
 uint16_t PLOT_planetex[GRID_NI][GRID_NJ];
@@ -84,9 +85,27 @@ uint16_t BORD_alphatex[GRID_NI][GRID_NJ][4];
 
 #if defined(HL_PROGRAM_SIMULATOR)
 float parcel_rho[256][64][256];
-alignas(16) unsigned char cockpit_array_raw[9][IMAGE_BUFFER_BYTES + 15];
+alignas(OS_LARGE_PAGE_BYTES) unsigned char cockpit_array_raw[9][IMAGE_BUFFER_BYTES + 15];
 unsigned char* cockpit_array[9];
 #endif
+
+// The buffers filled whole at the start and at every region load (the
+// image buffers and the region's position and normal grids) start on
+// large-page boundaries and ask for large pages before anything touches
+// them: a start took some five thousand page faults filling them.
+namespace {
+const bool g_large_pages = [] {
+  OS_prefer_large_pages(scratch_array_raw, sizeof scratch_array_raw);
+#if defined(HL_PROGRAM_SIMULATOR) || defined(HL_PROGRAM_SCENERY_EDITOR)
+  OS_prefer_large_pages(planexyz, sizeof planexyz);
+  OS_prefer_large_pages(planenrml, sizeof planenrml);
+#endif
+#if defined(HL_PROGRAM_SIMULATOR)
+  OS_prefer_large_pages(cockpit_array_raw, sizeof cockpit_array_raw);
+#endif
+  return true;
+}();
+}  // namespace
 
 #if defined(HL_PROGRAM_SCENERY_EDITOR)
 float planelat[GRID_NI][GRID_NJ], planelon[GRID_NI][GRID_NJ];

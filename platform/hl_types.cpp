@@ -5,6 +5,7 @@
 
 #include "platform/hl_inline.h"
 #include "platform/hl_units.h"
+#include "platform/linux/os_memory.h"
 
 veh_struct veh[ACF_COUNT];
 flt_struct flt[ACF_COUNT];
@@ -136,7 +137,7 @@ unsigned char current_rgb[3];
 int num_texes = 1;
 unsigned char win_gamma[256];
 
-alignas(16) unsigned char scratch_array_raw[IMAGE_BUFFER_BYTES + 15];
+alignas(OS_LARGE_PAGE_BYTES) unsigned char scratch_array_raw[IMAGE_BUFFER_BYTES + 15];
 unsigned char* scratch_array;
 
 signed char C_s[500], g_cs_input[500];

@@ -1,4 +1,5 @@
 #include "platform/linux/os_files.h"
+#include "platform/linux/os_memory.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -237,7 +238,11 @@ std::atomic<bool> g_spare_taken{false};
 
 unsigned char* take_read_buffer(std::size_t n) {
   if (n > kHeapFileBytes && !g_spare_taken.exchange(true)) {
-    if (!g_spare) g_spare = static_cast<unsigned char*>(std::malloc(OS_READ_WHOLE_BELOW));
+    if (!g_spare) {
+      // Filled nearly whole by the larger images: in large pages.
+      g_spare = static_cast<unsigned char*>(std::aligned_alloc(OS_LARGE_PAGE_BYTES, OS_READ_WHOLE_BELOW));
+      if (g_spare) OS_prefer_large_pages(g_spare, OS_READ_WHOLE_BELOW);
+    }
     if (g_spare) return g_spare;
     g_spare_taken = false;
   }

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -203,4 +204,12 @@ void OS_clear_bytes(void* where, std::size_t n) {
     const std::size_t len = std::min(sizeof zeros, n - k);
     if (std::memcmp(p + k, zeros, len) != 0) std::memset(p + k, 0, len);
   }
+}
+
+void OS_prefer_large_pages(void* where, std::size_t n) {
+  const uintptr_t big = OS_LARGE_PAGE_BYTES;
+  const uintptr_t from = ((uintptr_t)where + big - 1) & ~(big - 1);
+  const uintptr_t to = ((uintptr_t)where + n) & ~(big - 1);
+  // A refusal (no large pages here) leaves the memory as it was.
+  if (to > from) (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }

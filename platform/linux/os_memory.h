@@ -18,6 +18,15 @@ void OS_zero_memory(void* p, std::size_t n);
 // reads the memory map, so it suits buffers cleared many times a second.
 void OS_clear_bytes(void* p, std::size_t n);
 
+// Large memory pages for a buffer the program fills whole: each large page
+// then costs one page fault where its 4 KB pages cost one each, and on a
+// virtual machine a fault costs some microseconds. Only the whole large
+// pages inside [p, p + n) ask for it, so nothing past the buffer becomes
+// resident with it; where the system keeps no large pages, nothing changes.
+// A buffer meant for it starts on an OS_LARGE_PAGE_BYTES boundary.
+inline constexpr std::size_t OS_LARGE_PAGE_BYTES = (std::size_t)2 << 20;
+void OS_prefer_large_pages(void* p, std::size_t n);
+
 // Calls visit(offset, length) for the runs of [p, p + n) that may hold
 // something other than zeros: everything but whole pages of zero-initialised
 // memory the program never touched, which are neither read nor written.

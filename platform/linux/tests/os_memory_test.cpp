@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/linux/os_memory.h"
@@ -148,3 +151,56 @@ TEST(ManyRanges, EachRangeAsAloneAndUntouchedPagesStayOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The flags of the mapping that holds p, as the system lists them.
+std::string mapping_flags(const void* p) {
+  std::FILE* f = std::fopen("/proc/self/smaps", "r");
+  if (!f) return "";
+  const uintptr_t at = reinterpret_cast<uintptr_t>(p);
+  char line[512];
+  bool inside = false;
+  std::string flags;
+  while (std::fgets(line, sizeof line, f)) {
+    unsigned long a = 0, b = 0;
+    if (std::sscanf(line, "%lx-%lx ", &a, &b) == 2 && std::strchr(line, '-') < std::strchr(line, ' ')) {
+      inside = at >= a && at < b;
+    } else if (inside && std::strncmp(line, "VmFlags:", 8) == 0) {
+      flags = line + 8;
+      break;
+    }
+  }
+  std::fclose(f);
+  return flags;
+}
+
+bool asks_large_pages(const void* p) { return mapping_flags(p).find(" hg") != std::string::npos; }
+
+}  // namespace
+
+// Only the whole large pages inside a buffer ask for large pages: memory
+// either side of it (another record's) keeps its small pages, and a buffer
+// smaller than a large page is left alone.
+TEST(LargePages, OnlyTheWholeLargePagesInsideTheBufferAskForThem) {
+  constexpr std::size_t big = OS_LARGE_PAGE_BYTES;
+  void* m = mmap(nullptr, 5 * big, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(m, MAP_FAILED);
+  unsigned char* a = reinterpret_cast<unsigned char*>((reinterpret_cast<uintptr_t>(m) + big - 1) & ~(big - 1));
+  // Two large pages and a little, starting a page past a boundary: only the
+  // second large page lies whole inside.
+  unsigned char* buffer = a + kPage;
+  OS_prefer_large_pages(buffer, 2 * big);
+  const bool system_has_them = access("/sys/kernel/mm/transparent_hugepage/enabled", F_OK) == 0;
+  EXPECT_FALSE(asks_large_pages(buffer));
+  EXPECT_EQ(asks_large_pages(a + big), system_has_them);
+  EXPECT_EQ(asks_large_pages(a + 2 * big - 1), system_has_them);
+  EXPECT_FALSE(asks_large_pages(a + 2 * big));
+  // A buffer within one large page asks for nothing.
+  OS_prefer_large_pages(a + 3 * big + kPage, big - 2 * kPage);
+  EXPECT_FALSE(asks_large_pages(a + 3 * big + kPage));
+  // The memory reads and writes as before.
+  std::memset(buffer, 7, 2 * big);
+  EXPECT_EQ(buffer[big + 5], 7);
+  munmap(m, 5 * big);
+}
