@@ -92,7 +92,7 @@ unsigned char* cockpit_array[9];
 // The buffers filled whole at the start and at every region load (the
 // image buffers and the region's position and normal grids) start on
 // large-page boundaries and ask for large pages before anything touches
-// them: a start took some five thousand page faults filling them.
+// them: a start took some three thousand page faults filling them.
 namespace {
 const bool g_large_pages = [] {
   OS_prefer_large_pages(scratch_array_raw, sizeof scratch_array_raw);
