@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 #include "frame/hl_alert_window.h"
 #include "frame/hl_app.h"
@@ -545,45 +546,26 @@ void MACIBM_finishup(int is_normal_exit) {
 
 namespace {
 
-// A fingerprint of an image's bytes: four multiply-rotate lanes over its
-// words, folded together with its length.
-std::uint64_t image_print(const unsigned char* p, std::size_t n) {
-  constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
-  std::uint64_t h[4] = {1, 2, 3, 4};
-  std::size_t at = 0;
-  for (; at + 32 <= n; at += 32)
-    for (int l = 0; l < 4; l++) {
-      std::uint64_t w;
-      std::memcpy(&w, p + at + 8 * l, 8);
-      h[l] = (h[l] ^ w) * k;
-      h[l] = (h[l] << 31) | (h[l] >> 33);
-    }
-  std::uint64_t f = n;
-  for (; at < n; at++) f = (f ^ p[at]) * k;
-  for (std::uint64_t v : h) f = ((f ^ v) * k) ^ (f >> 29);
-  return f;
-}
-
 // What the background texture last got. The same image unchanged, with the
 // same filter, is not sent again: a start asked for it several times, and
 // each sending is a fresh 4 MB texture the software renderer clears and
-// fills.
+// fills. A fingerprint of its bytes tells an unchanged image.
 struct background_sent {
-  bool sent = false;
-  const unsigned char* image = nullptr;
-  std::uint64_t print = 0;
+  const unsigned char* image = nullptr;  // none sent yet
+  std::size_t print = 0;
   bool smooth = false;
 } g_back;
 
 void send_background() {
   ren.tex_dx_tot[480] = ren.tex_dy_tot[480] = 1024.0f;
   unsigned char* image = APP_background_image();
-  const std::uint64_t print = image ? image_print(image, (std::size_t)IMAGE_BUFFER_BYTES) : 0;
+  const std::size_t print =
+      image ? std::hash<std::string_view>{}(std::string_view((const char*)image, IMAGE_BUFFER_BYTES)) : 0;
   const bool smooth = mnw.xy_scale > 1.01f;  // the texture's filter follows the window's scale
-  if (g_back.sent && image && g_back.image == image && g_back.print == print && g_back.smooth == smooth) return;
+  if (image && g_back.image == image && g_back.print == print && g_back.smooth == smooth) return;
   OGL_background_loaded(image);
   OGL_load_tex("background texture", 480, 0, -107, GL_RGBA, image);
-  g_back = {image != nullptr, image, print, smooth};
+  g_back = {image, print, smooth};
 }
 
 }  // namespace
